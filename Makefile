@@ -1,0 +1,48 @@
+# `make run` and `make test` do everything on a fresh Debian machine: install what is missing,
+# configure, build, then start Marovin or run every test.
+.PHONY: all deps build build-asan run test test-asan bench fuzz format clean
+
+JOBS ?= $(shell nproc)
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	@[ -f build/build.ninja ] || cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	@[ -f build-asan/build.ninja ] || cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+run: build
+	./build/app/marovin
+
+# The sanitizer run of the core comes first so that ctest's summary of the full suite is the
+# last thing printed.
+test: test-asan build
+	ctest --preset default
+
+test-asan: build-asan
+	ctest --preset asan
+
+bench: build
+	./build/bench/marovin_bench
+
+# A short libFuzzer run over problem-file reading (clang; FUZZ_SECONDS to change its length).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@tools/install-deps.sh --fuzz
+	@[ -f build-fuzz/build.ninja ] || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus && cp -n tests/data/fuzz/*.zav build-fuzz/corpus/
+	cd build-fuzz && ./tests/marovin_problem_file_fuzz -max_total_time=$(FUZZ_SECONDS) \
+		-timeout=5 corpus
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan build-fuzz

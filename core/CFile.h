@@ -1,0 +1,158 @@
+#pragma once
+
+// A problem file (".zav"): a chain of records, one per problem, with no header. Every problem a
+// student sees is a record of the run's temporary file; File > New / Append copies them into a
+// save file, and File > Review reads a saved file back and writes the student's new answers
+// into it in place.
+//
+// Record, at a 1-based position p, all numbers little-endian:
+//   class code "DCF" + "#" | prev (Long) | next (Long) | problem number (Integer) |
+//   template block (written by the template) | answer-marker block (written by the problem
+//   window: 16 bytes per option + 6) | "@"
+// The first record stands at position 1; each next pointer is where the following record
+// starts, -1 for the last; records follow each other in chain order, so every next pointer is
+// greater than the position of its own record. The store relies on that shape, and a file that
+// breaks it is refused, never walked in circles.
+//
+// Three objects live as long as the program: the run's temporary file, the save file and the
+// reviewed file. Between calls the file position is where the next read or write happens; the
+// template and the problem window read and write their blocks through Put*/Get* and the string
+// members at that position.
+
+#include "core/CTemplate.h"
+#include "platform/BinaryFile.h"
+#include "platform/Dialogs.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace marovin {
+
+class AnswerMarkers;
+class CFileList;
+class TemplateClass;
+
+enum ProblemFileMode : std::int16_t {
+    kModeNone = 0,
+    kModeReview = 1,
+    kModeSave = 2,
+    kModeTemporary = 3,
+};
+
+class CFile {
+public:
+    CFile();
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    void setName(std::string name) { m_Name = std::move(name); }
+    const std::string& title() const { return m_title; }
+    void settitle(std::string fileTitle) { m_title = std::move(fileTitle); }
+    std::int16_t count() const { return m_Count; }
+    std::int16_t mode() const { return m_FileMode; }
+    std::int16_t State() const { return m_FileState; }
+    bool IsFileOpen() const { return m_FileState == 1; }
+    bool NewProb() const { return !m_Stored; }
+    void setNewProb(bool newProblem) { m_Stored = !newProblem; }
+    bool LastProblem() const { return IsFileOpen() && m_NextPos == -1; }
+    bool Warning() const { return m_Warning; }
+    void setWarning(bool warningState) { m_Warning = warningState; }
+    void SetFileList(CFileList* fileListInstance) { m_FileList = fileListInstance; }
+
+    // Opening. A file that cannot be opened throws MarovinError and stays closed.
+    void OpenFile();
+    // Checks the file first and opens it only when it is a sound problem file; its template ids
+    // then replace templateObj. A refused file leaves templateObj and the file untouched.
+    bool OpenFileReview(CTemplate& templateObj);
+    // Positions at the end for appending. A file that holds anything but sound problem records
+    // is refused with the invalid-file message and not written to; the result says which.
+    bool OpenFileSave();
+    void OpenFileTempSave();
+    void CloseFile();
+    void ResetFile();
+    // Deletes the file (closing it first), keeps Name and title.
+    void EmptyFile();
+    // File > New: makes an empty file at Name in place of any file there, but only once the
+    // new one exists, so a folder that cannot take the file keeps the old one. Throws
+    // MarovinError when no file can be made there.
+    void ReplaceWithEmptyFile();
+
+    // Records. `problem` may be null (printing reads records without a window).
+    void FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
+                              std::int16_t probNum);
+    // False when the record did not end where the chain says it ends (a damaged file): the
+    // position then moves on to the next record, and the record is never written back.
+    bool FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
+                             bool fileOutFrmState, std::int16_t& probNum);
+    bool ReadProblemFileFormName(std::string& formName);
+
+    // Moving between records.
+    bool GetPrevProb();
+    void GetNextProb();
+    void AdjustFilePtr();
+    void AdjustOpenFilePtr();
+
+    // Appends the run's records from srcFile, renumbered after this file's own, up to (not
+    // including) the problem the run stands on when that problem is already stored: it reaches
+    // this file when the student leaves it, exactly once.
+    void TransferProblems(CFile& srcFile);
+    void CopyFileOpen(CFile& destFile);
+    void CopyFile(CFile& destFile);
+
+    // For the blocks written by the template and the problem window, at the current position.
+    void FileOutStringBinary(const std::string& strOut);
+    std::string FileInStringBinary();
+    void PutInteger(std::int16_t value) { m_File.PutInteger(value); }
+    void PutLong(std::int32_t value) { m_File.PutLong(value); }
+    void PutSingle(float value) { m_File.PutSingle(value); }
+    void PutDouble(double value) { m_File.PutDouble(value); }
+    std::int16_t GetInteger() { return m_File.GetInteger(); }
+    std::int32_t GetLong() { return m_File.GetLong(); }
+    float GetSingle() { return m_File.GetSingle(); }
+    double GetDouble() { return m_File.GetDouble(); }
+    void Skip(std::int64_t bytes) { m_File.Seek(m_File.Tell() + bytes); }
+
+    // The current position, 1-based as the format counts.
+    std::int32_t Position() const { return static_cast<std::int32_t>(m_File.Tell() + 1); }
+
+    // A question box (Yes, No; question icon): 6 for Yes, 7 for No.
+    std::int16_t DisplayCloseWarning(const std::string& message) const;
+    void DebugStateOn() { m_Debug = true; }
+
+    // Bytes of the answer-marker block for a template with numAns options.
+    static std::int32_t AnswerMarkerBytes(std::int16_t numAns) { return 16 * numAns + 6; }
+    // The longest string the format holds.
+    static constexpr std::size_t kMaxString = 32767;
+
+private:
+    struct ScanResult;
+    static ScanResult Scan(BinaryFile& file, bool collectIds);
+    void SeekPosition(std::int64_t position) { m_File.Seek(position - 1); }
+    void LinkNewRecord();
+    void ResetKeepingName();
+    void ShowInvalidFileMessage() const;
+    void Say(const std::string& text, MsgIcon icon) const;
+
+    BinaryFile m_File;
+    std::string m_Name;
+    std::string m_title;
+    std::int16_t m_FileState = 0;
+    std::int16_t m_FileMode = kModeNone;
+    std::int16_t m_Count = 0;
+    bool m_Stored = false;
+    std::int32_t m_TailPos = -1;
+    std::int32_t m_PrevPos = -1;
+    std::int32_t m_NextPos = -1;
+    std::int32_t m_FurthestNext = -1;
+    CFileList* m_FileList = nullptr;
+    bool m_Warning = true;
+    bool m_Debug = false;
+    // False once a record read from a reviewed file did not end where its chain says: writing
+    // it back would spill over its neighbour.
+    bool m_RecordIntact = true;
+};
+
+} // namespace marovin

@@ -1,0 +1,41 @@
+#pragma once
+
+// Number text as the student reads it in questions, answer options and worksheet boxes. The
+// answer options of a problem differ only in these texts, and stored problems are shown again
+// through them, so every routine here is exact to the character:
+// - FormatDecimals rounds halves up on the magnitude and keeps the minus sign (-0.001 with two
+//   decimals is "-0.00");
+// - the thousands separators insert at most two commas;
+// - the unit routines add nothing but their unit.
+// The point is always "." and the separator ","; no locale is consulted.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace marovin {
+
+// `decimals` from 0 to 9.
+std::string FormatDecimals(float value, std::int16_t decimals);
+std::string AddThousandsSeparators(std::string_view text);
+// For a text holding a "."; also puts "0" before a bare fraction (".5" becomes "0.5").
+std::string AddThousandsSeparatorsDecimal(std::string_view text);
+// Rounds half up to `decimals` (0 to 9) in single precision; halves of negative values go up
+// too (-2.5 to 0 decimals is -2).
+float RoundTo(float value, std::int16_t decimals);
+
+std::string PrefixDollar(std::string_view text);      // "$1,250"
+std::string FormatMillions(std::string_view text);    // "$2.5 million"
+std::string SuffixPercent(std::string_view text);     // "8.5%"
+std::string SuffixBasisPoints(std::string_view text); // "25 basis points"
+std::string SuffixYears(std::string_view text);       // "10 years"
+std::string SuffixHalfYears(std::string_view text);   // "20 half-yrs"
+
+float MinSingle(float a, float b);
+float MaxSingle(float a, float b);
+
+// Key filter of the digit-only boxes: Backspace (8) and "0" to "9" pass; any other key becomes 0
+// (swallowed) with a beep. Returns the key as it now is.
+std::int16_t DigitsOnlyKey(std::int16_t& keyCode);
+
+} // namespace marovin

@@ -1,0 +1,131 @@
+#include "BinaryFile.h"
+
+#include "MarovinError.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <type_traits>
+
+namespace marovin {
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::filesystem::path& path) {
+    throw MarovinError(std::string(what) + " '" + path.string() + "': " + std::strerror(errno));
+}
+
+} // namespace
+
+BinaryFile::~BinaryFile() {
+    if (m_file) {
+        std::fclose(m_file);
+    }
+}
+
+void BinaryFile::Open(const std::filesystem::path& path) {
+    Close();
+    // "r+b" keeps what the file holds; a missing file is made empty first.
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f && errno == ENOENT) {
+        if (std::FILE* created = std::fopen(path.c_str(), "ab")) {
+            std::fclose(created);
+        }
+        f = std::fopen(path.c_str(), "r+b");
+    }
+    if (!f) {
+        fail("cannot open", path);
+    }
+    m_file = f;
+    m_path = path;
+    m_pos = 0;
+    m_pastEnd = false;
+    m_writable = true;
+}
+
+bool BinaryFile::OpenForReading(const std::filesystem::path& path) {
+    Close();
+    m_file = std::fopen(path.c_str(), "rb");
+    m_path = path;
+    m_pos = 0;
+    m_pastEnd = false;
+    m_writable = false;
+    return m_file != nullptr;
+}
+
+void BinaryFile::Close() {
+    if (!m_file) {
+        return;
+    }
+    const bool flushed = std::fclose(m_file) == 0;
+    m_file = nullptr;
+    if (!flushed && m_writable) {
+        fail("cannot write", m_path);
+    }
+}
+
+std::int64_t BinaryFile::Size() const {
+    if (!m_file || std::fseek(m_file, 0, SEEK_END) != 0) {
+        return 0;
+    }
+    return std::ftell(m_file);
+}
+
+void BinaryFile::Seek(std::int64_t pos) {
+    m_pos = pos < 0 ? 0 : pos;
+    m_pastEnd = false;
+}
+
+std::string BinaryFile::Read(std::size_t n) {
+    std::string bytes(n, '\0');
+    if (!m_file || std::fseek(m_file, static_cast<long>(m_pos), SEEK_SET) != 0) {
+        m_pastEnd = true;
+        return {};
+    }
+    const std::size_t got = std::fread(bytes.data(), 1, n, m_file);
+    bytes.resize(got);
+    m_pos += static_cast<std::int64_t>(got);
+    if (got < n) {
+        m_pastEnd = true;
+    }
+    return bytes;
+}
+
+void BinaryFile::Write(std::string_view bytes) {
+    if (!m_file || !m_writable) {
+        throw MarovinError("cannot write '" + m_path.string() + "': not open for writing");
+    }
+    if (std::fseek(m_file, static_cast<long>(m_pos), SEEK_SET) != 0 ||
+        std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+        fail("cannot write", m_path);
+    }
+    m_pos += static_cast<std::int64_t>(bytes.size());
+}
+
+template <typename T> T BinaryFile::getLittleEndian() {
+    static_assert(std::endian::native == std::endian::little, "problem files are little-endian");
+    const std::string bytes = Read(sizeof(T));
+    T value{};
+    if (bytes.size() == sizeof(T)) {
+        std::memcpy(&value, bytes.data(), sizeof(T));
+    }
+    return value;
+}
+
+template <typename T> void BinaryFile::putLittleEndian(T value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    Write(std::string_view(bytes, sizeof(T)));
+}
+
+std::uint8_t BinaryFile::GetByte() { return getLittleEndian<std::uint8_t>(); }
+std::int16_t BinaryFile::GetInteger() { return getLittleEndian<std::int16_t>(); }
+std::int32_t BinaryFile::GetLong() { return getLittleEndian<std::int32_t>(); }
+float BinaryFile::GetSingle() { return getLittleEndian<float>(); }
+double BinaryFile::GetDouble() { return getLittleEndian<double>(); }
+void BinaryFile::PutByte(std::uint8_t value) { putLittleEndian(value); }
+void BinaryFile::PutInteger(std::int16_t value) { putLittleEndian(value); }
+void BinaryFile::PutLong(std::int32_t value) { putLittleEndian(value); }
+void BinaryFile::PutSingle(float value) { putLittleEndian(value); }
+void BinaryFile::PutDouble(double value) { putLittleEndian(value); }
+
+} // namespace marovin

@@ -1,0 +1,66 @@
+#pragma once
+
+// A file opened as a byte stream for reading and writing, with the little-endian number layout
+// of problem files. Positions are 0-based byte offsets here; the problem-file format counts
+// from 1 and converts at its own boundary.
+//
+// Reading past the end is not an error: the missing bytes read as 0 and PastEnd() turns true,
+// so a damaged file can be walked to its end and judged, never crash the reader. A failure of
+// the system (a file that cannot be opened, a write that does not reach the disk) throws
+// MarovinError.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace marovin {
+
+class BinaryFile {
+public:
+    BinaryFile() = default;
+    ~BinaryFile();
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+
+    // Opens for reading and writing, creating a missing file, never truncating; position 0.
+    void Open(const std::filesystem::path& path);
+    // Opens an existing file for reading only; false when it cannot be opened.
+    bool OpenForReading(const std::filesystem::path& path);
+    void Close();
+    bool IsOpen() const { return m_file != nullptr; }
+
+    std::int64_t Size() const;
+    std::int64_t Tell() const { return m_pos; }
+    void Seek(std::int64_t pos);
+    bool PastEnd() const { return m_pastEnd; }
+    void ClearPastEnd() { m_pastEnd = false; }
+
+    // Reads up to n bytes; fewer at the end of the file.
+    std::string Read(std::size_t n);
+    void Write(std::string_view bytes);
+
+    std::uint8_t GetByte();
+    std::int16_t GetInteger();
+    std::int32_t GetLong();
+    float GetSingle();
+    double GetDouble();
+    void PutByte(std::uint8_t value);
+    void PutInteger(std::int16_t value);
+    void PutLong(std::int32_t value);
+    void PutSingle(float value);
+    void PutDouble(double value);
+
+private:
+    template <typename T> T getLittleEndian();
+    template <typename T> void putLittleEndian(T value);
+
+    std::FILE* m_file = nullptr;
+    std::filesystem::path m_path;
+    std::int64_t m_pos = 0;
+    bool m_pastEnd = false;
+    bool m_writable = false;
+};
+
+} // namespace marovin

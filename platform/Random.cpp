@@ -1,0 +1,56 @@
+#include "Random.h"
+
+#include "MarovinError.h"
+
+#include <chrono>
+
+namespace marovin {
+namespace {
+
+SeededRandom& programGenerator() {
+    static SeededRandom generator;
+    return generator;
+}
+
+RandomSource*& currentSource() {
+    static RandomSource* source = &programGenerator();
+    return source;
+}
+
+} // namespace
+
+float SeededRandom::Next() {
+    // The top 24 bits fit a float's significand exactly, so the quotient is exact and below 1.
+    const std::uint32_t bits = static_cast<std::uint32_t>(m_engine()) >> 8;
+    return static_cast<float>(bits) / 16777216.0f;
+}
+
+float ScriptedRandom::Next() {
+    if (m_draws.empty()) {
+        throw MarovinError("ScriptedRandom: no draw left for this call");
+    }
+    const float draw = m_draws.front();
+    m_draws.pop_front();
+    return draw;
+}
+
+float Rnd() { return currentSource()->Next(); }
+
+void RandomizeFromClock() {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                       std::chrono::system_clock::now().time_since_epoch().count();
+    SeedRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+}
+
+void SeedRandom(std::uint32_t seed) {
+    programGenerator().Seed(seed);
+    currentSource() = &programGenerator();
+}
+
+ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(currentSource()) {
+    currentSource() = &source;
+}
+
+ScopedRandomSource::~ScopedRandomSource() { currentSource() = m_previous; }
+
+} // namespace marovin

@@ -1,0 +1,82 @@
+#pragma once
+
+// The time value of money as spreadsheets compute it. PV, FV, PMT, NPer, Rate, NPV and IRR take
+// the arguments of the spreadsheet functions of the same names, in the same order and with the
+// same defaults, and give the same answers, so a student can check any figure of ours in a
+// spreadsheet and get the figure we printed. (Rate and IRR go further than a spreadsheet only
+// where its iteration gives up; see below.)
+//
+// Sign convention: money paid out is negative, money received is positive. Borrowing 1000 is
+// pv = +1000 with payments pmt < 0; depositing 1000 is pv = -1000 with fv > 0.
+//
+// PV, FV, PMT, NPer and Rate each solve one equation for one of its unknowns. With r the rate per
+// period, n the number of periods, and t = 0 when payments fall at the end of each period or
+// t = 1 when they fall at its beginning (any nonzero `type` means the beginning):
+//
+//     pv * (1+r)^n + pmt * (1 + r*t) * ((1+r)^n - 1) / r + fv = 0      when r != 0
+//     pv + pmt * n + fv = 0                                            when r == 0
+//
+// An empty optional means there is no answer: an argument that is not a finite number, a rate
+// of -100 % or below (where (1+r)^n is undefined for fractional n, and a rate means nothing to a
+// student anyway), an equation with no solution (PMT over zero periods, NPer when the payment
+// never clears the balance, Rate and IRR when no rate above -100 % fits), or a result too large
+// to be a finite double. A value inside the optional is always finite.
+
+#include <optional>
+#include <span>
+
+namespace marovin {
+
+// Present value: what the payments and the final amount are worth now.
+std::optional<double> PV(double rate, double nper, double pmt, double fv = 0, double type = 0);
+
+// Future value: the balance after nper periods.
+std::optional<double> FV(double rate, double nper, double pmt, double pv = 0, double type = 0);
+
+// The payment per period; no answer for nper == 0.
+std::optional<double> PMT(double rate, double nper, double pv, double fv = 0, double type = 0);
+
+// The number of periods, usually fractional; negative when the balance would have had to be
+// reached in the past.
+std::optional<double> NPer(double rate, double pmt, double pv, double fv = 0, double type = 0);
+
+// How Rate and IRR find a root.
+//
+// Newton's method from the guess first, stopping once a step moves the rate by less than 1e-10
+// (relative above a rate of 100 %). Spreadsheets iterate the same way on the same equation, so
+// wherever a spreadsheet finds a root we find that same root, even when the equation has
+// several. The stop is on the step rather than on the value of the equation because that value
+// is in money and scales with the amounts (an absolute 1e-7 is out of reach of double precision
+// with amounts in the billions, and says little about amounts of a few cents); near a simple root
+// Newton converges quadratically, so a step of 1e-10 leaves an error far smaller still. Up to 100
+// steps: from a 10 % guess a 30-year monthly loan creeps for some forty steps before Newton speeds
+// up, and longer loans for more.
+//
+// Where Newton fails (a step to -100 % or below, a zero derivative, overflow, or no
+// convergence) we search outward from the guess on both sides, with steps doubling in
+// log(1+r), for 1 + r between 1e-10 and 1e10, and always probe next on the side whose next point
+// is nearer the guess, so both sides are covered out to the same distance. A sign change is
+// narrowed by bisection; the other side is then searched only as far out as that root, and the
+// root nearest the guess, measured as a difference of rates, is returned. A spreadsheet would
+// report an error there; a student is better served by the root that exists. Only when no sign
+// change exists in that range is there no answer (the search cannot see two roots closer together
+// than its step, which is the price of not solving the polynomial outright).
+//
+// Any root, from either method, is returned only after checking that it satisfies the equation:
+// the equation's value must be within 1e-9 of the sum of the magnitudes of its terms.
+
+// The rate per period; the root of the equation above nearest the guess where there are several.
+std::optional<double> Rate(double nper, double pmt, double pv, double fv = 0, double type = 0,
+                           double guess = 0.1);
+
+// Net present value of values[i] arriving at the end of period i + 1: the first value is already
+// discounted one period, as in spreadsheets. An amount at time 0 is added outside the call. No
+// values give 0.
+std::optional<double> NPV(double rate, std::span<const double> values);
+
+// Internal rate of return: the rate r > -1 with sum of values[i] / (1+r)^i = 0 for
+// i = 0 .. n-1, so the first value is at time 0 and is not discounted. No answer for fewer than
+// two values or when they do not change sign.
+std::optional<double> IRR(std::span<const double> values, double guess = 0.1);
+
+} // namespace marovin

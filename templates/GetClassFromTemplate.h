@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/TemplateClass.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace marovin {
+
+// A new template object for the class that serves `templateId`, nothing assigned to it. For an
+// id that no class serves it shows "GetClassFromTemplate:  No class exists for this template"
+// and returns nothing: the caller skips that problem.
+std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId);
+
+} // namespace marovin

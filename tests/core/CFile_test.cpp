@@ -1,0 +1,530 @@
+#include "core/CFile.h"
+
+#include "core/CFileList.h"
+#include "platform/MarovinError.h"
+#include "support/FakeTemplate.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+
+#include <cstring>
+
+namespace marovin {
+namespace {
+
+using test::FakeTemplate;
+using test::MarkerState;
+using test::RecordingAnswerMarkers;
+using test::TempFolder;
+
+// The record layout written out independently of the store: little-endian numbers, strings
+// ended by "#".
+class Bytes {
+public:
+    Bytes& str(const std::string& s) { return raw(s + "#"); }
+    Bytes& i16(std::int16_t v) { return put(v); }
+    Bytes& i32(std::int32_t v) { return put(v); }
+    Bytes& f64(double v) { return put(v); }
+    Bytes& raw(const std::string& s) {
+        m_bytes += s;
+        return *this;
+    }
+    const std::string& bytes() const { return m_bytes; }
+
+private:
+    template <typename T> Bytes& put(T v) {
+        char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T)); // the test machine is little-endian, like the format
+        m_bytes.append(b, sizeof(T));
+        return *this;
+    }
+    std::string m_bytes;
+};
+
+std::string Markers(const MarkerState& m) {
+    Bytes b;
+    for (const auto& o : m.options) {
+        b.i16(o.correct).i16(o.incorrect).i16(o.selected).i16(o.bold).f64(o.colour);
+    }
+    return b.i16(m.results[0]).i16(m.results[1]).i16(m.results[2]).bytes();
+}
+
+MarkerState Unanswered(std::size_t options = 4) {
+    MarkerState m;
+    m.options.resize(options);
+    return m;
+}
+
+std::string Record(std::int32_t prev, std::int32_t next, std::int16_t number, std::int16_t id,
+                   const std::string& text, const MarkerState& markers = Unanswered(),
+                   const std::string& code = "DCF") {
+    return Bytes()
+        .str(code)
+        .i32(prev)
+        .i32(next)
+        .i16(number)
+        .i16(id)
+        .str(text)
+        .raw(Markers(markers))
+        .raw("@")
+        .bytes();
+}
+
+// Length of a four-option record of the fake template holding `text`.
+std::int32_t RecordLength(const std::string& text) {
+    return static_cast<std::int32_t>(Record(0, 0, 0, 0, text).size());
+}
+
+class ProblemFile : public test::MarovinTest {
+protected:
+    // Writes a save file of the given texts, as File > New and three problems would.
+    void WriteSaveFile(const std::string& path, const std::vector<std::string>& texts) {
+        CFile save;
+        save.setName(path);
+        ASSERT_TRUE(save.OpenFileSave());
+        for (const std::string& text : texts) {
+            FakeTemplate problem(1500, text);
+            save.FileOutProblemBinary(&window, problem, 0);
+        }
+        save.CloseFile();
+    }
+
+    // The texts of a problem file's records in file order, read as a printing copy reads them.
+    std::vector<std::string> Texts(const std::string& path) {
+        CFile review;
+        review.setName(path);
+        review.setWarning(false);
+        CTemplate ids;
+        std::vector<std::string> texts;
+        if (!review.OpenFileReview(ids)) {
+            return texts;
+        }
+        std::string code;
+        while (review.ReadProblemFileFormName(code)) {
+            FakeTemplate problem;
+            std::int16_t number = 0;
+            review.FileInProblemBinary(nullptr, problem, false, number);
+            texts.push_back(problem.text);
+        }
+        review.CloseFile();
+        return texts;
+    }
+
+    TempFolder folder;
+    RecordingAnswerMarkers window;
+};
+
+TEST_F(ProblemFile, ASaveFileOfTwoRecordsHasTheExactBytes) {
+    window.state.options[0] = {-1, 0, -1, -1, 0.0};
+    window.state.options[2] = {0, -1, 0, 0, 8421504.0};
+    window.state.results[1] = -1;
+    WriteSaveFile(folder / "two.zav", {"first", "second"});
+
+    const std::int32_t second = 1 + RecordLength("first");
+    const std::string expected = Record(-1, second, 1, 1500, "first", window.state) +
+                                 Record(1, -1, 2, 1500, "second", window.state);
+    EXPECT_EQ(test::ReadBytes(folder / "two.zav"), expected);
+    EXPECT_EQ(Markers(window.state).size(), 70u);
+}
+
+TEST_F(ProblemFile, AppendingPatchesTheTailAndContinuesTheNumbers) {
+    const std::string path = folder / "append.zav";
+    WriteSaveFile(path, {"a", "bb"});
+    const std::string before = test::ReadBytes(path);
+
+    CFile save;
+    save.setName(path);
+    ASSERT_TRUE(save.OpenFileSave());
+    EXPECT_EQ(save.count(), 2);
+    FakeTemplate problem(1601, "ccc");
+    save.FileOutProblemBinary(&window, problem, 0);
+    save.CloseFile();
+
+    const std::int32_t second = 1 + RecordLength("a");
+    const std::int32_t third = second + RecordLength("bb");
+    EXPECT_EQ(test::ReadBytes(path), Record(-1, second, 1, 1500, "a") +
+                                         Record(1, third, 2, 1500, "bb") +
+                                         Record(second, -1, 3, 1601, "ccc"));
+    EXPECT_EQ(before.size() + static_cast<std::size_t>(RecordLength("ccc")),
+              test::ReadBytes(path).size());
+}
+
+TEST_F(ProblemFile, RewritingKeepsTheNumberOfARecordWithASuccessorAndNumbersTheLast) {
+    const std::string path = folder / "rewrite.zav";
+    WriteSaveFile(path, {"one", "two", "six"});
+    const std::int32_t second = 1 + RecordLength("one");
+    const std::int32_t third = second + RecordLength("two");
+    // Stored numbers that differ from the ordinals show which rule wrote them.
+    std::string bytes = test::ReadBytes(path);
+    std::int16_t n77 = 77;
+    std::int16_t n99 = 99;
+    std::memcpy(&bytes[static_cast<std::size_t>(second - 1 + 12)], &n77, 2);
+    std::memcpy(&bytes[static_cast<std::size_t>(third - 1 + 12)], &n99, 2);
+    test::WriteBytes(path, bytes);
+
+    CFile save;
+    save.setName(path);
+    ASSERT_TRUE(save.OpenFileSave());
+    std::int16_t number = 0;
+    // Back onto the last record, then rewrite it: it gets the record count.
+    ASSERT_TRUE(save.GetPrevProb());
+    FakeTemplate last;
+    save.FileInProblemBinary(&window, last, true, number);
+    EXPECT_EQ(number, 99);
+    last.text = "SIX";
+    save.AdjustFilePtr();
+    save.FileOutProblemBinary(&window, last, number);
+    // Back onto the middle one: it keeps its stored number.
+    ASSERT_TRUE(save.GetPrevProb());
+    FakeTemplate middle;
+    save.FileInProblemBinary(&window, middle, true, number);
+    EXPECT_EQ(middle.text, "two");
+    middle.text = "TWO";
+    save.AdjustFilePtr();
+    save.FileOutProblemBinary(&window, middle, 1234);
+    save.CloseFile();
+
+    EXPECT_EQ(test::ReadBytes(path), Record(-1, second, 1, 1500, "one") +
+                                         Record(1, third, 77, 1500, "TWO") +
+                                         Record(second, -1, 3, 1500, "SIX"));
+}
+
+TEST_F(ProblemFile, GoingBackFromTheFirstRecordStaysAtPositionOne) {
+    CFile temp;
+    temp.OpenFileTempSave();
+    FakeTemplate problem(1500, "x");
+    temp.FileOutProblemBinary(&window, problem, 1);
+    EXPECT_FALSE(temp.GetPrevProb());
+    EXPECT_EQ(temp.Position(), 1);
+    temp.CloseFile();
+}
+
+TEST_F(ProblemFile, AReviewFileAppliesMarkersOnlyWhenTheStudentComesBack) {
+    const std::string path = folder / "review.zav";
+    window.state.options[1] = {0, -1, -1, 0, 8421504.0};
+    WriteSaveFile(path, {"p1", "p2"});
+
+    CFile review;
+    review.setName(path);
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids));
+    EXPECT_EQ(ids.count(), 2);
+    RecordingAnswerMarkers screen;
+    std::string code;
+    std::int16_t number = 0;
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    EXPECT_EQ(code, "DCF");
+    FakeTemplate p1;
+    review.FileInProblemBinary(&screen, p1, true, number);
+    // Forward to p2 (first showing), then back to p1 (coming back).
+    review.AdjustOpenFilePtr();
+    review.FileOutProblemBinary(&screen, p1, number);
+    review.GetNextProb();
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    FakeTemplate p2;
+    review.FileInProblemBinary(&screen, p2, true, number);
+    EXPECT_EQ(number, 2);
+    EXPECT_TRUE(review.LastProblem());
+    review.AdjustOpenFilePtr();
+    review.FileOutProblemBinary(&screen, p2, number);
+    ASSERT_TRUE(review.GetPrevProb());
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    review.FileInProblemBinary(&screen, p1, true, number);
+    review.CloseFile();
+
+    EXPECT_EQ(screen.readWithState, (std::vector<bool>{false, false, true}));
+    ASSERT_TRUE(screen.applied.has_value());
+    EXPECT_EQ(*screen.applied, Unanswered()) << "the screen's own answers were written back";
+}
+
+TEST_F(ProblemFile, RecordsReadWithoutTheWindowFollowOneAnother) {
+    const std::string path = folder / "print.zav";
+    WriteSaveFile(path, {"alpha", "beta", "gamma"});
+    EXPECT_EQ(Texts(path), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+}
+
+TEST_F(ProblemFile, AHashInsideAStringEndsItEarly) {
+    const std::string path = folder / "hash.zav";
+    WriteSaveFile(path, {"ab#cd"});
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids));
+    std::string code;
+    review.ReadProblemFileFormName(code);
+    FakeTemplate problem;
+    std::int16_t number = 0;
+    // The rest of the record is misread, so the record is known to be damaged...
+    EXPECT_FALSE(review.FileInProblemBinary(nullptr, problem, false, number));
+    EXPECT_EQ(problem.text, "ab");
+    // ...and is never written back over its neighbour.
+    const std::string before = test::ReadBytes(path);
+    review.AdjustOpenFilePtr();
+    review.FileOutProblemBinary(&window, problem, number);
+    review.CloseFile();
+    EXPECT_EQ(test::ReadBytes(path), before);
+}
+
+// --- Refusals -----------------------------------------------------------------------------
+
+struct DamagedFile {
+    const char* name;
+    std::string bytes;
+};
+
+std::vector<DamagedFile> DamagedFiles() {
+    const std::string good = Record(-1, -1, 1, 1500, "ok");
+    const std::int32_t len = RecordLength("ok");
+    return {
+        {"Empty", ""},
+        {"UnknownCode", Record(-1, -1, 1, 1500, "ok", Unanswered(), "XYZ")},
+        {"PartOfTheCodeList", Bytes().str("CC").i32(-1).i32(-1).i16(1).i16(2300).str("x")
+                                  .raw(Markers(Unanswered())).raw("@").bytes()},
+        {"NextPointsToZero", Record(-1, 0, 1, 1500, "ok") + good},
+        {"NextPointsPastTheEnd", Record(-1, 5000, 1, 1500, "ok") + good},
+        {"NextPointsBackIntoTheChain", Record(-1, 1 + len, 1, 1500, "ok") +
+                                           Record(1, 1, 2, 1500, "ok")},
+        {"NextPointsIntoItsOwnRecord", Record(-1, 3, 1, 1500, "ok")},
+        {"PrevPointsFarAway", Record(0x7fffffff, -1, 1, 1500, "ok")},
+        {"PrevPointsElsewhere", Record(-1, 1 + len, 1, 1500, "ok") +
+                                    Record(40, -1, 2, 1500, "ok")},
+        {"TruncatedRecord", good + good.substr(0, good.size() - 10)},
+        {"TruncatedHeader", good.substr(0, 9)},
+        {"NoEndMark", good.substr(0, good.size() - 1) + "X"},
+        {"PlainText", "Dear student,\r\nthis is not a problem file.\r\n"},
+    };
+}
+
+void PrintTo(const DamagedFile& f, std::ostream* os) { *os << f.name; }
+
+class RefusedFile : public ProblemFile, public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(RefusedFile, IsNotReviewedAndLeavesEverythingAsItWas) {
+    const std::string path = folder / "damaged.zav";
+    test::WriteBytes(path, GetParam().bytes);
+    CTemplate problems;
+    problems.AddTemplate(1600);
+    problems.NextTemplate();
+
+    CFile review;
+    review.setName(path);
+    review.settitle("damaged.zav");
+    EXPECT_FALSE(review.OpenFileReview(problems));
+    EXPECT_FALSE(review.IsFileOpen());
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<Message>{{"The file 'damaged.zav' is either empty or contains invalid "
+                                     "data.  This file will not be opened.  Please 'OK' to "
+                                     "continue normal operation.",
+                                     "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}));
+    EXPECT_EQ(problems.count(), 1);
+    EXPECT_EQ(problems.ID(), 1600);
+    EXPECT_EQ(test::ReadBytes(path), GetParam().bytes);
+}
+
+TEST_P(RefusedFile, IsNotAppendedTo) {
+    if (GetParam().bytes.empty()) {
+        GTEST_SKIP() << "an empty file is a sound file to append to";
+    }
+    const std::string path = folder / "damaged.zav";
+    test::WriteBytes(path, GetParam().bytes);
+    CFile save;
+    save.setName(path);
+    EXPECT_FALSE(save.OpenFileSave());
+    EXPECT_FALSE(save.IsFileOpen());
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    FakeTemplate problem(1500, "x");
+    save.setWarning(false);
+    save.FileOutProblemBinary(&window, problem, 1);
+    EXPECT_EQ(test::ReadBytes(path), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, RefusedFile, testing::ValuesIn(DamagedFiles()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(ProblemFile, ClosedFilesReportMisuseWhileWarningIsOn) {
+    CFile file;
+    FakeTemplate problem;
+    std::int16_t number = 0;
+    file.CloseFile();
+    EXPECT_FALSE(file.FileInProblemBinary(&window, problem, true, number));
+    file.FileOutProblemBinary(&window, problem, 1);
+    file.OpenFileTempSave();
+    file.ResetFile();
+    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{
+                                   "CFile:CloseFile:  File is not open",
+                                   "CFile:FileInProblemBinary: File is closed",
+                                   "CFile:FileOutProblemBinary: Error!!!",
+                                   "CFile:ResetVars:  Close file before resetting variables"}));
+    EXPECT_EQ(window.written, 0);
+    file.CloseFile();
+    dialogs.Clear();
+    file.setWarning(false);
+    file.CloseFile();
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// --- Saving never loses the student's work -------------------------------------------------
+
+TEST_F(ProblemFile, NewReplacesAnOldFileOnlyOnceTheNewOneExists) {
+    const std::string path = folder / "old.zav";
+    WriteSaveFile(path, {"old work"});
+    CFile save;
+    save.setName(path);
+    save.settitle("old.zav");
+    save.ReplaceWithEmptyFile();
+    EXPECT_EQ(save.Name(), path);
+    EXPECT_EQ(save.title(), "old.zav");
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    ASSERT_TRUE(save.OpenFileSave());
+    EXPECT_EQ(save.count(), 0);
+    save.CloseFile();
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    const std::string missingFolder = folder / "no-such-folder/new.zav";
+    CFile elsewhere;
+    elsewhere.setName(missingFolder);
+    EXPECT_THROW(elsewhere.ReplaceWithEmptyFile(), MarovinError);
+}
+
+// --- A run of problems and File > New in the middle of it ----------------------------------
+
+// Drives the problem files as the problem window does: every problem is written into the
+// temporary file when the student leaves it, and into the save file while one is open.
+class ProblemRun {
+public:
+    explicit ProblemRun(CFileList& list) {
+        temp.SetFileList(&list);
+        temp.OpenFileTempSave();
+        Show();
+    }
+
+    void Next() {
+        Leave();
+        temp.GetNextProb();
+        if (save.IsFileOpen()) {
+            save.GetNextProb();
+        }
+        ++number;
+        Show();
+    }
+    void Prev() {
+        Leave();
+        if (temp.GetPrevProb() && save.IsFileOpen()) {
+            save.GetPrevProb();
+        }
+        Show();
+    }
+    void OpenNewSaveFile(const std::string& path) {
+        save.setName(path);
+        save.ReplaceWithEmptyFile();
+        ASSERT_TRUE(save.OpenFileSave());
+        save.TransferProblems(temp);
+    }
+    void CloseSaveFile() {
+        save.AdjustFilePtr();
+        save.FileOutProblemBinary(&window, current, number);
+        save.CloseFile();
+    }
+    std::string OnScreen() const { return current.text; }
+
+    CFile temp;
+    CFile save;
+
+private:
+    void Leave() {
+        temp.AdjustFilePtr();
+        temp.FileOutProblemBinary(&window, current, number);
+        if (save.IsFileOpen()) {
+            save.AdjustFilePtr();
+            save.FileOutProblemBinary(&window, current, number);
+        }
+    }
+    void Show() {
+        current = FakeTemplate();
+        if (temp.NewProb()) {
+            current.text = "P" + std::to_string(number);
+            return;
+        }
+        if (save.IsFileOpen() && !save.NewProb()) {
+            save.FileInProblemBinary(&window, current, true, number);
+        }
+        temp.FileInProblemBinary(&window, current, true, number);
+    }
+
+    RecordingAnswerMarkers window;
+    FakeTemplate current;
+    std::int16_t number = 1;
+};
+
+struct RunCase {
+    const char* name;
+    std::vector<char> before; // moves before File > New: 'n' next, 'p' previous
+    std::vector<char> after;  // moves after it, before the save file is closed
+    std::vector<std::string> saved;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class RunWithNew : public ProblemFile, public testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunWithNew, EveryProblemReachesTheSaveFileOnceAndInOrder) {
+    CFileList list;
+    ProblemRun run(list);
+    auto move = [&run](char m) { m == 'n' ? run.Next() : run.Prev(); };
+    for (char m : GetParam().before) {
+        move(m);
+    }
+    run.OpenNewSaveFile(folder / "run.zav");
+    for (char m : GetParam().after) {
+        move(m);
+    }
+    run.CloseSaveFile();
+    EXPECT_EQ(Texts(folder / "run.zav"), GetParam().saved);
+    run.temp.CloseFile();
+    list.DeleteFilesFromList();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunWithNew,
+    testing::Values(
+        // On a new problem at the end: every stored problem is copied, the one on screen
+        // follows when the student leaves it.
+        RunCase{"AtTheEnd", {'n', 'n'}, {'n'}, {"P1", "P2", "P3", "P4"}},
+        // On a stored problem with a successor: only the problems before it are copied.
+        RunCase{"BackOnAStoredProblem", {'n', 'n', 'p'}, {'n', 'n'}, {"P1", "P2", "P3", "P4"}},
+        // Back, then forward again onto the last stored problem: it must not be copied as
+        // well as written when the student leaves it.
+        RunCase{"ForwardAgainOntoTheLastStored", {'n', 'n', 'p', 'n'}, {'n'},
+                {"P1", "P2", "P3", "P4"}},
+        RunCase{"OnTheFirstStoredProblem", {'n', 'p'}, {'n', 'n', 'p', 'p', 'n'},
+                {"P1", "P2", "P3"}},
+        RunCase{"BackAndForthAfterwards", {'n', 'n'}, {'p', 'p', 'n', 'n', 'n'},
+                {"P1", "P2", "P3", "P4"}}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(ProblemFile, AppendInTheMiddleOfARunRenumbersAfterTheFilesOwnRecords) {
+    const std::string path = folder / "earlier.zav";
+    WriteSaveFile(path, {"E1", "E2"});
+    CFileList list;
+    ProblemRun run(list);
+    run.Next();
+    run.save.setName(path);
+    ASSERT_TRUE(run.save.OpenFileSave());
+    run.save.TransferProblems(run.temp);
+    run.CloseSaveFile();
+    EXPECT_EQ(Texts(path), (std::vector<std::string>{"E1", "E2", "P1", "P2"}));
+    CFile check;
+    check.setName(path);
+    ASSERT_TRUE(check.OpenFileSave());
+    EXPECT_EQ(check.count(), 4);
+    check.CloseFile();
+    run.temp.CloseFile();
+    list.DeleteFilesFromList();
+}
+
+} // namespace
+} // namespace marovin

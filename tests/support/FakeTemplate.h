@@ -1,0 +1,57 @@
+#pragma once
+
+// A template with a small, known record block, for the problem-file tests: the template id, one
+// text and the answer count's worth of answer texts. Its fields are public so a test can set
+// what is written and see what was read.
+
+#include "core/CFile.h"
+#include "core/TemplateClass.h"
+
+#include <string>
+#include <vector>
+
+namespace marovin::test {
+
+class FakeTemplate final : public TemplateClass {
+public:
+    FakeTemplate(std::int16_t templateIdValue = 1500, std::string textValue = "",
+                 std::int16_t answerCount = 4)
+        : id(templateIdValue), text(std::move(textValue)), answers(answerCount) {}
+
+    std::string Name() const override { return code; }
+    std::int16_t templateId() const override { return id; }
+    void setTemplateId(std::int16_t aTemplateId) override { id = aTemplateId; }
+    std::int16_t NumProbs() const override { return 2; }
+    std::int16_t numAns() const override { return answers; }
+    std::int16_t ProblemChoice() const override { return 1; }
+    void setProblemChoice(std::int16_t) override {}
+    std::int16_t CorrectIdx() const override { return 0; }
+    void setCorrectIdx(std::int16_t) override {}
+    void SetListObject(CNameList*) override {}
+    void InitForm() override {}
+    void InitForVars() override {}
+    void FormatForVars() override {}
+    std::string GenerateQuestion() override { return text; }
+    void BuildAnswers() override {}
+    std::string FormatAnswer(std::int16_t) override { return {}; }
+    void DisplayEquation(EquationForm&) override {}
+    void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
+    bool DisplayZavHelp(ReferencePage&) override { return true; }
+    bool DisplayZavText(ReferencePage&) override { return true; }
+
+    void FileOutProblemBinary(CFile& file) override {
+        file.PutInteger(id);
+        file.FileOutStringBinary(text);
+    }
+    void FileInProblemBinary(CFile& file) override {
+        id = file.GetInteger();
+        text = file.FileInStringBinary();
+    }
+
+    std::string code = "DCF";
+    std::int16_t id;
+    std::string text;
+    std::int16_t answers;
+};
+
+} // namespace marovin::test

@@ -1,6 +1,7 @@
 #include "GetClassFromTemplate.h"
 
 #include "platform/Dialogs.h"
+#include "templates/tvm/CDCF.h"
 
 #include <array>
 
@@ -8,6 +9,8 @@ namespace marovin {
 namespace {
 
 using Maker = std::unique_ptr<TemplateClass> (*)();
+
+template <typename T> std::unique_ptr<TemplateClass> Make() { return std::make_unique<T>(); }
 
 struct IdRange {
     std::int16_t first;
@@ -25,11 +28,11 @@ constexpr std::array kRanges{
     IdRange{1410, 1414, nullptr}, // CAlg3
     IdRange{1420, 1424, nullptr}, // CAlg3
     IdRange{1430, 1436, nullptr}, // CAlg3
-    IdRange{1500, 1506, nullptr}, // CDCF
-    IdRange{1600, 1613, nullptr}, // CDCF
-    IdRange{1700, 1701, nullptr}, // CDCF
-    IdRange{1703, 1704, nullptr}, // CDCF
-    IdRange{17202, 17202, nullptr}, // CDCF
+    IdRange{1500, 1506, Make<CDCF>}, // CDCF
+    IdRange{1600, 1613, Make<CDCF>}, // CDCF
+    IdRange{1700, 1701, Make<CDCF>}, // CDCF
+    IdRange{1703, 1704, Make<CDCF>}, // CDCF
+    IdRange{17202, 17202, Make<CDCF>}, // CDCF
     IdRange{1705, 1706, nullptr}, // CSV
     IdRange{2100, 2113, nullptr}, // CSV
     IdRange{1800, 1813, nullptr}, // CAlg4

@@ -1,6 +1,10 @@
 #include "templates/GetClassFromTemplate.h"
 
+#include "core/CSubTopic.h"
 #include "support/MarovinTest.h"
+
+#include <map>
+#include <set>
 
 namespace marovin {
 namespace {
@@ -8,6 +12,31 @@ namespace {
 using TemplateFactory = test::MarovinTest;
 
 constexpr const char* kNoClass = "GetClassFromTemplate:  No class exists for this template";
+
+// Which class code serves which ids, as the template families divide them.
+std::string CodeFor(int id) {
+    struct Range {
+        int first;
+        int last;
+        const char* code;
+    };
+    constexpr Range kRanges[] = {
+        {1000, 1007, "BV1"}, {1100, 1107, "BV1"}, {1200, 1213, "BV1"}, {1300, 1315, "IR1"},
+        {1400, 1406, "AL3"}, {1410, 1414, "AL3"}, {1420, 1424, "AL3"}, {1430, 1436, "AL3"},
+        {1500, 1506, "DCF"}, {1600, 1613, "DCF"}, {1700, 1701, "DCF"}, {1703, 1704, "DCF"},
+        {17202, 17202, "DCF"}, {1705, 1706, "SV1"}, {2100, 2113, "SV1"}, {1800, 1813, "AL4"},
+        {2000, 2008, "CAP"}, {2200, 2212, "PD1"}, {2300, 2313, "CC1"}, {2400, 2414, "PV1"},
+        {2500, 2511, "FSA"}};
+    for (const Range& r : kRanges) {
+        if (id >= r.first && id <= r.last) {
+            return r.code;
+        }
+    }
+    return "";
+}
+
+// The families whose classes are part of the program so far.
+const std::set<std::string> kBuilt = {"DCF"};
 
 TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
     for (int id : {999, 1008, 1099, 1702, 1707, 1899, 2009, 2512, 17201, 17203, 0, -1}) {
@@ -17,6 +46,42 @@ TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(dialogs.Shown()[0], (Message{kNoClass, "Marovin", MsgButtons::Ok, MsgIcon::None}));
     }
+}
+
+TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
+    std::set<int> ids;
+    for (const auto& lists : {CSubTopic::TopicLists(), CSubTopic::FurtherLists()}) {
+        for (const CatalogueList& list : lists) {
+            for (const CatalogueEntry& entry : list.subTopics) {
+                ids.insert(entry.id);
+            }
+        }
+    }
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        dialogs.Clear();
+        const std::string code = CodeFor(id);
+        ASSERT_NE(code, "") << "a catalogue id outside every family";
+        const auto object = GetClassFromTemplate(static_cast<std::int16_t>(id));
+        if (kBuilt.count(code)) {
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(object->Name(), code);
+            EXPECT_NE(TemplateNameList().find(object->Name()), std::string::npos);
+            EXPECT_TRUE(dialogs.Shown().empty());
+        } else {
+            EXPECT_EQ(object, nullptr);
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNoClass});
+        }
+    }
+}
+
+TEST_F(TemplateFactory, EachCallMakesANewObjectWithNothingAssigned) {
+    const auto a = GetClassFromTemplate(17202);
+    const auto b = GetClassFromTemplate(17202);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(a->templateId(), 0);
+    EXPECT_EQ(a->numAns(), 4);
 }
 
 } // namespace

@@ -1,0 +1,396 @@
+#include "templates/tvm/CDCF.h"
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/ProgramFolders.h"
+#include "platform/Numbers.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/GetClassFromTemplate.h"
+#include "templates/TestableCDCF.h"
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace marovin {
+namespace {
+
+using test::TestableCDCF;
+
+// Every id the factory answers with the cash-flow template.
+std::vector<std::int16_t> CashFlowIds() {
+    RecordingDialogs quiet;
+    ScopedDialogs guard(quiet);
+    std::vector<std::int16_t> ids;
+    for (int id = 1000; id <= 2600; ++id) {
+        auto t = GetClassFromTemplate(static_cast<std::int16_t>(id));
+        if (t && t->Name() == "DCF") {
+            ids.push_back(static_cast<std::int16_t>(id));
+        }
+    }
+    if (auto t = GetClassFromTemplate(17202); t && t->Name() == "DCF") {
+        ids.push_back(17202);
+    }
+    return ids;
+}
+
+bool OnGrid(double value, double first, double last, double step) {
+    const double steps = (value - first) / step;
+    return value >= first - 1e-4 && value <= last + 1e-4 &&
+           std::abs(steps - std::round(steps)) < 1e-3;
+}
+
+// The correct value of a problem, worked out here from its inputs.
+double ExpectedAnswer(const TestableCDCF& t) {
+    // Rates are drawn on a grid of tenths: the decimal rate, not its nearest single.
+    const double r = std::round(t.m_Rate * 10.0) / 10.0;
+    const double g = std::round(t.m_Growth * 10.0) / 10.0;
+    const double m = t.m_PeriodsPerYear;
+    const double i = r / 100.0 / m;
+    const double periods = m * t.m_Years;
+    const double pva = t.m_Payment * (1.0 - std::pow(1.0 + i, -periods)) / i;
+    const double fva = pva * std::pow(1.0 + i, periods);
+    switch (t.templateId()) {
+    case 1500:
+    case 1501:
+        return t.m_PV * std::pow(1.0 + i, periods);
+    case 1502:
+    case 1503:
+        return t.m_PV;
+    case 1504:
+    case 1505:
+    case 1608:
+    case 1704:
+        return r;
+    case 1506:
+    case 1609:
+        return (std::pow(1.0 + i, m) - 1.0) * 100.0;
+    case 1600:
+    case 1601:
+    case 1604:
+    case 1605:
+        return fva;
+    case 1602:
+    case 1603:
+    case 1606:
+    case 1607:
+        return pva;
+    case 1610:
+        return t.m_Payment;
+    case 1611:
+        return t.m_Years;
+    case 1612:
+        return fva * (1.0 + i);
+    case 1613:
+        return pva * (1.0 + i);
+    default: // perpetuities: C / (r - g) per period
+        return t.m_PerpPayment * 100.0 * m / (r - g);
+    }
+}
+
+class CashFlowProblems : public test::MarovinTest {
+protected:
+    // A new problem as the problem window makes one.
+    void Generate(TestableCDCF& t, std::int16_t id, std::int16_t wording) {
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForm();
+        t.InitForVars();
+        t.setProblemChoice(wording);
+        t.FormatForVars();
+        t.BuildAnswers();
+    }
+    std::vector<std::string> Options(TestableCDCF& t) {
+        std::vector<std::string> options;
+        for (std::int16_t a = 0; a < t.numAns(); ++a) {
+            options.push_back(t.FormatAnswer(a));
+        }
+        return options;
+    }
+
+    CNameList names;
+    test::TempFolder folder;
+};
+
+TEST_F(CashFlowProblems, TheFactoryServesAllTwentySixIds) {
+    EXPECT_EQ(CashFlowIds().size(), 26u);
+}
+
+TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile) {
+    CFile file;
+    file.OpenFileTempSave();
+    test::RecordingAnswerMarkers window;
+    for (const std::int16_t id : CashFlowIds()) {
+        TestableCDCF probe;
+        probe.setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
+            for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+                SCOPED_TRACE(testing::Message() << "id " << id << ", wording " << wording
+                                                << ", seed " << seed);
+                SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
+                TestableCDCF t;
+                Generate(t, id, wording);
+                const std::string question = t.GenerateQuestion();
+                ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+                EXPECT_FALSE(question.empty());
+
+                // Inputs on their grids.
+                EXPECT_TRUE(OnGrid(t.m_Rate, 6.0, 14.0, 0.1)) << t.m_Rate;
+                EXPECT_EQ(t.m_APR, t.m_Rate);
+                EXPECT_TRUE(std::set<int>({1, 4, 12, 52}).count(t.m_PeriodsPerYear));
+                const int k = t.m_AmountClass;
+                EXPECT_TRUE(OnGrid(t.m_PV, 500.0 * k, 1000.0 * k, 10.0 * k)) << t.m_PV;
+                EXPECT_TRUE(t.m_Growth == 0.0f || OnGrid(t.m_Growth, 3.0, 7.0, 0.1));
+                EXPECT_LT(t.m_Growth, t.m_Rate);
+                EXPECT_GE(t.m_NameIdx, 0);
+                EXPECT_LT(t.m_NameIdx, 146);
+
+                // The correct option holds the correct value, the others differ from it and
+                // from each other as the student reads them.
+                const double expected = ExpectedAnswer(t);
+                EXPECT_GT(expected, 0.0);
+                EXPECT_TRUE(std::isfinite(expected));
+                const float correct = ValSingle(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())]);
+                // The slot holds seven significant digits: to the cent, or to half a unit of
+                // the seventh digit for larger amounts.
+                EXPECT_NEAR(correct, expected, std::max(0.005, std::abs(expected) * 6e-7));
+                const std::vector<std::string> options = Options(t);
+                EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u)
+                    << options[0] << " | " << options[1] << " | " << options[2] << " | "
+                    << options[3];
+
+                // Written and read back: the same question, options and correct slot, no draw.
+                file.FileOutProblemBinary(&window, t, 1);
+                file.AdjustOpenFilePtr(); // back to the start of the record just written
+                std::string code;
+                ASSERT_TRUE(file.ReadProblemFileFormName(code));
+                EXPECT_EQ(code, "DCF");
+                TestableCDCF back;
+                back.SetListObject(&names);
+                back.setTemplateId(id);
+                ScriptedRandom noDraws;
+                ScopedRandomSource guard(noDraws);
+                std::int16_t number = 0;
+                EXPECT_TRUE(file.FileInProblemBinary(nullptr, back, false, number));
+                back.FormatForVars();
+                EXPECT_EQ(back.GenerateQuestion(), question);
+                EXPECT_EQ(Options(back), options);
+                EXPECT_EQ(back.CorrectIdx(), t.CorrectIdx());
+            }
+        }
+    }
+    file.CloseFile();
+}
+
+// --- Draws with chosen values ---------------------------------------------------------------
+
+// The draw that makes Int(n * u) + offset equal a wanted value.
+float U(double wanted, double n, double offset = 0.0) {
+    return static_cast<float>((wanted - offset + 0.5) / n);
+}
+
+TEST_F(CashFlowProblems, ThousandDollarsAtTenPercentForTwoYears) {
+    ScriptedRandom draws{
+        U(0, 81, -40),     // rate 10.0
+        0.0f,              // compounding code (1500 compounds yearly anyway)
+        0.0f,              // amount category 1
+        U(2, 2, 1),        // 2 years
+        0.0f,              // item
+        U(25, 51, -25),    // PV 1000
+        0.5f,              // perpetuity payment
+        0.5f,              // growth
+        0.0f,              // name
+    };
+    ScopedRandomSource guard(draws);
+    TestableCDCF t;
+    t.SetListObject(&names);
+    t.setTemplateId(1500);
+    t.InitForVars();
+    t.FormatForVars();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_FLOAT_EQ(t.m_Rate, 10.0f);
+    EXPECT_EQ(t.m_PeriodsPerYear, 1);
+    EXPECT_EQ(t.m_PeriodWord, "year");
+    EXPECT_FLOAT_EQ(t.m_Years, 2.0f);
+    EXPECT_EQ(t.m_YearsWords, "two years");
+    EXPECT_FLOAT_EQ(t.m_PV, 1000.0f);
+    EXPECT_FLOAT_EQ(t.m_FV, 1210.0f);
+    EXPECT_EQ(t.m_FVText, "$1,210");
+    EXPECT_EQ(t.m_RateText, "10.0%");
+    EXPECT_EQ(t.m_Item, "camping equipment");
+    EXPECT_EQ(t.m_Payment, 0);
+}
+
+TEST_F(CashFlowProblems, EightPercentCompoundedQuarterly) {
+    // Rate 8.0, quarters, amount category 2, 3 years; then item, PV, payment, perpetuity,
+    // growth and name.
+    ScriptedRandom draws{U(-20, 81, -40), U(2, 4, 1), 0.9f, U(1, 4), 0.0f, 0.5f,
+                         0.5f, 0.5f, 0.5f, 0.0f};
+    ScopedRandomSource guard(draws);
+    TestableCDCF t;
+    t.SetListObject(&names);
+    t.setTemplateId(1501);
+    t.InitForVars();
+    t.FormatForVars();
+    EXPECT_FLOAT_EQ(t.m_Rate, 8.0f);
+    EXPECT_EQ(t.m_PeriodsPerYear, 4);
+    EXPECT_EQ(t.m_PeriodWord, "quarter");
+    EXPECT_FLOAT_EQ(t.m_PeriodRate, 0.02f);
+    EXPECT_NEAR(t.m_EAR, 8.243216, 1e-5);
+    EXPECT_EQ(t.m_AmountClass, 2);
+    EXPECT_FLOAT_EQ(t.m_Years, 3.0f) << "k = 2 with quarters: (Int(4u) + 5) / 2";
+    EXPECT_EQ(t.m_YearsText, "3");
+    EXPECT_EQ(draws.Remaining(), 0u);
+}
+
+TEST_F(CashFlowProblems, AnnuityPaymentsAreTheAnnualAmountSpreadOverThePeriods) {
+    // 1607 with weeks: 8400 a year is 161.54 a week, paid as 162.
+    ScriptedRandom draws{0.5f, U(4, 4, 1), 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f};
+    ScopedRandomSource guard(draws);
+    TestableCDCF t;
+    t.SetListObject(&names);
+    t.setTemplateId(1607);
+    t.InitForVars();
+    EXPECT_EQ(t.m_PeriodsPerYear, 52);
+    EXPECT_EQ(t.m_AmountClass, 3);
+    EXPECT_FLOAT_EQ(t.m_Years, 10.0f);
+    EXPECT_EQ(t.m_Payment, 162);
+    EXPECT_EQ(draws.Remaining(), 0u);
+}
+
+TEST_F(CashFlowProblems, GrowthIsDrawnAgainUntilItIsBelowTheRate) {
+    // Rate 6.0; growth 6.5 and 6.0 are refused, 5.9 is kept.
+    ScriptedRandom draws{U(-40, 81, -40), 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f,
+                         U(15, 41, -20), U(10, 41, -20), U(9, 41, -20), 0.0f};
+    ScopedRandomSource guard(draws);
+    TestableCDCF t;
+    t.SetListObject(&names);
+    t.setTemplateId(1703);
+    t.InitForVars();
+    EXPECT_FLOAT_EQ(t.m_Rate, 6.0f);
+    EXPECT_FLOAT_EQ(t.m_Growth, 5.9f);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    // 720 a year at 6.0% growing 5.9%: $720,000, to the last digit the single holds.
+    EXPECT_FLOAT_EQ(t.m_PerpPayment, 720.0f);
+    EXPECT_NEAR(t.m_PVPerp, 720000.0, 0.07);
+}
+
+TEST_F(CashFlowProblems, PerpetuitiesWithoutGrowthDrawNone) {
+    for (std::int16_t id : {std::int16_t{1700}, std::int16_t{1701}}) {
+        SCOPED_TRACE(id);
+        ScriptedRandom draws{0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
+        ScopedRandomSource guard(draws);
+        TestableCDCF t;
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForVars();
+        EXPECT_EQ(draws.Remaining(), 0u);
+        EXPECT_EQ(t.m_Growth, 0.0f);
+        EXPECT_NEAR(t.m_PVPerp, t.m_PerpPayment / t.m_PeriodRate, 0.01);
+    }
+}
+
+// --- Answers and their texts ----------------------------------------------------------------
+
+struct AnswerCase {
+    std::int16_t id;
+    const char* slot;
+    const char* text;
+};
+
+TEST_F(CashFlowProblems, OptionTextsByKindOfAnswer) {
+    for (const AnswerCase& c : {AnswerCase{1610, "9600", "$9,600"},
+                                {1504, "8.5", "8.5%"},
+                                {1504, "7.65", "7.7%"},
+                                {1611, "15", "15 years"},
+                                {1611, "10.5", "11 years"},
+                                {1611, "19.5", "20 years"},
+                                {1700, "2.9E+07", "$29,000,000"},
+                                {1613, "12345.5", "$12,346"},
+                                {1609, "8.243216", "8.2%"}}) {
+        SCOPED_TRACE(c.slot);
+        TestableCDCF t;
+        t.setTemplateId(c.id);
+        t.m_Answers = {c.slot, c.slot, c.slot, c.slot};
+        EXPECT_EQ(t.FormatAnswer(0), c.text);
+    }
+}
+
+TEST_F(CashFlowProblems, UnservedIdsAreReportedAndGiveEmptyTexts) {
+    TestableCDCF t;
+    t.setTemplateId(1702);
+    t.setProblemChoice(1);
+    EXPECT_EQ(t.GenerateQuestion(), "");
+    EXPECT_EQ(t.FormatAnswer(0), "");
+    EXPECT_TRUE(IsEmpty(t.CorrectSolution()));
+    t.setProblemChoice(0);
+    t.setTemplateId(1500);
+    t.GenerateQuestion();
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{"Undefined template", "Unknown template",
+                                        "Undefined template",
+                                        "CDCF:GenerateQuestion:  invalid m_ProbChoice)",
+                                        "Incorrect problem number"}));
+}
+
+TEST_F(CashFlowProblems, ReferencePagesByTemplateId) {
+    Folders().ZavHelpPath = "/opt/marovin/zavhelp/";
+    Folders().ZavTextPath = "/opt/marovin/zavtext/";
+    struct Case {
+        std::int16_t id;
+        const char* help;
+        const char* text;
+    };
+    for (const Case& c : {Case{1500, "scf.htm#fvs1", "dcf.htm#dcf1"},
+                          {1505, "scf.htm#rts2", "dcf.htm#dcf1"},
+                          {1506, "scf.htm#rts2", "dcf.htm#dcf1"},
+                          {1612, "fcf.htm#fva1due", "dcf.htm#dcf2"},
+                          {1703, "icf.htm#pvp2", "dcf.htm#dcf1"},
+                          {17202, "icf.htm#pvp2", "dcf.htm#dcf1"},
+                          {1704, "icf.htm#rt1", "dcf.htm#dcf1"}}) {
+        SCOPED_TRACE(c.id);
+        TestableCDCF t;
+        t.setTemplateId(c.id);
+        test::RecordingReferencePage help;
+        test::RecordingReferencePage text;
+        EXPECT_TRUE(t.DisplayZavHelp(help));
+        EXPECT_TRUE(t.DisplayZavText(text));
+        EXPECT_EQ(help.calls, (std::vector<std::string>{"ZavHelp", "Page", "Show"}));
+        EXPECT_EQ(help.page, std::string("file:///opt/marovin/zavhelp/") + c.help);
+        EXPECT_EQ(text.calls, (std::vector<std::string>{"ZavText", "Page", "Show"}));
+        EXPECT_EQ(text.page, std::string("file:///opt/marovin/zavtext/") + c.text);
+    }
+    TestableCDCF t;
+    t.setTemplateId(999);
+    test::RecordingReferencePage page;
+    EXPECT_TRUE(t.DisplayZavHelp(page));
+    EXPECT_EQ(dialogs.Shown().back(), (Message{"DCF:DisplayZavHelp: Unknown template id",
+                                              "Marovin internal error", MsgButtons::Ok,
+                                              MsgIcon::Critical}));
+    Folders() = ProgramFolders{};
+}
+
+TEST_F(CashFlowProblems, TheRecordBlockHasSixtySixBytesBeforeItsFirstText) {
+    TestableCDCF t;
+    t.setTemplateId(1605);
+    t.m_PeriodWord = "month";
+    t.m_Item = "piano";
+    t.m_YearsWords = "";
+    t.m_YearsText = "15";
+    t.m_Answers = {"1", "2", "3", "4"};
+    CFile file;
+    file.OpenFileTempSave();
+    t.FileOutProblemBinary(file);
+    const std::string name = file.Name();
+    file.CloseFile();
+    const std::string bytes = test::ReadBytes(name);
+    EXPECT_EQ(bytes.substr(66), "month#piano##15#" + std::string(6, '\0') + "1#2#3#4#");
+    std::int16_t id = 0;
+    std::memcpy(&id, bytes.data(), 2);
+    EXPECT_EQ(id, 1605);
+}
+
+} // namespace
+} // namespace marovin

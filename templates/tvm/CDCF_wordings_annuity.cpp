@@ -6,7 +6,6 @@
 
 #include "CDCF.h"
 
-
 namespace marovin {
 namespace {
 

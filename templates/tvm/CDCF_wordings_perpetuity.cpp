@@ -5,7 +5,6 @@
 
 #include "CDCF.h"
 
-
 namespace marovin {
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "CDCF.h"
 
-
 namespace marovin {
+
 // 1500 compounds once a year, so none of its wordings names a period.
 std::string CDCF::QuestionFutureValue1(std::int16_t probChoice) const {
     switch (probChoice) {

@@ -23,6 +23,7 @@ run: build
 # The sanitizer run of the core comes first so that ctest's summary of the full suite is the
 # last thing printed.
 test: test-asan build
+	@if command -v node >/dev/null; then tools/render-formulas.sh --check; fi
 	ctest --preset default
 
 test-asan: build-asan

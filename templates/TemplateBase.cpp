@@ -29,10 +29,7 @@ void TemplateBase::BuildAnswers() {
 }
 
 void TemplateBase::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
-    if (!m_ProblemTemplate) {
-        m_ProblemTemplate = std::make_unique<CProblemTemplate>();
-    }
-    m_ProblemTemplate->AssignIncorrectSolutions(values, m_NumAns, correctAns);
+    m_ProblemTemplate.AssignIncorrectSolutions(values, m_NumAns, correctAns);
 }
 
 float TemplateBase::AnswerValue(std::int16_t objIndex) const {

@@ -10,7 +10,6 @@
 #include "core/Variant.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace marovin {
@@ -57,7 +56,8 @@ protected:
     std::int16_t m_CorrectIdx = 0;
     AnswerSlots m_Answers;
     CNameList* m_NameList = nullptr;
-    std::unique_ptr<CProblemTemplate> m_ProblemTemplate;
+    // The wrong-answer maker; it keeps no state, so a plain member serves.
+    CProblemTemplate m_ProblemTemplate;
 };
 
 // The general text of a correct value: seven significant digits for a single, the digits of a

@@ -1,0 +1,72 @@
+#include "widgets/Resources.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+// The pictures live in a static library. Nothing else refers to the object file that rcc makes
+// of them, so without this reference the linker would leave them out of the program.
+// (Q_INIT_RESOURCE may not stand inside a namespace.)
+static void InitFormulaResources() {
+    Q_INIT_RESOURCE(formulas);
+}
+
+namespace marovin {
+namespace {
+
+const QString kRoot = QStringLiteral(":/formulas");
+
+// Lower-case name without ".svg" -> resource path.
+const QHash<QString, QString>& PictureIndex() {
+    static const QHash<QString, QString> index = [] {
+        InitFormulaResources();
+        QHash<QString, QString> built;
+        QDirIterator it(kRoot, {QStringLiteral("*.svg")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            built.insert(QFileInfo(path).completeBaseName().toLower(), path);
+        }
+        return built;
+    }();
+    return index;
+}
+
+} // namespace
+
+QString FindPictureResource(const QString& name) {
+    return PictureIndex().value(name.trimmed().toLower());
+}
+
+bool HasPicture(const QString& name) {
+    return !FindPictureResource(name).isEmpty();
+}
+
+QPixmap RenderPicture(const QString& name, qreal height, qreal devicePixelRatio) {
+    const QString path = FindPictureResource(name);
+    if (path.isEmpty() || !(height > 0) || !(devicePixelRatio > 0)) {
+        return {};
+    }
+    QSvgRenderer renderer(path);
+    const QRectF box = renderer.viewBoxF();
+    if (!renderer.isValid() || box.isEmpty()) {
+        return {};
+    }
+    const qreal pixelHeight = std::max(1.0, std::round(height * devicePixelRatio));
+    const qreal pixelWidth = std::max(1.0, std::round(pixelHeight * box.width() / box.height()));
+    QPixmap pixmap(static_cast<int>(pixelWidth), static_cast<int>(pixelHeight));
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(0, 0, pixelWidth, pixelHeight));
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace marovin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace marovin {
+
+// Formula and symbol pictures, compiled in from resources/formulas. Templates name them in
+// mixed case ("XDCF_FVA1Due" for the picture stored as XDCF_FVA1DUE), so lookups ignore case. A
+// numbered picture (a variable's symbol) is named by its number: 101 is "101".
+
+// ":/formulas/<name as stored>.svg", or empty when there is no such picture.
+QString FindPictureResource(const QString& name);
+
+bool HasPicture(const QString& name);
+
+// The picture scaled to `height` device-independent pixels, aspect ratio kept. It is drawn at
+// height * devicePixelRatio real pixels so it stays sharp on high-density screens. Null when
+// there is no such picture or the height is not positive.
+QPixmap RenderPicture(const QString& name, qreal height, qreal devicePixelRatio);
+
+} // namespace marovin

@@ -1,12 +1,409 @@
 #include "frmMain.h"
 
+#include "core/Globals.h"
+#include "core/WindowPlacement.h"
 #include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "shell/ShellCommands.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/frmDialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
 
 namespace marovin {
+namespace {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+struct BarButton {
+    std::int16_t key;
+    const char* picture;
+    int left;
+    int top;
+    const char* toolTip;
+};
+
+// Toolbar buttons stand 50 pixels apart in a row, sidebar buttons 50 apart in a column.
+constexpr BarButton kToolbar[] = {
+    {0, "dprev", 15, 6, "Previous Form"}, {1, "prev", 65, 6, "Previous Problem"},
+    {2, "calc", 115, 6, "ZavCalc"},       {3, "help", 165, 6, "Help"},
+    {4, "next", 215, 6, "Next Problem"},  {5, "dnext", 265, 6, "Next Form"},
+};
+constexpr BarButton kSidebar[] = {
+    {10, "prob", 4, 5, "Problem"},      {11, "work", 4, 55, "Worksheet"},
+    {12, "graph", 4, 105, "Graphsheet"}, {13, "zavaide", 4, 155, "ZavAide"},
+    {14, "zavdoc", 4, 205, "ZavDoc"},   {15, "zavhelp", 4, 255, "ZavHelp"},
+    {16, "zavtext", 4, 305, "ZavText"},
+};
+
+constexpr int kToolbarHeight = 60;
+constexpr int kSidebarWidth = 76;
+constexpr int kStatBarHeight = 25;
+constexpr int kStatBoxHeight = 19;
+constexpr int kFileBoxWidth = 153;
+constexpr int kCountBoxWidth = 81;
+
+QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
+
+QLineEdit* StatusBox(QWidget* parent, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setGeometry(0, 3, width, kStatBoxHeight);
+    return box;
+}
+
+} // namespace
+
+frmMain::frmMain(ShellCommands* commands, QWidget* parent)
+    : QMainWindow(parent), m_commands(commands) {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
-    resize(800, 600);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_picToolbar = new QWidget(central);
+    m_barTop = new ButtonBar(m_picToolbar);
+    column->addWidget(m_picToolbar);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    m_picSidebar = new QWidget(central);
+    m_barSide = new ButtonBar(m_picSidebar);
+    row->addWidget(m_picSidebar);
+    m_mdiArea = new QMdiArea(central);
+    m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    row->addWidget(m_mdiArea, 1);
+    column->addLayout(row, 1);
+
+    m_picStatBar = new QWidget(central);
+    m_picStatBar->setFixedHeight(kStatBarHeight);
+    m_txtStatMessage = StatusBox(m_picStatBar, 200);
+    m_txtStatFileName = StatusBox(m_picStatBar, kFileBoxWidth);
+    m_txtStatCount = StatusBox(m_picStatBar, kCountBoxWidth);
+    column->addWidget(m_picStatBar);
+    setCentralWidget(central);
+    // The boxes are placed by hand; they follow the status bar whenever its width changes.
+    m_picStatBar->installEventFilter(this);
+
+    BuildMenus();
+
+    connect(m_barTop, &ButtonBar::ButtonClick, this,
+            [this](const QString& key) { TBClick(static_cast<std::int16_t>(key.toInt())); });
+    connect(m_barTop, &ButtonBar::MouseMove, this,
+            [this](const QString& key) { TBMouseMove(static_cast<std::int16_t>(key.toInt())); });
+    connect(m_barTop, &ButtonBar::MouseExit, this, &frmMain::BarsMouseExit);
+    connect(m_barSide, &ButtonBar::ButtonClick, this,
+            [this](const QString& key) { SBClick(static_cast<std::int16_t>(key.toInt())); });
+    connect(m_barSide, &ButtonBar::MouseExit, this, &frmMain::BarsMouseExit);
+
+    WindowRegistry::Instance().Register(this);
+}
+
+frmMain::~frmMain() { WindowRegistry::Instance().Unregister(this); }
+
+void frmMain::Load() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    InitWindowPosition(size);
+    InitGlobals(size);
+    InitToolbar();
+    InitSidebar();
+    // The program starts with neither bar: the windows that use them show them.
+    TBHide();
+    SBHide();
+    StatBarResize();
+    if (m_commands) {
+        m_commands->ShowTitle();
+    }
+}
+
+void frmMain::InitWindowPosition(QSize screenPixels) {
+    QSettings settings = Settings();
+    settings.beginGroup(QStringLiteral("frmMain"));
+    const auto stored = [&settings](const char* key) -> std::optional<double> {
+        bool ok = false;
+        const double value = settings.value(QString::fromLatin1(key)).toDouble(&ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    };
+    const WindowPlacement p =
+        InitialPlacement(screenPixels.width(), screenPixels.height(), stored("left"), stored("top"));
+    setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top), window_frame::Pixels(p.width), window_frame::Pixels(p.height));
+    RememberBounds();
+}
+
+void frmMain::InitGlobals(QSize screenPixels) {
+    Globals& g = G();
+    g.SubTopicList = CSubTopic();
+    g.runMode = RunMode::Practice;
+    g.HighResolution = HighResolutionFlag(screenPixels.width(), screenPixels.height());
+    g.ZavCalcAllowed = g.ZavAideAllowed = g.ZavHelpAllowed = g.ZavTextAllowed = true;
+}
+
+void frmMain::RememberBounds() {
+    const QRect r = geometry();
+    m_bounds = QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+                     r.height() * kTwipsPerPixel);
+}
+
+void frmMain::SaveState() {
+    QSettings settings = Settings();
+    settings.beginGroup(QStringLiteral("frmMain"));
+    const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
+    settings.setValue(QStringLiteral("windowstate"), QString::number(state));
+    QRect r = m_bounds;
+    if (state == 0) {
+        const QRect g = geometry();
+        r = QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
+                  g.height() * kTwipsPerPixel);
+    }
+    settings.setValue(QStringLiteral("width"), QString::number(r.width()));
+    settings.setValue(QStringLiteral("height"), QString::number(r.height()));
+    settings.setValue(QStringLiteral("left"), QString::number(r.x()));
+    settings.setValue(QStringLiteral("top"), QString::number(r.y()));
+    settings.sync();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_picStatBar && event->type() == QEvent::Resize &&
+        width() * kTwipsPerPixel >= 4000 && height() * kTwipsPerPixel >= 3000) {
+        StatBarResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized()) {
+        return;
+    }
+    if (width() * kTwipsPerPixel >= 4000 && height() * kTwipsPerPixel >= 3000) {
+        StatBarResize();
+    }
+    RememberBounds();
+}
+
+// --- Bars -----------------------------------------------------------------------------------
+
+void frmMain::InitToolbar() {
+    for (const BarButton& b : kToolbar) {
+        m_barTop->AddButton(QString::number(b.key), QString::fromLatin1(b.picture),
+                            QPoint(b.left, b.top), QString::fromLatin1(b.toolTip));
+    }
+    m_barTop->setFixedHeight(kToolbarHeight);
+    m_picToolbar->setFixedHeight(kToolbarHeight + 4);
+    m_barTop->move(0, 0);
+    m_barTop->resize(window_frame::Pixels(15360 * 2), kToolbarHeight);
+}
+
+void frmMain::InitSidebar() {
+    for (const BarButton& b : kSidebar) {
+        m_barSide->AddButton(QString::number(b.key), QString::fromLatin1(b.picture),
+                             QPoint(b.left, b.top), QString::fromLatin1(b.toolTip));
+    }
+    m_barSide->setFixedWidth(kSidebarWidth);
+    m_picSidebar->setFixedWidth(kSidebarWidth + 4);
+    m_barSide->move(0, 0);
+    m_barSide->resize(kSidebarWidth, window_frame::Pixels(11520 * 2));
+}
+
+namespace {
+
+// 100 and 101 are the states the windows speak of; the bar itself knows 0 normal, 1 disabled.
+bool BarState(std::int16_t btnState, int& state) {
+    if (btnState == BtnStateEnabled) {
+        state = 0;
+    } else if (btnState == BtnStateDisabled) {
+        state = 1;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void frmMain::TBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
+    int state = 0;
+    if (!BarState(btnState, state)) {
+        MsgBox("TBBtnState:  Unknown Button State");
+        return;
+    }
+    m_barTop->SetState(QString::number(btnIdx), state);
+}
+
+void frmMain::TBSetButtonToolTip(std::int16_t btnIdx, const QString& btnToolTip) {
+    m_barTop->SetToolTip(QString::number(btnIdx), btnToolTip);
+}
+
+void frmMain::TBHide() { m_picToolbar->hide(); }
+void frmMain::TBShow() { m_picToolbar->show(); }
+
+void frmMain::SBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
+    int state = 0;
+    if (!BarState(btnState, state)) {
+        MsgBox("SBBtnState:  Unknown Button State");
+        return;
+    }
+    m_barSide->SetState(QString::number(btnIdx), state);
+}
+
+void frmMain::SBBtnActive(std::int16_t btnIdx) { m_barSide->SetState(QString::number(btnIdx), 2); }
+void frmMain::SBHide() { m_picSidebar->hide(); }
+void frmMain::SBReset() { m_picSidebar->show(); }
+
+// --- Status bar -----------------------------------------------------------------------------
+
+void frmMain::StatBarShow() { m_picStatBar->show(); }
+void frmMain::StatBarHide() { m_picStatBar->hide(); }
+std::int32_t frmMain::StatBarHeight() const { return m_picStatBar->height() * kTwipsPerPixel; }
+void frmMain::StatBarMessage(const QString& message) { m_txtStatMessage->setText(message); }
+void frmMain::StatBarMessageReset() { m_txtStatMessage->clear(); }
+void frmMain::StatBarFileName(const QString& Filename) { m_txtStatFileName->setText(Filename); }
+void frmMain::StatBarCount(const QString& count) { m_txtStatCount->setText(count); }
+
+void frmMain::StatBarInitialize() {
+    const Globals& g = G();
+    if (g.SaveFile.IsFileOpen()) {
+        StatBarFileName("Save: " + QString::fromLatin1(g.SaveFile.title()));
+        StatBarCount(QString::number(g.SaveFile.count()));
+    } else if (g.ReviewFile.IsFileOpen()) {
+        StatBarFileName("Review: " + QString::fromLatin1(g.ReviewFile.title()));
+        StatBarCount(QString::number(g.ReviewFile.count()));
+    } else {
+        StatBarFileName(QStringLiteral("NO FILE SPECIFIED"));
+        StatBarCount(QString());
+    }
+}
+
+void frmMain::StatBarResize() {
+    if (isMinimized()) {
+        return;
+    }
+    // The count and file boxes keep their widths at the right end, 5 pixels apart; the message
+    // box takes the rest. A window too narrow for them stops part-way.
+    constexpr int kGap = 5;
+    const int inner = m_picStatBar->width() > 0 ? m_picStatBar->width() : width();
+    const int countLeft = inner - m_txtStatCount->width() - kGap;
+    if (countLeft <= 0) {
+        return;
+    }
+    m_txtStatMessage->move(kGap, m_txtStatMessage->y());
+    m_txtStatCount->move(countLeft, m_txtStatCount->y());
+    const int fileLeft = countLeft - m_txtStatFileName->width() - kGap;
+    if (fileLeft <= 0) {
+        return;
+    }
+    m_txtStatFileName->move(fileLeft, m_txtStatFileName->y());
+    m_txtStatMessage->resize(fileLeft - 2 * kGap, m_txtStatMessage->height());
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+QWidget* frmMain::ActiveChildWindow() const {
+    if (m_topLevelChild) {
+        return m_topLevelChild;
+    }
+    const QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+ChildForm* frmMain::ActiveChild() const { return dynamic_cast<ChildForm*>(ActiveChildWindow()); }
+
+void frmMain::SetActiveChild(QWidget* child) {
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+        if (sub->widget() == child) {
+            m_topLevelChild = nullptr;
+            m_mdiArea->setActiveSubWindow(sub);
+            return;
+        }
+    }
+    m_topLevelChild = child;
+    if (child) {
+        connect(child, &QObject::destroyed, this, [this, child] {
+            if (m_topLevelChild == child) {
+                m_topLevelChild = nullptr;
+            }
+        });
+    }
+}
+
+void frmMain::TBClick(std::int16_t btn) {
+    ChildForm* child = ActiveChild();
+    if (child && child->TBClick(btn)) {
+        return;
+    }
+    switch (btn) {
+    case 0:
+        if (child) {
+            child->FormPrev();
+        }
+        break;
+    case 2:
+        if (m_commands) {
+            m_commands->ShowCalculator();
+        }
+        break;
+    case 3:
+        if (m_commands) {
+            m_commands->ShowHelp();
+        }
+        break;
+    case 5:
+        if (child) {
+            child->FormNext();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::TBMouseMove(std::int16_t btn) {
+    ChildForm* child = ActiveChild();
+    if (child && child->TBMessage(btn)) {
+        return;
+    }
+    switch (btn) {
+    case 0:
+        StatBarMessage(QStringLiteral("Go to the previous form"));
+        break;
+    case 2:
+        StatBarMessage(QStringLiteral("Open the calculator"));
+        break;
+    case 3:
+        StatBarMessage(QStringLiteral("Start ") + QString::fromLatin1(kProgramTitle) +
+                       QStringLiteral(" help"));
+        break;
+    case 5:
+        StatBarMessage(QStringLiteral("Go to the next form"));
+        break;
+    default:
+        if (child) {
+            child->UpdateStatBar();
+        }
+        break;
+    }
+}
+
+void frmMain::BarsMouseExit() {
+    if (ChildForm* child = ActiveChild()) {
+        child->UpdateStatBar();
+    }
+}
+
+void frmMain::SBClick(std::int16_t btn) {
+    if (ChildForm* child = ActiveChild()) {
+        child->SBClick(btn, ActiveChildWindow());
+    }
 }
 
 } // namespace marovin

@@ -1,15 +1,126 @@
 #pragma once
 
+// The program's one top-level frame: an MDI area in which every working window opens, the
+// toolbar along the top (keys 0-5), the sidebar along the left (keys 10-16), the three-box status
+// bar along the bottom and the menu bar with its 29 items by fixed index. Child windows never
+// touch these directly; they call the members below. Every command goes to the active child
+// first (ChildForm) and gets the main window's default only when the child declines.
+
+#include "shell/ChildForm.h"
+#include "widgets/FormServices.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QSettings;
 
 namespace marovin {
 
-// The program's main window: the frame that holds every problem, worksheet and reference page.
-class frmMain : public QMainWindow {
+class ButtonBar;
+class ShellCommands;
+
+inline constexpr std::int16_t BtnStateEnabled = 100;
+inline constexpr std::int16_t BtnStateDisabled = 101;
+inline constexpr int kMenuItems = 29;
+
+class frmMain : public QMainWindow, public FileStateView {
     Q_OBJECT
 
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(ShellCommands* commands = nullptr, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence: placement, global state, bars (hidden), status bar, title window.
+    void Load();
+    // The screen the placement is worked out for, in pixels.
+    void InitWindowPosition(QSize screenPixels);
+    void InitGlobals(QSize screenPixels);
+
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    // The child window that commands go to: the active MDI child, or a top-level child window
+    // that said it became active.
+    ChildForm* ActiveChild() const;
+    void SetActiveChild(QWidget* child);
+
+    // Placement.
+    void SaveState();
+
+    // Toolbar and sidebar.
+    void TBBtnState(std::int16_t btnIdx, std::int16_t btnState);
+    void TBSetButtonToolTip(std::int16_t btnIdx, const QString& btnToolTip);
+    void TBHide();
+    void TBShow();
+    void SBBtnState(std::int16_t btnIdx, std::int16_t btnState);
+    void SBBtnActive(std::int16_t btnIdx);
+    void SBHide();
+    void SBReset();
+    ButtonBar* barTop() const { return m_barTop; }
+    ButtonBar* barSide() const { return m_barSide; }
+
+    // Status bar.
+    void StatBarShow();
+    void StatBarHide();
+    std::int32_t StatBarHeight() const;
+    void StatBarMessage(const QString& message);
+    void StatBarMessageReset();
+    void StatBarFileName(const QString& Filename);
+    void StatBarCount(const QString& count);
+    void StatBarInitialize() override;
+    void StatBarResize();
+    QLineEdit* txtStatMessage() const { return m_txtStatMessage; }
+    QLineEdit* txtStatFileName() const { return m_txtStatFileName; }
+    QLineEdit* txtStatCount() const { return m_txtStatCount; }
+
+    // Menus.
+    void MenuClick(std::int16_t menuIdx);
+    void MenuState(std::int16_t menuIdx, bool menuEnabled);
+    void MenuStateChecked(std::int16_t menuIdx, bool checkedVal);
+    void MenuCaption(std::int16_t menuIdx, const QString& strCaption);
+    void MenuStateReset();
+    void InitMenu() override;
+    QAction* MenuItem(std::int16_t menuIdx) const;
+
+    // Toolbar and sidebar events as the bars report them.
+    void TBClick(std::int16_t btn);
+    void TBMouseMove(std::int16_t btn);
+    void BarsMouseExit();
+    void SBClick(std::int16_t btn);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildMenus();
+    void InitToolbar();
+    void InitSidebar();
+    void RememberBounds();
+    void ToggleSelectAll();
+    void ApplyMenuDefault(std::int16_t menuIdx);
+    QWidget* ActiveChildWindow() const;
+
+    ShellCommands* m_commands;
+    QMdiArea* m_mdiArea = nullptr;
+    QWidget* m_picToolbar = nullptr;
+    QWidget* m_picSidebar = nullptr;
+    QWidget* m_picStatBar = nullptr;
+    ButtonBar* m_barTop = nullptr;
+    ButtonBar* m_barSide = nullptr;
+    QLineEdit* m_txtStatMessage = nullptr;
+    QLineEdit* m_txtStatFileName = nullptr;
+    QLineEdit* m_txtStatCount = nullptr;
+    std::array<QAction*, kMenuItems> m_menu{};
+    QWidget* m_topLevelChild = nullptr;
+    // The remembered bounds, in twips.
+    QRect m_bounds;
+    // A command that arrives while another waits its second is not run.
+    bool m_dispatching = false;
 };
 
 } // namespace marovin

@@ -1,13 +1,341 @@
 #include "shell/frmMain.h"
 
-#include <gtest/gtest.h>
+#include "core/Globals.h"
+#include "shell/frmAbout.h"
+#include "shell/ShellCommands.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/Pause.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QLabel>
+#include <QToolButton>
 
 namespace marovin {
 namespace {
 
-TEST(frmMain, IsTitledWithTheProgramName) {
-    frmMain window;
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Marovin"));
+// A child window that records what the main window asks of it and answers from a script.
+class FakeChild : public QWidget, public ChildForm {
+public:
+    bool MenuClick(std::int16_t menuIdx) override {
+        calls.push_back("MenuClick " + std::to_string(menuIdx));
+        PauseFor(1000); // as every child but the title window does
+        return handles.count(menuIdx) > 0;
+    }
+    bool TBClick(std::int16_t btn) override {
+        calls.push_back("TBClick " + std::to_string(btn));
+        return false;
+    }
+    bool TBMessage(std::int16_t btn) override {
+        calls.push_back("TBMessage " + std::to_string(btn));
+        return false;
+    }
+    void UpdateStatBar() override { calls.push_back("UpdateStatBar"); }
+    void SBClick(std::int16_t button, QWidget* frm) override {
+        calls.push_back("SBClick " + std::to_string(button) + (frm == this ? " self" : ""));
+    }
+    void FormPrev() override { calls.push_back("FormPrev"); }
+    void FormNext() override { calls.push_back("FormNext"); }
+    void MenuClickSelectAll(std::int16_t valueVal) override {
+        calls.push_back("MenuClickSelectAll " + std::to_string(valueVal));
+    }
+
+    std::set<int> handles;
+    std::vector<std::string> calls;
+};
+
+class RecordingCommands : public ShellCommands {
+public:
+    bool OpenSaveFile(QWidget*, std::int16_t mode) override {
+        calls.push_back("OpenSaveFile " + std::to_string(mode));
+        return false;
+    }
+    void OpenReviewFile(QWidget*, std::int16_t number) override {
+        calls.push_back("OpenReviewFile " + std::to_string(number));
+    }
+    void CloseProblemFile(QWidget*, bool save) override {
+        calls.push_back(std::string("CloseProblemFile ") + (save ? "save" : "nosave"));
+    }
+    bool ExitProgram(QWidget*) override {
+        calls.push_back("ExitProgram");
+        return false;
+    }
+    void ShowCalculator() override { calls.push_back("ShowCalculator"); }
+    void ShowHelp() override { calls.push_back("ShowHelp"); }
+    void ShowAbout() override { calls.push_back("ShowAbout"); }
+    void ShowTitle() override { calls.push_back("ShowTitle"); }
+    std::vector<std::string> calls;
+};
+
+class MainWindow : public test::MarovinTest {
+protected:
+    MainWindow() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        G().runMode = RunMode::Practice;
+        main.Load();
+        auto* sub = main.MdiArea()->addSubWindow(child);
+        sub->show();
+        main.SetActiveChild(child);
+        commands.calls.clear();
+    }
+    ~MainWindow() override { G().runMode = RunMode::Practice; }
+
+    test::TempFolder folder;
+    RecordingCommands commands;
+    frmMain main{&commands};
+    FakeChild* child = new FakeChild;
+    std::vector<int> pauses;
+    ScopedPause noWait{[this](int ms) { pauses.push_back(ms); }};
+};
+
+TEST_F(MainWindow, LoadPlacesTheWindowAndShowsTheTitleWithBothBarsHidden) {
+    RecordingCommands fresh;
+    frmMain other(&fresh);
+    other.Load();
+    EXPECT_EQ(fresh.calls, std::vector<std::string>{"ShowTitle"});
+    EXPECT_EQ(other.windowTitle(), "Marovin");
+    EXPECT_TRUE(other.barTop()->parentWidget()->isHidden());
+    EXPECT_TRUE(other.barSide()->parentWidget()->isHidden());
+}
+
+TEST_F(MainWindow, AHandledCommandGetsNoDefault) {
+    child->handles = {28};
+    main.MenuClick(28);
+    EXPECT_EQ(child->calls, std::vector<std::string>{"MenuClick 28"});
+    EXPECT_TRUE(commands.calls.empty());
+}
+
+TEST_F(MainWindow, ADeclinedCommandGetsTheDefaultAfterTheChildsPause) {
+    struct Case {
+        std::int16_t index;
+        std::vector<std::string> commands;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, {"OpenSaveFile 1"}, ""},
+        {1, {"OpenSaveFile 3"}, ""},
+        {2, {"OpenReviewFile 1"}, ""},
+        {3, {"CloseProblemFile nosave"}, ""},
+        {6, {"ExitProgram"}, ""},
+        {11, {"ShowCalculator"}, ""},
+        {27, {"ShowHelp"}, ""},
+        {28, {"ShowAbout"}, ""},
+        {4, {}, "Menu option not active for this form"},
+        {21, {}, "Menu option not active for this form"},
+        {14, {}, ""},
+        {29, {}, ""},
+        {-1, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        commands.calls.clear();
+        dialogs.Clear();
+        pauses.clear();
+        main.MenuClick(c.index);
+        EXPECT_EQ(commands.calls, c.commands);
+        EXPECT_EQ(pauses, std::vector<int>{1000});
+        if (*c.message) {
+            EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{c.message, "Marovin",
+                                                              MsgButtons::Ok, MsgIcon::None}}));
+        } else {
+            EXPECT_TRUE(dialogs.Shown().empty());
+        }
+    }
+}
+
+TEST_F(MainWindow, ACommandDuringThePauseIsNotRun) {
+    ScopedPause clickAgain([this](int) { main.MenuClick(28); });
+    main.MenuClick(28);
+    EXPECT_EQ(commands.calls, std::vector<std::string>{"ShowAbout"});
+    EXPECT_EQ(child->calls, std::vector<std::string>{"MenuClick 28"});
+}
+
+TEST_F(MainWindow, SelectAllSelectsThenClears) {
+    main.MenuClick(16);
+    EXPECT_EQ(main.MenuItem(16)->text(), "Unselect A&ll");
+    main.MenuClick(16);
+    EXPECT_EQ(main.MenuItem(16)->text(), "Select A&ll");
+    EXPECT_EQ(child->calls, (std::vector<std::string>{"MenuClick 16", "MenuClickSelectAll 1",
+                                                      "MenuClick 16", "MenuClickSelectAll 0"}));
+}
+
+TEST_F(MainWindow, MenuItemsByIndex) {
+    struct Item {
+        std::int16_t index;
+        const char* caption;
+        const char* shortcut;
+        bool visible;
+    };
+    for (const Item& i : {Item{0, "New", "", true}, {2, "Review", "", true},
+                          {4, "Print Set&up", "", false}, {5, "&Print To Editor", "Ctrl+P", false},
+                          {6, "E&xit", "", true}, {11, "Zav&Calc", "F5", true},
+                          {13, "Worksheet Mode", "", true}, {16, "Select A&ll", "Ctrl+A", true},
+                          {17, "&Editor", "", false}, {21, "Worksheet", "F6", true},
+                          {23, "ZavAide", "F3", true}, {26, "ZavText", "F8", true},
+                          {28, "&About", "", true}}) {
+        SCOPED_TRACE(i.index);
+        ASSERT_NE(main.MenuItem(i.index), nullptr);
+        EXPECT_EQ(main.MenuItem(i.index)->text(), i.caption);
+        EXPECT_EQ(main.MenuItem(i.index)->shortcut().toString(), i.shortcut);
+        EXPECT_EQ(main.MenuItem(i.index)->isVisible(), i.visible);
+    }
+    EXPECT_TRUE(main.MenuItem(14)->isChecked());
+    EXPECT_FALSE(main.MenuItem(15)->isChecked());
+}
+
+TEST_F(MainWindow, MenuStatesFollowTheModeAndTheOpenFiles) {
+    main.MenuStateReset();
+    for (std::int16_t i = 0; i < kMenuItems; ++i) {
+        // Hidden items (4, 5, 17) cannot be reached whatever their state.
+        if (main.MenuItem(i)->isVisible() && i != 14 && i != 15) {
+            EXPECT_FALSE(main.MenuItem(i)->isEnabled()) << i;
+        }
+    }
+    main.InitMenu();
+    EXPECT_TRUE(main.MenuItem(0)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(1)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(2)->isEnabled());
+    EXPECT_FALSE(main.MenuItem(3)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(27)->isEnabled());
+
+    CFile& save = G().SaveFile;
+    save.setName(folder / "run.zav");
+    save.settitle("run.zav");
+    ASSERT_TRUE(save.OpenFileSave());
+    main.InitMenu();
+    EXPECT_FALSE(main.MenuItem(0)->isEnabled());
+    EXPECT_FALSE(main.MenuItem(2)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(3)->isEnabled());
+
+    G().runMode = RunMode::Test;
+    main.MenuItem(5)->setEnabled(true);
+    main.InitMenu();
+    for (int i : {0, 1, 2, 3, 5}) {
+        EXPECT_FALSE(main.MenuItem(static_cast<std::int16_t>(i))->isEnabled()) << i;
+    }
+    save.CloseFile();
+    save.ResetFile();
+    main.InitMenu();
+    EXPECT_FALSE(main.MenuItem(0)->isEnabled()) << "in a test whether a file is open or not";
+}
+
+TEST_F(MainWindow, MenuMembersRefuseUnknownIndices) {
+    main.MenuState(14, true);
+    main.MenuState(29, true);
+    main.MenuCaption(15, "x");
+    main.MenuStateChecked(16, true);
+    const Message unknown{"Unknown Menu Index", "Marovin", MsgButtons::Ok, MsgIcon::Exclamation};
+    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{unknown, unknown, unknown, unknown}));
+    main.MenuStateChecked(14, false);
+    EXPECT_FALSE(main.MenuItem(14)->isChecked());
+    main.MenuState(12, true);
+    EXPECT_TRUE(main.MenuItem(12)->isEnabled());
+}
+
+TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
+    main.StatBarInitialize();
+    EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
+    EXPECT_EQ(main.txtStatCount()->text(), "") << "no file: empty, not 0";
+
+    CFile& save = G().SaveFile;
+    CFile& review = G().ReviewFile;
+    save.setName(folder / "save.zav");
+    save.settitle("save.zav");
+    ASSERT_TRUE(save.OpenFileSave());
+    main.StatBarInitialize();
+    EXPECT_EQ(main.txtStatFileName()->text(), "Save: save.zav");
+    EXPECT_EQ(main.txtStatCount()->text(), "0");
+    save.CloseFile();
+    save.ResetFile();
+
+    main.StatBarMessage("Choose a mode");
+    EXPECT_EQ(main.txtStatMessage()->text(), "Choose a mode");
+    main.StatBarMessageReset();
+    EXPECT_EQ(main.txtStatMessage()->text(), "");
+    (void)review;
+}
+
+TEST_F(MainWindow, ButtonStates) {
+    main.TBBtnState(3, 102);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"TBBtnState:  Unknown Button State"});
+    EXPECT_EQ(main.barTop()->State("3"), 0);
+    main.TBBtnState(3, BtnStateDisabled);
+    EXPECT_EQ(main.barTop()->State("3"), 1);
+    main.SBBtnState(12, 0);
+    EXPECT_EQ(dialogs.Texts().back(), "SBBtnState:  Unknown Button State");
+    main.SBBtnActive(12);
+    EXPECT_EQ(main.barSide()->State("12"), 2);
+    main.TBSetButtonToolTip(0, "Back to the topics");
+    EXPECT_EQ(main.barTop()->Button("0")->toolTip(), "Back to the topics");
+}
+
+TEST_F(MainWindow, ToolbarAndSidebarEventsGoToTheChildFirst) {
+    main.TBClick(0);
+    main.TBClick(2);
+    main.TBClick(3);
+    main.TBClick(5);
+    main.TBClick(1);
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"ShowCalculator", "ShowHelp"}));
+    EXPECT_EQ(child->calls, (std::vector<std::string>{"TBClick 0", "FormPrev", "TBClick 2",
+                                                      "TBClick 3", "TBClick 5", "FormNext",
+                                                      "TBClick 1"}));
+    child->calls.clear();
+    struct Hover {
+        std::int16_t btn;
+        const char* text;
+    };
+    for (const Hover& h : {Hover{0, "Go to the previous form"}, {2, "Open the calculator"},
+                           {3, "Start Marovin help"}, {5, "Go to the next form"}}) {
+        main.TBMouseMove(h.btn);
+        EXPECT_EQ(main.txtStatMessage()->text(), h.text);
+    }
+    child->calls.clear();
+    main.TBMouseMove(1);
+    EXPECT_EQ(child->calls, (std::vector<std::string>{"TBMessage 1", "UpdateStatBar"}));
+    child->calls.clear();
+    main.BarsMouseExit();
+    main.SBClick(11);
+    EXPECT_EQ(child->calls, (std::vector<std::string>{"UpdateStatBar", "SBClick 11 self"}));
+}
+
+TEST_F(MainWindow, PlacementIsStoredAndComesBack) {
+    main.InitWindowPosition(QSize(1024, 768));
+    EXPECT_EQ(main.geometry(), QRect(112, 84, 800, 600));
+    main.move(40, 30);
+    main.SaveState();
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    EXPECT_EQ(settings.value("frmMain/windowstate").toString(), "0");
+    EXPECT_EQ(settings.value("frmMain/left").toString(), "600");
+    EXPECT_EQ(settings.value("frmMain/top").toString(), "450");
+    EXPECT_EQ(settings.value("frmMain/width").toString(), "12000");
+
+    frmMain next(&commands);
+    next.InitWindowPosition(QSize(1024, 768));
+    EXPECT_EQ(next.geometry(), QRect(40, 30, 800, 600));
+    next.InitWindowPosition(QSize(640, 480)) ;
+    EXPECT_EQ(next.geometry(), QRect(0, 0, 640, 480)) << "stored on a larger screen";
+}
+
+TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
+    RecordingDialogs dialogs;
+    ScopedDialogs guard(dialogs);
+    frmAbout about;
+    EXPECT_EQ(about.windowTitle(), "About Marovin");
+    EXPECT_EQ(about.lblTitle()->text(), "Marovin, Version 2.0.0");
+    EXPECT_TRUE(about.txtCredit()->isReadOnly());
+    EXPECT_FALSE(about.txtCredit()->toPlainText().isEmpty());
+    EXPECT_TRUE(about.cmdOK()->isDefault());
+    about.cmdSysInfo()->click();
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"System Information Is Unavailable At This Time"});
 }
 
 } // namespace

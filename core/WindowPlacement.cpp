@@ -1,0 +1,39 @@
+#include "WindowPlacement.h"
+
+#include "core/FormServices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace marovin {
+
+std::int16_t HighResolutionFlag(std::int32_t screenWidthPixels, std::int32_t screenHeightPixels) {
+    return screenWidthPixels >= 800 && screenHeightPixels >= 600 ? 1 : 0;
+}
+
+WindowPlacement InitialPlacement(std::int32_t screenWidthPixels, std::int32_t screenHeightPixels,
+                                 std::optional<double> storedLeft,
+                                 std::optional<double> storedTop) {
+    const bool small = screenHeightPixels < 600 || screenWidthPixels < 800;
+    const std::int32_t screenWidth = screenWidthPixels * kTwipsPerPixel;
+    const std::int32_t screenHeight = screenHeightPixels * kTwipsPerPixel;
+    WindowPlacement p;
+    p.width = std::min((small ? 640 : 800) * kTwipsPerPixel, screenWidth);
+    p.height = std::min((small ? 480 : 600) * kTwipsPerPixel, screenHeight);
+    const std::int32_t defaultLeft = std::max(screenWidth / 2 - p.width / 2, 0);
+    const std::int32_t defaultTop = std::max(screenHeight / 2 - p.height / 2, 0);
+    // A place stored on a larger screen (or while the window was maximised, which stores a
+    // negative edge) must not leave any of the window off this screen: it is used only when the
+    // whole window fits there.
+    const auto place = [](std::optional<double> stored, std::int32_t room, std::int32_t fallback) {
+        if (!stored || !std::isfinite(*stored) || *stored < 0 || *stored > room) {
+            return fallback;
+        }
+        return static_cast<std::int32_t>(std::lround(*stored));
+    };
+    p.left = place(storedLeft, screenWidth - p.width, defaultLeft);
+    p.top = place(storedTop, screenHeight - p.height, defaultTop);
+    return p;
+}
+
+} // namespace marovin

@@ -1,0 +1,27 @@
+#pragma once
+
+// Where the main window opens: 800 x 600 pixels (640 x 480 on a screen below 800 x 600), at the
+// place stored when it last closed, or centred when nothing usable is stored. All lengths are
+// twips.
+
+#include <cstdint>
+#include <optional>
+
+namespace marovin {
+
+struct WindowPlacement {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// The screen in pixels; stored left and top in twips when the settings hold them.
+WindowPlacement InitialPlacement(std::int32_t screenWidthPixels, std::int32_t screenHeightPixels,
+                                 std::optional<double> storedLeft,
+                                 std::optional<double> storedTop);
+
+// 1 when the screen is at least 800 x 600 pixels, else 0.
+std::int16_t HighResolutionFlag(std::int32_t screenWidthPixels, std::int32_t screenHeightPixels);
+
+} // namespace marovin

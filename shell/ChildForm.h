@@ -1,0 +1,34 @@
+#pragma once
+
+// The child-window protocol: the main window hands every menu, toolbar and sidebar command to
+// the active child window first and applies its own default only when the child declines.
+// Menu indices run 0-28, toolbar keys 0-5 and sidebar keys 10-16.
+
+#include <cstdint>
+
+class QWidget;
+
+namespace marovin {
+
+class ChildForm {
+public:
+    virtual ~ChildForm() = default;
+
+    // True when the child has handled the command.
+    virtual bool MenuClick(std::int16_t menuIdx) = 0;
+    virtual bool TBClick(std::int16_t btn) = 0;
+    // True when the child has written the button's status text itself.
+    virtual bool TBMessage(std::int16_t btn) = 0;
+    // Puts the child's own text back into the status bar.
+    virtual void UpdateStatBar() = 0;
+
+    // Answered by the windows that can be active while the sidebar shows.
+    virtual void SBClick(std::int16_t /*Button*/, QWidget* /*frm*/) {}
+    // Answered by the windows that leave toolbar buttons 0 and 5 to the defaults.
+    virtual void FormPrev() {}
+    virtual void FormNext() {}
+    // Answered by the windows that leave Select All to the default: 1 selects, 0 clears.
+    virtual void MenuClickSelectAll(std::int16_t /*valueVal*/) {}
+};
+
+} // namespace marovin

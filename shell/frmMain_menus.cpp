@@ -1,0 +1,242 @@
+// The menu bar of the main window: 29 items named by a fixed index, the members with which the
+// child windows switch them, and the dispatch of a click to the active child and then to the
+// main window's default.
+
+#include "frmMain.h"
+
+#include "core/Globals.h"
+#include "platform/Dialogs.h"
+#include "shell/ShellCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace marovin {
+namespace {
+
+constexpr std::int16_t kSelectAll = 16;
+constexpr std::int16_t kNormal = 14;
+constexpr std::int16_t kSpreadsheet = 15;
+const QString kSelectAllCaption = QStringLiteral("Select A&ll");
+
+// An entry of a menu: an item with its index, or a separator (index -1).
+struct Entry {
+    int index;
+    const char* caption;
+    const char* shortcut;
+    bool shown;
+};
+
+bool InRange(std::int16_t menuIdx) { return menuIdx >= 0 && menuIdx < kMenuItems; }
+
+void UnknownMenuIndex() { MsgBox("Unknown Menu Index", MsgButtons::Ok, MsgIcon::Exclamation); }
+
+} // namespace
+
+void frmMain::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    const auto fill = [this](QMenu* menu, std::initializer_list<Entry> entries) {
+        for (const Entry& e : entries) {
+            QAction* action = e.index < 0 ? menu->addSeparator()
+                                          : menu->addAction(QString::fromLatin1(e.caption));
+            action->setVisible(e.shown);
+            if (e.index < 0) {
+                continue;
+            }
+            if (*e.shortcut) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
+            }
+            const auto index = static_cast<std::int16_t>(e.index);
+            m_menu[static_cast<std::size_t>(index)] = action;
+            connect(action, &QAction::triggered, this, [this, index] { MenuClick(index); });
+        }
+    };
+
+    fill(bar->addMenu(QStringLiteral("&File")),
+         {{0, "New", "", true},
+          {2, "Review", "", true},
+          {1, "Append", "", true},
+          {3, "Close", "", true},
+          {-1, "", "", true},
+          {4, "Print Set&up", "", false},
+          {5, "&Print To Editor", "Ctrl+P", false},
+          {-1, "", "", false},
+          {6, "E&xit", "", true}});
+    fill(bar->addMenu(QStringLiteral("&Navigation")),
+         {{7, "Prev Form", "", true},
+          {8, "Next Form", "", true},
+          {9, "Backward", "", true},
+          {10, "Forward", "", true}});
+
+    QMenu* misc = bar->addMenu(QStringLiteral("&Misc"));
+    fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "Solve", "", true}});
+    QMenu* mode = misc->addMenu(QStringLiteral("Worksheet Mode"));
+    m_menu[13] = mode->menuAction();
+    fill(mode, {{kNormal, "Normal", "", true}, {kSpreadsheet, "Spreadsheet", "", true}});
+    m_menu[kNormal]->setCheckable(true);
+    m_menu[kNormal]->setChecked(true);
+    m_menu[kSpreadsheet]->setCheckable(true);
+    fill(misc, {{-1, "", "", true}, {kSelectAll, "Select A&ll", "Ctrl+A", true}});
+
+    fill(bar->addMenu(QStringLiteral("&Tools")),
+         {{17, "&Editor", "", false},
+          {18, "&Generate Test", "", true},
+          {19, "&Practitioner Applications", "", true}});
+    fill(bar->addMenu(QStringLiteral("&Window")),
+         {{20, "Problem", "", true},
+          {21, "Worksheet", "F6", true},
+          {22, "Graphsheet", "F7", true},
+          {23, "ZavAide", "F3", true},
+          {24, "ZavDoc", "F4", true},
+          {25, "ZavHelp", "", true},
+          {26, "ZavText", "F8", true},
+          {-1, "", "", true},
+          {27, "&Help", "", true},
+          {-1, "", "", true},
+          {28, "&About", "", true}});
+}
+
+QAction* frmMain::MenuItem(std::int16_t menuIdx) const {
+    return InRange(menuIdx) ? m_menu[static_cast<std::size_t>(menuIdx)] : nullptr;
+}
+
+void frmMain::MenuState(std::int16_t menuIdx, bool menuEnabled) {
+    if (!InRange(menuIdx) || menuIdx == kNormal || menuIdx == kSpreadsheet) {
+        UnknownMenuIndex();
+        return;
+    }
+    MenuItem(menuIdx)->setEnabled(menuEnabled);
+}
+
+void frmMain::MenuStateChecked(std::int16_t menuIdx, bool checkedVal) {
+    if (menuIdx != kNormal && menuIdx != kSpreadsheet) {
+        UnknownMenuIndex();
+        return;
+    }
+    MenuItem(menuIdx)->setChecked(checkedVal);
+}
+
+void frmMain::MenuCaption(std::int16_t menuIdx, const QString& strCaption) {
+    if (menuIdx != kSelectAll) {
+        UnknownMenuIndex();
+        return;
+    }
+    MenuItem(menuIdx)->setText(strCaption);
+}
+
+void frmMain::MenuStateReset() {
+    for (std::int16_t i = 0; i < kMenuItems; ++i) {
+        if (i != kNormal && i != kSpreadsheet) {
+            MenuItem(i)->setEnabled(false);
+        }
+    }
+    // The hidden Editor item stays enabled; nobody can reach it.
+    MenuItem(17)->setEnabled(true);
+}
+
+void frmMain::InitMenu() {
+    const Globals& g = G();
+    if (g.runMode == RunMode::Test) {
+        // In a test no problem file can be opened, saved or closed from the menu.
+        for (int i : {0, 1, 2, 3, 5}) {
+            MenuItem(static_cast<std::int16_t>(i))->setEnabled(false);
+        }
+    } else {
+        const bool fileOpen = g.ReviewFile.IsFileOpen() || g.SaveFile.IsFileOpen();
+        for (int i : {0, 1, 2}) {
+            MenuItem(static_cast<std::int16_t>(i))->setEnabled(!fileOpen);
+        }
+        MenuItem(3)->setEnabled(fileOpen);
+    }
+    MenuItem(27)->setEnabled(true);
+}
+
+void frmMain::MenuClick(std::int16_t menuIdx) {
+    // A child waits a second before it acts; a second command meanwhile is not run at all.
+    if (m_dispatching) {
+        return;
+    }
+    m_dispatching = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_dispatching};
+
+    ChildForm* child = ActiveChild();
+    if (child && child->MenuClick(menuIdx)) {
+        return;
+    }
+    if (!InRange(menuIdx)) {
+        return;
+    }
+    ApplyMenuDefault(menuIdx);
+}
+
+void frmMain::ApplyMenuDefault(std::int16_t menuIdx) {
+    QWidget* frm = ActiveChildWindow();
+    ShellCommands* c = m_commands;
+    switch (menuIdx) {
+    case 0:
+    case 1:
+        if (c) {
+            c->OpenSaveFile(frm, menuIdx == 0 ? 1 : 3);
+        }
+        break;
+    case 2:
+        if (c) {
+            c->OpenReviewFile(frm, 1);
+        }
+        break;
+    case 3:
+        if (c) {
+            c->CloseProblemFile(frm, false);
+        }
+        break;
+    case 6:
+        if (c) {
+            c->ExitProgram(frm);
+        }
+        break;
+    case 11:
+        if (c) {
+            c->ShowCalculator();
+        }
+        break;
+    case kNormal:
+    case kSpreadsheet:
+        break;
+    case kSelectAll:
+        ToggleSelectAll();
+        break;
+    case 17:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        break;
+    case 27:
+        if (c) {
+            c->ShowHelp();
+        }
+        break;
+    case 28:
+        if (c) {
+            c->ShowAbout();
+        }
+        break;
+    default:
+        MsgBox("Menu option not active for this form");
+        break;
+    }
+}
+
+void frmMain::ToggleSelectAll() {
+    QAction* item = MenuItem(kSelectAll);
+    const bool selecting = item->text() == kSelectAllCaption;
+    if (ChildForm* child = ActiveChild()) {
+        child->MenuClickSelectAll(selecting ? 1 : 0);
+    }
+    item->setText(item->text() == kSelectAllCaption ? QStringLiteral("Unselect A&ll")
+                                                    : kSelectAllCaption);
+}
+
+} // namespace marovin

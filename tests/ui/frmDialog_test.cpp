@@ -1,0 +1,241 @@
+#include "widgets/frmDialog.h"
+
+#include "support/MarovinTest.h"
+#include "widgets/frmGuage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace marovin {
+namespace {
+
+// What the box showed while it waited, taken just before the scripted press.
+struct Seen {
+    bool found = false;
+    bool topLevelModal = false;
+    QString caption;
+    QString text;
+    QStringList buttons; // "cmd2 &OK" for each visible button, in order
+    QColor colour;
+    int iconIndex = -1;
+    std::vector<bool> iconsVisible;
+    QRect label;
+    QRect icon;
+    std::vector<int> buttonTops;
+    int clientHeight = 0;
+    QRect frame;
+    QRect screen;
+};
+
+// Shows a box and, once its modal loop runs, records it and clicks `button` ("cmd1".."cmd3"),
+// or closes it through the window's close button when `button` is empty. Nothing waits for a
+// person: the timer fires inside the box's own event loop.
+std::int16_t ShowAndPress(const QString& title, const QString& message, std::int16_t type,
+                          std::int16_t icon, const QString& button, Seen& seen) {
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<frmDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        seen.found = true;
+        seen.topLevelModal = box->isWindow() && box->parentWidget() == nullptr && box->isModal();
+        seen.caption = box->windowTitle();
+        seen.text = box->lblMessage()->text();
+        seen.colour = box->lblMessage()->palette().color(QPalette::WindowText);
+        seen.iconIndex = box->iconIndex();
+        seen.label = box->lblMessage()->geometry();
+        seen.icon = box->imaIcon(box->iconIndex())->geometry();
+        seen.clientHeight = box->height();
+        seen.frame = box->frameGeometry();
+        seen.screen = box->screen()->geometry();
+        for (int i = 0; i < 3; ++i) {
+            seen.iconsVisible.push_back(box->imaIcon(i)->isVisibleTo(box));
+        }
+        for (QPushButton* cmd : {box->cmd1(), box->cmd2(), box->cmd3()}) {
+            seen.buttonTops.push_back(cmd->y());
+            if (cmd->isVisibleTo(box)) {
+                seen.buttons << cmd->objectName() + QLatin1Char(' ') + cmd->text();
+            }
+        }
+        if (button.isEmpty()) {
+            box->close();
+        } else {
+            QTest::mouseClick(box->findChild<QPushButton*>(button), Qt::LeftButton);
+        }
+    });
+    return frmDialog::ZavMsgBoxShow(title, message, type, icon);
+}
+
+std::int16_t Press(std::int16_t type, const QString& button) {
+    Seen seen;
+    const std::int16_t result = ShowAndPress(QStringLiteral("Question"), QStringLiteral("Sure?"),
+                                             type, kZavIconInformation, button, seen);
+    EXPECT_TRUE(seen.found);
+    return result;
+}
+
+QColor LabelsOwnColour() {
+    return QLabel().palette().color(QPalette::WindowText);
+}
+
+TEST(frmDialog, NoticeShowsOneOkButtonInYellowAndReturnsOk) {
+    Seen seen;
+    EXPECT_EQ(ShowAndPress(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"), 0, 48,
+                           QStringLiteral("cmd2"), seen),
+              1);
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(seen.topLevelModal);
+    EXPECT_EQ(seen.caption, QStringLiteral("Error"));
+    EXPECT_EQ(seen.text, QStringLiteral("Encountered Error #18"));
+    EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("cmd2 &OK")});
+    EXPECT_EQ(seen.colour, QColor(255, 255, 0));
+    EXPECT_EQ(seen.iconIndex, 1);
+    EXPECT_EQ(seen.iconsVisible, (std::vector<bool>{false, true, false}));
+}
+
+TEST(frmDialog, OpensCentredOnTheScreenAtItsDesignSizeAndKeepsItsTopEdge) {
+    Seen seen;
+    ShowAndPress({}, QStringLiteral("Text"), 0, 48, QStringLiteral("cmd2"), seen);
+    // 7155 x 1710 twips, frame included.
+    EXPECT_EQ(seen.frame.width(), 477);
+    EXPECT_EQ(seen.frame.left(), seen.screen.left() + (seen.screen.width() - 477) / 2);
+    EXPECT_EQ(seen.frame.top(), seen.screen.top() + (seen.screen.height() - 114) / 2);
+}
+
+TEST(frmDialog, YesNoCancelAnswersSixSevenTwo) {
+    Seen seen;
+    ShowAndPress({}, {}, 3, 64, QStringLiteral("cmd1"), seen);
+    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd2 &No"),
+                                         QStringLiteral("cmd3 Cancel")}));
+    EXPECT_EQ(seen.colour, QColor(0, 255, 0));
+    EXPECT_EQ(Press(3, QStringLiteral("cmd1")), 6);
+    EXPECT_EQ(Press(3, QStringLiteral("cmd2")), 7);
+    EXPECT_EQ(Press(3, QStringLiteral("cmd3")), 2);
+}
+
+TEST(frmDialog, YesNoAnswersSixSeven) {
+    Seen seen;
+    ShowAndPress({}, {}, 4, 32, QStringLiteral("cmd1"), seen);
+    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd3 &No")}));
+    EXPECT_EQ(seen.colour, QColor(255, 0, 0));
+    EXPECT_EQ(Press(4, QStringLiteral("cmd1")), 6);
+    EXPECT_EQ(Press(4, QStringLiteral("cmd3")), 7);
+}
+
+TEST(frmDialog, OkCancelAnswersOneTwo) {
+    Seen seen;
+    ShowAndPress({}, {}, 1, 48, QStringLiteral("cmd1"), seen);
+    EXPECT_EQ(seen.buttons,
+              (QStringList{QStringLiteral("cmd1 &OK"), QStringLiteral("cmd3 Cancel")}));
+    EXPECT_EQ(Press(1, QStringLiteral("cmd1")), 1);
+    EXPECT_EQ(Press(1, QStringLiteral("cmd3")), 2);
+}
+
+TEST(frmDialog, ClosingTheWindowAnswersCancelOrNo) {
+    EXPECT_EQ(Press(0, {}), 1);
+    EXPECT_EQ(Press(1, {}), 2);
+    EXPECT_EQ(Press(3, {}), 2);
+    EXPECT_EQ(Press(4, {}), 7);
+}
+
+TEST(frmDialog, InvalidButtonTypeIsReportedInTheBoxAndAnswersOk) {
+    Seen seen;
+    EXPECT_EQ(ShowAndPress(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"), 2, 32,
+                           QStringLiteral("cmd2"), seen),
+              1);
+    EXPECT_EQ(seen.caption, QStringLiteral("Error"));
+    EXPECT_EQ(seen.text, QStringLiteral("Invalid Button Type Argument!"));
+    EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("cmd2 &OK")});
+    EXPECT_EQ(seen.colour, QColor(255, 0, 0));
+}
+
+TEST(frmDialog, UnknownIconKeepsTheLabelsColourAndTheFirstImagePlace) {
+    Seen seen;
+    ShowAndPress(QStringLiteral("Note"), QStringLiteral("Hello"), 0, 16, QStringLiteral("cmd2"),
+                 seen);
+    EXPECT_EQ(seen.colour, LabelsOwnColour());
+    EXPECT_EQ(seen.iconIndex, 0);
+    EXPECT_EQ(seen.iconsVisible, (std::vector<bool>{true, false, false}));
+    // At the label's top, 500 twips to the left of it.
+    EXPECT_EQ(seen.icon.top(), seen.label.top());
+    EXPECT_EQ(seen.icon.left(), seen.label.left() - 33);
+}
+
+TEST(frmDialog, EachCallStartsFromAFreshWindow) {
+    Seen first;
+    ShowAndPress(QStringLiteral("One"), QStringLiteral("First"), 3, 32, QStringLiteral("cmd2"),
+                 first);
+    Seen second;
+    ShowAndPress(QStringLiteral("Two"), QStringLiteral("Second"), 0, 64, QStringLiteral("cmd2"),
+                 second);
+    EXPECT_EQ(second.caption, QStringLiteral("Two"));
+    EXPECT_EQ(second.buttons, QStringList{QStringLiteral("cmd2 &OK")});
+    EXPECT_EQ(second.colour, QColor(0, 255, 0));
+    EXPECT_EQ(second.iconsVisible, (std::vector<bool>{false, false, true}));
+}
+
+TEST(frmDialog, ButtonsSit240TwipsBelowTheLabelAndTheWindowEndsBelowThem) {
+    Seen seen;
+    ShowAndPress({}, QStringLiteral("Text"), 3, 48, QStringLiteral("cmd3"), seen);
+    const int bottom =
+        std::max(seen.label.y() + seen.label.height(), seen.icon.y() + seen.icon.height());
+    EXPECT_EQ(seen.buttonTops, (std::vector<int>(3, bottom + 16)));
+    EXPECT_EQ(seen.clientHeight, bottom + 16 + 25 + 16);
+}
+
+TEST(frmDialog, ZavMsgBoxAndZavMsgNoticeGoThroughThePresenter) {
+    std::vector<QString> calls;
+    const ScopedZavMsgBoxPresenter guard(
+        [&](const QString& title, const QString& message, std::int16_t type, std::int16_t icon) {
+            calls.push_back(QStringLiteral("%1|%2|%3|%4").arg(title, message).arg(type).arg(icon));
+            return std::int16_t{6};
+        });
+    EXPECT_EQ(ZavMsgBox(QStringLiteral("Q"), QStringLiteral("Sure?"), 4, 564, 32), 6);
+    ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #11"), 0, 312, 48);
+    EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("Q|Sure?|4|32"),
+                                           QStringLiteral("Error|Encountered Error #11|0|48")}));
+}
+
+class frmDialogInternalError : public test::MarovinTest {};
+
+TEST_F(frmDialogInternalError, ShowsACriticalStandardBoxAskingForTechnicalSupport) {
+    InternalError("frmWeb:EventLoad:  m_Page has no value.");
+    const Message expected{"frmWeb:EventLoad:  m_Page has no value.  Please make a record of "
+                           "this message and call technical support.",
+                           "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical};
+    EXPECT_EQ(dialogs.Shown(), std::vector<Message>{expected});
+}
+
+TEST(frmGuage, SettersFillCaptionTextAndBar) {
+    frmGuage guage;
+    guage.setFormTitle(QStringLiteral("Generating Test"));
+    guage.setProgressText(QStringLiteral("40% complete"));
+    guage.setProgressValue(40);
+    EXPECT_EQ(guage.windowTitle(), QStringLiteral("Generating Test"));
+    EXPECT_EQ(guage.lblProgress()->text(), QStringLiteral("40% complete"));
+    EXPECT_EQ(guage.ProgressBar1()->value(), 40);
+    EXPECT_EQ(guage.ProgressBar1()->minimum(), 0);
+    EXPECT_EQ(guage.ProgressBar1()->maximum(), 100);
+    EXPECT_FALSE(guage.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(guage.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+}
+
+TEST(frmGuage, CentresItsControlsHorizontally) {
+    const frmGuage guage;
+    const std::vector<const QWidget*> controls{guage.ProgressBar1(), guage.lblProgress()};
+    for (const QWidget* control : controls) {
+        EXPECT_EQ(control->x(), (guage.width() - control->width()) / 2);
+    }
+    EXPECT_EQ(guage.lblProgress()->alignment(), Qt::AlignCenter);
+}
+
+} // namespace
+} // namespace marovin

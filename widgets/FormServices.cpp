@@ -1,0 +1,106 @@
+#include "FormServices.h"
+
+#include "widgets/frmDialog.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace marovin {
+
+WindowRegistry& WindowRegistry::Instance() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::Register(QWidget* window) {
+    Unregister(window);
+    m_windows.emplace_back(window);
+}
+
+void WindowRegistry::Unregister(QWidget* window) {
+    std::erase_if(m_windows, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+}
+
+std::vector<QWidget*> WindowRegistry::Loaded() const {
+    std::vector<QWidget*> loaded;
+    for (const QPointer<QWidget>& w : m_windows) {
+        if (!w.isNull()) {
+            loaded.push_back(w.data());
+        }
+    }
+    return loaded;
+}
+
+bool IsFormOpen(const QString& caption) {
+    const std::vector<QWidget*> loaded = WindowRegistry::Instance().Loaded();
+    return std::any_of(loaded.begin() + std::min<std::ptrdiff_t>(1, std::ssize(loaded)),
+                       loaded.end(),
+                       [&caption](const QWidget* w) { return w->windowTitle() == caption; });
+}
+
+void RefreshFileState(FileStateView& mainWindow) {
+    mainWindow.StatBarInitialize();
+    mainWindow.InitMenu();
+}
+
+void CenterForm(QWidget& window) { window_frame::CenterOnScreen(window); }
+
+namespace {
+
+std::int16_t Metric(QStyle::PixelMetric metric) {
+    return static_cast<std::int16_t>(QApplication::style()->pixelMetric(metric));
+}
+
+// A thin border is one pixel; a sizing frame is the style's frame width.
+std::int16_t FrameSize(BorderStyle style, bool height) {
+    switch (style) {
+    case BorderStyle::None:
+        return 0;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::FixedDialog:
+        return 1;
+    case BorderStyle::Sizable:
+        break;
+    default:
+        if (height) {
+            ZavMsgNotice("Error", "Encountered Error #11", kZavButtonsOk, 312,
+                         kZavIconExclamation);
+        } else {
+            MsgBox("Encountered Error #10", MsgButtons::Ok, MsgIcon::None, "Error");
+        }
+        break;
+    }
+    return std::max<std::int16_t>(Metric(QStyle::PM_MdiSubWindowFrameWidth), 1);
+}
+
+} // namespace
+
+std::int16_t BorderHeight(BorderStyle style) { return FrameSize(style, true); }
+std::int16_t BorderWidth(BorderStyle style) { return FrameSize(style, false); }
+std::int16_t CaptionHeight() { return Metric(QStyle::PM_TitleBarHeight); }
+
+TiledBackground::TiledBackground(const QPixmap& tile, std::int32_t heightTwips,
+                                 std::int32_t widthTwips, QWidget* parent)
+    : QWidget(parent), m_tile(tile),
+      m_grid(TileGridFor(heightTwips, widthTwips, tile.height() * kTwipsPerPixel,
+                         tile.width() * kTwipsPerPixel)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize((m_grid.columns + 1) * tile.width(), (m_grid.rows + 1) * tile.height());
+}
+
+void TiledBackground::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (std::int32_t r = 0; r <= m_grid.rows; ++r) {
+        for (std::int32_t c = 0; c <= m_grid.columns; ++c) {
+            painter.drawPixmap(c * m_tile.width(), r * m_tile.height(), m_tile);
+        }
+    }
+}
+
+QString VersionText() { return QStringLiteral("Version " MAROVIN_VERSION); }
+
+} // namespace marovin

@@ -1,0 +1,88 @@
+#pragma once
+
+// Window services several windows share: the registry of loaded windows (in load order, the
+// main window first, across child and top-level windows), finding an open window by caption,
+// refreshing the file fields after a problem file was opened or closed, centring, frame sizes,
+// the tiled background and the program's version.
+
+#include "core/FormServices.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace marovin {
+
+// The windows the program has loaded, oldest first. A window registers itself when it loads and
+// leaves the list when it is destroyed.
+class WindowRegistry {
+public:
+    static WindowRegistry& Instance();
+
+    void Register(QWidget* window);
+    void Unregister(QWidget* window);
+    // Loaded windows in load order; destroyed ones have already left.
+    std::vector<QWidget*> Loaded() const;
+    void Clear() { m_windows.clear(); }
+
+private:
+    std::vector<QPointer<QWidget>> m_windows;
+};
+
+// Whether a window other than the first loaded one (the main window) has exactly this caption,
+// minimised or not.
+bool IsFormOpen(const QString& caption);
+
+// What the file services need of the main window: its status-bar file fields and File menu.
+class FileStateView {
+public:
+    virtual ~FileStateView() = default;
+    virtual void StatBarInitialize() = 0;
+    virtual void InitMenu() = 0;
+};
+
+// After a problem file was opened or closed: the status bar's file name and count, then the
+// File menu.
+void RefreshFileState(FileStateView& mainWindow);
+
+// Puts the window, frame included, in the middle of its screen.
+void CenterForm(QWidget& window);
+
+// Frame kinds of a window, and the sizes of its frame and caption in pixels. An unsupported
+// kind is reported ("Encountered Error #11" / "#10") and the sizing frame's size is used.
+enum class BorderStyle : std::int16_t {
+    None = 0,
+    FixedSingle = 1,
+    Sizable = 2,
+    FixedDialog = 3,
+    FixedToolWindow = 4,
+    SizableToolWindow = 5,
+};
+std::int16_t BorderHeight(BorderStyle style);
+std::int16_t BorderWidth(BorderStyle style);
+std::int16_t CaptionHeight();
+
+// A background of copies of one picture, laid out as a grid that covers the given area (in
+// twips, as the windows' designs give it).
+class TiledBackground : public QWidget {
+public:
+    TiledBackground(const QPixmap& tile, std::int32_t heightTwips, std::int32_t widthTwips,
+                    QWidget* parent = nullptr);
+    const TileGrid& Grid() const { return m_grid; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_tile;
+    TileGrid m_grid;
+};
+
+// "Version 2.0.0": the word and the program's major, minor and patch numbers.
+QString VersionText();
+
+} // namespace marovin

@@ -23,7 +23,8 @@ QIcon ButtonIcon(const QString& name) {
         InitButtonResources();
         return true;
     }();
-    const QString path = QStringLiteral(":/buttons/%1.svg").arg(name);
+    // Every button picture is stored under a lower-case name; callers may write any case.
+    const QString path = QStringLiteral(":/buttons/%1.svg").arg(name.toLower());
     if (name.isEmpty() || !QFile::exists(path)) {
         return {};
     }

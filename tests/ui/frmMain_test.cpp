@@ -26,7 +26,9 @@ class FakeChild : public QWidget, public ChildForm {
 public:
     bool MenuClick(std::int16_t menuIdx) override {
         calls.push_back("MenuClick " + std::to_string(menuIdx));
-        PauseFor(1000); // as every child but the title window does
+        if (pauses) {
+            PauseFor(1000); // as every child but the title window does
+        }
         return handles.count(menuIdx) > 0;
     }
     bool TBClick(std::int16_t btn) override {
@@ -49,6 +51,7 @@ public:
 
     std::set<int> handles;
     std::vector<std::string> calls;
+    bool pauses = true;
 };
 
 class RecordingCommands : public ShellCommands {
@@ -149,6 +152,13 @@ TEST_F(MainWindow, ADeclinedCommandGetsTheDefaultAfterTheChildsPause) {
             EXPECT_TRUE(dialogs.Shown().empty());
         }
     }
+}
+
+TEST_F(MainWindow, TheMainWindowAddsNoPauseOfItsOwn) {
+    child->pauses = false; // as the title window
+    main.MenuClick(28);
+    EXPECT_EQ(commands.calls, std::vector<std::string>{"ShowAbout"});
+    EXPECT_TRUE(pauses.empty());
 }
 
 TEST_F(MainWindow, ACommandDuringThePauseIsNotRun) {

@@ -12,12 +12,12 @@ namespace {
 constexpr int kMaxNewtonSteps = 100;
 constexpr double kStepTolerance = 1e-10;
 constexpr double kResidualTolerance = 1e-9;
-// The outward search covers 1 + r in [kMinGrowth, kMaxGrowth], starting kFirstStep away from the
-// guess in log(1+r) and doubling.
+// The outward search covers 1 + r in [kMinGrowth, kMaxGrowth]. Its first probes are kFirstStep
+// from the guess in log(1+r), and the gap between probes doubles up to kMaxSpacing.
 constexpr double kMinGrowth = 1e-10;
 constexpr double kMaxGrowth = 1e10;
 constexpr double kFirstStep = 1e-3;
-constexpr double kMaxSpacing = 0.125;
+constexpr double kMaxSpacing = 0.25;
 // Bisection stops at this width in log(1+r), which is a relative error in 1 + r. The search for
 // the bottom of a dip stops sooner: a bottom is only located to about the square root of the
 // precision of the heights.
@@ -215,9 +215,9 @@ std::optional<double> Bisect(const Equation& equation, double sign, double a, do
 }
 
 // Two roots between neighbouring probes leave the height above zero at both, so no crossing shows;
-// what shows is a dip, a probe lower than its neighbours. A golden-section search for the bottom
-// of the dip between a and b finds where it goes below zero, and the crossing from a's side is
-// narrowed; a bottom that only touches zero is a double root.
+// what shows is a dip, the height falling at the one and rising at the other. A golden-section
+// search for the bottom of the dip between a and b finds where it goes below zero, and the
+// crossing from a's side is narrowed; a bottom that only touches zero is a double root.
 template <class Equation>
 std::optional<double> RootInDip(const Equation& equation, double sign, double a, double b) {
     constexpr double kShrink = 0.6180339887498949; // 1 / golden ratio
@@ -278,14 +278,11 @@ std::optional<double> NearestRoot(const Equation& equation, double guess) {
     };
 
     struct Side {
-        double limit;        // log(1+r) where this side's search ends
-        double direction;    // +1 or -1 in log(1+r)
-        double step;         // distance in log(1+r) of the next probe from the guess
-        double u;            // the last probe, in log(1+r)
-        double height;       // its height, above zero
-        bool rising;         // whether the height was on the way up there
-        double before;       // the probe before it
-        double heightBefore; // its height
+        double limit;     // log(1+r) where this side's search ends
+        double direction; // +1 or -1 in log(1+r)
+        double step;      // distance in log(1+r) of the next probe from the guess
+        double u;         // the last probe, in log(1+r)
+        bool rising;      // whether the height was on the way up there
         bool open;
 
         double Next(double from) const {
@@ -293,19 +290,20 @@ std::optional<double> NearestRoot(const Equation& equation, double guess) {
             return direction > 0 ? std::min(next, limit) : std::max(next, limit);
         }
     };
-    const double infinity = std::numeric_limits<double>::infinity();
-    const double height0 = sign * valueAtGuess;
-    Side sides[2];
-    for (const double direction : {1.0, -1.0}) {
-        const double limit = std::log(direction > 0 ? kMaxGrowth : kMinGrowth);
-        sides[direction > 0 ? 0 : 1] = {limit, direction, kFirstStep,
-                                        u0,    height0,   rising(u0, height0, direction),
-                                        u0,    infinity,  direction * (limit - u0) > 0};
-    }
+    const auto startTowards = [&](double growthLimit, double direction) {
+        const double limit = std::log(growthLimit);
+        return Side{.limit = limit,
+                    .direction = direction,
+                    .step = kFirstStep,
+                    .u = u0,
+                    .rising = rising(u0, sign * valueAtGuess, direction),
+                    .open = direction * (limit - u0) > 0};
+    };
+    Side sides[] = {startTowards(kMaxGrowth, 1), startTowards(kMinGrowth, -1)};
     const auto distance = [guess](double u) { return std::fabs(std::expm1(u) - guess); };
 
     std::optional<double> best;
-    double bestDistance = infinity;
+    double bestDistance = std::numeric_limits<double>::infinity();
     while (true) {
         Side* side = nullptr;
         for (Side& s : sides) {
@@ -330,18 +328,13 @@ std::optional<double> NearestRoot(const Equation& equation, double guess) {
             side->open = false;
             root = Bisect(equation, sign, side->u, u);
         } else {
-            // Falling past the last probe and rising into this one, or a last probe lower than
-            // both its neighbours: either way a dip lies between, which may hide two roots.
+            // Falling past the last probe and rising into this one: a dip lies between, which
+            // may hide two roots.
             const bool risingHere = rising(u, *height, side->direction);
             if (!side->rising && risingHere) {
                 root = RootInDip(equation, sign, side->u, u);
-            } else if (*height > side->height && side->height < side->heightBefore) {
-                root = RootInDip(equation, sign, side->before, u);
             }
-            side->before = side->u;
-            side->heightBefore = side->height;
             side->u = u;
-            side->height = *height;
             side->rising = risingHere;
             side->step += std::min(side->step, kMaxSpacing);
             side->open = !root && u != side->limit;
@@ -373,7 +366,7 @@ std::optional<double> PV(double rate, double nper, double pmt, double fv, double
     if (rate == 0) {
         return IfFinite(-fv - pmt * nper);
     }
-    // Discounting by e^(-n*u) rather than dividing by (1+r)^n keeps long horizons finite.
+    // Multiplying by exp(-n*log(1+r)) rather than dividing by (1+r)^n keeps long horizons finite.
     const double nu = nper * std::log1p(rate);
     return IfFinite(-fv * std::exp(-nu) + pmt * DueFactor(rate, type) * std::expm1(-nu) / rate);
 }

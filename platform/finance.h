@@ -17,10 +17,10 @@
 //     pv + pmt * n + fv = 0                                            when r == 0
 //
 // An empty optional means there is no answer: an argument that is not a finite number, a rate
-// of -100 % or below (where (1+r)^n is undefined for fractional n, and a rate means nothing to a
-// student anyway), an equation with no solution (PMT over zero periods, NPer when the payment
-// never clears the balance, Rate and IRR when no rate above -100 % fits), or a result too large
-// to be a finite double. A value inside the optional is always finite.
+// of -100 % or below (where (1+r)^n is undefined for fractional n, and where no loan or
+// investment lives anyway), an equation with no solution (PMT over zero periods, NPer when the
+// payment never clears the balance, Rate and IRR when no rate above -100 % fits), or a result too
+// large to be a finite double. A value inside the optional is always finite.
 
 #include <optional>
 #include <span>
@@ -53,19 +53,25 @@ std::optional<double> NPer(double rate, double pmt, double pv, double fv = 0, do
 // up, and longer loans for more.
 //
 // Where Newton fails (a step to -100 % or below, a zero derivative, overflow, or no
-// convergence) we search outward from the guess on both sides, with steps doubling in
-// log(1+r), for 1 + r between 1e-10 and 1e10, and always probe next on the side whose next point
-// is nearer the guess, so both sides are covered out to the same distance. A sign change is
-// narrowed by bisection; the other side is then searched only as far out as that root, and the
-// root nearest the guess, measured as a difference of rates, is returned. A spreadsheet would
-// report an error there; a student is better served by the root that exists. Only when no sign
-// change exists in that range is there no answer (the search cannot see two roots closer together
-// than its step, which is the price of not solving the polynomial outright).
+// convergence) we search outward from the guess on both sides, in log(1+r), for 1 + r between
+// 1e-10 and 1e10. The first probes are 0.001 from the guess and the gap between probes doubles up
+// to 0.25; the next probe is always taken on the side whose next point is nearer the guess, so
+// both sides are covered out to the same distance. A change of sign between probes is narrowed
+// by bisection. Two roots between the same pair of probes show no change of sign, only a dip
+// (the equation falling towards zero and turning back), so a dip is searched for its bottom and
+// any crossing below it narrowed in turn. Once one side yields a root, the other is searched
+// only as far out as that root, and the root nearest the guess, measured as a difference of
+// rates, is returned. A spreadsheet would report an error there; a student is better served by
+// the root that exists. No answer means the search found no root in that range (roots hidden in
+// a wiggle between two probes without a dip can escape it, the price of not solving the
+// polynomial outright).
 //
-// Any root, from either method, is returned only after checking that it satisfies the equation:
-// the equation's value must be within 1e-9 of the sum of the magnitudes of its terms.
+// Any root, from either method, is returned only after checking that it satisfies the equation
+// (its value within 1e-9 of the sum of the magnitudes of its terms) and that 1 + r >= 1e-10;
+// below that the equation of a loan can approach zero as r approaches -100 % without a root.
 
-// The rate per period; the root of the equation above nearest the guess where there are several.
+// The rate per period. Where the equation has several roots: the one Newton reaches from the
+// guess, as in a spreadsheet, or failing that the one nearest the guess.
 std::optional<double> Rate(double nper, double pmt, double pv, double fv = 0, double type = 0,
                            double guess = 0.1);
 
@@ -76,7 +82,7 @@ std::optional<double> NPV(double rate, std::span<const double> values);
 
 // Internal rate of return: the rate r > -1 with sum of values[i] / (1+r)^i = 0 for
 // i = 0 .. n-1, so the first value is at time 0 and is not discounted. No answer for fewer than
-// two values or when they do not change sign.
+// two values or when they do not change sign. Several roots are chosen between as for Rate.
 std::optional<double> IRR(std::span<const double> values, double guess = 0.1);
 
 } // namespace marovin

@@ -1,7 +1,7 @@
 #include "platform/Dialogs.h"
-#include "platform/Random.h"
-#include "shell/frmMain.h"
+#include "shell/Program.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
@@ -10,17 +10,17 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(marovin::kProgramTitle));
     QApplication::setOrganizationName(QString::fromLatin1(marovin::kProgramTitle));
-
     QApplication::setWindowIcon(marovin::ButtonIcon(QStringLiteral("marovin")));
 
     marovin::QtDialogs dialogs;
     marovin::SetDialogs(&dialogs);
-    marovin::RandomizeFromClock();
-
-    marovin::frmMain mainWindow;
-    mainWindow.Load();
-    mainWindow.show();
-    const int rc = QApplication::exec();
+    marovin::QtFileDialogs files;
+    int rc = 0;
+    {
+        marovin::Program program(files);
+        program.Start();
+        rc = QApplication::exec();
+    }
     marovin::SetDialogs(nullptr);
     return rc;
 }

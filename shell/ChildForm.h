@@ -22,6 +22,10 @@ public:
     // Puts the child's own text back into the status bar.
     virtual void UpdateStatBar() = 0;
 
+    // The window became the active child: it brings the toolbar, sidebar, menus and status bar
+    // into its own state.
+    virtual void Activate() {}
+
     // Answered by the windows that can be active while the sidebar shows.
     virtual void SBClick(std::int16_t /*Button*/, QWidget* /*frm*/) {}
     // Answered by the windows that leave toolbar buttons 0 and 5 to the defaults.

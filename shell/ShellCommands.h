@@ -23,6 +23,10 @@ public:
     virtual void ShowHelp() = 0;
     virtual void ShowAbout() = 0;
     virtual void ShowTitle() = 0;
+    // The title screen's Intro and Run: the introduction page (the title window is the window to
+    // come back to) and the mode window.
+    virtual void ShowIntroduction(QWidget* backForm) = 0;
+    virtual void ShowModeWindow() = 0;
 };
 
 } // namespace marovin

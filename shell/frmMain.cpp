@@ -1,14 +1,17 @@
 #include "frmMain.h"
 
 #include "core/Globals.h"
+#include "core/ProgramFolders.h"
 #include "core/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "shell/ShellCommands.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/DataFolder.h"
 #include "widgets/frmDialog.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -81,6 +84,11 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     row->addWidget(m_picSidebar);
     m_mdiArea = new QMdiArea(central);
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (auto* child = sub ? dynamic_cast<ChildForm*>(sub->widget()) : nullptr) {
+            child->Activate();
+        }
+    });
     row->addWidget(m_mdiArea, 1);
     column->addLayout(row, 1);
 
@@ -146,6 +154,10 @@ void frmMain::InitGlobals(QSize screenPixels) {
     g.runMode = RunMode::Practice;
     g.HighResolution = HighResolutionFlag(screenPixels.width(), screenPixels.height());
     g.ZavCalcAllowed = g.ZavAideAllowed = g.ZavHelpAllowed = g.ZavTextAllowed = true;
+    const std::string dataFolder = DataFolder().toStdString();
+    Folders().ZavAidePath = JoinPath(dataFolder, "/zavaide/");
+    Folders().ZavHelpPath = JoinPath(dataFolder, "/zavhelp/");
+    Folders().ZavTextPath = JoinPath(dataFolder, "/zavtext/");
 }
 
 void frmMain::RememberBounds() {
@@ -170,6 +182,14 @@ void frmMain::SaveState() {
     settings.setValue(QStringLiteral("left"), QString::number(r.x()));
     settings.setValue(QStringLiteral("top"), QString::number(r.y()));
     settings.sync();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (m_commands && !m_commands->ExitProgram(this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

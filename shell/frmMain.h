@@ -42,6 +42,7 @@ public:
     void InitWindowPosition(QSize screenPixels);
     void InitGlobals(QSize screenPixels);
 
+    void SetCommands(ShellCommands* commands) { m_commands = commands; }
     QMdiArea* MdiArea() const { return m_mdiArea; }
     // The child window that commands go to: the active MDI child, or a top-level child window
     // that said it became active.
@@ -93,6 +94,8 @@ public:
     void SBClick(std::int16_t btn);
 
 protected:
+    // Closing the frame is leaving the program: the exit question decides.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

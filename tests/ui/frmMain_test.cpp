@@ -74,6 +74,8 @@ public:
     void ShowHelp() override { calls.push_back("ShowHelp"); }
     void ShowAbout() override { calls.push_back("ShowAbout"); }
     void ShowTitle() override { calls.push_back("ShowTitle"); }
+    void ShowIntroduction(QWidget*) override { calls.push_back("ShowIntroduction"); }
+    void ShowModeWindow() override { calls.push_back("ShowModeWindow"); }
     std::vector<std::string> calls;
 };
 

@@ -1,0 +1,82 @@
+#include "PageWindow.h"
+
+#include "shell/frmMain.h"
+#include "shell/ShellCommands.h"
+#include "widgets/DataFolder.h"
+#include "widgets/FormServices.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QResizeEvent>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace marovin {
+namespace {
+
+constexpr int kMargin = 10;
+
+} // namespace
+
+PageWindow::PageWindow(frmMain& main, ShellCommands* commands, QWidget* parent)
+    : QWidget(parent), m_main(main), m_commands(commands), m_browser(new QTextBrowser(this)) {
+    m_browser->hide();
+    m_browser->move(kMargin, kMargin);
+    m_browser->setOpenLinks(true);
+    connect(m_browser, &QTextBrowser::backwardAvailable, this, [this](bool available) {
+        m_main.TBBtnState(1, available ? BtnStateEnabled : BtnStateDisabled);
+    });
+    connect(m_browser, &QTextBrowser::forwardAvailable, this, [this](bool available) {
+        m_main.TBBtnState(4, available ? BtnStateEnabled : BtnStateDisabled);
+    });
+    WindowRegistry::Instance().Register(this);
+}
+
+PageWindow::~PageWindow() { WindowRegistry::Instance().Unregister(this); }
+
+void PageWindow::Navigate(const QString& address) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QUrl url(address);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        const QFileInfo info(url.toLocalFile());
+        const QString found = FindDataFile(info.absolutePath(), info.fileName());
+        if (!found.isEmpty()) {
+            const QString fragment = url.fragment();
+            url = QUrl::fromLocalFile(found);
+            url.setFragment(fragment);
+        }
+    }
+    m_browser->setSource(url);
+    m_browser->show();
+    QApplication::restoreOverrideCursor();
+}
+
+void PageWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!isMinimized()) {
+        m_browser->resize(width() - 2 * kMargin, height() - 2 * kMargin);
+    }
+}
+
+bool PageWindow::TBClick(std::int16_t btn) {
+    switch (btn) {
+    case 0:
+        MenuClick(7);
+        return true;
+    case 1:
+        m_browser->backward();
+        return true;
+    case 3:
+        if (m_commands) {
+            m_commands->ShowHelp();
+        }
+        return true;
+    case 4:
+        m_browser->forward();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace marovin

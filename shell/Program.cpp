@@ -1,0 +1,67 @@
+#include "Program.h"
+
+#include "shell/FileCommands.h"
+#include "shell/HelpViewer.h"
+#include "shell/frmAbout.h"
+#include "shell/frmIntro.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "shell/frmTitle.h"
+#include "widgets/DataFolder.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QUrl>
+
+namespace marovin {
+
+Program::Program(FileDialogs& dialogs) : m_main(std::make_unique<frmMain>()) {
+    WindowHooks hooks;
+    hooks.showTitle = [this] { ShowTitle(); };
+    hooks.showIntroduction = [this](QWidget* backForm) {
+        auto* intro = new frmIntro(*m_main, m_commands.get());
+        intro->setBackForm(backForm);
+        intro->setURL(QUrl::fromLocalFile(FindDataFile(DataFolder(), "intro/intro.htm"))
+                          .toString());
+        QMdiSubWindow* sub = m_main->MdiArea()->addSubWindow(intro);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        intro->Load();
+        m_main->SetActiveChild(intro);
+    };
+    hooks.showHelp = [this] { ShowHelpViewer(m_main.get()); };
+    hooks.showAbout = [this] {
+        frmAbout about(m_main.get());
+        about.exec();
+    };
+    hooks.endProgram = [] { QCoreApplication::exit(0); };
+    m_commands = std::make_unique<FileCommands>(*m_main, dialogs, std::move(hooks));
+    m_main->SetCommands(m_commands.get());
+}
+
+Program::~Program() {
+    // The windows go before the commands they call.
+    m_main.reset();
+}
+
+void Program::Start() {
+    auto* splash = new frmSplash([this] { StartWithoutSplash(); });
+    splash->show();
+}
+
+void Program::StartWithoutSplash() {
+    m_main->show();
+    m_main->Load();
+}
+
+void Program::ShowTitle() {
+    if (m_title) {
+        return;
+    }
+    m_title = new frmTitle(*m_main, *m_commands);
+    QMdiSubWindow* sub = m_main->MdiArea()->addSubWindow(m_title);
+    sub->showMaximized();
+    m_main->SetActiveChild(m_title);
+}
+
+} // namespace marovin

@@ -1,0 +1,250 @@
+#include "shell/FileCommands.h"
+
+#include "core/Globals.h"
+#include "shell/frmMain.h"
+#include "support/FakeTemplate.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/frmDialog.h"
+
+#include <QLineEdit>
+#include <QSettings>
+
+#include <deque>
+
+namespace marovin {
+namespace {
+
+// Answers the file dialogs from a script: a path, or nothing for Cancel.
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    std::optional<FileChoice> ShowSave(QWidget*, const QString& title, bool mustExist) override {
+        titles.push_back(title + (mustExist ? " (must exist)" : ""));
+        return Next();
+    }
+    std::optional<FileChoice> ShowOpen(QWidget*) override {
+        titles.push_back("open");
+        return Next();
+    }
+    void Choose(const std::string& path, const std::string& title) {
+        answers.push_back(FileChoice{QString::fromStdString(path), QString::fromStdString(title)});
+    }
+    void Cancel() { answers.push_back(std::nullopt); }
+
+    std::deque<std::optional<FileChoice>> answers;
+    std::vector<QString> titles;
+
+private:
+    std::optional<FileChoice> Next() {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+class Saver : public QWidget, public CurrentProblemSaver {
+public:
+    void PressSaveProblem() override { ++pressed; }
+    int pressed = 0;
+};
+
+class FileCommandsTest : public test::MarovinTest {
+protected:
+    FileCommandsTest() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        ResetGlobals();
+        hooks.showProblemWindow = [this] { calls.push_back("problem window"); };
+        hooks.endProgram = [this] { calls.push_back("end"); };
+        commands = std::make_unique<FileCommands>(main, files, hooks);
+        main.SetCommands(commands.get());
+        main.InitGlobals(QSize(1024, 768));
+        main.StatBarInitialize();
+    }
+    ~FileCommandsTest() override { ResetGlobals(); }
+
+    static void ResetGlobals() {
+        Globals& g = G();
+        for (CFile* f : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
+            f->setWarning(false);
+            if (f->IsFileOpen()) {
+                f->CloseFile();
+            }
+            f->ResetFile();
+            f->setWarning(true);
+        }
+        g.ProblemList = CTemplate();
+        g.TempFileList.DeleteFilesFromList();
+    }
+
+    // A problem file with the given texts, as a save run would write it.
+    void WriteProblems(const std::string& path, std::initializer_list<const char*> texts) {
+        CFile file;
+        file.setName(path);
+        ASSERT_TRUE(file.OpenFileSave());
+        test::RecordingAnswerMarkers markers;
+        for (const char* text : texts) {
+            test::FakeTemplate problem(1600, text);
+            file.FileOutProblemBinary(&markers, problem, 0);
+        }
+        file.CloseFile();
+    }
+
+    test::TempFolder folder;
+    frmMain main;
+    ScriptedFileDialogs files;
+    WindowHooks hooks;
+    std::unique_ptr<FileCommands> commands;
+    std::vector<std::string> calls;
+    QWidget window;
+};
+
+TEST_F(FileCommandsTest, NewThenCancelOpensNothing) {
+    files.Cancel();
+    EXPECT_FALSE(commands->OpenSaveFile(&window, 1));
+    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
+    EXPECT_EQ(files.titles, std::vector<QString>{"Save to a New File"});
+}
+
+TEST_F(FileCommandsTest, NewReplacesAnExistingFileAndShowsItInTheStatusBar) {
+    const std::string path = folder / "old.zav";
+    WriteProblems(path, {"old"});
+    files.Choose(path, "old.zav");
+    EXPECT_TRUE(commands->OpenSaveFile(&window, 1));
+    EXPECT_TRUE(G().SaveFile.IsFileOpen());
+    EXPECT_EQ(G().SaveFile.count(), 0) << "no old record survives";
+    EXPECT_EQ(main.txtStatFileName()->text(), "Save: old.zav");
+    EXPECT_EQ(main.txtStatCount()->text(), "0");
+    EXPECT_FALSE(main.MenuItem(0)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(3)->isEnabled());
+}
+
+TEST_F(FileCommandsTest, AppendInTheMiddleOfARunKeepsTheRecordsAndAddsTheRun) {
+    const std::string path = folder / "earlier.zav";
+    WriteProblems(path, {"E1", "E2"});
+    Globals& g = G();
+    g.TempProblemFile.SetFileList(&g.TempFileList);
+    g.TempProblemFile.OpenFileTempSave();
+    test::RecordingAnswerMarkers window2;
+    test::FakeTemplate p1(1600, "P1");
+    g.TempProblemFile.FileOutProblemBinary(&window2, p1, 1);
+    files.Choose(path, "earlier.zav");
+    EXPECT_TRUE(commands->OpenSaveFile(&window, 3));
+    EXPECT_EQ(files.titles,
+              std::vector<QString>{"Append Save to a File That Already Exists (must exist)"});
+    EXPECT_EQ(g.SaveFile.count(), 3);
+    EXPECT_EQ(main.txtStatCount()->text(), "3");
+}
+
+TEST_F(FileCommandsTest, AppendRefusesAFileThatIsNotAProblemFile) {
+    const std::string path = folder / "letter.zav";
+    test::WriteBytes(path, "Dear student");
+    files.Choose(path, "letter.zav");
+    EXPECT_FALSE(commands->OpenSaveFile(&window, 3));
+    EXPECT_EQ(test::ReadBytes(path), "Dear student");
+    EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
+    ASSERT_EQ(dialogs.Texts().size(), 1u);
+}
+
+TEST_F(FileCommandsTest, ASecondSaveFileAsksFirst) {
+    files.Choose(folder / "a.zav", "a.zav");
+    ASSERT_TRUE(commands->OpenSaveFile(&window, 1));
+    for (MsgResult answer : {MsgResult::No, MsgResult::Cancel}) {
+        dialogs.Answer(answer);
+        EXPECT_FALSE(commands->OpenSaveFile(&window, 1));
+        EXPECT_EQ(G().SaveFile.title(), "a.zav");
+    }
+    EXPECT_EQ(dialogs.Shown().back(),
+              (Message{"You can only open one file at a time.  Do you wish to close the "
+                       "currently open file and proceed?",
+                       "Marovin", MsgButtons::YesNoCancel, MsgIcon::None}));
+    dialogs.Answer(MsgResult::Yes);
+    files.Choose(folder / "b.zav", "b.zav");
+    EXPECT_TRUE(commands->OpenSaveFile(&window, 1));
+    EXPECT_EQ(main.txtStatFileName()->text(), "Save: b.zav");
+}
+
+TEST_F(FileCommandsTest, ReviewOpensTheFileAndShowsTheProblemWindow) {
+    const std::string path = folder / "saved.zav";
+    WriteProblems(path, {"Q1", "Q2"});
+    files.Choose(path, "saved.zav");
+    commands->OpenReviewFile(&window, 1);
+    EXPECT_TRUE(G().ReviewFile.IsFileOpen());
+    EXPECT_EQ(G().ProblemList.count(), 2);
+    EXPECT_EQ(G().ProblemList.ID(), 1600);
+    EXPECT_EQ(main.txtStatFileName()->text(), "Review: saved.zav");
+    EXPECT_EQ(calls, std::vector<std::string>{"problem window"});
+}
+
+TEST_F(FileCommandsTest, AReviewFileThatFailsItsCheckShowsNoProblemWindow) {
+    const std::string path = folder / "empty.zav";
+    test::WriteBytes(path, "");
+    files.Choose(path, "empty.zav");
+    window.show();
+    commands->OpenReviewFile(&window, 1);
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+TEST_F(FileCommandsTest, CloseSavesTheCurrentProblemOnlyWhenAsked) {
+    Saver problemWindow;
+    files.Choose(folder / "a.zav", "a.zav");
+    ASSERT_TRUE(commands->OpenSaveFile(&problemWindow, 1));
+    commands->CloseProblemFile(&problemWindow, true);
+    EXPECT_EQ(problemWindow.pressed, 1);
+    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
+    EXPECT_TRUE(main.MenuItem(0)->isEnabled());
+}
+
+TEST_F(FileCommandsTest, CloseWithNothingOpenIsErrorOne) {
+    std::vector<QString> notices;
+    ScopedZavMsgBoxPresenter presenter(
+        [&notices](const QString& title, const QString& message, std::int16_t type,
+                   std::int16_t icon) {
+            notices.push_back(title + "|" + message + "|" + QString::number(type) + "|" +
+                              QString::number(icon));
+            return kZavResultOk;
+        });
+    commands->CloseProblemFile(&window, false);
+    EXPECT_EQ(notices, std::vector<QString>{"Error|Encountered Error #1|0|48"});
+}
+
+TEST_F(FileCommandsTest, ExitAsksAndOnYesLeavesNoTemporaryFile) {
+    Globals& g = G();
+    g.TempProblemFile.SetFileList(&g.TempFileList);
+    g.TempProblemFile.OpenFileTempSave();
+    const std::string temp = g.TempProblemFile.Name();
+    const std::string list = g.TempFileList.ListName();
+    files.Choose(folder / "kept.zav", "kept.zav");
+    ASSERT_TRUE(commands->OpenSaveFile(&window, 1));
+
+    dialogs.Answer(MsgResult::No);
+    EXPECT_FALSE(commands->ExitProgram(&window));
+    EXPECT_TRUE(std::filesystem::exists(temp));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(dialogs.Shown().back(), (Message{"Do you want to exit Marovin?", "Marovin",
+                                              MsgButtons::YesNo, MsgIcon::Question}));
+
+    main.move(30, 20);
+    dialogs.Answer(MsgResult::Yes);
+    EXPECT_TRUE(commands->ExitProgram(&window));
+    EXPECT_EQ(calls, std::vector<std::string>{"end"});
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_FALSE(std::filesystem::exists(list));
+    EXPECT_TRUE(std::filesystem::exists(folder / "kept.zav")) << "the student's file stays";
+    EXPECT_FALSE(g.SaveFile.IsFileOpen());
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    EXPECT_EQ(settings.value("frmMain/left").toString(), "450");
+}
+
+} // namespace
+} // namespace marovin

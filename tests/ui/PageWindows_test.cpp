@@ -1,0 +1,230 @@
+#include "shell/frmIntro.h"
+#include "shell/frmWeb.h"
+
+#include "core/Globals.h"
+#include "core/ProgramFolders.h"
+#include "shell/frmMain.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/DataFolder.h"
+#include "widgets/Pause.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace marovin {
+namespace {
+
+// The problem window as the page window sees it.
+class FakeProblemWindow : public ChildForm {
+public:
+    bool MenuClick(std::int16_t menuIdx) override {
+        calls.push_back("MenuClick " + std::to_string(menuIdx));
+        return true;
+    }
+    bool TBClick(std::int16_t) override { return false; }
+    bool TBMessage(std::int16_t) override { return false; }
+    void UpdateStatBar() override {}
+    void SBClick(std::int16_t button, QWidget* frm) override {
+        calls.push_back("SBClick " + std::to_string(button) + (frm ? " page" : ""));
+    }
+    std::vector<std::string> calls;
+};
+
+class PageWindows : public test::MarovinTest {
+protected:
+    PageWindows() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        main.Load();
+        G().runMode = RunMode::Practice;
+    }
+    ~PageWindows() override {
+        G().runMode = RunMode::Practice;
+        G().ZavCalcAllowed = G().ZavAideAllowed = G().ZavHelpAllowed = G().ZavTextAllowed = true;
+    }
+
+    frmWeb* NewPage() {
+        auto* page = new frmWeb(main, nullptr, [this] { return &problem; });
+        main.MdiArea()->addSubWindow(page);
+        return page;
+    }
+    std::string HelpPage(const char* page) { return PageAddress(Folders().ZavHelpPath, page); }
+
+    test::TempFolder folder;
+    frmMain main;
+    FakeProblemWindow problem;
+    std::vector<int> pauses;
+    ScopedPause noWait{[this](int ms) { pauses.push_back(ms); }};
+};
+
+TEST_F(PageWindows, AHelpPageOpensAtItsAnchor) {
+    frmWeb* page = NewPage();
+    page->setZavHelp(true);
+    page->setPage(HelpPage("SCF.htm#fvs2")); // found without regard to case
+    page->Show();
+    EXPECT_EQ(page->windowTitle(), "ZavHelp");
+    EXPECT_TRUE(page->WebBrowser1()->isVisibleTo(page));
+    EXPECT_TRUE(page->WebBrowser1()->source().toLocalFile().endsWith("zavhelp/scf.htm"));
+    EXPECT_EQ(page->WebBrowser1()->source().fragment(), "fvs2");
+    EXPECT_EQ(main.txtStatMessage()->text(), "ZavHelp");
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(PageWindows, ASecondModeIsAnInternalErrorAndTheFirstStays) {
+    frmWeb* page = NewPage();
+    page->setZavHelp(true);
+    page->setZavHelp(true);
+    page->setZavText(true);
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<Message>{
+                  {"frmWeb:ZavHelp:  Already assigned a value.  Please make a record of this "
+                   "message and call technical support.",
+                   "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical},
+                  {"frmWeb:ZavText:  Already assigned a value.  Please make a record of this "
+                   "message and call technical support.",
+                   "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical}}));
+    page->setPage(HelpPage("icf.htm#pvp1"));
+    page->Show();
+    EXPECT_EQ(page->windowTitle(), "ZavHelp");
+}
+
+TEST_F(PageWindows, AWindowWithoutModeOrPageSaysSoAndShowsNothing) {
+    frmWeb* page = NewPage();
+    page->Show();
+    page->setZavText(true);
+    frmWeb* other = NewPage();
+    other->setZavText(true);
+    other->Show();
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{
+                  "frmWeb:EventLoad:  m_Mode has no value.  Please make a record of this "
+                  "message and call technical support.",
+                  "frmWeb:EventLoad:  m_Page has no value.  Please make a record of this "
+                  "message and call technical support."}));
+    EXPECT_FALSE(other->WebBrowser1()->isVisibleTo(other));
+    EXPECT_EQ(other->windowTitle(), "");
+}
+
+TEST_F(PageWindows, ActivationSetsBarsAndMenusByRunMode) {
+    struct Case {
+        RunMode mode;
+        bool aide;
+        std::vector<int> sidebar; // states 0 enabled, 1 disabled, for keys 10..16
+        std::vector<int> enabledMenus;
+        std::vector<int> disabledMenus;
+    };
+    const Case cases[] = {
+        {RunMode::Practice, true, {0, 0, 0, 0, 0, 2, 0}, {6, 7, 11, 20, 21, 26, 27, 28}, {}},
+        {RunMode::Practitioner, true, {1, 0, 0, 1, 1, 2, 0}, {21, 22, 25, 26}, {20, 23, 24}},
+        {RunMode::Test, false, {0, 1, 1, 1, 1, 2, 0}, {20, 25, 26}, {21, 22, 23, 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        G().runMode = c.mode;
+        G().ZavAideAllowed = c.aide;
+        frmWeb* page = NewPage();
+        page->setZavHelp(true);
+        page->Activate();
+        for (int key = 10; key <= 16; ++key) {
+            EXPECT_EQ(main.barSide()->State(QString::number(key)),
+                      c.sidebar[static_cast<std::size_t>(key - 10)])
+                << key;
+        }
+        for (int i : c.enabledMenus) {
+            EXPECT_TRUE(main.MenuItem(static_cast<std::int16_t>(i))->isEnabled()) << i;
+        }
+        for (int i : c.disabledMenus) {
+            EXPECT_FALSE(main.MenuItem(static_cast<std::int16_t>(i))->isEnabled()) << i;
+        }
+        EXPECT_EQ(main.barTop()->State("0"), 0);
+        EXPECT_EQ(main.barTop()->Button("0")->toolTip(), "Back to Sub-topics Form");
+        EXPECT_EQ(main.barTop()->State("1"), 1);
+        EXPECT_EQ(main.barTop()->State("4"), 1);
+    }
+}
+
+TEST_F(PageWindows, TheCalculatorStaysOffInATestThatDoesNotAllowIt) {
+    G().runMode = RunMode::Test;
+    G().ZavCalcAllowed = false;
+    frmWeb* page = NewPage();
+    page->setZavText(true);
+    page->Activate();
+    EXPECT_EQ(main.barTop()->State("2"), 1);
+    EXPECT_FALSE(main.MenuItem(11)->isEnabled());
+}
+
+TEST_F(PageWindows, CommandsGoToTheProblemWindowButTheOwnPage) {
+    frmWeb* page = NewPage();
+    page->setZavHelp(true);
+    EXPECT_TRUE(page->MenuClick(25));
+    EXPECT_TRUE(page->MenuClick(26));
+    EXPECT_TRUE(page->MenuClick(6));
+    EXPECT_TRUE(page->MenuClick(1));
+    EXPECT_FALSE(page->MenuClick(9));
+    EXPECT_FALSE(page->MenuClick(28));
+    page->SBClick(15, nullptr);
+    page->SBClick(12, nullptr);
+    EXPECT_EQ(problem.calls,
+              (std::vector<std::string>{"SBClick 16 page", "MenuClick 26", "SBClick 10 page",
+                                        "MenuClick 6", "MenuClick 1", "SBClick 12 page"}));
+    EXPECT_EQ(pauses, std::vector<int>(6, 1000));
+    EXPECT_TRUE(page->TBMessage(0));
+    EXPECT_EQ(main.txtStatMessage()->text(), "Go back to the sub-topic selection screen");
+    EXPECT_FALSE(page->TBMessage(2));
+}
+
+TEST_F(PageWindows, PreviousAndNextPageFollowTheHistory) {
+    frmWeb* page = NewPage();
+    page->setZavText(true);
+    page->setPage(PageAddress(Folders().ZavTextPath, "index.htm"));
+    page->Show();
+    page->Activate();
+    EXPECT_EQ(main.barTop()->State("1"), 1);
+    page->WebBrowser1()->setSource(QUrl::fromLocalFile(
+        FindDataFile(DataFolder(), "zavtext/dcf.htm")));
+    EXPECT_EQ(main.barTop()->State("1"), 0);
+    EXPECT_TRUE(page->TBClick(1));
+    EXPECT_EQ(main.barTop()->State("4"), 0);
+    EXPECT_FALSE(page->TBClick(2)) << "the calculator is the main window's";
+}
+
+TEST_F(PageWindows, TheIntroductionReturnsToTheWindowThatOpenedIt) {
+    QWidget* title = new QWidget;
+    main.MdiArea()->addSubWindow(title)->showMinimized();
+    title->setEnabled(false);
+    auto* intro = new frmIntro(main, nullptr);
+    QMdiSubWindow* sub = main.MdiArea()->addSubWindow(intro);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    intro->setBackForm(title);
+    intro->setURL(QUrl::fromLocalFile(FindDataFile(DataFolder(), "intro/intro.htm")).toString());
+    intro->Load();
+    intro->Activate();
+    EXPECT_EQ(intro->windowTitle(), "Introduction");
+    EXPECT_EQ(main.barTop()->Button("0")->toolTip(), "Back to Title Form");
+    EXPECT_FALSE(main.MenuItem(0)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(7)->isEnabled());
+    EXPECT_TRUE(intro->TBMessage(0));
+    EXPECT_EQ(main.txtStatMessage()->text(), "Go back to the title screen");
+    intro->UpdateStatBar();
+    EXPECT_EQ(main.txtStatMessage()->text(), "Welcome to Marovin");
+
+    QPointer<QMdiSubWindow> gone(sub);
+    EXPECT_TRUE(intro->TBClick(0)); // Prev Form
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title->isEnabled());
+    EXPECT_TRUE(title->parentWidget()->isMaximized());
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+}
+
+} // namespace
+} // namespace marovin

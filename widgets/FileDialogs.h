@@ -1,0 +1,39 @@
+#pragma once
+
+// The file dialogs of the file commands, behind an interface so that window tests answer them
+// from a script. Problem files carry the extension ".zav".
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace marovin {
+
+struct FileChoice {
+    QString Filename;  // full path
+    QString FileTitle; // name without the folder
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // A save dialog. `mustExist` for Append (the file and folder must exist); otherwise the
+    // dialog asks before an existing file is replaced. Empty when the student cancels.
+    virtual std::optional<FileChoice> ShowSave(QWidget* parent, const QString& title,
+                                               bool mustExist) = 0;
+    // An open dialog for an existing file. Empty when the student cancels.
+    virtual std::optional<FileChoice> ShowOpen(QWidget* parent) = 0;
+};
+
+// The desktop's own dialogs, filtered to Marovin files and text files, adding "zav" to a name
+// typed without an extension.
+class QtFileDialogs final : public FileDialogs {
+public:
+    std::optional<FileChoice> ShowSave(QWidget* parent, const QString& title,
+                                       bool mustExist) override;
+    std::optional<FileChoice> ShowOpen(QWidget* parent) override;
+};
+
+} // namespace marovin

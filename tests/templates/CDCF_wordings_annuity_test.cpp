@@ -14,10 +14,9 @@
 namespace marovin {
 namespace {
 
-class AnnuityWordings : public test::MarovinTest {
+class AnnuityWordings : public test::WordingTest {
 protected:
     AnnuityWordings() {
-        dcf.SetListObject(&names);
         dcf.m_PaymentText = "$400";
         dcf.m_RateText = "8.0%";
         dcf.m_PeriodWord = "month";
@@ -27,15 +26,6 @@ protected:
         dcf.m_FVAText = "$16,789";
         dcf.m_NameIdx = 7;
     }
-
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        dcf.setTemplateId(id);
-        dcf.setProblemChoice(wording);
-        return dcf.GenerateQuestion();
-    }
-
-    CNameList names;
-    test::TestableCDCF dcf;
 };
 
 TEST_F(AnnuityWordings, EveryWordingReadsAsTheGoldenText) {

@@ -19,10 +19,9 @@ constexpr std::int16_t kIds[] = {1700, 1701, 17202, 1703, 1704};
 
 // The period word is "quarter" on purpose: 1700 and 17202 must still read "year" in the golden
 // table, while 1701, 1703 and 1704 follow the word.
-class PerpetuityWordings : public test::MarovinTest {
+class PerpetuityWordings : public test::WordingTest {
 protected:
     PerpetuityWordings() {
-        dcf.SetListObject(&names);
         dcf.m_NameIdx = 140; // "John Q. Harwood"
         dcf.m_PerpPaymentText = "$500";
         dcf.m_GrowthText = "4.0%";
@@ -30,15 +29,6 @@ protected:
         dcf.m_RateText = "10.0%";
         dcf.m_PeriodWord = "quarter";
     }
-
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        dcf.setTemplateId(id);
-        dcf.setProblemChoice(wording);
-        return dcf.GenerateQuestion();
-    }
-
-    CNameList names;
-    TestableCDCF dcf;
 };
 
 TEST_F(PerpetuityWordings, EveryWordingMatchesTheGoldenTable) {

@@ -17,10 +17,9 @@ using test::TestableCDCF;
 
 constexpr std::int16_t kIds[] = {1500, 1501, 1502, 1503, 1504, 1505, 1506};
 
-class SingleCashFlowWordings : public test::MarovinTest {
+class SingleCashFlowWordings : public test::WordingTest {
 protected:
     SingleCashFlowWordings() {
-        dcf.SetListObject(&names);
         dcf.m_NameIdx = 140; // "John Q. Harwood"
         dcf.m_PVText = "$1,000";
         dcf.m_FVText = "$1,210";
@@ -29,15 +28,6 @@ protected:
         dcf.m_PeriodWord = "quarter";
         dcf.m_Item = "guitar";
     }
-
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        dcf.setTemplateId(id);
-        dcf.setProblemChoice(wording);
-        return dcf.GenerateQuestion();
-    }
-
-    CNameList names;
-    TestableCDCF dcf;
 };
 
 TEST_F(SingleCashFlowWordings, EveryWordingMatchesTheGoldenTable) {

@@ -3,7 +3,9 @@
 // The golden tables of question wordings: one row per (template id, wording number) with the
 // question for the fields a test fixture sets, written out by hand from the wording lists.
 
+#include "core/CNameList.h"
 #include "support/MarovinTest.h"
+#include "templates/TestableCDCF.h"
 
 #include <cstdint>
 #include <fstream>
@@ -40,5 +42,21 @@ inline std::vector<GoldenRow> ReadWordingGolden(const std::string& file) {
     }
     return rows;
 }
+
+// A cash-flow template with the fields a wording test sets, and its question for an id and a
+// wording number.
+class WordingTest : public MarovinTest {
+protected:
+    WordingTest() { dcf.SetListObject(&names); }
+
+    std::string Question(std::int16_t id, std::int16_t wording) {
+        dcf.setTemplateId(id);
+        dcf.setProblemChoice(wording);
+        return dcf.GenerateQuestion();
+    }
+
+    CNameList names;
+    TestableCDCF dcf;
+};
 
 } // namespace marovin::test

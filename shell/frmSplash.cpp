@@ -44,7 +44,6 @@ frmSplash::frmSplash(std::function<void()> showTitle, int intervalMs, QWidget* p
     m_picture = new QLabel(this);
     m_picture->setPixmap(SplashPicture(devicePixelRatioF()));
     m_picture->setGeometry(QRect(QPoint(kBorder, kBorder), kPictureSize));
-    m_picture->setCursor(Qt::PointingHandCursor);
     m_picture->installEventFilter(this);
     setFixedSize(kPictureSize + QSize(2 * kBorder, 2 * kBorder));
 

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(SplashScreen, ShowsThePictureAtItsSizeAndTheTimerShowsTheTitleOnce) {
     QPointer<frmSplash> splash = new frmSplash([this] { ++shown; }, 10);
-    EXPECT_EQ(splash->Timer1()->isActive(), true);
+    EXPECT_TRUE(splash->Timer1()->isActive());
     EXPECT_EQ(splash->Picture1()->size(), QSize(675, 388));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     splash->show();

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Starts Marovin under a virtual X display and saves a screenshot of the whole screen.
-# Usage: tools/screenshot.sh OUT.png [seconds to wait, default 3]
+# Usage: tools/screenshot.sh OUT.png [seconds to wait, default 5] [keys to press first, e.g. F5]
+# The keys go to the program after the wait (xdotool names: F5, ctrl+a, Return); the picture is
+# taken two seconds later.
 set -euo pipefail
-out=${1:?usage: tools/screenshot.sh OUT.png [seconds]}
-wait_s=${2:-3}
+out=${1:?usage: tools/screenshot.sh OUT.png [seconds] [keys...]}
+wait_s=${2:-5}
+shift $(( $# >= 2 ? 2 : $# ))
+keys="$*"
 here=$(cd "$(dirname "$0")/.." && pwd)
 for tool in xvfb-run import; do
     command -v "$tool" >/dev/null || {
-        echo "needs xvfb-run and import: apt-get install -y xvfb xauth imagemagick openbox" >&2
+        echo "needs xvfb-run and import: apt-get install -y xvfb xauth imagemagick openbox xdotool" >&2
         exit 1
     }
 done
+if [ -n "$keys" ] && ! command -v xdotool >/dev/null; then
+    echo "pressing keys needs xdotool: apt-get install -y xdotool" >&2
+    exit 1
+fi
 exe="$here/build/app/marovin"
 [ -x "$exe" ] || { echo "build first: make build" >&2; exit 1; }
 out=$(realpath -m "$out")
@@ -19,6 +27,11 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c "
     command -v openbox >/dev/null && { openbox & sleep 1; }
     '$exe' & pid=\$!
     sleep $wait_s
+    if [ -n '$keys' ]; then
+        xdotool search --name '^Marovin\$' windowactivate --sync 2>/dev/null || true
+        for k in $keys; do xdotool key \$k; sleep 0.3; done
+        sleep 2
+    fi
     import -window root '$out'
     kill \$pid
 "

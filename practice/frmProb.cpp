@@ -1,0 +1,610 @@
+// Presenting and scoring a problem: the window's controls and layout, making the template for
+// the id at the problem set's cursor, generating or restoring the problem, and the clicks on
+// the answers.
+
+#include "frmProb.h"
+
+#include "core/FormServices.h"
+#include "core/Globals.h"
+#include "platform/MarovinError.h"
+#include "platform/Random.h"
+#include "shell/frmMain.h"
+#include "templates/GetClassFromTemplate.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/FormServices.h"
+#include "widgets/Pause.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace marovin {
+namespace {
+
+// The design, in pixels (the window was drawn in twips, 15 to a pixel).
+constexpr int kMargin = 40;
+constexpr int kQuestionTop = 24;
+constexpr int kQuestionHeight = 153;
+constexpr int kNumberHeight = 25;
+constexpr int kResultTop = 192;
+constexpr int kResultWidth = 137;
+constexpr int kResultHeight = 25;
+constexpr int kOptionSize = 17;
+constexpr int kMarkerSize = 36;
+constexpr std::array<int, 2> kOptionTop = {232, 288};
+constexpr std::array<int, 2> kMarkerTop = {224, 280};
+// Room right of a right-hand option button for its answer text.
+constexpr int kRightTextRoom = 144;
+constexpr int kGap = 5;
+// Below this width the controls keep the places they have at it.
+constexpr int kDesignWidth = 558;
+// Tab stops in the question, 3000 twips apart.
+constexpr qreal kQuestionTabStop = 200.0;
+
+constexpr std::int32_t kGrey = RGB(128, 128, 128);
+
+QFont ArialFont(qreal points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QColor FromColourValue(std::int32_t colour) {
+    return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
+}
+
+void SetTextColour(QWidget* widget, std::int32_t colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, FromColourValue(colour));
+    widget->setPalette(palette);
+}
+
+QLabel* MarkerBox(QWidget* parent, const char* picture, std::int32_t background) {
+    auto* box = new QLabel(parent);
+    box->setFixedSize(kMarkerSize, kMarkerSize);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, FromColourValue(background));
+    box->setPalette(palette);
+    box->setPixmap(ButtonIcon(QString::fromLatin1(picture))
+                       .pixmap(QSize(kMarkerSize, kMarkerSize), box->devicePixelRatioF()));
+    box->setScaledContents(true);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+frmProb::frmProb(frmMain& main, ShellCommands* commands, QWidget* parent)
+    : QWidget(parent), m_main(main), m_commands(commands), m_factory(GetClassFromTemplate) {
+    setWindowTitle(QStringLiteral("Problem"));
+    // The status text comes back whenever the pointer crosses the window.
+    setMouseTracking(true);
+    BuildControls();
+    WindowRegistry::Instance().Register(this);
+}
+
+frmProb::~frmProb() {
+    WindowRegistry::Instance().Unregister(this);
+}
+
+void frmProb::BuildControls() {
+    m_txtQuestion = new QTextEdit(this);
+    m_txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    // The question is there to be read, never edited.
+    m_txtQuestion->setReadOnly(true);
+    m_txtQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    m_txtQuestion->setAcceptRichText(false);
+    m_txtQuestion->setFont(ArialFont(11.0, false));
+    m_txtQuestion->setTabStopDistance(kQuestionTabStop);
+    m_txtQuestion->setStyleSheet(QStringLiteral(
+        "QTextEdit { background: #FFFFFF; border: 1px solid #9AA5B4; border-radius: 3px;"
+        " padding: 6px; color: #1B2430; }"));
+
+    m_lblNumber = new QLabel(QStringLiteral("1"), this);
+    m_lblNumber->setObjectName(QStringLiteral("lblNumber"));
+    m_lblNumber->setFrameShape(QFrame::Box);
+    m_lblNumber->setAlignment(Qt::AlignCenter);
+    m_lblNumber->setFont(ArialFont(13.5, false));
+
+    struct Result {
+        const char* caption;
+        std::int32_t colour;
+    };
+    constexpr std::array<Result, 3> kResults = {{{"Correct", RGB(0, 128, 0)},
+                                                 {"Incorrect", RGB(192, 0, 0)},
+                                                 {"Time's Up", RGB(0, 0, 192)}}};
+    for (std::size_t k = 0; k < kResults.size(); ++k) {
+        auto* label = new QLabel(QString::fromLatin1(kResults[k].caption), this);
+        label->setObjectName(QStringLiteral("lblResult%1").arg(k));
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(ArialFont(12.0, true));
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+        label->setPalette(palette);
+        SetTextColour(label, kResults[k].colour);
+        label->setFixedSize(kResultWidth, kResultHeight);
+        label->hide();
+        m_lblResult[k] = label;
+    }
+
+    m_answerGroup = new QButtonGroup(this);
+    m_answerGroup->setExclusive(true);
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        const auto index = static_cast<std::int16_t>(i);
+        auto* option = new QRadioButton(this);
+        option->setObjectName(QStringLiteral("optAnswer%1").arg(i));
+        // Only the circle shows; the answer text is the label beside it.
+        option->setFixedSize(kOptionSize, kOptionSize);
+        m_answerGroup->addButton(option, index);
+        // A click, never a change made from code: restoring a stored selection raises nothing.
+        connect(option, &QRadioButton::clicked, this, [this, index] { AnswerClicked(index); });
+        m_optAnswer[i] = option;
+
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblAnswer%1").arg(i));
+        label->setFont(ArialFont(9.75, true));
+        label->setContentsMargins(4, 0, 0, 0);
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        m_lblAnswer[i] = label;
+
+        m_picCorrect[i] = MarkerBox(this, "correct", RGB(0, 255, 0));
+        m_picCorrect[i]->setObjectName(QStringLiteral("picCorrect%1").arg(i));
+        m_picIncorrect[i] = MarkerBox(this, "incorrect", RGB(255, 0, 0));
+        m_picIncorrect[i]->setObjectName(QStringLiteral("picIncorrect%1").arg(i));
+        SetBold(i, false);
+        SetAnswerColour(i, 0);
+    }
+    LayOut();
+}
+
+// --- Layout ---------------------------------------------------------------------------------
+
+void frmProb::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void frmProb::LayOut() {
+    const int inner = std::max(width(), kDesignWidth);
+    const int questionLeft = kMargin;
+    const int questionWidth = inner - 2 * kMargin;
+    m_txtQuestion->setGeometry(questionLeft, kQuestionTop, questionWidth, kQuestionHeight);
+    // The number fills the margin beside the question.
+    m_lblNumber->setGeometry(0, kQuestionTop, questionLeft, kNumberHeight);
+
+    const int resultLeft = questionLeft + questionWidth / 2 - kResultWidth / 2;
+    for (QLabel* label : m_lblResult) {
+        label->move(resultLeft, kResultTop);
+    }
+
+    const int leftOption = questionLeft + kMarkerSize + kGap;
+    const int rightOption = questionLeft + questionWidth - (kOptionSize + kRightTextRoom);
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        const std::size_t row = i % 2;
+        const bool right = i >= 2;
+        const int optionLeft = right ? rightOption : leftOption;
+        const int markerLeft = optionLeft - kMarkerSize - kGap;
+        m_optAnswer[i]->move(optionLeft, kOptionTop[row]);
+        m_picCorrect[i]->move(markerLeft, kMarkerTop[row]);
+        m_picIncorrect[i]->move(markerLeft, kMarkerTop[row]);
+        QLabel* label = m_lblAnswer[i];
+        label->adjustSize();
+        label->move(optionLeft + kOptionSize,
+                    kOptionTop[row] + (kOptionSize - label->height()) / 2);
+    }
+}
+
+void frmProb::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    // A quiet, light background that keeps the eye on the question and the answers.
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0.0, QColor(0xF6, 0xF8, 0xFB));
+    gradient.setColorAt(1.0, QColor(0xE3, 0xE8, 0xEF));
+    painter.fillRect(rect(), gradient);
+}
+
+QWidget* frmProb::Host() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        return sub;
+    }
+    return this;
+}
+
+void frmProb::MinimiseWindow(QWidget* window) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (!sub) {
+        sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    }
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        window->showMinimized();
+        return;
+    }
+    // The MDI area activates a subwindow as it minimises it, and maximises it instead when the
+    // window in front was maximised; so it is made the active one first, minimised, and the
+    // window that was in front is put back.
+    QMdiSubWindow* front = area->activeSubWindow();
+    const bool other = front && front != sub;
+    const bool frontMaximised = other && front->isMaximized();
+    if (other) {
+        area->setActiveSubWindow(sub);
+    }
+    sub->showMinimized();
+    if (other) {
+        area->setActiveSubWindow(front);
+        if (frontMaximised) {
+            front->showMaximized();
+        }
+    }
+}
+
+bool frmProb::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange && !m_adopted) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            m_adopted = true;
+            // A caption but no control box: the problems are left through the commands.
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            // Brought back from a minimised state while it was the active child: the bars and
+            // menus are its own again.
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                        if ((oldState & Qt::WindowMinimized) && !(newState & Qt::WindowMinimized) &&
+                            m_main.MdiArea()->activeSubWindow() == sub) {
+                            Activate();
+                        }
+                    });
+        }
+    }
+    return QWidget::event(event);
+}
+
+void frmProb::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    UpdateStatBar();
+}
+
+bool frmProb::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+            if (watched == m_lblAnswer[i] && mouse->button() == Qt::LeftButton &&
+                m_lblAnswer[i]->rect().contains(mouse->position().toPoint())) {
+                // The answer text stands for its option button.
+                m_optAnswer[i]->click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Presenting -----------------------------------------------------------------------------
+
+void frmProb::Load() {
+    Host()->showMaximized();
+    Globals& g = G();
+    if (!g.ReviewFile.IsFileOpen() && !g.TempProblemFile.IsFileOpen()) {
+        g.TempProblemFile.SetFileList(&g.TempFileList);
+        try {
+            g.TempProblemFile.OpenFileTempSave();
+        } catch (const MarovinError&) {
+            // No temporary file: nothing can be generated, and the reader says so.
+        }
+    }
+    if (m_navigation && !m_navigation->BeginRun()) {
+        m_navigation->EndProblemSession();
+        return;
+    }
+    InitProblemCounter();
+    ShowProblem();
+}
+
+void frmProb::InitProblemCounter() {
+    RefreshFileState(m_main);
+    // A review brings its numbers with its records.
+    if (!G().ReviewFile.IsFileOpen()) {
+        G().ProblemNumber = 1;
+    }
+}
+
+bool frmProb::IsNewProblem() const {
+    const CFile& temp = G().TempProblemFile;
+    return temp.IsFileOpen() && temp.NewProb();
+}
+
+std::int16_t frmProb::AnswerCount() const {
+    if (!m_Template) {
+        return 0;
+    }
+    return std::clamp<std::int16_t>(m_Template->numAns(), 0, kMaxAnswers);
+}
+
+bool frmProb::CreateProblemTemplate(std::int16_t templateId) {
+    m_Template.reset();
+    m_Template = m_factory ? m_factory(templateId) : nullptr;
+    if (!m_Template) {
+        return false;
+    }
+    m_Template->SetListObject(&G().NameList());
+    // May fix the answer count, so it comes before everything else the template is asked.
+    m_Template->setTemplateId(templateId);
+    return true;
+}
+
+bool frmProb::DropCurrentId() {
+    CTemplate& list = G().ProblemList;
+    const std::int16_t at = list.cursor();
+    if (at < 0 || at >= list.count()) {
+        return false;
+    }
+    // Dropped for the rest of the run: the run's files then only ever hold problems that could
+    // be shown, in step with the set, and the student hears about the id once.
+    CTemplate kept;
+    for (std::int16_t i = 0; i < list.count(); ++i) {
+        if (i != at) {
+            kept.AddTemplate(list.GetTemplateID(i));
+        }
+    }
+    // The id after it, wrapping as the set does.
+    const std::int16_t target = at < kept.count() ? at : 0;
+    if (kept.count() > 0) {
+        for (std::int16_t k = 0; k <= target; ++k) {
+            kept.NextTemplate();
+        }
+    }
+    list = std::move(kept);
+    return list.count() > 0;
+}
+
+void frmProb::ShowProblem() {
+    const bool isNew = IsNewProblem();
+    for (;;) {
+        const CTemplate& list = G().ProblemList;
+        if (list.count() <= 0 || list.cursor() < 0) {
+            ShowEmptyProblem();
+            return;
+        }
+        if (CreateProblemTemplate(list.ID())) {
+            break;
+        }
+        // The factory has told the student. A stored record of that id cannot be read, but the
+        // file moves past it so the run stays in step; a new problem moves on to the next id.
+        if (!isNew) {
+            PassOverStoredRecord();
+            ShowEmptyProblem();
+            return;
+        }
+        if (!DropCurrentId()) {
+            ShowEmptyProblem();
+            return;
+        }
+    }
+
+    m_Template->InitForm();
+    ResetAnswerControls();
+    ShowSaveCount();
+    const std::optional<QString> text = PrepareQuestion(isNew);
+    if (!text) {
+        ShowEmptyProblem();
+        return;
+    }
+    ShowQuestionText(*text);
+    UpdateSkipButton();
+    if (isNew) {
+        m_Template->BuildAnswers();
+    }
+    for (std::int16_t i = 0; i < AnswerCount(); ++i) {
+        QLabel* label = m_lblAnswer[static_cast<std::size_t>(i)];
+        label->setText(QString::fromLatin1(m_Template->FormatAnswer(i)));
+        label->adjustSize();
+    }
+    LayOut();
+    if (G().runMode == RunMode::Practitioner) {
+        // A practitioner works the problem on the worksheet; the problem waits behind it.
+        if (m_aids) {
+            m_aids->ShowWorksheet(this);
+        }
+        MinimiseWindow(this);
+    }
+}
+
+std::optional<QString> frmProb::PrepareQuestion(bool isNew) {
+    if (isNew) {
+        // The inputs are drawn before the wording, so they never depend on it.
+        m_Template->InitForVars();
+        const std::int16_t numProbs = m_Template->NumProbs();
+        const auto first = static_cast<std::int16_t>(
+            static_cast<std::int16_t>(static_cast<float>(numProbs) * Rnd()) + 1);
+        const std::int16_t choice = RandomChoiceNoRepeat(numProbs, first, m_LastChoice,
+                                                         G().ProblemList.ID(), m_LastTemplateId);
+        m_Template->setProblemChoice(choice);
+    } else if (LoadProblemFromFile() == StoredRead::Damaged) {
+        return std::nullopt;
+    }
+    m_Template->FormatForVars();
+    return QString::fromLatin1(m_Template->GenerateQuestion());
+}
+
+void frmProb::ShowQuestionText(const QString& text) {
+    m_txtQuestion->show();
+    m_txtQuestion->setPlainText(text);
+    QTextCursor caret = m_txtQuestion->textCursor();
+    caret.movePosition(QTextCursor::Start);
+    m_txtQuestion->setTextCursor(caret);
+}
+
+void frmProb::ResetAnswerControls() {
+    m_main.SBReset();
+    const auto shown = static_cast<std::size_t>(AnswerCount());
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        SetSelected(i, false);
+        SetBold(i, false);
+        SetAnswerColour(i, 0);
+        // A two-answer problem shows the left column only.
+        m_optAnswer[i]->setVisible(i < shown);
+        m_lblAnswer[i]->setVisible(i < shown);
+        m_picCorrect[i]->hide();
+        m_picIncorrect[i]->hide();
+    }
+    for (QLabel* label : m_lblResult) {
+        label->hide();
+    }
+    // For a stored problem the record's number replaces this one a moment later.
+    const std::int16_t number = G().ProblemNumber;
+    m_lblNumber->setText(QString::number(number));
+    m_lblNumber->show();
+    m_HighestProblem = std::max(m_HighestProblem, number);
+    SetTextColour(m_lblNumber, RunModeColor(G().runMode));
+}
+
+void frmProb::ShowEmptyProblem() {
+    m_Template.reset();
+    ResetAnswerControls();
+    m_txtQuestion->clear();
+    ShowSaveCount();
+    UpdateSkipButton();
+}
+
+void frmProb::ShowSaveCount() {
+    const CFile& save = G().SaveFile;
+    if (save.IsFileOpen()) {
+        m_main.StatBarCount(QString::number(save.count() + 1));
+    }
+}
+
+void frmProb::UpdateSkipButton() {
+    const Globals& g = G();
+    const CFile* file = g.TempProblemFile.IsFileOpen() ? &g.TempProblemFile
+                        : g.ReviewFile.IsFileOpen()    ? &g.ReviewFile
+                                                       : nullptr;
+    if (file) {
+        m_main.TBBtnState(5, file->LastProblem() ? BtnStateDisabled : BtnStateEnabled);
+    }
+}
+
+// --- Scoring --------------------------------------------------------------------------------
+
+void frmProb::AnswerClicked(std::int16_t index) {
+    if (m_waiting) {
+        Hold([this, index] { AnswerClicked(index); });
+        return;
+    }
+    const QPointer<frmProb> self(this);
+    CheckAnswer(index);
+    if (self) {
+        RunHeld();
+    }
+}
+
+void frmProb::CheckAnswer(std::int16_t index) {
+    if (!m_Template || index < 0 || index >= AnswerCount()) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    const bool correct = index == m_Template->CorrectIdx();
+    const bool scored = !m_lblResult[0]->isHidden() || !m_lblResult[1]->isHidden();
+    if (!m_picCorrect[i]->isHidden() || !m_picIncorrect[i]->isHidden()) {
+        // Already marked: the marker blinks, nothing else changes.
+        m_picIncorrect[i]->hide();
+        if (!correct) {
+            m_picCorrect[i]->hide();
+        }
+        const QPointer<frmProb> self(this);
+        Wait(1000);
+        if (!self) {
+            return;
+        }
+        (correct ? m_picCorrect[i] : m_picIncorrect[i])->show();
+    } else if (correct) {
+        m_picCorrect[i]->show();
+        SetBold(i, true);
+        // Only the first answer of a problem decides its result.
+        if (!scored) {
+            m_lblResult[0]->show();
+            ++m_NumberCorrect;
+        }
+    } else {
+        m_picIncorrect[i]->show();
+        SetAnswerColour(i, kGrey);
+        if (!scored) {
+            m_lblResult[1]->show();
+        }
+    }
+    if (m_txtQuestion->isVisible()) {
+        m_txtQuestion->setFocus();
+    }
+}
+
+void frmProb::SetBold(std::size_t i, bool bold) {
+    QLabel* label = m_lblAnswer[i];
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    label->adjustSize();
+}
+
+void frmProb::SetAnswerColour(std::size_t i, std::int32_t colour) {
+    m_answerColour[i] = colour;
+    SetTextColour(m_lblAnswer[i], colour);
+}
+
+void frmProb::SetSelected(std::size_t i, bool selected) {
+    QRadioButton* option = m_optAnswer[i];
+    if (option->isChecked() == selected) {
+        return;
+    }
+    if (selected) {
+        option->setChecked(true);
+        return;
+    }
+    // An exclusive group never lets its checked button go by itself.
+    m_answerGroup->setExclusive(false);
+    option->setChecked(false);
+    m_answerGroup->setExclusive(true);
+}
+
+// --- Waiting --------------------------------------------------------------------------------
+
+void frmProb::Wait(int ms) {
+    const bool outer = !m_waiting;
+    m_waiting = true;
+    PauseFor(ms);
+    if (outer) {
+        m_waiting = false;
+    }
+}
+
+void frmProb::RunHeld() {
+    while (!m_waiting && !m_held.empty()) {
+        std::function<void()> action = std::move(m_held.front());
+        m_held.pop_front();
+        const QPointer<frmProb> self(this);
+        action();
+        if (!self) {
+            return;
+        }
+    }
+}
+
+} // namespace marovin

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "calculator/frmCalc.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"
@@ -29,6 +30,7 @@ Program::Program(FileDialogs& dialogs) : m_main(std::make_unique<frmMain>()) {
         intro->Load();
         m_main->SetActiveChild(intro);
     };
+    hooks.showCalculator = [] { ShowCalculator(); };
     hooks.showHelp = [this] { ShowHelpViewer(m_main.get()); };
     hooks.showAbout = [this] {
         frmAbout about(m_main.get());

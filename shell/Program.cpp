@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "calculator/frmCalc.h"
+#include "practice/ProblemRun.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"
@@ -29,6 +30,11 @@ Program::Program(FileDialogs& dialogs) : m_main(std::make_unique<frmMain>()) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         intro->Load();
         m_main->SetActiveChild(intro);
+    };
+    hooks.showProblemWindow = [this] {
+        ProblemRunServices services;
+        services.commands = m_commands.get();
+        ShowProblemWindow(*m_main, std::move(services));
     };
     hooks.showCalculator = [] { ShowCalculator(); };
     hooks.showHelp = [this] { ShowHelpViewer(m_main.get()); };

@@ -1,0 +1,151 @@
+#pragma once
+
+// The run of problems behind one problem window: moving through the problem set and the run's
+// problem files (temporary, save and review, always in step), writing the problem on display
+// before the window leaves it, the end-of-set questions, leaving the run with its save
+// question and test summary, and the aid windows opened beside the problem, which belong to
+// the problem on display and never outlive the window.
+
+#include "practice/frmProb.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace marovin {
+
+class EquationForm;
+class ShellCommands;
+class frmMain;
+
+// A worksheet or graphsheet window as its maker hands it over: the window, and the side of it
+// the template fills.
+struct EquationWindow {
+    QWidget* window = nullptr;
+    EquationForm* form = nullptr;
+};
+
+// The makers of the worksheet (modes 1 ZavAide, 2 ZavDoc, 3 Worksheet) and the graphsheet.
+// Each new window is loaded but not shown (the template fills and shows it) and reaches the
+// problem window only through `problemWindow`, which is null once that window is gone.
+class EquationWindows {
+public:
+    virtual ~EquationWindows() = default;
+    // `questionText` is given for modes 1 and 2, empty for 3.
+    virtual EquationWindow NewWorksheet(std::int16_t mode, const QString& questionText,
+                                        std::function<frmProb*()> problemWindow) = 0;
+    virtual EquationWindow NewGraphsheet(std::function<frmProb*()> problemWindow) = 0;
+};
+
+// The test information dialog a Test run keeps from its start to its summary.
+class TestInformation {
+public:
+    virtual ~TestInformation() = default;
+    // The dialog's window while it is loaded (spared when the aid windows are closed), or null.
+    virtual QWidget* Window() = 0;
+    // 0 the details before the test, 1 the summary.
+    virtual void setMode(std::int16_t mode) = 0;
+    // 1 OK, 2 closed without OK.
+    virtual std::int16_t Result() const = 0;
+    virtual void ShowModal() = 0;
+    virtual void setNumberAttempted(std::int16_t count) = 0;
+    virtual void setNumberCorrect(std::int16_t count) = 0;
+    virtual void setZavCalcState(bool allowed) = 0;
+    virtual void setZavAideState(bool allowed) = 0;
+    virtual void setZavHelpState(bool allowed) = 0;
+    virtual void setZavTextState(bool allowed) = 0;
+    virtual void setProbForm(frmProb* window) = 0;
+    virtual void AddSubTopic(const std::string& topic, const std::string& subTopic) = 0;
+};
+
+struct ProblemRunServices {
+    ShellCommands* commands = nullptr;
+    // Without it the worksheet, graphsheet, ZavAide and ZavDoc commands open nothing.
+    EquationWindows* equationWindows = nullptr;
+    // Without it a test runs without details and ends without a summary.
+    std::function<std::unique_ptr<TestInformation>()> newTestInfo;
+    // Back to the selection windows once the run is over: the sub-topic window when a
+    // sub-topic selection has been made (true), else the topic window.
+    std::function<void(bool subTopics)> returnToSelection;
+    // Makes the templates of stored records copied into a save file; GetClassFromTemplate
+    // unless given.
+    frmProb::TemplateFactory templateFactory;
+};
+
+class ProblemRun final : public ProblemNavigation, public ProblemAids {
+public:
+    ProblemRun(frmMain& main, frmProb& window, ProblemRunServices services);
+    ~ProblemRun() override;
+    ProblemRun(const ProblemRun&) = delete;
+    ProblemRun& operator=(const ProblemRun&) = delete;
+
+    // ProblemNavigation.
+    bool BeginRun() override;
+    void ProbNext() override;
+    void ProbPrev() override;
+    void SkipToLastProblem() override;
+    void SaveProblemState() override;
+    bool QuitProblems() override;
+    void EndProblemSession() override;
+
+    // ProblemAids.
+    void ShowWorksheet(QWidget* frm) override;
+    void ShowGraphsheet(QWidget* frm) override;
+    void ShowZavAide(QWidget* frm) override;
+    void ShowZavDoc(QWidget* frm) override;
+    void ShowZavHelp(QWidget* frm) override;
+    void ShowZavText(QWidget* frm) override;
+    void PrintToEditor() override {}
+
+    // Closes the windows loaded after frm, newest first, except the calculator ("ZavCalc") and
+    // the test information dialog.
+    void UnloadFormsLoadedFromMe(QWidget* frm);
+
+    bool Ended() const { return m_ended; }
+    TestInformation* TestInfo() const { return m_TestInfo.get(); }
+
+private:
+    bool IsReviewRun() const;
+    void CountNewProblem();
+    bool AskSaveBeforeExit();
+    // After a save file was opened on leaving: the problem on display and the stored problems
+    // after it, which the transfer of the run's problems does not reach.
+    void CompleteSaveFile();
+    void ShowReviewProblem();
+    void ShowTestSummary();
+    // Brings an open aid window forward in place of frm; false when none with that caption is
+    // loaded.
+    bool BringForward(const QString& caption, const QPointer<QWidget>& remembered, QWidget* frm);
+    void ShowEquationWindow(std::int16_t mode, const QString& caption, QPointer<QWidget>& slot,
+                            QWidget* frm);
+    void ShowPage(bool help, QWidget* frm);
+    std::function<frmProb*()> ProblemWindowGetter() const;
+    QWidget* TestInfoWindow() const;
+
+    frmMain& m_main;
+    QPointer<frmProb> m_window;
+    ProblemRunServices m_services;
+    std::unique_ptr<TestInformation> m_TestInfo;
+    bool m_ended = false;
+
+    QPointer<QWidget> m_AideForm;
+    QPointer<QWidget> m_DocForm;
+    QPointer<QWidget> m_WorksheetForm;
+    QPointer<QWidget> m_GraphForm;
+    QPointer<QWidget> m_HelpForm;
+    QPointer<QWidget> m_TextForm;
+};
+
+// The program's one problem window: brought forward when a run is going on, else made in the
+// main window's MDI area with a run of its own (which lives as long as the window) and loaded.
+frmProb* ShowProblemWindow(frmMain& main, ProblemRunServices services);
+// The problem window of the run going on and its run, or null.
+frmProb* CurrentProblemWindow();
+ProblemRun* CurrentProblemRun();
+
+} // namespace marovin

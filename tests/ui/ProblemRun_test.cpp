@@ -1,0 +1,679 @@
+#include "practice/ProblemRun.h"
+
+#include "core/CFile.h"
+#include "core/Globals.h"
+#include "shell/FileCommands.h"
+#include "shell/frmMain.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/GetClassFromTemplate.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/FormServices.h"
+#include "widgets/Pause.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QSettings>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+const std::string kExerciseQuestion =
+    "You have already attempted all problems from the exercise you originally selected.  Click "
+    "'Yes' to allow Marovin to generate additional problems from the same selection, or click "
+    "'No' to go back to the sub-topics selection screen.";
+const std::string kTestQuestion =
+    "This is the last problem in the test.  Do you wish to stop taking the test?  Click 'Yes' to "
+    "quit the and see a test summary or click 'No' to review the test.";
+const std::string kSaveQuestion = "Save file before exiting?";
+
+class ScriptedFiles final : public FileDialogs {
+public:
+    std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return Next(); }
+    std::optional<FileChoice> ShowOpen(QWidget*) override { return Next(); }
+    void Choose(const std::string& path) {
+        answers.push_back(FileChoice{QString::fromStdString(path), QStringLiteral("file.zav")});
+    }
+    void Cancel() { answers.push_back(std::nullopt); }
+
+private:
+    std::optional<FileChoice> Next() {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::deque<std::optional<FileChoice>> answers;
+};
+
+// A window of a later part of the program, known by its caption.
+class FakeWindow final : public QWidget {
+public:
+    explicit FakeWindow(const QString& caption) {
+        setWindowTitle(caption);
+        WindowRegistry::Instance().Register(this);
+    }
+    ~FakeWindow() override { WindowRegistry::Instance().Unregister(this); }
+};
+
+class FakeEquationWindows final : public EquationWindows {
+public:
+    EquationWindow NewWorksheet(std::int16_t mode, const QString&,
+                                std::function<frmProb*()> problemWindow) override {
+        return Make(mode == 1   ? QStringLiteral("ZavAide")
+                    : mode == 2 ? QStringLiteral("ZavDoc")
+                                : QStringLiteral("Worksheet"),
+                    std::move(problemWindow));
+    }
+    EquationWindow NewGraphsheet(std::function<frmProb*()> problemWindow) override {
+        return Make(QStringLiteral("Graphsheet"), std::move(problemWindow));
+    }
+    EquationWindow Make(const QString& caption, std::function<frmProb*()> problemWindow) {
+        auto* window = new FakeWindow(caption);
+        windows.emplace_back(window);
+        getters.push_back(std::move(problemWindow));
+        forms.push_back(std::make_unique<test::RecordingEquationForm>());
+        return {window, forms.back().get()};
+    }
+    std::vector<QPointer<QWidget>> windows;
+    std::vector<std::function<frmProb*()>> getters;
+    std::vector<std::unique_ptr<test::RecordingEquationForm>> forms;
+};
+
+class FakeTestInfo final : public TestInformation {
+public:
+    explicit FakeTestInfo(std::vector<std::string>* log) : m_log(log) {
+        window = new FakeWindow(QStringLiteral("Test Information"));
+    }
+    ~FakeTestInfo() override { delete window.data(); }
+    QWidget* Window() override { return window; }
+    void setMode(std::int16_t mode) override { m_log->push_back("mode " + std::to_string(mode)); }
+    std::int16_t Result() const override { return result; }
+    void ShowModal() override { m_log->push_back("ShowModal"); }
+    void setNumberAttempted(std::int16_t n) override {
+        m_log->push_back("attempted " + std::to_string(n));
+    }
+    void setNumberCorrect(std::int16_t) override {}
+    void setZavCalcState(bool) override {}
+    void setZavAideState(bool) override {}
+    void setZavHelpState(bool) override {}
+    void setZavTextState(bool) override {}
+    void setProbForm(frmProb*) override {}
+    void AddSubTopic(const std::string&, const std::string&) override {
+        m_log->push_back("AddSubTopic");
+    }
+
+    QPointer<QWidget> window;
+    std::int16_t result = 1;
+
+private:
+    std::vector<std::string>* m_log;
+};
+
+void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ProblemRunTest : public test::MarovinTest {
+protected:
+    ProblemRunTest() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        ResetGlobals();
+        main.SetCommands(&commands);
+        main.Load();
+        main.show();
+    }
+    ~ProblemRunTest() override {
+        if (frmProb* w = CurrentProblemWindow()) {
+            delete w->parentWidget();
+        }
+        Flush();
+        ResetGlobals();
+    }
+
+    static void ResetGlobals() {
+        Globals& g = G();
+        for (CFile* f : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
+            f->setWarning(false);
+            if (f->IsFileOpen()) {
+                f->CloseFile();
+            }
+            f->ResetFile();
+            f->setWarning(true);
+        }
+        g.TempFileList.DeleteFilesFromList();
+        g.ProblemList = CTemplate();
+        g.runMode = RunMode::Practice;
+        g.ProblemNumber = 0;
+        g.NewProblemCount = 0;
+        g.ZavCalcAllowed = g.ZavAideAllowed = g.ZavHelpAllowed = g.ZavTextAllowed = true;
+    }
+
+    ProblemRunServices Services() {
+        ProblemRunServices services;
+        services.commands = &commands;
+        services.equationWindows = &equations;
+        services.newTestInfo = [this]() -> std::unique_ptr<TestInformation> {
+            auto info = std::make_unique<FakeTestInfo>(&infoLog);
+            testInfo = info.get();
+            return info;
+        };
+        services.returnToSelection = [this](bool subTopics) {
+            returns.push_back(subTopics ? "sub-topics" : "topics");
+        };
+        return services;
+    }
+
+    frmProb* Start(std::initializer_list<std::int16_t> ids) {
+        CTemplate list;
+        for (std::int16_t id : ids) {
+            list.AddTemplate(id);
+        }
+        list.NextTemplate();
+        G().ProblemList = std::move(list);
+        window = ShowProblemWindow(main, Services());
+        run = CurrentProblemRun();
+        return window;
+    }
+
+    // Clicks the problem's correct answer, or the first wrong one.
+    void Answer(bool right) {
+        const std::int16_t correct = window->ProbTemplate()->CorrectIdx();
+        window->optAnswer(right ? correct : (correct == 0 ? 1 : 0))->click();
+    }
+
+    // The three result flags of every record of a problem file, in file order.
+    static std::vector<std::vector<std::int16_t>> Markers(const std::string& path) {
+        class Results final : public AnswerMarkers {
+        public:
+            explicit Results(std::int16_t answers) : m_answers(answers) {}
+            void FileOutFormState(CFile&) override {}
+            void FileInFormState(CFile& file, bool) override {
+                for (std::int16_t a = 0; a < m_answers; ++a) {
+                    file.Skip(8);
+                    file.GetDouble();
+                }
+                for (int k = 0; k < 3; ++k) {
+                    flags.push_back(file.GetInteger());
+                }
+            }
+            std::vector<std::int16_t> flags;
+
+        private:
+            std::int16_t m_answers;
+        };
+        std::vector<std::vector<std::int16_t>> all;
+        CFile file;
+        file.setName(path);
+        CTemplate ids;
+        if (!file.OpenFileReview(ids)) {
+            return all;
+        }
+        for (std::int16_t i = 0; i < ids.count(); ++i) {
+            std::string code;
+            if (!file.ReadProblemFileFormName(code)) {
+                break;
+            }
+            std::unique_ptr<TemplateClass> problem = GetClassFromTemplate(ids.GetTemplateID(i));
+            problem->SetListObject(&G().NameList());
+            problem->setTemplateId(ids.GetTemplateID(i));
+            Results results(problem->numAns());
+            std::int16_t number = 0;
+            file.FileInProblemBinary(&results, *problem, true, number);
+            all.push_back(results.flags);
+        }
+        file.CloseFile();
+        return all;
+    }
+
+    int Button5() const { return main.barTop()->State(QStringLiteral("5")); }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (const std::string& t : dialogs.Texts()) {
+            n += t == text ? 1 : 0;
+        }
+        return n;
+    }
+
+    test::TempFolder folder;
+    ScopedPause noWait{[](int) {}};
+    ScriptedFiles files;
+    frmMain main;
+    FileCommands commands{main, files, [this] {
+                              WindowHooks hooks;
+                              hooks.showProblemWindow = [this] {
+                                  window = ShowProblemWindow(main, Services());
+                                  run = CurrentProblemRun();
+                              };
+                              return hooks;
+                          }()};
+    FakeEquationWindows equations;
+    std::vector<std::string> infoLog;
+    std::vector<std::string> returns;
+    FakeTestInfo* testInfo = nullptr;
+    QPointer<frmProb> window;
+    ProblemRun* run = nullptr;
+};
+
+const std::initializer_list<std::int16_t> kTen = {1500, 1501, 1502, 1503, 1504,
+                                                  1505, 1506, 1600, 1601, 1602};
+
+TEST_F(ProblemRunTest, TenProblemRunMovesBackAndSkipsToTheLastRecord) {
+    ASSERT_NE(Start(kTen), nullptr);
+    Globals& g = G();
+    for (int i = 0; i < 5; ++i) {
+        run->ProbNext();
+    }
+    EXPECT_EQ(g.TempProblemFile.count(), 5);
+    EXPECT_EQ(g.ProblemNumber, 6);
+    EXPECT_TRUE(g.TempProblemFile.NewProb());
+    Answer(false);
+    for (int i = 0; i < 3; ++i) {
+        run->ProbPrev();
+    }
+    EXPECT_EQ(g.ProblemNumber, 3);
+    EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1502);
+    EXPECT_EQ(Button5(), ButtonBar::Normal);
+    run->SkipToLastProblem();
+    EXPECT_EQ(g.ProblemNumber, 6);
+    EXPECT_TRUE(g.TempProblemFile.LastProblem());
+    EXPECT_EQ(Button5(), ButtonBar::Disabled);
+    // Problem 6 was written when it was left: its wrong answer came back with it.
+    EXPECT_TRUE(window->lblResult(1)->isVisibleTo(window));
+    run->ProbNext();
+    EXPECT_EQ(g.ProblemNumber, 7);
+    EXPECT_EQ(g.TempProblemFile.count(), 6);
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1506);
+    EXPECT_TRUE(dialogs.Texts().empty());
+}
+
+TEST_F(ProblemRunTest, PreviousOnTheFirstProblemSaysSoAndWritesItOnce) {
+    Start({1500, 1501});
+    run->ProbPrev();
+    run->ProbPrev();
+    EXPECT_EQ(Count("No more previous problems."), 2);
+    run->ProbNext();
+    run->ProbPrev();
+    EXPECT_EQ(G().ProblemNumber, 1);
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1500);
+}
+
+TEST_F(ProblemRunTest, SaveAndTemporaryFilesAdvanceTogether) {
+    Start({1500, 1501, 1502, 1503});
+    files.Choose(folder / "saved.zav");
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    Globals& g = G();
+    run->ProbNext();
+    run->ProbNext();
+    run->ProbNext();
+    EXPECT_EQ(g.SaveFile.count(), 3);
+    run->ProbPrev();
+    run->ProbPrev();
+    EXPECT_FALSE(g.SaveFile.NewProb());
+    EXPECT_FALSE(g.TempProblemFile.NewProb());
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1501);
+    run->ProbPrev();
+    run->ProbPrev(); // on the first: no more
+    run->SkipToLastProblem();
+    run->ProbNext();
+    EXPECT_TRUE(g.SaveFile.NewProb());
+    EXPECT_TRUE(g.TempProblemFile.NewProb());
+    EXPECT_EQ(g.SaveFile.count(), 4);
+    EXPECT_EQ(g.TempProblemFile.count(), 4);
+    // Leaving with a save file open asks nothing and writes the problem on display.
+    window->TBClick(0);
+    EXPECT_EQ(g.SaveFile.count(), 5);
+    EXPECT_TRUE(dialogs.Texts() == std::vector<std::string>{"No more previous problems."});
+    EXPECT_TRUE(g.SaveFile.NewProb());
+}
+
+TEST_F(ProblemRunTest, EndOfSetQuestionsHaveTheirTexts) {
+    Start({1500, 1501});
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    EXPECT_EQ(Count(kExerciseQuestion), 1);
+    EXPECT_EQ(G().ProblemNumber, 3);
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1500);
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().icon, MsgIcon::Question);
+    EXPECT_EQ(dialogs.Shown().back().buttons, MsgButtons::YesNo);
+}
+
+TEST_F(ProblemRunTest, CancelAfterTheEndOfSetQuestionLeavesEverythingAsItWas) {
+    Start({1500, 1501});
+    Globals& g = G();
+    run->ProbNext();
+    Answer(true);
+    dialogs.Answer(MsgResult::No);
+    dialogs.Answer(MsgResult::Cancel);
+    run->ProbNext();
+    EXPECT_EQ(Count(kSaveQuestion), 1);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(run->Ended());
+    EXPECT_EQ(g.TempProblemFile.count(), 1);
+    EXPECT_TRUE(g.ProblemList.IsLastTemplate());
+    EXPECT_EQ(g.ProblemNumber, 2);
+    EXPECT_EQ(g.NewProblemCount, 1);
+    // Going on writes problem 2 once, and both problems read back with their own classes.
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    EXPECT_EQ(g.TempProblemFile.count(), 2);
+    run->ProbPrev();
+    EXPECT_EQ(g.ProblemNumber, 2);
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1501);
+    EXPECT_TRUE(window->lblResult(0)->isVisibleTo(window));
+    run->ProbPrev();
+    EXPECT_EQ(g.ProblemNumber, 1);
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1500);
+    run->ProbPrev();
+    EXPECT_EQ(Count("No more previous problems."), 1);
+}
+
+TEST_F(ProblemRunTest, SavingOnLeavingKeepsEveryProblemSeenTheLastIncluded) {
+    Start({1500, 1501, 1502});
+    run->ProbNext();
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Yes);
+    files.Choose(folder / "kept.zav");
+    window->TBClick(0);
+    EXPECT_EQ(Count(kSaveQuestion), 1);
+    EXPECT_TRUE(run == nullptr || CurrentProblemWindow() == nullptr);
+    ASSERT_TRUE(G().SaveFile.IsFileOpen());
+    EXPECT_EQ(G().SaveFile.count(), 3);
+    EXPECT_TRUE(returns == std::vector<std::string>{"topics"});
+}
+
+TEST_F(ProblemRunTest, SavingOnLeavingAfterGoingBackKeepsTheLaterProblems) {
+    Start({1500, 1501, 1502, 1503});
+    run->ProbNext();
+    run->ProbNext();
+    run->ProbNext();
+    run->ProbPrev();
+    run->ProbPrev();
+    dialogs.Answer(MsgResult::Yes);
+    files.Choose(folder / "kept.zav");
+    window->TBClick(0);
+    ASSERT_TRUE(G().SaveFile.IsFileOpen());
+    EXPECT_EQ(G().SaveFile.count(), 4);
+    // Read back in order as a review: every record with its own class.
+    G().SaveFile.CloseFile();
+    G().SaveFile.ResetFile();
+    CFile review;
+    review.setName(folder / "kept.zav");
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids));
+    ASSERT_EQ(ids.count(), 4);
+    for (std::int16_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ids.GetTemplateID(i), 1500 + i);
+    }
+    review.CloseFile();
+}
+
+TEST_F(ProblemRunTest, SaveQuestionCancelAndCancelledDialogStay) {
+    Start({1500, 1501, 1502});
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Cancel);
+    window->TBClick(0);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(run->Ended());
+    dialogs.Answer(MsgResult::Yes);
+    files.Cancel();
+    window->TBClick(0);
+    EXPECT_FALSE(run->Ended());
+    dialogs.Answer(MsgResult::No);
+    window->TBClick(0);
+    EXPECT_TRUE(run->Ended());
+    EXPECT_EQ(Count(kSaveQuestion), 3);
+}
+
+TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
+    Start({1500, 1501, 1502});
+    const std::string path = folder / "review.zav";
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    run->ProbNext();
+    run->ProbNext();
+    window->MenuClick(6); // Exit: writes the last problem and closes the save file
+    Flush();
+    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    const std::size_t size = test::ReadBytes(path).size();
+    EXPECT_EQ(Markers(path).size(), 3u);
+
+    // Review it, answering the first problem right and the last one wrong.
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(G().ProblemNumber, 1);
+    Answer(true);
+    run->ProbNext();
+    run->ProbNext();
+    run->ProbNext();
+    EXPECT_EQ(Count("This is the last problem in the review file."), 1);
+    EXPECT_EQ(G().ProblemNumber, 3);
+    Answer(false);
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    EXPECT_EQ(Count("You are about to close the review file '" + path +
+                    "'.  Do you wish to proceed?"),
+              1);
+    Flush();
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_EQ(test::ReadBytes(path).size(), size) << "written in place";
+    std::vector<std::vector<std::int16_t>> results = Markers(path);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0], (std::vector<std::int16_t>{-1, 0, 0}));
+    EXPECT_EQ(results[1], (std::vector<std::int16_t>{0, 0, 0}));
+    EXPECT_EQ(results[2], (std::vector<std::int16_t>{0, -1, 0}));
+
+    // File > Close of a review keeps the answers given to the problem on display as well.
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    run->ProbNext();
+    Answer(true);
+    window->MenuClick(3);
+    Flush();
+    EXPECT_FALSE(window);
+    results = Markers(path);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[1], (std::vector<std::int16_t>{-1, 0, 0}));
+}
+
+TEST_F(ProblemRunTest, EveryWayOutClosesTheAidWindowsButNotTheCalculator) {
+    FakeWindow calculator(QStringLiteral("ZavCalc"));
+    struct Exit {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Exit> exits = {
+        {"menu exit", [this] { window->MenuClick(6); }},
+        {"toolbar back", [this] { window->TBClick(0); }},
+        {"review",
+         [this] {
+             files.Cancel();
+             window->MenuClick(2);
+         }},
+        {"next and previous", [this] { run->ProbNext(); }},
+    };
+    for (const Exit& exit : exits) {
+        ResetGlobals();
+        Start({1500, 1501, 1502});
+        window->SBClick(11, window);
+        window->SBClick(12, window);
+        window->SBClick(13, window);
+        ASSERT_TRUE(IsFormOpen(QStringLiteral("Worksheet"))) << exit.name;
+        ASSERT_TRUE(IsFormOpen(QStringLiteral("Graphsheet"))) << exit.name;
+        const std::size_t first = equations.windows.size() - 3;
+        exit.leave();
+        EXPECT_FALSE(IsFormOpen(QStringLiteral("Worksheet"))) << exit.name;
+        EXPECT_FALSE(IsFormOpen(QStringLiteral("Graphsheet"))) << exit.name;
+        EXPECT_FALSE(IsFormOpen(QStringLiteral("ZavAide"))) << exit.name;
+        Flush();
+        for (std::size_t i = first; i < equations.windows.size(); ++i) {
+            EXPECT_FALSE(equations.windows[i]) << exit.name;
+        }
+        EXPECT_TRUE(IsFormOpen(QStringLiteral("ZavCalc"))) << exit.name;
+        if (window) {
+            delete window->parentWidget();
+            Flush();
+        }
+    }
+}
+
+TEST_F(ProblemRunTest, ClosingAReviewThroughFileCloseClosesItsAidWindows) {
+    Start({1500, 1501});
+    files.Choose(folder / "r.zav");
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    window->MenuClick(6);
+    Flush();
+    files.Choose(folder / "r.zav");
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    window->SBClick(11, window);
+    ASSERT_TRUE(IsFormOpen(QStringLiteral("Worksheet")));
+    window->MenuClick(3);
+    EXPECT_FALSE(IsFormOpen(QStringLiteral("Worksheet")));
+    Flush();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(equations.windows.back());
+}
+
+TEST_F(ProblemRunTest, AidWindowsNeverReachAProblemWindowThatIsGone) {
+    Start({1500, 1501});
+    window->SBClick(11, window);
+    ASSERT_FALSE(equations.getters.empty());
+    EXPECT_EQ(equations.getters.back()(), window.data());
+    // A second click brings the same worksheet forward instead of opening another.
+    window->SBClick(11, window);
+    EXPECT_EQ(equations.windows.size(), 1u);
+    const QPointer<QWidget> worksheet = equations.windows.back();
+    delete window->parentWidget();
+    EXPECT_EQ(equations.getters.back()(), nullptr);
+    Flush();
+    EXPECT_FALSE(worksheet);
+}
+
+TEST_F(ProblemRunTest, PageWindowsGoWithTheirProblem) {
+    Start({1500, 1501});
+    window->SBClick(15, window);
+    if (!IsFormOpen(QStringLiteral("ZavHelp"))) {
+        GTEST_SKIP() << "no help page for this template here";
+    }
+    run->ProbNext();
+    EXPECT_FALSE(IsFormOpen(QStringLiteral("ZavHelp")));
+    window->SBClick(15, window);
+    ASSERT_TRUE(IsFormOpen(QStringLiteral("ZavHelp")));
+    window->MenuClick(6);
+    EXPECT_FALSE(IsFormOpen(QStringLiteral("ZavHelp")));
+    Flush();
+}
+
+TEST_F(ProblemRunTest, TestInformationSurvivesTheSweepAndGivesTheSummary) {
+    G().runMode = RunMode::Test;
+    Start({1500, 1501});
+    ASSERT_NE(testInfo, nullptr);
+    const QPointer<QWidget> infoWindow = testInfo->Window();
+    run->ProbNext();
+    Flush();
+    EXPECT_TRUE(infoWindow) << "the sweep of the aid windows spares the test details";
+    dialogs.Answer(MsgResult::No);
+    run->ProbNext();
+    EXPECT_EQ(Count(kTestQuestion), 1);
+    EXPECT_FALSE(run->Ended());
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    EXPECT_TRUE(run->Ended());
+    EXPECT_EQ(std::count(infoLog.begin(), infoLog.end(), "AddSubTopic"), 2);
+    EXPECT_NE(std::find(infoLog.begin(), infoLog.end(), "attempted 2"), infoLog.end());
+    EXPECT_NE(std::find(infoLog.begin(), infoLog.end(), "mode 1"), infoLog.end());
+}
+
+TEST_F(ProblemRunTest, TestWithASaveFileOpenStillEndsThroughItsQuestion) {
+    files.Choose(folder / "open.zav");
+    ASSERT_TRUE(commands.OpenSaveFile(nullptr, 1));
+    G().runMode = RunMode::Test;
+    Start({1500, 1501});
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    EXPECT_EQ(Count(kTestQuestion), 1);
+    EXPECT_TRUE(run->Ended());
+    EXPECT_NE(std::find(infoLog.begin(), infoLog.end(), "mode 1"), infoLog.end());
+    EXPECT_EQ(G().SaveFile.count(), 2);
+}
+
+TEST_F(ProblemRunTest, CancelledTestDetailsEndTheRunWithoutSummary) {
+    G().runMode = RunMode::Test;
+    CTemplate list;
+    list.AddTemplate(1500);
+    list.NextTemplate();
+    G().ProblemList = std::move(list);
+    ProblemRunServices services = Services();
+    services.newTestInfo = [this]() -> std::unique_ptr<TestInformation> {
+        auto info = std::make_unique<FakeTestInfo>(&infoLog);
+        info->result = 2;
+        return info;
+    };
+    EXPECT_EQ(ShowProblemWindow(main, std::move(services)), nullptr);
+    EXPECT_EQ(std::find(infoLog.begin(), infoLog.end(), "mode 1"), infoLog.end());
+    EXPECT_FALSE(G().TempProblemFile.IsFileOpen());
+}
+
+TEST_F(ProblemRunTest, SkipEndsWhenTheStudentStaysAtTheEndOfTheSet) {
+    Start({1500, 1501});
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext(); // past the end of the set: problem 3
+    run->ProbPrev();
+    run->ProbPrev();
+    EXPECT_EQ(G().ProblemNumber, 1);
+    for (int i = 0; i < 20; ++i) {
+        dialogs.Answer(MsgResult::No);
+        dialogs.Answer(MsgResult::Cancel);
+    }
+    run->SkipToLastProblem();
+    EXPECT_EQ(Count(kExerciseQuestion), 2);
+    EXPECT_EQ(G().ProblemNumber, 2);
+    EXPECT_FALSE(run->Ended());
+}
+
+TEST_F(ProblemRunTest, PractitionerLeavesWithoutAskingAndReviewBeforeSelectionGoesToTopics) {
+    G().runMode = RunMode::Practitioner;
+    Start({1500, 1501});
+    run->ProbNext();
+    window->TBClick(0);
+    EXPECT_EQ(Count(kSaveQuestion), 0);
+    EXPECT_TRUE(run == nullptr || run->Ended());
+    EXPECT_TRUE(returns == std::vector<std::string>{"topics"});
+    EXPECT_EQ(G().ProblemNumber, 0);
+    EXPECT_FALSE(G().TempProblemFile.IsFileOpen());
+}
+
+TEST_F(ProblemRunTest, OneProblemWindowAtATime) {
+    frmProb* first = Start({1500, 1501});
+    EXPECT_EQ(ShowProblemWindow(main, Services()), first);
+    run->EndProblemSession();
+    EXPECT_EQ(CurrentProblemWindow(), nullptr);
+    Flush();
+    EXPECT_FALSE(window);
+}
+
+} // namespace
+} // namespace marovin

@@ -2,6 +2,7 @@
 
 #include "calculator/frmCalc.h"
 #include "practice/ProblemRun.h"
+#include "shell/AidWindows.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"
@@ -18,7 +19,8 @@
 
 namespace marovin {
 
-Program::Program(FileDialogs& dialogs) : m_main(std::make_unique<frmMain>()) {
+Program::Program(FileDialogs& dialogs)
+    : m_main(std::make_unique<frmMain>()), m_aids(std::make_unique<AidWindows>(*m_main)) {
     WindowHooks hooks;
     hooks.showTitle = [this] { ShowTitle(); };
     hooks.showIntroduction = [this](QWidget* backForm) {
@@ -34,6 +36,7 @@ Program::Program(FileDialogs& dialogs) : m_main(std::make_unique<frmMain>()) {
     hooks.showProblemWindow = [this] {
         ProblemRunServices services;
         services.commands = m_commands.get();
+        services.equationWindows = m_aids.get();
         ShowProblemWindow(*m_main, std::move(services));
     };
     hooks.showCalculator = [] { ShowCalculator(); };

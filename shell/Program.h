@@ -7,6 +7,7 @@
 
 namespace marovin {
 
+class AidWindows;
 class FileCommands;
 class FileDialogs;
 class frmMain;
@@ -31,6 +32,7 @@ private:
     void ShowTitle();
 
     std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<AidWindows> m_aids;
     std::unique_ptr<FileCommands> m_commands;
     frmTitle* m_title = nullptr;
 };

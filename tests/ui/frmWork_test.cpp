@@ -1,0 +1,530 @@
+#include "worksheet/frmWork.h"
+
+#include "core/CNameList.h"
+#include "core/CWorkGrid.h"
+#include "core/Globals.h"
+#include "core/TemplateClass.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "shell/frmMain.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/tvm/CDCF.h"
+#include "widgets/Pause.h"
+#include "widgets/UpDown.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+// A template whose declarations and solution a test writes: DisplayEquation declares `vars`,
+// SolveEquation reports `results` by name.
+class ScriptedTemplate final : public TemplateClass {
+public:
+    struct Var {
+        std::string name;
+        Variant value;
+        std::int16_t type;
+        std::int16_t decimals;
+        bool solve;
+        Variant lower;
+        Variant upper;
+        Variant step;
+        std::string prefix;
+        std::string suffix;
+        Variant picture;
+    };
+
+    std::string Name() const override { return "FAKE"; }
+    std::int16_t templateId() const override { return 1; }
+    void setTemplateId(std::int16_t) override {}
+    std::int16_t NumProbs() const override { return 2; }
+    std::int16_t numAns() const override { return 4; }
+    std::int16_t ProblemChoice() const override { return 1; }
+    void setProblemChoice(std::int16_t) override {}
+    std::int16_t CorrectIdx() const override { return 0; }
+    void setCorrectIdx(std::int16_t) override {}
+    void SetListObject(CNameList*) override {}
+    void InitForm() override {}
+    void InitForVars() override {}
+    void FormatForVars() override {}
+    std::string GenerateQuestion() override { return "A question?"; }
+    void BuildAnswers() override {}
+    std::string FormatAnswer(std::int16_t) override { return {}; }
+    void DisplayEquation(EquationForm& frm) override {
+        frm.SetFormulaResourceId(formula);
+        for (const Var& v : vars) {
+            frm.AddVarAndResource(v.name, v.value, v.type, v.decimals, v.solve, v.lower, v.upper,
+                                  v.step, v.prefix, v.suffix, v.picture, 1);
+        }
+        if (grid) {
+            frm.SetGrid(*grid);
+        }
+        frm.Titles("", "");
+        frm.Show();
+    }
+    void SolveEquation(EquationForm& frm, std::vector<CForVar>& given) override {
+        seen = given;
+        for (const auto& [name, value] : results) {
+            frm.AssignVal(name, value);
+        }
+    }
+    bool DisplayZavHelp(ReferencePage&) override { return true; }
+    bool DisplayZavText(ReferencePage&) override { return true; }
+    void FileOutProblemBinary(CFile&) override {}
+    void FileInProblemBinary(CFile&) override {}
+
+    Variant formula = std::string("XDCF_SFV1");
+    std::vector<Var> vars;
+    std::vector<std::pair<std::string, Variant>> results;
+    std::vector<CForVar> seen;
+    const CWorkGrid* grid = nullptr;
+};
+
+class Worksheet : public test::MarovinTest {
+protected:
+    Worksheet() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        G().runMode = RunMode::Practice;
+        main.resize(1000, 700);
+        main.show();
+        fake.vars = {
+            {"5", 1500.0f, 1, 2, false, 1.0, 100000.0, 1.0, "$", "", 102},
+            {"0", 8.456f, 1, 2, false, 0.1, 30.0, 0.1, "", "%", 105},
+            {"4", std::int16_t{29}, 0, 0, false, 1.0, 30.0, 1.0, "", " years", 103},
+            {"6", 0.0f, 1, 2, true, 1.0, 1000000.0, 0.0, "$", "", 101},
+        };
+        fake.results = {{"6", 2000.125}};
+    }
+    ~Worksheet() override {
+        delete work.data();
+        G().runMode = RunMode::Practice;
+    }
+
+    frmWork& Open(TemplateClass& t, std::int16_t mode = frmWork::kModeWorksheet) {
+        work = new frmWork(
+            main, [&t] { return &t; }, [] { return nullptr; });
+        work->SetMode(mode);
+        work->setQuestionText("What is it worth?");
+        t.DisplayEquation(*work);
+        return *work;
+    }
+
+    static void Focus(QLineEdit* box, bool in) {
+        QFocusEvent e(in ? QEvent::FocusIn : QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(box, &e);
+    }
+    static void Key(QWidget* w, int key, const QString& text) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &e);
+    }
+    QString Status() const { return main.txtStatMessage()->text(); }
+
+    test::TempFolder folder;
+    frmMain main;
+    ScriptedTemplate fake;
+    QPointer<frmWork> work;
+    ScopedPause noWait{[](int) {}};
+};
+
+TEST_F(Worksheet, DeclarationsAreStoredInOrderAndNamesAreFoundExactly) {
+    frmWork w(
+        main, [] { return nullptr; }, [] { return nullptr; });
+    w.AssignVal("5", 1.0); // no variables: nothing happens
+    w.AddVarAndResource("5", 1.0f, 1, 0, false, 1.0, 9.0, 1.0, "$", "", 102, 1);
+    w.AddVarAndResource("5", 2.0f, 1, 0, false, 1.0, 9.0, 1.0, "$", "", 103, 3);
+    w.AddVarAndImage("x", 3.0f, 1, 0, true, 1.0, 9.0, 0.0, "", "", "pic.gif", 1);
+    w.SetFormulaResourceId(std::string("XDCF_SPV1"));
+    w.SetFormulaResourceId(std::string("XDCF_SFV1"));
+    ASSERT_EQ(w.Vars().size(), 3u);
+    EXPECT_EQ(w.ResourceIds().size(), 2u);
+    EXPECT_EQ(w.ImageFiles(), std::vector<std::string>{"pic.gif"});
+    EXPECT_EQ(std::get<std::string>(w.FormulaResourceId()), "XDCF_SFV1");
+    EXPECT_EQ(w.Vars()[1].varDisplayMode(), 3);
+    w.AssignVal("5", 7.0);
+    w.AssignVal("X", 8.0);
+    EXPECT_EQ(VariantToDouble(w.Vars()[0].varVal()), 7.0);
+    EXPECT_EQ(VariantToDouble(w.Vars()[1].varVal()), 2.0);
+    EXPECT_EQ(VariantToDouble(w.Vars()[2].varVal()), 3.0);
+}
+
+TEST_F(Worksheet, SetModeRefusesOtherValuesAndKeepsTheMode) {
+    frmWork w(
+        main, [] { return nullptr; }, [] { return nullptr; });
+    EXPECT_EQ(w.Mode(), 0);
+    w.SetMode(2);
+    w.SetMode(4);
+    EXPECT_EQ(w.Mode(), 2);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "frmWork:SetMode:  invalid mode value");
+    EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(Worksheet, AWindowWithoutVariablesIsReportedAndNeverShown) {
+    fake.vars.clear();
+    Open(fake);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"No variables assigned to m_Vars"});
+    EXPECT_EQ(dialogs.Shown()[0].caption, "Marovin internal error");
+    EXPECT_FALSE(work->isVisible());
+}
+
+TEST_F(Worksheet, LoadShowsDisplayTextsAndQuestionMarksInRedDisabledSolveBoxes) {
+    frmWork& w = Open(fake);
+    EXPECT_EQ(w.windowTitle(), "Worksheet");
+    EXPECT_EQ(w.txtValue(0)->text(), "$1,500.00");
+    EXPECT_EQ(w.txtValue(1)->text(), "8.46%");
+    EXPECT_EQ(w.txtValue(2)->text(), "29 years");
+    EXPECT_EQ(w.txtValue(3)->text(), "?");
+    EXPECT_FALSE(w.txtValue(3)->isEnabled());
+    EXPECT_EQ(w.txtValue(3)->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(w.txtValue(0)->isEnabled());
+    // The value is the one shown: 8.456 declared, 8.46 held.
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[1].varVal()), 8.46);
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), 0.0);
+    EXPECT_TRUE(w.updVar(0)->isVisibleTo(&w));
+    EXPECT_FALSE(w.updVar(3)->isVisibleTo(&w));
+    EXPECT_TRUE(w.cmdSolve()->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdGrid()->isVisibleTo(&w));
+    EXPECT_FALSE(w.txtQuestion()->isVisibleTo(&w));
+    EXPECT_FALSE(w.FormulaLabel()->pixmap().isNull());
+    EXPECT_FALSE(w.imaVar(0)->pixmap().isNull());
+    EXPECT_FALSE(w.IsSolved());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(Worksheet, SolveShowsTheResultRoundedAndTheStatusText) {
+    frmWork& w = Open(fake);
+    w.UpdateStatBar();
+    EXPECT_EQ(Status(), "Click the 'Solve' button to display a solution");
+    w.cmdSolve()->click();
+    EXPECT_EQ(w.txtValue(3)->text(), "$2,000.13");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), 2000.13);
+    EXPECT_EQ(Status(), "Problem solved!");
+    ASSERT_EQ(fake.seen.size(), 4u);
+    EXPECT_DOUBLE_EQ(VariantToDouble(fake.seen[0].varVal()), 1500.0);
+    // A digit typed into a given box clears the result again.
+    Key(w.txtValue(0), Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(w.txtValue(3)->text(), "?");
+    EXPECT_EQ(Status(), "Click the 'Solve' button to display a solution");
+}
+
+TEST_F(Worksheet, AssignValOfAGivenVariableReadsBackAndClearsTheResults) {
+    frmWork& w = Open(fake);
+    w.Solve();
+    w.AssignVal("0", 8.4567);
+    EXPECT_EQ(w.txtValue(1)->text(), "8.46%");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[1].varVal()), 8.46);
+    EXPECT_EQ(w.txtValue(3)->text(), "?");
+}
+
+TEST_F(Worksheet, FocusShowsThePlainValueAndLeavingShowsTheDisplayText) {
+    frmWork& w = Open(fake);
+    QLineEdit* box = w.txtValue(0);
+    Focus(box, true);
+    EXPECT_EQ(box->text(), "1500");
+    Focus(box, false);
+    EXPECT_EQ(box->text(), "$1,500.00");
+    // Typed 8.456 shows 8.46% and keeps 8.456 for solving.
+    Focus(w.txtValue(1), true);
+    w.txtValue(1)->setText("8.456");
+    Focus(w.txtValue(1), false);
+    EXPECT_EQ(w.txtValue(1)->text(), "8.46%");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[1].varVal()), 8.456);
+    // The solve box keeps its question mark through focus changes.
+    Focus(w.txtValue(3), true);
+    Focus(w.txtValue(3), false);
+    EXPECT_EQ(w.txtValue(3)->text(), "?");
+}
+
+TEST_F(Worksheet, AValuePastABoundTakesTheBoundWithAMessage) {
+    fake.vars[2] = {"4", std::int16_t{50}, 0, 0, false, 1.0, 100.0, 1.0, "", "", 103};
+    frmWork& w = Open(fake);
+    QLineEdit* box = w.txtValue(2);
+    Focus(box, true);
+    box->setText("150");
+    Focus(box, false);
+    EXPECT_EQ(box->text(), "100");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[2].varVal()), 100.0);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "Value out of bounds [1, 100]");
+    EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Exclamation);
+    box->setText("-5");
+    Focus(box, false);
+    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(dialogs.Texts().back(), "Value out of bounds [1, 100]");
+    // Decimal bounds are written as their plain numbers.
+    box = w.txtValue(1);
+    box->setText("31");
+    Focus(box, false);
+    EXPECT_EQ(dialogs.Texts().back(), "Value out of bounds [0.1, 30]");
+    EXPECT_EQ(box->text(), "30");
+}
+
+TEST_F(Worksheet, TheKeyFilterFollowsItsTableRowByRow) {
+    frmWork& w = Open(fake);
+    QLineEdit* money = w.txtValue(0); // "$1,500.00", decimal
+    QLineEdit* rate = w.txtValue(1);  // "8.46%", decimal
+    QLineEdit* years = w.txtValue(2); // "29 years", whole
+    auto typed = [&](QLineEdit* box, int caret, int key, const QString& text) {
+        box->setCursorPosition(caret);
+        const QString before = box->text();
+        const int beeps = dialogs.Beeps();
+        Key(box, key, text);
+        return std::make_pair(box->text() != before, dialogs.Beeps() - beeps);
+    };
+    // "-": after a leading "$" only.
+    EXPECT_EQ(typed(money, 1, Qt::Key_Minus, "-"), std::make_pair(true, 0));
+    EXPECT_EQ(money->text().left(2), "$-");
+    money->setText("$1,500.00");
+    EXPECT_EQ(typed(money, 3, Qt::Key_Minus, "-"), std::make_pair(false, 1));
+    // "-" first in a box without "$"; then a second is refused unless the first is selected.
+    years->setText("29");
+    EXPECT_EQ(typed(years, 0, Qt::Key_Minus, "-"), std::make_pair(true, 0));
+    EXPECT_EQ(typed(years, 0, Qt::Key_Minus, "-"), std::make_pair(false, 1));
+    years->setSelection(0, 1);
+    const int beeps = dialogs.Beeps();
+    Key(years, Qt::Key_Minus, "-");
+    EXPECT_EQ(years->text(), "-29");
+    EXPECT_EQ(dialogs.Beeps(), beeps);
+    // ".": refused in a whole-number box.
+    EXPECT_EQ(typed(years, 1, Qt::Key_Period, "."), std::make_pair(false, 1));
+    // ".": refused behind a trailing "%", accepted once elsewhere.
+    rate->setText("8%");
+    EXPECT_EQ(typed(rate, 2, Qt::Key_Period, "."), std::make_pair(false, 1));
+    EXPECT_EQ(typed(rate, 1, Qt::Key_Period, "."), std::make_pair(true, 0));
+    EXPECT_EQ(rate->text(), "8.%");
+    // "8.%" reads back as 8: no point in the value, so a second "." passes too.
+    EXPECT_EQ(typed(rate, 2, Qt::Key_Period, "."), std::make_pair(true, 0));
+    rate->setText("8.5");
+    EXPECT_EQ(typed(rate, 3, Qt::Key_Period, "."), std::make_pair(false, 1));
+    rate->setSelection(1, 1);
+    const int beforeSelected = dialogs.Beeps();
+    Key(rate, Qt::Key_Period, ".");
+    EXPECT_EQ(rate->text(), "8.5");
+    EXPECT_EQ(dialogs.Beeps(), beforeSelected);
+    // Other keys: dropped in front of "$" and behind "%", without a beep.
+    money->setText("$1,500.00");
+    EXPECT_EQ(typed(money, 0, Qt::Key_1, "1"), std::make_pair(false, 0));
+    rate->setText("8%");
+    EXPECT_EQ(typed(rate, 2, Qt::Key_1, "1"), std::make_pair(false, 0));
+    // Digits and Backspace pass; letters and "," are refused with a beep.
+    EXPECT_EQ(typed(money, 2, Qt::Key_7, "7"), std::make_pair(true, 0));
+    EXPECT_EQ(typed(money, 3, Qt::Key_Backspace, "\b"), std::make_pair(true, 0));
+    EXPECT_EQ(typed(money, 2, Qt::Key_A, "a"), std::make_pair(false, 1));
+    EXPECT_EQ(typed(money, 2, Qt::Key_Comma, ","), std::make_pair(false, 1));
+}
+
+TEST_F(Worksheet, UpDownsStepWithinTheBoundsAndBeepPastThem) {
+    fake.vars[1].step = 0.0;
+    frmWork& w = Open(fake);
+    w.Solve();
+    w.updVar(2)->UpButton()->click();
+    EXPECT_EQ(w.txtValue(2)->text(), "30 years");
+    EXPECT_EQ(w.txtValue(3)->text(), "?");
+    EXPECT_EQ(dialogs.Beeps(), 0);
+    w.updVar(2)->UpButton()->click();
+    EXPECT_EQ(dialogs.Beeps(), 1);
+    EXPECT_EQ(w.txtValue(2)->text(), "30 years");
+    w.updVar(2)->DownButton()->click();
+    EXPECT_EQ(w.txtValue(2)->text(), "29 years");
+    // No increment: two beeps.
+    w.updVar(1)->UpButton()->click();
+    EXPECT_EQ(dialogs.Beeps(), 3);
+    // Money in whole steps keeps its two decimals in the text.
+    w.updVar(0)->UpButton()->click();
+    EXPECT_EQ(w.txtValue(0)->text(), "$1,501.00");
+}
+
+TEST_F(Worksheet, TwoColumnLayoutPlacesBoxesPicturesAndUpDowns) {
+    fake.vars.push_back({"9", 2.0f, 1, 0, false, 1.0, 9.0, 1.0, "", "", 104});
+    frmWork& w = Open(fake);
+    const QLineEdit* b1 = w.txtValue(0);
+    const QLineEdit* b2 = w.txtValue(1);
+    int maxWidth = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        maxWidth = std::max(maxWidth, w.imaVar(i)->width());
+    }
+    EXPECT_EQ(b1->pos(), QPoint(4 + maxWidth, 3));
+    EXPECT_EQ(b2->x(), b1->x() + b1->width() + 50 + maxWidth + 1);
+    EXPECT_EQ(b2->y(), 3);
+    EXPECT_EQ(w.txtValue(2)->pos(), QPoint(b1->x(), b1->y() + b1->height()));
+    EXPECT_EQ(w.txtValue(3)->pos(), QPoint(b2->x(), b2->y() + b2->height()));
+    EXPECT_EQ(w.txtValue(4)->pos(), QPoint(b1->x(), w.txtValue(2)->y() + b1->height()));
+    const QLabel* p1 = w.imaVar(0);
+    EXPECT_EQ(p1->x() + p1->width() + 1, b1->x());
+    EXPECT_EQ(p1->y(), b1->y() + b1->height() / 2 - p1->height() / 2);
+    const UpDown* u2 = w.updVar(1);
+    EXPECT_EQ(w.updVar(0)->geometry(), QRect(b1->x() + b1->width() + 1, 3, 15, b1->height()));
+    EXPECT_EQ(w.updVar(4)->x(), w.updVar(0)->x());
+    EXPECT_EQ(w.picData(1)->width(), u2->x() + u2->width() + 4);
+    EXPECT_EQ(w.picData(1)->height(), w.txtValue(4)->y() + w.txtValue(4)->height() + 15);
+}
+
+TEST_F(Worksheet, OneVariableUsesTheOneRowLayoutAfterAMessage) {
+    fake.vars = {{"6", 0.0f, 1, 0, true, 1.0, 9.0, 0.0, "$", "", 101}};
+    frmWork& w = Open(fake, frmWork::kModeZavDoc);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Not enough variables for 2 column mode"});
+    EXPECT_EQ(w.txtValue(0)->pos(), QPoint(4, w.imaVar(0)->height() + 3));
+    EXPECT_EQ(w.imaVar(0)->y(), w.txtValue(0)->y() - w.imaVar(0)->height() - 1);
+    EXPECT_EQ(w.windowTitle(), "ZavDoc");
+    EXPECT_TRUE(w.txtQuestion()->isVisibleTo(&w));
+    EXPECT_EQ(w.txtQuestion()->toPlainText(), "What is it worth?");
+}
+
+TEST_F(Worksheet, ZavAideShowsTheQuestionAndTheFormulaOnly) {
+    frmWork& w = Open(fake, frmWork::kModeZavAide);
+    EXPECT_EQ(w.windowTitle(), "ZavAide");
+    EXPECT_FALSE(w.txtValue(0)->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdSolve()->isVisibleTo(&w));
+    EXPECT_EQ(w.FormulaLabel()->parentWidget(), w.picData(1));
+    EXPECT_EQ(w.picData(1)->size(), w.FormulaLabel()->size());
+    w.UpdateStatBar();
+    EXPECT_EQ(Status(), "Looking at the formula needed to solve this problem");
+}
+
+TEST_F(Worksheet, AMissingPictureLeavesAnEmptyFrame) {
+    fake.formula = std::string("C:\\aide\\nothing.wmf");
+    fake.vars[0].picture = 9999;
+    frmWork& w = Open(fake);
+    EXPECT_TRUE(w.FormulaLabel()->pixmap().isNull());
+    EXPECT_GT(w.FormulaLabel()->width(), 0);
+    EXPECT_TRUE(w.imaVar(0)->pixmap().isNull());
+    w.Solve();
+    EXPECT_EQ(w.txtValue(3)->text(), "$2,000.13");
+}
+
+TEST_F(Worksheet, SplitBarStartsHalfWayAndButtonsAreCentred) {
+    frmWork& w = Open(fake);
+    const int H = w.height();
+    EXPECT_EQ(w.picSplitBar()->y(), (H - 5 / 2) * 50 / 100);
+    const QPushButton* solve = w.cmdSolve();
+    EXPECT_EQ(solve->y(), H - solve->height());
+    EXPECT_EQ(solve->x(), (w.picSplit(1)->width() - solve->width()) / 2);
+    w.DropSplitBar(0);
+    EXPECT_EQ(w.SplitPercent(), 0);
+    EXPECT_EQ(w.picSplit(0)->height(), 0);
+    EXPECT_FALSE(w.hsbData(0)->isVisibleTo(&w));
+}
+
+TEST_F(Worksheet, TheGridViewWidensAndNarrowsColumnsByFiftyTwips) {
+    CWorkGrid grid;
+    grid.setRows(3);
+    grid.setCols(3);
+    const std::vector<float> col{1.5f, 2.0f, 2.5f};
+    for (std::int16_t c = 0; c < 3; ++c) {
+        grid.AssignColumnVal(c, col, 3, "Col" + std::to_string(c));
+    }
+    fake.grid = &grid;
+    frmWork& w = Open(fake);
+    EXPECT_TRUE(w.cmdGrid()->isVisibleTo(&w));
+    ASSERT_EQ(w.grdData()->columnCount(), 3);
+    EXPECT_EQ(w.grdData()->item(0, 0)->text(), "1.5");
+    w.cmdGrid()->click();
+    EXPECT_EQ(w.View(), 1);
+    EXPECT_TRUE(w.cmdNormal()->isVisibleTo(&w));
+    EXPECT_TRUE(w.picData(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.picData(1)->isVisibleTo(&w));
+    w.grdData()->setCurrentCell(0, 0);
+    w.grdData()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 2), true);
+    for (int i = 0; i < 3; ++i) {
+        Key(w.grdData(), Qt::Key_Greater, ">");
+    }
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(w.GridColumnTwips(c), 720 + 150);
+    }
+    w.grdData()->clearSelection();
+    w.grdData()->setCurrentCell(0, 1);
+    Key(w.grdData(), Qt::Key_Less, "<");
+    EXPECT_EQ(w.GridColumnTwips(2), 720 + 100);
+    EXPECT_EQ(w.GridColumnTwips(1), 720 + 150);
+    w.cmdNormal()->click();
+    EXPECT_EQ(w.View(), 0);
+    EXPECT_TRUE(w.picData(1)->isVisibleTo(&w));
+}
+
+class CashFlowWorksheetWindow : public Worksheet {
+protected:
+    CNameList names;
+};
+
+// The number a student reads in an answer option or a box, and its count of decimals.
+std::pair<double, int> ReadNumber(std::string text) {
+    std::erase(text, ',');
+    std::erase(text, '$');
+    const std::size_t point = text.find('.');
+    int decimals = 0;
+    if (point != std::string::npos) {
+        while (point + 1 + static_cast<std::size_t>(decimals) < text.size() &&
+               std::isdigit(static_cast<unsigned char>(
+                   text[point + 1 + static_cast<std::size_t>(decimals)]))) {
+            ++decimals;
+        }
+    }
+    return {Val(text), decimals};
+}
+
+TEST_F(CashFlowWorksheetWindow, SolvingWithoutEditsShowsTheCorrectAnswerForEveryProblem) {
+    const std::vector<std::int16_t> ids = {1500, 1501, 1502, 1503, 1504, 1505, 1506, 1600, 1601,
+                                           1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610,
+                                           1611, 1612, 1613, 1700, 1701, 1703, 1704, 17202};
+    for (const std::int16_t id : ids) {
+        CDCF probe;
+        probe.setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
+            SCOPED_TRACE(testing::Message() << "id " << id << ", wording " << wording);
+            SeedRandom(test::kSeed + static_cast<std::uint32_t>(id * 10 + wording));
+            CDCF t;
+            t.SetListObject(&names);
+            t.setTemplateId(id);
+            t.InitForm();
+            t.InitForVars();
+            t.setProblemChoice(wording);
+            t.FormatForVars();
+            t.BuildAnswers();
+            frmWork& w = Open(t);
+            ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+            std::size_t solve = w.Vars().size();
+            for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+                if (w.Vars()[i].varSolve()) {
+                    solve = i;
+                }
+            }
+            ASSERT_LT(solve, w.Vars().size());
+            EXPECT_EQ(w.txtValue(solve)->text(), "?");
+            w.cmdSolve()->click();
+            const std::string shown = w.txtValue(solve)->text().toStdString();
+            ASSERT_NE(shown, "?");
+            const auto [answer, answerDecimals] = ReadNumber(t.FormatAnswer(t.CorrectIdx()));
+            const auto [value, boxDecimals] = ReadNumber(shown);
+            // Both texts round the same result, each to its own decimals.
+            const double tolerance = 0.5 * std::pow(10.0, -boxDecimals) +
+                                     0.5 * std::pow(10.0, -answerDecimals) +
+                                     std::abs(answer) * 2e-6;
+            EXPECT_NEAR(value, answer, tolerance)
+                << shown << " vs " << t.FormatAnswer(t.CorrectIdx());
+            EXPECT_EQ(Status(), "Problem solved!");
+            delete work.data();
+            dialogs.Clear();
+        }
+    }
+}
+
+} // namespace
+} // namespace marovin

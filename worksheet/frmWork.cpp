@@ -1,0 +1,779 @@
+#include "worksheet/frmWork.h"
+
+#include "core/Globals.h"
+#include "core/TemplateClass.h"
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "shell/frmMain.h"
+#include "widgets/FormServices.h"
+#include "widgets/Pause.h"
+#include "widgets/Resources.h"
+#include "widgets/UpDown.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRubberBand>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace marovin {
+namespace {
+
+constexpr const char* kInternalError = "Marovin internal error";
+constexpr const char* kLookingAtFormula = "Looking at the formula needed to solve this problem";
+constexpr const char* kSolved = "Problem solved!";
+constexpr const char* kNotSolved = "Click the 'Solve' button to display a solution";
+
+// The value boxes all share the size of the designed box.
+constexpr int kBoxWidth = 104;
+constexpr int kBoxHeight = 22;
+// Pictures are drawn from their vector outlines at these sizes of one em, so a formula reads
+// as comfortably as a line of the question text and the symbols a little smaller.
+constexpr double kFormulaEm = 34.0;
+constexpr double kSymbolEm = 21.0;
+// Outlines measure one em as 1000 units of their view box.
+constexpr double kUnitsPerEm = 1000.0;
+// What stands in for a picture the program does not have: an empty frame.
+constexpr int kMissingSymbolSide = 24;
+constexpr int kMissingFormulaWidth = 240;
+constexpr int kMissingFormulaHeight = 48;
+constexpr int kButtonHeight = 30;
+constexpr int kButtonWidth = 96;
+constexpr int kSplitBarHeight = 5;
+
+QString ResourceName(const Variant& id) {
+    if (const auto* s = std::get_if<std::string>(&id)) {
+        return QString::fromStdString(*s);
+    }
+    if (const auto* n16 = std::get_if<std::int16_t>(&id)) {
+        return QString::number(*n16);
+    }
+    if (const auto* n32 = std::get_if<std::int32_t>(&id)) {
+        return QString::number(*n32);
+    }
+    if (IsEmpty(id)) {
+        return {};
+    }
+    return QString::number(std::llround(VariantToDouble(id)));
+}
+
+} // namespace
+
+frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
+                 std::function<ChildForm*()> problemWindow, QWidget* parent)
+    : QWidget(parent), m_main(main), m_problemTemplate(std::move(problemTemplate)),
+      m_problemWindow(std::move(problemWindow)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF4));
+    setPalette(back);
+
+    for (std::size_t i = 0; i < m_picSplit.size(); ++i) {
+        m_picSplit[i] = new QWidget(this);
+        m_picSplit[i]->setMouseTracking(true);
+        m_picSplit[i]->installEventFilter(this);
+    }
+    for (std::size_t i = 0; i < m_picData.size(); ++i) {
+        m_picData[i] = new QWidget(m_picSplit[i == 0 ? 0 : 1]);
+        m_picData[i]->setMouseTracking(true);
+        m_picData[i]->installEventFilter(this);
+        m_hsbData[i] = new QScrollBar(Qt::Horizontal, this);
+        m_vsbData[i] = new QScrollBar(Qt::Vertical, this);
+        m_hsbData[i]->hide();
+        m_vsbData[i]->hide();
+        QWidget* content = m_picData[i];
+        // Each content keeps its own bars, so its scroll position survives a view switch.
+        connect(m_hsbData[i], &QScrollBar::valueChanged, content,
+                [content](int value) { content->move(-value, content->y()); });
+        connect(m_vsbData[i], &QScrollBar::valueChanged, content,
+                [content](int value) { content->move(content->x(), -value); });
+    }
+    m_picData[2]->hide();
+
+    m_picSplitBar = new QWidget(this);
+    m_picSplitBar->setAutoFillBackground(true);
+    QPalette bar = m_picSplitBar->palette();
+    bar.setColor(QPalette::Window, bar.color(QPalette::Button));
+    m_picSplitBar->setPalette(bar);
+    m_picSplitBar->setCursor(Qt::SplitVCursor);
+    m_picSplitBar->setFixedHeight(kSplitBarHeight);
+    m_picSplitBar->installEventFilter(this);
+    m_splitOutline = new QRubberBand(QRubberBand::Line, this);
+
+    m_txtQuestion = new QPlainTextEdit(m_picData[0]);
+    m_txtQuestion->setReadOnly(true);
+    m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtQuestion->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_txtQuestion->hide();
+
+    m_grdData = new QTableWidget(m_picData[2]);
+    m_grdData->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdData->installEventFilter(this);
+    m_grdData->hide();
+
+    auto button = [this](const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->resize(kButtonWidth, kButtonHeight);
+        b->hide();
+        return b;
+    };
+    m_cmdSolve = button(QStringLiteral("Solve"));
+    m_cmdSolve->setMouseTracking(true);
+    m_cmdSolve->installEventFilter(this);
+    m_cmdGrid = button(QStringLiteral("Grid"));
+    m_cmdNormal = button(QStringLiteral("Normal"));
+    connect(m_cmdSolve, &QPushButton::clicked, this, [this] { Solve(); });
+    connect(m_cmdGrid, &QPushButton::clicked, this, [this] {
+        m_cmdNormal->show();
+        m_cmdGrid->hide();
+        m_View = 1;
+        ArrangePanes();
+    });
+    connect(m_cmdNormal, &QPushButton::clicked, this, [this] {
+        m_cmdGrid->show();
+        m_cmdNormal->hide();
+        m_View = 0;
+        ArrangePanes();
+    });
+    WindowRegistry::Instance().Register(this);
+}
+
+frmWork::~frmWork() {
+    WindowRegistry::Instance().Unregister(this);
+}
+
+// --- Declarations ---------------------------------------------------------------------------
+
+void frmWork::SetMode(std::int16_t modeVal) {
+    if (modeVal >= kModeZavAide && modeVal <= kModeWorksheet) {
+        m_Mode = modeVal;
+        return;
+    }
+    MsgBox("frmWork:SetMode:  invalid mode value", MsgButtons::Ok, MsgIcon::Critical);
+}
+
+void frmWork::AddVar(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                     std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                     const Variant& varUBound, const Variant& varIncrement,
+                     const std::string& prefix, const std::string& suffix,
+                     std::int16_t displayMode) {
+    CForVar v;
+    v.setVarName(varName);
+    v.setVarVal(varVal);
+    v.setVarType(varType);
+    v.setVarDecimal(varDecimal);
+    v.setVarSolve(varSolve);
+    v.setVarLBound(varLBound);
+    v.setVarUBound(varUBound);
+    v.setVarIncrement(varIncrement);
+    v.setVarPrefix(prefix);
+    v.setVarSuffix(suffix);
+    v.setVarDisplayMode(displayMode);
+    m_Vars.push_back(std::move(v));
+}
+
+void frmWork::AddVarAndResource(const std::string& varName, const Variant& varVal,
+                                std::int16_t varType, std::int16_t varDecimal, bool varSolve,
+                                const Variant& varLBound, const Variant& varUBound,
+                                const Variant& varIncrement, const std::string& prefix,
+                                const std::string& suffix, const Variant& resourceId,
+                                std::int16_t displayMode) {
+    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
+           prefix, suffix, displayMode);
+    m_ResourceIds.push_back(resourceId);
+}
+
+void frmWork::AddVarAndImage(const std::string& varName, const Variant& varVal,
+                             std::int16_t varType, std::int16_t varDecimal, bool varSolve,
+                             const Variant& varLBound, const Variant& varUBound,
+                             const Variant& varIncrement, const std::string& prefix,
+                             const std::string& suffix, const std::string& Filename,
+                             std::int16_t displayMode) {
+    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
+           prefix, suffix, displayMode);
+    m_ImageFiles.push_back(Filename);
+}
+
+void frmWork::SetFormulaResourceId(const Variant& resourceId) {
+    m_FormulaResourceId = resourceId;
+}
+
+void frmWork::SetFormulaImage(const std::string& Filename) {
+    m_FormulaImageFile = Filename;
+}
+
+void frmWork::SetGrid(const CWorkGrid& gridObj) {
+    m_Grid = &gridObj;
+}
+
+void frmWork::Titles(const std::string& /*title*/, const std::string& /*titleY*/) {}
+
+void frmWork::AssignVal(const std::string& varName, const Variant& varVal) {
+    for (std::size_t pos = 0; pos < m_Vars.size(); ++pos) {
+        if (m_Vars[pos].varName() == varName) {
+            m_Vars[pos].setVarVal(varVal);
+            if (pos < m_txtValue.size()) {
+                const QString text = QString::fromStdString(FormatVarText(pos + 1));
+                if (m_txtValue[pos]->text() == text) {
+                    // The same text raises no change of its own, yet the value must still
+                    // take the precision it is shown with.
+                    ValueChanged(pos);
+                } else {
+                    m_txtValue[pos]->setText(text);
+                }
+            }
+            return;
+        }
+    }
+}
+
+void frmWork::Show() {
+    if (!m_loaded) {
+        m_loaded = true;
+        if (m_Mode == 0) {
+            MsgBox("frmWork:EventLoad:  m_Mode needs a value", MsgButtons::Ok, MsgIcon::Critical,
+                   kInternalError);
+        }
+        if (m_Vars.empty()) {
+            MsgBox("No variables assigned to m_Vars", MsgButtons::Ok, MsgIcon::Critical,
+                   kInternalError);
+            // Never shown: the window goes as soon as control returns to the event loop.
+            deleteLater();
+            return;
+        }
+        EventLoad();
+    }
+    QWidget* host = this;
+    if (!parentWidget() && m_main.MdiArea()) {
+        QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
+        // A caption but no control box: the problem window decides when a worksheet goes.
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        host = sub;
+    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        host = sub;
+    }
+    host->showMaximized();
+    if (host != this) {
+        QWidget::show();
+    }
+    ArrangePanes();
+}
+
+// --- Loading --------------------------------------------------------------------------------
+
+void frmWork::EventLoad() {
+    InitFromMode();
+    const std::size_t n = m_Vars.size();
+    m_HasDecimalPoint.assign(n, false);
+    m_HasMinus.assign(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double value = VariantToDouble(m_Vars[i].varVal());
+        m_HasDecimalPoint[i] = GeneralText(value).find('.') != std::string::npos;
+        m_HasMinus[i] = value < 0;
+    }
+    setWindowTitle(m_Caption);
+    BuildVariableControls();
+    LayoutTwoColumns();
+    ShowVariableControls();
+}
+
+void frmWork::InitFromMode() {
+    switch (m_Mode) {
+    case kModeZavAide:
+        m_Caption = QStringLiteral("ZavAide");
+        break;
+    case kModeZavDoc:
+        m_Caption = QStringLiteral("ZavDoc");
+        break;
+    case kModeWorksheet:
+        m_Caption = QStringLiteral("Worksheet");
+        break;
+    default:
+        MsgBox("frmWork:InitFromMode:  m_Mode has invalid value", MsgButtons::Ok, MsgIcon::Critical,
+               kInternalError);
+        return;
+    }
+    m_SplitPercent = 50;
+    m_picSplitBar->setEnabled(true);
+}
+
+QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget* parent) const {
+    auto* label = new QLabel(parent);
+    const QString name = ResourceName(resourceId);
+    const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
+    QPixmap pixmap;
+    if (!path.isEmpty()) {
+        const QSvgRenderer renderer(path);
+        const QRectF box = renderer.viewBoxF();
+        if (renderer.isValid() && !box.isEmpty()) {
+            // Drawn for the screen's pixel density, so the outlines stay crisp.
+            const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
+            pixmap = RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * emPixels), ratio);
+        }
+    }
+    if (pixmap.isNull()) {
+        // A picture the program does not have still leaves its place: an empty frame.
+        label->setFrameShape(QFrame::Box);
+        const bool formula = emPixels == kFormulaEm;
+        label->resize(formula ? kMissingFormulaWidth : kMissingSymbolSide,
+                      formula ? kMissingFormulaHeight : kMissingSymbolSide);
+        return label;
+    }
+    label->setPixmap(pixmap);
+    label->resize(pixmap.deviceIndependentSize().toSize());
+    return label;
+}
+
+void frmWork::BuildVariableControls() {
+    const std::size_t n = m_Vars.size();
+    QWidget* panel = m_picData[1];
+    QPalette solvePalette = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        solvePalette.setColor(group, QPalette::Text, Qt::red);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        auto* box = new QLineEdit(panel);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setFont(QFont(QStringLiteral("Arial"), 8));
+        box->resize(kBoxWidth, kBoxHeight);
+        box->hide();
+        box->installEventFilter(this);
+        m_txtValue.push_back(box);
+        connect(box, &QLineEdit::textChanged, this, [this, i] { ValueChanged(i); });
+
+        const Variant id = i < m_ResourceIds.size() ? m_ResourceIds[i] : Variant{};
+        QLabel* picture = MakePicture(id, kSymbolEm, panel);
+        picture->hide();
+        picture->raise();
+        m_imaVar.push_back(picture);
+        m_MaxPictureHeight = std::max(m_MaxPictureHeight, picture->height());
+        m_MaxPictureWidth = std::max(m_MaxPictureWidth, picture->width());
+
+        if (i == 0 || m_Mode == kModeWorksheet) {
+            auto* upDown = new UpDown(panel);
+            upDown->hide();
+            connect(upDown, &UpDown::upClicked, this, [this, i] { StepValue(i, true); });
+            connect(upDown, &UpDown::downClicked, this, [this, i] { StepValue(i, false); });
+            m_updVar.push_back(upDown);
+        }
+
+        // Setting the text reads it back: from here on the value is the one shown.
+        if (m_Vars[i].varSolve()) {
+            box->setEnabled(false);
+            box->setPalette(solvePalette);
+            SetBoxText(i, "?");
+        } else {
+            SetBoxText(i, FormatVarText(i + 1));
+        }
+    }
+
+    m_formula = MakePicture(m_FormulaResourceId, kFormulaEm,
+                            m_Mode == kModeZavAide ? m_picData[1] : m_picData[0]);
+    m_formula->move(0, 0);
+    m_formula->setMouseTracking(true);
+    if (m_Mode != kModeZavAide) {
+        m_picData[0]->resize(m_formula->size());
+    }
+    m_txtQuestion->setPlainText(QString::fromStdString(m_QuestionText));
+    if (m_Grid) {
+        FillGrid();
+    }
+}
+
+void frmWork::ShowVariableControls() {
+    const bool boxes = m_Mode == kModeZavDoc || m_Mode == kModeWorksheet;
+    for (std::size_t i = 0; i < m_txtValue.size(); ++i) {
+        m_txtValue[i]->setVisible(boxes);
+        m_imaVar[i]->setVisible(boxes);
+    }
+    for (std::size_t i = 0; i < m_updVar.size(); ++i) {
+        m_updVar[i]->setVisible(m_Mode == kModeWorksheet && !m_Vars[i].varSolve());
+    }
+    m_cmdSolve->setVisible(boxes);
+    m_txtQuestion->setVisible(m_Mode == kModeZavAide || m_Mode == kModeZavDoc);
+    m_formula->setVisible(m_Mode != kModeZavDoc && m_Mode != 0);
+    m_cmdGrid->setVisible(m_Grid != nullptr);
+}
+
+QLineEdit* frmWork::txtValue(std::size_t i) const {
+    return i < m_txtValue.size() ? m_txtValue[i] : nullptr;
+}
+
+QLabel* frmWork::imaVar(std::size_t i) const {
+    return i < m_imaVar.size() ? m_imaVar[i] : nullptr;
+}
+
+UpDown* frmWork::updVar(std::size_t i) const {
+    return i < m_updVar.size() ? m_updVar[i] : nullptr;
+}
+
+// --- Frame ----------------------------------------------------------------------------------
+
+bool frmWork::MenuClick(std::int16_t menuIdx) {
+    PauseFor(1000);
+    ChildForm* problem = m_problemWindow ? m_problemWindow() : nullptr;
+    // The problem window does the navigation; it may unload this window while it does, so
+    // nothing of this window is touched after a command was passed.
+    auto pass = [problem, menuIdx] {
+        if (problem) {
+            problem->MenuClick(menuIdx);
+        }
+    };
+    auto openThenPass = [this, problem, menuIdx](std::int16_t button) {
+        if (problem) {
+            problem->SBClick(button, this);
+            problem->MenuClick(menuIdx);
+        }
+    };
+    switch (menuIdx) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        pass();
+        return true;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 20:
+        openThenPass(10);
+        return true;
+    case 12: {
+        if (TemplateClass* t = m_problemTemplate ? m_problemTemplate() : nullptr) {
+            t->SolveEquation(*this, m_Vars);
+        }
+        return true;
+    }
+    case 14:
+        if (m_View == 1) {
+            m_View = 0;
+            UpdateModeMenuChecks();
+            ArrangePanes();
+        }
+        return true;
+    case 15:
+        if (m_View == 0) {
+            m_View = 1;
+            UpdateModeMenuChecks();
+            ArrangePanes();
+        }
+        return true;
+    case 21:
+        if (m_Mode != kModeWorksheet) {
+            openThenPass(11);
+        }
+        return true;
+    case 22:
+        openThenPass(12);
+        return true;
+    case 23:
+        if (m_Mode != kModeZavAide) {
+            openThenPass(13);
+        }
+        return true;
+    case 24:
+        if (m_Mode != kModeZavDoc) {
+            openThenPass(14);
+        }
+        return true;
+    case 25:
+        openThenPass(15);
+        return true;
+    case 26:
+        openThenPass(16);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmWork::TBClick(std::int16_t btn) {
+    switch (btn) {
+    case 0:
+        MenuClick(7);
+        return true;
+    case 1:
+        MenuClick(9);
+        return true;
+    case 4:
+        MenuClick(10);
+        return true;
+    case 5:
+        MenuClick(8);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmWork::TBMessage(std::int16_t btn) {
+    switch (btn) {
+    case 0:
+        m_main.StatBarMessage(QStringLiteral("Go back to the sub-topic selection screen"));
+        break;
+    case 1:
+        m_main.StatBarMessage(QStringLiteral("Go back to the previous problem"));
+        break;
+    case 4:
+        m_main.StatBarMessage(QStringLiteral("Go forward to the next problem"));
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void frmWork::UpdateStatBar() {
+    if (m_Mode == kModeZavAide) {
+        m_main.StatBarMessage(QString::fromLatin1(kLookingAtFormula));
+        return;
+    }
+    m_main.StatBarMessage(QString::fromLatin1(IsSolved() ? kSolved : kNotSolved));
+}
+
+void frmWork::Activate() {
+    TBInit();
+    SBInit();
+    m_main.MenuStateReset();
+    MenuInit();
+    UpdateStatBar();
+    // The problem window shows the hourglass while it opens the worksheet.
+    if (QApplication::overrideCursor()) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmWork::SBClick(std::int16_t Button, QWidget* /*frm*/) {
+    if ((Button == 11 && m_Mode == kModeWorksheet) || (Button == 13 && m_Mode == kModeZavAide) ||
+        (Button == 14 && m_Mode == kModeZavDoc)) {
+        return;
+    }
+    if (ChildForm* problem = m_problemWindow ? m_problemWindow() : nullptr) {
+        problem->SBClick(Button, this);
+    }
+}
+
+void frmWork::MenuInit() {
+    const Globals& g = G();
+    for (std::int16_t i = 0; i <= 7; ++i) {
+        m_main.MenuState(i, true);
+    }
+    if (g.runMode != RunMode::Practitioner) {
+        m_main.MenuState(9, true);
+        m_main.MenuState(10, true);
+    }
+    if (!(g.runMode == RunMode::Test && !g.ZavCalcAllowed)) {
+        m_main.MenuState(11, true);
+    }
+    m_main.MenuState(12, true);
+    if (m_Grid) {
+        m_main.MenuState(13, true);
+        UpdateModeMenuChecks();
+    } else {
+        m_main.MenuState(13, false);
+    }
+    const bool practice = g.runMode == RunMode::Practice;
+    const bool practitioner = g.runMode == RunMode::Practitioner;
+    const bool test = g.runMode == RunMode::Test;
+    m_main.MenuState(20, !practitioner);
+    m_main.MenuState(21, !test);
+    m_main.MenuState(22, !test);
+    m_main.MenuState(23, practice || (test && g.ZavAideAllowed));
+    m_main.MenuState(24, practice);
+    m_main.MenuState(25, !test || g.ZavHelpAllowed);
+    m_main.MenuState(26, !test || g.ZavTextAllowed);
+    m_main.MenuState(27, true);
+    m_main.MenuState(28, true);
+    m_main.InitMenu();
+}
+
+void frmWork::UpdateModeMenuChecks() {
+    m_main.MenuStateChecked(14, m_View == 0);
+    m_main.MenuStateChecked(15, m_View == 1);
+}
+
+void frmWork::SBInit() {
+    const Globals& g = G();
+    auto state = [this](std::int16_t btn, bool enabled) {
+        m_main.SBBtnState(btn, enabled ? BtnStateEnabled : BtnStateDisabled);
+    };
+    switch (g.runMode) {
+    case RunMode::Practice:
+        for (std::int16_t b = 10; b <= 16; ++b) {
+            state(b, true);
+        }
+        break;
+    case RunMode::Practitioner:
+        state(10, false);
+        state(11, true);
+        state(12, true);
+        state(13, false);
+        state(14, false);
+        state(15, true);
+        state(16, true);
+        break;
+    case RunMode::Test:
+        state(10, true);
+        state(11, false);
+        state(12, false);
+        state(13, g.ZavAideAllowed);
+        state(14, false);
+        state(15, g.ZavHelpAllowed);
+        state(16, g.ZavTextAllowed);
+        break;
+    default:
+        MsgBox("Unknown run mode", MsgButtons::Ok, MsgIcon::Critical);
+        break;
+    }
+    switch (m_Mode) {
+    case kModeZavAide:
+        m_main.SBBtnActive(13);
+        break;
+    case kModeZavDoc:
+        m_main.SBBtnActive(14);
+        break;
+    case kModeWorksheet:
+        m_main.SBBtnActive(11);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmWork::TBInit() {
+    const Globals& g = G();
+    for (const std::int16_t b :
+         {std::int16_t{0}, std::int16_t{1}, std::int16_t{3}, std::int16_t{4}}) {
+        m_main.TBBtnState(b, BtnStateEnabled);
+    }
+    m_main.TBBtnState(2, g.runMode == RunMode::Test && !g.ZavCalcAllowed ? BtnStateDisabled
+                                                                         : BtnStateEnabled);
+    m_main.TBBtnState(5, BtnStateDisabled);
+    m_main.TBSetButtonToolTip(0, QStringLiteral("Back to Sub-topics Form"));
+    m_main.TBSetButtonToolTip(1, QStringLiteral("Previous Problem"));
+    m_main.TBSetButtonToolTip(4, QStringLiteral("Next Problem"));
+}
+
+void frmWork::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    UpdateStatBar();
+}
+
+bool frmWork::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    for (std::size_t i = 0; i < m_txtValue.size(); ++i) {
+        if (watched != m_txtValue[i]) {
+            continue;
+        }
+        if (type == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            // Keys without a character (arrows, Delete, Tab) never reach the filter.
+            if (text.size() != 1 || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+                key->key() == Qt::Key_Backtab) {
+                return false;
+            }
+            return !ValueKeyPress(i, text.front());
+        }
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            // Another window taking the activation (a message box, another program) is neither
+            // leaving the box nor coming back to it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+                return false;
+            }
+            if (type == QEvent::FocusIn) {
+                ValueGotFocus(i);
+            } else {
+                ValueLostFocus(i);
+            }
+        }
+        return false;
+    }
+    if (watched == m_grdData && type == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() == 1 && (text.front() == u'<' || text.front() == u'>')) {
+            GridKey(text.front());
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_cmdSolve && type == QEvent::MouseMove) {
+        m_main.StatBarMessage(QStringLiteral("Click this button to solve the problem"));
+        return false;
+    }
+    if (watched == m_picSplitBar) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+            type == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const int y = m_picSplitBar->mapTo(this, mouse->position().toPoint()).y();
+            const std::array<QWidget*, 5> held{m_picData[0], m_picData[1], m_picData[2],
+                                               m_txtQuestion, txtValue(0)};
+            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+                m_draggingSplit = true;
+                for (QWidget* w : held) {
+                    if (w) {
+                        w->setEnabled(false);
+                    }
+                }
+                m_splitOutline->setGeometry(0, m_picSplitBar->y(), width(), kSplitBarHeight);
+                m_splitOutline->show();
+                m_splitOutline->raise();
+            } else if (type == QEvent::MouseMove && m_draggingSplit) {
+                m_splitOutline->move(0, y);
+            } else if (type == QEvent::MouseButtonRelease && m_draggingSplit) {
+                m_draggingSplit = false;
+                m_splitOutline->hide();
+                for (QWidget* w : held) {
+                    if (w) {
+                        // The solve boxes stay disabled: only the first box is a given one.
+                        w->setEnabled(w != txtValue(0) || !m_Vars[0].varSolve());
+                    }
+                }
+                const QPoint at = m_picSplitBar->mapTo(this, mouse->position().toPoint());
+                // Only a drop inside one of the panes moves the split.
+                if (at.x() >= 0 && at.x() < width() &&
+                    (m_picSplit[0]->geometry().contains(at) ||
+                     m_picSplit[1]->geometry().contains(at))) {
+                    DropSplitBar(at.y());
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::MouseMove) {
+        for (std::size_t i = 0; i < m_picData.size(); ++i) {
+            if (watched == m_picData[i] || (i < m_picSplit.size() && watched == m_picSplit[i])) {
+                if (i == 0) {
+                    m_main.StatBarMessage(QString::fromLatin1(kLookingAtFormula));
+                } else {
+                    UpdateStatBar();
+                }
+                return false;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace marovin

@@ -1,0 +1,215 @@
+#pragma once
+
+// The worksheet: a problem's formula with one box per variable, where the student changes the
+// given values and lets the problem's template solve for the unknown. The template declares the
+// formula, the variables and an optional table through EquationForm and ends with Show, which
+// builds the window once from those declarations; later declarations are kept but not shown.
+// The same window serves three modes: ZavAide (question and formula), ZavDoc (question,
+// variables, Solve) and Worksheet (formula, variables with up-downs, Solve).
+
+#include "core/CForVar.h"
+#include "core/CWorkGrid.h"
+#include "core/EquationForm.h"
+#include "core/Variant.h"
+#include "shell/ChildForm.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRubberBand;
+class QScrollBar;
+class QTableWidget;
+
+namespace marovin {
+
+class frmMain;
+class TemplateClass;
+class UpDown;
+
+class frmWork : public QWidget, public EquationForm, public ChildForm {
+    Q_OBJECT
+
+public:
+    static constexpr std::int16_t kModeZavAide = 1;
+    static constexpr std::int16_t kModeZavDoc = 2;
+    static constexpr std::int16_t kModeWorksheet = 3;
+
+    // problemTemplate gives the template of the problem on display (null when there is none);
+    // problemWindow the problem window that takes the navigation commands.
+    frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
+            std::function<ChildForm*()> problemWindow, QWidget* parent = nullptr);
+    ~frmWork() override;
+
+    // 1 ZavAide, 2 ZavDoc, 3 Worksheet; any other value is reported and changes nothing.
+    void SetMode(std::int16_t modeVal);
+    std::int16_t Mode() const { return m_Mode; }
+    void setQuestionText(const std::string& questionStr) { m_QuestionText = questionStr; }
+
+    // EquationForm.
+    void AddVarAndResource(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                           std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                           const Variant& varUBound, const Variant& varIncrement,
+                           const std::string& prefix, const std::string& suffix,
+                           const Variant& resourceId, std::int16_t displayMode) override;
+    void AddVarAndImage(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                        std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                        const Variant& varUBound, const Variant& varIncrement,
+                        const std::string& prefix, const std::string& suffix,
+                        const std::string& Filename, std::int16_t displayMode) override;
+    void AddVar(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                const Variant& varUBound, const Variant& varIncrement, const std::string& prefix,
+                const std::string& suffix, std::int16_t displayMode);
+    void AddVarImage(const std::string& Filename) { m_ImageFiles.push_back(Filename); }
+    void AddVarResourceId(const std::string& resourceId) { m_ResourceIds.emplace_back(resourceId); }
+    void SetFormulaResourceId(const Variant& resourceId) override;
+    void SetFormulaImage(const std::string& Filename) override;
+    void SetGrid(const CWorkGrid& gridObj) override;
+    void Titles(const std::string& title, const std::string& titleY) override;
+    void AssignVal(const std::string& varName, const Variant& varVal) override;
+    // Builds the window on the first call (into the main window's MDI area when it has no
+    // parent yet) and shows it maximized.
+    void Show() override;
+
+    // ChildForm.
+    bool MenuClick(std::int16_t menuIdx) override;
+    bool TBClick(std::int16_t btn) override;
+    bool TBMessage(std::int16_t btn) override;
+    void UpdateStatBar() override;
+    void Activate() override;
+    void SBClick(std::int16_t Button, QWidget* frm) override;
+
+    // What the window holds, for the problem window and for inspection.
+    const std::vector<CForVar>& Vars() const { return m_Vars; }
+    const std::vector<Variant>& ResourceIds() const { return m_ResourceIds; }
+    const std::vector<std::string>& ImageFiles() const { return m_ImageFiles; }
+    const Variant& FormulaResourceId() const { return m_FormulaResourceId; }
+    const std::string& FormulaImageFile() const { return m_FormulaImageFile; }
+    const CWorkGrid* Grid() const { return m_Grid; }
+    const std::string& QuestionText() const { return m_QuestionText; }
+    const QString& Caption() const { return m_Caption; }
+    bool IsLoaded() const { return m_loaded; }
+    std::int16_t View() const { return m_View; }
+    std::int16_t SplitPercent() const { return m_SplitPercent; }
+    bool IsSolved() const;
+    void Solve();
+    void ClearSolvedValues();
+
+    // The controls, by their element index (variable i + 1); null where none exists.
+    QLineEdit* txtValue(std::size_t i) const;
+    QLabel* imaVar(std::size_t i) const;
+    UpDown* updVar(std::size_t i) const;
+    QWidget* picSplit(std::size_t i) const { return m_picSplit[i]; }
+    QWidget* picData(std::size_t i) const { return m_picData[i]; }
+    QWidget* picSplitBar() const { return m_picSplitBar; }
+    QScrollBar* hsbData(std::size_t i) const { return m_hsbData[i]; }
+    QScrollBar* vsbData(std::size_t i) const { return m_vsbData[i]; }
+    QPlainTextEdit* txtQuestion() const { return m_txtQuestion; }
+    QTableWidget* grdData() const { return m_grdData; }
+    QLabel* FormulaLabel() const { return m_formula; }
+    QPushButton* cmdSolve() const { return m_cmdSolve; }
+    QPushButton* cmdGrid() const { return m_cmdGrid; }
+    QPushButton* cmdNormal() const { return m_cmdNormal; }
+    // Column widths of the grid view, in twips.
+    std::int32_t GridColumnTwips(int column) const;
+
+    // The split bar dropped with its top at `top` (pixels from the window's top).
+    void DropSplitBar(int top);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Loading.
+    void EventLoad();
+    void InitFromMode();
+    void BuildVariableControls();
+    void ShowVariableControls();
+    void FillGrid();
+    QLabel* MakePicture(const Variant& resourceId, double emPixels, QWidget* parent) const;
+
+    // Values.
+    std::string FormatVarText(std::size_t k) const;
+    static std::string FormatValue(const Variant& value, std::int16_t varType,
+                                   std::int16_t varDecimal);
+    void ParseValueText(std::size_t i, std::size_t k);
+    void ValueChanged(std::size_t i);
+    void ValueGotFocus(std::size_t i);
+    bool ValueKeyPress(std::size_t i, QChar key);
+    void ValueLostFocus(std::size_t i);
+    void StepValue(std::size_t i, bool up);
+    void SetBoxQuietly(std::size_t i, const std::string& text);
+    void SetBoxText(std::size_t i, const std::string& text);
+    void GridKey(QChar key);
+
+    // Frame.
+    void MenuInit();
+    void UpdateModeMenuChecks();
+    void SBInit();
+    void TBInit();
+    void SwitchView(std::int16_t view);
+
+    // Layout.
+    void LayoutTwoColumns();
+    void LayoutOneRow();
+    void ArrangePanes();
+    void ArrangePane(std::size_t content, int paneTop, int paneHeight, int width, bool bottom);
+    void CentreContent(std::size_t pane);
+
+    frmMain& m_main;
+    std::function<TemplateClass*()> m_problemTemplate;
+    std::function<ChildForm*()> m_problemWindow;
+
+    // The declarations.
+    std::vector<CForVar> m_Vars;
+    std::vector<Variant> m_ResourceIds;
+    std::vector<std::string> m_ImageFiles;
+    Variant m_FormulaResourceId;
+    std::string m_FormulaImageFile;
+    const CWorkGrid* m_Grid = nullptr;
+    std::int16_t m_Mode = 0;
+    std::string m_QuestionText;
+
+    // Window state.
+    QString m_Caption;
+    bool m_loaded = false;
+    bool m_ChangeEnabled = true;
+    std::vector<bool> m_HasDecimalPoint;
+    std::vector<bool> m_HasMinus;
+    std::int16_t m_SplitPercent = 50;
+    std::int16_t m_View = 0;
+    int m_MaxPictureHeight = 0;
+    int m_MaxPictureWidth = 0;
+    std::vector<std::int32_t> m_columnTwips;
+
+    // Controls.
+    std::vector<QLineEdit*> m_txtValue;
+    std::vector<QLabel*> m_imaVar;
+    std::vector<UpDown*> m_updVar;
+    std::array<QWidget*, 2> m_picSplit{};
+    std::array<QWidget*, 3> m_picData{};
+    std::array<QScrollBar*, 3> m_hsbData{};
+    std::array<QScrollBar*, 3> m_vsbData{};
+    QWidget* m_picSplitBar = nullptr;
+    QRubberBand* m_splitOutline = nullptr;
+    bool m_draggingSplit = false;
+    QPlainTextEdit* m_txtQuestion = nullptr;
+    QLabel* m_formula = nullptr;
+    QTableWidget* m_grdData = nullptr;
+    QPushButton* m_cmdSolve = nullptr;
+    QPushButton* m_cmdGrid = nullptr;
+    QPushButton* m_cmdNormal = nullptr;
+};
+
+} // namespace marovin

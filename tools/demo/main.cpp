@@ -1,0 +1,57 @@
+// A window of Marovin on a generated problem, for screenshots: the main window with a problem of
+// the given sub-topic and, optionally, one of its aid windows open.
+// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp] [template id]
+
+#include "core/Globals.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "practice/ProblemRun.h"
+#include "practice/frmProb.h"
+#include "shell/AidWindows.h"
+#include "shell/frmMain.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/Pause.h"
+#include "widgets/QtDialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <map>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Marovin"));
+    QApplication::setOrganizationName(QStringLiteral("Marovin"));
+    QApplication::setWindowIcon(marovin::ButtonIcon(QStringLiteral("marovin")));
+    marovin::QtDialogs dialogs;
+    marovin::SetDialogs(&dialogs);
+    marovin::SeedRandom(2026);
+
+    const QString view = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("problem");
+    const auto id = static_cast<std::int16_t>(argc > 2 ? std::atoi(argv[2]) : 1501);
+
+    marovin::frmMain main;
+    main.Load();
+    main.show();
+    marovin::AidWindows aids(main);
+    marovin::G().ProblemList = marovin::CTemplate();
+    for (int i = 0; i < 5; ++i) {
+        marovin::G().ProblemList.AddTemplate(id);
+    }
+    marovin::G().ProblemList.NextTemplate();
+    marovin::ProblemRunServices services;
+    services.equationWindows = &aids;
+    marovin::frmProb* problem = marovin::ShowProblemWindow(main, std::move(services));
+
+    const std::map<QString, std::int16_t> sidebar = {
+        {QStringLiteral("worksheet"), 11}, {QStringLiteral("graphsheet"), 12},
+        {QStringLiteral("zavhelp"), 15}};
+    if (problem && sidebar.count(view)) {
+        // Once the problem window has settled, as a student's click would come.
+        const std::int16_t key = sidebar.at(view);
+        QTimer::singleShot(500, problem, [problem, key] { problem->SBClick(key, problem); });
+    }
+    const int rc = QApplication::exec();
+    marovin::SetDialogs(nullptr);
+    return rc;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A screenshot of one window of Marovin on a generated problem, under a virtual X display.
+# Usage: tools/screenshot-window.sh OUT.png [problem|worksheet|graphsheet|zavhelp] [template id]
+set -euo pipefail
+out=${1:?usage: tools/screenshot-window.sh OUT.png [view] [template id]}
+view=${2:-problem}
+id=${3:-1501}
+here=$(cd "$(dirname "$0")/.." && pwd)
+exe="$here/build/marovin_demo"
+[ -x "$exe" ] || { echo "build first: make build" >&2; exit 1; }
+command -v xvfb-run >/dev/null && command -v import >/dev/null || {
+    echo "needs: apt-get install -y xvfb xauth imagemagick openbox" >&2
+    exit 1
+}
+out=$(realpath -m "$out")
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" bash -c "
+    command -v openbox >/dev/null && { openbox & sleep 1; }
+    '$exe' '$view' '$id' & pid=\$!
+    sleep 6
+    import -window root '$out'
+    kill \$pid
+"
+echo "$out"

@@ -2,6 +2,7 @@
 
 #include "practice/frmProb.h"
 #include "shell/frmMain.h"
+#include "worksheet/frmGraph.h"
 #include "worksheet/frmWork.h"
 
 namespace marovin {
@@ -20,6 +21,15 @@ EquationWindow AidWindows::NewWorksheet(std::int16_t mode, const QString& questi
     return {work, work};
 }
 
-EquationWindow AidWindows::NewGraphsheet(std::function<frmProb*()>) { return {}; }
+EquationWindow AidWindows::NewGraphsheet(std::function<frmProb*()> problemWindow) {
+    auto* graph = new frmGraph(
+        m_main,
+        [problemWindow]() -> TemplateClass* {
+            frmProb* problem = problemWindow();
+            return problem ? problem->ProbTemplate() : nullptr;
+        },
+        [problemWindow]() -> ChildForm* { return problemWindow(); });
+    return {graph, graph};
+}
 
 } // namespace marovin

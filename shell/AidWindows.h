@@ -1,7 +1,6 @@
 #pragma once
 
-// The windows a problem opens beside it that the program has: the worksheet in its three modes.
-// The graphsheet joins when it is built; until then the Graphsheet command opens nothing.
+// The windows a problem opens beside it: the worksheet in its three modes and the graphsheet.
 
 #include "practice/ProblemRun.h"
 

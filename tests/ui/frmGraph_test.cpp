@@ -1,0 +1,312 @@
+#include "worksheet/frmGraph.h"
+
+#include "core/CNameList.h"
+#include "core/Globals.h"
+#include "core/TemplateClass.h"
+#include "platform/Random.h"
+#include "shell/frmMain.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/tvm/CDCF.h"
+#include "widgets/CBound.h"
+#include "widgets/Pause.h"
+#include "worksheet/frmGraphParameters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTimer>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+// y = 2x: x is the given input, y the unknown. A hole in the range makes the template report
+// nothing there, and display mode 3 keeps a third input off the axis choice.
+class DoublingTemplate final : public TemplateClass {
+public:
+    std::string Name() const override { return "FAKE"; }
+    std::int16_t templateId() const override { return 1; }
+    void setTemplateId(std::int16_t) override {}
+    std::int16_t NumProbs() const override { return 1; }
+    std::int16_t numAns() const override { return 4; }
+    std::int16_t ProblemChoice() const override { return 1; }
+    void setProblemChoice(std::int16_t) override {}
+    std::int16_t CorrectIdx() const override { return 0; }
+    void setCorrectIdx(std::int16_t) override {}
+    void SetListObject(CNameList*) override {}
+    void InitForm() override {}
+    void InitForVars() override {}
+    void FormatForVars() override {}
+    std::string GenerateQuestion() override { return "Twice what?"; }
+    void BuildAnswers() override {}
+    std::string FormatAnswer(std::int16_t) override { return {}; }
+    void DisplayEquation(EquationForm& frm) override {
+        frm.AddVarAndResource("x", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 102, 1);
+        frm.AddVarAndResource("face", 1000.0f, 0, 0, false, 1000.0, 1000.0, 0.0, "$", "", 103,
+                              3);
+        frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 1000.0, 0.0, "", "", 101, 1);
+        frm.Titles("Twice x", "y");
+        frm.Show();
+    }
+    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
+        ++calls;
+        const double x = VariantToDouble(vars[0].varVal());
+        if (x >= holeFrom && x <= holeTo) {
+            return;
+        }
+        frm.AssignVal("y", 2.0 * x);
+    }
+    bool DisplayZavHelp(ReferencePage&) override { return true; }
+    bool DisplayZavText(ReferencePage&) override { return true; }
+    void FileOutProblemBinary(CFile&) override {}
+    void FileInProblemBinary(CFile&) override {}
+
+    double holeFrom = 1.0e9;
+    double holeTo = -1.0e9;
+    int calls = 0;
+};
+
+class Graphsheet : public test::MarovinTest {
+protected:
+    Graphsheet() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        G().runMode = RunMode::Practice;
+        main.resize(1000, 700);
+        main.show();
+    }
+    ~Graphsheet() override {
+        delete graph.data();
+        G().runMode = RunMode::Practice;
+    }
+
+    frmGraph& Open(TemplateClass& t) {
+        graph = new frmGraph(
+            main, [&t] { return &t; }, [] { return nullptr; });
+        t.DisplayEquation(*graph);
+        return *graph;
+    }
+
+    // The line's points, in order, over all of its segments.
+    static std::vector<QPointF> Points(const frmGraph& g) {
+        std::vector<QPointF> points;
+        for (QAbstractSeries* s : g.Chart()->series()) {
+            for (const QPointF& p : static_cast<QLineSeries*>(s)->points()) {
+                points.push_back(p);
+            }
+        }
+        return points;
+    }
+
+    test::TempFolder folder;
+    frmMain main;
+    DoublingTemplate fake;
+    QPointer<frmGraph> graph;
+    ScopedPause noWait{[](int) {}};
+};
+
+TEST_F(Graphsheet, OffersOnlyGivenInputsThatMayVary) {
+    frmGraph& g = Open(fake);
+    EXPECT_EQ(g.windowTitle(), "Graphsheet");
+    ASSERT_EQ(g.OptionCount(), 1);
+    EXPECT_EQ(g.OptionVar(0), 0u);
+    EXPECT_TRUE(g.optVar(0)->isChecked());
+    EXPECT_EQ(g.optVar(1), nullptr);
+    EXPECT_EQ(g.Chart()->title(), "Twice x");
+}
+
+TEST_F(Graphsheet, ThirtyPointsOverTheRangeAreLabelledAndPlotTwiceX) {
+    frmGraph& g = Open(fake);
+    ASSERT_EQ(g.RowLabels().size(), 30);
+    const QStringList head = {"1", "4", "8", "11", "15", "18"};
+    const QStringList tail = {"93", "97", "100"};
+    EXPECT_EQ(g.RowLabels().mid(0, 6), head);
+    EXPECT_EQ(g.RowLabels().mid(27), tail);
+    const std::vector<QPointF> points = Points(g);
+    ASSERT_EQ(points.size(), 30u);
+    EXPECT_EQ(g.Chart()->series().size(), 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(points.front().x()), 1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(points.back().x()), 100.0f);
+    for (const QPointF& p : points) {
+        EXPECT_NEAR(p.y(), 2.0 * p.x(), 1e-4);
+    }
+    // The input is back at its value; the unknown holds the last sample's result.
+    EXPECT_FLOAT_EQ(static_cast<float>(VariantToDouble(g.Vars()[0].varVal())), 5.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(VariantToDouble(g.Vars()[2].varVal())), 200.0f);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Graphsheet, EqualBoundsAreRefusedAndDrawNothing) {
+    frmGraph& g = Open(fake);
+    const int calls = fake.calls;
+    g.PlotGraph(7.0f, 7.0f, 30);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Unable to graph data.  0 increment."});
+    EXPECT_EQ(dialogs.Shown()[0].caption, "Marovin");
+    EXPECT_EQ(fake.calls, calls);
+    EXPECT_EQ(Points(g).size(), 30u); // the previous graph stays
+    g.PlotGraph(9.0f, 8.0f, 30);
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Graphsheet, TwoSamplesPlotExactlyTheBounds) {
+    frmGraph& g = Open(fake);
+    g.PlotGraph(3.0f, 12.0f, 2);
+    const std::vector<QPointF> points = Points(g);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_DOUBLE_EQ(points[0].x(), 3.0);
+    EXPECT_DOUBLE_EQ(points[1].x(), 12.0);
+    EXPECT_EQ(g.RowLabels(), (QStringList{"3", "12"}));
+}
+
+TEST_F(Graphsheet, APointWithoutAResultLeavesAGap) {
+    fake.holeFrom = 40.0;
+    fake.holeTo = 60.0;
+    frmGraph& g = Open(fake);
+    EXPECT_EQ(g.Chart()->series().size(), 2);
+    const std::vector<QPointF> points = Points(g);
+    EXPECT_LT(points.size(), 30u);
+    EXPECT_GT(points.size(), 20u);
+    for (const QPointF& p : points) {
+        EXPECT_TRUE(p.x() < 40.0 || p.x() > 60.0);
+        EXPECT_NEAR(p.y(), 2.0 * p.x(), 1e-4);
+    }
+    EXPECT_FLOAT_EQ(static_cast<float>(Points(g).back().x()), 100.0f);
+}
+
+TEST_F(Graphsheet, CancelAfterEditingPlotsWithTheEditedValues) {
+    frmGraph& g = Open(fake);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), "Graphsheet Parameters");
+        EXPECT_EQ(dialog->txtSample()->text(), "30 points");
+        dialog->txtLB()->setText("10");
+        dialog->txtUB()->setText("20");
+        dialog->txtSample()->setText("11");
+        dialog->cmdCancel()->click();
+    });
+    g.cmdGraph()->click();
+    ASSERT_TRUE(seen);
+    const std::vector<QPointF> points = Points(g);
+    ASSERT_EQ(points.size(), 11u);
+    EXPECT_DOUBLE_EQ(points.front().x(), 10.0);
+    EXPECT_DOUBLE_EQ(points.back().x(), 20.0);
+    EXPECT_NEAR(points[5].y(), 30.0, 1e-4);
+}
+
+TEST_F(Graphsheet, AReportOutsidePlottingStillWritesTheCurrentRow) {
+    frmGraph& g = Open(fake);
+    g.AssignVal("nobody", 7.0);
+    EXPECT_DOUBLE_EQ(Points(g).back().y(), 7.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(VariantToDouble(g.Vars()[2].varVal())), 200.0f);
+}
+
+TEST_F(Graphsheet, AWindowWithoutVariablesIsReported) {
+    frmGraph g(
+        main, [] { return nullptr; }, [] { return nullptr; });
+    g.Show();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"No variables assigned to m_Vars"});
+    EXPECT_EQ(dialogs.Shown()[0].caption, "Marovin internal error");
+}
+
+TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
+    CNameList names;
+    for (const std::int16_t id : {std::int16_t{1500}, std::int16_t{1501}}) {
+        SCOPED_TRACE(id);
+        SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
+        CDCF t;
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForm();
+        t.InitForVars();
+        t.setProblemChoice(1);
+        t.FormatForVars();
+        t.BuildAnswers();
+        frmGraph& g = Open(t);
+        ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+        // The rate is the input named "0".
+        std::size_t rateOption = static_cast<std::size_t>(g.OptionCount());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            if (g.Vars()[g.OptionVar(i)].varName() == "0") {
+                rateOption = i;
+            }
+        }
+        ASSERT_LT(rateOption, static_cast<std::size_t>(g.OptionCount()));
+        g.optVar(rateOption)->click();
+        EXPECT_EQ(g.ChosenOption(), static_cast<std::int16_t>(rateOption));
+        const std::vector<QPointF> points = Points(g);
+        ASSERT_EQ(points.size(), 30u);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            EXPECT_GT(points[i].y(), points[i - 1].y()) << "at " << points[i].x();
+        }
+        delete graph.data();
+    }
+}
+
+// The problem window, as far as the graphsheet hands it commands.
+class RecordingProblem final : public ChildForm {
+public:
+    bool MenuClick(std::int16_t menuIdx) override {
+        calls.push_back("menu " + std::to_string(menuIdx));
+        return true;
+    }
+    bool TBClick(std::int16_t) override { return false; }
+    bool TBMessage(std::int16_t) override { return false; }
+    void UpdateStatBar() override {}
+    void SBClick(std::int16_t Button, QWidget*) override {
+        calls.push_back("sb " + std::to_string(Button));
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(Graphsheet, CommandsGoToTheProblemWindowAfterBringingItsWindowForward) {
+    RecordingProblem problem;
+    graph = new frmGraph(
+        main, [this] { return &fake; }, [&problem] { return &problem; });
+    fake.DisplayEquation(*graph);
+    int waited = 0;
+    ScopedPause pause{[&waited](int ms) { waited += ms; }};
+    EXPECT_TRUE(graph->MenuClick(22));
+    EXPECT_TRUE(graph->MenuClick(9));
+    EXPECT_TRUE(graph->MenuClick(0));
+    EXPECT_FALSE(graph->MenuClick(11));
+    EXPECT_EQ(waited, 4000);
+    EXPECT_EQ(problem.calls, (std::vector<std::string>{"sb 10", "menu 9", "menu 0"}));
+    problem.calls.clear();
+    graph->SBClick(12, nullptr);
+    graph->SBClick(11, nullptr);
+    EXPECT_EQ(problem.calls, std::vector<std::string>{"sb 11"});
+    EXPECT_TRUE(graph->TBMessage(4));
+    EXPECT_EQ(main.txtStatMessage()->text(), "Go forward to the next problem");
+    EXPECT_FALSE(graph->TBMessage(2));
+}
+
+TEST_F(Graphsheet, ActivationSetsTheStatusAndTheMenusOfTheRunMode) {
+    G().runMode = RunMode::Practitioner;
+    frmGraph& g = Open(fake);
+    g.Activate();
+    EXPECT_EQ(main.txtStatMessage()->text(), "Graphing a relationship between 2 variables");
+    EXPECT_FALSE(main.MenuItem(8)->isEnabled());
+    EXPECT_FALSE(main.MenuItem(20)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(22)->isEnabled());
+    EXPECT_FALSE(main.MenuItem(24)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(25)->isEnabled());
+}
+
+} // namespace
+} // namespace marovin

@@ -1,0 +1,705 @@
+#include "worksheet/frmGraph.h"
+
+#include "core/Globals.h"
+#include "core/NumberText.h"
+#include "core/TemplateClass.h"
+#include "platform/Dialogs.h"
+#include "shell/frmMain.h"
+#include "widgets/CBound.h"
+#include "widgets/FormServices.h"
+#include "widgets/Pause.h"
+#include "widgets/Resources.h"
+#include "worksheet/frmGraphParameters.h"
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace marovin {
+namespace {
+
+constexpr const char* kInternalError = "Marovin internal error";
+constexpr const char* kStatus = "Graphing a relationship between 2 variables";
+// Outlines measure one em as 1000 units of their view box; the variable pictures are drawn
+// the size the worksheet draws them.
+constexpr double kUnitsPerEm = 1000.0;
+constexpr double kSymbolEm = 21.0;
+constexpr int kMargin = 30;
+constexpr int kGap = 15;
+constexpr int kEditWidth = 80;
+constexpr int kEditHeight = 32;
+// More labels than this under the x axis run into each other.
+constexpr qsizetype kMaxAxisLabels = 10;
+// Room between two options, so their pictures never touch.
+constexpr int kOptionGap = 8;
+
+QString ResourceName(const Variant& id) {
+    if (const auto* s = std::get_if<std::string>(&id)) {
+        return QString::fromStdString(*s);
+    }
+    if (IsEmpty(id)) {
+        return {};
+    }
+    return QString::number(std::llround(VariantToDouble(id)));
+}
+
+// A single as the text it prints as (7 significant digits), read back in double precision, so
+// 0.1 counts as 0.1 and not as the single nearest to it.
+double SingleAsDecimal(float value) {
+    return QString::number(static_cast<double>(value), 'g', 7).toDouble();
+}
+
+} // namespace
+
+frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplate,
+                   std::function<ChildForm*()> problemWindow, QWidget* parent)
+    : QWidget(parent), m_main(main), m_problemTemplate(std::move(problemTemplate)),
+      m_problemWindow(std::move(problemWindow)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF4));
+    setPalette(back);
+
+    m_picTitle = new QLabel(this);
+    m_picTitle->setTextFormat(Qt::RichText);
+    m_picTitle->setText(QStringLiteral(
+        "<b style='font-size:14pt'>Graphsheet</b><br>The dependent variable on the y axis "
+        "against the selected independent variable on the x axis"));
+    m_picTitle->adjustSize();
+
+    auto* chart = new QChart();
+    chart->legend()->hide();
+    m_graMain = new QChartView(chart, this);
+    m_graMain->setRenderHint(QPainter::Antialiasing);
+
+    m_imaDependent = new QLabel(this);
+    m_imaIndependent = new QLabel(this);
+
+    m_cmdGraph = new QPushButton(QStringLiteral("Edit"), this);
+    m_cmdGraph->resize(kEditWidth, kEditHeight);
+    connect(m_cmdGraph, &QPushButton::clicked, this, [this] { EditParameters(); });
+
+    auto hiddenBox = [this] {
+        auto* box = new QLineEdit(this);
+        box->setAlignment(Qt::AlignRight);
+        box->hide();
+        return box;
+    };
+    m_txtLB = hiddenBox();
+    m_txtUB = hiddenBox();
+    m_txtSample = hiddenBox();
+    WindowRegistry::Instance().Register(this);
+}
+
+frmGraph::~frmGraph() {
+    WindowRegistry::Instance().Unregister(this);
+}
+
+// --- Declarations ---------------------------------------------------------------------------
+
+void frmGraph::AddVar(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                      std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                      const Variant& varUBound, const Variant& varIncrement,
+                      const std::string& prefix, const std::string& suffix,
+                      std::int16_t displayMode) {
+    CForVar v;
+    v.setVarName(varName);
+    v.setVarVal(varVal);
+    v.setVarType(varType);
+    v.setVarDecimal(varDecimal);
+    v.setVarSolve(varSolve);
+    v.setVarLBound(varLBound);
+    v.setVarUBound(varUBound);
+    v.setVarIncrement(varIncrement);
+    v.setVarPrefix(prefix);
+    v.setVarSuffix(suffix);
+    v.setVarDisplayMode(displayMode);
+    m_Vars.push_back(std::move(v));
+}
+
+void frmGraph::AddVarAndResource(const std::string& varName, const Variant& varVal,
+                                 std::int16_t varType, std::int16_t varDecimal, bool varSolve,
+                                 const Variant& varLBound, const Variant& varUBound,
+                                 const Variant& varIncrement, const std::string& prefix,
+                                 const std::string& suffix, const Variant& resourceId,
+                                 std::int16_t displayMode) {
+    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
+           prefix, suffix, displayMode);
+    m_ResourceIds.push_back(resourceId);
+}
+
+void frmGraph::AddVarAndImage(const std::string& varName, const Variant& varVal,
+                              std::int16_t varType, std::int16_t varDecimal, bool varSolve,
+                              const Variant& varLBound, const Variant& varUBound,
+                              const Variant& varIncrement, const std::string& prefix,
+                              const std::string& suffix, const std::string& Filename,
+                              std::int16_t displayMode) {
+    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
+           prefix, suffix, displayMode);
+    m_ImageFiles.push_back(Filename);
+}
+
+void frmGraph::Titles(const std::string& title, const std::string& titleY) {
+    m_title = title;
+    m_titleY = titleY;
+}
+
+void frmGraph::AssignVal(const std::string& varName, const Variant& varVal) {
+    for (CForVar& v : m_Vars) {
+        if (v.varName() == varName) {
+            v.setVarVal(static_cast<float>(VariantToDouble(varVal)));
+            break;
+        }
+    }
+    // The report is the current row's point whether or not a variable has the name.
+    if (m_CurrentRow < m_RowValues.size()) {
+        const double y = VariantToDouble(varVal);
+        m_RowValues[m_CurrentRow] =
+            std::isfinite(y) ? std::optional<double>(y) : std::optional<double>();
+        if (!m_plotting) {
+            RedrawSeries();
+        }
+    }
+}
+
+void frmGraph::Show() {
+    if (!m_loaded) {
+        m_loaded = true;
+        if (m_Vars.empty()) {
+            MsgBox("No variables assigned to m_Vars", MsgButtons::Ok, MsgIcon::Critical,
+                   kInternalError);
+            // Never shown: the window goes as soon as control returns to the event loop.
+            deleteLater();
+            return;
+        }
+        InitGraphsheet();
+    }
+    QWidget* host = this;
+    if (!parentWidget() && m_main.MdiArea()) {
+        QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
+        // A caption but no control box: the problem window decides when a graphsheet goes.
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        host = sub;
+    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        host = sub;
+    }
+    host->showMaximized();
+    if (host != this) {
+        QWidget::show();
+    }
+    LayoutGraphsheet();
+}
+
+// --- Loading --------------------------------------------------------------------------------
+
+void frmGraph::InitGraphsheet() {
+    setWindowTitle(QStringLiteral("Graphsheet"));
+    TBInit();
+    m_main.MenuStateReset();
+    MenuInit();
+    Chart()->setTitle(QString::fromStdString(m_title));
+    BuildVariableOptions();
+    InitSampleBound();
+}
+
+QLabel* frmGraph::MakePicture(std::size_t position, QWidget* parent) const {
+    auto* label = new QLabel(parent);
+    // Only variables declared with a resource picture have one; a picture file is not shown.
+    if (m_ResourceIds.size() != m_Vars.size() || position >= m_ResourceIds.size()) {
+        return label;
+    }
+    const QString name = ResourceName(m_ResourceIds[position]);
+    const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
+    if (path.isEmpty()) {
+        return label;
+    }
+    const QSvgRenderer renderer(path);
+    const QRectF box = renderer.viewBoxF();
+    if (!renderer.isValid() || box.isEmpty()) {
+        return label;
+    }
+    const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
+    const QPixmap pixmap =
+        RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * kSymbolEm), ratio);
+    if (!pixmap.isNull()) {
+        label->setPixmap(pixmap);
+        label->resize(pixmap.deviceIndependentSize().toSize());
+    }
+    return label;
+}
+
+void frmGraph::BuildVariableOptions() {
+    int top = kMargin;
+    for (std::size_t k = 0; k < m_Vars.size(); ++k) {
+        const CForVar& v = m_Vars[k];
+        if (v.varSolve()) {
+            // With several unknowns the last one's picture stays.
+            QLabel* picture = MakePicture(k, this);
+            m_imaDependent->setPixmap(picture->pixmap());
+            m_imaDependent->resize(picture->size());
+            delete picture;
+            continue;
+        }
+        if (v.varDisplayMode() == CForVar::kNotPlottable ||
+            static_cast<std::size_t>(m_OptionCount) >= kMaxOptions) {
+            continue;
+        }
+        const std::size_t i = static_cast<std::size_t>(m_OptionCount);
+        auto* option = new QRadioButton(this);
+        option->resize(option->sizeHint());
+        option->move(0, top);
+        QLabel* picture = MakePicture(k, this);
+        picture->raise();
+        picture->move(0, top + option->height() / 2 - picture->height() / 2);
+        picture->installEventFilter(this);
+        connect(option, &QRadioButton::clicked, this, [this, i] { OptionClick(i); });
+        m_optVar.push_back(option);
+        m_imaVar.push_back(picture);
+        top += std::max(option->height(), picture->height()) + kOptionGap;
+        m_OptionVar[i] = k;
+        m_MaxPictureWidth = std::max(m_MaxPictureWidth, picture->width());
+        ++m_OptionCount;
+    }
+}
+
+void frmGraph::InitSampleBound() {
+    m_SampleCount = std::make_unique<CBound>();
+    m_SampleCount->InitVar("Samples", std::int16_t{30}, CForVar::kWhole, 0, false, std::int16_t{2},
+                           std::int16_t{100}, std::int16_t{1}, "", " points", m_txtSample);
+    m_SampleCount->Refresh();
+    if (m_OptionCount > 0) {
+        m_optVar[0]->setChecked(true);
+        OptionClick(0);
+    }
+}
+
+void frmGraph::OptionClick(std::size_t i) {
+    const CForVar& v = m_Vars[m_OptionVar[i]];
+    auto editor = [&v](const Variant& value, QLineEdit* box) {
+        auto bound = std::make_unique<CBound>();
+        bound->InitVar(v.varName(), value, v.varType(), v.varDecimal(), v.varSolve(),
+                       v.varLBound(), v.varUBound(), v.varIncrement(), v.varPrefix(),
+                       v.varSuffix(), box);
+        return bound;
+    };
+    m_LowerBound = editor(v.varLBound(), m_txtLB);
+    m_UpperBound = editor(v.varUBound(), m_txtUB);
+    // The values become those shown, rounded to the variable's decimals.
+    m_LowerBound->Refresh();
+    m_UpperBound->Refresh();
+    m_ChosenOption = static_cast<std::int16_t>(i);
+    PlotGraph(static_cast<float>(VariantToDouble(m_LowerBound->Var()->varVal())),
+              static_cast<float>(VariantToDouble(m_UpperBound->Var()->varVal())),
+              static_cast<std::int16_t>(VariantToDouble(m_SampleCount->Var()->varVal())));
+    QLabel* picture = MakePicture(m_OptionVar[i], this);
+    m_imaIndependent->setPixmap(picture->pixmap());
+    m_imaIndependent->resize(picture->size());
+    delete picture;
+    LayoutGraphsheet();
+}
+
+void frmGraph::EditParameters() {
+    if (!m_SampleCount || !m_LowerBound || !m_UpperBound) {
+        return;
+    }
+    {
+        frmGraphParameters dialog(this);
+        dialog.SetVars(*m_SampleCount, *m_LowerBound, *m_UpperBound);
+        dialog.exec();
+    }
+    PlotGraph(static_cast<float>(VariantToDouble(m_LowerBound->Var()->varVal())),
+              static_cast<float>(VariantToDouble(m_UpperBound->Var()->varVal())),
+              static_cast<std::int16_t>(VariantToDouble(m_SampleCount->Var()->varVal())));
+}
+
+// --- Plotting -------------------------------------------------------------------------------
+
+void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int count = std::max<int>(samples, 2);
+    const double lowerValue = SingleAsDecimal(lower);
+    const auto step =
+        static_cast<float>((SingleAsDecimal(upper) - lowerValue) / static_cast<double>(count - 1));
+    if (!(step > 0.0f)) {
+        MsgBox("Unable to graph data.  0 increment.");
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    const std::size_t rows = static_cast<std::size_t>(count);
+    m_RowLabels.clear();
+    m_RowX.assign(rows, 0.0f);
+    m_RowValues.assign(rows, std::nullopt);
+    CForVar& chosen = m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]];
+    const Variant remembered = chosen.varVal();
+    TemplateClass* problem = m_problemTemplate ? m_problemTemplate() : nullptr;
+    m_plotting = true;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const auto x = static_cast<float>(lowerValue + static_cast<double>(i) *
+                                                           static_cast<double>(step));
+        m_CurrentRow = i;
+        m_RowX[i] = x;
+        m_RowLabels.append(QString::fromStdString(FormatDecimals(x, 0)));
+        chosen.setVarVal(x);
+        if (!problem) {
+            continue;
+        }
+        try {
+            problem->SolveEquation(*this, m_Vars);
+        } catch (...) {
+            // A point the template could not compute stays a gap; the rest is still drawn.
+            m_RowValues[i].reset();
+        }
+    }
+    m_plotting = false;
+    // The chosen variable may have been moved by the solver's reports as well as by the loop.
+    m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]].setVarVal(remembered);
+    RedrawSeries();
+    QApplication::restoreOverrideCursor();
+}
+
+QChart* frmGraph::Chart() const { return m_graMain->chart(); }
+
+void frmGraph::RedrawSeries() {
+    QChart* chart = Chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto* axisX = new QCategoryAxis();
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The labels are few and short: cut, they would read as other numbers.
+    axisX->setTruncateLabels(false);
+    auto* axisY = new QValueAxis();
+    axisY->setTitleText(QString::fromStdString(m_titleY));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    if (m_RowX.empty()) {
+        return;
+    }
+    axisX->setRange(static_cast<double>(m_RowX.front()), static_cast<double>(m_RowX.back()));
+    // The row labels under their points, thinned so they stay apart; a label equal to the one
+    // before it (rounding) would only repeat it.
+    const qsizetype n = m_RowLabels.size();
+    const qsizetype every = std::max<qsizetype>(1, (n + kMaxAxisLabels - 1) / kMaxAxisLabels);
+    QString last;
+    for (qsizetype r = 0; r < n; ++r) {
+        // The last label always shows; one just before it would run into it.
+        const bool shown = r == n - 1 || (r % every == 0 && (r == 0 || n - 1 - r >= every));
+        if (!shown || m_RowLabels[r] == last ||
+            axisX->categoriesLabels().contains(m_RowLabels[r])) {
+            continue;
+        }
+        last = m_RowLabels[r];
+        axisX->append(last, static_cast<double>(m_RowX[static_cast<std::size_t>(r)]));
+    }
+
+    // A row without a value splits the line: each run of values is a segment of its own.
+    const QColor colour(0x1F, 0x5F, 0xAF);
+    double low = 0.0;
+    double high = 0.0;
+    bool any = false;
+    QLineSeries* segment = nullptr;
+    for (std::size_t i = 0; i < m_RowValues.size(); ++i) {
+        if (!m_RowValues[i]) {
+            segment = nullptr;
+            continue;
+        }
+        const double y = *m_RowValues[i];
+        if (!segment) {
+            segment = new QLineSeries();
+            segment->setColor(colour);
+            segment->setPointsVisible(true);
+            chart->addSeries(segment);
+            segment->attachAxis(axisX);
+            segment->attachAxis(axisY);
+        }
+        segment->append(static_cast<double>(m_RowX[i]), y);
+        low = any ? std::min(low, y) : y;
+        high = any ? std::max(high, y) : y;
+        any = true;
+    }
+    if (any) {
+        // A flat line still needs a height to be drawn in.
+        const double pad = high > low ? 0.0 : std::max(1.0, std::abs(high) * 0.05);
+        axisY->setRange(low - pad, high + pad);
+        axisY->applyNiceNumbers();
+        // Amounts read best whole; small values such as rates need their decimals.
+        axisY->setLabelFormat(std::max(std::abs(low), std::abs(high)) >= 100.0 ? "%.0f"
+                                                                               : "%.2f");
+    }
+}
+
+// --- Frame ----------------------------------------------------------------------------------
+
+bool frmGraph::MenuClick(std::int16_t menuIdx) {
+    PauseFor(1000);
+    ChildForm* problem = m_problemWindow ? m_problemWindow() : nullptr;
+    // The problem window does the navigation; it may unload this window while it does, so
+    // nothing of this window is touched after a command was passed.
+    auto pass = [problem, menuIdx] {
+        if (problem) {
+            problem->MenuClick(menuIdx);
+        }
+    };
+    auto openThenPass = [this, problem, menuIdx](std::int16_t button) {
+        if (problem) {
+            problem->SBClick(button, this);
+            problem->MenuClick(menuIdx);
+        }
+    };
+    switch (menuIdx) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        pass();
+        return true;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 20:
+        openThenPass(10);
+        return true;
+    case 21:
+        openThenPass(11);
+        return true;
+    case 22:
+        return true;
+    case 23:
+        openThenPass(13);
+        return true;
+    case 24:
+        openThenPass(14);
+        return true;
+    case 25:
+        openThenPass(15);
+        return true;
+    case 26:
+        openThenPass(16);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmGraph::TBClick(std::int16_t btn) {
+    switch (btn) {
+    case 0:
+        MenuClick(7);
+        return true;
+    case 1:
+        MenuClick(9);
+        return true;
+    case 4:
+        MenuClick(10);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmGraph::TBMessage(std::int16_t btn) {
+    switch (btn) {
+    case 0:
+        m_main.StatBarMessage(QStringLiteral("Go back to the sub-topic selection screen"));
+        break;
+    case 1:
+        m_main.StatBarMessage(QStringLiteral("Go back to the previous problem"));
+        break;
+    case 4:
+        m_main.StatBarMessage(QStringLiteral("Go forward to the next problem"));
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void frmGraph::UpdateStatBar() { m_main.StatBarMessage(QString::fromLatin1(kStatus)); }
+
+void frmGraph::Activate() {
+    TBInit();
+    SBInit();
+    m_main.MenuStateReset();
+    MenuInit();
+    UpdateStatBar();
+    // The problem window shows the hourglass while it opens the graphsheet.
+    if (QApplication::overrideCursor()) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmGraph::SBClick(std::int16_t Button, QWidget* /*frm*/) {
+    if (Button == 12) {
+        return;
+    }
+    if (ChildForm* problem = m_problemWindow ? m_problemWindow() : nullptr) {
+        problem->SBClick(Button, this);
+    }
+}
+
+void frmGraph::MenuInit() {
+    const Globals& g = G();
+    for (const int i : {0, 2, 1, 3, 4, 5, 6, 7, 9, 10, 11}) {
+        m_main.MenuState(static_cast<std::int16_t>(i), true);
+    }
+    switch (g.runMode) {
+    case RunMode::Practice:
+        for (std::int16_t i = 20; i <= 26; ++i) {
+            m_main.MenuState(i, true);
+        }
+        break;
+    case RunMode::Practitioner:
+        m_main.MenuState(20, false);
+        m_main.MenuState(21, true);
+        m_main.MenuState(22, true);
+        m_main.MenuState(23, false);
+        m_main.MenuState(24, false);
+        m_main.MenuState(25, true);
+        m_main.MenuState(26, true);
+        break;
+    case RunMode::Test:
+        m_main.MenuState(20, true);
+        m_main.MenuState(21, false);
+        m_main.MenuState(22, false);
+        m_main.MenuState(23, g.ZavAideAllowed);
+        m_main.MenuState(24, false);
+        m_main.MenuState(25, g.ZavHelpAllowed);
+        m_main.MenuState(26, g.ZavTextAllowed);
+        break;
+    default:
+        break;
+    }
+    m_main.MenuState(27, true);
+    m_main.MenuState(28, true);
+    m_main.InitMenu();
+}
+
+void frmGraph::SBInit() {
+    const Globals& g = G();
+    auto state = [this](std::int16_t btn, bool enabled) {
+        m_main.SBBtnState(btn, enabled ? BtnStateEnabled : BtnStateDisabled);
+    };
+    switch (g.runMode) {
+    case RunMode::Practice:
+        for (std::int16_t b = 10; b <= 16; ++b) {
+            state(b, true);
+        }
+        break;
+    case RunMode::Practitioner:
+        state(10, false);
+        state(11, true);
+        state(12, true);
+        state(13, false);
+        state(14, false);
+        state(15, true);
+        state(16, true);
+        break;
+    case RunMode::Test:
+        state(10, true);
+        state(11, false);
+        state(12, false);
+        state(13, g.ZavAideAllowed);
+        state(14, false);
+        state(15, g.ZavHelpAllowed);
+        state(16, g.ZavTextAllowed);
+        break;
+    default:
+        MsgBox("Unknown run mode", MsgButtons::Ok, MsgIcon::Critical);
+        break;
+    }
+    m_main.SBBtnActive(12);
+}
+
+void frmGraph::TBInit() {
+    const Globals& g = G();
+    const bool practitioner = g.runMode == RunMode::Practitioner;
+    m_main.TBBtnState(0, BtnStateEnabled);
+    m_main.TBBtnState(1, practitioner ? BtnStateDisabled : BtnStateEnabled);
+    m_main.TBBtnState(2, g.runMode == RunMode::Test && !g.ZavCalcAllowed ? BtnStateDisabled
+                                                                         : BtnStateEnabled);
+    m_main.TBBtnState(3, BtnStateEnabled);
+    m_main.TBBtnState(4, practitioner ? BtnStateDisabled : BtnStateEnabled);
+    m_main.TBBtnState(5, BtnStateDisabled);
+    m_main.TBSetButtonToolTip(0, QStringLiteral("Back to Sub-topics Form"));
+    m_main.TBSetButtonToolTip(1, QStringLiteral("Previous Page"));
+    m_main.TBSetButtonToolTip(4, QStringLiteral("Next Page"));
+}
+
+// --- Layout ---------------------------------------------------------------------------------
+
+QRadioButton* frmGraph::optVar(std::size_t i) const {
+    return i < m_optVar.size() ? m_optVar[i] : nullptr;
+}
+
+QLabel* frmGraph::imaVar(std::size_t i) const {
+    return i < m_imaVar.size() ? m_imaVar[i] : nullptr;
+}
+
+bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // A click on an input's picture chooses its option.
+        const auto it = std::find(m_imaVar.begin(), m_imaVar.end(), watched);
+        if (it != m_imaVar.end()) {
+            m_optVar[static_cast<std::size_t>(it - m_imaVar.begin())]->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGraph::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayoutGraphsheet();
+}
+
+void frmGraph::LayoutGraphsheet() {
+    if (isMinimized() || m_main.isMinimized()) {
+        return;
+    }
+    const int w = width();
+    const int h = height();
+    // The options column at the right edge, each picture beside its button.
+    const int optionWidth = m_optVar.empty() ? 0 : m_optVar[0]->width();
+    const int optionLeft = w - kMargin - m_MaxPictureWidth - optionWidth;
+    for (std::size_t i = 0; i < m_optVar.size(); ++i) {
+        m_optVar[i]->move(optionLeft, m_optVar[i]->y());
+        m_imaVar[i]->move(optionLeft + optionWidth, m_imaVar[i]->y());
+    }
+    // Centred, unless the options column would cover it: then it ends just before the column.
+    m_picTitle->move(std::max(kMargin, std::min((w - m_picTitle->width()) / 2,
+                                                optionLeft - kGap - m_picTitle->width())),
+                     kMargin);
+    const int chartLeft = kMargin + m_imaDependent->width() + kGap;
+    const int chartTop = kMargin + m_picTitle->height() + kGap;
+    const int chartWidth = std::max(0, optionLeft - kGap - chartLeft);
+    const int chartHeight = std::max(0, h - (3 * kMargin + m_picTitle->height()));
+    m_graMain->setGeometry(chartLeft, chartTop, chartWidth, chartHeight);
+    m_imaDependent->move(kMargin, chartTop + (chartHeight - m_imaDependent->height()) / 2);
+    m_imaIndependent->move(chartLeft + (chartWidth - m_imaIndependent->width()) / 2,
+                           chartTop + chartHeight + kGap);
+    m_cmdGraph->move(chartLeft + chartWidth - m_cmdGraph->width(), chartTop + chartHeight + 5);
+}
+
+} // namespace marovin

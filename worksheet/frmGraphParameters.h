@@ -1,0 +1,66 @@
+#pragma once
+
+// The graphsheet's parameters dialog: the lower and upper bound of the input on the x axis and
+// the number of sample points. It edits the graphsheet's three bound editors in place and keeps
+// no values of its own, so whatever was typed or stepped stands however the dialog is closed.
+
+#include <QDialog>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace marovin {
+
+class CBound;
+class UpDown;
+
+class frmGraphParameters : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmGraphParameters(QWidget* parent = nullptr);
+
+    // The editors the dialog works on; call before showing it.
+    void SetVars(CBound& vSample, CBound& vLB, CBound& vUB);
+
+    QLineEdit* txtLB() const { return m_txtLB; }
+    QLineEdit* txtUB() const { return m_txtUB; }
+    QLineEdit* txtSample() const { return m_txtSample; }
+    UpDown* updLB() const { return m_updLB; }
+    UpDown* updUB() const { return m_updUB; }
+    UpDown* updSample() const { return m_updSample; }
+    QLabel* lblLB() const { return m_lblLB; }
+    QLabel* lblUB() const { return m_lblUB; }
+    QLabel* lblSample() const { return m_lblSample; }
+    QPushButton* cmdOK() const { return m_cmdOK; }
+    QPushButton* cmdCancel() const { return m_cmdCancel; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LayoutParameters();
+    void BindBounds();
+
+    CBound* m_sample = nullptr;
+    CBound* m_lower = nullptr;
+    CBound* m_upper = nullptr;
+    bool m_bound = false;
+
+    QLabel* m_lblLB = nullptr;
+    QLabel* m_lblUB = nullptr;
+    QLabel* m_lblSample = nullptr;
+    QLineEdit* m_txtLB = nullptr;
+    QLineEdit* m_txtUB = nullptr;
+    QLineEdit* m_txtSample = nullptr;
+    UpDown* m_updLB = nullptr;
+    UpDown* m_updUB = nullptr;
+    UpDown* m_updSample = nullptr;
+    QPushButton* m_cmdOK = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};
+
+} // namespace marovin

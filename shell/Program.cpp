@@ -2,6 +2,8 @@
 
 #include "calculator/frmCalc.h"
 #include "practice/ProblemRun.h"
+#include "practice/frmStudent.h"
+#include "practice/frmSubTopic.h"
 #include "shell/AidWindows.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpViewer.h"
@@ -33,12 +35,17 @@ Program::Program(FileDialogs& dialogs)
         intro->Load();
         m_main->SetActiveChild(intro);
     };
-    hooks.showProblemWindow = [this] {
+    m_showProblemWindow = [this] {
         ProblemRunServices services;
         services.commands = m_commands.get();
         services.equationWindows = m_aids.get();
+        // At the end of a run the student goes back to the sub-topics (or the topics).
+        services.returnToSelection = [this](bool subTopics) {
+            ReturnToSelection(*m_main, SelectionServicesNow(), subTopics);
+        };
         ShowProblemWindow(*m_main, std::move(services));
     };
+    hooks.showProblemWindow = m_showProblemWindow;
     hooks.showCalculator = [] { ShowCalculator(); };
     hooks.showHelp = [this] { ShowHelpViewer(m_main.get()); };
     hooks.showAbout = [this] {
@@ -46,6 +53,7 @@ Program::Program(FileDialogs& dialogs)
         about.exec();
     };
     hooks.endProgram = [] { QCoreApplication::exit(0); };
+    hooks.showModeWindow = [this] { frmStudent::Show(*m_main, SelectionServicesNow()); };
     m_commands = std::make_unique<FileCommands>(*m_main, dialogs, std::move(hooks));
     m_main->SetCommands(m_commands.get());
 }
@@ -53,6 +61,14 @@ Program::Program(FileDialogs& dialogs)
 Program::~Program() {
     // The windows go before the commands they call.
     m_main.reset();
+}
+
+SelectionServices Program::SelectionServicesNow() const {
+    SelectionServices services;
+    services.commands = m_commands.get();
+    services.title = m_title;
+    services.showProblemWindow = m_showProblemWindow;
+    return services;
 }
 
 void Program::Start() {

@@ -3,6 +3,7 @@
 // The program as a whole: the main window, the file commands and the windows they open, wired
 // together. main() makes one and starts it; the smoke test does the same.
 
+#include <functional>
 #include <memory>
 
 namespace marovin {
@@ -12,6 +13,7 @@ class FileCommands;
 class FileDialogs;
 class frmMain;
 class frmTitle;
+struct SelectionServices;
 
 class Program {
 public:
@@ -30,11 +32,14 @@ public:
 
 private:
     void ShowTitle();
+    // What the selection windows need, as it stands now (the title window comes later).
+    SelectionServices SelectionServicesNow() const;
 
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<AidWindows> m_aids;
     std::unique_ptr<FileCommands> m_commands;
     frmTitle* m_title = nullptr;
+    std::function<void()> m_showProblemWindow;
 };
 
 } // namespace marovin

@@ -1,0 +1,297 @@
+#include "SelectionWindow.h"
+
+#include "shell/frmMain.h"
+#include "widgets/FormServices.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace marovin {
+namespace {
+
+// Pictures are drawn for the screen they are shown on and drawn again when that changes.
+QPixmap& Refreshed(QPixmap& cache, const PictureSource& source, qreal ratio) {
+    if (source && (cache.isNull() || !qFuzzyCompare(cache.devicePixelRatio(), ratio))) {
+        cache = source(ratio);
+    }
+    return cache;
+}
+
+const QColor kButtonEdge(0x9A, 0xA8, 0xBC);
+const QColor kHoverEdge(0xE0, 0xA5, 0x26);
+const QColor kBlinkBorder(0xE0, 0xA5, 0x26);
+const QColor kFocusLine(0x2B, 0x4C, 0x7E, 170);
+const QColor kPanelEdge(0x8C, 0x9A, 0xAF);
+
+} // namespace
+
+// --- PictureBox -----------------------------------------------------------------------------
+
+PictureBox::PictureBox(QSize size, QWidget* parent) : QWidget(parent) {
+    setFixedSize(size);
+    // The pointer over the picture is the pointer over the window beneath it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureBox::SetPicture(PictureSource picture) {
+    m_picture = std::move(picture);
+    m_cache = QPixmap();
+    update();
+}
+
+void PictureBox::SetBorder(bool shown) {
+    if (m_border != shown) {
+        m_border = shown;
+        update();
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QPixmap& picture = Refreshed(m_cache, m_picture, devicePixelRatioF());
+    if (!picture.isNull()) {
+        painter.drawPixmap(0, 0, picture);
+    }
+    if (m_border) {
+        // Gold, two pixels: it marks the title as the place to look for what comes next.
+        painter.setPen(QPen(kBlinkBorder, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    }
+}
+
+// --- PictureButton --------------------------------------------------------------------------
+
+PictureButton::PictureButton(QSize size, QWidget* parent) : QAbstractButton(parent) {
+    setFixedSize(size);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::SetPicture(PictureSource picture) {
+    m_picture = std::move(picture);
+    m_cache = QPixmap();
+    update();
+}
+
+void PictureButton::SetDownPicture(PictureSource picture) {
+    m_downPicture = std::move(picture);
+    m_downCache = QPixmap();
+    update();
+}
+
+QPixmap PictureButton::Face(bool down) {
+    const qreal ratio = devicePixelRatioF();
+    if (down && m_downPicture) {
+        return Refreshed(m_downCache, m_downPicture, ratio);
+    }
+    return Refreshed(m_cache, m_picture, ratio);
+}
+
+void PictureButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool pressed = isDown() || isChecked();
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pressed ? QColor(0xD9, 0xDF, 0xE8) : QColor(0xF4, 0xF6, 0xF9));
+    painter.drawRoundedRect(frame, 4, 4);
+
+    const QPixmap face = Face(isChecked());
+    if (!face.isNull()) {
+        const QSizeF faceSize = face.deviceIndependentSize();
+        QPointF at((width() - faceSize.width()) / 2, (height() - faceSize.height()) / 2);
+        // Pressed in: the face moves down and right by a pixel under a shadow along its top.
+        if (pressed) {
+            at += QPointF(1, 1);
+        }
+        painter.save();
+        if (!isEnabled()) {
+            painter.setOpacity(0.45);
+        }
+        painter.drawPixmap(at, face);
+        painter.restore();
+        if (pressed) {
+            QLinearGradient shade(0, at.y(), 0, at.y() + 4);
+            shade.setColorAt(0, QColor(0, 0, 0, 60));
+            shade.setColorAt(1, QColor(0, 0, 0, 0));
+            painter.fillRect(QRectF(at, QSizeF(faceSize.width(), 4)), shade);
+        }
+    }
+
+    const bool hot = isEnabled() && m_hovered;
+    painter.setPen(QPen(hot ? kHoverEdge : kButtonEdge, hot ? 1.6 : 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame, 4, 4);
+    // The keyboard's place: a quiet dotted line inside the edge, so it is not taken for a choice.
+    if (hasFocus()) {
+        QPen dotted(kFocusLine, 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRoundedRect(frame.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    }
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    QAbstractButton::mouseMoveEvent(event);
+    emit mouseMoved();
+    event->accept();
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PictureButton::leaveEvent(QEvent* event) {
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+// --- SelectionWindow ------------------------------------------------------------------------
+
+SelectionWindow::SelectionWindow(frmMain& main, const QString& caption, QWidget* parent)
+    : QWidget(parent), m_main(main) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    UseButtonFace(*this);
+    TileBackground(*this);
+
+    connect(m_main.MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        // No active child at all is the program losing the focus, which leaves the child as it is.
+        if (active != nullptr && !m_adopted.isNull() && active != m_adopted) {
+            Deactivate();
+        }
+    });
+    WindowRegistry::Instance().Register(this);
+}
+
+SelectionWindow::~SelectionWindow() {
+    WindowRegistry::Instance().Unregister(this);
+}
+
+void SelectionWindow::Open() {
+    QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    m_main.SetActiveChild(this);
+}
+
+QMdiSubWindow* SelectionWindow::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool SelectionWindow::IsMinimised() const {
+    const QMdiSubWindow* sub = SubWindow();
+    return sub ? sub->isMinimized() : isMinimized();
+}
+
+void SelectionWindow::MinimiseAndDisable() {
+    setEnabled(false);
+    MinimiseQuietly(SubWindow() ? *static_cast<QWidget*>(SubWindow()) : *this);
+}
+
+void SelectionWindow::RestoreMaximised() {
+    setEnabled(true);
+    if (QMdiSubWindow* sub = SubWindow()) {
+        sub->showMaximized();
+    } else {
+        showMaximized();
+    }
+    m_main.SetActiveChild(this);
+}
+
+void SelectionWindow::EnsureInFront() {
+    const QMdiSubWindow* sub = SubWindow();
+    if (sub && (m_main.MdiArea()->activeSubWindow() != sub || !sub->isMaximized())) {
+        RestoreMaximised();
+    }
+}
+
+void SelectionWindow::Unload() {
+    if (QMdiSubWindow* sub = SubWindow()) {
+        sub->close();
+    } else {
+        close();
+    }
+}
+
+bool SelectionWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        if (QMdiSubWindow* sub = SubWindow(); sub && sub != m_adopted) {
+            AdoptSubWindow(sub);
+        }
+    }
+    return QWidget::event(event);
+}
+
+void SelectionWindow::AdoptSubWindow(QMdiSubWindow* sub) {
+    m_adopted = sub;
+    // No caption bar and no control box: the window is left through its own commands.
+    sub->setWindowFlags(Qt::FramelessWindowHint);
+    // Restored while the area still counts it as the active child: that is an activation too.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                if ((oldState & Qt::WindowMinimized) && !(newState & Qt::WindowMinimized) &&
+                    m_main.MdiArea()->activeSubWindow() == sub) {
+                    Activate();
+                }
+            });
+}
+
+void SelectionWindow::mouseMoveEvent(QMouseEvent* event) {
+    UpdateStatBar();
+    QWidget::mouseMoveEvent(event);
+}
+
+// --- Shared services ------------------------------------------------------------------------
+
+void MinimiseQuietly(QWidget& window) {
+    // A subwindow that minimises gives itself the focus, and with the focus the activation,
+    // which a disabled one cannot take from the window in front.
+    const bool enabled = window.isEnabled();
+    window.setEnabled(false);
+    window.showMinimized();
+    window.setEnabled(enabled);
+}
+
+void TileBackground(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
+    auto* tiles =
+        new TiledBackground(SelectionBitmap(kBackgroundBitmap), pixels.height() * kTwipsPerPixel,
+                            pixels.width() * kTwipsPerPixel, &window);
+    tiles->move(0, 0);
+    tiles->lower();
+}
+
+void UsePanelFrame(QFrame& frame, QWidget& content) {
+    frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame.setLineWidth(1);
+    // The frame's line is drawn in the text colour: grey-blue for the line, the usual colour
+    // again for everything inside it.
+    QPalette line = frame.palette();
+    line.setColor(QPalette::WindowText, kPanelEdge);
+    frame.setPalette(line);
+    QPalette inside = content.palette();
+    inside.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    content.setPalette(inside);
+}
+
+void UseButtonFace(QWidget& widget) {
+    QPalette face = widget.palette();
+    face.setBrush(QPalette::Window, face.button());
+    widget.setPalette(face);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace marovin

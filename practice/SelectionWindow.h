@@ -1,0 +1,150 @@
+#pragma once
+
+// What the selection windows (mode, topics, sub-topics) have in common: their place in the main
+// window's MDI area as frameless, maximised children over a tiled background, the child-window
+// protocol, and the picture controls they are built from. Also what they need from the rest of
+// the program, gathered in SelectionServices.
+
+#include "practice/SelectionPictures.h"
+#include "shell/ChildForm.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QMdiSubWindow;
+
+namespace marovin {
+
+class ShellCommands;
+class frmMain;
+class frmTitle;
+
+// The width of the scroll bar beside a list that does not fit, in pixels.
+inline constexpr int kListScrollBarPixels = 15;
+
+// What the selection windows reach outside themselves. The program fills it once; each window
+// hands it on to the window it opens.
+struct SelectionServices {
+    // The page window's Help button (the mode window's Reference page); may be null.
+    ShellCommands* commands = nullptr;
+    // Where the mode window's Previous returns.
+    QPointer<frmTitle> title;
+    // The problem window of the coming run, created when there is none yet and not shown: in
+    // Test mode the preferences are asked for it. Without it they are asked for the sub-topic
+    // window, whose set the test works through.
+    std::function<QWidget*()> problemWindow;
+    // Shows the problem window, modeless; ProblemList's cursor stands on its first id.
+    std::function<void()> showProblemWindow;
+    // The sub-topic window's Generate Test command; without it the command is not offered.
+    std::function<void()> generateTest;
+};
+
+// A picture box without a border of its own, as large as its picture. It can show a thin frame
+// over the picture's edge: the border that blinks while a selection stands.
+class PictureBox : public QWidget {
+public:
+    PictureBox(QSize size, QWidget* parent = nullptr);
+
+    void SetPicture(PictureSource picture);
+    void SetBorder(bool shown);
+    bool HasBorder() const { return m_border; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureSource m_picture;
+    QPixmap m_cache;
+    bool m_border = false;
+};
+
+// A command button or a check box in graphical style: a face picture on a raised button, pressed
+// in while held down or checked. A checkable button shows its down picture while checked. The
+// pointer moving over it is reported and stops there: it never counts as moving over the window.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    PictureButton(QSize size, QWidget* parent = nullptr);
+
+    void SetPicture(PictureSource picture);
+    void SetDownPicture(PictureSource picture);
+
+    QSize sizeHint() const override { return size(); }
+
+signals:
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QPixmap Face(bool down);
+
+    PictureSource m_picture;
+    PictureSource m_downPicture;
+    QPixmap m_cache;
+    QPixmap m_downCache;
+    bool m_hovered = false;
+};
+
+// A selection window: a child of the main window's MDI area, maximised and without a frame,
+// caption bar or control box, over copies of the background picture.
+class SelectionWindow : public QWidget, public ChildForm {
+    Q_OBJECT
+
+public:
+    SelectionWindow(frmMain& main, const QString& caption, QWidget* parent = nullptr);
+    ~SelectionWindow() override;
+
+    // Puts the window into the main window's MDI area, maximised and active (which activates it).
+    void Open();
+    // Minimised, as an MDI child or as a window of its own.
+    bool IsMinimised() const;
+    // While a window opened from this one is up.
+    void MinimiseAndDisable();
+    // Enabled, maximised and the active child again; activation then sets the bars afresh.
+    void RestoreMaximised();
+    // The same, unless the window is in front already.
+    void EnsureInFront();
+    // Closes the window; it is deleted.
+    void Unload();
+
+protected:
+    // Another child window became the active one.
+    virtual void Deactivate() {}
+
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    frmMain& m_main;
+
+private:
+    QMdiSubWindow* SubWindow() const;
+    void AdoptSubWindow(QMdiSubWindow* sub);
+
+    QPointer<QMdiSubWindow> m_adopted;
+};
+
+// Minimises a window (an MDI subwindow) without taking the activation from the window in front.
+void MinimiseQuietly(QWidget& window);
+
+// Copies of the background picture over an area of the screen's size, at the window's back.
+void TileBackground(QWidget& window);
+
+// A single-line border around a panel (a list frame), and `content`, everything inside it,
+// in the usual colours.
+void UsePanelFrame(QFrame& frame, QWidget& content);
+
+// A picture box's or window's background: the system button-face colour.
+void UseButtonFace(QWidget& widget);
+
+} // namespace marovin

@@ -1,0 +1,400 @@
+// The sub-topic window's rows and geometry: building the rows from the catalogue, the resize
+// layout of title, list, legend, total and Select All, the list's scroll bar, the level dots, the
+// colours by run mode and the hiding of the content while another window is active.
+
+#include "frmSubTopic.h"
+
+#include "core/Globals.h"
+#include "shell/frmMain.h"
+#include "widgets/UpDown.h"
+#include "widgets/frmDialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace marovin {
+namespace {
+
+const auto px = window_frame::Pixels;
+
+constexpr int kFrameBorderPixels = 1;
+constexpr std::int32_t kPixel = kTwipsPerPixel;
+constexpr QSize kCardPixels(80, 100);
+constexpr QSize kTotalLabelTwips(1095, 495);
+constexpr QSize kSelectAllTwips(1215, 495);
+constexpr int kDotRadius = 3;
+
+// The list surface: it carries the rows and draws each sub-topic's level dot beside it.
+class DotSurface : public QWidget {
+public:
+    DotSurface(const std::vector<frmSubTopic::LevelDot>& dots, QWidget* parent)
+        : QWidget(parent), m_dots(dots) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const frmSubTopic::LevelDot& dot : m_dots) {
+            // Outline and fill in the level's own colour.
+            const QColor color = ColorFromRgb(dot.color);
+            painter.setPen(QPen(color, 1));
+            painter.setBrush(color);
+            painter.drawEllipse(QPointF(dot.centre), kDotRadius, kDotRadius);
+        }
+    }
+
+private:
+    const std::vector<frmSubTopic::LevelDot>& m_dots;
+};
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+ScrollRange SubTopicScrollRange(std::int32_t overflow) {
+    // Half the overflow, rounded halves to even: one unit of the bar is two twips.
+    const auto value = static_cast<std::int32_t>(std::nearbyint(overflow * 0.5));
+    ScrollRange range;
+    range.maximum = std::min(value, 32767);
+    range.smallChange = std::max(range.maximum / 20, 1);
+    range.largeChange = std::max(range.maximum / 5, 1);
+    return range;
+}
+
+std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& f) {
+    const auto rows = static_cast<std::int32_t>(f.rowHeights.size());
+    if (f.clientHeight <= f.titleTop + f.titleHeight + 2160 || f.clientWidth <= f.listWidth ||
+        rows < 2) {
+        return std::nullopt;
+    }
+    SubTopicListLayout l;
+    const std::int32_t mid = f.clientWidth / 2;
+    l.listWidth = f.listWidth;
+    l.listHeight = f.clientHeight - (f.listTop + 400 + 250);
+    const std::int32_t frameInnerHeight = l.listHeight - 2 * f.frameBorder;
+    l.wrapperHeight = frameInnerHeight;
+    std::int32_t rowsHeight = 0;
+    for (const std::int32_t h : f.rowHeights) {
+        rowsHeight += h;
+    }
+    l.contentHeight = (rows - 1) * 100 + rowsHeight + 250;
+    l.scrollShown = f.scrollShown;
+    if (l.wrapperHeight > l.contentHeight) {
+        // Room to spare: the rows spread over the whole height, the remainder dropped.
+        l.natureHeight = l.wrapperHeight;
+        l.gap = (l.natureHeight - l.contentHeight) / (rows - 1) + 100;
+        if (f.scrollShown) {
+            l.listWidth -= f.scrollWidth;
+            l.scrollShown = false;
+        }
+    } else {
+        const ScrollRange range = SubTopicScrollRange(l.contentHeight - l.wrapperHeight);
+        l.scrollMax = range.maximum;
+        l.scrollSmallChange = range.smallChange;
+        l.scrollLargeChange = range.largeChange;
+        if (!f.scrollShown) {
+            l.listWidth += f.scrollWidth;
+            l.scrollShown = true;
+        }
+        l.natureHeight = l.contentHeight;
+        l.gap = 100;
+    }
+    l.scrollLeft = l.listWidth - 2 * f.frameBorder - f.scrollWidth;
+    l.scrollHeight = frameInnerHeight;
+
+    std::int32_t top = 150;
+    for (const std::int32_t h : f.rowHeights) {
+        l.rowTops.push_back(top);
+        top += h + l.gap;
+    }
+
+    l.titleLeft = mid - f.titleWidth / 2;
+    l.listLeft = mid - l.listWidth / 2;
+    const std::int32_t listRight = l.listLeft + l.listWidth;
+
+    // The legend keeps 3 pixels from the left edge, unless that would overlap the list.
+    l.legendLeft = l.listLeft - (30 * kPixel + f.legendWidth);
+    l.legendTop = f.clientHeight / 2 - f.legendHeight / 2;
+    if (l.legendLeft < 0) {
+        l.legendLeft = 3 * kPixel;
+    }
+    if (l.legendLeft + f.legendWidth > l.listLeft) {
+        l.legendLeft = l.listLeft - f.legendWidth;
+    }
+    // The total keeps 3 pixels from the right edge, unless that would overlap the list.
+    l.totalLeft = listRight + 30 * kPixel;
+    l.totalTop = f.clientHeight / 2 - f.totalHeight / 2;
+    if (l.totalLeft + f.totalWidth > f.clientWidth) {
+        l.totalLeft = f.clientWidth - (3 * kPixel + f.totalWidth);
+    }
+    if (listRight > l.totalLeft) {
+        l.totalLeft = listRight;
+    }
+    l.selectAllLeft = l.totalLeft;
+    l.selectAllTop = l.totalTop + f.totalHeight + 5 * kPixel;
+    return l;
+}
+
+// --- Load -----------------------------------------------------------------------------------
+
+QColor frmSubTopic::ModeColor() const {
+    return ColorFromRgb(RunModeColor(G().runMode));
+}
+
+void frmSubTopic::InitSubTopicForm() {
+    m_picTitle = new PictureBox(QSize(400, 80), this);
+    m_picSubTopic = new QFrame(this);
+    m_picSubTopic->installEventFilter(this);
+    m_picNatureWrapper = new QWidget(m_picSubTopic);
+    m_picNature = new DotSurface(m_dots, m_picNatureWrapper);
+    m_vsbNature = new QScrollBar(Qt::Vertical, m_picSubTopic);
+    m_vsbNature->resize(kListScrollBarPixels, m_vsbNature->height());
+    m_vsbNature->hide();
+    m_picTotal = new PictureBox(kCardPixels, this);
+    m_picTotal->SetPicture(TotalPicture);
+    m_lblTotal = new QLabel(m_picTotal);
+    m_lblTotal->resize(px(kTotalLabelTwips.width()), px(kTotalLabelTwips.height()));
+    m_lblTotal->setAlignment(Qt::AlignCenter);
+    QFont totalFont = m_lblTotal->font();
+    totalFont.setPixelSize(22);
+    totalFont.setBold(true);
+    m_lblTotal->setFont(totalFont);
+    m_picLegend = new PictureBox(kCardPixels, this);
+    m_picLegend->SetPicture(LegendPicture);
+    m_cmdSelectAll =
+        new PictureButton(QSize(px(kSelectAllTwips.width()), px(kSelectAllTwips.height())), this);
+    m_selectAllPicture = kSelectAllFace;
+    m_cmdSelectAll->SetPicture(SelectionBitmapSource(m_selectAllPicture));
+    m_timerAnimate = new QTimer(this);
+    m_timerAnimate->setInterval(kBlinkMs);
+
+    for (QWidget* w : {static_cast<QWidget*>(m_picSubTopic), m_picNatureWrapper, m_picNature}) {
+        UseButtonFace(*w);
+    }
+    UsePanelFrame(*m_picSubTopic, *m_picNatureWrapper);
+    m_main.StatBarInitialize();
+    SetTitlePicture();
+
+    connect(m_vsbNature, &QScrollBar::valueChanged, this,
+            [this](int value) { m_picNature->move(m_picNature->x(), px(-2 * value)); });
+
+    BuildSubTopicList();
+    m_lblTotal->setText(QStringLiteral("0"));
+}
+
+void frmSubTopic::SetTitlePicture() {
+    const int picture = SubTopicTitleBitmap(G().runMode);
+    if (picture != m_titlePicture) {
+        m_titlePicture = picture;
+        m_picTitle->SetPicture(SelectionBitmapSource(m_titlePicture));
+    }
+}
+
+std::int32_t frmSubTopic::ListInnerWidth() const {
+    return m_picNature->width() * kPixel;
+}
+
+void frmSubTopic::BuildSubTopicList() {
+    const CSubTopic& catalogue = G().SubTopicList;
+    const QColor modeColor = ModeColor();
+
+    m_picTitle->move(m_picTitle->x(), px(kTitleTop));
+    m_picSubTopic->move(m_picSubTopic->x(), m_picTitle->y() + m_picTitle->height() + px(400));
+
+    QFont headerFont = font();
+    headerFont.setPixelSize(17);
+    headerFont.setBold(true);
+    std::int32_t widest = 0;
+    for (std::int16_t e = 0; e < catalogue.count(); ++e) {
+        if (catalogue.ID(e) == -1) {
+            auto* label = new QLabel(Latin1(catalogue.Name(e)), m_picNature);
+            label->setFont(headerFont);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, modeColor);
+            label->setPalette(palette);
+            label->setAlignment(Qt::AlignCenter);
+            label->adjustSize();
+            label->show();
+            m_lblSubTopic.push_back(label);
+            m_listRows.push_back({label, 0});
+            m_RowsHeight += label->height() * kPixel;
+            ++m_HeaderRows;
+            continue;
+        }
+        const std::size_t row = m_rows.size();
+        auto* check = new QCheckBox(Latin1(catalogue.Name(e)), m_picNature);
+        auto* count = new QLineEdit(m_picNature);
+        auto* upDown = new UpDown(m_picNature);
+        // The caption measured on the box's own font, with room for the box's square beside
+        // it; the row is as tall as the count box needs to show its digits whole.
+        const QFontMetrics metrics(check->font());
+        const QStyle* style = check->style();
+        const int captionWidth =
+            metrics.horizontalAdvance(check->text()) +
+            style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
+            style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
+        const int rowHeight = std::max(metrics.height(), count->minimumSizeHint().height());
+        check->resize(captionWidth + 10, rowHeight);
+        check->setMouseTracking(true);
+        check->setAttribute(Qt::WA_NoMousePropagation);
+        check->installEventFilter(this);
+        check->show();
+        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        count->setAttribute(Qt::WA_NoMousePropagation);
+        upDown->setAttribute(Qt::WA_NoMousePropagation);
+        m_rows.push_back({check, count, upDown, e});
+        m_listRows.push_back({nullptr, row});
+        widest = std::max(widest, check->width() * kPixel);
+        m_RowsHeight += check->height() * kPixel;
+        ++m_SubTopicRows;
+    }
+
+    const std::int32_t listWidth = kUpDownWidth + kCountWidth + 30 * kPixel + widest + 144;
+    m_picSubTopic->resize(px(listWidth), m_picSubTopic->height());
+    const int inner = m_picSubTopic->width() - 2 * kFrameBorderPixels;
+    m_picNatureWrapper->setGeometry(kFrameBorderPixels + px(1), kFrameBorderPixels + px(1), inner,
+                                    m_picNatureWrapper->height());
+    m_picNature->setGeometry(px(1), px(1), m_picNatureWrapper->width(), m_picNature->height());
+
+    const std::int32_t natureWidth = ListInnerWidth();
+    for (QLabel* label : m_lblSubTopic) {
+        label->move(px(natureWidth / 2 - label->width() * kPixel / 2), label->y());
+    }
+    const std::int32_t upDownLeft = natureWidth - (kUpDownWidth + 144);
+    const std::int32_t countLeft = upDownLeft - kCountWidth;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& r = m_rows[i];
+        r.check->move(px(kCheckLeft), r.check->y());
+        r.upDown->setGeometry(px(upDownLeft), r.check->y(), px(kUpDownWidth), r.check->height());
+        r.count->setGeometry(px(countLeft), r.check->y(), px(kCountWidth), r.check->height());
+        r.count->show();
+        r.upDown->show();
+        BindCountBox(i);
+    }
+
+    // The keyboard goes down the rows first, then to Select All.
+    if (!m_rows.empty()) {
+        setTabOrder(m_rows.back().count, m_cmdSelectAll);
+    }
+
+    PositionTotal();
+    m_cmdSelectAll->move(m_picTotal->x(), m_picTotal->y() + m_picTotal->height() + 5);
+}
+
+void frmSubTopic::PositionTotal() {
+    const std::int32_t left = (m_picTotal->width() * kPixel - m_lblTotal->width() * kPixel) / 2;
+    m_lblTotal->move(px(left), 50);
+    QPalette palette = m_lblTotal->palette();
+    palette.setColor(QPalette::WindowText, ModeColor());
+    m_lblTotal->setPalette(palette);
+}
+
+// --- Resize layout --------------------------------------------------------------------------
+
+void frmSubTopic::resizeEvent(QResizeEvent* event) {
+    SelectionWindow::resizeEvent(event);
+    LayOut();
+    if (!m_Activated) {
+        Activate();
+    }
+}
+
+void frmSubTopic::LayOut() {
+    if (IsMinimised()) {
+        return;
+    }
+    SubTopicListFrame f;
+    f.clientWidth = width() * kPixel;
+    f.clientHeight = height() * kPixel;
+    f.titleTop = m_picTitle->y() * kPixel;
+    f.titleWidth = m_picTitle->width() * kPixel;
+    f.titleHeight = m_picTitle->height() * kPixel;
+    f.listTop = m_picSubTopic->y() * kPixel;
+    f.listWidth = m_picSubTopic->width() * kPixel;
+    f.frameBorder = kFrameBorderPixels * kPixel;
+    for (const ListRow& row : m_listRows) {
+        const QWidget* w = row.header ? static_cast<QWidget*>(row.header) : m_rows[row.row].check;
+        f.rowHeights.push_back(w->height() * kPixel);
+    }
+    f.scrollShown = !m_vsbNature->isHidden();
+    f.scrollWidth = m_vsbNature->width() * kPixel;
+    f.legendWidth = m_picLegend->width() * kPixel;
+    f.legendHeight = m_picLegend->height() * kPixel;
+    f.totalWidth = m_picTotal->width() * kPixel;
+    f.totalHeight = m_picTotal->height() * kPixel;
+    if (const std::optional<SubTopicListLayout> layout = LayoutSubTopicList(f)) {
+        ApplyLayout(*layout);
+        m_layout = layout;
+    }
+}
+
+void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
+    constexpr int b = kFrameBorderPixels;
+    m_picSubTopic->setGeometry(px(l.listLeft), m_picSubTopic->y(), px(l.listWidth),
+                               px(l.listHeight));
+    m_picNatureWrapper->resize(m_picNatureWrapper->width(), px(l.wrapperHeight));
+    m_picNature->resize(m_picNature->width(), px(l.natureHeight));
+    if (l.scrollShown) {
+        SetScrollRange(l);
+        m_vsbNature->setGeometry(b + px(l.scrollLeft), b + px(1), m_vsbNature->width(),
+                                 px(l.scrollHeight));
+        m_vsbNature->show();
+    } else if (!m_vsbNature->isHidden()) {
+        m_vsbNature->hide();
+        // Back at the top, with the bar's value to match.
+        m_vsbNature->setValue(0);
+        m_picNature->move(m_picNature->x(), px(1));
+    }
+
+    m_dots.clear();
+    for (std::size_t i = 0; i < m_listRows.size() && i < l.rowTops.size(); ++i) {
+        const ListRow& row = m_listRows[i];
+        const int top = px(l.rowTops[i]);
+        if (row.header) {
+            row.header->move(row.header->x(), top);
+            continue;
+        }
+        const Row& r = m_rows[row.row];
+        r.check->move(r.check->x(), top);
+        r.upDown->move(r.upDown->x(), top);
+        r.count->move(r.count->x(), top);
+        m_dots.push_back({QPoint(r.check->x() / 2, top + r.check->height() / 2),
+                          G().SubTopicList.LevelColor(r.entry)});
+    }
+    m_picNature->update();
+
+    m_picTitle->move(px(l.titleLeft), m_picTitle->y());
+    m_picLegend->move(px(l.legendLeft), px(l.legendTop));
+    m_picTotal->move(px(l.totalLeft), px(l.totalTop));
+    m_cmdSelectAll->move(px(l.selectAllLeft), px(l.selectAllTop));
+}
+
+void frmSubTopic::SetScrollRange(const SubTopicListLayout& l) {
+    m_vsbNature->setRange(0, l.scrollMax);
+    m_vsbNature->setSingleStep(l.scrollSmallChange);
+    m_vsbNature->setPageStep(l.scrollLargeChange);
+}
+
+// --- Showing and hiding ---------------------------------------------------------------------
+
+void frmSubTopic::ShowControls(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(m_picTitle), static_cast<QWidget*>(m_picSubTopic),
+                       static_cast<QWidget*>(m_lblTotal), static_cast<QWidget*>(m_picLegend),
+                       static_cast<QWidget*>(m_picTotal), static_cast<QWidget*>(m_cmdSelectAll)}) {
+        w->setVisible(shown);
+    }
+}
+
+} // namespace marovin

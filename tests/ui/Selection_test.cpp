@@ -1,0 +1,1235 @@
+// The selection road: the mode window, the topic window, the sub-topic window with its problem
+// set, and the test preferences, driven through the main window as the student would, with the
+// problem window as a recording hook.
+
+#include "core/Globals.h"
+#include "practice/frmConfigureTestMode.h"
+#include "practice/frmStudent.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmTopic.h"
+#include "shell/Program.h"
+#include "shell/ShellCommands.h"
+#include "shell/frmMain.h"
+#include "shell/frmTitle.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/CBound.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/FormServices.h"
+#include "widgets/Pause.h"
+#include "widgets/UpDown.h"
+#include "widgets/frmDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+class RecordingCommands : public ShellCommands {
+public:
+    bool OpenSaveFile(QWidget*, std::int16_t) override { return false; }
+    void OpenReviewFile(QWidget*, std::int16_t) override {}
+    void CloseProblemFile(QWidget*, bool) override {}
+    bool ExitProgram(QWidget*) override { return false; }
+    void ShowCalculator() override { calls.emplace_back("ShowCalculator"); }
+    void ShowHelp() override { calls.emplace_back("ShowHelp"); }
+    void ShowAbout() override {}
+    void ShowTitle() override {}
+    void ShowIntroduction(QWidget*) override {}
+    void ShowModeWindow() override { calls.emplace_back("ShowModeWindow"); }
+    std::vector<std::string> calls;
+};
+
+void ResetGlobals() {
+    Globals& g = G();
+    g.runMode = RunMode::Practice;
+    g.TopicList = CTopic();
+    g.SubTopicList = CSubTopic();
+    g.ProblemList = CTemplate();
+    g.ProblemNumber = 0;
+    g.ZavCalcAllowed = g.ZavAideAllowed = g.ZavHelpAllowed = g.ZavTextAllowed = true;
+}
+
+// Once anything has called QCoreApplication::exit() (the program's tests end the program that
+// way), every modal loop returns at once; one turn of the application's own loop clears that.
+void AllowModalLoops() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+void MoveOver(QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), widget->mapToGlobal(QPointF(4, 4)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+class Selection : public test::MarovinTest {
+protected:
+    Selection() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        ResetGlobals();
+        AllowModalLoops();
+        main.Load();
+        main.show();
+        services.commands = &commands;
+        services.problemWindow = [this] {
+            calls.emplace_back("problem window");
+            return &problemWindow;
+        };
+        services.showProblemWindow = [this] { calls.emplace_back("show problem window"); };
+    }
+    ~Selection() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetGlobals();
+    }
+
+    bool ToolbarEnabled(int btn) const {
+        return main.barTop()->State(QString::number(btn)) == ButtonBar::Normal;
+    }
+    std::set<int> EnabledMenuItems() const {
+        std::set<int> enabled;
+        for (std::int16_t i = 0; i < kMenuItems; ++i) {
+            if (i != 14 && i != 15 && i != 17 && main.MenuItem(i)->isEnabled()) {
+                enabled.insert(i);
+            }
+        }
+        return enabled;
+    }
+    QString Status() const { return main.txtStatMessage()->text(); }
+    static QMdiSubWindow* Sub(QWidget* window) {
+        return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    }
+    QWidget* Active() const {
+        QMdiSubWindow* sub = main.MdiArea()->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+
+    frmStudent& OpenModeWindow() {
+        frmStudent* mode = frmStudent::Show(main, services);
+        QCoreApplication::processEvents();
+        return *mode;
+    }
+    frmTopic& OpenTopics(RunMode mode) {
+        frmStudent& student = OpenModeWindow();
+        switch (mode) {
+        case RunMode::Test:
+            student.cmdTest()->click();
+            break;
+        case RunMode::Practitioner:
+            student.cmdPractitioner()->click();
+            break;
+        case RunMode::Practice:
+            student.cmdPractice()->click();
+            break;
+        }
+        return *frmTopic::Instance();
+    }
+    // Checks the topics (numbers 1-10) and goes on with the toolbar's Next Form.
+    frmSubTopic& OpenSubTopics(std::initializer_list<int> topics,
+                               RunMode mode = RunMode::Practice) {
+        frmTopic& topic = OpenTopics(mode);
+        for (const int number : topics) {
+            topic.chkTopic(static_cast<std::size_t>(number - 1))->setChecked(true);
+        }
+        main.TBClick(5);
+        return *frmSubTopic::Instance();
+    }
+    // The template ids of topic n's sub-topics, in catalogue order.
+    static std::vector<std::int16_t> IdsOf(int topic) {
+        std::vector<std::int16_t> ids;
+        for (const CatalogueEntry& e :
+             CSubTopic::TopicLists()[static_cast<std::size_t>(topic - 1)].subTopics) {
+            ids.push_back(e.id);
+        }
+        return ids;
+    }
+    static std::vector<std::int16_t> Set(const CTemplate& list) {
+        std::vector<std::int16_t> ids;
+        for (std::int16_t i = 0; i < list.count(); ++i) {
+            ids.push_back(list.GetTemplateID(i));
+        }
+        return ids;
+    }
+    void FocusTheMainWindow() {
+        QApplication::setActiveWindow(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
+    test::TempFolder folder;
+    RecordingCommands commands;
+    frmMain main{&commands};
+    std::vector<int> pauses;
+    ScopedPause noWait{[this](int ms) { pauses.push_back(ms); }};
+    QWidget problemWindow;
+    SelectionServices services;
+    std::vector<std::string> calls;
+};
+
+// --- Mode window ----------------------------------------------------------------------------
+
+TEST_F(Selection, RunOpensTheModeWindowWithItsBarsMenusAndStatusText) {
+    frmStudent& mode = OpenModeWindow();
+    EXPECT_EQ(frmStudent::Instance(), &mode);
+    EXPECT_EQ(mode.windowTitle(), "Choose a Mode");
+    EXPECT_EQ(Active(), &mode);
+    EXPECT_TRUE(Sub(&mode)->isMaximized());
+    EXPECT_TRUE(Sub(&mode)->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(Status(), "Choose Either the 'Practice Mode' or the 'Test Mode'");
+    for (int btn : {0, 2, 3}) {
+        EXPECT_TRUE(ToolbarEnabled(btn)) << btn;
+    }
+    for (int btn : {1, 4, 5}) {
+        EXPECT_FALSE(ToolbarEnabled(btn)) << btn;
+    }
+    EXPECT_EQ(main.barTop()->Button("0")->toolTip(), "Back to Title Form");
+    EXPECT_EQ(EnabledMenuItems(), (std::set<int>{0, 1, 2, 3, 6, 7, 11, 19, 27, 28}));
+    EXPECT_EQ(mode.picTitle()->size(), QSize(400, 80));
+    EXPECT_EQ(mode.cmdPractice()->size(), QSize(244, 65));
+}
+
+TEST_F(Selection, ModeWindowStatusTextsFollowThePointer) {
+    frmStudent& mode = OpenModeWindow();
+    MoveOver(mode.cmdPractice());
+    EXPECT_EQ(Status(), "Click this button to practice problems");
+    MoveOver(mode.cmdTest());
+    EXPECT_EQ(Status(), "Click this button to take a test");
+    MoveOver(mode.cmdPractitioner());
+    MoveOver(mode.cmdReference());
+    EXPECT_EQ(Status(), "Click this button to take a test") << "those two leave the text alone";
+    MoveOver(&mode);
+    EXPECT_EQ(Status(), "Choose Either the 'Practice Mode' or the 'Test Mode'");
+    EXPECT_TRUE(mode.TBMessage(0));
+    EXPECT_EQ(Status(), "Go back to the title screen");
+    EXPECT_TRUE(mode.TBMessage(5));
+    EXPECT_EQ(Status(), "Go forward to the topic selection screen");
+    EXPECT_FALSE(mode.TBMessage(2));
+    EXPECT_FALSE(mode.TBClick(0));
+}
+
+TEST_F(Selection, TestModeIsSetBeforeTheTopicWindowLoads) {
+    frmStudent& mode = OpenModeWindow();
+    mode.cmdTest()->click();
+    EXPECT_EQ(G().runMode, RunMode::Test);
+    frmTopic* topic = frmTopic::Instance();
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->TitlePicture(), 305);
+    EXPECT_EQ(topic->Picture(0), 101);
+    EXPECT_EQ(topic->DownPicture(0), 104) << "checked: the red face";
+    EXPECT_EQ(Active(), topic);
+    EXPECT_TRUE(Sub(&mode)->isMinimized());
+    EXPECT_FALSE(mode.isEnabled());
+}
+
+TEST_F(Selection, EachModeButtonPicksItsPictures) {
+    const std::pair<RunMode, std::pair<int, int>> expected[] = {{RunMode::Practice, {303, 102}},
+                                                                {RunMode::Practitioner, {304, 103}},
+                                                                {RunMode::Test, {305, 104}}};
+    for (const auto& [runMode, pictures] : expected) {
+        frmTopic& topic = OpenTopics(runMode);
+        EXPECT_EQ(G().runMode, runMode);
+        EXPECT_EQ(topic.TitlePicture(), pictures.first);
+        EXPECT_EQ(topic.DownPicture(0), pictures.second);
+        main.TBClick(0); // back to the mode window
+        main.TBClick(0); // and to the title screen, which the test has none of
+    }
+}
+
+TEST_F(Selection, PractitionerApplicationsWaitsASecondAndOpensTheTopicWindow) {
+    frmStudent& mode = OpenModeWindow();
+    main.MenuClick(19);
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+    EXPECT_EQ(G().runMode, RunMode::Practitioner);
+    ASSERT_NE(frmTopic::Instance(), nullptr);
+    EXPECT_TRUE(Sub(&mode)->isMinimized());
+}
+
+TEST_F(Selection, OtherMenuCommandsWaitAndGoToTheMainWindow) {
+    frmStudent& mode = OpenModeWindow();
+    EXPECT_FALSE(mode.MenuClick(11));
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+    main.MenuClick(11);
+    EXPECT_EQ(commands.calls, std::vector<std::string>{"ShowCalculator"});
+}
+
+TEST_F(Selection, ReferenceOpensTheTextIndexAndComesBack) {
+    frmStudent& mode = OpenModeWindow();
+    G().runMode = RunMode::Practitioner;
+    mode.cmdReference()->click();
+    EXPECT_EQ(G().runMode, RunMode::Practitioner) << "the mode stays";
+    EXPECT_TRUE(IsFormOpen("Introduction"));
+    EXPECT_TRUE(Sub(&mode)->isMinimized());
+    EXPECT_FALSE(mode.isEnabled());
+    ChildForm* page = main.ActiveChild();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(dynamic_cast<QWidget*>(page), &mode);
+
+    page->FormPrev();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mode.isEnabled());
+    EXPECT_TRUE(Sub(&mode)->isMaximized());
+    EXPECT_EQ(Active(), &mode);
+    EXPECT_FALSE(IsFormOpen("Introduction"));
+}
+
+TEST_F(Selection, PreviousReturnsToTheTitleScreenAndReleasesTheWindow) {
+    // The title screen works from the program's folder; the test's own stays as it was.
+    const QString cwd = QDir::currentPath();
+    auto* title = new frmTitle(main, commands);
+    QMdiSubWindow* titleSub = main.MdiArea()->addSubWindow(title);
+    titleSub->show();
+    services.title = title;
+    frmStudent& mode = OpenModeWindow();
+    titleSub->showMinimized();
+    title->setEnabled(false);
+    const QPointer<frmStudent> gone = &mode;
+
+    main.TBClick(0);
+    EXPECT_EQ(frmStudent::Instance(), nullptr);
+    EXPECT_TRUE(title->isEnabled());
+    EXPECT_TRUE(titleSub->isMaximized());
+    EXPECT_EQ(Active(), title);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    delete titleSub;
+    QDir::setCurrent(cwd);
+    G().DefaultDir.clear();
+}
+
+TEST_F(Selection, ModeGridRowsAndColumns) {
+    // 3660 x 975-twip buttons: the upper row at (h - 2100) div 2, the lower 1125 below it.
+    for (const std::int32_t h : {6000, 9000, 9001, 11520}) {
+        const std::optional<ModeLayout> layout = LayoutModeWindow(12000, h);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->upperRow, (h - 2100) / 2);
+        EXPECT_EQ(layout->lowerRow, layout->upperRow + 1125);
+    }
+    const std::optional<ModeLayout> layout = LayoutModeWindow(12001, 9000);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->titleLeft, 6000 - 3000);
+    EXPECT_EQ(layout->leftColumn, 6000 - 3810);
+    EXPECT_EQ(layout->rightColumn, 6000 - 3810 + 3660 + 150);
+}
+
+TEST_F(Selection, ModeGridKeepsItsPlaceInASmallArea) {
+    EXPECT_FALSE(LayoutModeWindow(7470, 9000));
+    EXPECT_TRUE(LayoutModeWindow(7471, 9000));
+    EXPECT_FALSE(LayoutModeWindow(9000, 600 + 1200 + 2880));
+    EXPECT_TRUE(LayoutModeWindow(9000, 600 + 1200 + 2881));
+    // Never left of or above the area's first twip.
+    EXPECT_EQ(LayoutModeWindow(7471, 4681)->upperRow, (4681 - 2100) / 2);
+}
+
+TEST_F(Selection, TheModeWindowPlacesItsGridByTheLayout) {
+    frmStudent& mode = OpenModeWindow();
+    const std::optional<ModeLayout> layout =
+        LayoutModeWindow(mode.width() * kTwipsPerPixel, mode.height() * kTwipsPerPixel);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(mode.cmdPractice()->pos(), QPoint(window_frame::Pixels(layout->leftColumn),
+                                                window_frame::Pixels(layout->upperRow)));
+    EXPECT_EQ(mode.cmdReference()->pos(), QPoint(window_frame::Pixels(layout->rightColumn),
+                                                 window_frame::Pixels(layout->lowerRow)));
+    EXPECT_EQ(mode.picTitle()->y(), 40);
+}
+
+// --- Topic window ---------------------------------------------------------------------------
+
+TEST_F(Selection, TheTopicTableHoldsTenTopicsInTwelveSlots) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    EXPECT_EQ(topic.windowTitle(), "Choose One or More Topics");
+    EXPECT_EQ(topic.Topics().size(), 12u);
+    EXPECT_EQ(topic.TopicCount(), 10);
+    EXPECT_EQ(topic.chkTopicCount(), 10u);
+    EXPECT_EQ(topic.Topics()[6].title, "CAPM");
+    EXPECT_EQ(topic.Topics()[6].topicNumber, 7);
+    EXPECT_EQ(topic.Topics()[9].faceId, 137);
+    EXPECT_EQ(topic.MaxWidth(), 246 * kTwipsPerPixel);
+    EXPECT_EQ(topic.TotalHeight(), 10 * 28 * kTwipsPerPixel);
+    EXPECT_EQ(topic.chkTopic(0)->size(), QSize(246, 28));
+    EXPECT_EQ(topic.picTopic()->width(), 266 + (topic.vsbNature()->isHidden() ? 0 : 15));
+}
+
+TEST_F(Selection, FirstActivationOfTheTopicWindow) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    EXPECT_EQ(Status(), "Choose One or More Topics and then Click the Double-Forward Button");
+    EXPECT_FALSE(ToolbarEnabled(5));
+    EXPECT_FALSE(main.MenuItem(8)->isEnabled());
+    EXPECT_FALSE(topic.picTitle()->HasBorder());
+    EXPECT_EQ(EnabledMenuItems(), (std::set<int>{0, 1, 2, 6, 7, 11, 16, 27, 28}))
+        << "Close follows the open files";
+    EXPECT_EQ(main.MenuItem(16)->text(), "Select A&ll");
+    EXPECT_EQ(main.barTop()->Button("5")->toolTip(), "Go to Sub-topics Form");
+    EXPECT_TRUE(topic.TBMessage(0));
+    EXPECT_EQ(Status(), "Go back to the mode selection screen");
+    EXPECT_TRUE(topic.TBMessage(5));
+    EXPECT_EQ(Status(), "Go forward to the sub-topic selection screen");
+    MoveOver(topic.chkTopic(3));
+    EXPECT_EQ(Status(), "Click here to select this topic");
+}
+
+TEST_F(Selection, ASelectionEnablesNextAndBlinksTheTitle) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    topic.chkTopic(0)->click();
+    EXPECT_TRUE(ToolbarEnabled(5));
+    EXPECT_TRUE(main.MenuItem(8)->isEnabled());
+    EXPECT_TRUE(topic.timerAnimate()->isActive());
+    EXPECT_EQ(topic.timerAnimate()->interval(), 700);
+    EXPECT_FALSE(topic.picTitle()->HasBorder()) << "the border shows 700 ms later";
+    QTest::qWait(200);
+    topic.chkTopic(1)->click();
+    EXPECT_LT(topic.timerAnimate()->remainingTime(), 650) << "a second box keeps the rhythm";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topic.picTitle()->HasBorder(); }, 1500));
+
+    topic.chkTopic(0)->click();
+    topic.chkTopic(1)->click();
+    EXPECT_FALSE(topic.picTitle()->HasBorder()) << "removed at once";
+    EXPECT_FALSE(topic.timerAnimate()->isActive());
+    EXPECT_FALSE(ToolbarEnabled(5));
+    EXPECT_FALSE(main.MenuItem(8)->isEnabled());
+}
+
+TEST_F(Selection, TopicsCheckedSevenTwoNineGiveTwoSevenNine) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    for (std::size_t i : {6u, 1u, 8u}) {
+        topic.chkTopic(i)->click();
+    }
+    main.TBClick(5);
+    ASSERT_EQ(G().TopicList.count(), 3);
+    EXPECT_EQ(G().TopicList.GetElement(0), 2);
+    EXPECT_EQ(G().TopicList.GetElement(1), 7);
+    EXPECT_EQ(G().TopicList.GetElement(2), 9);
+    frmSubTopic* sub = frmSubTopic::Instance();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(Active(), sub);
+    EXPECT_TRUE(Sub(&topic)->isMinimized());
+    EXPECT_FALSE(topic.isEnabled());
+    EXPECT_EQ(sub->HeaderRows(), 3);
+    EXPECT_EQ(sub->SubTopicRows(), 16 + 9 + 15);
+}
+
+TEST_F(Selection, NextWithoutATopicSaysSoAndStays) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    topic.FormNext();
+    const Message expected{"Please make one or more topic selections", "Marovin", MsgButtons::Ok,
+                           MsgIcon::Information};
+    EXPECT_EQ(dialogs.Shown(), std::vector<Message>{expected});
+    EXPECT_EQ(frmSubTopic::Instance(), nullptr);
+    EXPECT_EQ(Active(), &topic);
+}
+
+TEST_F(Selection, SelectAllChecksEveryTopicAndFlipsTheCaption) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    main.MenuClick(16);
+    EXPECT_EQ(pauses, std::vector<int>{1000}) << "the window is asked first, and declines";
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_TRUE(topic.chkTopic(i)->isChecked()) << i;
+    }
+    EXPECT_TRUE(ToolbarEnabled(5));
+    EXPECT_TRUE(topic.timerAnimate()->isActive());
+    EXPECT_EQ(main.MenuItem(16)->text(), "Unselect A&ll");
+    main.MenuClick(16);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_FALSE(topic.chkTopic(i)->isChecked()) << i;
+    }
+    EXPECT_EQ(main.MenuItem(16)->text(), "Select A&ll");
+    main.MenuClick(16);
+    topic.Activate();
+    EXPECT_EQ(main.MenuItem(16)->text(), "Select A&ll") << "activation resets it";
+}
+
+TEST_F(Selection, MenuNextAndPreviousWaitASecond) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    topic.chkTopic(4)->click();
+    main.MenuClick(8);
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+    ASSERT_NE(frmSubTopic::Instance(), nullptr);
+    main.TBClick(0);
+    EXPECT_EQ(Active(), &topic);
+    EXPECT_EQ(pauses, std::vector<int>{1000}) << "toolbar clicks do not wait";
+    main.MenuClick(7);
+    EXPECT_EQ(pauses, (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(frmTopic::Instance(), nullptr);
+    EXPECT_EQ(Active(), frmStudent::Instance());
+    EXPECT_TRUE(frmStudent::Instance()->isEnabled());
+}
+
+TopicListFrame TopicFrame(std::int32_t wrapperHeight) {
+    TopicListFrame f;
+    f.clientWidth = 12000;
+    f.titleTop = 600;
+    f.titleWidth = 6000;
+    f.titleHeight = 1200;
+    f.frameTop = 2205;
+    f.frameWidth = 3990;
+    f.frameBorder = 15;
+    f.totalHeight = 4200;
+    f.boxCount = 10;
+    f.boxHeight = 420;
+    f.scrollWidth = 225;
+    f.clientHeight = wrapperHeight + f.frameTop + 600 + 2 * f.frameBorder;
+    return f;
+}
+
+TEST_F(Selection, TopicListNeedsFiftyThreeHundredFiftyTwips) {
+    for (const std::int32_t wrapper : {5350, 5000}) {
+        const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(wrapper));
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->needed, 5350);
+        EXPECT_TRUE(l->scrollShown);
+        EXPECT_EQ(l->scrollMax, 5350 - wrapper);
+        EXPECT_EQ(l->natureHeight, 5350);
+        EXPECT_EQ(l->gap, 100);
+        EXPECT_EQ(l->frameWidth, 3990 + 225) << "the frame widens by the bar";
+        EXPECT_EQ(l->scrollLeft, 3990 + 225 - 30 - 225);
+    }
+    const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5000));
+    EXPECT_EQ(l->scrollSmallChange, 35);
+    EXPECT_EQ(l->scrollLargeChange, 116);
+    EXPECT_EQ(l->boxTops[0], 150);
+    EXPECT_EQ(l->boxTops[1], 150 + 420 + 100);
+}
+
+TEST_F(Selection, ATallTopicListSpreadsTheSpareHeightOverTheNineGaps) {
+    for (const auto& [spare, gap] : {std::pair{900, 200}, {908, 200}, {909, 201}}) {
+        TopicListFrame f = TopicFrame(5350 + spare);
+        f.scrollShown = true;
+        f.frameWidth = 3990 + 225;
+        const std::optional<TopicListLayout> l = LayoutTopicList(f);
+        ASSERT_TRUE(l);
+        EXPECT_FALSE(l->scrollShown);
+        EXPECT_EQ(l->frameWidth, 3990) << "the bar goes, the frame narrows";
+        EXPECT_EQ(l->gap, gap);
+        EXPECT_EQ(l->natureHeight, 5350 + spare);
+        for (std::size_t i = 1; i < l->boxTops.size(); ++i) {
+            EXPECT_EQ(l->boxTops[i] - l->boxTops[i - 1], 420 + gap);
+        }
+    }
+}
+
+TEST_F(Selection, ATopicWindowTooSmallKeepsItsLayout) {
+    TopicListFrame f = TopicFrame(5000);
+    f.clientHeight = 600 + 1200 + 2880;
+    EXPECT_FALSE(LayoutTopicList(f));
+    f.clientHeight += 1;
+    EXPECT_TRUE(LayoutTopicList(f));
+    f.clientWidth = f.frameWidth;
+    EXPECT_FALSE(LayoutTopicList(f));
+}
+
+TEST_F(Selection, TheTopicWindowAppliesItsLayout) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    const std::optional<TopicListLayout>& l = topic.Layout();
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->needed, 5350);
+    EXPECT_EQ(topic.vsbNature()->isHidden(), !l->scrollShown);
+    EXPECT_EQ(topic.picTopic()->y(), 147) << "400 twips below the title";
+    EXPECT_EQ(topic.chkTopic(0)->y(), 10);
+    EXPECT_EQ(topic.chkTopic(0)->x(), (topic.picNature()->width() - 246) / 2);
+    if (l->scrollShown) {
+        EXPECT_EQ(topic.vsbNature()->maximum(), l->scrollMax);
+        topic.vsbNature()->setValue(150);
+        EXPECT_EQ(topic.picNature()->y(), -10);
+    }
+}
+
+// --- Sub-topic window -----------------------------------------------------------------------
+
+TEST_F(Selection, TheSubTopicWindowListsTheChosenTopics) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    EXPECT_EQ(sub.windowTitle(), "Choose One or More Sub-Topics");
+    EXPECT_EQ(sub.HeaderRows(), 1);
+    EXPECT_EQ(sub.SubTopicRows(), 7);
+    EXPECT_EQ(sub.lblSubTopic(0)->text(), "Single Cash Flows");
+    EXPECT_EQ(sub.chkSubTopic(0)->text(), "Future Value of a Single Cash Flow I");
+    EXPECT_EQ(sub.txtNum(0)->text(), "0");
+    EXPECT_EQ(sub.lblTotal()->text(), "0");
+    EXPECT_EQ(sub.TitlePicture(), 306);
+    EXPECT_EQ(sub.SelectAllPicture(), 300);
+    EXPECT_EQ(Status(), "Choose One or More Sub-Topics and then Click the Double-Forward Button");
+    EXPECT_EQ(main.barTop()->Button("0")->toolTip(), "Back to Topics Form");
+    EXPECT_EQ(main.barTop()->Button("5")->toolTip(), "Go to Practice Problems");
+    EXPECT_FALSE(ToolbarEnabled(5));
+    EXPECT_FALSE(main.MenuItem(8)->isEnabled());
+    EXPECT_TRUE(sub.TBMessage(0));
+    EXPECT_EQ(Status(), "Go back to the title selection screen");
+    EXPECT_TRUE(sub.TBMessage(5));
+    EXPECT_EQ(Status(), "Go forward to work on problems based on current selection");
+    MoveOver(sub.chkSubTopic(4));
+    EXPECT_EQ(Status(), "Difficulty level 3");
+    // The count box's bound: 0 to 999 in whole steps.
+    const CForVar& count = *sub.CountBound(0)->Var();
+    EXPECT_EQ(VariantToDouble(count.varUBound()), 999);
+    EXPECT_EQ(VariantToDouble(count.varLBound()), 0);
+    EXPECT_EQ(count.varType(), CForVar::kWhole);
+}
+
+TEST_F(Selection, CheckAndCountKeepInStep) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    sub.chkSubTopic(0)->click();
+    EXPECT_EQ(sub.txtNum(0)->text(), "1");
+    EXPECT_EQ(sub.lblTotal()->text(), "1");
+    EXPECT_TRUE(ToolbarEnabled(5));
+    EXPECT_TRUE(main.MenuItem(8)->isEnabled());
+    EXPECT_TRUE(sub.timerAnimate()->isActive());
+    sub.chkSubTopic(0)->click();
+    EXPECT_EQ(sub.txtNum(0)->text(), "0");
+    EXPECT_EQ(sub.lblTotal()->text(), "0");
+    EXPECT_FALSE(ToolbarEnabled(5));
+    EXPECT_FALSE(sub.timerAnimate()->isActive());
+
+    sub.txtNum(1)->setText("5");
+    EXPECT_TRUE(sub.chkSubTopic(1)->isChecked());
+    EXPECT_EQ(sub.lblTotal()->text(), "5");
+    sub.txtNum(1)->setText("0");
+    EXPECT_FALSE(sub.chkSubTopic(1)->isChecked());
+    EXPECT_EQ(sub.lblTotal()->text(), "0");
+    sub.txtNum(1)->setText("7");
+    sub.txtNum(1)->setText("");
+    EXPECT_FALSE(sub.chkSubTopic(1)->isChecked());
+    EXPECT_EQ(sub.txtNum(1)->text(), "0");
+}
+
+TEST_F(Selection, ATypedCountReachesTheTotalWhenTheBoxIsLeft) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    FocusTheMainWindow();
+    sub.txtNum(2)->setFocus();
+    ASSERT_TRUE(sub.txtNum(2)->hasFocus());
+    sub.txtNum(2)->selectAll();
+    QTest::keyClicks(sub.txtNum(2), "5");
+    EXPECT_EQ(sub.lblTotal()->text(), "5");
+    QTest::keyClicks(sub.txtNum(2), "7");
+    EXPECT_EQ(sub.lblTotal()->text(), "5") << "the check state did not change";
+    sub.txtNum(3)->setFocus();
+    EXPECT_EQ(sub.lblTotal()->text(), "57");
+
+    sub.txtNum(3)->selectAll();
+    QTest::keyClicks(sub.txtNum(3), "1000");
+    EXPECT_EQ(sub.lblTotal()->text(), "58");
+    sub.txtNum(4)->setFocus();
+    EXPECT_EQ(sub.txtNum(3)->text(), "999");
+    EXPECT_TRUE(sub.txtNum(3)->hasFocus()) << "back in the box";
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().text, "Value out of bounds [0, 999]");
+    EXPECT_EQ(sub.lblTotal()->text(), "58") << "not until the box is left again";
+    sub.txtNum(4)->setFocus();
+    EXPECT_EQ(sub.lblTotal()->text(), QString::number(57 + 999));
+}
+
+TEST_F(Selection, TheUpDownStaysWithinItsBounds) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    sub.updNum(0)->DownButton()->click();
+    EXPECT_EQ(sub.txtNum(0)->text(), "0");
+    sub.updNum(0)->UpButton()->click();
+    EXPECT_EQ(sub.txtNum(0)->text(), "1");
+    EXPECT_TRUE(sub.chkSubTopic(0)->isChecked());
+    EXPECT_EQ(sub.lblTotal()->text(), "1");
+    sub.txtNum(0)->setText("999");
+    sub.updNum(0)->UpButton()->click();
+    EXPECT_EQ(sub.txtNum(0)->text(), "999");
+    EXPECT_EQ(sub.lblTotal()->text(), "999");
+    sub.updNum(0)->DownButton()->click();
+    EXPECT_EQ(sub.lblTotal()->text(), "998");
+}
+
+TEST_F(Selection, SelectAllKeepsCountsAndUnselectAllClearsThem) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    sub.txtNum(2)->setText("3");
+    sub.cmdSelectAll()->click();
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_TRUE(sub.chkSubTopic(i)->isChecked()) << i;
+        EXPECT_EQ(sub.txtNum(i)->text(), i == 2 ? "3" : "1") << i;
+    }
+    EXPECT_EQ(sub.lblTotal()->text(), "9");
+    EXPECT_EQ(sub.SelectAllPicture(), 301);
+    EXPECT_EQ(main.MenuItem(16)->text(), "Unselect A&ll");
+
+    main.MenuClick(16);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_FALSE(sub.chkSubTopic(i)->isChecked()) << i;
+        EXPECT_EQ(sub.txtNum(i)->text(), "0") << i;
+    }
+    EXPECT_EQ(sub.lblTotal()->text(), "0");
+    EXPECT_FALSE(sub.timerAnimate()->isActive());
+    EXPECT_FALSE(sub.picTitle()->HasBorder());
+    EXPECT_FALSE(ToolbarEnabled(5));
+    EXPECT_EQ(sub.SelectAllPicture(), 300);
+}
+
+TEST_F(Selection, TwoOfOneSubTopicAndOneOfAnotherMakeTheSetInRowOrder) {
+    frmSubTopic& sub = OpenSubTopics({7, 2, 9});
+    const std::vector<std::int16_t> finite = IdsOf(2);
+    const std::vector<std::int16_t> capm = IdsOf(7);
+    // Rows are in catalogue order: the third row first, then a row of the next topic.
+    sub.txtNum(16 + 1)->setText("1");
+    sub.txtNum(0)->setText("2");
+    sub.txtNum(2)->setText("1");
+    main.TBClick(5);
+    EXPECT_EQ(Set(G().ProblemList),
+              (std::vector<std::int16_t>{finite[0], finite[0], finite[2], capm[1]}));
+    EXPECT_EQ(G().ProblemList.cursor(), 0) << "on the first id";
+    EXPECT_EQ(G().ProblemList.ID(), finite[0]);
+    EXPECT_EQ(calls, std::vector<std::string>{"show problem window"});
+    EXPECT_TRUE(Sub(&sub)->isMinimized());
+    EXPECT_FALSE(sub.isEnabled());
+}
+
+TEST_F(Selection, NextWithoutAProblemSaysSo) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    G().ProblemNumber = 4;
+    sub.chkSubTopic(0)->click();
+    sub.chkSubTopic(0)->click();
+    main.TBClick(5);
+    const Message expected{"Please make one or more sub-topic selections", "Marovin",
+                           MsgButtons::Ok, MsgIcon::Information};
+    EXPECT_EQ(dialogs.Shown(), std::vector<Message>{expected});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(G().ProblemList.count(), 0);
+    EXPECT_EQ(G().ProblemNumber, 4);
+    EXPECT_EQ(Active(), &sub);
+}
+
+TEST_F(Selection, NextSetsTheProblemNumberBackToZero) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    G().ProblemNumber = 4;
+    sub.txtNum(6)->setText("2");
+    main.TBClick(5);
+    EXPECT_EQ(G().ProblemNumber, 0);
+    EXPECT_EQ(G().ProblemList.count(), 2);
+}
+
+TEST_F(Selection, TestModeAsksThePreferencesBeforeTheProblemWindow) {
+    frmSubTopic& sub = OpenSubTopics({1}, RunMode::Test);
+    EXPECT_EQ(main.barTop()->Button("5")->toolTip(), "Start the Test");
+    EXPECT_TRUE(sub.TBMessage(5));
+    EXPECT_EQ(Status(), "Go forward to take a test based on the currently selected problems");
+    sub.chkSubTopic(3)->click();
+    QPointer<frmConfigureTestMode> asked;
+    QTimer::singleShot(0, [&] {
+        asked = qobject_cast<frmConfigureTestMode*>(QApplication::activeModalWidget());
+        calls.emplace_back("preferences");
+        if (asked) {
+            EXPECT_FALSE(asked->chkZavCalc()->isChecked());
+            asked->cmdOK()->click();
+        }
+    });
+    main.TBClick(5);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"problem window", "preferences", "show problem window"}));
+    EXPECT_FALSE(G().ZavCalcAllowed);
+    EXPECT_FALSE(G().ZavAideAllowed);
+    EXPECT_FALSE(G().ZavHelpAllowed);
+    EXPECT_FALSE(G().ZavTextAllowed);
+}
+
+TEST_F(Selection, WithoutTheProblemWindowThePreferencesAreAskedForTheSubTopicWindow) {
+    services.problemWindow = nullptr;
+    frmSubTopic& sub = OpenSubTopics({1}, RunMode::Test);
+    sub.chkSubTopic(0)->click();
+    QTimer::singleShot(0, [this] {
+        if (auto* asked = qobject_cast<frmConfigureTestMode*>(QApplication::activeModalWidget())) {
+            calls.emplace_back("preferences");
+            asked->chkZavHelp()->click();
+            asked->cmdOK()->click();
+        }
+    });
+    main.TBClick(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"preferences", "show problem window"}));
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_TRUE(G().ZavHelpAllowed);
+    EXPECT_FALSE(G().ZavCalcAllowed);
+}
+
+TEST_F(Selection, PracticeAndPractitionerModesAskNoPreferences) {
+    for (const RunMode mode : {RunMode::Practice, RunMode::Practitioner}) {
+        calls.clear();
+        frmSubTopic& sub = OpenSubTopics({1}, mode);
+        sub.chkSubTopic(0)->click();
+        main.TBClick(5);
+        EXPECT_EQ(calls, std::vector<std::string>{"show problem window"});
+        EXPECT_TRUE(G().ZavCalcAllowed);
+        main.MdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Selection, GenerateTestIsNoPractitionerTool) {
+    services.generateTest = [this] { calls.emplace_back("generate test"); };
+    frmSubTopic& practitioner = OpenSubTopics({1}, RunMode::Practitioner);
+    EXPECT_FALSE(main.MenuItem(18)->isEnabled());
+    practitioner.Unload();
+    main.MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    OpenSubTopics({1}, RunMode::Practice);
+    EXPECT_TRUE(main.MenuItem(18)->isEnabled());
+    main.MenuClick(18);
+    EXPECT_EQ(calls, std::vector<std::string>{"generate test"});
+}
+
+TEST_F(Selection, BackClearsTheTopicWindowAndReleasesTheSet) {
+    frmSubTopic& sub = OpenSubTopics({3, 5});
+    frmTopic* topic = frmTopic::Instance();
+    sub.chkSubTopic(0)->click();
+    G().ProblemList.AddTemplate(1500);
+    main.TBClick(0);
+    EXPECT_EQ(frmSubTopic::Instance(), nullptr);
+    EXPECT_EQ(G().ProblemList.count(), 0);
+    EXPECT_EQ(Active(), topic);
+    EXPECT_TRUE(topic->isEnabled());
+    EXPECT_TRUE(Sub(topic)->isMaximized());
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_FALSE(topic->chkTopic(i)->isChecked()) << i;
+    }
+    EXPECT_FALSE(ToolbarEnabled(5));
+    EXPECT_FALSE(topic->timerAnimate()->isActive());
+}
+
+TEST_F(Selection, AfterARunTheSubTopicWindowComesBackCleared) {
+    frmSubTopic& sub = OpenSubTopics({1});
+    sub.txtNum(1)->setText("4");
+    main.TBClick(5);
+    ASSERT_TRUE(Sub(&sub)->isMinimized());
+    ReturnToSelection(main, services, G().SubTopicList.count() > 0);
+    EXPECT_EQ(Active(), &sub);
+    EXPECT_TRUE(sub.isEnabled());
+    EXPECT_TRUE(Sub(&sub)->isMaximized());
+    EXPECT_FALSE(sub.chkSubTopic(1)->isChecked());
+    EXPECT_EQ(sub.txtNum(1)->text(), "0");
+    EXPECT_EQ(sub.lblTotal()->text(), "0");
+    EXPECT_FALSE(ToolbarEnabled(5));
+}
+
+TEST_F(Selection, AfterARunWithoutASelectionTheTopicWindowComesBack) {
+    ASSERT_EQ(G().SubTopicList.count(), 0);
+    ReturnToSelection(main, services, G().SubTopicList.count() > 0);
+    frmTopic* topic = frmTopic::Instance();
+    ASSERT_NE(topic, nullptr) << "loaded for the purpose";
+    EXPECT_EQ(Active(), topic);
+    EXPECT_FALSE(ToolbarEnabled(5));
+}
+
+TEST_F(Selection, EverySubTopicRowHasADotInItsLevelsColour) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    const CSubTopic& catalogue = G().SubTopicList;
+    ASSERT_EQ(sub.LevelDots().size(), static_cast<std::size_t>(sub.SubTopicRows()));
+    std::size_t row = 0;
+    for (std::int16_t e = 0; e < catalogue.count(); ++e) {
+        if (catalogue.ID(e) == -1) {
+            continue;
+        }
+        const frmSubTopic::LevelDot& dot = sub.LevelDots()[row];
+        EXPECT_EQ(dot.color, catalogue.LevelColor(e)) << e;
+        EXPECT_EQ(dot.centre.x(), sub.chkSubTopic(row)->x() / 2);
+        EXPECT_EQ(dot.centre.y(), sub.chkSubTopic(row)->y() + sub.chkSubTopic(row)->height() / 2);
+        ++row;
+    }
+}
+
+TEST_F(Selection, SubTopicColoursFollowTheMode) {
+    frmSubTopic& sub = OpenSubTopics({1}, RunMode::Practitioner);
+    EXPECT_EQ(sub.TitlePicture(), 307);
+    const QColor green = ColorFromRgb(PractitionerColor());
+    EXPECT_EQ(sub.lblSubTopic(0)->palette().color(QPalette::WindowText), green);
+    EXPECT_EQ(sub.lblTotal()->palette().color(QPalette::WindowText), green);
+    // (1200 - 1095) / 2 twips across, 50 pixels down.
+    EXPECT_EQ(sub.lblTotal()->pos(), QPoint(3, 50));
+    EXPECT_EQ(sub.cmdSelectAll()->size(), QSize(81, 33));
+}
+
+// --- The total's limit ----------------------------------------------------------------------
+
+TEST_F(Selection, ATotalBeyondTheSetsCapacityIsRefusedNotWrapped) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    ASSERT_GE(sub.SubTopicRows(), 33);
+    for (std::size_t i = 0; i < 32; ++i) {
+        sub.txtNum(i)->setText("999");
+    }
+    EXPECT_EQ(sub.Total(), 32 * 999);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    // 33 rows at 999 would be 32,967, past what 16 bits hold: the row is lowered to fit.
+    sub.txtNum(32)->setText("999");
+    EXPECT_EQ(sub.txtNum(32)->text(), QString::number(kMaxProblemTotal - 32 * 999));
+    EXPECT_TRUE(sub.chkSubTopic(32)->isChecked());
+    EXPECT_EQ(sub.Total(), kMaxProblemTotal);
+    EXPECT_EQ(sub.lblTotal()->text(), "32760");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              "The total number of problems cannot exceed 32,760: the count of \"" +
+                  sub.chkSubTopic(32)->text().toStdString() + "\" has been lowered to 792.");
+    EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Exclamation);
+
+    // A further row cannot add a single problem.
+    sub.chkSubTopic(33)->click();
+    EXPECT_FALSE(sub.chkSubTopic(33)->isChecked());
+    EXPECT_EQ(sub.txtNum(33)->text(), "0");
+    EXPECT_EQ(sub.Total(), kMaxProblemTotal);
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+
+    main.TBClick(5);
+    EXPECT_EQ(G().ProblemList.count(), kMaxProblemTotal);
+    EXPECT_EQ(calls, std::vector<std::string>{"show problem window"});
+    EXPECT_EQ(dialogs.Shown().size(), 2u) << "no word from a full set";
+}
+
+TEST_F(Selection, SelectAllAtTheLimitSaysSoOnce) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    for (std::size_t i = 0; i < 32; ++i) {
+        sub.txtNum(i)->setText("999");
+    }
+    sub.txtNum(32)->setText("792");
+    ASSERT_EQ(sub.Total(), kMaxProblemTotal);
+    sub.MenuClickSelectAll(1);
+    EXPECT_EQ(sub.Total(), kMaxProblemTotal);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text.rfind("The total number of problems cannot exceed 32,760: "
+                                            "the counts of ",
+                                            0),
+              0u);
+}
+
+TEST_F(Selection, NextRefusesATotalStillBeingTyped) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    for (std::size_t i = 0; i < 32; ++i) {
+        sub.txtNum(i)->setText("999");
+    }
+    sub.txtNum(32)->setText("1");
+    FocusTheMainWindow();
+    sub.txtNum(32)->setFocus();
+    sub.txtNum(32)->selectAll();
+    QTest::keyClicks(sub.txtNum(32), "999");
+    EXPECT_EQ(sub.Total(), 32 * 999 + 1) << "not yet left";
+    main.TBClick(5);
+    EXPECT_TRUE(calls.empty()) << "no problem window";
+    EXPECT_EQ(sub.txtNum(32)->text(), "792");
+    EXPECT_EQ(sub.Total(), kMaxProblemTotal);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+
+    // A count out of its bounds is put right by the box's own check first.
+    sub.txtNum(32)->selectAll();
+    QTest::keyClicks(sub.txtNum(32), "1000");
+    main.TBClick(5);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(dialogs.Shown().back().text, "Value out of bounds [0, 999]");
+}
+
+// --- Sub-topic layout -----------------------------------------------------------------------
+
+SubTopicListFrame SubTopicFrame(std::int32_t clientHeight) {
+    SubTopicListFrame f;
+    f.clientWidth = 15000;
+    f.clientHeight = clientHeight;
+    f.titleTop = 600;
+    f.titleWidth = 6000;
+    f.titleHeight = 1200;
+    f.listTop = 2205;
+    f.listWidth = 6000;
+    f.frameBorder = 15;
+    // Two topics of 7 and 16 sub-topics: 25 rows.
+    f.rowHeights.push_back(345);
+    f.rowHeights.insert(f.rowHeights.end(), 7, 315);
+    f.rowHeights.push_back(345);
+    f.rowHeights.insert(f.rowHeights.end(), 16, 315);
+    f.scrollWidth = 225;
+    f.legendWidth = 1200;
+    f.legendHeight = 1500;
+    f.totalWidth = 1200;
+    f.totalHeight = 1500;
+    return f;
+}
+
+TEST_F(Selection, TwentyFiveRowsSpreadEvenlyInATallWindow) {
+    const SubTopicListFrame f = SubTopicFrame(14000);
+    const std::optional<SubTopicListLayout> l = LayoutSubTopicList(f);
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->scrollShown);
+    EXPECT_EQ(l->contentHeight, 24 * 100 + 2 * 345 + 23 * 315 + 250);
+    EXPECT_EQ(l->listHeight, 14000 - (2205 + 650));
+    EXPECT_GE(l->gap, 100);
+    EXPECT_EQ(l->gap, (l->wrapperHeight - l->contentHeight) / 24 + 100);
+    EXPECT_EQ(l->rowTops[0], 150);
+    for (std::size_t i = 1; i < l->rowTops.size(); ++i) {
+        EXPECT_EQ(l->rowTops[i] - (l->rowTops[i - 1] + f.rowHeights[i - 1]), l->gap) << i;
+    }
+}
+
+TEST_F(Selection, RowsThatDoNotFitGetTheScrollBar) {
+    SubTopicListFrame f = SubTopicFrame(12000);
+    std::optional<SubTopicListLayout> l = LayoutSubTopicList(f);
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->scrollShown);
+    EXPECT_EQ(l->gap, 100);
+    EXPECT_EQ(l->listWidth, 6000 + 225);
+    EXPECT_EQ(l->scrollLeft, 6000 + 225 - 30 - 225);
+    EXPECT_EQ(l->natureHeight, l->contentHeight);
+    const std::int32_t overflow = l->contentHeight - l->wrapperHeight;
+    EXPECT_EQ(l->scrollMax, overflow / 2);
+    EXPECT_EQ(l->scrollSmallChange, l->scrollMax / 20);
+    EXPECT_EQ(l->scrollLargeChange, l->scrollMax / 5);
+
+    // Growing until they fit: the bar goes and the frame shrinks back.
+    f.scrollShown = true;
+    f.listWidth = 6000 + 225;
+    f.clientHeight = 14000;
+    l = LayoutSubTopicList(f);
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->scrollShown);
+    EXPECT_EQ(l->listWidth, 6000);
+}
+
+TEST_F(Selection, ASmallOverflowStillScrolls) {
+    EXPECT_EQ(SubTopicScrollRange(38).maximum, 19);
+    EXPECT_EQ(SubTopicScrollRange(38).smallChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(39).maximum, 20) << "halves to even";
+    EXPECT_EQ(SubTopicScrollRange(8).smallChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(8).largeChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(100000).maximum, 32767);
+}
+
+TEST_F(Selection, ASubTopicWindowTooSmallKeepsItsLayout) {
+    SubTopicListFrame f = SubTopicFrame(600 + 1200 + 2160);
+    EXPECT_FALSE(LayoutSubTopicList(f));
+    f.clientHeight += 1;
+    EXPECT_TRUE(LayoutSubTopicList(f));
+    f.clientWidth = f.listWidth;
+    EXPECT_FALSE(LayoutSubTopicList(f));
+}
+
+TEST_F(Selection, LegendAndTotalKeepClearOfTheEdgesAndTheList) {
+    struct Case {
+        std::int32_t width;
+        std::int32_t legend;
+        std::int32_t total;
+    };
+    // Wide; narrow enough to pin both to the edges; so narrow that they end at the list.
+    for (const Case& c : {Case{10000, 350, 8450}, Case{8600, 45, 7355}, Case{6100, -1150, 6050}}) {
+        SubTopicListFrame f = SubTopicFrame(14000);
+        f.clientWidth = c.width;
+        const std::optional<SubTopicListLayout> l = LayoutSubTopicList(f);
+        ASSERT_TRUE(l) << c.width;
+        EXPECT_EQ(l->legendLeft, c.legend) << c.width;
+        EXPECT_EQ(l->totalLeft, c.total) << c.width;
+        EXPECT_EQ(l->legendTop, 7000 - 750);
+        EXPECT_EQ(l->selectAllLeft, l->totalLeft);
+        EXPECT_EQ(l->selectAllTop, l->totalTop + 1500 + 75);
+    }
+}
+
+TEST_F(Selection, TheSubTopicWindowScrollsByTwoTwipsAUnit) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    const std::optional<SubTopicListLayout>& l = sub.Layout();
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(l->scrollShown) << "46 rows never fit the test's window";
+    EXPECT_FALSE(sub.vsbNature()->isHidden());
+    EXPECT_EQ(sub.vsbNature()->maximum(), l->scrollMax);
+    EXPECT_EQ(sub.vsbNature()->width(), 15);
+    sub.vsbNature()->setValue(75);
+    EXPECT_EQ(sub.picNature()->y(), -10);
+}
+
+// --- Test preferences -----------------------------------------------------------------------
+
+class TestPreferences : public test::MarovinTest {
+protected:
+    TestPreferences() {
+        ResetGlobals();
+        AllowModalLoops();
+    }
+    ~TestPreferences() override { ResetGlobals(); }
+
+    // Ticks the named boxes once the dialog shows, then presses OK.
+    int Answer(frmConfigureTestMode& dialog, std::vector<QCheckBox*> ticks) {
+        QTimer::singleShot(0, [&dialog, ticks] {
+            for (QCheckBox* box : ticks) {
+                box->click();
+            }
+            dialog.cmdOK()->click();
+        });
+        return dialog.exec();
+    }
+
+    QWidget displayForm;
+};
+
+TEST_F(TestPreferences, OkWithNothingCheckedTurnsEveryAidOff) {
+    frmConfigureTestMode dialog;
+    dialog.SetDisplayForm(&displayForm);
+    EXPECT_EQ(Answer(dialog, {}), QDialog::Accepted);
+    EXPECT_FALSE(G().ZavCalcAllowed);
+    EXPECT_FALSE(G().ZavAideAllowed);
+    EXPECT_FALSE(G().ZavHelpAllowed);
+    EXPECT_FALSE(G().ZavTextAllowed);
+}
+
+TEST_F(TestPreferences, TheCheckedAidsAreAllowed) {
+    frmConfigureTestMode dialog;
+    dialog.SetDisplayForm(&displayForm);
+    Answer(dialog, {dialog.chkZavCalc(), dialog.chkZavText()});
+    EXPECT_TRUE(G().ZavCalcAllowed);
+    EXPECT_FALSE(G().ZavAideAllowed);
+    EXPECT_FALSE(G().ZavHelpAllowed);
+    EXPECT_TRUE(G().ZavTextAllowed);
+
+    frmConfigureTestMode second;
+    EXPECT_FALSE(second.chkZavCalc()->isChecked()) << "every test asks afresh";
+    EXPECT_FALSE(second.chkZavText()->isChecked());
+}
+
+TEST_F(TestPreferences, WithoutADisplayFormNothingIsAsked) {
+    frmConfigureTestMode dialog;
+    G().ZavAideAllowed = false;
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "Display Form Not Initialized");
+    EXPECT_TRUE(G().ZavCalcAllowed);
+    EXPECT_FALSE(G().ZavAideAllowed);
+}
+
+TEST_F(TestPreferences, EnterAnswersOk) {
+    frmConfigureTestMode dialog;
+    dialog.SetDisplayForm(&displayForm);
+    QTimer::singleShot(0, [&dialog] {
+        dialog.chkZavAide()->click();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(G().ZavAideAllowed);
+    EXPECT_FALSE(G().ZavCalcAllowed);
+}
+
+TEST_F(TestPreferences, OnlyOkLeaves) {
+    frmConfigureTestMode dialog;
+    dialog.SetDisplayForm(&displayForm);
+    QTimer::singleShot(0, [&dialog] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.cmdOK()->click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.windowTitle(), "Test Mode Preferences");
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+}
+
+TEST_F(TestPreferences, TheDesignsSizes) {
+    frmConfigureTestMode dialog;
+    EXPECT_EQ(dialog.fraDisplay()->size(), QSize(97, 161));
+    EXPECT_EQ(dialog.cmdOK()->size(), QSize(82, 36));
+    EXPECT_EQ(dialog.picTitle()->size(), QSize(400, 80));
+    EXPECT_EQ(dialog.chkZavCalc()->text(), "ZavCalc");
+    EXPECT_EQ(dialog.chkZavCalc()->pos(), QPoint(16, 24));
+    EXPECT_EQ(dialog.chkZavText()->pos(), QPoint(16, 120));
+    EXPECT_EQ(dialog.picTitle()->y(), 20);
+    EXPECT_EQ(dialog.fraDisplay()->y(), 20 + 80 + 13);
+    EXPECT_EQ(dialog.cmdOK()->x() + dialog.cmdOK()->width(), dialog.width() - 13);
+}
+
+// --- Pictures -------------------------------------------------------------------------------
+
+TEST(SelectionPictures, EveryNumberedPictureHasItsSize) {
+    for (int id = kFirstTopicFace; id <= kLastTopicFace; ++id) {
+        EXPECT_EQ(SelectionBitmap(id).size(), QSize(240, 24)) << id;
+    }
+    for (int id = 303; id <= 308; ++id) {
+        EXPECT_EQ(SelectionBitmap(id).size(), QSize(400, 80)) << id;
+    }
+    EXPECT_EQ(SelectionBitmap(202).size(), QSize(800, 600));
+    EXPECT_EQ(SelectionBitmap(300).size(), QSize(80, 32));
+    EXPECT_EQ(SelectionBitmap(301).size(), QSize(80, 32));
+    EXPECT_TRUE(SelectionBitmap(302).isNull());
+    EXPECT_EQ(SelectionBitmap(303, 2.0).size(), QSize(800, 160)) << "drawn for the density";
+    EXPECT_EQ(ModeButtonPicture(ModeFace::Reference, 1.0).size(), QSize(240, 60));
+    EXPECT_EQ(ModeTitlePicture(1.0).size(), QSize(400, 80));
+    EXPECT_EQ(TestPreferencesTitlePicture(1.0).size(), QSize(400, 80));
+    EXPECT_EQ(TotalPicture(1.0).size(), QSize(80, 100));
+    EXPECT_EQ(LegendPicture(1.0).size(), QSize(80, 100));
+}
+
+TEST(SelectionPictures, ACheckedFaceWritesInTheModesColour) {
+    // Count the pixels near each mode colour: the mode's face has some, the plain face none.
+    const auto pixelsNear = [](const QImage& image, const QColor& color) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                        std::abs(c.blue() - color.blue()) <
+                    20) {
+                    ++n;
+                }
+            }
+        }
+        return n;
+    };
+    const QColor red = ColorFromRgb(TestColor());
+    const QColor blue = ColorFromRgb(PracticeColor());
+    EXPECT_GT(pixelsNear(SelectionBitmap(104).toImage(), red), 20);
+    EXPECT_EQ(pixelsNear(SelectionBitmap(101).toImage(), red), 0);
+    EXPECT_GT(pixelsNear(SelectionBitmap(102).toImage(), blue), 20);
+    EXPECT_EQ(pixelsNear(SelectionBitmap(101).toImage(), blue), 0);
+}
+
+// --- The program ----------------------------------------------------------------------------
+
+class NoFileDialogs : public FileDialogs {
+public:
+    std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return {}; }
+    std::optional<FileChoice> ShowOpen(QWidget*) override { return {}; }
+};
+
+TEST(SelectionProgram, TheTitleScreensRunOpensTheModeWindow) {
+    test::TempFolder folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.path().string()));
+    RecordingDialogs dialogs;
+    ScopedDialogs guard(dialogs);
+    NoFileDialogs files;
+    ResetGlobals();
+    {
+        Program program(files);
+        program.StartWithoutSplash();
+        ASSERT_NE(program.Title(), nullptr);
+        program.Title()->barRun()->Button(QStringLiteral("Button1"))->click();
+        QCoreApplication::processEvents();
+        frmStudent* mode = frmStudent::Instance();
+        ASSERT_NE(mode, nullptr);
+        EXPECT_EQ(program.Main().ActiveChild(), mode);
+        EXPECT_TRUE(program.Title()->IsMinimised());
+        EXPECT_FALSE(program.Title()->isEnabled());
+        EXPECT_FALSE(program.Main().barTop()->parentWidget()->isHidden());
+
+        program.Main().TBClick(0);
+        EXPECT_EQ(frmStudent::Instance(), nullptr);
+        EXPECT_EQ(program.Main().ActiveChild(), program.Title());
+        EXPECT_TRUE(program.Title()->isEnabled());
+        EXPECT_FALSE(program.Title()->IsMinimised());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ResetGlobals();
+}
+
+} // namespace
+} // namespace marovin

@@ -362,12 +362,14 @@ void frmTitle::RunProgram() {
 }
 
 void frmTitle::HandOver() {
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->showMinimized();
-    } else {
-        showMinimized();
-    }
+    // Disabled first: a subwindow that minimises takes the focus, and with it the activation,
+    // back from the window just opened unless it cannot.
     setEnabled(false);
+    QWidget* frame = SubWindow() ? static_cast<QWidget*>(SubWindow()) : this;
+    const bool frameEnabled = frame->isEnabled();
+    frame->setEnabled(false);
+    frame->showMinimized();
+    frame->setEnabled(frameEnabled);
     m_main.TBShow();
 }
 

@@ -19,6 +19,27 @@ public:
     // varDisplayMode 3 keeps a variable out of the graphsheet's choice of axis.
     static constexpr std::int16_t kNotPlottable = 3;
 
+    // A variable as a template declares it on a worksheet window, the eleven fields at once.
+    static CForVar Declared(const std::string& varName, const Variant& varVal,
+                            std::int16_t varType, std::int16_t varDecimal, bool varSolve,
+                            const Variant& varLBound, const Variant& varUBound,
+                            const Variant& varIncrement, const std::string& prefix,
+                            const std::string& suffix, std::int16_t displayMode) {
+        CForVar v;
+        v.m_varName = varName;
+        v.m_varVal = varVal;
+        v.m_varType = varType;
+        v.m_varDecimal = varDecimal;
+        v.m_varSolve = varSolve;
+        v.m_varLBound = varLBound;
+        v.m_varUBound = varUBound;
+        v.m_varIncrement = varIncrement;
+        v.m_varPrefix = prefix;
+        v.m_varSuffix = suffix;
+        v.m_varDisplayMode = displayMode;
+        return v;
+    }
+
     const std::string& varName() const { return m_varName; }
     void setVarName(std::string vNewValue) { m_varName = std::move(vNewValue); }
     const Variant& varVal() const { return m_varVal; }

@@ -171,19 +171,8 @@ void frmWork::AddVar(const std::string& varName, const Variant& varVal, std::int
                      const Variant& varUBound, const Variant& varIncrement,
                      const std::string& prefix, const std::string& suffix,
                      std::int16_t displayMode) {
-    CForVar v;
-    v.setVarName(varName);
-    v.setVarVal(varVal);
-    v.setVarType(varType);
-    v.setVarDecimal(varDecimal);
-    v.setVarSolve(varSolve);
-    v.setVarLBound(varLBound);
-    v.setVarUBound(varUBound);
-    v.setVarIncrement(varIncrement);
-    v.setVarPrefix(prefix);
-    v.setVarSuffix(suffix);
-    v.setVarDisplayMode(displayMode);
-    m_Vars.push_back(std::move(v));
+    m_Vars.push_back(CForVar::Declared(varName, varVal, varType, varDecimal, varSolve, varLBound,
+                                       varUBound, varIncrement, prefix, suffix, displayMode));
 }
 
 void frmWork::AddVarAndResource(const std::string& varName, const Variant& varVal,

@@ -82,19 +82,8 @@ private:
                  std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
                  const Variant& varUBound, const Variant& varIncrement, const std::string& prefix,
                  const std::string& suffix, const Variant& picture, std::int16_t displayMode) {
-        CForVar v;
-        v.setVarName(varName);
-        v.setVarVal(varVal);
-        v.setVarType(varType);
-        v.setVarDecimal(varDecimal);
-        v.setVarSolve(varSolve);
-        v.setVarLBound(varLBound);
-        v.setVarUBound(varUBound);
-        v.setVarIncrement(varIncrement);
-        v.setVarPrefix(prefix);
-        v.setVarSuffix(suffix);
-        v.setVarDisplayMode(displayMode);
-        vars.push_back(std::move(v));
+        vars.push_back(CForVar::Declared(varName, varVal, varType, varDecimal, varSolve, varLBound,
+                                         varUBound, varIncrement, prefix, suffix, displayMode));
         pictures.push_back(picture);
     }
 };

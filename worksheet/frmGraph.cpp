@@ -9,6 +9,7 @@
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/Resources.h"
+#include "worksheet/frmWork.h"
 #include "worksheet/frmGraphParameters.h"
 
 #include <QApplication>
@@ -508,22 +509,7 @@ bool frmGraph::TBClick(std::int16_t btn) {
     }
 }
 
-bool frmGraph::TBMessage(std::int16_t btn) {
-    switch (btn) {
-    case 0:
-        m_main.StatBarMessage(QStringLiteral("Go back to the sub-topic selection screen"));
-        break;
-    case 1:
-        m_main.StatBarMessage(QStringLiteral("Go back to the previous problem"));
-        break;
-    case 4:
-        m_main.StatBarMessage(QStringLiteral("Go forward to the next problem"));
-        break;
-    default:
-        return false;
-    }
-    return true;
-}
+bool frmGraph::TBMessage(std::int16_t btn) { return ProblemToolbarMessage(m_main, btn); }
 
 void frmGraph::UpdateStatBar() { m_main.StatBarMessage(QString::fromLatin1(kStatus)); }
 

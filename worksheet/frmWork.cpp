@@ -514,16 +514,18 @@ bool frmWork::TBClick(std::int16_t btn) {
     }
 }
 
-bool frmWork::TBMessage(std::int16_t btn) {
+bool frmWork::TBMessage(std::int16_t btn) { return ProblemToolbarMessage(m_main, btn); }
+
+bool ProblemToolbarMessage(frmMain& main, std::int16_t btn) {
     switch (btn) {
     case 0:
-        m_main.StatBarMessage(QStringLiteral("Go back to the sub-topic selection screen"));
+        main.StatBarMessage(QStringLiteral("Go back to the sub-topic selection screen"));
         break;
     case 1:
-        m_main.StatBarMessage(QStringLiteral("Go back to the previous problem"));
+        main.StatBarMessage(QStringLiteral("Go back to the previous problem"));
         break;
     case 4:
-        m_main.StatBarMessage(QStringLiteral("Go forward to the next problem"));
+        main.StatBarMessage(QStringLiteral("Go forward to the next problem"));
         break;
     default:
         return false;

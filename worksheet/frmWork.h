@@ -212,4 +212,8 @@ private:
     QPushButton* m_cmdNormal = nullptr;
 };
 
+// The status texts of the toolbar buttons both problem aid windows share (the sub-topics, the
+// previous and the next problem); false for any other button.
+bool ProblemToolbarMessage(frmMain& main, std::int16_t btn);
+
 } // namespace marovin

@@ -40,8 +40,8 @@ bool IsClassCode(const std::string& code) {
 void CopyBytes(BinaryFile& source, std::int64_t from, std::int64_t to, BinaryFile& dest) {
     source.Seek(from);
     while (source.Tell() < to) {
-        const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(
-            to - source.Tell(), static_cast<std::int64_t>(kCopyPiece)));
+        const auto piece = static_cast<std::size_t>(
+            std::min<std::int64_t>(to - source.Tell(), static_cast<std::int64_t>(kCopyPiece)));
         const std::string bytes = source.Read(piece);
         if (bytes.empty()) {
             break;
@@ -59,7 +59,9 @@ struct CFile::ScanResult {
     CTemplate ids;
 };
 
-CFile::CFile() { ResetFile(); }
+CFile::CFile() {
+    ResetFile();
+}
 
 CFile::~CFile() = default;
 
@@ -135,6 +137,7 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         templateObj = std::move(scan.ids);
         OpenFile();
         m_FileMode = kModeReview;
+        m_Count = scan.count;
         return true;
     }
     ShowInvalidFileMessage();
@@ -198,8 +201,7 @@ void CFile::CloseFile() {
 
 void CFile::ResetFile() {
     if (IsFileOpen()) {
-        Say("CFile:ResetVars:  Close file before resetting variables",
-            MsgIcon::Critical);
+        Say("CFile:ResetVars:  Close file before resetting variables", MsgIcon::Critical);
         return;
     }
     m_Name.clear();
@@ -268,7 +270,9 @@ void CFile::ReplaceWithEmptyFile() {
     throw MarovinError("cannot make a new file '" + m_Name + "'");
 }
 
-void CFile::FileOutStringBinary(const std::string& strOut) { m_File.Write(strOut + "#"); }
+void CFile::FileOutStringBinary(const std::string& strOut) {
+    m_File.Write(strOut + "#");
+}
 
 std::string CFile::FileInStringBinary() {
     // Read in pieces up to the terminator; the end of the file, or the longest string the format
@@ -276,7 +280,8 @@ std::string CFile::FileInStringBinary() {
     std::string result;
     while (result.size() < kMaxString) {
         const std::int64_t start = m_File.Tell();
-        const std::string piece = m_File.Read(std::min<std::size_t>(256, kMaxString - result.size()));
+        const std::string piece =
+            m_File.Read(std::min<std::size_t>(256, kMaxString - result.size()));
         const std::size_t hash = piece.find('#');
         if (hash != std::string::npos) {
             result.append(piece, 0, hash);
@@ -352,8 +357,7 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     m_File.ClearPastEnd();
     m_PrevPos = m_File.GetLong();
     m_NextPos = m_File.GetLong();
-    if (m_FileMode == kModeReview && !m_Stored &&
-        (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
+    if (m_FileMode == kModeReview && !m_Stored && (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
         m_FurthestNext = m_NextPos;
     }
     probNum = m_File.GetInteger();

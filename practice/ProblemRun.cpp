@@ -8,13 +8,19 @@
 #include "core/CFile.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "practice/TextExport.h"
+#include "practice/frmPrintToFile.h"
 #include "shell/ShellCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmWeb.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/FormServices.h"
+#include "widgets/TextPrinter.h"
+#include "widgets/TextWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -23,6 +29,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace marovin {
@@ -158,12 +166,11 @@ ProblemRun::ProblemRun(frmMain& main, frmProb& window, ProblemRunServices servic
     // A reviewed file takes every answer as it is given (after the window has marked it), so
     // no way out of the review, File > Close and Exit included, loses the last answers.
     for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
-        QObject::connect(window.optAnswer(i), &QRadioButton::clicked, window.optAnswer(i),
-                         [this] {
-                             if (!m_ended && IsReviewRun()) {
-                                 SaveProblemState();
-                             }
-                         });
+        QObject::connect(window.optAnswer(i), &QRadioButton::clicked, window.optAnswer(i), [this] {
+            if (!m_ended && IsReviewRun()) {
+                SaveProblemState();
+            }
+        });
     }
 }
 
@@ -172,8 +179,8 @@ ProblemRun::~ProblemRun() {
         CurrentRun() = nullptr;
     }
     // No aid window outlives the problem it was opened for.
-    for (QPointer<QWidget>* slot : {&m_AideForm, &m_DocForm, &m_WorksheetForm, &m_GraphForm,
-                                    &m_HelpForm, &m_TextForm}) {
+    for (QPointer<QWidget>* slot :
+         {&m_AideForm, &m_DocForm, &m_WorksheetForm, &m_GraphForm, &m_HelpForm, &m_TextForm}) {
         if (*slot) {
             UnloadWindow(*slot);
         }
@@ -304,8 +311,7 @@ void ProblemRun::ProbNext() {
     }
     // Past the last id the set starts again, so new problems follow from the same selection.
     g.ProblemList.NextTemplate();
-    if (g.TempProblemFile.NewProb() &&
-        g.ProblemNumber < std::numeric_limits<std::int16_t>::max()) {
+    if (g.TempProblemFile.NewProb() && g.ProblemNumber < std::numeric_limits<std::int16_t>::max()) {
         ++g.ProblemNumber;
     }
     window->ShowProblem();
@@ -397,6 +403,114 @@ void ProblemRun::SkipToLastProblem() {
 }
 
 // --- Leaving --------------------------------------------------------------------------------
+
+// --- Problems as text -----------------------------------------------------------------------
+
+namespace {
+
+std::int16_t LabelNumber(const QLabel& label) {
+    const double value = std::clamp(Val(label.text().toStdString()), 0.0,
+                                    double{std::numeric_limits<std::int16_t>::max()});
+    return CInt(value);
+}
+
+std::optional<ShownProblem> ShownOf(frmProb* window) {
+    if (!window || !window->ProbTemplate()) {
+        return std::nullopt;
+    }
+    TemplateClass& problem = *window->ProbTemplate();
+    ShownProblem shown;
+    shown.question = window->QuestionText();
+    const std::int16_t count = std::clamp<std::int16_t>(problem.numAns(), 0, frmProb::kMaxAnswers);
+    for (std::int16_t k = 0; k < count; ++k) {
+        shown.options.push_back(problem.FormatAnswer(k));
+    }
+    shown.correctIdx = problem.CorrectIdx();
+    shown.number = LabelNumber(*window->lblNumber());
+    return shown;
+}
+
+} // namespace
+
+std::function<void()> ProblemRun::TextFileMenuState() {
+    return [main = QPointer<frmMain>(&m_main)] {
+        if (main) {
+            main->MenuState(0, false);
+            main->MenuState(3, true);
+        }
+    };
+}
+
+void ProblemRun::PrintToEditor() {
+    frmProb* window = m_window;
+    if (!window) {
+        return;
+    }
+    frmPrintToFile dialog(window);
+    dialog.setTotalProblems(G().ProblemList.count());
+    dialog.setCurrentProblem(LabelNumber(*window->lblNumber()));
+    dialog.exec();
+    if (dialog.EndProblem() > 0 && dialog.StartProblem() > 0) {
+        PrintProblem(dialog.StartProblem(), dialog.EndProblem(), dialog.AnswersAtBottom());
+    }
+}
+
+void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool answersAtBottom) {
+    Globals& g = G();
+    ProblemExport job;
+    if (g.SaveFile.IsFileOpen()) {
+        job.source = &g.SaveFile;
+    } else if (g.ReviewFile.IsFileOpen()) {
+        job.source = &g.ReviewFile;
+    } else if (g.TempProblemFile.IsFileOpen()) {
+        job.source = &g.TempProblemFile;
+        job.shown = ShownOf(m_window);
+        job.recordsFollowSet = true;
+    } else {
+        return;
+    }
+    job.problemSet = &g.ProblemList;
+    job.factory = m_services.templateFactory;
+    job.textFileOpened = TextFileMenuState();
+    std::optional<ExportedText> text;
+    try {
+        text = WriteProblemsToText(job, startNum, endNum, answersAtBottom);
+    } catch (const std::exception& fault) {
+        MsgBox(fault.what(), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (text) {
+        ShowTextWindow(&m_main, QStringLiteral("Problems"),
+                       QByteArray::fromStdString(text->Joined()));
+    }
+}
+
+bool ProblemRun::PrintTest(const TestDetails& details) {
+    Globals& g = G();
+    ProblemExport job;
+    job.source = &g.TempProblemFile;
+    job.shown = ShownOf(m_window);
+    job.recordsFollowSet = true;
+    job.problemSet = &g.ProblemList;
+    job.factory = m_services.templateFactory;
+    job.textFileOpened = TextFileMenuState();
+    PrintOutcome outcome = PrintOutcome::Failed;
+    try {
+        const std::optional<ExportedText> text = WriteTestToText(job, details);
+        if (!text) {
+            return false;
+        }
+        QWidget* parent = TestInfoWindow() ? TestInfoWindow() : static_cast<QWidget*>(&m_main);
+        outcome = CurrentTextPrinter().Print(parent, QStringLiteral("Test Results"),
+                                             QString::fromLatin1(text->Joined()));
+    } catch (const std::exception&) {
+        outcome = PrintOutcome::Failed;
+    }
+    if (outcome == PrintOutcome::Failed) {
+        MsgBox("Unable to print test results", MsgButtons::Ok, MsgIcon::Critical);
+    }
+    return outcome == PrintOutcome::Printed;
+}
 
 bool ProblemRun::QuitProblems() {
     if (m_ended) {
@@ -617,8 +731,7 @@ void ProblemRun::ShowEquationWindow(std::int16_t mode, const QString& caption,
         mode == 1 || mode == 2 ? window->txtQuestion()->toPlainText() : QString();
     const EquationWindow made =
         mode == 0 ? m_services.equationWindows->NewGraphsheet(ProblemWindowGetter())
-                  : m_services.equationWindows->NewWorksheet(mode, question,
-                                                             ProblemWindowGetter());
+                  : m_services.equationWindows->NewWorksheet(mode, question, ProblemWindowGetter());
     if (!made.window || !made.form) {
         DefaultPointer();
         return;

@@ -100,7 +100,13 @@ public:
     void ShowZavDoc(QWidget* frm) override;
     void ShowZavHelp(QWidget* frm) override;
     void ShowZavText(QWidget* frm) override;
-    void PrintToEditor() override {}
+    void PrintToEditor() override;
+    bool PrintTest(const TestDetails& details) override;
+
+    // Problems startNum to endNum of the run as text, in a text window: the open save file's
+    // records, else the reviewed file's, else the run's own with the problem on display after
+    // them; then new problems up to endNum.
+    void PrintProblem(std::int16_t startNum, std::int16_t endNum, bool answersAtBottom);
 
     // Closes the windows loaded after frm, newest first, except the calculator ("ZavCalc") and
     // the test information dialog.
@@ -126,6 +132,8 @@ private:
     void ShowPage(bool help, QWidget* frm);
     std::function<frmProb*()> ProblemWindowGetter() const;
     QWidget* TestInfoWindow() const;
+    // The main window's File menu as it stands while a text file of an export is open.
+    std::function<void()> TextFileMenuState();
 
     frmMain& m_main;
     QPointer<frmProb> m_window;

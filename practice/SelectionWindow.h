@@ -40,7 +40,8 @@ struct SelectionServices {
     std::function<QWidget*()> problemWindow;
     // Shows the problem window, modeless; ProblemList's cursor stands on its first id.
     std::function<void()> showProblemWindow;
-    // The sub-topic window's Generate Test command; without it the command is not offered.
+    // The sub-topic window's Generate Test command, from the problem set the window has just
+    // built; without it the command is not offered.
     std::function<void()> generateTest;
 };
 

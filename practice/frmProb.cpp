@@ -409,6 +409,7 @@ void frmProb::ShowProblem() {
         ShowEmptyProblem();
         return;
     }
+    m_questionText = text->toLatin1().toStdString();
     ShowQuestionText(*text);
     UpdateSkipButton();
     if (isNew) {
@@ -480,6 +481,7 @@ void frmProb::ResetAnswerControls() {
 
 void frmProb::ShowEmptyProblem() {
     m_Template.reset();
+    m_questionText.clear();
     ResetAnswerControls();
     m_txtQuestion->clear();
     ShowSaveCount();

@@ -13,6 +13,7 @@
 #include "core/AnswerMarkers.h"
 #include "core/TemplateClass.h"
 #include "shell/ChildForm.h"
+#include "practice/TestDetails.h"
 #include "shell/FileCommands.h"
 
 #include <QWidget>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QButtonGroup;
 class QLabel;
@@ -71,6 +73,9 @@ public:
     virtual void ShowZavText(QWidget* frm) = 0;
     // The print range dialog and the export it asks for.
     virtual void PrintToEditor() = 0;
+    // The whole test with the summary's details and score, to the printer; true only when the
+    // student accepted the print dialog and the printing succeeded.
+    virtual bool PrintTest(const TestDetails& details) = 0;
 };
 
 class frmProb final : public QWidget,
@@ -110,6 +115,9 @@ public:
     void ShowProblem();
     // The template of the problem on display; null while the problem area is empty.
     TemplateClass* ProbTemplate() const { return m_Template.get(); }
+    // The question on display exactly as its template wrote it (the box shows its lines as
+    // paragraphs, without their line ends); empty while the problem area is empty.
+    const std::string& QuestionText() const { return m_questionText; }
 
     // Status bar's count: the number the problem on display will have in the open save file.
     void ShowSaveCount();
@@ -142,6 +150,8 @@ public:
     void SBClick(std::int16_t Button, QWidget* frm) override;
 
     void MenuPrintSetup();
+    // The test summary's Print button; false without a run around the window.
+    bool PrintTest(const TestDetails& details) { return m_aids && m_aids->PrintTest(details); }
 
     // The controls, by the names the window was designed with.
     QTextEdit* txtQuestion() const { return m_txtQuestion; }
@@ -226,6 +236,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     std::unique_ptr<TemplateClass> m_Template;
+    std::string m_questionText;
     std::int16_t m_LastChoice = 0;
     std::int16_t m_LastTemplateId = 0;
     std::int16_t m_NumberCorrect = 0;

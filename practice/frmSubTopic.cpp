@@ -339,6 +339,17 @@ void frmSubTopic::FormNext() {
     MinimiseAndDisable();
 }
 
+void frmSubTopic::GenerateTestCommand() {
+    if (!CountsReady()) {
+        return;
+    }
+    if (BuildProblemList(G().ProblemList) == 0) {
+        MsgBox("Please make one or more sub-topic selections", MsgButtons::Ok);
+        return;
+    }
+    m_services.generateTest();
+}
+
 void frmSubTopic::FormPrev() {
     frmTopic::Return(m_main, m_services);
     Unload();
@@ -409,7 +420,7 @@ bool frmSubTopic::MenuClick(std::int16_t menuIdx) {
         if (!m_services.generateTest) {
             return false;
         }
-        m_services.generateTest();
+        GenerateTestCommand();
         return true;
     default:
         return false;

@@ -135,6 +135,8 @@ public:
     void FormNext() override;
     void MenuClickSelectAll(std::int16_t valueVal) override;
     void Activate() override;
+    // Tools > Generate Test: the problem set from the checked rows, then the generation.
+    void GenerateTestCommand();
 
     // The total as shown.
     std::int16_t Total() const { return m_total; }

@@ -1,7 +1,9 @@
 #include "Program.h"
 
 #include "calculator/frmCalc.h"
+#include "practice/GenerateTest.h"
 #include "practice/ProblemRun.h"
+#include "practice/frmTestInfo.h"
 #include "practice/frmStudent.h"
 #include "practice/frmSubTopic.h"
 #include "shell/AidWindows.h"
@@ -19,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 
+#include <memory>
+
 namespace marovin {
 
 Program::Program(FileDialogs& dialogs)
@@ -28,8 +32,8 @@ Program::Program(FileDialogs& dialogs)
     hooks.showIntroduction = [this](QWidget* backForm) {
         auto* intro = new frmIntro(*m_main, m_commands.get());
         intro->setBackForm(backForm);
-        intro->setURL(QUrl::fromLocalFile(FindDataFile(DataFolder(), "intro/intro.htm"))
-                          .toString());
+        intro->setURL(
+            QUrl::fromLocalFile(FindDataFile(DataFolder(), "intro/intro.htm")).toString());
         QMdiSubWindow* sub = m_main->MdiArea()->addSubWindow(intro);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         intro->Load();
@@ -39,6 +43,11 @@ Program::Program(FileDialogs& dialogs)
         ProblemRunServices services;
         services.commands = m_commands.get();
         services.equationWindows = m_aids.get();
+        // Owned by the run, which outlives none of the windows; no parent, so the run alone
+        // decides when it goes.
+        services.newTestInfo = []() -> std::unique_ptr<TestInformation> {
+            return std::make_unique<frmTestInfo>();
+        };
         // At the end of a run the student goes back to the sub-topics (or the topics).
         services.returnToSelection = [this](bool subTopics) {
             ReturnToSelection(*m_main, SelectionServicesNow(), subTopics);
@@ -68,6 +77,7 @@ SelectionServices Program::SelectionServicesNow() const {
     services.commands = m_commands.get();
     services.title = m_title;
     services.showProblemWindow = m_showProblemWindow;
+    services.generateTest = [this] { GenerateTestCommand(*m_main); };
     return services;
 }
 

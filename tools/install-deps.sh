@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
+    poppler-utils # pdftotext: the tests read printed PDF files back
 )
 
 # A German locale lets the tests show that number text ignores the user's locale.

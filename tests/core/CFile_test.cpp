@@ -209,6 +209,8 @@ TEST_F(ProblemFile, AReviewFileAppliesMarkersOnlyWhenTheStudentComesBack) {
     CTemplate ids;
     ASSERT_TRUE(review.OpenFileReview(ids));
     EXPECT_EQ(ids.count(), 2);
+    // Printing walks the records by this count.
+    EXPECT_EQ(review.count(), 2);
     RecordingAnswerMarkers screen;
     std::string code;
     std::int16_t number = 0;
@@ -279,16 +281,23 @@ std::vector<DamagedFile> DamagedFiles() {
     return {
         {"Empty", ""},
         {"UnknownCode", Record(-1, -1, 1, 1500, "ok", Unanswered(), "XYZ")},
-        {"PartOfTheCodeList", Bytes().str("CC").i32(-1).i32(-1).i16(1).i16(2300).str("x")
-                                  .raw(Markers(Unanswered())).raw("@").bytes()},
+        {"PartOfTheCodeList", Bytes()
+                                  .str("CC")
+                                  .i32(-1)
+                                  .i32(-1)
+                                  .i16(1)
+                                  .i16(2300)
+                                  .str("x")
+                                  .raw(Markers(Unanswered()))
+                                  .raw("@")
+                                  .bytes()},
         {"NextPointsToZero", Record(-1, 0, 1, 1500, "ok") + good},
         {"NextPointsPastTheEnd", Record(-1, 5000, 1, 1500, "ok") + good},
-        {"NextPointsBackIntoTheChain", Record(-1, 1 + len, 1, 1500, "ok") +
-                                           Record(1, 1, 2, 1500, "ok")},
+        {"NextPointsBackIntoTheChain",
+         Record(-1, 1 + len, 1, 1500, "ok") + Record(1, 1, 2, 1500, "ok")},
         {"NextPointsIntoItsOwnRecord", Record(-1, 3, 1, 1500, "ok")},
         {"PrevPointsFarAway", Record(0x7fffffff, -1, 1, 1500, "ok")},
-        {"PrevPointsElsewhere", Record(-1, 1 + len, 1, 1500, "ok") +
-                                    Record(40, -1, 2, 1500, "ok")},
+        {"PrevPointsElsewhere", Record(-1, 1 + len, 1, 1500, "ok") + Record(40, -1, 2, 1500, "ok")},
         {"TruncatedRecord", good + good.substr(0, good.size() - 10)},
         {"TruncatedHeader", good.substr(0, 9)},
         {"NoEndMark", good.substr(0, good.size() - 1) + "X"},
@@ -296,7 +305,9 @@ std::vector<DamagedFile> DamagedFiles() {
     };
 }
 
-void PrintTo(const DamagedFile& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const DamagedFile& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class RefusedFile : public ProblemFile, public testing::WithParamInterface<DamagedFile> {};
 
@@ -351,11 +362,11 @@ TEST_F(ProblemFile, ClosedFilesReportMisuseWhileWarningIsOn) {
     file.FileOutProblemBinary(&window, problem, 1);
     file.OpenFileTempSave();
     file.ResetFile();
-    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{
-                                   "CFile:CloseFile:  File is not open",
-                                   "CFile:FileInProblemBinary: File is closed",
-                                   "CFile:FileOutProblemBinary: Error!!!",
-                                   "CFile:ResetVars:  Close file before resetting variables"}));
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{
+                  "CFile:CloseFile:  File is not open", "CFile:FileInProblemBinary: File is closed",
+                  "CFile:FileOutProblemBinary: Error!!!",
+                  "CFile:ResetVars:  Close file before resetting variables"}));
     EXPECT_EQ(window.written, 0);
     file.CloseFile();
     dialogs.Clear();
@@ -467,7 +478,9 @@ struct RunCase {
     std::vector<std::string> saved;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunWithNew : public ProblemFile, public testing::WithParamInterface<RunCase> {};
 
@@ -498,11 +511,13 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"BackOnAStoredProblem", {'n', 'n', 'p'}, {'n', 'n'}, {"P1", "P2", "P3", "P4"}},
         // Back, then forward again onto the last stored problem: it must not be copied as
         // well as written when the student leaves it.
-        RunCase{"ForwardAgainOntoTheLastStored", {'n', 'n', 'p', 'n'}, {'n'},
-                {"P1", "P2", "P3", "P4"}},
-        RunCase{"OnTheFirstStoredProblem", {'n', 'p'}, {'n', 'n', 'p', 'p', 'n'},
-                {"P1", "P2", "P3"}},
-        RunCase{"BackAndForthAfterwards", {'n', 'n'}, {'p', 'p', 'n', 'n', 'n'},
+        RunCase{
+            "ForwardAgainOntoTheLastStored", {'n', 'n', 'p', 'n'}, {'n'}, {"P1", "P2", "P3", "P4"}},
+        RunCase{
+            "OnTheFirstStoredProblem", {'n', 'p'}, {'n', 'n', 'p', 'p', 'n'}, {"P1", "P2", "P3"}},
+        RunCase{"BackAndForthAfterwards",
+                {'n', 'n'},
+                {'p', 'p', 'n', 'n', 'n'},
                 {"P1", "P2", "P3", "P4"}}),
     [](const auto& tp) { return std::string(tp.param.name); });
 

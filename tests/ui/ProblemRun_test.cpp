@@ -7,13 +7,22 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "practice/GenerateTest.h"
+#include "practice/frmPrintToFile.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
+#include "widgets/TextPrinter.h"
+#include "widgets/TextWindow.h"
+#include "widgets/frmGuage.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +31,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,9 +111,17 @@ public:
     }
     ~FakeTestInfo() override { delete window.data(); }
     QWidget* Window() override { return window; }
-    void setMode(std::int16_t mode) override { m_log->push_back("mode " + std::to_string(mode)); }
+    void setMode(std::int16_t mode) override {
+        m_log->push_back("mode " + std::to_string(mode));
+        m_mode = mode;
+    }
     std::int16_t Result() const override { return result; }
-    void ShowModal() override { m_log->push_back("ShowModal"); }
+    void ShowModal() override {
+        m_log->push_back("ShowModal");
+        if (m_mode == 1 && onSummary) {
+            onSummary();
+        }
+    }
     void setNumberAttempted(std::int16_t n) override {
         m_log->push_back("attempted " + std::to_string(n));
     }
@@ -112,16 +130,20 @@ public:
     void setZavAideState(bool) override {}
     void setZavHelpState(bool) override {}
     void setZavTextState(bool) override {}
-    void setProbForm(frmProb*) override {}
+    void setProbForm(frmProb* form) override { probForm = form; }
     void AddSubTopic(const std::string&, const std::string&) override {
         m_log->push_back("AddSubTopic");
     }
 
     QPointer<QWidget> window;
     std::int16_t result = 1;
+    frmProb* probForm = nullptr;
+    // What the student does in the summary.
+    std::function<void()> onSummary;
 
 private:
     std::vector<std::string>* m_log;
+    std::int16_t m_mode = 0;
 };
 
 void Flush() {
@@ -470,9 +492,9 @@ TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
     Answer(false);
     dialogs.Answer(MsgResult::Yes);
     window->TBClick(0);
-    EXPECT_EQ(Count("You are about to close the review file '" + path +
-                    "'.  Do you wish to proceed?"),
-              1);
+    EXPECT_EQ(
+        Count("You are about to close the review file '" + path + "'.  Do you wish to proceed?"),
+        1);
     Flush();
     EXPECT_FALSE(G().ReviewFile.IsFileOpen());
     EXPECT_EQ(test::ReadBytes(path).size(), size) << "written in place";
@@ -673,6 +695,149 @@ TEST_F(ProblemRunTest, OneProblemWindowAtATime) {
     EXPECT_EQ(CurrentProblemWindow(), nullptr);
     Flush();
     EXPECT_FALSE(window);
+}
+
+// --- Problems as text -----------------------------------------------------------------------
+
+class RecordingPrinter final : public TextPrinter {
+public:
+    PrintOutcome Print(QWidget*, const QString&, const QString& text) override {
+        texts.push_back(text.toLatin1().toStdString());
+        return outcome;
+    }
+    PrintOutcome outcome = PrintOutcome::Printed;
+    std::vector<std::string> texts;
+};
+
+// What the student saw of the problem on display: its question and its correct option.
+struct Seen {
+    std::string question;
+    std::int16_t correct;
+};
+
+Seen SeenOn(const frmProb& window) {
+    return {window.QuestionText(), window.ProbTemplate()->CorrectIdx()};
+}
+
+TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
+    G().runMode = RunMode::Test;
+    Start({1500, 1501});
+    ASSERT_NE(testInfo, nullptr);
+    std::vector<Seen> seen{SeenOn(*window)};
+    run->ProbNext();
+    seen.push_back(SeenOn(*window));
+
+    RecordingPrinter printer;
+    ScopedTextPrinter scoped(printer);
+    const TestDetails details{"Ada", "B",       "Lovelace",   "S-1815",     "FIN 301",
+                              "02",  "Babbage", "Somerville", "9:00:00 AM", "9:45:10 AM",
+                              "2",   "1",       "50%"};
+    std::vector<bool> printed;
+    testInfo->onSummary = [&] {
+        for (const PrintOutcome outcome :
+             {PrintOutcome::Printed, PrintOutcome::Cancelled, PrintOutcome::Failed}) {
+            printer.outcome = outcome;
+            printed.push_back(testInfo->probForm->PrintTest(details));
+        }
+    };
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    ASSERT_TRUE(run->Ended());
+
+    EXPECT_EQ(printed, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Count("Unable to print test results"), 1);
+    ASSERT_EQ(printer.texts.size(), 3U);
+    const std::string& text = printer.texts[0];
+    EXPECT_EQ(text.rfind("\r\nStudent Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n", 0), 0U);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NE(
+            text.find("Problem " + std::to_string(i + 1) + "\r\n" + seen[i].question + "\r\n1.  "),
+            std::string::npos)
+            << i;
+    }
+    // The last problem was written when the test ended: it is printed once.
+    EXPECT_EQ(text.find("Problem 3"), std::string::npos);
+    const std::string answers = "Answers:\r\n\r\n1.  " + std::to_string(seen[0].correct + 1) +
+                                "\r\n2.  " + std::to_string(seen[1].correct + 1) +
+                                "\r\n\r\nQuestions Attempted: 2\r\nQuestions Correct: 1\r\n"
+                                "Percentage Score: 50%\r\n";
+    EXPECT_TRUE(text.ends_with(answers)) << text;
+}
+
+TEST_F(ProblemRunTest, PrintToEditorShowsTheChosenProblemsAndLeavesTheRunAsItWas) {
+    Start({1500, 1501, 1502});
+    std::vector<Seen> seen{SeenOn(*window)};
+    run->ProbNext();
+    seen.push_back(SeenOn(*window));
+    const std::int32_t position = G().TempProblemFile.Position();
+    const std::int16_t cursor = G().ProblemList.cursor();
+    const std::int16_t number = G().ProblemNumber;
+
+    // All problems, answers at the bottom.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<frmPrintToFile*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->fraRange()->title(), QStringLiteral("Print range (3 total problems)"));
+        dialog->optPrintRange(0)->click();
+        dialog->chkAnswersAtBottom()->click();
+        dialog->OKButton()->click();
+    });
+    run->PrintToEditor();
+
+    TextWindow* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<TextWindow*>(w); t && t->isVisible()) {
+            shown = t;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    const std::string text = shown->Text().toStdString();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NE(
+            text.find("Problem " + std::to_string(i + 1) + "\r\n" + seen[i].question + "\r\n1.  "),
+            std::string::npos)
+            << i;
+    }
+    EXPECT_NE(text.find("Problem 3\r\n"), std::string::npos); // new, not yet seen
+    EXPECT_EQ(text.find("Problem 4"), std::string::npos);
+    EXPECT_NE(text.find("Answers:\r\n\r\n1.  " + std::to_string(seen[0].correct + 1) + "\r\n2.  " +
+                        std::to_string(seen[1].correct + 1) + "\r\n3.  "),
+              std::string::npos);
+    delete shown;
+
+    EXPECT_EQ(G().TempProblemFile.Position(), position);
+    EXPECT_EQ(G().ProblemList.cursor(), cursor);
+    EXPECT_EQ(G().ProblemNumber, number);
+    EXPECT_EQ(window->QuestionText(), seen[1].question);
+}
+
+TEST_F(ProblemRunTest, GenerateTestShowsTheWholeSetAndReleasesIt) {
+    Globals& g = G();
+    for (const std::int16_t id : std::initializer_list<std::int16_t>{1500, 1500, 1501, 1502}) {
+        g.ProblemList.AddTemplate(id);
+    }
+    g.ProblemNumber = 7;
+    GenerateTestCommand(main);
+
+    TextWindow* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<TextWindow*>(w); t && t->isVisible()) {
+            shown = t;
+        }
+        EXPECT_EQ(qobject_cast<frmGuage*>(w) && w->isVisible(), false) << "progress left open";
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Generated Test"));
+    const std::string text = shown->Text().toStdString();
+    EXPECT_EQ(text.rfind("Problem 1\r\n", 0), 0U);
+    EXPECT_NE(text.find("\r\n\r\nProblem 4\r\n"), std::string::npos);
+    const std::size_t answers = text.find("Answers:\r\n\r\n1.  ");
+    ASSERT_NE(answers, std::string::npos);
+    EXPECT_NE(text.find("\r\n4.  ", answers), std::string::npos);
+    EXPECT_EQ(text.find("\r\n5.  ", answers), std::string::npos);
+    delete shown;
+    EXPECT_EQ(g.ProblemList.count(), 0);
+    EXPECT_EQ(g.ProblemNumber, 0);
 }
 
 } // namespace

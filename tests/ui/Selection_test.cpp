@@ -782,10 +782,19 @@ TEST_F(Selection, GenerateTestIsNoPractitionerTool) {
     main.MdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    OpenSubTopics({1}, RunMode::Practice);
+    frmSubTopic& practice = OpenSubTopics({1}, RunMode::Practice);
     EXPECT_TRUE(main.MenuItem(18)->isEnabled());
+    // Nothing chosen: the student is told and nothing is generated.
+    main.MenuClick(18);
+    EXPECT_TRUE(calls.empty());
+    const Message expected{"Please make one or more sub-topic selections", "Marovin",
+                           MsgButtons::Ok, MsgIcon::None};
+    EXPECT_EQ(dialogs.Shown(), std::vector<Message>{expected});
+
+    practice.chkSubTopic(0)->click();
     main.MenuClick(18);
     EXPECT_EQ(calls, std::vector<std::string>{"generate test"});
+    EXPECT_GT(G().ProblemList.count(), 0);
 }
 
 TEST_F(Selection, BackClearsTheTopicWindowAndReleasesTheSet) {

@@ -135,6 +135,10 @@ public:
     void ShowZavHelp(QWidget* frm) override { Record("ShowZavHelp", frm); }
     void ShowZavText(QWidget* frm) override { Record("ShowZavText", frm); }
     void PrintToEditor() override { calls.push_back("PrintToEditor"); }
+    bool PrintTest(const TestDetails& details) override {
+        calls.push_back("PrintTest " + details.lastName);
+        return true;
+    }
 
     void Record(const std::string& what, QWidget* frm) {
         calls.push_back(what + (frm == problem ? " problem" : frm ? " other" : " none"));

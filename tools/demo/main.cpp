@@ -1,6 +1,6 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
-// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp] [template id]
+// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp|printrange|printed] [template id]
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
@@ -43,13 +43,20 @@ int main(int argc, char* argv[]) {
     services.equationWindows = &aids;
     marovin::frmProb* problem = marovin::ShowProblemWindow(main, std::move(services));
 
-    const std::map<QString, std::int16_t> sidebar = {
-        {QStringLiteral("worksheet"), 11}, {QStringLiteral("graphsheet"), 12},
-        {QStringLiteral("zavhelp"), 15}};
+    const std::map<QString, std::int16_t> sidebar = {{QStringLiteral("worksheet"), 11},
+                                                     {QStringLiteral("graphsheet"), 12},
+                                                     {QStringLiteral("zavhelp"), 15}};
     if (problem && sidebar.count(view)) {
         // Once the problem window has settled, as a student's click would come.
         const std::int16_t key = sidebar.at(view);
         QTimer::singleShot(500, problem, [problem, key] { problem->SBClick(key, problem); });
+    }
+    marovin::ProblemRun* run = marovin::CurrentProblemRun();
+    if (run && view == QStringLiteral("printrange")) {
+        QTimer::singleShot(500, problem, [run] { run->PrintToEditor(); });
+    }
+    if (run && view == QStringLiteral("printed")) {
+        QTimer::singleShot(500, problem, [run] { run->PrintProblem(1, 5, true); });
     }
     const int rc = QApplication::exec();
     marovin::SetDialogs(nullptr);

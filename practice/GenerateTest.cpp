@@ -1,0 +1,60 @@
+#include "GenerateTest.h"
+
+#include "core/CTemplate.h"
+#include "core/Globals.h"
+#include "platform/Dialogs.h"
+#include "shell/frmMain.h"
+#include "templates/GetClassFromTemplate.h"
+#include "widgets/TextWindow.h"
+#include "widgets/frmGuage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <exception>
+
+namespace marovin {
+
+void GenerateTestCommand(frmMain& main, TemplateMaker factory) {
+    if (!factory) {
+        factory = GetClassFromTemplate;
+    }
+    Globals& g = G();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    g.ProblemNumber = 0;
+    frmGuage gauge(&main);
+    gauge.setFormTitle(QStringLiteral("Generating Test"));
+    gauge.show();
+    const auto progress = [&gauge](std::int16_t percent) {
+        gauge.setProgressText(QString::fromStdString(ProgressText(percent)));
+        gauge.setProgressValue(percent);
+        // Painted now: the generation does not return to the event loop until it is done.
+        gauge.lblProgress()->repaint();
+        gauge.ProgressBar1()->repaint();
+    };
+    const auto menuState = [&main] {
+        main.MenuState(0, false);
+        main.MenuState(3, true);
+    };
+    std::optional<ExportedText> text;
+    std::string fault;
+    try {
+        text = GenerateTestText(g.ProblemList, factory, progress, menuState);
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    gauge.close();
+    QApplication::restoreOverrideCursor();
+    g.ProblemList = CTemplate();
+    if (!fault.empty()) {
+        MsgBox(fault, MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (text) {
+        ShowTextWindow(&main, QStringLiteral("Generated Test"),
+                       QByteArray::fromStdString(text->Joined()));
+    }
+}
+
+} // namespace marovin

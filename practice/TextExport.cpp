@@ -1,0 +1,359 @@
+#include "TextExport.h"
+
+#include "core/CFile.h"
+#include "core/CFileText.h"
+#include "core/CTemplate.h"
+#include "core/Globals.h"
+#include "core/TempFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace marovin {
+namespace {
+
+constexpr std::size_t kMaxOptions = 4;
+
+struct TextProblem {
+    std::string question;
+    std::vector<std::string> options;
+    std::int16_t correctIdx = 0;
+};
+
+TextProblem FromTemplate(TemplateClass& problem, std::string question) {
+    TextProblem text{std::move(question), {}, problem.CorrectIdx()};
+    const auto count = static_cast<std::size_t>(
+        std::clamp<std::int16_t>(problem.numAns(), 0, static_cast<std::int16_t>(kMaxOptions)));
+    for (std::size_t k = 0; k < count; ++k) {
+        text.options.push_back(problem.FormatAnswer(static_cast<std::int16_t>(k)));
+    }
+    return text;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The problems file and, when the answers go to the bottom, the answers file of one export.
+// Whatever happens, both are gone when the export ends.
+class ExportFiles {
+public:
+    ExportFiles() = default;
+    ExportFiles(const ExportFiles&) = delete;
+    ExportFiles& operator=(const ExportFiles&) = delete;
+    ~ExportFiles() {
+        m_problems.EmptyFile();
+        m_answers.EmptyFile();
+    }
+
+    // `failure` is shown when a file cannot be opened (empty: only the temporary-file message).
+    bool Open(bool withAnswers, const std::string& failure, const std::function<void()>& opened) {
+        if (!OpenOne(m_problems, failure, opened)) {
+            return false;
+        }
+        if (withAnswers) {
+            if (!OpenOne(m_answers, failure, opened)) {
+                m_problems.EmptyFile();
+                return false;
+            }
+            m_answers.WriteLine("Answers:");
+            m_answers.BlankLine();
+        }
+        m_withAnswers = withAnswers;
+        return true;
+    }
+
+    CFileText& problems() { return m_problems; }
+    CFileText& answers() { return m_answers; }
+
+    // Problem number n: its block, and its correct option inline or as an answer line.
+    void Write(std::int16_t n, const TextProblem& problem) {
+        const auto count = static_cast<std::int16_t>(problem.options.size());
+        const std::string correct = std::to_string(problem.correctIdx + 1);
+        if (m_withAnswers) {
+            m_problems.WriteQuestion(problem.question, problem.options, count);
+            m_answers.WriteLine(std::to_string(n) + ".  " + correct);
+        } else {
+            m_problems.WriteQuestionAndAnswer(problem.question, problem.options, count, correct);
+        }
+    }
+
+    ExportedText Collect() {
+        ExportedText text;
+        text.problems = Finish(m_problems);
+        if (m_withAnswers) {
+            text.answers = Finish(m_answers);
+        }
+        return text;
+    }
+
+private:
+    static bool OpenOne(CFileText& file, const std::string& failure,
+                        const std::function<void()>& opened) {
+        if (!OpenTempTextFile(file)) {
+            if (!failure.empty()) {
+                MsgBox(failure, MsgButtons::Ok, MsgIcon::Critical);
+            }
+            return false;
+        }
+        if (opened) {
+            opened();
+        }
+        return true;
+    }
+
+    static std::string Finish(CFileText& file) {
+        file.CloseFile();
+        std::string text = ReadAll(file.Name());
+        file.EmptyFile();
+        return text;
+    }
+
+    CFileText m_problems;
+    CFileText m_answers;
+    bool m_withAnswers = false;
+};
+
+// Makes the template objects of an export, telling the student once about an id that no
+// class serves rather than once per problem.
+class Templates {
+public:
+    explicit Templates(const TemplateMaker& factory) : m_factory(factory) {}
+
+    std::unique_ptr<TemplateClass> Make(std::int16_t id) {
+        if (!m_factory || m_unserved.contains(id)) {
+            return nullptr;
+        }
+        std::unique_ptr<TemplateClass> problem = m_factory(id);
+        if (!problem) {
+            m_unserved.insert(id);
+            return nullptr;
+        }
+        problem->SetListObject(&G().NameList());
+        problem->setTemplateId(id);
+        return problem;
+    }
+
+    // A new problem of the id, its wording drawn so that it differs from the previous
+    // problem's when both share the id.
+    std::optional<TextProblem> New(std::int16_t id, std::int16_t& lastChoice,
+                                   std::int16_t& lastId) {
+        std::unique_ptr<TemplateClass> problem = Make(id);
+        if (!problem) {
+            return std::nullopt;
+        }
+        const std::int16_t numProbs = problem->NumProbs();
+        const auto first = static_cast<std::int16_t>(
+            static_cast<std::int16_t>(static_cast<float>(numProbs) * Rnd()) + 1);
+        problem->setProblemChoice(RandomChoiceNoRepeat(numProbs, first, lastChoice, id, lastId));
+        problem->InitForm();
+        problem->InitForVars();
+        problem->FormatForVars();
+        std::string question = problem->GenerateQuestion();
+        problem->BuildAnswers();
+        return FromTemplate(*problem, std::move(question));
+    }
+
+private:
+    const TemplateMaker& m_factory;
+    std::set<std::int16_t> m_unserved;
+};
+
+// Reads the stored records of a byte copy of the source, in file order. A copy that is not a
+// sound problem file reads as no records.
+class StoredRecords {
+public:
+    explicit StoredRecords(CFile* source) {
+        if (!source || !source->IsFileOpen()) {
+            return;
+        }
+        m_copy.SetFileList(&G().TempFileList);
+        m_copy.OpenFileTempSave();
+        if (!m_copy.IsFileOpen()) {
+            return;
+        }
+        m_copy.CloseFile();
+        source->CopyFileOpen(m_copy);
+        m_reader.setName(m_copy.Name());
+        m_reader.settitle(m_copy.title());
+        m_reader.setWarning(false);
+        if (!m_reader.OpenFileReview(m_ids)) {
+            m_ids = CTemplate();
+        }
+    }
+    StoredRecords(const StoredRecords&) = delete;
+    StoredRecords& operator=(const StoredRecords&) = delete;
+    ~StoredRecords() {
+        if (m_reader.IsFileOpen()) {
+            m_reader.CloseFile();
+        }
+    }
+
+    std::int16_t count() const { return m_reader.IsFileOpen() ? m_reader.count() : 0; }
+
+    // Calls write(i, problem) for each record i (1-based) that can be rebuilt. A record whose
+    // id no class serves ends the reading: where the next record begins is the template's to
+    // know.
+    void ForEach(Templates& templates,
+                 const std::function<void(std::int16_t, const TextProblem&)>& write) {
+        for (std::int16_t i = 1; i <= count(); ++i) {
+            std::string code;
+            if (!m_reader.ReadProblemFileFormName(code)) {
+                return;
+            }
+            m_ids.NextTemplate();
+            std::unique_ptr<TemplateClass> problem = templates.Make(m_ids.ID());
+            if (!problem) {
+                return;
+            }
+            std::int16_t number = 0;
+            if (!m_reader.FileInProblemBinary(nullptr, *problem, false, number)) {
+                continue; // damaged: the reader has moved on to the next record
+            }
+            problem->FormatForVars();
+            std::string question = problem->GenerateQuestion();
+            write(i, FromTemplate(*problem, std::move(question)));
+        }
+    }
+
+private:
+    CFile m_copy;
+    CFile m_reader;
+    CTemplate m_ids;
+};
+
+std::optional<TextProblem> ShownText(const ProblemExport& job, std::int16_t storedCount) {
+    if (!job.shown || job.shown->number <= storedCount) {
+        return std::nullopt;
+    }
+    return TextProblem{job.shown->question, job.shown->options, job.shown->correctIdx};
+}
+
+} // namespace
+
+std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::int16_t startNum,
+                                                std::int16_t endNum, bool answersAtBottom) {
+    ExportFiles files;
+    if (!files.Open(answersAtBottom, "Unable to open temporary file.", job.textFileOpened)) {
+        return std::nullopt;
+    }
+    const auto inRange = [&](std::int32_t n) { return n >= startNum && n <= endNum; };
+    Templates templates(job.factory);
+    StoredRecords stored(job.source);
+    const std::int16_t count = stored.count();
+    stored.ForEach(templates, [&](std::int16_t i, const TextProblem& problem) {
+        if (inRange(i)) {
+            files.Write(i, problem);
+        }
+    });
+
+    std::int32_t next = count + 1;
+    if (const std::optional<TextProblem> shown = ShownText(job, count)) {
+        if (inRange(next)) {
+            files.Write(static_cast<std::int16_t>(next), *shown);
+        }
+        ++next;
+    }
+
+    if (next <= endNum && job.problemSet && job.problemSet->count() > 0) {
+        CTemplate set;
+        job.problemSet->Copy(set);
+        std::int16_t lastChoice = 0;
+        std::int16_t lastId = 0;
+        // The set's cursor stands at the problem on display, which need not be the last one
+        // exported (the student may have gone back); a run's own records follow the set from its
+        // first entry, so there problem n is the set's entry for n.
+        const bool followNumbers = job.recordsFollowSet;
+        for (std::int32_t n = next; n <= endNum; ++n) {
+            std::int16_t id = 0;
+            if (followNumbers) {
+                id = set.GetTemplateID(static_cast<std::int16_t>((n - 1) % set.count()));
+            } else {
+                set.NextTemplate();
+                id = set.ID();
+            }
+            const std::optional<TextProblem> problem = templates.New(id, lastChoice, lastId);
+            if (problem && n >= startNum) {
+                files.Write(static_cast<std::int16_t>(n), *problem);
+            }
+        }
+    }
+    return files.Collect();
+}
+
+std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestDetails& details) {
+    ExportFiles files;
+    if (!files.Open(true, "Unable to open temporary file.", job.textFileOpened)) {
+        return std::nullopt;
+    }
+    CFileText& problems = files.problems();
+    problems.BlankLine();
+    problems.WriteLine("Student Name: " + details.firstName + " " + details.middleInitial + " " +
+                       details.lastName);
+    problems.WriteLine("Student ID: " + details.studentId);
+    problems.WriteLine("Class #: " + details.classId);
+    problems.WriteLine("Section #: " + details.sectionId);
+    problems.WriteLine("Prof. Name: " + details.profName);
+    problems.WriteLine("TA Name: " + details.taName);
+    problems.WriteLine("Start Time: " + details.startTime);
+    problems.WriteLine("Finish Time: " + details.endTime);
+    problems.BlankLine();
+
+    Templates templates(job.factory);
+    StoredRecords stored(job.source);
+    const std::int16_t count = stored.count();
+    const std::int16_t setSize = job.problemSet ? job.problemSet->count() : 0;
+    stored.ForEach(templates, [&](std::int16_t i, const TextProblem& problem) {
+        if (i <= setSize) {
+            files.Write(i, problem);
+        }
+    });
+    if (const std::optional<TextProblem> shown = ShownText(job, count)) {
+        files.Write(static_cast<std::int16_t>(count + 1), *shown);
+    }
+
+    CFileText& answers = files.answers();
+    answers.BlankLine();
+    answers.WriteLine("Questions Attempted: " + details.attempted);
+    answers.WriteLine("Questions Correct: " + details.correct);
+    answers.WriteLine("Percentage Score: " + details.score);
+    return files.Collect();
+}
+
+std::optional<ExportedText> GenerateTestText(const CTemplate& problemSet,
+                                             const TemplateMaker& factory,
+                                             const std::function<void(std::int16_t)>& progress,
+                                             const std::function<void()>& textFileOpened) {
+    ExportFiles files;
+    if (!files.Open(true, {}, textFileOpened)) {
+        return std::nullopt;
+    }
+    Templates templates(factory);
+    std::int16_t lastChoice = -1;
+    std::int16_t lastId = -1;
+    const std::int16_t total = problemSet.count();
+    for (std::int16_t n = 0; n < total; ++n) {
+        const std::int16_t id = problemSet.GetTemplateID(n);
+        if (const std::optional<TextProblem> problem = templates.New(id, lastChoice, lastId)) {
+            // Numbered as the blocks are, so a skipped id leaves no gap between the two lists.
+            files.Write(static_cast<std::int16_t>(files.problems().count() + 1), *problem);
+        }
+        if (progress) {
+            progress(CInt(static_cast<double>(n) / total * 100.0));
+        }
+    }
+    return files.Collect();
+}
+
+std::string ProgressText(std::int16_t percent) {
+    return std::to_string(percent) + "% complete";
+}
+
+} // namespace marovin

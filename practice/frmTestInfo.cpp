@@ -1,0 +1,416 @@
+#include "practice/frmTestInfo.h"
+
+#include "core/FormServices.h"
+#include "platform/Dialogs.h"
+#include "practice/SelectionWindow.h"
+#include "practice/frmProb.h"
+#include "widgets/FormServices.h"
+#include "widgets/frmDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QShowEvent>
+
+namespace marovin {
+namespace {
+
+using window_frame::Pixels;
+
+// The details the student types, in the order they are stored, with where each box stands
+// (twips).
+struct DetailField {
+    const char* key;
+    const char* label;
+    int left;
+    int top;
+    int width;
+};
+constexpr std::array<DetailField, frmTestInfo::kDetailCount> kDetailFields{{
+    {"firstName", "First Name", 1680, 1560, 2175},
+    {"middleInitial", "MI", 4320, 1560, 255},
+    {"lastName", "Last Name", 5760, 1560, 2175},
+    {"studentId", "Student ID", 1680, 2040, 2175},
+    {"classId", "Class #", 1680, 2640, 2175},
+    {"profName", "Prof. Name", 5760, 2640, 2175},
+    {"sectionId", "Section #", 1680, 3120, 2175},
+    {"taName", "TA Name", 5760, 3120, 2175},
+}};
+
+constexpr int kBoxHeight = 315;
+constexpr int kLabelGap = 90;
+constexpr int kCountWidth = 735;
+constexpr QSize kTitlePixels(400, 80);
+constexpr QPoint kTitleAt(1200, 240);
+constexpr QSize kButtonTwips(1230, 540);
+
+const QColor kReadOnlyGrey(0xC0, 0xC0, 0xC0);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+const char* const kSettingsGroup = "frmTestInfo";
+const char* const kLeaveQuestion = "You haven't succesfully e-mailed the results nor printed the "
+                                   "test.  Are you sure that you wish to exit?";
+const char* const kMailProblem =
+    "There was a problem sending mail.  Please check your mail setup and try again.";
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+}
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+// The system's time format with its seconds. The long format is the one that has them; the
+// time zone it may add means nothing for a time of day.
+QString TimeFormat() {
+    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        }
+        if (quoted || c != QLatin1Char('t')) {
+            out += c;
+        }
+    }
+    return out.trimmed();
+}
+
+QString TimeText(QTime time) {
+    return QLocale::system().toString(time, TimeFormat());
+}
+
+void SetBaseColour(QWidget& box, const QColor& colour) {
+    QPalette palette = box.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, colour);
+    }
+    box.setPalette(palette);
+}
+
+// The window's heading, on the button face like the window around it: the caption in the
+// colour of Test mode and what the window asks for.
+QPixmap TitlePicture(qreal devicePixelRatio) {
+    QPixmap picture(kTitlePixels * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(QApplication::palette().color(QPalette::Button));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRect area(QPoint(0, 0), kTitlePixels);
+
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPixelSize(26);
+    heading.setBold(true);
+    painter.setFont(heading);
+    painter.setPen(ColorFromRgb(TestColor()));
+    painter.drawText(area.adjusted(0, 6, 0, -40), Qt::AlignCenter,
+                     QStringLiteral("Test Information"));
+
+    QFont line(QStringLiteral("Arial"));
+    line.setPixelSize(14);
+    painter.setFont(line);
+    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    painter.drawText(area.adjusted(0, 44, 0, -8), Qt::AlignCenter,
+                     QStringLiteral("Please provide the following information about yourself"));
+    return picture;
+}
+
+// Sending mail or printing may take a while; the pointer says so until it returns, whichever
+// way that is.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* parent)
+    : QDialog(parent), m_transport(transport ? std::move(transport) : DesktopMailTransport()) {
+    setWindowTitle(QStringLiteral("Test Information"));
+    // A caption but no control box: the student leaves through OK.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFont(WindowFont());
+    setFixedSize(Pixels(kWidth), Pixels(kHeight));
+    UseButtonFace(*this);
+    TileBackground(*this);
+
+    m_picTitle = new PictureBox(kTitlePixels, this);
+    m_picTitle->move(Pixels(kTitleAt.x()), Pixels(kTitleAt.y()));
+    UseButtonFace(*m_picTitle);
+    m_picTitle->SetPicture(TitlePicture);
+
+    for (std::size_t i = 0; i < kDetailFields.size(); ++i) {
+        const DetailField& field = kDetailFields[i];
+        m_details[i] = MakeBox(field.label, field.left, field.top, field.width, false);
+    }
+    m_txtStartTime = MakeBox("Start Time", 1680, 3720, 2175, true);
+    m_txtEndTime = MakeBox("End Time", 5760, 3720, 2175, true);
+    // A little right of the column above: the longest label of the window needs the room.
+    m_txtAttempted = MakeBox("Questions Attempted", 1800, 4200, kCountWidth, true);
+    m_txtCorrect = MakeBox("Questions Correct", 4440, 4200, kCountWidth, true);
+    m_txtScore = MakeBox("Percentage Score", 7200, 4200, kCountWidth, true);
+
+    m_lblEmailAddress = new QLabel(QStringLiteral("E-mail address:"), this);
+    m_lblEmailAddress->setGeometry(Pixels(1680), Pixels(4680), Pixels(2400), Pixels(240));
+    m_txtEmailAddress = new QLineEdit(this);
+    m_txtEmailAddress->setGeometry(Pixels(1680), Pixels(4920), Pixels(5415), Pixels(405));
+
+    m_cmdSend = MakeButton("E-Mail", 360, 4800);
+    m_cmdPrint = MakeButton("Print", 360, 5400);
+    m_cmdOk = MakeButton("OK", 6840, 5640);
+    m_cmdCancel = MakeButton("Cancel", 6840, 5640);
+    m_cmdOk->setDefault(true);
+    m_cmdCancel->hide();
+
+    connect(m_cmdOk, &QPushButton::clicked, this, &frmTestInfo::OkClicked);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmTestInfo::CancelClicked);
+    connect(m_cmdSend, &QPushButton::clicked, this, &frmTestInfo::SendClicked);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &frmTestInfo::PrintClicked);
+
+    WindowRegistry::Instance().Register(this);
+}
+
+frmTestInfo::~frmTestInfo() {
+    WindowRegistry::Instance().Unregister(this);
+}
+
+QLineEdit* frmTestInfo::MakeBox(const char* label, int left, int top, int width, bool readOnly) {
+    auto* box = new QLineEdit(this);
+    box->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(kBoxHeight));
+    if (readOnly) {
+        box->setReadOnly(true);
+        SetBaseColour(*box, kReadOnlyGrey);
+    }
+    // Right-aligned against its box, over the background, as wide as its text needs.
+    auto* caption = new QLabel(QString::fromLatin1(label), this);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int right = Pixels(left - kLabelGap);
+    const int captionWidth = caption->sizeHint().width();
+    caption->setGeometry(right - captionWidth, box->y(), captionWidth, box->height());
+    caption->setBuddy(box);
+    return box;
+}
+
+QPushButton* frmTestInfo::MakeButton(const char* caption, int left, int top) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    button->setGeometry(Pixels(left), Pixels(top), Pixels(kButtonTwips.width()),
+                        Pixels(kButtonTwips.height()));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void frmTestInfo::AddSubTopic(const std::string& topic, const std::string& subTopic) {
+    m_entries.push_back({topic, subTopic});
+}
+
+void frmTestInfo::ShowModal() {
+    exec();
+}
+
+// --- Showing --------------------------------------------------------------------------------
+
+void frmTestInfo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return; // the window system showing it again (after a minimise) is no new showing
+    }
+    if (!m_loaded) {
+        m_loaded = true;
+        Load();
+    }
+    Activate();
+}
+
+void frmTestInfo::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void frmTestInfo::Load() {
+    CenterForm(*this);
+    if (m_mode == 0) {
+        LoadStudentDetails();
+    }
+}
+
+void frmTestInfo::Activate() {
+    const bool summary = m_mode == 1;
+    m_cmdSend->setEnabled(summary);
+    m_cmdPrint->setEnabled(summary);
+    m_cmdCancel->setEnabled(!summary);
+    if (summary) {
+        // The end of the test is the first time the summary comes up; showing it again later
+        // must not move it.
+        if (m_txtEndTime->text().isEmpty()) {
+            m_txtEndTime->setText(TimeText(QTime::currentTime()));
+        }
+        m_Score = TestScore(m_NumberAttempted, m_NumberCorrect);
+        m_ResultsPending = true;
+        ShowTestValues();
+    }
+    SetEmailEnabled(m_cmdSend->isEnabled());
+}
+
+void frmTestInfo::SetEmailEnabled(bool enabled) {
+    m_txtEmailAddress->setEnabled(enabled);
+    SetBaseColour(*m_txtEmailAddress, enabled ? kWhite : kReadOnlyGrey);
+}
+
+void frmTestInfo::ShowTestValues() {
+    for (std::size_t i = 0; i < m_details.size(); ++i) {
+        m_details[i]->setText(m_kept[i]);
+    }
+    m_txtStartTime->setText(m_StartTime ? TimeText(*m_StartTime) : QString());
+    m_txtAttempted->setText(QString::number(m_NumberAttempted));
+    m_txtCorrect->setText(QString::number(m_NumberCorrect));
+    m_txtScore->setText(QString::number(m_Score) + QLatin1Char('%'));
+}
+
+// --- The stored details ---------------------------------------------------------------------
+
+void frmTestInfo::LoadStudentDetails() {
+    QSettings settings = Settings();
+    settings.beginGroup(QLatin1String(kSettingsGroup));
+    for (std::size_t i = 0; i < kDetailFields.size(); ++i) {
+        m_details[i]->setText(
+            settings.value(QLatin1String(kDetailFields[i].key), QString()).toString());
+    }
+    settings.endGroup();
+}
+
+void frmTestInfo::SaveStudentDetails() const {
+    QSettings settings = Settings();
+    settings.beginGroup(QLatin1String(kSettingsGroup));
+    for (std::size_t i = 0; i < kDetailFields.size(); ++i) {
+        settings.setValue(QLatin1String(kDetailFields[i].key), m_details[i]->text());
+    }
+    settings.endGroup();
+}
+
+void frmTestInfo::KeepStudentDetails() {
+    for (std::size_t i = 0; i < m_details.size(); ++i) {
+        m_kept[i] = m_details[i]->text();
+    }
+    const QTime start = QLocale::system().toTime(m_txtStartTime->text(), TimeFormat());
+    m_StartTime = start.isValid() ? std::optional<QTime>(start) : std::nullopt;
+}
+
+TestDetails frmTestInfo::DetailsFromBoxes() const {
+    const auto text = [](const QLineEdit* box) { return box->text().toLatin1().toStdString(); };
+    TestDetails details;
+    details.firstName = text(txtFirstName());
+    details.middleInitial = text(txtMiddle());
+    details.lastName = text(txtLastName());
+    details.studentId = text(txtStudentId());
+    details.classId = text(txtClassId());
+    details.sectionId = text(txtSectionId());
+    details.profName = text(txtProfName());
+    details.taName = text(txtTaName());
+    details.startTime = text(m_txtStartTime);
+    details.endTime = text(m_txtEndTime);
+    details.attempted = text(m_txtAttempted);
+    details.correct = text(m_txtCorrect);
+    details.score = text(m_txtScore);
+    return details;
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void frmTestInfo::OkClicked() {
+    if (m_ResultsPending &&
+        MsgBox(kLeaveQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+        return;
+    }
+    m_Result = 1;
+    if (m_mode == 0) {
+        // The test starts now: the student has just given the details it is taken under.
+        m_txtStartTime->setText(TimeText(QTime::currentTime()));
+    }
+    // In the summary too: details the student corrected there are the ones kept.
+    KeepStudentDetails();
+    SaveStudentDetails();
+    done(QDialog::Accepted);
+}
+
+void frmTestInfo::CancelClicked() {
+    m_Result = 2;
+    done(QDialog::Rejected);
+}
+
+void frmTestInfo::SendClicked() {
+    const std::string address = m_txtEmailAddress->text().toStdString();
+    if (!IsAcceptableAddress(address)) {
+        MsgBox("Please enter a valid address", MsgButtons::Ok, MsgIcon::Information);
+        m_txtEmailAddress->setFocus();
+        return;
+    }
+    TestSummary summary;
+    summary.details = DetailsFromBoxes();
+    summary.zavCalc = m_ZavCalcState;
+    summary.zavAide = m_ZavAideState;
+    summary.zavHelp = m_ZavHelpState;
+    summary.zavText = m_ZavTextState;
+    summary.entries = m_entries;
+    // The summary is single-byte text like everything the program keeps; mail goes out as UTF-8.
+    const std::string body =
+        QString::fromLatin1(BuildResultsText(summary)).toUtf8().toStdString() + "\r ";
+    MailResult result;
+    {
+        const BusyPointer busy;
+        result = m_transport->Send({address, "From Marovin", body});
+    }
+    switch (result.outcome) {
+    case MailOutcome::Sent:
+        MsgBox("Mail sent!", MsgButtons::Ok, MsgIcon::Information);
+        m_ResultsPending = false;
+        return;
+    case MailOutcome::HandedOver:
+        // Only the student's mail program knows whether it goes out: still pending.
+        return;
+    case MailOutcome::Failed:
+        EmailFailed(result);
+        return;
+    }
+}
+
+void frmTestInfo::EmailFailed(const MailResult& result) {
+    if (result.errorNumber != 0 && !result.description.empty()) {
+        // The receiver's own words, as it wrote them; the box takes single-byte text.
+        MsgBox(QString::fromStdString(result.description).toLatin1().toStdString(), MsgButtons::Ok,
+               MsgIcon::None, "");
+    } else {
+        MsgBox(kMailProblem, MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+    m_txtEmailAddress->setFocus();
+    m_txtEmailAddress->selectAll();
+}
+
+void frmTestInfo::PrintClicked() {
+    if (!m_probForm) {
+        return;
+    }
+    bool printed = false;
+    {
+        const BusyPointer busy;
+        printed = m_probForm->PrintTest(DetailsFromBoxes());
+    }
+    // A print dialog the student cancelled, or a printer that failed, leaves nothing on paper.
+    if (printed) {
+        m_ResultsPending = false;
+    }
+}
+
+} // namespace marovin

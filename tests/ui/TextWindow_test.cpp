@@ -1,0 +1,117 @@
+#include "widgets/TextPrinter.h"
+#include "widgets/TextWindow.h"
+
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace marovin::test {
+namespace {
+
+const QByteArray kText("Problem 1\r\nWhat is $1,000 worth in two years at 10% (\xE9t\xE9)?\r\n"
+                       "1.  $1,210\r\n2.  $1,100\r\n\r\nAnswers:\r\n\r\n1.  1\r\n");
+
+class TextWindowTest : public MarovinTest {
+protected:
+    TempFolder folder;
+};
+
+TEST_F(TextWindowTest, ShowsTheTextReadOnlyAndSavesItsExactBytes) {
+    QString chosen = QString::fromStdString(folder / "problems.txt");
+    TextWindow window(QStringLiteral("Problems"), kText, nullptr,
+                      [&chosen](QWidget*, const QString&) { return chosen; });
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Problems"));
+    EXPECT_TRUE(window.txtView()->isReadOnly());
+    EXPECT_EQ(window.txtView()->toPlainText(),
+              QString::fromLatin1(kText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    ASSERT_TRUE(window.SaveAs());
+    EXPECT_EQ(ReadBytes(chosen.toStdString()), kText.toStdString());
+
+    // Cancelling the dialog writes nothing.
+    chosen.clear();
+    EXPECT_FALSE(window.SaveAs());
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    // A folder that cannot take the file: the student is told.
+    chosen = QString::fromStdString(folder / "missing/problems.txt");
+    EXPECT_FALSE(window.SaveAs());
+    ASSERT_EQ(dialogs.Shown().size(), 1U);
+    EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Critical);
+}
+
+class RecordingPrinter final : public TextPrinter {
+public:
+    PrintOutcome Print(QWidget*, const QString& name, const QString& text) override {
+        names.push_back(name);
+        texts.push_back(text);
+        return outcome;
+    }
+    PrintOutcome outcome = PrintOutcome::Printed;
+    QStringList names;
+    QStringList texts;
+};
+
+TEST_F(TextWindowTest, PrintHandsTheTextToThePrinterAndReportsAFailure) {
+    RecordingPrinter printer;
+    ScopedTextPrinter scoped(printer);
+    TextWindow window(QStringLiteral("Generated Test"), kText);
+    window.cmdPrint()->click();
+    ASSERT_EQ(printer.texts.size(), 1);
+    EXPECT_EQ(printer.names[0], QStringLiteral("Generated Test"));
+    EXPECT_EQ(printer.texts[0], QString::fromLatin1(kText));
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    printer.outcome = PrintOutcome::Cancelled;
+    window.cmdPrint()->click();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    printer.outcome = PrintOutcome::Failed;
+    window.cmdPrint()->click();
+    EXPECT_EQ(dialogs.Shown().size(), 1U);
+}
+
+TEST_F(TextWindowTest, PrintingToAPdfFileGivesAReadablePdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    const QString pdf = QString::fromStdString(folder / "test.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    // Long enough for a second page.
+    QString text = QStringLiteral("\r\nStudent Name: Ada B Lovelace\r\n");
+    for (int i = 1; i <= 120; ++i) {
+        text += QStringLiteral("Problem %1\r\n").arg(i);
+    }
+    text += QStringLiteral("Percentage Score: 78%\r\n");
+    ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Test Results"), text));
+
+    QProcess reader;
+    reader.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(read.contains(QStringLiteral("Student Name: Ada B Lovelace")));
+    EXPECT_TRUE(read.contains(QStringLiteral("Problem 120")));
+    EXPECT_TRUE(read.contains(QStringLiteral("Percentage Score: 78%")));
+    EXPECT_GE(read.count(QLatin1Char('\f')), 2); // pages end in a form feed
+}
+
+TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder / "no/such/folder/test.pdf"));
+    EXPECT_FALSE(PrintPlainText(printer, QStringLiteral("Test Results"), QStringLiteral("x")));
+}
+
+} // namespace
+} // namespace marovin::test

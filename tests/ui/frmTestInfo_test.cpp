@@ -1,0 +1,473 @@
+#include "practice/frmTestInfo.h"
+
+#include "practice/TestSummary.h"
+#include "practice/frmProb.h"
+#include "shell/frmMain.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "widgets/FormServices.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+const std::string kLeaveQuestion = "You haven't succesfully e-mailed the results nor printed the "
+                                   "test.  Are you sure that you wish to exit?";
+const std::string kMailProblem =
+    "There was a problem sending mail.  Please check your mail setup and try again.";
+const std::string kInvalidAddress = "Please enter a valid address";
+
+// --- The results text -----------------------------------------------------------------------
+
+std::string CrLfLines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(TestScore, IsTheRoundedPercentageWithHalvesToEven) {
+    const struct {
+        std::int16_t attempted;
+        std::int16_t correct;
+        std::int16_t score;
+    } cases[] = {{0, 0, 0},  {1, 1, 100}, {8, 1, 12}, {8, 3, 38},
+                 {8, 5, 62}, {8, 7, 88},  {9, 7, 78}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.attempted));
+        EXPECT_EQ(TestScore(c.attempted, c.correct), c.score);
+    }
+}
+
+TEST(BuildResultsText, ListsDetailsAidsAndEachTopicChange) {
+    TestSummary summary;
+    summary.details = {"Ann", "B",        "Lee",      "S-17", "FIN 300", "02", "Dr. Moss",
+                       "Tom", "10:02:03", "10:45:00", "3",    "2",       "67%"};
+    summary.zavCalc = true;
+    summary.zavHelp = true;
+    summary.entries = {{"Bonds", "Yield"}, {"Equity", "Dividends"}, {"Bonds", "Price"}};
+
+    EXPECT_EQ(BuildResultsText(summary), CrLfLines({
+                                             "Student Name:    Ann B. Lee",
+                                             "Student ID:      S-17",
+                                             "Class #:         FIN 300",
+                                             "Prof. Name:      Dr. Moss",
+                                             "Section #:       02",
+                                             "TA Name:         Tom",
+                                             "Start Time:      10:02:03",
+                                             "End Time:        10:45:00",
+                                             "Q. Attempted:    3",
+                                             "Number Correct:  2",
+                                             "Score:           67%",
+                                             "Help Chosen Under Preferences:",
+                                             "  ZavCalc = On",
+                                             "  ZavAide = Off",
+                                             "  ZavHelp = On",
+                                             "  ZavText = Off",
+                                             "",
+                                             "Problems Attempted from the Following Templates:",
+                                             "",
+                                             "    Bonds",
+                                             "        Yield",
+                                             "    Equity",
+                                             "        Dividends",
+                                             "    Bonds",
+                                             "        Price",
+                                         }));
+}
+
+TEST(BuildResultsText, EndsAfterTheAidsWithoutProblems) {
+    TestSummary summary;
+    summary.details.firstName = "Ann";
+    summary.details.lastName = "Lee";
+    summary.zavAide = true;
+    summary.zavText = true;
+
+    EXPECT_EQ(BuildResultsText(summary), CrLfLines({
+                                             "Student Name:    Ann . Lee",
+                                             "Student ID:      ",
+                                             "Class #:         ",
+                                             "Prof. Name:      ",
+                                             "Section #:       ",
+                                             "TA Name:         ",
+                                             "Start Time:      ",
+                                             "End Time:        ",
+                                             "Q. Attempted:    ",
+                                             "Number Correct:  ",
+                                             "Score:           ",
+                                             "Help Chosen Under Preferences:",
+                                             "  ZavCalc = Off",
+                                             "  ZavAide = On",
+                                             "  ZavHelp = Off",
+                                             "  ZavText = On",
+                                         }));
+}
+
+TEST(BuildResultsText, NamesARepeatedTopicOnceAndEverySubTopic) {
+    TestSummary summary;
+    summary.entries = {{"Bonds", "Yield"}, {"Bonds", "Yield"}, {"Bonds", "Yield"}};
+    const std::string text = BuildResultsText(summary);
+    EXPECT_TRUE(text.ends_with(
+        CrLfLines({"Problems Attempted from the Following Templates:", "", "    Bonds",
+                   "        Yield", "        Yield", "        Yield"})));
+}
+
+// --- The window -----------------------------------------------------------------------------
+
+class FakeMail final : public MailTransport {
+public:
+    MailResult Send(const MailMessage& message) override {
+        sent.push_back(message);
+        EXPECT_NE(QApplication::overrideCursor(), nullptr) << "no busy pointer while sending";
+        return result;
+    }
+    std::vector<MailMessage> sent;
+    MailResult result{MailOutcome::Sent, 0, {}};
+};
+
+class PrintingAids final : public ProblemAids {
+public:
+    void ShowWorksheet(QWidget*) override {}
+    void ShowGraphsheet(QWidget*) override {}
+    void ShowZavAide(QWidget*) override {}
+    void ShowZavDoc(QWidget*) override {}
+    void ShowZavHelp(QWidget*) override {}
+    void ShowZavText(QWidget*) override {}
+    void PrintToEditor() override {}
+    bool PrintTest(const TestDetails& details) override {
+        printed.push_back(details);
+        return succeeds;
+    }
+    std::vector<TestDetails> printed;
+    bool succeeds = true;
+};
+
+struct Detail {
+    const char* key;
+    QLineEdit* (frmTestInfo::*box)() const;
+    const char* value;
+};
+// In the order they are stored.
+const std::array<Detail, 8> kDetails{{
+    {"firstName", &frmTestInfo::txtFirstName, "Ann"},
+    {"middleInitial", &frmTestInfo::txtMiddle, "B"},
+    {"lastName", &frmTestInfo::txtLastName, "Lee"},
+    {"studentId", &frmTestInfo::txtStudentId, "S-17"},
+    {"classId", &frmTestInfo::txtClassId, "FIN 300"},
+    {"profName", &frmTestInfo::txtProfName, "Dr. Moss"},
+    {"sectionId", &frmTestInfo::txtSectionId, "02"},
+    {"taName", &frmTestInfo::txtTaName, "Tom"},
+}};
+
+class TestInfoWindow : public test::MarovinTest {
+protected:
+    TestInfoWindow() {
+        // A pointer an earlier test left busy must not pass for ours.
+        while (QApplication::overrideCursor()) {
+            QApplication::restoreOverrideCursor();
+        }
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+    }
+
+    std::unique_ptr<frmTestInfo> Make() {
+        auto transport = std::make_unique<FakeMail>();
+        mail = transport.get();
+        return std::make_unique<frmTestInfo>(std::move(transport));
+    }
+
+    static void Type(frmTestInfo& info) {
+        for (const Detail& d : kDetails) {
+            (info.*d.box)()->setText(QString::fromLatin1(d.value));
+        }
+    }
+
+    // The details before the test, then the summary after 7 of 9, as a test run shows them;
+    // shown without the modal loop, so the test goes on while it is up.
+    std::unique_ptr<frmTestInfo> Summary() {
+        std::unique_ptr<frmTestInfo> info = Make();
+        info->setMode(0);
+        info->show();
+        Type(*info);
+        info->cmdOk()->click();
+        info->setMode(1);
+        info->setNumberAttempted(9);
+        info->setNumberCorrect(7);
+        info->setZavCalcState(true);
+        info->setZavTextState(true);
+        info->AddSubTopic("Bonds", "Yield");
+        info->AddSubTopic("Equity", "Dividends");
+        info->show();
+        return info;
+    }
+
+    static QColor Base(const QWidget* box) { return box->palette().color(QPalette::Base); }
+
+    test::TempFolder folder;
+    FakeMail* mail = nullptr;
+};
+
+TEST_F(TestInfoWindow, OkBeforeTheTestStoresTheDetailsForTheNextTest) {
+    std::unique_ptr<frmTestInfo> first = Make();
+    first->setMode(0);
+    EXPECT_EQ(first->Result(), 2);
+    EXPECT_TRUE(first->isModal());
+    first->show();
+    Type(*first);
+    first->cmdOk()->click();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(first->Result(), 1);
+    EXPECT_FALSE(first->txtStartTime()->text().isEmpty());
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    settings.beginGroup(QStringLiteral("frmTestInfo"));
+    EXPECT_EQ(settings.childKeys().size(), 8);
+    for (const Detail& d : kDetails) {
+        EXPECT_EQ(settings.value(QLatin1String(d.key)).toString(), QLatin1String(d.value)) << d.key;
+    }
+    settings.endGroup();
+
+    std::unique_ptr<frmTestInfo> next = Make();
+    next->setMode(0);
+    next->show();
+    for (const Detail& d : kDetails) {
+        EXPECT_EQ((next.get()->*d.box)()->text(), QLatin1String(d.value)) << d.key;
+    }
+    // Before the test there is nothing to send or print.
+    EXPECT_FALSE(next->cmdSend()->isEnabled());
+    EXPECT_FALSE(next->cmdPrint()->isEnabled());
+    EXPECT_FALSE(next->txtEmailAddress()->isEnabled());
+    EXPECT_EQ(Base(next->txtEmailAddress()), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_TRUE(next->cmdCancel()->isEnabled());
+    EXPECT_TRUE(next->cmdCancel()->isHidden());
+}
+
+TEST_F(TestInfoWindow, CancelLeavesWithoutKeepingAnything) {
+    std::unique_ptr<frmTestInfo> info = Make();
+    info->setMode(0);
+    info->show();
+    EXPECT_TRUE(info->txtFirstName()->text().isEmpty()); // nothing stored yet
+    Type(*info);
+    info->cmdCancel()->click();
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(info->Result(), 2);
+    EXPECT_TRUE(info->txtStartTime()->text().isEmpty());
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    EXPECT_TRUE(settings.allKeys().isEmpty());
+}
+
+TEST_F(TestInfoWindow, OnlyOkLeaves) {
+    std::unique_ptr<frmTestInfo> info = Make();
+    EXPECT_FALSE(info->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    info->show();
+    QTest::keyClick(info.get(), Qt::Key_Escape);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_FALSE(info->close());
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->Result(), 2);
+
+    // The run spares it while it is loaded; destroying it, shown or not, unloads it.
+    const QPointer<frmTestInfo> watched = info.get();
+    const auto loaded = [&watched] {
+        const std::vector<QWidget*> all = WindowRegistry::Instance().Loaded();
+        return std::find(all.begin(), all.end(), watched.data()) != all.end();
+    };
+    EXPECT_TRUE(loaded());
+    info.reset();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_FALSE(loaded());
+}
+
+TEST_F(TestInfoWindow, SummaryShowsTheKeptDetailsTimesAndScore) {
+    std::unique_ptr<frmTestInfo> info = Make();
+    info->setMode(0);
+    info->show();
+    Type(*info);
+    info->cmdOk()->click();
+    const QString started = info->txtStartTime()->text();
+    // Whatever the boxes hold now, the summary shows what was given before the test.
+    info->txtFirstName()->setText(QStringLiteral("changed"));
+    info->setMode(1);
+    info->setNumberAttempted(9);
+    info->setNumberCorrect(7);
+    info->show();
+
+    for (const Detail& d : kDetails) {
+        EXPECT_EQ((info.get()->*d.box)()->text(), QLatin1String(d.value)) << d.key;
+    }
+    EXPECT_EQ(info->txtStartTime()->text(), started);
+    EXPECT_FALSE(info->txtEndTime()->text().isEmpty());
+    EXPECT_EQ(info->txtAttempted()->text(), QStringLiteral("9"));
+    EXPECT_EQ(info->txtCorrect()->text(), QStringLiteral("7"));
+    EXPECT_EQ(info->txtScore()->text(), QStringLiteral("78%"));
+    EXPECT_EQ(info->Score(), 78);
+    EXPECT_TRUE(info->ResultsPending());
+    EXPECT_TRUE(info->cmdSend()->isEnabled());
+    EXPECT_TRUE(info->cmdPrint()->isEnabled());
+    EXPECT_FALSE(info->cmdCancel()->isEnabled());
+    EXPECT_TRUE(info->txtEmailAddress()->isEnabled());
+    EXPECT_EQ(Base(info->txtEmailAddress()), QColor(Qt::white));
+    for (const QLineEdit* box : {info->txtStartTime(), info->txtEndTime(), info->txtAttempted(),
+                                 info->txtCorrect(), info->txtScore()}) {
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(Base(box), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    // Shown again, the end of the test stays where it was.
+    info->txtEndTime()->setText(QStringLiteral("10:45:00"));
+    info->hide();
+    info->show();
+    EXPECT_EQ(info->txtEndTime()->text(), QStringLiteral("10:45:00"));
+}
+
+TEST_F(TestInfoWindow, LeavingUnsentResultsAsksFirst) {
+    std::unique_ptr<frmTestInfo> info = Summary();
+    dialogs.Answer(MsgResult::No);
+    info->cmdOk()->click();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0],
+              (Message{kLeaveQuestion, "Marovin", MsgButtons::YesNo, MsgIcon::Question}));
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->Result(), 1); // from the OK before the test
+
+    // A detail corrected in the summary is the one kept for the next test.
+    info->txtFirstName()->setText(QStringLiteral("Anne"));
+    dialogs.Answer(MsgResult::Yes);
+    info->cmdOk()->click();
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(info->Result(), 1);
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    EXPECT_EQ(settings.value(QStringLiteral("frmTestInfo/firstName")).toString(),
+              QStringLiteral("Anne"));
+}
+
+TEST_F(TestInfoWindow, MailCarriesTheSummary) {
+    std::unique_ptr<frmTestInfo> info = Summary();
+    info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
+    info->cmdSend()->click();
+
+    TestSummary expected;
+    expected.details = {"Ann",
+                        "B",
+                        "Lee",
+                        "S-17",
+                        "FIN 300",
+                        "02",
+                        "Dr. Moss",
+                        "Tom",
+                        info->txtStartTime()->text().toStdString(),
+                        info->txtEndTime()->text().toStdString(),
+                        "9",
+                        "7",
+                        "78%"};
+    expected.zavCalc = true;
+    expected.zavText = true;
+    expected.entries = {{"Bonds", "Yield"}, {"Equity", "Dividends"}};
+    ASSERT_EQ(mail->sent.size(), 1u);
+    EXPECT_EQ(mail->sent[0].to, "prof@example.edu");
+    EXPECT_EQ(mail->sent[0].subject, "From Marovin");
+    EXPECT_EQ(mail->sent[0].body, BuildResultsText(expected) + "\r ");
+}
+
+TEST_F(TestInfoWindow, OnlyMailKnownToBeSentEndsThePending) {
+    const struct {
+        const char* name;
+        MailResult result;
+        std::vector<Message> shown;
+    } cases[] = {
+        {"sent",
+         {MailOutcome::Sent, 0, {}},
+         {{"Mail sent!", "Marovin", MsgButtons::Ok, MsgIcon::Information}}},
+        {"handed over", {MailOutcome::HandedOver, 0, {}}, {}},
+        {"failed with its reason",
+         {MailOutcome::Failed, 75, "no route"},
+         {{"no route", "", MsgButtons::Ok, MsgIcon::None}}},
+        {"failed without a number",
+         {MailOutcome::Failed, 0, "no route"},
+         {{kMailProblem, "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}},
+        {"failed without a reason",
+         {MailOutcome::Failed, 75, {}},
+         {{kMailProblem, "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Clear();
+        std::unique_ptr<frmTestInfo> info = Summary();
+        mail->result = c.result;
+        info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
+        info->cmdSend()->click();
+
+        EXPECT_EQ(dialogs.Shown(), c.shown);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        const bool sent = c.result.outcome == MailOutcome::Sent;
+        EXPECT_EQ(info->ResultsPending(), !sent);
+        if (c.result.outcome == MailOutcome::Failed) {
+            // Ready for the student to correct the address.
+            EXPECT_EQ(info->focusWidget(), info->txtEmailAddress());
+            EXPECT_EQ(info->txtEmailAddress()->selectedText(), QStringLiteral("prof@example.edu"));
+        }
+
+        dialogs.Clear();
+        info->cmdOk()->click();
+        EXPECT_EQ(dialogs.Texts(),
+                  sent ? std::vector<std::string>{} : std::vector<std::string>{kLeaveQuestion});
+        EXPECT_FALSE(info->isVisible());
+    }
+}
+
+TEST_F(TestInfoWindow, RefusedAddressesAreNeverSent) {
+    for (const char* address : {"", "a@b\nBcc: x", "-oQ/tmp"}) {
+        SCOPED_TRACE(address);
+        dialogs.Clear();
+        std::unique_ptr<frmTestInfo> info = Summary();
+        info->txtEmailAddress()->setText(QString::fromLatin1(address));
+        info->cmdSend()->click();
+        EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{kInvalidAddress, "Marovin",
+                                                          MsgButtons::Ok, MsgIcon::Information}}));
+        EXPECT_TRUE(mail->sent.empty());
+        EXPECT_TRUE(info->ResultsPending());
+        EXPECT_EQ(info->focusWidget(), info->txtEmailAddress());
+    }
+}
+
+TEST_F(TestInfoWindow, OnlyAPrintedTestEndsThePending) {
+    frmMain main;
+    frmProb problems(main, nullptr);
+    PrintingAids aids;
+    problems.SetAids(&aids);
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds ? "printed" : "cancelled or failed");
+        aids.printed.clear();
+        aids.succeeds = succeeds;
+        std::unique_ptr<frmTestInfo> info = Summary();
+        info->setProbForm(&problems);
+        info->cmdPrint()->click();
+
+        ASSERT_EQ(aids.printed.size(), 1u);
+        EXPECT_EQ(aids.printed[0].lastName, "Lee");
+        EXPECT_EQ(aids.printed[0].score, "78%");
+        EXPECT_EQ(info->ResultsPending(), !succeeds);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    std::unique_ptr<frmTestInfo> alone = Summary();
+    alone->cmdPrint()->click();
+    EXPECT_TRUE(alone->ResultsPending());
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+} // namespace
+} // namespace marovin

@@ -1,0 +1,101 @@
+#include "TextWindow.h"
+
+#include "platform/Dialogs.h"
+#include "widgets/TextPrinter.h"
+#include "widgets/frmDialog.h"
+
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace marovin {
+namespace {
+
+QString DesktopSavePath(QWidget* parent, const QString& caption) {
+    return QFileDialog::getSaveFileName(parent, caption, QString(),
+                                        QObject::tr("Text files (*.txt);;All files (*)"));
+}
+
+} // namespace
+
+TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
+                       SavePathChooser chooseSavePath)
+    : QWidget(parent, Qt::Window), m_text(std::move(text)),
+      m_chooseSavePath(chooseSavePath ? std::move(chooseSavePath) : DesktopSavePath) {
+    setWindowTitle(caption);
+    m_view = new QPlainTextEdit(this);
+    m_view->setReadOnly(true);
+    m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(10);
+    m_view->setFont(font);
+    QString shown = QString::fromLatin1(m_text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_view->setPlainText(shown);
+
+    m_saveAs = new QPushButton(tr("&Save As..."), this);
+    m_print = new QPushButton(tr("&Print..."), this);
+    m_close = new QPushButton(tr("&Close"), this);
+    connect(m_saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { Print(); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveAs);
+    buttons->addWidget(m_print);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view);
+    layout->addLayout(buttons);
+
+    // Room for the widest line of a problem at the fixed pitch.
+    const QFontMetrics metrics(font);
+    resize(metrics.horizontalAdvance(QLatin1Char('M')) * 90, metrics.lineSpacing() * 36);
+}
+
+bool TextWindow::SaveAs() {
+    const QString path = m_chooseSavePath(this, tr("Save %1 As").arg(windowTitle()));
+    if (path.isEmpty()) {
+        return false;
+    }
+    // Written beside the old file and renamed over it, so a failed save leaves it whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_text) != m_text.size() || !file.commit()) {
+        MsgBox("Unable to save the file '" + path.toStdString() + "'.", MsgButtons::Ok,
+               MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void TextWindow::Print() {
+    if (CurrentTextPrinter().Print(this, windowTitle(), QString::fromLatin1(m_text)) ==
+        PrintOutcome::Failed) {
+        MsgBox("Unable to print '" + windowTitle().toStdString() + "'.", MsgButtons::Ok,
+               MsgIcon::Critical);
+    }
+}
+
+TextWindow* ShowTextWindow(QWidget* parent, const QString& caption, const QByteArray& text) {
+    auto* window = new TextWindow(caption, text, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Whole on the screen, frame included, in its middle.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 0.85;
+        window->resize(window->size().boundedTo(room));
+    }
+    window_frame::CenterOnScreen(*window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace marovin

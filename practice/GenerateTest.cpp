@@ -33,14 +33,11 @@ void GenerateTestCommand(frmMain& main, TemplateMaker factory) {
         gauge.lblProgress()->repaint();
         gauge.ProgressBar1()->repaint();
     };
-    const auto menuState = [&main] {
-        main.MenuState(0, false);
-        main.MenuState(3, true);
-    };
     std::optional<ExportedText> text;
     std::string fault;
     try {
-        text = GenerateTestText(g.ProblemList, factory, progress, menuState);
+        text = GenerateTestText(g.ProblemList, factory, progress,
+                                [&main] { main.MenuStateTextFileOpen(); });
     } catch (const std::exception& error) {
         fault = error.what();
     }

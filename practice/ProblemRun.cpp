@@ -402,8 +402,6 @@ void ProblemRun::SkipToLastProblem() {
     }
 }
 
-// --- Leaving --------------------------------------------------------------------------------
-
 // --- Problems as text -----------------------------------------------------------------------
 
 namespace {
@@ -431,15 +429,6 @@ std::optional<ShownProblem> ShownOf(frmProb* window) {
 }
 
 } // namespace
-
-std::function<void()> ProblemRun::TextFileMenuState() {
-    return [main = QPointer<frmMain>(&m_main)] {
-        if (main) {
-            main->MenuState(0, false);
-            main->MenuState(3, true);
-        }
-    };
-}
 
 void ProblemRun::PrintToEditor() {
     frmProb* window = m_window;
@@ -471,7 +460,7 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
     }
     job.problemSet = &g.ProblemList;
     job.factory = m_services.templateFactory;
-    job.textFileOpened = TextFileMenuState();
+    job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     std::optional<ExportedText> text;
     try {
         text = WriteProblemsToText(job, startNum, endNum, answersAtBottom);
@@ -493,7 +482,7 @@ bool ProblemRun::PrintTest(const TestDetails& details) {
     job.recordsFollowSet = true;
     job.problemSet = &g.ProblemList;
     job.factory = m_services.templateFactory;
-    job.textFileOpened = TextFileMenuState();
+    job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     PrintOutcome outcome = PrintOutcome::Failed;
     try {
         const std::optional<ExportedText> text = WriteTestToText(job, details);
@@ -511,6 +500,8 @@ bool ProblemRun::PrintTest(const TestDetails& details) {
     }
     return outcome == PrintOutcome::Printed;
 }
+
+// --- Leaving --------------------------------------------------------------------------------
 
 bool ProblemRun::QuitProblems() {
     if (m_ended) {

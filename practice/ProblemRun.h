@@ -132,8 +132,6 @@ private:
     void ShowPage(bool help, QWidget* frm);
     std::function<frmProb*()> ProblemWindowGetter() const;
     QWidget* TestInfoWindow() const;
-    // The main window's File menu as it stands while a text file of an export is open.
-    std::function<void()> TextFileMenuState();
 
     frmMain& m_main;
     QPointer<frmProb> m_window;

@@ -84,6 +84,8 @@ public:
     void MenuStateChecked(std::int16_t menuIdx, bool checkedVal);
     void MenuCaption(std::int16_t menuIdx, const QString& strCaption);
     void MenuStateReset();
+    // While a text file of an export is open: File > New off, File > Close on.
+    void MenuStateTextFileOpen();
     void InitMenu() override;
     QAction* MenuItem(std::int16_t menuIdx) const;
 

@@ -29,9 +29,13 @@ struct Entry {
     bool shown;
 };
 
-bool InRange(std::int16_t menuIdx) { return menuIdx >= 0 && menuIdx < kMenuItems; }
+bool InRange(std::int16_t menuIdx) {
+    return menuIdx >= 0 && menuIdx < kMenuItems;
+}
 
-void UnknownMenuIndex() { MsgBox("Unknown Menu Index", MsgButtons::Ok, MsgIcon::Exclamation); }
+void UnknownMenuIndex() {
+    MsgBox("Unknown Menu Index", MsgButtons::Ok, MsgIcon::Exclamation);
+}
 
 } // namespace
 
@@ -54,21 +58,19 @@ void frmMain::BuildMenus() {
         }
     };
 
-    fill(bar->addMenu(QStringLiteral("&File")),
-         {{0, "New", "", true},
-          {2, "Review", "", true},
-          {1, "Append", "", true},
-          {3, "Close", "", true},
-          {-1, "", "", true},
-          {4, "Print Set&up", "", false},
-          {5, "&Print To Editor", "Ctrl+P", false},
-          {-1, "", "", false},
-          {6, "E&xit", "", true}});
-    fill(bar->addMenu(QStringLiteral("&Navigation")),
-         {{7, "Prev Form", "", true},
-          {8, "Next Form", "", true},
-          {9, "Backward", "", true},
-          {10, "Forward", "", true}});
+    fill(bar->addMenu(QStringLiteral("&File")), {{0, "New", "", true},
+                                                 {2, "Review", "", true},
+                                                 {1, "Append", "", true},
+                                                 {3, "Close", "", true},
+                                                 {-1, "", "", true},
+                                                 {4, "Print Set&up", "", false},
+                                                 {5, "&Print To Editor", "Ctrl+P", false},
+                                                 {-1, "", "", false},
+                                                 {6, "E&xit", "", true}});
+    fill(bar->addMenu(QStringLiteral("&Navigation")), {{7, "Prev Form", "", true},
+                                                       {8, "Next Form", "", true},
+                                                       {9, "Backward", "", true},
+                                                       {10, "Forward", "", true}});
 
     QMenu* misc = bar->addMenu(QStringLiteral("&Misc"));
     fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "Solve", "", true}});
@@ -80,22 +82,20 @@ void frmMain::BuildMenus() {
     m_menu[kSpreadsheet]->setCheckable(true);
     fill(misc, {{-1, "", "", true}, {kSelectAll, "Select A&ll", "Ctrl+A", true}});
 
-    fill(bar->addMenu(QStringLiteral("&Tools")),
-         {{17, "&Editor", "", false},
-          {18, "&Generate Test", "", true},
-          {19, "&Practitioner Applications", "", true}});
-    fill(bar->addMenu(QStringLiteral("&Window")),
-         {{20, "Problem", "", true},
-          {21, "Worksheet", "F6", true},
-          {22, "Graphsheet", "F7", true},
-          {23, "ZavAide", "F3", true},
-          {24, "ZavDoc", "F4", true},
-          {25, "ZavHelp", "", true},
-          {26, "ZavText", "F8", true},
-          {-1, "", "", true},
-          {27, "&Help", "", true},
-          {-1, "", "", true},
-          {28, "&About", "", true}});
+    fill(bar->addMenu(QStringLiteral("&Tools")), {{17, "&Editor", "", false},
+                                                  {18, "&Generate Test", "", true},
+                                                  {19, "&Practitioner Applications", "", true}});
+    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "Problem", "", true},
+                                                   {21, "Worksheet", "F6", true},
+                                                   {22, "Graphsheet", "F7", true},
+                                                   {23, "ZavAide", "F3", true},
+                                                   {24, "ZavDoc", "F4", true},
+                                                   {25, "ZavHelp", "", true},
+                                                   {26, "ZavText", "F8", true},
+                                                   {-1, "", "", true},
+                                                   {27, "&Help", "", true},
+                                                   {-1, "", "", true},
+                                                   {28, "&About", "", true}});
 }
 
 QAction* frmMain::MenuItem(std::int16_t menuIdx) const {
@@ -124,6 +124,11 @@ void frmMain::MenuCaption(std::int16_t menuIdx, const QString& strCaption) {
         return;
     }
     MenuItem(menuIdx)->setText(strCaption);
+}
+
+void frmMain::MenuStateTextFileOpen() {
+    MenuState(0, false);
+    MenuState(3, true);
 }
 
 void frmMain::MenuStateReset() {

@@ -804,6 +804,9 @@ TEST_F(ProblemRunTest, PrintToEditorShowsTheChosenProblemsAndLeavesTheRunAsItWas
                         std::to_string(seen[1].correct + 1) + "\r\n3.  "),
               std::string::npos);
     delete shown;
+    // While an export's text file is open, New is off and Close on, as they stay afterwards.
+    EXPECT_FALSE(main.MenuItem(0)->isEnabled());
+    EXPECT_TRUE(main.MenuItem(3)->isEnabled());
 
     EXPECT_EQ(G().TempProblemFile.Position(), position);
     EXPECT_EQ(G().ProblemList.cursor(), cursor);

@@ -509,7 +509,11 @@ QPixmap TestPreferencesTitlePicture(qreal devicePixelRatio) {
 }
 
 QPixmap OkPicture(qreal devicePixelRatio) {
-    return WordFace(QStringLiteral("OK"), 14, devicePixelRatio);
+    return WordButtonPicture(QStringLiteral("OK"), devicePixelRatio);
+}
+
+QPixmap WordButtonPicture(const QString& word, qreal devicePixelRatio) {
+    return WordFace(word, 14, devicePixelRatio);
 }
 
 QPixmap TotalPicture(qreal devicePixelRatio) {

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QString>
 #include <QSize>
 
 #include <cstdint>
@@ -55,6 +56,8 @@ QPixmap ModeButtonPicture(ModeFace face, qreal devicePixelRatio);
 QPixmap TestPreferencesTitlePicture(qreal devicePixelRatio);
 // 80 x 32: the face of an OK button.
 QPixmap OkPicture(qreal devicePixelRatio);
+// 80 x 32: a button face reading one word (E-Mail, Print), in the OK face's look.
+QPixmap WordButtonPicture(const QString& word, qreal devicePixelRatio);
 // 80 x 100: the card under the sub-topic total, headed Total Problems.
 QPixmap TotalPicture(qreal devicePixelRatio);
 // 80 x 100: the difficulty legend of the sub-topic list.

@@ -2,6 +2,7 @@
 
 #include "core/FormServices.h"
 #include "platform/Dialogs.h"
+#include "practice/SelectionPictures.h"
 #include "practice/SelectionWindow.h"
 #include "practice/frmProb.h"
 #include "widgets/FormServices.h"
@@ -13,7 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
-#include <QPushButton>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QShowEvent>
 
@@ -173,13 +174,12 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     m_cmdPrint = MakeButton("Print", 360, 5400);
     m_cmdOk = MakeButton("OK", 6840, 5640);
     m_cmdCancel = MakeButton("Cancel", 6840, 5640);
-    m_cmdOk->setDefault(true);
     m_cmdCancel->hide();
 
-    connect(m_cmdOk, &QPushButton::clicked, this, &frmTestInfo::OkClicked);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmTestInfo::CancelClicked);
-    connect(m_cmdSend, &QPushButton::clicked, this, &frmTestInfo::SendClicked);
-    connect(m_cmdPrint, &QPushButton::clicked, this, &frmTestInfo::PrintClicked);
+    connect(m_cmdOk, &QAbstractButton::clicked, this, &frmTestInfo::OkClicked);
+    connect(m_cmdCancel, &QAbstractButton::clicked, this, &frmTestInfo::CancelClicked);
+    connect(m_cmdSend, &QAbstractButton::clicked, this, &frmTestInfo::SendClicked);
+    connect(m_cmdPrint, &QAbstractButton::clicked, this, &frmTestInfo::PrintClicked);
 
     WindowRegistry::Instance().Register(this);
 }
@@ -205,12 +205,22 @@ QLineEdit* frmTestInfo::MakeBox(const char* label, int left, int top, int width,
     return box;
 }
 
-QPushButton* frmTestInfo::MakeButton(const char* caption, int left, int top) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), this);
-    button->setGeometry(Pixels(left), Pixels(top), Pixels(kButtonTwips.width()),
-                        Pixels(kButtonTwips.height()));
-    button->setAutoDefault(false);
+PictureButton* frmTestInfo::MakeButton(const char* caption, int left, int top) {
+    auto* button =
+        new PictureButton(QSize(Pixels(kButtonTwips.width()), Pixels(kButtonTwips.height())), this);
+    button->move(Pixels(left), Pixels(top));
+    const QString word = QString::fromLatin1(caption);
+    button->SetPicture([word](qreal ratio) { return WordButtonPicture(word, ratio); });
+    button->setAccessibleName(word);
     return button;
+}
+
+void frmTestInfo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_cmdOk->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmTestInfo::AddSubTopic(const std::string& topic, const std::string& subTopic) {

@@ -26,11 +26,11 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace marovin {
 
 class PictureBox;
+class PictureButton;
 class frmProb;
 
 class frmTestInfo final : public QDialog, public TestInformation {
@@ -89,21 +89,23 @@ public:
     QLineEdit* txtCorrect() const { return m_txtCorrect; }
     QLineEdit* txtScore() const { return m_txtScore; }
     QLineEdit* txtEmailAddress() const { return m_txtEmailAddress; }
-    QPushButton* cmdSend() const { return m_cmdSend; }
-    QPushButton* cmdPrint() const { return m_cmdPrint; }
-    QPushButton* cmdOk() const { return m_cmdOk; }
-    QPushButton* cmdCancel() const { return m_cmdCancel; }
+    PictureButton* cmdSend() const { return m_cmdSend; }
+    PictureButton* cmdPrint() const { return m_cmdPrint; }
+    PictureButton* cmdOk() const { return m_cmdOk; }
+    PictureButton* cmdCancel() const { return m_cmdCancel; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // No control box and no Cancel for the student: Escape leaves nothing either.
     void reject() override {}
+    // Enter answers OK, as in any dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLineEdit* Detail(int index) const { return m_details.at(static_cast<std::size_t>(index)); }
     QLineEdit* MakeBox(const char* label, int left, int top, int width, bool readOnly);
-    QPushButton* MakeButton(const char* caption, int left, int top);
+    PictureButton* MakeButton(const char* caption, int left, int top);
 
     void Load();
     void Activate();
@@ -147,10 +149,10 @@ private:
     QLineEdit* m_txtScore = nullptr;
     QLabel* m_lblEmailAddress = nullptr;
     QLineEdit* m_txtEmailAddress = nullptr;
-    QPushButton* m_cmdSend = nullptr;
-    QPushButton* m_cmdPrint = nullptr;
-    QPushButton* m_cmdOk = nullptr;
-    QPushButton* m_cmdCancel = nullptr;
+    PictureButton* m_cmdSend = nullptr;
+    PictureButton* m_cmdPrint = nullptr;
+    PictureButton* m_cmdOk = nullptr;
+    PictureButton* m_cmdCancel = nullptr;
 };
 
 } // namespace marovin

@@ -2,7 +2,7 @@
 # A screenshot of one window of Marovin on a generated problem, under a virtual X display.
 # Usage: tools/screenshot-window.sh OUT.png [view] [template id]
 #   view: problem, worksheet, graphsheet, zavhelp, printrange (the print range dialog) or
-#   printed (problems 1-5 as text)
+#   printed (problems 1-5 as text) or summary (the test summary)
 set -euo pipefail
 out=${1:?usage: tools/screenshot-window.sh OUT.png [view] [template id]}
 view=${2:-problem}

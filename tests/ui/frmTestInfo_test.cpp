@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
+#include "practice/SelectionWindow.h"
 #include <QSettings>
 #include <QTest>
 
@@ -286,6 +286,10 @@ TEST_F(TestInfoWindow, OnlyOkLeaves) {
         return std::find(all.begin(), all.end(), watched.data()) != all.end();
     };
     EXPECT_TRUE(loaded());
+    // Enter in a box answers OK.
+    QTest::keyClick(info->txtFirstName(), Qt::Key_Return);
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(info->Result(), 1);
     info.reset();
     EXPECT_TRUE(watched.isNull());
     EXPECT_FALSE(loaded());

@@ -1,12 +1,14 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
-// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp|printrange|printed] [template id]
+// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp|printrange|printed|summary]
+//                     [template id]
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "practice/ProblemRun.h"
 #include "practice/frmProb.h"
+#include "practice/frmTestInfo.h"
 #include "shell/AidWindows.h"
 #include "shell/frmMain.h"
 #include "widgets/ButtonBar.h"
@@ -57,6 +59,15 @@ int main(int argc, char* argv[]) {
     }
     if (run && view == QStringLiteral("printed")) {
         QTimer::singleShot(500, problem, [run] { run->PrintProblem(1, 5, true); });
+    }
+    // The test summary after 7 of 9 right.
+    marovin::frmTestInfo summary;
+    if (view == QStringLiteral("summary")) {
+        summary.setMode(1);
+        summary.setNumberAttempted(9);
+        summary.setNumberCorrect(7);
+        summary.setProbForm(problem);
+        summary.show();
     }
     const int rc = QApplication::exec();
     marovin::SetDialogs(nullptr);

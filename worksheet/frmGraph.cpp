@@ -283,9 +283,8 @@ void frmGraph::OptionClick(std::size_t i) {
     const CForVar& v = m_Vars[m_OptionVar[i]];
     auto editor = [&v](const Variant& value, QLineEdit* box) {
         auto bound = std::make_unique<CBound>();
-        bound->InitVar(v.varName(), value, v.varType(), v.varDecimal(), v.varSolve(),
-                       v.varLBound(), v.varUBound(), v.varIncrement(), v.varPrefix(),
-                       v.varSuffix(), box);
+        bound->InitVar(v.varName(), value, v.varType(), v.varDecimal(), v.varSolve(), v.varLBound(),
+                       v.varUBound(), v.varIncrement(), v.varPrefix(), v.varSuffix(), box);
         return bound;
     };
     m_LowerBound = editor(v.varLBound(), m_txtLB);
@@ -340,8 +339,8 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     TemplateClass* problem = m_problemTemplate ? m_problemTemplate() : nullptr;
     m_plotting = true;
     for (std::size_t i = 0; i < rows; ++i) {
-        const auto x = static_cast<float>(lowerValue + static_cast<double>(i) *
-                                                           static_cast<double>(step));
+        const auto x =
+            static_cast<float>(lowerValue + static_cast<double>(i) * static_cast<double>(step));
         m_CurrentRow = i;
         m_RowX[i] = x;
         m_RowLabels.append(QString::fromStdString(FormatDecimals(x, 0)));
@@ -363,7 +362,9 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     QApplication::restoreOverrideCursor();
 }
 
-QChart* frmGraph::Chart() const { return m_graMain->chart(); }
+QChart* frmGraph::Chart() const {
+    return m_graMain->chart();
+}
 
 void frmGraph::RedrawSeries() {
     QChart* chart = Chart();
@@ -431,8 +432,7 @@ void frmGraph::RedrawSeries() {
         axisY->setRange(low - pad, high + pad);
         axisY->applyNiceNumbers();
         // Amounts read best whole; small values such as rates need their decimals.
-        axisY->setLabelFormat(std::max(std::abs(low), std::abs(high)) >= 100.0 ? "%.0f"
-                                                                               : "%.2f");
+        axisY->setLabelFormat(std::max(std::abs(low), std::abs(high)) >= 100.0 ? "%.0f" : "%.2f");
     }
 }
 
@@ -440,78 +440,23 @@ void frmGraph::RedrawSeries() {
 
 bool frmGraph::MenuClick(std::int16_t menuIdx) {
     PauseFor(1000);
-    ChildForm* problem = m_problemWindow ? m_problemWindow() : nullptr;
-    // The problem window does the navigation; it may unload this window while it does, so
-    // nothing of this window is touched after a command was passed.
-    auto pass = [problem, menuIdx] {
-        if (problem) {
-            problem->MenuClick(menuIdx);
-        }
-    };
-    auto openThenPass = [this, problem, menuIdx](std::int16_t button) {
-        if (problem) {
-            problem->SBClick(button, this);
-            problem->MenuClick(menuIdx);
-        }
-    };
-    switch (menuIdx) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        pass();
-        return true;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 20:
-        openThenPass(10);
-        return true;
-    case 21:
-        openThenPass(11);
-        return true;
-    case 22:
-        return true;
-    case 23:
-        openThenPass(13);
-        return true;
-    case 24:
-        openThenPass(14);
-        return true;
-    case 25:
-        openThenPass(15);
-        return true;
-    case 26:
-        openThenPass(16);
-        return true;
-    default:
-        return false;
+    if (menuIdx == 22) {
+        return true; // the graphsheet is on display already
     }
+    return PassProblemCommand(m_problemWindow ? m_problemWindow() : nullptr, this, menuIdx);
 }
 
 bool frmGraph::TBClick(std::int16_t btn) {
-    switch (btn) {
-    case 0:
-        MenuClick(7);
-        return true;
-    case 1:
-        MenuClick(9);
-        return true;
-    case 4:
-        MenuClick(10);
-        return true;
-    default:
-        return false;
-    }
+    return ProblemToolbarClick(*this, btn);
 }
 
-bool frmGraph::TBMessage(std::int16_t btn) { return ProblemToolbarMessage(m_main, btn); }
+bool frmGraph::TBMessage(std::int16_t btn) {
+    return ProblemToolbarMessage(m_main, btn);
+}
 
-void frmGraph::UpdateStatBar() { m_main.StatBarMessage(QString::fromLatin1(kStatus)); }
+void frmGraph::UpdateStatBar() {
+    m_main.StatBarMessage(QString::fromLatin1(kStatus));
+}
 
 void frmGraph::Activate() {
     TBInit();

@@ -415,37 +415,7 @@ UpDown* frmWork::updVar(std::size_t i) const {
 
 bool frmWork::MenuClick(std::int16_t menuIdx) {
     PauseFor(1000);
-    ChildForm* problem = m_problemWindow ? m_problemWindow() : nullptr;
-    // The problem window does the navigation; it may unload this window while it does, so
-    // nothing of this window is touched after a command was passed.
-    auto pass = [problem, menuIdx] {
-        if (problem) {
-            problem->MenuClick(menuIdx);
-        }
-    };
-    auto openThenPass = [this, problem, menuIdx](std::int16_t button) {
-        if (problem) {
-            problem->SBClick(button, this);
-            problem->MenuClick(menuIdx);
-        }
-    };
     switch (menuIdx) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        pass();
-        return true;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 20:
-        openThenPass(10);
-        return true;
     case 12: {
         if (TemplateClass* t = m_problemTemplate ? m_problemTemplate() : nullptr) {
             t->SolveEquation(*this, m_Vars);
@@ -466,55 +436,73 @@ bool frmWork::MenuClick(std::int16_t menuIdx) {
             ArrangePanes();
         }
         return true;
+    // This window already shows what was asked for.
     case 21:
-        if (m_Mode != kModeWorksheet) {
-            openThenPass(11);
+        if (m_Mode == kModeWorksheet) {
+            return true;
         }
-        return true;
-    case 22:
-        openThenPass(12);
-        return true;
+        break;
     case 23:
-        if (m_Mode != kModeZavAide) {
-            openThenPass(13);
+        if (m_Mode == kModeZavAide) {
+            return true;
         }
-        return true;
+        break;
     case 24:
-        if (m_Mode != kModeZavDoc) {
-            openThenPass(14);
+        if (m_Mode == kModeZavDoc) {
+            return true;
         }
-        return true;
-    case 25:
-        openThenPass(15);
-        return true;
-    case 26:
-        openThenPass(16);
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
+    return PassProblemCommand(m_problemWindow ? m_problemWindow() : nullptr, this, menuIdx);
 }
 
 bool frmWork::TBClick(std::int16_t btn) {
+    if (btn == 5) {
+        MenuClick(8);
+        return true;
+    }
+    return ProblemToolbarClick(*this, btn);
+}
+
+bool frmWork::TBMessage(std::int16_t btn) {
+    return ProblemToolbarMessage(m_main, btn);
+}
+
+bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx) {
+    std::int16_t show = 0; // the sidebar key to show first; 0 for none
+    if ((menuIdx >= 6 && menuIdx <= 10) || menuIdx == 20) {
+        show = 10;
+    } else if (menuIdx >= 21 && menuIdx <= 26) {
+        show = static_cast<std::int16_t>(menuIdx - 10);
+    } else if (menuIdx < 0 || menuIdx > 5) {
+        return false;
+    }
+    if (problem) {
+        if (show != 0) {
+            problem->SBClick(show, self);
+        }
+        problem->MenuClick(menuIdx);
+    }
+    return true;
+}
+
+bool ProblemToolbarClick(ChildForm& self, std::int16_t btn) {
     switch (btn) {
     case 0:
-        MenuClick(7);
+        self.MenuClick(7);
         return true;
     case 1:
-        MenuClick(9);
+        self.MenuClick(9);
         return true;
     case 4:
-        MenuClick(10);
-        return true;
-    case 5:
-        MenuClick(8);
+        self.MenuClick(10);
         return true;
     default:
         return false;
     }
 }
-
-bool frmWork::TBMessage(std::int16_t btn) { return ProblemToolbarMessage(m_main, btn); }
 
 bool ProblemToolbarMessage(frmMain& main, std::int16_t btn) {
     switch (btn) {

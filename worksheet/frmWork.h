@@ -216,4 +216,13 @@ private:
 // previous and the next problem); false for any other button.
 bool ProblemToolbarMessage(frmMain& main, std::int16_t btn);
 
+// The menu commands both problem aid windows pass on to the problem window: the file commands
+// (0-5) as they are; navigation (6-10, 20) and the aid windows (21-26) after showing the
+// problem window or the aid window asked for (sidebar keys 10-16) on behalf of `self`. The
+// problem window may unload `self` meanwhile, so nothing of it is touched afterwards. False for
+// any other command; true for these even without a problem window.
+bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx);
+// The toolbar buttons both share: back to the sub-topics (0), previous (1) and next (4).
+bool ProblemToolbarClick(ChildForm& self, std::int16_t btn);
+
 } // namespace marovin

@@ -60,6 +60,10 @@ protected:
     CProblemTemplate m_ProblemTemplate;
 };
 
+// The parties the questions name by role: one invented name each, the same in every template.
+inline constexpr const char* kBrokerageFirm = "Whitcombe & Reyes Securities";
+inline constexpr const char* kCountry = "Norland"; // whose government issues treasury notes
+
 // The general text of a correct value: seven significant digits for a single, the digits of a
 // whole number, "" for empty.
 std::string GeneralTextOf(const Variant& value);

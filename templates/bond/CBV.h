@@ -1,0 +1,230 @@
+#pragma once
+
+// The bond template: bond valuation (1000-1007), measuring bond yield (1100-1107) and bond price
+// volatility (1200-1213). One draw (InitForVars) fills a whole bond with its market (maturity,
+// coupon, yield, call, coupon dates, horizon, reinvestment, yield changes) and every result any
+// of the thirty sub-topics asks for; the id then only picks the answer, the wording and the
+// worksheet.
+//
+// Coupons are semi-annual on a $1000 face; a half-year is discounted by 1 + yield/200 and counts
+// 180 days. Rates, yields and returns are annual percentages (9.25 means 9.25 %). Amounts are
+// singles computed in double precision; "cents" marks a result rounded to two decimals, halves
+// up. The calculation procedures read no field, so the worksheet solver computes with the same
+// ones on the student's values.
+
+#include "templates/TemplateBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace marovin {
+
+class CBV : public TemplateBase {
+public:
+    CBV();
+
+    std::string Name() const override { return "BV1"; }
+    std::int16_t NumProbs() const override;
+    void InitForVars() override;
+    void FormatForVars() override;
+    std::string GenerateQuestion() override;
+    std::string FormatAnswer(std::int16_t objIndex) override;
+
+    void DisplayEquation(EquationForm& frm) override;
+    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override;
+    bool DisplayZavHelp(ReferencePage& frm) override;
+    bool DisplayZavText(ReferencePage& frm) override;
+
+    void FileOutProblemBinary(CFile& file) override;
+    void FileInProblemBinary(CFile& file) override;
+
+    // Whether the class serves an id: the ids whose wordings are built.
+    static bool Serves(std::int16_t templateId);
+
+    // --- Calculation procedures (each a function of its arguments alone) ---------------------
+    // Draws take one Rnd() each.
+    static std::int16_t DrawYearsToMaturity();
+    static float DrawCouponRate();
+    static float DrawMarketYield();
+    static float CalcCoupon(float couponRate);
+    static float GetParValue();
+    static float CalcBondPrice(float years, float yield, float coupon, float face);
+    static float CalcPercentPriceQuote(float price);
+    static float CalcZeroCouponValue(float years, float yield, float face);
+    static float CalcYieldToMaturity(float years, float coupon, float face, float price);
+    static float CalcEquivalentAnnualYield(float years, float coupon, float face, float price);
+    static float CalcCurrentYield(float coupon, float price);
+    static float DrawCallPrice(float face);
+    static float DrawYearsToCall(float years);
+    static float CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall);
+    static float CalcYieldToWorst(float yieldToMaturity, float yieldToCall);
+    static std::int16_t DrawDaysToNextCoupon();
+    static std::int16_t CalcDaysSinceCoupon(std::int16_t daysToNextCoupon);
+    static float CalcAccruedInterest(float coupon, float daysSinceCoupon);
+    static float CalcPeriodFraction(float daysToNextCoupon);
+    static float CalcCleanPrice(float years, float yield, float coupon, float face, float fraction);
+    static float CalcSum(float a, float b);
+    static std::int16_t DrawHorizonYears(float years);
+    static float DrawHorizonYield();
+    static float DrawReinvestmentRate();
+    static float CalcSalePrice(float years, float coupon, float face, float horizonYears,
+                               float horizonYield);
+    static float CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
+                                           float reinvestmentRate);
+    static float CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
+                                          float reinvestmentRate, float salePrice);
+    static std::int16_t DrawYieldDirection();
+    static std::int16_t DrawLargeChangeBP(std::int16_t direction);
+    static std::int16_t DrawSmallChangeBP();
+    static std::int16_t CalcSignedChange(std::int16_t direction, float smallChange);
+    static float CalcOneBasisPoint(std::int16_t direction);
+    static std::string GetDirectionWord(std::int16_t direction);
+    static float CalcPriceValueBasisPoint(float yield, float oneBasisPoint, float coupon,
+                                          float years, float price, std::int16_t face);
+    static float CalcPercentPriceChange(float yield, float signedChange, float coupon,
+                                        float years, float price, std::int16_t face);
+    static float CalcMacaulayDuration(float years, float coupon, float yield, float face,
+                                      float price);
+    static float CalcModifiedDuration(float macaulayDuration, float yield);
+    static float CalcAnnualDuration(float macaulayDuration);
+    static float CalcPercentChangeByDuration(float modifiedDuration, float signedChange);
+    static float CalcDollarChangeByDuration(float modifiedDuration, float price,
+                                            float signedChange);
+    static float CalcConvexity(float years, float coupon, float yield, float face, float price);
+    static float CalcAnnualConvexity(float convexity);
+    static float CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeChange,
+                                          float convexity);
+    static float CalcPriceYieldDown(float yield, float smallChange, float coupon, float years,
+                                    std::int16_t face);
+    static float CalcPriceYieldUp(float yield, float smallChange, float coupon, float years,
+                                  std::int16_t face);
+    static float CalcApproxDuration(float priceDown, float priceUp, float price,
+                                    float smallChange);
+    static float CalcApproxConvexity(float priceDown, float priceUp, float price,
+                                     float smallChange);
+    static float CalcCouponFromPrice(float years, float yield, float face, float price);
+    static float CalcCouponRateFromPrice(float years, float yield, float face, float price);
+
+protected:
+    Variant CorrectSolution() override;
+
+    // Drawn inputs and computed results, in the order of the draw.
+    std::int16_t m_YearsToMaturity = 0;
+    float m_CouponRate = 0;
+    float m_MarketYield = 0;
+    float m_CouponPayment = 0;
+    float m_FaceValue = 0;
+    float m_BondPrice = 0;
+    float m_PercentPriceQuote = 0; // not in the record
+    float m_ZeroCouponValue = 0;   // not in the record
+    float m_YieldToMaturity = 0;
+    float m_EquivalentAnnualYield = 0;
+    float m_CurrentYield = 0;
+    float m_CallPrice = 0;
+    std::int16_t m_YearsToCall = 0;
+    float m_YieldToCall = 0;
+    float m_YieldToWorst = 0;
+    std::int16_t m_DaysToNextCoupon = 0;
+    std::int16_t m_DaysSinceCoupon = 0;
+    float m_AccruedInterest = 0; // not in the record
+    float m_PeriodFraction = 0;
+    float m_CleanPrice = 0;
+    float m_FullPrice = 0;
+    std::int16_t m_HorizonYears = 0;
+    float m_HorizonYield = 0;
+    float m_ReinvestmentRate = 0;
+    float m_SalePrice = 0;
+    float m_TotalReturnToMaturity = 0;
+    float m_TotalReturnToHorizon = 0;
+    std::int16_t m_YieldDirection = 0;
+    std::int16_t m_LargeChangeBP = 0;
+    std::int16_t m_SmallChangeBP = 0;
+    std::int16_t m_SignedSmallChangeBP = 0;
+    float m_OneBasisPoint = 0;
+    std::string m_DirectionWord;
+    float m_PriceValueBasisPoint = 0;
+    float m_PercentPriceChange = 0;
+    float m_MacaulayDuration = 0;
+    float m_ModifiedDuration = 0;
+    float m_AnnualDuration = 0;
+    float m_PercentChangeByDuration = 0;
+    float m_DollarChangeByDuration = 0;
+    float m_Convexity = 0;
+    float m_AnnualConvexity = 0;
+    float m_PercentChangeDurConv = 0;
+    float m_PriceYieldDown = 0;
+    float m_PriceYieldUp = 0;
+    float m_ApproxDuration = 0;
+    float m_ApproxConvexity = 0;
+    // Name-table entries of the stories, drawn once a problem.
+    std::int16_t m_NameIdx = 0;
+    std::int16_t m_FemaleIdx = 0;
+    std::int16_t m_MaleIdx = 0;
+    std::int16_t m_CorpIdx = 0;
+
+    // Display texts, rebuilt by FormatForVars from the fields above; never stored.
+    std::string m_YearsToMaturityText;
+    std::string m_CouponRateText;
+    std::string m_MarketYieldText;
+    std::string m_CouponPaymentText;
+    std::string m_FaceValueText;
+    std::string m_BondPriceText;
+    std::string m_PercentPriceQuoteText;
+    std::string m_ZeroCouponValueText;
+    std::string m_YieldToMaturityText;
+    std::string m_EquivalentAnnualYieldText;
+    std::string m_CurrentYieldText;
+    std::string m_CallPriceText;
+    std::string m_YearsToCallText;
+    std::string m_YieldToCallText;
+    std::string m_YieldToWorstText;
+    std::string m_DaysToNextCouponText;
+    std::string m_DaysSinceCouponText;
+    std::string m_AccruedInterestText;
+    std::string m_PeriodFractionText;
+    std::string m_CleanPriceText;
+    std::string m_FullPriceText;
+    std::string m_HorizonYearsText;
+    std::string m_HorizonYieldText;
+    std::string m_ReinvestmentRateText;
+    std::string m_SalePriceText;
+    std::string m_TotalReturnToMaturityText;
+    std::string m_TotalReturnToHorizonText;
+    std::string m_YieldDirectionText;
+    std::string m_LargeChangeBPText;
+    std::string m_SmallChangeBPText;
+    std::string m_SignedSmallChangeBPText;
+    std::string m_OneBasisPointText;
+    std::string m_DirectionWordText;
+    std::string m_PriceValueBasisPointText;
+    std::string m_PercentPriceChangeText;
+    std::string m_MacaulayDurationText;
+    std::string m_ModifiedDurationText;
+    std::string m_AnnualDurationText;
+    std::string m_PercentChangeByDurationText;
+    std::string m_DollarChangeByDurationText;
+    std::string m_ConvexityText;
+    std::string m_AnnualConvexityText;
+    std::string m_PercentChangeDurConvText;
+    std::string m_PriceYieldDownText;
+    std::string m_PriceYieldUpText;
+    std::string m_ApproxDurationText;
+    std::string m_ApproxConvexityText;
+
+    // The names the stories quote.
+    const std::string& PersonName() const { return TemplateBase::PersonName(m_NameIdx); }
+    const std::string& CorpName() const;
+
+    // Wording builders, one per sub-topic: the question text of wording probChoice. A number the
+    // builder does not serve shows "Incorrect problem number" and gives "".
+    std::string QuestionBondValue(std::int16_t probChoice) const;           // 1000
+    std::string QuestionPercentPriceQuote(std::int16_t probChoice) const;   // 1001
+    std::string QuestionZeroCouponValue(std::int16_t probChoice) const;     // 1002
+    std::string QuestionPriceBetweenCoupons(std::int16_t probChoice) const; // 1003
+    std::string QuestionAccruedInterest(std::int16_t probChoice) const;     // 1004
+    std::string QuestionFullPrice(std::int16_t probChoice) const;           // 1005
+    std::string QuestionCouponPayment(std::int16_t probChoice) const;       // 1006
+    std::string QuestionCouponRate(std::int16_t probChoice) const;          // 1007
+};
+
+} // namespace marovin

@@ -1,0 +1,177 @@
+// What the student reads of a bond: the display texts the wordings quote, the question of the
+// current id, and the help and text pages. The texts are rebuilt from the stored fields each
+// time, never kept in the record, so a problem read back from a file reads as when it was drawn.
+
+#include "templates/bond/CBV.h"
+
+#include "core/CNameList.h"
+#include "core/NumberText.h"
+#include "core/ProgramFolders.h"
+#include "core/ReferencePage.h"
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace marovin {
+namespace {
+
+std::string DollarText(float value) {
+    return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 2)));
+}
+
+std::string PercentText(float value) {
+    return SuffixPercent(FormatDecimals(value, 2));
+}
+
+// Price changes are small; two decimals would often show 0.00 %.
+std::string FinePercentText(float value) {
+    return SuffixPercent(FormatDecimals(value, 3));
+}
+
+std::string NumberText(std::int16_t value) {
+    return GeneralText(std::int32_t{value});
+}
+std::string NumberText(float value) {
+    return GeneralText(value);
+}
+
+// The wordings tell the direction in words ("decreases"), so the size of a change is unsigned.
+std::string BasisPointsText(std::int16_t change) {
+    return SuffixBasisPoints(std::to_string(std::abs(int{change})));
+}
+
+struct Page {
+    int first;
+    int last;
+    const char* page;
+};
+
+// An id outside the tables gets the bare folder: the reference window then shows its index.
+template <std::size_t N> std::string PageOf(const Page (&pages)[N], std::int16_t id) {
+    for (const Page& p : pages) {
+        if (id >= p.first && id <= p.last) {
+            return p.page;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+const std::string& CBV::CorpName() const {
+    static const std::string none;
+    return m_NameList ? m_NameList->Corp(m_CorpIdx) : none;
+}
+
+void CBV::FormatForVars() {
+    m_YearsToMaturityText = NumberText(m_YearsToMaturity);
+    m_CouponRateText = PercentText(m_CouponRate);
+    m_MarketYieldText = PercentText(m_MarketYield);
+    m_CouponPaymentText = DollarText(m_CouponPayment);
+    m_FaceValueText = DollarText(m_FaceValue);
+    m_BondPriceText = DollarText(m_BondPrice);
+    m_PercentPriceQuoteText = PercentText(m_PercentPriceQuote);
+    m_ZeroCouponValueText = DollarText(m_ZeroCouponValue);
+    m_YieldToMaturityText = PercentText(m_YieldToMaturity);
+    m_EquivalentAnnualYieldText = PercentText(m_EquivalentAnnualYield);
+    m_CurrentYieldText = PercentText(m_CurrentYield);
+    m_CallPriceText = DollarText(m_CallPrice);
+    m_YearsToCallText = NumberText(m_YearsToCall);
+    m_YieldToCallText = PercentText(m_YieldToCall);
+    m_YieldToWorstText = PercentText(m_YieldToWorst);
+    m_DaysToNextCouponText = NumberText(m_DaysToNextCoupon);
+    m_DaysSinceCouponText = NumberText(m_DaysSinceCoupon);
+    m_AccruedInterestText = DollarText(m_AccruedInterest);
+    m_PeriodFractionText = NumberText(m_PeriodFraction);
+    m_CleanPriceText = DollarText(m_CleanPrice);
+    m_FullPriceText = DollarText(m_FullPrice);
+    m_HorizonYearsText = NumberText(m_HorizonYears);
+    m_HorizonYieldText = PercentText(m_HorizonYield);
+    m_ReinvestmentRateText = PercentText(m_ReinvestmentRate);
+    m_SalePriceText = DollarText(m_SalePrice);
+    m_TotalReturnToMaturityText = PercentText(m_TotalReturnToMaturity);
+    m_TotalReturnToHorizonText = PercentText(m_TotalReturnToHorizon);
+    m_YieldDirectionText = NumberText(m_YieldDirection);
+    m_LargeChangeBPText = BasisPointsText(m_LargeChangeBP);
+    m_SmallChangeBPText = NumberText(m_SmallChangeBP);
+    m_SignedSmallChangeBPText = BasisPointsText(m_SignedSmallChangeBP);
+    m_OneBasisPointText = NumberText(m_OneBasisPoint);
+    m_DirectionWordText = m_DirectionWord;
+    m_PriceValueBasisPointText = DollarText(m_PriceValueBasisPoint);
+    m_PercentPriceChangeText = FinePercentText(m_PercentPriceChange);
+    m_MacaulayDurationText = SuffixHalfYears(FormatDecimals(m_MacaulayDuration, 2));
+    m_ModifiedDurationText = FormatDecimals(m_ModifiedDuration, 2);
+    m_AnnualDurationText = SuffixYears(FormatDecimals(m_AnnualDuration, 2));
+    m_PercentChangeByDurationText = FinePercentText(m_PercentChangeByDuration);
+    m_DollarChangeByDurationText = DollarText(m_DollarChangeByDuration);
+    m_ConvexityText = FormatDecimals(m_Convexity, 2);
+    m_AnnualConvexityText = FormatDecimals(m_AnnualConvexity, 2);
+    m_PercentChangeDurConvText = PercentText(m_PercentChangeDurConv);
+    m_PriceYieldDownText = DollarText(m_PriceYieldDown);
+    m_PriceYieldUpText = DollarText(m_PriceYieldUp);
+    m_ApproxDurationText = SuffixHalfYears(FormatDecimals(m_ApproxDuration, 2));
+    m_ApproxConvexityText = FormatDecimals(m_ApproxConvexity, 2);
+}
+
+std::string CBV::GenerateQuestion() {
+    if (m_ProbChoice < 1) {
+        MsgBox("CBV:GenerateQuestion:  invalid m_ProbChoice)");
+    }
+    const std::int16_t c = m_ProbChoice;
+    // The yield and volatility ids are drawn and answered already; their wordings come with the
+    // sub-topics that offer them.
+    switch (m_templateId) {
+    case 1000:
+        return QuestionBondValue(c);
+    case 1001:
+        return QuestionPercentPriceQuote(c);
+    case 1002:
+        return QuestionZeroCouponValue(c);
+    case 1003:
+        return QuestionPriceBetweenCoupons(c);
+    case 1004:
+        return QuestionAccruedInterest(c);
+    case 1005:
+        return QuestionFullPrice(c);
+    case 1006:
+        return QuestionCouponPayment(c);
+    case 1007:
+        return QuestionCouponRate(c);
+    default:
+        UnknownTemplateId("GenerateQuestion");
+        return "";
+    }
+}
+
+bool CBV::DisplayZavHelp(ReferencePage& frm) {
+    constexpr Page kPages[] = {
+        {1000, 1000, "bv.htm#bv1"},  {1001, 1001, "bv1.htm#bv3"},  {1002, 1002, "bv1.htm#bv4"},
+        {1003, 1003, "bv1.htm#bv5"}, {1004, 1004, "bv1.htm#ai1"},  {1005, 1005, "bv1.htm#ai2"},
+        {1006, 1006, "bv.htm#ca1"},  {1007, 1007, "bv.htm#cb1"},   {1100, 1100, "bv.htm#cy"},
+        {1101, 1102, "bv.htm#ytm"},  {1103, 1103, "bv2.htm#yc1"},  {1104, 1104, "bv2.htm#yc2"},
+        {1105, 1105, "bv2.htm#hr1"}, {1106, 1106, "bv2.htm#hr2"},  {1107, 1107, "bv2.htm#hr3"},
+        {1200, 1200, "bv3.htm#pb1"}, {1201, 1201, "bv3.htm#pb2"},  {1202, 1202, "bv3.htm#du1"},
+        {1203, 1203, "bv3.htm#du2"}, {1204, 1204, "bv3.htm#du3"},  {1205, 1205, "bv3.htm#dp1"},
+        {1206, 1206, "bv3.htm#dp2"}, {1207, 1207, "bv3.htm#co1"},  {1208, 1208, "bv3.htm#co2"},
+        {1209, 1209, "bv3.htm#dc1"}, {1210, 1211, "bv3.htm#ad12"}, {1212, 1213, "bv3.htm#ac12"},
+    };
+    frm.setZavHelp(true);
+    frm.setPage(PageAddress(Folders().ZavHelpPath, PageOf(kPages, m_templateId)));
+    frm.Show();
+    return true;
+}
+
+bool CBV::DisplayZavText(ReferencePage& frm) {
+    constexpr Page kPages[] = {
+        {1000, 1000, "bv0.htm"}, {1001, 1005, "bv1.htm"}, {1006, 1007, "bv0.htm"},
+        {1100, 1107, "bv2.htm"}, {1200, 1213, "bv3.htm"},
+    };
+    frm.setZavText(true);
+    frm.setPage(PageAddress(Folders().ZavTextPath, PageOf(kPages, m_templateId)));
+    frm.Show();
+    return true;
+}
+
+} // namespace marovin

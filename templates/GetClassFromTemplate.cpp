@@ -1,6 +1,7 @@
 #include "GetClassFromTemplate.h"
 
 #include "platform/Dialogs.h"
+#include "templates/bond/CBV.h"
 #include "templates/tvm/CDCF.h"
 
 #include <array>
@@ -10,7 +11,9 @@ namespace {
 
 using Maker = std::unique_ptr<TemplateClass> (*)();
 
-template <typename T> std::unique_ptr<TemplateClass> Make() { return std::make_unique<T>(); }
+template <typename T> std::unique_ptr<TemplateClass> Make() {
+    return std::make_unique<T>();
+}
 
 struct IdRange {
     std::int16_t first;
@@ -20,27 +23,27 @@ struct IdRange {
 
 // Every range a template class serves. A family joins by naming its class's maker here.
 constexpr std::array kRanges{
-    IdRange{1000, 1007, nullptr}, // CBV
-    IdRange{1100, 1107, nullptr}, // CBV
-    IdRange{1200, 1213, nullptr}, // CBV
-    IdRange{1300, 1315, nullptr}, // CIR
-    IdRange{1400, 1406, nullptr}, // CAlg3
-    IdRange{1410, 1414, nullptr}, // CAlg3
-    IdRange{1420, 1424, nullptr}, // CAlg3
-    IdRange{1430, 1436, nullptr}, // CAlg3
-    IdRange{1500, 1506, Make<CDCF>}, // CDCF
-    IdRange{1600, 1613, Make<CDCF>}, // CDCF
-    IdRange{1700, 1701, Make<CDCF>}, // CDCF
-    IdRange{1703, 1704, Make<CDCF>}, // CDCF
+    IdRange{1000, 1007, Make<CBV>},    // CBV
+    IdRange{1100, 1107, Make<CBV>},    // CBV
+    IdRange{1200, 1213, Make<CBV>},    // CBV
+    IdRange{1300, 1315, nullptr},      // CIR
+    IdRange{1400, 1406, nullptr},      // CAlg3
+    IdRange{1410, 1414, nullptr},      // CAlg3
+    IdRange{1420, 1424, nullptr},      // CAlg3
+    IdRange{1430, 1436, nullptr},      // CAlg3
+    IdRange{1500, 1506, Make<CDCF>},   // CDCF
+    IdRange{1600, 1613, Make<CDCF>},   // CDCF
+    IdRange{1700, 1701, Make<CDCF>},   // CDCF
+    IdRange{1703, 1704, Make<CDCF>},   // CDCF
     IdRange{17202, 17202, Make<CDCF>}, // CDCF
-    IdRange{1705, 1706, nullptr}, // CSV
-    IdRange{2100, 2113, nullptr}, // CSV
-    IdRange{1800, 1813, nullptr}, // CAlg4
-    IdRange{2000, 2008, nullptr}, // CCAPM
-    IdRange{2200, 2212, nullptr}, // CPD
-    IdRange{2300, 2313, nullptr}, // CCC
-    IdRange{2400, 2414, nullptr}, // CPV
-    IdRange{2500, 2511, nullptr}, // CFSA
+    IdRange{1705, 1706, nullptr},      // CSV
+    IdRange{2100, 2113, nullptr},      // CSV
+    IdRange{1800, 1813, nullptr},      // CAlg4
+    IdRange{2000, 2008, nullptr},      // CCAPM
+    IdRange{2200, 2212, nullptr},      // CPD
+    IdRange{2300, 2313, nullptr},      // CCC
+    IdRange{2400, 2414, nullptr},      // CPV
+    IdRange{2500, 2511, nullptr},      // CFSA
 };
 
 } // namespace

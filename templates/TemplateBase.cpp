@@ -39,9 +39,20 @@ float TemplateBase::AnswerValue(std::int16_t objIndex) const {
     return ValSingle(m_Answers[static_cast<std::size_t>(objIndex)]);
 }
 
+namespace {
+const std::string kNoName;
+} // namespace
+
 const std::string& TemplateBase::PersonName(std::int16_t index) const {
-    static const std::string none;
-    return m_NameList ? m_NameList->Name(index) : none;
+    return m_NameList ? m_NameList->Name(index) : kNoName;
+}
+
+const std::string& TemplateBase::MaleName(std::int16_t index) const {
+    return m_NameList ? m_NameList->Male(index) : kNoName;
+}
+
+const std::string& TemplateBase::FemaleName(std::int16_t index) const {
+    return m_NameList ? m_NameList->Female(index) : kNoName;
 }
 
 std::string TemplateBase::IncorrectProblemNumber() {

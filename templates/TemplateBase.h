@@ -42,6 +42,8 @@ protected:
     float AnswerValue(std::int16_t objIndex) const;
     // The shared name tables; a template used without them reads an empty name.
     const std::string& PersonName(std::int16_t index) const;
+    const std::string& MaleName(std::int16_t index) const;
+    const std::string& FemaleName(std::int16_t index) const;
 
     // A wording builder asked for a wording it does not have: a plain box, and no question.
     static std::string IncorrectProblemNumber();
@@ -63,6 +65,7 @@ protected:
 // The parties the questions name by role: one invented name each, the same in every template.
 inline constexpr const char* kBrokerageFirm = "Whitcombe & Reyes Securities";
 inline constexpr const char* kCountry = "Norland"; // whose government issues treasury notes
+inline constexpr const char* kFinancialNewspaper = "Financial Courier"; // a daily paper
 
 // The general text of a correct value: seven significant digits for a single, the digits of a
 // whole number, "" for empty.

@@ -9,6 +9,8 @@ view=${2:-problem}
 id=${3:-1501}
 here=$(cd "$(dirname "$0")/.." && pwd)
 exe="$here/build/marovin_demo"
+# The demo sits beside, not inside, the build's program folder: point it at the built pages.
+export MAROVIN_DATA_DIR="$here/build/share/marovin"
 [ -x "$exe" ] || { echo "build first: make build" >&2; exit 1; }
 command -v xvfb-run >/dev/null && command -v import >/dev/null || {
     echo "needs: apt-get install -y xvfb xauth imagemagick openbox" >&2

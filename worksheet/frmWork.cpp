@@ -42,6 +42,9 @@ constexpr int kBoxHeight = 22;
 // Pictures are drawn from their vector outlines at these sizes of one em, so a formula reads
 // as comfortably as a line of the question text and the symbols a little smaller.
 constexpr double kFormulaEm = 34.0;
+// A formula with sentences around it would need scrolling at full size: it is drawn smaller, to
+// the width of a worksheet on an 800 x 600 screen, but never below the size of the symbols.
+constexpr double kMaxFormulaWidth = 680.0;
 constexpr double kSymbolEm = 21.0;
 // Outlines measure one em as 1000 units of their view box.
 constexpr double kUnitsPerEm = 1000.0;
@@ -312,7 +315,11 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
         if (renderer.isValid() && !box.isEmpty()) {
             // Drawn for the screen's pixel density, so the outlines stay crisp.
             const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-            pixmap = RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * emPixels), ratio);
+            double em = emPixels;
+            if (emPixels == kFormulaEm && box.width() / kUnitsPerEm * em > kMaxFormulaWidth) {
+                em = std::max(kSymbolEm, kMaxFormulaWidth * kUnitsPerEm / box.width());
+            }
+            pixmap = RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * em), ratio);
         }
     }
     if (pixmap.isNull()) {

@@ -228,7 +228,7 @@ void frmWork::ArrangePanes() {
     m_hsbData[hidden]->hide();
     m_vsbData[hidden]->hide();
     ArrangePane(shown, T1, P1, W, true);
-    CentreContent(hidden);
+    CentreContent(1); // the pane of the hidden view too
 
     if (m_Mode == kModeZavAide || m_Mode == kModeZavDoc) {
         m_hsbData[0]->hide();

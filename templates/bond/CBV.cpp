@@ -61,7 +61,8 @@ double HalfYearYield(double periods, double coupon, double price, double redempt
 CBV::CBV() : TemplateBase(-1) {}
 
 bool CBV::Serves(std::int16_t templateId) {
-    return templateId >= 1000 && templateId <= 1007;
+    return (templateId >= 1000 && templateId <= 1007) ||
+           (templateId >= 1100 && templateId <= 1107) || (templateId >= 1200 && templateId <= 1213);
 }
 
 std::int16_t CBV::NumProbs() const {
@@ -193,11 +194,6 @@ void CBV::InitForVars() {
     m_MaleIdx = m_NameList ? m_NameList->NewMaleIdx() : std::int16_t{0};
     m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
 }
-
-// The bond worksheets declare their variables and solve here once they are offered.
-void CBV::DisplayEquation(EquationForm& /*frm*/) {}
-
-void CBV::SolveEquation(EquationForm& /*frm*/, std::vector<CForVar>& /*vars*/) {}
 
 // --- Calculation procedures ---------------------------------------------------------------------
 

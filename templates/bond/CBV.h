@@ -38,7 +38,7 @@ public:
     void FileOutProblemBinary(CFile& file) override;
     void FileInProblemBinary(CFile& file) override;
 
-    // Whether the class serves an id: the ids whose wordings are built.
+    // Whether the class serves an id: its thirty sub-topics.
     static bool Serves(std::int16_t templateId);
 
     // --- Calculation procedures (each a function of its arguments alone) ---------------------
@@ -225,6 +225,28 @@ protected:
     std::string QuestionFullPrice(std::int16_t probChoice) const;           // 1005
     std::string QuestionCouponPayment(std::int16_t probChoice) const;       // 1006
     std::string QuestionCouponRate(std::int16_t probChoice) const;          // 1007
+    std::string QuestionCurrentYield(std::int16_t probChoice) const;          // 1100
+    std::string QuestionYieldToMaturity(std::int16_t probChoice) const;       // 1101
+    std::string QuestionEquivalentAnnualYield(std::int16_t probChoice) const; // 1102
+    std::string QuestionYieldToCall(std::int16_t probChoice) const;           // 1103
+    std::string QuestionYieldToWorst(std::int16_t probChoice) const;          // 1104
+    std::string QuestionTotalReturnToMaturity(std::int16_t probChoice) const; // 1105
+    std::string QuestionSalePrice(std::int16_t probChoice) const;             // 1106
+    std::string QuestionTotalReturnToHorizon(std::int16_t probChoice) const;  // 1107
+    std::string QuestionPriceValueBasisPoint(std::int16_t probChoice) const;     // 1200
+    std::string QuestionPercentPriceChange(std::int16_t probChoice) const;       // 1201
+    std::string QuestionMacaulayDuration(std::int16_t probChoice) const;         // 1202
+    std::string QuestionModifiedDuration(std::int16_t probChoice) const;         // 1203
+    std::string QuestionAnnualizedDuration(std::int16_t probChoice) const;       // 1204
+    std::string QuestionPercentChangeModDuration(std::int16_t probChoice) const; // 1205
+    std::string QuestionDollarChangeModDuration(std::int16_t probChoice) const;  // 1206
+    std::string QuestionConvexity(std::int16_t probChoice) const;                // 1207
+    std::string QuestionAnnualConvexity(std::int16_t probChoice) const;          // 1208
+    std::string QuestionChangeDurationConvexity(std::int16_t probChoice) const;  // 1209
+    std::string QuestionApproxDurationI(std::int16_t probChoice) const;          // 1210
+    std::string QuestionApproxDurationII(std::int16_t probChoice) const;         // 1211
+    std::string QuestionApproxConvexityI(std::int16_t probChoice) const;         // 1212
+    std::string QuestionApproxConvexityII(std::int16_t probChoice) const;        // 1213
 };
 
 } // namespace marovin

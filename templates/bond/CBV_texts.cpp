@@ -120,8 +120,6 @@ std::string CBV::GenerateQuestion() {
         MsgBox("CBV:GenerateQuestion:  invalid m_ProbChoice)");
     }
     const std::int16_t c = m_ProbChoice;
-    // The yield and volatility ids are drawn and answered already; their wordings come with the
-    // sub-topics that offer them.
     switch (m_templateId) {
     case 1000:
         return QuestionBondValue(c);
@@ -139,6 +137,50 @@ std::string CBV::GenerateQuestion() {
         return QuestionCouponPayment(c);
     case 1007:
         return QuestionCouponRate(c);
+    case 1100:
+        return QuestionCurrentYield(c);
+    case 1101:
+        return QuestionYieldToMaturity(c);
+    case 1102:
+        return QuestionEquivalentAnnualYield(c);
+    case 1103:
+        return QuestionYieldToCall(c);
+    case 1104:
+        return QuestionYieldToWorst(c);
+    case 1105:
+        return QuestionTotalReturnToMaturity(c);
+    case 1106:
+        return QuestionSalePrice(c);
+    case 1107:
+        return QuestionTotalReturnToHorizon(c);
+    case 1200:
+        return QuestionPriceValueBasisPoint(c);
+    case 1201:
+        return QuestionPercentPriceChange(c);
+    case 1202:
+        return QuestionMacaulayDuration(c);
+    case 1203:
+        return QuestionModifiedDuration(c);
+    case 1204:
+        return QuestionAnnualizedDuration(c);
+    case 1205:
+        return QuestionPercentChangeModDuration(c);
+    case 1206:
+        return QuestionDollarChangeModDuration(c);
+    case 1207:
+        return QuestionConvexity(c);
+    case 1208:
+        return QuestionAnnualConvexity(c);
+    case 1209:
+        return QuestionChangeDurationConvexity(c);
+    case 1210:
+        return QuestionApproxDurationI(c);
+    case 1211:
+        return QuestionApproxDurationII(c);
+    case 1212:
+        return QuestionApproxConvexityI(c);
+    case 1213:
+        return QuestionApproxConvexityII(c);
     default:
         UnknownTemplateId("GenerateQuestion");
         return "";

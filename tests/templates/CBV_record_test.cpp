@@ -361,7 +361,7 @@ TEST_F(BondRecord, AProblemReadBackIsTheProblemWritten) {
         t.SetListObject(&names);
         SetBond(t);
         t.setTemplateId(answer.id);
-        t.setProblemChoice(static_cast<std::int16_t>(1 + answer.id % 5));
+        t.setProblemChoice(static_cast<std::int16_t>(1 + answer.id % t.NumProbs()));
         std::string question;
         if (CBV::Serves(answer.id)) {
             t.FormatForVars();

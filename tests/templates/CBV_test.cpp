@@ -607,11 +607,16 @@ TEST_F(BondClass, ANewObjectAndIdsOutsideTheClassHaveNoWordings) {
     EXPECT_EQ(dialogs.Shown(), std::vector<Message>(outside.size() + 1, unknown));
 }
 
-TEST_F(BondClass, OnlyTheValuationIdsAreServedSoFar) {
+TEST_F(BondClass, ServesItsThirtyIds) {
+    int served = 0;
     for (int id = 990; id <= 1220; ++id) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(CBV::Serves(static_cast<std::int16_t>(id)), id >= 1000 && id <= 1007);
+        const bool expected =
+            (id >= 1000 && id <= 1007) || (id >= 1100 && id <= 1107) || (id >= 1200 && id <= 1213);
+        EXPECT_EQ(CBV::Serves(static_cast<std::int16_t>(id)), expected);
+        served += expected ? 1 : 0;
     }
+    EXPECT_EQ(served, 30);
 }
 
 } // namespace

@@ -516,11 +516,10 @@ TEST_F(BondValuationWordings, NumbersOutsideOneToFiveShowAPlainBoxAndGiveNoText)
     }
 }
 
-TEST_F(BondValuationWordings, IdsWithoutWordingsYetAreAnInternalError) {
+TEST_F(BondValuationWordings, IdsOutsideTheClassAreAnInternalError) {
     const Message unknown{"BV1:GenerateQuestion: Unknown template id", "Marovin internal error",
                           MsgButtons::Ok, MsgIcon::Critical};
-    for (const std::int16_t id : {std::int16_t{999}, std::int16_t{1008}, std::int16_t{1100},
-                                  std::int16_t{1213}, std::int16_t{1300}}) {
+    for (const std::int16_t id : {std::int16_t{999}, std::int16_t{1008}, std::int16_t{1300}}) {
         SCOPED_TRACE(id);
         dialogs.Clear();
         EXPECT_EQ(Question(id, 1), "");

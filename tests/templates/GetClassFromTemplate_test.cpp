@@ -20,13 +20,13 @@ std::string CodeFor(int id) {
         int last;
         const char* code;
     };
-    constexpr Range kRanges[] = {
-        {1000, 1007, "BV1"}, {1100, 1107, "BV1"}, {1200, 1213, "BV1"}, {1300, 1315, "IR1"},
-        {1400, 1406, "AL3"}, {1410, 1414, "AL3"}, {1420, 1424, "AL3"}, {1430, 1436, "AL3"},
-        {1500, 1506, "DCF"}, {1600, 1613, "DCF"}, {1700, 1701, "DCF"}, {1703, 1704, "DCF"},
-        {17202, 17202, "DCF"}, {1705, 1706, "SV1"}, {2100, 2113, "SV1"}, {1800, 1813, "AL4"},
-        {2000, 2008, "CAP"}, {2200, 2212, "PD1"}, {2300, 2313, "CC1"}, {2400, 2414, "PV1"},
-        {2500, 2511, "FSA"}};
+    constexpr Range kRanges[] = {{1000, 1007, "BV1"},   {1100, 1107, "BV1"}, {1200, 1213, "BV1"},
+                                 {1300, 1315, "IR1"},   {1400, 1406, "AL3"}, {1410, 1414, "AL3"},
+                                 {1420, 1424, "AL3"},   {1430, 1436, "AL3"}, {1500, 1506, "DCF"},
+                                 {1600, 1613, "DCF"},   {1700, 1701, "DCF"}, {1703, 1704, "DCF"},
+                                 {17202, 17202, "DCF"}, {1705, 1706, "SV1"}, {2100, 2113, "SV1"},
+                                 {1800, 1813, "AL4"},   {2000, 2008, "CAP"}, {2200, 2212, "PD1"},
+                                 {2300, 2313, "CC1"},   {2400, 2414, "PV1"}, {2500, 2511, "FSA"}};
     for (const Range& r : kRanges) {
         if (id >= r.first && id <= r.last) {
             return r.code;
@@ -36,15 +36,17 @@ std::string CodeFor(int id) {
 }
 
 // The families whose classes are part of the program so far.
-const std::set<std::string> kBuilt = {"DCF"};
+const std::set<std::string> kBuilt = {"BV1", "DCF"};
 
 TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
-    for (int id : {999, 1008, 1099, 1702, 1707, 1899, 2009, 2512, 17201, 17203, 0, -1}) {
+    for (int id :
+         {999, 1008, 1099, 1108, 1199, 1214, 1702, 1707, 1899, 2009, 2512, 17201, 17203, 0, -1}) {
         SCOPED_TRACE(id);
         dialogs.Clear();
         EXPECT_EQ(GetClassFromTemplate(static_cast<std::int16_t>(id)), nullptr);
         ASSERT_EQ(dialogs.Shown().size(), 1u);
-        EXPECT_EQ(dialogs.Shown()[0], (Message{kNoClass, "Marovin", MsgButtons::Ok, MsgIcon::None}));
+        EXPECT_EQ(dialogs.Shown()[0],
+                  (Message{kNoClass, "Marovin", MsgButtons::Ok, MsgIcon::None}));
     }
 }
 

@@ -121,6 +121,28 @@ public:
     using CBV::QuestionFullPrice;
     using CBV::QuestionCouponPayment;
     using CBV::QuestionCouponRate;
+    using CBV::QuestionCurrentYield;
+    using CBV::QuestionYieldToMaturity;
+    using CBV::QuestionEquivalentAnnualYield;
+    using CBV::QuestionYieldToCall;
+    using CBV::QuestionYieldToWorst;
+    using CBV::QuestionTotalReturnToMaturity;
+    using CBV::QuestionSalePrice;
+    using CBV::QuestionTotalReturnToHorizon;
+    using CBV::QuestionPriceValueBasisPoint;
+    using CBV::QuestionPercentPriceChange;
+    using CBV::QuestionMacaulayDuration;
+    using CBV::QuestionModifiedDuration;
+    using CBV::QuestionAnnualizedDuration;
+    using CBV::QuestionPercentChangeModDuration;
+    using CBV::QuestionDollarChangeModDuration;
+    using CBV::QuestionConvexity;
+    using CBV::QuestionAnnualConvexity;
+    using CBV::QuestionChangeDurationConvexity;
+    using CBV::QuestionApproxDurationI;
+    using CBV::QuestionApproxDurationII;
+    using CBV::QuestionApproxConvexityI;
+    using CBV::QuestionApproxConvexityII;
 };
 
 } // namespace marovin::test

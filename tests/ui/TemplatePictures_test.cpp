@@ -3,7 +3,12 @@
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/Resources.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QString>
+
+#include <set>
 
 namespace marovin {
 namespace {
@@ -19,8 +24,9 @@ QString PictureName(const Variant& id) {
 
 // Every formula and variable picture that a template declares on the worksheet, in every
 // wording, is one the program carries.
-TEST_F(TemplatePictures, EveryPictureATemplateNamesExists) {
+TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
     int checked = 0;
+    std::set<QString> named; // upper case: the lookup ignores case
     for (int id = 1000; id <= 17202; ++id) {
         if (id == 2600) {
             id = 17202;
@@ -37,14 +43,23 @@ TEST_F(TemplatePictures, EveryPictureATemplateNamesExists) {
             test::RecordingEquationForm form;
             t->DisplayEquation(form);
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            EXPECT_TRUE(HasPicture(PictureName(form.formula))) << PictureName(form.formula).toStdString();
+            EXPECT_TRUE(HasPicture(PictureName(form.formula)))
+                << PictureName(form.formula).toStdString();
+            named.insert(PictureName(form.formula).toUpper());
             for (const Variant& picture : form.pictures) {
                 EXPECT_TRUE(HasPicture(PictureName(picture))) << PictureName(picture).toStdString();
+                named.insert(PictureName(picture).toUpper());
                 ++checked;
             }
         }
     }
     EXPECT_GT(checked, 100);
+    // Every picture the program carries is one a served template asks for.
+    QDirIterator it(QStringLiteral(":/formulas"), QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).completeBaseName();
+        EXPECT_TRUE(named.count(name.toUpper())) << "never asked for: " << name.toStdString();
+    }
 }
 
 } // namespace

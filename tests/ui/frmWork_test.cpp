@@ -410,6 +410,16 @@ TEST_F(Worksheet, AMissingPictureLeavesAnEmptyFrame) {
     EXPECT_EQ(w.txtValue(3)->text(), "$2,000.13");
 }
 
+TEST_F(Worksheet, AFormulaWiderThanThePaneLeavesTheVariablesCentredInTheirOwnPane) {
+    fake.formula = std::string("XBV_AI2"); // several lines of text
+    main.resize(560, 700);                 // narrower than the formula is drawn
+    frmWork& w = Open(fake);
+    ASSERT_GT(w.picData(0)->width(), w.picSplit(1)->width());
+    EXPECT_TRUE(w.hsbData(0)->isVisibleTo(&w));
+    EXPECT_EQ(w.picData(1)->x(), (w.picSplit(1)->width() - w.picData(1)->width()) / 2);
+    EXPECT_LE(w.picData(1)->x() + w.picData(1)->width(), w.picSplit(1)->width());
+}
+
 TEST_F(Worksheet, SplitBarStartsHalfWayAndButtonsAreCentred) {
     frmWork& w = Open(fake);
     const int H = w.height();

@@ -1,0 +1,264 @@
+// The bond worksheet solved. Every result of the current id is worked from the figures the
+// worksheet holds at the moment of the call, with the very procedures the draw used, so a
+// worksheet left as drawn shows the problem's own results and one the student has changed shows
+// what the change does. Inputs are read by their position in DisplayEquation's declaration order
+// (from 1), results are reported by name, and the result the problem asks for is always reported
+// last: the graphsheet plots the last value a solve reports.
+//
+// Nothing here writes to the template: solving or plotting never alters the problem, its answers
+// or its record.
+
+#include "templates/bond/CBV.h"
+
+#include "core/CForVar.h"
+#include "core/EquationForm.h"
+#include "platform/Numbers.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+// The window being solved: its variables to read and its AssignVal to report through. Some ids
+// read a result back after reporting it, so that a later step works with exactly the figure the
+// window holds; the window stores what it is told into the variable list read here.
+class Worksheet {
+public:
+    Worksheet(EquationForm& frm, const std::vector<CForVar>& vars) : m_frm(frm), m_vars(vars) {}
+
+    // Item `position` as a single, as every bond figure is held. The window has always declared
+    // the item; were it missing, 0 is read rather than reaching past the list.
+    float Single(std::size_t position) const { return static_cast<float>(Value(position)); }
+    // Item `position` as the 16-bit whole number a procedure takes (halves to even).
+    std::int16_t Whole(std::size_t position) const { return CInt(Value(position)); }
+
+    void Report(const char* varName, float value) const { m_frm.AssignVal(varName, value); }
+
+private:
+    double Value(std::size_t position) const {
+        return position >= 1 && position <= m_vars.size()
+                   ? VariantToDouble(m_vars[position - 1].varVal())
+                   : 0.0;
+    }
+
+    EquationForm& m_frm;
+    const std::vector<CForVar>& m_vars;
+};
+
+// 1000-1007. The face value is on every one of these worksheets (fixed at 1000 there).
+void SolveValuation(std::int16_t id, const Worksheet& w) {
+    switch (id) {
+    case 1000: // Coupon, Rate, Maturity, FaceVal
+        w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
+        break;
+    case 1001: // as 1000
+        w.Report("PPQ", CBV::CalcPercentPriceQuote(CBV::CalcBondPrice(w.Single(3), w.Single(2),
+                                                                      w.Single(1), w.Single(4))));
+        break;
+    case 1002: // Rate, Maturity, FaceVal
+        w.Report("ZCMV", CBV::CalcZeroCouponValue(w.Single(2), w.Single(1), w.Single(3)));
+        break;
+    case 1003: // Coupon, Rate, Maturity, DaysNext, FaceVal
+        w.Report("CleanPrice",
+                 CBV::CalcCleanPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(5),
+                                     CBV::CalcPeriodFraction(w.Single(4))));
+        break;
+    case 1004: // Coupon, DaysNext
+        w.Report("AccrInt", CBV::CalcAccruedInterest(w.Single(1),
+                                                     CBV::CalcDaysSinceCoupon(CInt(w.Single(2)))));
+        break;
+    case 1005: { // Coupon, Rate, Maturity, DaysNext, FaceVal
+        const float accrued =
+            CBV::CalcAccruedInterest(w.Single(1), CBV::CalcDaysSinceCoupon(CInt(w.Single(4))));
+        const float clean = CBV::CalcCleanPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(5),
+                                                CBV::CalcPeriodFraction(w.Single(4)));
+        w.Report("CleanPrice", clean);
+        w.Report("AccrInt", accrued);
+        w.Report("FullPrice", CBV::CalcSum(accrued, clean));
+        break;
+    }
+    // The other way round from the draw: the coupon at which the bond is worth the price. The
+    // price was rounded to cents, so the drawn coupon comes back to within that rounding.
+    case 1006: // MarkVal, Rate, Maturity, FaceVal
+        w.Report("Coupon",
+                 CBV::CalcCouponFromPrice(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        break;
+    case 1007: // as 1006
+        w.Report("CouponRate",
+                 CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        break;
+    default:
+        break;
+    }
+}
+
+// 1100-1107. Ids 1105-1107 show no face value; the bond's own par is redeemed.
+void SolveYield(std::int16_t id, const Worksheet& w, float face) {
+    switch (id) {
+    case 1100: // MarkVal, CouponRate
+        // The coupon from the rate exactly as the draw made it, so an untouched worksheet shows
+        // the drawn current yield to the last bit.
+        w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(w.Single(2)), w.Single(1)));
+        break;
+    case 1101: // MarkVal, Coupon, Maturity, FaceVal
+        w.Report("YTM",
+                 CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        break;
+    case 1102: // as 1101
+        w.Report("EAY", CBV::CalcEquivalentAnnualYield(w.Single(3), w.Single(2), w.Single(4),
+                                                       w.Single(1)));
+        break;
+    case 1103: // MarkVal, Coupon, CallPrice, CallYears
+        w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(3), w.Single(4)));
+        break;
+    case 1104: // MarkVal, Coupon, Maturity, FaceVal, CallYears, CallPrice; then YTM, YTC
+        // The call first, though the worksheet lists the yield to maturity first: the worst of
+        // the two is what the problem asks and goes last.
+        w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(6), w.Single(5)));
+        w.Report("YTM",
+                 CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        w.Report("YTW", CBV::CalcYieldToWorst(w.Single(7), w.Single(8)));
+        break;
+    case 1105: // MarkVal, Coupon, Maturity, ReinvestRate
+        w.Report("TotalReturnToMaturity",
+                 CBV::CalcTotalReturnToMaturity(w.Single(3), w.Single(2), face, w.Single(1),
+                                                w.Single(4)));
+        break;
+    case 1106: // Coupon, Maturity, Horizon, YTMSale
+        // A horizon at or past maturity is priced by the same formula: no bound is the solver's.
+        w.Report("SalePrice",
+                 CBV::CalcSalePrice(w.Single(2), w.Single(1), face, w.Single(3), w.Single(4)));
+        break;
+    case 1107: { // MarkVal, Coupon, Maturity, ReinvestRate, Horizon, YTMSale
+        // The sale price is a step only: this worksheet has no box for it.
+        const float sale =
+            CBV::CalcSalePrice(w.Single(3), w.Single(2), face, w.Single(5), w.Single(6));
+        w.Report("TotalReturnToHorizon",
+                 CBV::CalcTotalReturnToHorizon(w.Single(2), w.Single(1), w.Single(5), w.Single(4),
+                                               sale));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// 1200-1213. From 1202 on the price is solved first and read back as item 5, so every later
+// step prices from the figure the worksheet shows.
+void SolveVolatility(std::int16_t id, const Worksheet& w, float face, float oneBasisPoint) {
+    // The procedures that move the yield take the face as a whole number.
+    const std::int16_t wholeFace = CInt(face);
+    switch (id) {
+    case 1200: // MarkVal, Coupon, Maturity, Rate
+        // The direction is the problem's: the worksheet has no box for it.
+        w.Report("PriceOneBasisPointChange",
+                 CBV::CalcPriceValueBasisPoint(w.Single(4), oneBasisPoint, w.Single(2), w.Single(3),
+                                               w.Single(1), wholeFace));
+        return;
+    case 1201: // MarkVal, Coupon, Maturity, Rate, SmallChangeInBasisPoints
+        w.Report("PercentPriceSmallChange",
+                 CBV::CalcPercentPriceChange(w.Single(4), w.Single(5), w.Single(2), w.Single(3),
+                                             w.Single(1), wholeFace));
+        return;
+    case 1202:
+    case 1203:
+    case 1204:
+    case 1205:
+    case 1206:
+    case 1207:
+    case 1208:
+    case 1209:
+    case 1210:
+    case 1211:
+    case 1212:
+    case 1213:
+        break;
+    default:
+        return;
+    }
+
+    // CouponRate, Rate, Maturity, then FaceVal or the change; MarkVal is item 5. Only the
+    // duration and convexity worksheets let the student change the face.
+    const bool faceOnSheet = id == 1202 || id == 1203 || id == 1204 || id == 1207 || id == 1208;
+    const float f = faceOnSheet ? w.Single(4) : face;
+    const auto coupon = [&w] { return CBV::CalcCoupon(w.Single(1)); };
+    w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), coupon(), f));
+    const float price = w.Single(5);
+    const auto macaulay = [&] {
+        return CBV::CalcMacaulayDuration(w.Single(3), coupon(), w.Single(2), f, price);
+    };
+    const auto convexity = [&] {
+        return CBV::CalcConvexity(w.Single(3), coupon(), w.Single(2), f, price);
+    };
+
+    switch (id) {
+    case 1202:
+        w.Report("MacaulayDuration", macaulay());
+        break;
+    case 1203:
+        w.Report("ModifiedDuration", CBV::CalcModifiedDuration(macaulay(), w.Single(2)));
+        break;
+    case 1204:
+        // The duration in half-years is a step only: this worksheet has no box for it.
+        w.Report("AnnualDuration", CBV::CalcAnnualDuration(macaulay()));
+        break;
+    case 1205:
+    case 1206: {
+        const float modified = CBV::CalcModifiedDuration(macaulay(), w.Single(2));
+        w.Report("ModifiedDuration", modified);
+        if (id == 1205) {
+            w.Report("PerPriceModDurSmallChange",
+                     CBV::CalcPercentChangeByDuration(modified, w.Single(4)));
+        } else {
+            w.Report("PriceModDurationSmallChange",
+                     CBV::CalcDollarChangeByDuration(modified, price, w.Single(4)));
+        }
+        break;
+    }
+    case 1207:
+        w.Report("Convexity", convexity());
+        break;
+    case 1208:
+        w.Report("AnnualConvexity", CBV::CalcAnnualConvexity(convexity()));
+        break;
+    case 1209:
+        w.Report("ModifiedDuration", CBV::CalcModifiedDuration(macaulay(), w.Single(2)));
+        w.Report("Convexity", convexity());
+        w.Report("PercentPriceLargeChange",
+                 CBV::CalcPercentChangeDurConv(w.Single(6), w.Whole(4), w.Single(7)));
+        break;
+    default: { // 1210-1213: SmallIncInBasisPoints; then PMinus and PPlus as items 6 and 7
+        w.Report("PMinus", CBV::CalcPriceYieldDown(w.Single(2), w.Single(4), coupon(), w.Single(3),
+                                                   wholeFace));
+        w.Report("PPlus",
+                 CBV::CalcPriceYieldUp(w.Single(2), w.Single(4), coupon(), w.Single(3), wholeFace));
+        if (id == 1210 || id == 1211) {
+            w.Report("ApproxDuration",
+                     CBV::CalcApproxDuration(w.Single(6), w.Single(7), w.Single(5), w.Single(4)));
+        } else {
+            w.Report("ApproxConvexity",
+                     CBV::CalcApproxConvexity(w.Single(6), w.Single(7), w.Single(5), w.Single(4)));
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void CBV::SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) {
+    const Worksheet sheet(frm, vars);
+    const std::int16_t id = m_templateId;
+    if (id >= 1000 && id <= 1007) {
+        SolveValuation(id, sheet);
+    } else if (id >= 1100 && id <= 1107) {
+        SolveYield(id, sheet, m_FaceValue);
+    } else if (id >= 1200 && id <= 1213) {
+        SolveVolatility(id, sheet, m_FaceValue, m_OneBasisPoint);
+    }
+    // Any other id declared no worksheet: there is nothing to read and nothing to report.
+}
+
+} // namespace marovin

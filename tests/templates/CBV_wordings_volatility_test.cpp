@@ -1,0 +1,766 @@
+#include "core/CNameList.h"
+#include "support/MarovinTest.h"
+#include "templates/TemplateBase.h"
+#include "templates/TestableCBV.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+using test::TestableCBV;
+
+constexpr std::int16_t kVolatilityIds[] = {1200, 1201, 1202, 1203, 1204, 1205, 1206,
+                                           1207, 1208, 1209, 1210, 1211, 1212, 1213};
+constexpr std::int16_t kCorpIdx = 5; // no full stop in the name, so sentence breaks stay clear
+constexpr std::int16_t kNameIdx = 2;
+constexpr std::int16_t kMaleIdx = 3;   // a full name
+constexpr std::int16_t kFemaleIdx = 1; // a full name
+constexpr const char* kNewspaper = "Financial Courier";
+
+bool TenWordings(std::int16_t id) {
+    return id == 1202 || id == 1203 || id == 1204 || id == 1207 || id == 1208;
+}
+
+std::int16_t WordingsOf(std::int16_t id) {
+    return TenWordings(id) ? 10 : 5;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + piece.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// Placeholders of the wording lists and the text each stands for in the fixture's bond, after a
+// fall in yields. The figures are chosen so that none is found inside another or inside the
+// fixed words.
+class BondVolatilityWordings : public test::MarovinTest {
+protected:
+    BondVolatilityWordings() {
+        bond.SetListObject(&names);
+        bond.m_CorpIdx = kCorpIdx;
+        bond.m_NameIdx = kNameIdx;
+        bond.m_MaleIdx = kMaleIdx;
+        bond.m_FemaleIdx = kFemaleIdx;
+        bond.m_YearsToMaturity = 23;
+        bond.m_CouponRate = 9.25f;
+        bond.m_CouponPayment = 46.25f;
+        bond.m_MarketYield = 8.63f;
+        bond.m_FaceValue = 1000.0f;
+        bond.m_BondPrice = 1058.64f;
+        bond.m_YieldDirection = -1;
+        bond.m_DirectionWord = "decreases";
+        bond.m_SmallChangeBP = 8;
+        bond.m_SignedSmallChangeBP = -8;
+        bond.m_LargeChangeBP = -170;
+        bond.m_ModifiedDuration = 10.47f;
+        bond.m_Convexity = 162.39f;
+        bond.m_PriceYieldDown = 1067.02f;
+        bond.m_PriceYieldUp = 1050.31f;
+        // The answers of the sub-topics: a question must never quote its own.
+        bond.m_PriceValueBasisPoint = 0.97f;
+        bond.m_PercentPriceChange = 0.789f;
+        bond.m_MacaulayDuration = 21.7f;
+        bond.m_AnnualDuration = 10.85f;
+        bond.m_PercentChangeByDuration = 0.838f;
+        bond.m_DollarChangeByDuration = 8.87f;
+        bond.m_AnnualConvexity = 40.6f;
+        bond.m_PercentChangeDurConv = 17.92f;
+        bond.m_ApproxDuration = 20.94f;
+        bond.m_ApproxConvexity = 161.77f;
+        bond.FormatForVars();
+        inserts = {
+            {"<YearsToMaturityText>", "23"},
+            {"<CouponRateText>", "9.25%"},
+            {"<CouponPaymentText>", "$46.25"},
+            {"<MarketYieldText>", "8.63%"},
+            {"<BondPriceText>", "$1,058.64"},
+            {"<DirectionWordText>", "decreases"},
+            {"<SignedSmallChangeBPText>", "8 basis points"},
+            {"<LargeChangeBPText>", "170 basis points"},
+            {"<ModifiedDurationText>", "10.47"},
+            {"<ConvexityText>", "162.39"},
+            {"<PriceYieldDownText>", "$1,067.02"},
+            {"<PriceYieldUpText>", "$1,050.31"},
+            {"<Corp>", names.Corp(kCorpIdx)},
+            {"<Name>", names.Name(kNameIdx)},
+            {"<Male>", names.Male(kMaleIdx)},
+            {"<Female>", names.Female(kFemaleIdx)},
+            {"<financial newspaper>", kNewspaper},
+            {"<brokerage firm>", kBrokerageFirm},
+        };
+    }
+
+    std::string Question(std::int16_t id, std::int16_t wording) {
+        bond.setTemplateId(id);
+        bond.setProblemChoice(wording);
+        return bond.GenerateQuestion();
+    }
+
+    // The quoted text with every placeholder put in.
+    std::string Fill(std::string text) const {
+        for (const auto& [placeholder, value] : inserts) {
+            text = ReplaceAll(text, placeholder, value);
+        }
+        return text;
+    }
+
+    const std::string& Insert(const std::string& placeholder) const {
+        for (const auto& [p, value] : inserts) {
+            if (p == placeholder) {
+                return value;
+            }
+        }
+        ADD_FAILURE() << "no placeholder " << placeholder;
+        static const std::string none;
+        return none;
+    }
+
+    // The figure each id asks for, as the option texts show it without their unit.
+    std::string AnswerOf(std::int16_t id) const {
+        switch (id) {
+        case 1200:
+            return "0.97";
+        case 1201:
+            return "0.789";
+        case 1202:
+            return "21.70";
+        case 1203:
+            return "10.47";
+        case 1204:
+            return "10.85";
+        case 1205:
+            return "0.838";
+        case 1206:
+            return "8.87";
+        case 1207:
+            return "162.39";
+        case 1208:
+            return "40.60";
+        case 1209:
+            return "17.92";
+        case 1210:
+        case 1211:
+            return "20.94";
+        default:
+            return "161.77";
+        }
+    }
+
+    CNameList names;
+    TestableCBV bond;
+    std::vector<std::pair<std::string, std::string>> inserts;
+};
+
+TEST_F(BondVolatilityWordings, TheFixtureBondReadsAsItsPlaceholders) {
+    const std::pair<const char*, const std::string&> fields[] = {
+        {"<YearsToMaturityText>", bond.m_YearsToMaturityText},
+        {"<CouponRateText>", bond.m_CouponRateText},
+        {"<CouponPaymentText>", bond.m_CouponPaymentText},
+        {"<MarketYieldText>", bond.m_MarketYieldText},
+        {"<BondPriceText>", bond.m_BondPriceText},
+        {"<DirectionWordText>", bond.m_DirectionWordText},
+        {"<SignedSmallChangeBPText>", bond.m_SignedSmallChangeBPText},
+        {"<LargeChangeBPText>", bond.m_LargeChangeBPText},
+        {"<ModifiedDurationText>", bond.m_ModifiedDurationText},
+        {"<ConvexityText>", bond.m_ConvexityText},
+        {"<PriceYieldDownText>", bond.m_PriceYieldDownText},
+        {"<PriceYieldUpText>", bond.m_PriceYieldUpText},
+        {"<Corp>", bond.CorpName()},
+        {"<Name>", bond.PersonName()},
+    };
+    for (const auto& [placeholder, text] : fields) {
+        EXPECT_EQ(text, Insert(placeholder)) << placeholder;
+    }
+    // Otherwise a search for one text could stop inside another, or find an answer that is not
+    // there.
+    for (const auto& [p, value] : inserts) {
+        for (const auto& [other, otherValue] : inserts) {
+            if (p != other) {
+                EXPECT_EQ(otherValue.find(value), std::string::npos) << p << " in " << other;
+            }
+        }
+        for (const std::int16_t id : kVolatilityIds) {
+            if (AnswerOf(id) != value) {
+                EXPECT_EQ(value.find(AnswerOf(id)), std::string::npos) << id << " in " << p;
+            }
+        }
+    }
+}
+
+struct Quoted {
+    std::int16_t id;
+    std::int16_t wording;
+    const char* text;
+};
+
+constexpr Quoted kQuoted[] = {
+    {1200, 1,
+     "A <YearsToMaturityText>-year, <CouponRateText> semi-annual coupon bond is priced at "
+     "<BondPriceText> to yield <MarketYieldText>. If yield <DirectionWordText> by one basis "
+     "point, what is the price value of a basis point?"},
+    {1201, 1,
+     "A <YearsToMaturityText>-year, <CouponRateText> semi-annual coupon bond is trading to yield "
+     "<MarketYieldText>. The <YearsToMaturityText>-year bond is currently priced at "
+     "<BondPriceText>. If market yield <DirectionWordText> by <SignedSmallChangeBPText>, what is "
+     "the % price change of a basis point?"},
+    {1202, 1,
+     "What is the duration of a bond that pays a <CouponRateText> semi-annual coupon for "
+     "<YearsToMaturityText> years and is priced at <BondPriceText>. Assume investors require a "
+     "return of <MarketYieldText> on the debt."},
+    {1203, 7,
+     "<Corp> has issued a <YearsToMaturityText>-year semi-annual bond with a coupon rate of "
+     "<CouponRateText>. Similar bonds issued by other companies earn a <MarketYieldText> rate of "
+     "return. If the bond is currently selling for <BondPriceText>, what is the modified "
+     "duration of this bond?"},
+    {1204, 7,
+     "<Corp> has issued a <YearsToMaturityText>-year, semi-annual bond with a coupon rate of "
+     "<CouponRateText>. Similar bonds issued by other companies earn a return rate of "
+     "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
+     "annualized duration of this bond?"},
+    {1207, 7,
+     "<Corp> has issued a <YearsToMaturityText> year semi-annual bond with a coupon rate of "
+     "<CouponRateText>. Similar debt issued by other companies earn a rate of return of "
+     "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
+     "convexity of this bond?"},
+    {1208, 1,
+     "What is the annualized convexity of a bond that pays a <CouponRateText> semi-annual coupon "
+     "for <YearsToMaturityText> years and is priced at <BondPriceText>. Assume investors require "
+     "a return of <MarketYieldText> on the bond."},
+    {1208, 7,
+     "<Corp> has issued a <YearsToMaturityText> year semi-annual bond with a coupon rate of "
+     "<CouponRateText>. Similar debt issued by other companies earn a return rate of "
+     "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
+     "annualized convexity of this bond?"},
+    {1205, 1,
+     "A <YearsToMaturityText>-year <CouponRateText> semi-annual coupon bond is selling for "
+     "<BondPriceText> to yield <MarketYieldText>. The modified duration for the bond is "
+     "<ModifiedDurationText>. If yield <DirectionWordText> by <SignedSmallChangeBPText>, what is "
+     "the approximate percentage change in price?"},
+    {1206, 1,
+     "A <CouponRateText> semi-annual, <YearsToMaturityText> year bond, is selling for "
+     "<BondPriceText>, to yield <MarketYieldText>. The modified duration of the bond is "
+     "<ModifiedDurationText>. What is the price change if required return <DirectionWordText> by "
+     "<SignedSmallChangeBPText>?"},
+    {1209, 1,
+     "A <CouponRateText>, semi-annual <YearsToMaturityText>-year bond, is selling to yield "
+     "<MarketYieldText>. The modified duration is <ModifiedDurationText> and the convexity is "
+     "<ConvexityText>. If the market yield <DirectionWordText> by <LargeChangeBPText>, what is "
+     "the approximate percent price change of the bond?"},
+    {1210, 1,
+     "A <Corp> bond with a required return of <MarketYieldText> sells for <BondPriceText>. "
+     "Suppose a <SignedSmallChangeBPText> increase in yield changes the price of the bond to "
+     "<PriceYieldUpText> and a <SignedSmallChangeBPText> decrease changes the price of the bond "
+     "to <PriceYieldDownText>. What is the approximate duration of the bond?"},
+    {1210, 3,
+     "A <Corp> bond is currently selling for <BondPriceText> with a market return of "
+     "<MarketYieldText>. <Name>'s analysis of this bond indicates a fall in yield by "
+     "<SignedSmallChangeBPText> increases price to <PriceYieldDownText> and a rise in yield by "
+     "<SignedSmallChangeBPText> decreases the price to <PriceYieldUpText>. What is the "
+     "approximate duration of this bond?"},
+    {1212, 3,
+     "A <Corp> bond is currently selling for <BondPriceText> with a market return of "
+     "<MarketYieldText>. <Name> examines this bond and finds that a fall in yield by "
+     "<SignedSmallChangeBPText> increases price to <PriceYieldDownText>and a rise in yield by "
+     "<SignedSmallChangeBPText> decreases the price to <PriceYieldUpText>. What is the "
+     "approximate convexity of this bond?"},
+    {1211, 1,
+     "A bond pays a <CouponRateText> semi-annual coupon for <YearsToMaturityText> years and is "
+     "priced at <BondPriceText>. Assume investors require a return of <MarketYieldText> on the "
+     "bond. A decrease in yield of <SignedSmallChangeBPText> increases price to "
+     "<PriceYieldDownText>. Calculate the corresponding price when the yield increases by the "
+     "same amount and use it to find the approximate duration of the bond."},
+    {1213, 1,
+     "A bond pays a <CouponRateText> semi-annual coupon for <YearsToMaturityText> years and is "
+     "priced at <BondPriceText>. Assume investors require a return of <MarketYieldText> on the "
+     "bond. A decrease in yield of <SignedSmallChangeBPText> increases the price to "
+     "<PriceYieldDownText>. Calculate the corresponding price when the yield increases by the "
+     "same amount and use it to find the approximate convexity."},
+    {1213, 3,
+     "Your broker offers you a bond that sells for <BondPriceText>. This issue pays a "
+     "<CouponRateText> semi-annual coupon and matures in <YearsToMaturityText> years. Similar "
+     "issues have a required rate of return of <MarketYieldText>. As an experienced investor you "
+     "are interested in the approximate convexity of the bond. Analysis of the bond shows that if "
+     "yield decreases by <SignedSmallChangeBPText> bond price increases to <PriceYieldDownText>. "
+     "Find the bond price if yield increases by the same  amount and use it and to calculate "
+     "approximate convexity."},
+};
+
+TEST_F(BondVolatilityWordings, QuotedWordingsReadExactly) {
+    for (const Quoted& q : kQuoted) {
+        SCOPED_TRACE(testing::Message() << q.id << " wording " << q.wording);
+        EXPECT_EQ(Question(q.id, q.wording), Fill(q.text));
+    }
+    EXPECT_TRUE(dialogs.Texts().empty());
+}
+
+// The four measures that share the stories of the duration: its wordings with the measure put
+// in, and the sentences first written apart. Each edit takes the duration's sentence (as worded
+// here) to the measure's own.
+TEST_F(BondVolatilityWordings, TheOtherMeasuresTellTheStoriesOfTheDuration) {
+    struct Measure {
+        std::int16_t id;
+        const char* name;
+    };
+    struct Edit {
+        std::int16_t id;
+        std::int16_t wording;
+        const char* from;
+        const char* to;
+    };
+    const Edit edits[] = {
+        {1203, 1, " on the debt.", " on the bond."},
+        {1204, 1, " on the debt.", " on the bond."},
+        {1207, 1, " on the debt.", " on the bond."},
+        {1208, 1, " on the debt.", " on the bond."},
+        {1207, 2,
+         "The bond pays a semi-annual coupon at an annual rate of <CouponRateText> and will "
+         "mature in <YearsToMaturityText> years.",
+         "The bond pays a semi-annual coupon at a annual rate of <CouponRateText> and will mature "
+         "in <YearsToMaturityText> years."},
+        {1204, 3, "What is the annualized duration of this bond?",
+         "What is the  annualized duration of this bond?"},
+        {1207, 3, "What is the convexity of this bond?", "What is the  convexity of this bond?"},
+        {1208, 3, "What is the annualized convexity of this bond?",
+         "What is the  annualized convexity of this bond?"},
+        {1204, 5, "that pays a semi-annual coupon of", "that pays an semi-annual coupon of"},
+        {1207, 5, "that pays a semi-annual coupon of", "that pays an semi-annual coupon of"},
+        {1208, 5, "that pays a semi-annual coupon of", "that pays an semi-annual coupon of"},
+        {1204, 10,
+         "This bond will mature in <YearsToMaturityText> years, and similar bonds have a "
+         "required rate of return of <MarketYieldText>.",
+         "This bond will mature in <YearsToMaturityText> years, similar bonds have a required "
+         "rate of return of <MarketYieldText>."},
+    };
+    for (const Measure& m :
+         {Measure{1203, "modified duration"}, Measure{1204, "annualized duration"},
+          Measure{1207, "convexity"}, Measure{1208, "annualized convexity"}}) {
+        for (std::int16_t wording = 1; wording <= 10; ++wording) {
+            if (wording == 7) {
+                continue; // quoted whole above
+            }
+            SCOPED_TRACE(testing::Message() << m.id << " wording " << wording);
+            const std::string duration = Question(1202, wording);
+            ASSERT_EQ(Count(duration, "the duration of"), 1u) << duration;
+            std::string expected =
+                ReplaceAll(duration, "the duration of", std::string("the ") + m.name + " of");
+            for (const Edit& e : edits) {
+                if (e.id == m.id && e.wording == wording) {
+                    const std::string from = Fill(e.from);
+                    ASSERT_NE(expected.find(from), std::string::npos) << expected;
+                    expected = ReplaceAll(expected, from, Fill(e.to));
+                }
+            }
+            EXPECT_EQ(Question(m.id, wording), expected);
+        }
+    }
+}
+
+TEST_F(BondVolatilityWordings, ConvexityFromBothPricesTellsTheStoriesOfDuration) {
+    for (const std::int16_t wording : {std::int16_t{1}, std::int16_t{4}}) {
+        SCOPED_TRACE(wording);
+        EXPECT_EQ(
+            Question(1212, wording),
+            ReplaceAll(Question(1210, wording), "approximate duration", "approximate convexity"));
+    }
+}
+
+// The further wordings: the texts each gives in the order they first occur, and its question.
+struct FurtherWording {
+    std::int16_t id;
+    std::int16_t wording;
+    const char* gives;
+    const char* asks;
+};
+
+constexpr FurtherWording kFurther[] = {
+    {1200, 2,
+     "<Corp><YearsToMaturityText><CouponRateText><BondPriceText><MarketYieldText>"
+     "<DirectionWordText>",
+     "What is the price value of a basis point if market yield <DirectionWordText> by one basis "
+     "point ?"},
+    {1200, 3,
+     "<YearsToMaturityText><CouponPaymentText><BondPriceText><MarketYieldText>"
+     "<DirectionWordText>",
+     "If required return <DirectionWordText> by one basis point , what is the price value of a "
+     "basis point?"},
+    {1200, 4,
+     "<Corp><YearsToMaturityText><CouponPaymentText><BondPriceText><MarketYieldText>"
+     "<DirectionWordText>",
+     "If investors require a return of <MarketYieldText> on similar bonds, what is the price "
+     "value of a basis point if required return <DirectionWordText> by one basis point?"},
+    {1200, 5,
+     "<DirectionWordText><YearsToMaturityText><CouponPaymentText><BondPriceText>"
+     "<MarketYieldText>",
+     "What is the price value of a basis point if yield <DirectionWordText> by one basis point?"},
+    {1201, 2,
+     "<Corp><YearsToMaturityText><CouponRateText><BondPriceText><MarketYieldText>"
+     "<DirectionWordText><SignedSmallChangeBPText>",
+     "What is the percent price change of a basis point if yield <DirectionWordText> by "
+     "<SignedSmallChangeBPText>?"},
+    {1201, 3,
+     "<YearsToMaturityText><CouponPaymentText><BondPriceText><MarketYieldText>"
+     "<DirectionWordText><SignedSmallChangeBPText>",
+     "If required return <DirectionWordText> by <SignedSmallChangeBPText>, what will be the % "
+     "price change of a basis point?"},
+    {1201, 4,
+     "<Corp><YearsToMaturityText><CouponRateText><BondPriceText><MarketYieldText>"
+     "<DirectionWordText><SignedSmallChangeBPText>",
+     "If investors require a return of <MarketYieldText> on similar debt, what is the % price "
+     "change of a basis point if yield <DirectionWordText> by <SignedSmallChangeBPText>?"},
+    {1201, 5,
+     "<DirectionWordText><SignedSmallChangeBPText><YearsToMaturityText><CouponPaymentText>"
+     "<BondPriceText><MarketYieldText>",
+     "What is the percent price change of a basis point if required return <DirectionWordText> "
+     "by <SignedSmallChangeBPText>?"},
+    {1202, 2, "<Corp><BondPriceText><CouponRateText><YearsToMaturityText><MarketYieldText>",
+     "Assuming a <MarketYieldText> required rate of return, what is the duration of this bond?"},
+    {1202, 3, "<Corp><YearsToMaturityText><BondPriceText><CouponRateText><MarketYieldText>",
+     "What is the duration of this bond?"},
+    {1202, 4,
+     "<financial newspaper><Corp><BondPriceText><CouponRateText><YearsToMaturityText>"
+     "<MarketYieldText>",
+     "Assuming a <MarketYieldText> required rate of return, what is the duration of this bond?"},
+    {1202, 5, "<Name><YearsToMaturityText><Corp><CouponRateText><MarketYieldText><BondPriceText>",
+     "What is the duration of the bond?"},
+    {1202, 6, "<Corp><CouponRateText><YearsToMaturityText><BondPriceText><MarketYieldText>",
+     "If investors require a <MarketYieldText> return, what is the duration of the bond?"},
+    {1202, 7, "<Corp><YearsToMaturityText><CouponRateText><MarketYieldText><BondPriceText>",
+     "If the bond is currently selling for <BondPriceText>, what is the duration of this bond?"},
+    {1202, 8, "<CouponRateText><YearsToMaturityText><BondPriceText><MarketYieldText>",
+     "Find the duration of the bond."},
+    {1202, 9,
+     "<brokerage firm><BondPriceText><CouponRateText><YearsToMaturityText><MarketYieldText>",
+     "What is the duration of the bond?"},
+    {1202, 10, "<Corp><CouponRateText><BondPriceText><YearsToMaturityText><MarketYieldText>",
+     "What is the duration of the new issue?"},
+    {1205, 2,
+     "<Corp><YearsToMaturityText><CouponRateText><MarketYieldText><BondPriceText>"
+     "<ModifiedDurationText><DirectionWordText><SignedSmallChangeBPText>",
+     "What is the percent price  change of a basis point if yield <DirectionWordText> by "
+     "<SignedSmallChangeBPText>?"},
+    {1205, 3,
+     "<YearsToMaturityText><CouponPaymentText><MarketYieldText><BondPriceText>"
+     "<ModifiedDurationText><DirectionWordText><SignedSmallChangeBPText>",
+     "If yield <DirectionWordText> by <SignedSmallChangeBPText>, what is the % price change of a "
+     "basis point?"},
+    {1205, 4,
+     "<Corp><YearsToMaturityText><CouponRateText><BondPriceText><ModifiedDurationText>"
+     "<MarketYieldText><DirectionWordText><SignedSmallChangeBPText>",
+     "If investors require a return of <MarketYieldText> on similar bonds, what will the % price "
+     "change of a basis point be if yield <DirectionWordText> by <SignedSmallChangeBPText>?"},
+    {1205, 5,
+     "<DirectionWordText><SignedSmallChangeBPText><YearsToMaturityText><CouponPaymentText>"
+     "<BondPriceText><MarketYieldText><ModifiedDurationText>",
+     "What is the percent price change of a basis point if the required return "
+     "<DirectionWordText> by <SignedSmallChangeBPText>?"},
+    {1206, 2,
+     "<Corp><YearsToMaturityText><CouponPaymentText><MarketYieldText><BondPriceText>"
+     "<ModifiedDurationText><DirectionWordText><SignedSmallChangeBPText>",
+     "What is the price change if market yield <DirectionWordText> by "
+     "<SignedSmallChangeBPText>?"},
+    {1206, 3,
+     "<YearsToMaturityText><CouponPaymentText><MarketYieldText><BondPriceText>"
+     "<ModifiedDurationText><DirectionWordText><SignedSmallChangeBPText>",
+     "If yield <DirectionWordText> by <SignedSmallChangeBPText>, what is the price change?"},
+    {1206, 4,
+     "<Corp><YearsToMaturityText><CouponRateText><BondPriceText><ModifiedDurationText>"
+     "<MarketYieldText><DirectionWordText><SignedSmallChangeBPText>",
+     "If investors require a return of <MarketYieldText> on similar debt, what is the price "
+     "change if yield <DirectionWordText> by <SignedSmallChangeBPText>?"},
+    {1206, 5,
+     "<DirectionWordText><SignedSmallChangeBPText><YearsToMaturityText><CouponPaymentText>"
+     "<BondPriceText><MarketYieldText><ModifiedDurationText>",
+     "What is the price change if the required return <DirectionWordText> by "
+     "<SignedSmallChangeBPText>?"},
+    {1209, 2,
+     "<Corp><BondPriceText><ConvexityText><ModifiedDurationText><DirectionWordText>"
+     "<LargeChangeBPText>",
+     "If the required return <DirectionWordText> by <LargeChangeBPText>, what is the approximate "
+     "percent price change of the new issue?"},
+    {1209, 3,
+     "<Name><YearsToMaturityText><CouponPaymentText><ModifiedDurationText><ConvexityText>"
+     "<DirectionWordText><LargeChangeBPText>",
+     "What is the approximate percent price change of the debt if yield <DirectionWordText> by "
+     "<LargeChangeBPText>?"},
+    {1209, 4,
+     "<Corp><BondPriceText><DirectionWordText><LargeChangeBPText><ConvexityText>"
+     "<ModifiedDurationText>",
+     "If the required return <DirectionWordText> by <LargeChangeBPText>, what is the approximate "
+     "percent price change of the bond?"},
+    {1209, 5,
+     "<DirectionWordText><LargeChangeBPText><BondPriceText><MarketYieldText><ConvexityText>"
+     "<ModifiedDurationText>",
+     "What is the approximate percent price change of the bond if market yield "
+     "<DirectionWordText> by <LargeChangeBPText>?"},
+    {1210, 2,
+     "<Male><SignedSmallChangeBPText><PriceYieldUpText><PriceYieldDownText><BondPriceText>"
+     "<MarketYieldText>",
+     "What is the approximate duration of the bond?"},
+    {1210, 4,
+     "<Corp><BondPriceText><SignedSmallChangeBPText><PriceYieldUpText><PriceYieldDownText>",
+     "Calculate the approximate duration of this bond."},
+    {1210, 5,
+     "<Name><brokerage firm><Corp><SignedSmallChangeBPText><PriceYieldUpText>"
+     "<PriceYieldDownText><BondPriceText><MarketYieldText>",
+     "What is the approximate duration of the bond?"},
+    {1211, 2,
+     "<Corp><BondPriceText><MarketYieldText><CouponPaymentText><YearsToMaturityText>"
+     "<SignedSmallChangeBPText><PriceYieldUpText>",
+     "Find the approximate duration by calculating the corresponding bond price when the "
+     "required return decreases by the same amount."},
+    {1211, 3,
+     "<BondPriceText><CouponRateText><YearsToMaturityText><MarketYieldText>"
+     "<SignedSmallChangeBPText><PriceYieldDownText>",
+     "Find the bond price if yield increases by the same amount and use it and to calculate "
+     "approximate duration."},
+    {1211, 4,
+     "<financial newspaper><Corp><BondPriceText><MarketYieldText><CouponRateText>"
+     "<YearsToMaturityText><SignedSmallChangeBPText><PriceYieldUpText>",
+     "Calculate the corresponding price if interest rates were to fall by the same amount and "
+     "use it to find the approximate duration of the bond."},
+    {1211, 5,
+     "<Name><YearsToMaturityText><Corp><SignedSmallChangeBPText><PriceYieldDownText>"
+     "<CouponRateText><BondPriceText><MarketYieldText>",
+     "What is the approximate duration of the bond?"},
+    {1212, 2,
+     "<Female><SignedSmallChangeBPText><PriceYieldUpText><PriceYieldDownText><BondPriceText>"
+     "<MarketYieldText>",
+     "What is the approximate convexity of the bond?"},
+    {1212, 5,
+     "<Name><brokerage firm><Corp><SignedSmallChangeBPText><PriceYieldUpText>"
+     "<PriceYieldDownText><BondPriceText><MarketYieldText>",
+     "The bond is currently valued by the market at <BondPriceText> to yield "
+     "<MarketYieldText>."},
+    {1213, 2,
+     "<Corp><BondPriceText><MarketYieldText><CouponRateText><YearsToMaturityText>"
+     "<SignedSmallChangeBPText><PriceYieldUpText>",
+     "Find the approximate convexity by calculating the corresponding bond price when the "
+     "required return decreases by the same amount."},
+    {1213, 4,
+     "<financial newspaper><Corp><BondPriceText><MarketYieldText><CouponRateText>"
+     "<YearsToMaturityText><SignedSmallChangeBPText><PriceYieldUpText>",
+     "Calculate the corresponding price if interest rates were to fall by the same amount and "
+     "use it to find approximate convexity."},
+    {1213, 5,
+     "<Name><YearsToMaturityText><Corp><SignedSmallChangeBPText><PriceYieldDownText>"
+     "<CouponRateText><BondPriceText><MarketYieldText>",
+     "What is the the approximate convexity of the bond?"},
+};
+
+// "<A><B>" as its placeholders.
+std::vector<std::string> Placeholders(const std::string& gives) {
+    std::vector<std::string> list;
+    for (std::size_t open = gives.find('<'); open != std::string::npos;
+         open = gives.find('<', open + 1)) {
+        list.push_back(gives.substr(open, gives.find('>', open) - open + 1));
+    }
+    return list;
+}
+
+TEST_F(BondVolatilityWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
+    // Nine of the duration, four each of 1200, 1201, 1205, 1206, 1209 and 1211, three of 1210,
+    // two of 1212 and three of 1213; the others are quoted above or told as another's.
+    EXPECT_EQ(std::size(kFurther), 9u + 6u * 4u + 3u + 2u + 3u);
+    for (const FurtherWording& w : kFurther) {
+        SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
+        const std::string text = Question(w.id, w.wording);
+        const std::string asks = Fill(w.asks);
+        ASSERT_GE(text.size(), asks.size());
+        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
+        EXPECT_GT(text.size(), asks.size()) << "a sentence or two before the question";
+
+        const std::vector<std::string> gives = Placeholders(w.gives);
+        std::size_t previous = 0;
+        for (std::size_t k = 0; k < gives.size(); ++k) {
+            const std::size_t first = text.find(Insert(gives[k]));
+            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
+            if (k > 0) {
+                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
+            }
+            previous = first;
+        }
+        // Nothing beyond the listed texts. The stories of two neighbouring prices say "increases"
+        // and "decreases" in fixed words; the direction test below covers them.
+        for (const auto& [placeholder, value] : inserts) {
+            if (placeholder == "<DirectionWordText>" && w.id >= 1210) {
+                continue;
+            }
+            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
+                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
+            }
+        }
+
+        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
+        EXPECT_EQ(text.find("   "), std::string::npos);
+        EXPECT_NE(text.front(), ' ');
+        EXPECT_NE(text.back(), ' ');
+        // One blank between sentences, but after the opening sentence of the fifth wordings
+        // that begin with the change.
+        const bool opensWithTheChange =
+            w.wording == 5 &&
+            (w.id == 1200 || w.id == 1201 || w.id == 1205 || w.id == 1206 || w.id == 1209);
+        EXPECT_EQ(Count(text, "  "), Count(asks, "  ") + (opensWithTheChange ? 1u : 0u)) << text;
+        if (opensWithTheChange) {
+            EXPECT_NE(text.find(w.id == 1209 ? ".  The bond is currently trading at"
+                                             : "?  The bond matures in"),
+                      std::string::npos)
+                << text;
+        }
+    }
+    EXPECT_TRUE(dialogs.Texts().empty());
+}
+
+TEST_F(BondVolatilityWordings, NoWordingQuotesTheAnswerOfItsSubTopic) {
+    for (const std::int16_t id : kVolatilityIds) {
+        for (std::int16_t wording = 1; wording <= WordingsOf(id); ++wording) {
+            EXPECT_EQ(Question(id, wording).find(AnswerOf(id)), std::string::npos)
+                << id << " wording " << wording << " quotes " << AnswerOf(id);
+        }
+    }
+}
+
+// The direction is the draw's: a rise reads "increases" wherever a fall read "decreases", and
+// the stories that do not name a direction read the same either way.
+TEST_F(BondVolatilityWordings, TheDirectionWordFollowsTheDraw) {
+    std::vector<std::string> falling;
+    for (const std::int16_t id : kVolatilityIds) {
+        for (std::int16_t wording = 1; wording <= WordingsOf(id); ++wording) {
+            falling.push_back(Question(id, wording));
+        }
+    }
+    bond.m_YieldDirection = 1;
+    bond.m_DirectionWord = "increases";
+    bond.m_SignedSmallChangeBP = 8;
+    bond.m_LargeChangeBP = 170;
+    bond.FormatForVars();
+    std::size_t k = 0;
+    for (const std::int16_t id : kVolatilityIds) {
+        const bool namesTheDirection =
+            id == 1200 || id == 1201 || id == 1205 || id == 1206 || id == 1209;
+        for (std::int16_t wording = 1; wording <= WordingsOf(id); ++wording, ++k) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            const std::string rising = Question(id, wording);
+            if (namesTheDirection) {
+                EXPECT_GT(Count(falling[k], "decreases"), 0u) << falling[k];
+                EXPECT_EQ(rising, ReplaceAll(falling[k], "decreases", "increases"));
+            } else {
+                EXPECT_EQ(rising, falling[k]);
+            }
+        }
+    }
+}
+
+TEST_F(BondVolatilityWordings, ARepeatedNameIsTheSameEntryEachTime) {
+    struct Case {
+        std::int16_t id;
+        std::int16_t wording;
+        const char* placeholder;
+        std::size_t times;
+    };
+    for (const Case& c : {
+             Case{1200, 2, "<Corp>", 2},
+             Case{1201, 2, "<Corp>", 2},
+             Case{1211, 5, "<Name>", 2},
+             Case{1213, 5, "<Name>", 2},
+             Case{1201, 1, "<YearsToMaturityText>", 2},
+             Case{1210, 2, "<Male>", 1},
+             Case{1212, 2, "<Female>", 1},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
+        EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
+    }
+    EXPECT_NE(Question(1210, 2).find(". He notes"), std::string::npos);
+    EXPECT_NE(Question(1212, 2).find(". She notes"), std::string::npos);
+}
+
+TEST_F(BondVolatilityWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoText) {
+    const Message invalid{"CBV:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle};
+    const Message incorrect{"Incorrect problem number", kProgramTitle};
+    for (const std::int16_t id : kVolatilityIds) {
+        const std::int16_t past = static_cast<std::int16_t>(WordingsOf(id) + 1);
+        for (const std::int16_t wording :
+             {past, std::int16_t{11}, std::int16_t{0}, std::int16_t{-1}}) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            dialogs.Clear();
+            EXPECT_EQ(Question(id, wording), "");
+            const std::vector<Message> expected = wording < 1
+                                                      ? std::vector<Message>{invalid, incorrect}
+                                                      : std::vector<Message>{incorrect};
+            EXPECT_EQ(dialogs.Shown(), expected);
+        }
+    }
+}
+
+// --- Every id ---------------------------------------------------------------------------------
+
+using BondQuestions = test::MarovinTest;
+
+// Drawn bonds, both directions among them: every wording of the class reads as a question.
+TEST_F(BondQuestions, EveryWordingOfEveryIdGivesAQuestion) {
+    CNameList names;
+    const std::int16_t firstIds[] = {1000, 1100, 1200};
+    const std::int16_t lastIds[] = {1007, 1107, 1213};
+    bool rise = false;
+    bool fall = false;
+    for (int draw = 0; draw < 6; ++draw) {
+        TestableCBV bond;
+        bond.SetListObject(&names);
+        bond.InitForVars();
+        bond.FormatForVars();
+        rise = rise || bond.m_YieldDirection == 1;
+        fall = fall || bond.m_YieldDirection == -1;
+        for (std::size_t range = 0; range < std::size(firstIds); ++range) {
+            for (std::int16_t id = firstIds[range]; id <= lastIds[range]; ++id) {
+                bond.setTemplateId(id);
+                for (std::int16_t wording = 1; wording <= bond.NumProbs(); ++wording) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "draw " << draw << ", " << id << " wording " << wording);
+                    bond.setProblemChoice(wording);
+                    const std::string text = bond.GenerateQuestion();
+                    EXPECT_FALSE(text.empty());
+                    EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
+                    EXPECT_EQ(text.find("   "), std::string::npos);
+                    EXPECT_EQ(bond.GenerateQuestion(), text) << "a wording draws nothing";
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(rise && fall);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(BondQuestions, IdsBetweenTheSubTopicsAreAnInternalError) {
+    const Message unknown{"BV1:GenerateQuestion: Unknown template id", "Marovin internal error",
+                          MsgButtons::Ok, MsgIcon::Critical};
+    for (const std::int16_t id : {std::int16_t{999}, std::int16_t{1008}, std::int16_t{1099},
+                                  std::int16_t{1108}, std::int16_t{1199}, std::int16_t{1214}}) {
+        SCOPED_TRACE(id);
+        dialogs.Clear();
+        TestableCBV bond;
+        bond.setTemplateId(id);
+        bond.setProblemChoice(1);
+        EXPECT_EQ(bond.GenerateQuestion(), "");
+        EXPECT_EQ(dialogs.Shown(), std::vector<Message>{unknown});
+    }
+}
+
+} // namespace
+} // namespace marovin

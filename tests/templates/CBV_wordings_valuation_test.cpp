@@ -1,11 +1,10 @@
-#include "core/CNameList.h"
 #include "core/ProgramFolders.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/BondWordingTest.h"
 #include "templates/TemplateBase.h"
 #include "templates/TestableCBV.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -15,11 +14,13 @@
 namespace marovin {
 namespace {
 
+using test::FurtherWording;
+using test::kCorpIdx;
+using test::kNameIdx;
+using test::SentenceBreaks;
 using test::TestableCBV;
 
 constexpr std::int16_t kValuationIds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007};
-constexpr std::int16_t kCorpIdx = 5; // no full stop in the name, so sentence breaks stay clear
-constexpr std::int16_t kNameIdx = 2;
 
 // --- Display texts --------------------------------------------------------------------------
 
@@ -164,10 +165,9 @@ TEST_F(BondDisplayTexts, ARiseKeepsItsSignOnlyWhereTheTextIsANumber) {
 
 // Placeholders of the wording lists and the text each stands for in the fixture's bond. The
 // figures are chosen so that none is found inside another or inside the fixed words.
-class BondValuationWordings : public test::MarovinTest {
+class BondValuationWordings : public test::BondWordingTest {
 protected:
     BondValuationWordings() {
-        bond.SetListObject(&names);
         bond.m_CorpIdx = kCorpIdx;
         bond.m_NameIdx = kNameIdx;
         bond.m_YearsToMaturity = 17;
@@ -192,38 +192,6 @@ protected:
             {"<brokerage firm>", kBrokerageFirm}, {"<country>", kCountry},
         };
     }
-
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        bond.setTemplateId(id);
-        bond.setProblemChoice(wording);
-        return bond.GenerateQuestion();
-    }
-
-    // The quoted text with every placeholder put in.
-    std::string Fill(std::string text) const {
-        for (const auto& [placeholder, value] : inserts) {
-            for (std::size_t at = text.find(placeholder); at != std::string::npos;
-                 at = text.find(placeholder, at + value.size())) {
-                text.replace(at, placeholder.size(), value);
-            }
-        }
-        return text;
-    }
-
-    const std::string& Insert(const std::string& placeholder) const {
-        for (const auto& [p, value] : inserts) {
-            if (p == placeholder) {
-                return value;
-            }
-        }
-        ADD_FAILURE() << "no placeholder " << placeholder;
-        static const std::string none;
-        return none;
-    }
-
-    CNameList names;
-    TestableCBV bond;
-    std::vector<std::pair<std::string, std::string>> inserts;
 };
 
 TEST_F(BondValuationWordings, TheFixtureBondReadsAsItsPlaceholders) {
@@ -280,14 +248,6 @@ TEST_F(BondValuationWordings, FirstWordingsReadExactlyAsQuoted) {
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }
-
-// The further wordings: the texts each gives in the order they first occur, and its question.
-struct FurtherWording {
-    std::int16_t id;
-    std::int16_t wording;
-    const char* gives;
-    const char* asks;
-};
 
 constexpr FurtherWording kFurther[] = {
     {1000, 2, "<Corp><YearsToMaturityText><CouponRateText><MarketYieldText>",
@@ -390,61 +350,16 @@ constexpr FurtherWording kFurther[] = {
      "annual coupon rate?"},
 };
 
-// "<A><B>" as its placeholders.
-std::vector<std::string> Placeholders(const std::string& gives) {
-    std::vector<std::string> list;
-    for (std::size_t open = gives.find('<'); open != std::string::npos;
-         open = gives.find('<', open + 1)) {
-        list.push_back(gives.substr(open, gives.find('>', open) - open + 1));
-    }
-    return list;
-}
-
-// Sentence breaks with a single blank: a full stop or question mark, one blank, then a word.
-int SingleBlankBreaks(const std::string& text) {
-    int count = 0;
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        if ((text[i] == '.' || text[i] == '?') && text[i + 1] == ' ' && text[i + 2] != ' ') {
-            ++count;
-        }
-    }
-    return count;
-}
-
 TEST_F(BondValuationWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     EXPECT_EQ(std::size(kFurther), 8u * 4u);
     for (const FurtherWording& w : kFurther) {
         SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
         const std::string text = Question(w.id, w.wording);
-        const std::string asks = Fill(w.asks);
-        ASSERT_GE(text.size(), asks.size());
-        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
-        EXPECT_GT(text.size(), asks.size()) << "a sentence or two before the question";
-
-        const std::vector<std::string> gives = Placeholders(w.gives);
-        std::size_t previous = 0;
-        for (std::size_t k = 0; k < gives.size(); ++k) {
-            const std::size_t first = text.find(Insert(gives[k]));
-            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
-            if (k > 0) {
-                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
-            }
-            previous = first;
-        }
         // Nothing beyond the listed texts: in particular no price where the price is asked.
-        for (const auto& [placeholder, value] : inserts) {
-            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
-                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
-            }
-        }
-
-        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
-        EXPECT_EQ(text.find("   "), std::string::npos);
-        EXPECT_NE(text.front(), ' ');
-        EXPECT_NE(text.back(), ' ');
+        ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
         // The price of 1006 wording 4 is followed by a single blank, as first written.
         const bool singleBreak = w.id == 1006 && w.wording == 4;
-        EXPECT_EQ(SingleBlankBreaks(text), singleBreak ? 1 : 0) << text;
+        EXPECT_EQ(SentenceBreaks(text, 1), singleBreak ? 1 : 0) << text;
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }
@@ -464,29 +379,18 @@ TEST_F(BondValuationWordings, NoWordingQuotesTheAnswerOfItsSubTopic) {
     }
 }
 
-std::size_t Count(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
-
 TEST_F(BondValuationWordings, ARepeatedNameIsTheSameEntryEachTime) {
-    struct Case {
-        std::int16_t id;
-        std::int16_t wording;
-        const char* placeholder;
-        std::size_t times;
-    };
-    for (const Case& c :
-         {Case{1003, 4, "<Corp>", 2}, Case{1004, 4, "<Corp>", 2}, Case{1005, 4, "<Corp>", 2},
-          Case{1006, 2, "<Corp>", 3}, Case{1007, 2, "<Corp>", 3}, Case{1006, 1, "<Name>", 2},
-          Case{1007, 1, "<Name>", 2}, Case{1006, 5, "<Corp>", 1}, Case{1007, 5, "<Corp>", 1}}) {
-        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
-        EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
-    }
+    ExpectOccurrences({
+        {1003, 4, "<Corp>", 2},
+        {1004, 4, "<Corp>", 2},
+        {1005, 4, "<Corp>", 2},
+        {1006, 2, "<Corp>", 3},
+        {1007, 2, "<Corp>", 3},
+        {1006, 1, "<Name>", 2},
+        {1007, 1, "<Name>", 2},
+        {1006, 5, "<Corp>", 1},
+        {1007, 5, "<Corp>", 1},
+    });
 }
 
 TEST_F(BondValuationWordings, WithoutNameTablesTheNamesAreEmpty) {
@@ -501,17 +405,9 @@ TEST_F(BondValuationWordings, WithoutNameTablesTheNamesAreEmpty) {
 }
 
 TEST_F(BondValuationWordings, NumbersOutsideOneToFiveShowAPlainBoxAndGiveNoText) {
-    const Message invalid{"CBV:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle};
-    const Message incorrect{"Incorrect problem number", kProgramTitle};
     for (const std::int16_t id : kValuationIds) {
         for (const std::int16_t wording : {std::int16_t{6}, std::int16_t{0}, std::int16_t{-1}}) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            dialogs.Clear();
-            EXPECT_EQ(Question(id, wording), "");
-            const std::vector<Message> expected = wording < 1
-                                                      ? std::vector<Message>{invalid, incorrect}
-                                                      : std::vector<Message>{incorrect};
-            EXPECT_EQ(dialogs.Shown(), expected);
+            ExpectAPlainBoxAndNoText(id, wording);
         }
     }
 }

@@ -1,9 +1,9 @@
 #include "core/CNameList.h"
 #include "support/MarovinTest.h"
+#include "templates/BondWordingTest.h"
 #include "templates/TemplateBase.h"
 #include "templates/TestableCBV.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -13,15 +13,19 @@
 namespace marovin {
 namespace {
 
+using test::Count;
+using test::FurtherWording;
+using test::kCorpIdx;
+using test::kFemaleIdx;
+using test::kMaleIdx;
+using test::kNameIdx;
+using test::kNewspaper;
+using test::QuotedWording;
+using test::ReplaceAll;
 using test::TestableCBV;
 
 constexpr std::int16_t kVolatilityIds[] = {1200, 1201, 1202, 1203, 1204, 1205, 1206,
                                            1207, 1208, 1209, 1210, 1211, 1212, 1213};
-constexpr std::int16_t kCorpIdx = 5; // no full stop in the name, so sentence breaks stay clear
-constexpr std::int16_t kNameIdx = 2;
-constexpr std::int16_t kMaleIdx = 3;   // a full name
-constexpr std::int16_t kFemaleIdx = 1; // a full name
-constexpr const char* kNewspaper = "Financial Courier";
 
 bool TenWordings(std::int16_t id) {
     return id == 1202 || id == 1203 || id == 1204 || id == 1207 || id == 1208;
@@ -31,30 +35,12 @@ std::int16_t WordingsOf(std::int16_t id) {
     return TenWordings(id) ? 10 : 5;
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-std::size_t Count(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
-
 // Placeholders of the wording lists and the text each stands for in the fixture's bond, after a
 // fall in yields. The figures are chosen so that none is found inside another or inside the
 // fixed words.
-class BondVolatilityWordings : public test::MarovinTest {
+class BondVolatilityWordings : public test::BondWordingTest {
 protected:
     BondVolatilityWordings() {
-        bond.SetListObject(&names);
         bond.m_CorpIdx = kCorpIdx;
         bond.m_NameIdx = kNameIdx;
         bond.m_MaleIdx = kMaleIdx;
@@ -108,31 +94,6 @@ protected:
         };
     }
 
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        bond.setTemplateId(id);
-        bond.setProblemChoice(wording);
-        return bond.GenerateQuestion();
-    }
-
-    // The quoted text with every placeholder put in.
-    std::string Fill(std::string text) const {
-        for (const auto& [placeholder, value] : inserts) {
-            text = ReplaceAll(text, placeholder, value);
-        }
-        return text;
-    }
-
-    const std::string& Insert(const std::string& placeholder) const {
-        for (const auto& [p, value] : inserts) {
-            if (p == placeholder) {
-                return value;
-            }
-        }
-        ADD_FAILURE() << "no placeholder " << placeholder;
-        static const std::string none;
-        return none;
-    }
-
     // The figure each id asks for, as the option texts show it without their unit.
     std::string AnswerOf(std::int16_t id) const {
         switch (id) {
@@ -163,10 +124,6 @@ protected:
             return "161.77";
         }
     }
-
-    CNameList names;
-    TestableCBV bond;
-    std::vector<std::pair<std::string, std::string>> inserts;
 };
 
 TEST_F(BondVolatilityWordings, TheFixtureBondReadsAsItsPlaceholders) {
@@ -189,14 +146,9 @@ TEST_F(BondVolatilityWordings, TheFixtureBondReadsAsItsPlaceholders) {
     for (const auto& [placeholder, text] : fields) {
         EXPECT_EQ(text, Insert(placeholder)) << placeholder;
     }
-    // Otherwise a search for one text could stop inside another, or find an answer that is not
-    // there.
+    ExpectNoInsertInsideAnother();
+    // Otherwise a search for an answer could find one that is not there.
     for (const auto& [p, value] : inserts) {
-        for (const auto& [other, otherValue] : inserts) {
-            if (p != other) {
-                EXPECT_EQ(otherValue.find(value), std::string::npos) << p << " in " << other;
-            }
-        }
         for (const std::int16_t id : kVolatilityIds) {
             if (AnswerOf(id) != value) {
                 EXPECT_EQ(value.find(AnswerOf(id)), std::string::npos) << id << " in " << p;
@@ -205,13 +157,7 @@ TEST_F(BondVolatilityWordings, TheFixtureBondReadsAsItsPlaceholders) {
     }
 }
 
-struct Quoted {
-    std::int16_t id;
-    std::int16_t wording;
-    const char* text;
-};
-
-constexpr Quoted kQuoted[] = {
+constexpr QuotedWording kQuoted[] = {
     {1200, 1,
      "A <YearsToMaturityText>-year, <CouponRateText> semi-annual coupon bond is priced at "
      "<BondPriceText> to yield <MarketYieldText>. If yield <DirectionWordText> by one basis "
@@ -304,10 +250,7 @@ constexpr Quoted kQuoted[] = {
 };
 
 TEST_F(BondVolatilityWordings, QuotedWordingsReadExactly) {
-    for (const Quoted& q : kQuoted) {
-        SCOPED_TRACE(testing::Message() << q.id << " wording " << q.wording);
-        EXPECT_EQ(Question(q.id, q.wording), Fill(q.text));
-    }
+    ExpectReadAsQuoted(kQuoted);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -381,14 +324,6 @@ TEST_F(BondVolatilityWordings, ConvexityFromBothPricesTellsTheStoriesOfDuration)
             ReplaceAll(Question(1210, wording), "approximate duration", "approximate convexity"));
     }
 }
-
-// The further wordings: the texts each gives in the order they first occur, and its question.
-struct FurtherWording {
-    std::int16_t id;
-    std::int16_t wording;
-    const char* gives;
-    const char* asks;
-};
 
 constexpr FurtherWording kFurther[] = {
     {1200, 2,
@@ -565,16 +500,6 @@ constexpr FurtherWording kFurther[] = {
      "What is the the approximate convexity of the bond?"},
 };
 
-// "<A><B>" as its placeholders.
-std::vector<std::string> Placeholders(const std::string& gives) {
-    std::vector<std::string> list;
-    for (std::size_t open = gives.find('<'); open != std::string::npos;
-         open = gives.find('<', open + 1)) {
-        list.push_back(gives.substr(open, gives.find('>', open) - open + 1));
-    }
-    return list;
-}
-
 TEST_F(BondVolatilityWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     // Nine of the duration, four each of 1200, 1201, 1205, 1206, 1209 and 1211, three of 1210,
     // two of 1212 and three of 1213; the others are quoted above or told as another's.
@@ -582,36 +507,11 @@ TEST_F(BondVolatilityWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithThe
     for (const FurtherWording& w : kFurther) {
         SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
         const std::string text = Question(w.id, w.wording);
-        const std::string asks = Fill(w.asks);
-        ASSERT_GE(text.size(), asks.size());
-        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
-        EXPECT_GT(text.size(), asks.size()) << "a sentence or two before the question";
-
-        const std::vector<std::string> gives = Placeholders(w.gives);
-        std::size_t previous = 0;
-        for (std::size_t k = 0; k < gives.size(); ++k) {
-            const std::size_t first = text.find(Insert(gives[k]));
-            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
-            if (k > 0) {
-                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
-            }
-            previous = first;
-        }
         // Nothing beyond the listed texts. The stories of two neighbouring prices say "increases"
         // and "decreases" in fixed words; the direction test below covers them.
-        for (const auto& [placeholder, value] : inserts) {
-            if (placeholder == "<DirectionWordText>" && w.id >= 1210) {
-                continue;
-            }
-            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
-                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
-            }
-        }
-
-        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
-        EXPECT_EQ(text.find("   "), std::string::npos);
-        EXPECT_NE(text.front(), ' ');
-        EXPECT_NE(text.back(), ' ');
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectGivesInOrderAndAsks(text, w, w.id >= 1210 ? "<DirectionWordText>" : ""));
+        const std::string asks = Fill(w.asks);
         // One blank between sentences, but after the opening sentence of the fifth wordings
         // that begin with the change.
         const bool opensWithTheChange =
@@ -669,42 +569,25 @@ TEST_F(BondVolatilityWordings, TheDirectionWordFollowsTheDraw) {
 }
 
 TEST_F(BondVolatilityWordings, ARepeatedNameIsTheSameEntryEachTime) {
-    struct Case {
-        std::int16_t id;
-        std::int16_t wording;
-        const char* placeholder;
-        std::size_t times;
-    };
-    for (const Case& c : {
-             Case{1200, 2, "<Corp>", 2},
-             Case{1201, 2, "<Corp>", 2},
-             Case{1211, 5, "<Name>", 2},
-             Case{1213, 5, "<Name>", 2},
-             Case{1201, 1, "<YearsToMaturityText>", 2},
-             Case{1210, 2, "<Male>", 1},
-             Case{1212, 2, "<Female>", 1},
-         }) {
-        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
-        EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
-    }
+    ExpectOccurrences({
+        {1200, 2, "<Corp>", 2},
+        {1201, 2, "<Corp>", 2},
+        {1211, 5, "<Name>", 2},
+        {1213, 5, "<Name>", 2},
+        {1201, 1, "<YearsToMaturityText>", 2},
+        {1210, 2, "<Male>", 1},
+        {1212, 2, "<Female>", 1},
+    });
     EXPECT_NE(Question(1210, 2).find(". He notes"), std::string::npos);
     EXPECT_NE(Question(1212, 2).find(". She notes"), std::string::npos);
 }
 
 TEST_F(BondVolatilityWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoText) {
-    const Message invalid{"CBV:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle};
-    const Message incorrect{"Incorrect problem number", kProgramTitle};
     for (const std::int16_t id : kVolatilityIds) {
         const std::int16_t past = static_cast<std::int16_t>(WordingsOf(id) + 1);
         for (const std::int16_t wording :
              {past, std::int16_t{11}, std::int16_t{0}, std::int16_t{-1}}) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            dialogs.Clear();
-            EXPECT_EQ(Question(id, wording), "");
-            const std::vector<Message> expected = wording < 1
-                                                      ? std::vector<Message>{invalid, incorrect}
-                                                      : std::vector<Message>{incorrect};
-            EXPECT_EQ(dialogs.Shown(), expected);
+            ExpectAPlainBoxAndNoText(id, wording);
         }
     }
 }

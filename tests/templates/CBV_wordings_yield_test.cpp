@@ -1,26 +1,25 @@
-#include "core/CNameList.h"
-#include "support/MarovinTest.h"
-#include "templates/TemplateBase.h"
+#include "templates/BondWordingTest.h"
 #include "templates/TestableCBV.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace marovin {
 namespace {
 
+using test::FurtherWording;
+using test::kCorpIdx;
+using test::kFemaleIdx;
+using test::kMaleIdx;
+using test::kNameIdx;
+using test::kNewspaper;
+using test::QuotedWording;
+using test::SentenceBreaks;
 using test::TestableCBV;
 
 constexpr std::int16_t kYieldIds[] = {1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107};
-constexpr std::int16_t kCorpIdx = 5; // no full stop in the name, so sentence breaks stay clear
-constexpr std::int16_t kNameIdx = 2;
-constexpr std::int16_t kMaleIdx = 3;   // a full name
-constexpr std::int16_t kFemaleIdx = 1; // a full name
-constexpr const char* kNewspaper = "Financial Courier";
 
 std::int16_t WordingsOf(std::int16_t id) {
     return id == 1104 || id == 1106 ? 4 : 5;
@@ -28,10 +27,9 @@ std::int16_t WordingsOf(std::int16_t id) {
 
 // Placeholders of the wording lists and the text each stands for in the fixture's bond. The
 // figures are chosen so that none is found inside another or inside the fixed words.
-class BondYieldWordings : public test::MarovinTest {
+class BondYieldWordings : public test::BondWordingTest {
 protected:
     BondYieldWordings() {
-        bond.SetListObject(&names);
         bond.m_CorpIdx = kCorpIdx;
         bond.m_NameIdx = kNameIdx;
         bond.m_MaleIdx = kMaleIdx;
@@ -69,38 +67,6 @@ protected:
             {"<financial newspaper>", kNewspaper},
         };
     }
-
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        bond.setTemplateId(id);
-        bond.setProblemChoice(wording);
-        return bond.GenerateQuestion();
-    }
-
-    // The quoted text with every placeholder put in.
-    std::string Fill(std::string text) const {
-        for (const auto& [placeholder, value] : inserts) {
-            for (std::size_t at = text.find(placeholder); at != std::string::npos;
-                 at = text.find(placeholder, at + value.size())) {
-                text.replace(at, placeholder.size(), value);
-            }
-        }
-        return text;
-    }
-
-    const std::string& Insert(const std::string& placeholder) const {
-        for (const auto& [p, value] : inserts) {
-            if (p == placeholder) {
-                return value;
-            }
-        }
-        ADD_FAILURE() << "no placeholder " << placeholder;
-        static const std::string none;
-        return none;
-    }
-
-    CNameList names;
-    TestableCBV bond;
-    std::vector<std::pair<std::string, std::string>> inserts;
 };
 
 TEST_F(BondYieldWordings, TheFixtureBondReadsAsItsPlaceholders) {
@@ -116,23 +82,11 @@ TEST_F(BondYieldWordings, TheFixtureBondReadsAsItsPlaceholders) {
     EXPECT_EQ(bond.m_ReinvestmentRateText, Insert("<ReinvestmentRateText>"));
     EXPECT_EQ(bond.CorpName(), Insert("<Corp>"));
     EXPECT_EQ(bond.PersonName(), Insert("<Name>"));
-    // Otherwise a search for one text could stop inside another.
-    for (const auto& [p, value] : inserts) {
-        for (const auto& [other, otherValue] : inserts) {
-            if (p != other) {
-                EXPECT_EQ(otherValue.find(value), std::string::npos) << p << " in " << other;
-            }
-        }
-    }
+    ExpectNoInsertInsideAnother();
 }
 
 TEST_F(BondYieldWordings, QuotedWordingsReadExactly) {
-    struct Quoted {
-        std::int16_t id;
-        std::int16_t wording;
-        const char* text;
-    };
-    const Quoted quoted[] = {
+    const QuotedWording quoted[] = {
         {1100, 1,
          "<Corp> has an outstanding bond issue that is currently selling for <BondPriceText>.  "
          "The yield to maturity is <MarketYieldText>, and the bonds mature in "
@@ -182,20 +136,9 @@ TEST_F(BondYieldWordings, QuotedWordingsReadExactly) {
          "payments at an annual interest rate of <ReinvestmentRateText> and can sell the bond to "
          "yield <HorizonYieldText>. What is the horizon return on this bond?"},
     };
-    for (const Quoted& q : quoted) {
-        SCOPED_TRACE(testing::Message() << q.id << " wording " << q.wording);
-        EXPECT_EQ(Question(q.id, q.wording), Fill(q.text));
-    }
+    ExpectReadAsQuoted(quoted);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
-
-// The further wordings: the texts each gives in the order they first occur, and its question.
-struct FurtherWording {
-    std::int16_t id;
-    std::int16_t wording;
-    const char* gives;
-    const char* asks;
-};
 
 constexpr FurtherWording kFurther[] = {
     {1100, 2, "<YearsToMaturityText><BondPriceText><MarketYieldText>",
@@ -300,63 +243,15 @@ constexpr FurtherWording kFurther[] = {
      "<HorizonYieldText> at sale?"},
 };
 
-// "<A><B>" as its placeholders.
-std::vector<std::string> Placeholders(const std::string& gives) {
-    std::vector<std::string> list;
-    for (std::size_t open = gives.find('<'); open != std::string::npos;
-         open = gives.find('<', open + 1)) {
-        list.push_back(gives.substr(open, gives.find('>', open) - open + 1));
-    }
-    return list;
-}
-
-// Sentence breaks of `blanks` blanks: a full stop or question mark, then exactly so many blanks
-// before the next word.
-int SentenceBreaks(const std::string& text, std::size_t blanks) {
-    int count = 0;
-    for (std::size_t i = 0; i + blanks + 1 < text.size(); ++i) {
-        if ((text[i] == '.' || text[i] == '?') &&
-            text.compare(i + 1, blanks, std::string(blanks, ' ')) == 0 &&
-            text[i + blanks + 1] != ' ') {
-            ++count;
-        }
-    }
-    return count;
-}
-
 TEST_F(BondYieldWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     // Every wording but the first of each id, and the fifth of 1107 quoted above.
     EXPECT_EQ(std::size(kFurther), 6u * 4u + 2u * 3u - 1u);
     for (const FurtherWording& w : kFurther) {
         SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
         const std::string text = Question(w.id, w.wording);
-        const std::string asks = Fill(w.asks);
-        ASSERT_GE(text.size(), asks.size());
-        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
-        EXPECT_GT(text.size(), asks.size()) << "a sentence or two before the question";
-
-        const std::vector<std::string> gives = Placeholders(w.gives);
-        std::size_t previous = 0;
-        for (std::size_t k = 0; k < gives.size(); ++k) {
-            const std::size_t first = text.find(Insert(gives[k]));
-            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
-            if (k > 0) {
-                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
-            }
-            previous = first;
-        }
         // Nothing beyond the listed texts: no coupon in 1100 wording 2, no yield where a yield
         // is asked.
-        for (const auto& [placeholder, value] : inserts) {
-            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
-                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
-            }
-        }
-
-        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
-        EXPECT_EQ(text.find("   "), std::string::npos);
-        EXPECT_NE(text.front(), ' ');
-        EXPECT_NE(text.back(), ' ');
+        ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
         // Two blanks between sentences up to the equivalent annual yield, one from then on.
         const bool twoBlanks = w.id <= 1102;
         EXPECT_EQ(SentenceBreaks(text, twoBlanks ? 1 : 2), 0) << text;
@@ -385,38 +280,20 @@ TEST_F(BondYieldWordings, NoWordingQuotesTheAnswerOfItsSubTopic) {
     }
 }
 
-std::size_t Count(const std::string& text, const std::string& piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
-
 TEST_F(BondYieldWordings, ARepeatedNameIsTheSameEntryEachTime) {
-    struct Case {
-        std::int16_t id;
-        std::int16_t wording;
-        const char* placeholder;
-        std::size_t times;
-    };
-    for (const Case& c : {
-             Case{1103, 5, "<Name>", 2},
-             Case{1103, 5, "<Corp>", 2},
-             Case{1104, 1, "<Corp>", 2},
-             Case{1104, 4, "<Female>", 2},
-             Case{1105, 1, "<Male>", 2},
-             Case{1105, 4, "<Female>", 2},
-             Case{1107, 4, "<Female>", 2},
-             Case{1107, 5, "<Male>", 2},
-             Case{1104, 2, "<Corp>", 1},
-             Case{1106, 1, "<Male>", 1},
-             Case{1106, 2, "<Female>", 1},
-         }) {
-        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
-        EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
-    }
+    ExpectOccurrences({
+        {1103, 5, "<Name>", 2},
+        {1103, 5, "<Corp>", 2},
+        {1104, 1, "<Corp>", 2},
+        {1104, 4, "<Female>", 2},
+        {1105, 1, "<Male>", 2},
+        {1105, 4, "<Female>", 2},
+        {1107, 4, "<Female>", 2},
+        {1107, 5, "<Male>", 2},
+        {1104, 2, "<Corp>", 1},
+        {1106, 1, "<Male>", 1},
+        {1106, 2, "<Female>", 1},
+    });
 }
 
 TEST_F(BondYieldWordings, TheYearsToCallRunIntoTheNextWordInWordingThreeOfYieldToCall) {
@@ -434,19 +311,11 @@ TEST_F(BondYieldWordings, WithoutNameTablesTheNamesAreEmpty) {
 }
 
 TEST_F(BondYieldWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoText) {
-    const Message invalid{"CBV:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle};
-    const Message incorrect{"Incorrect problem number", kProgramTitle};
     for (const std::int16_t id : kYieldIds) {
         const std::int16_t past = static_cast<std::int16_t>(WordingsOf(id) + 1);
         for (const std::int16_t wording :
              {past, std::int16_t{6}, std::int16_t{0}, std::int16_t{-1}}) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            dialogs.Clear();
-            EXPECT_EQ(Question(id, wording), "");
-            const std::vector<Message> expected = wording < 1
-                                                      ? std::vector<Message>{invalid, incorrect}
-                                                      : std::vector<Message>{incorrect};
-            EXPECT_EQ(dialogs.Shown(), expected);
+            ExpectAPlainBoxAndNoText(id, wording);
         }
     }
 }

@@ -1,0 +1,201 @@
+#pragma once
+
+// What the bond wording tests share: a bond with its name tables, the placeholders of the wording
+// lists with the text each stands for in that bond, and the checks every sub-topic makes of its
+// wordings. Each test file sets its own bond and its own table of placeholders.
+
+#include "core/CNameList.h"
+#include "platform/Dialogs.h"
+#include "support/MarovinTest.h"
+#include "templates/TestableCBV.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace marovin::test {
+
+// The entries of the name tables the fixtures use. The company has no full stop in its name, so
+// sentence breaks stay clear.
+inline constexpr std::int16_t kCorpIdx = 5;
+inline constexpr std::int16_t kNameIdx = 2;
+inline constexpr std::int16_t kMaleIdx = 3;   // a full name
+inline constexpr std::int16_t kFemaleIdx = 1; // a full name
+inline constexpr const char* kNewspaper = "Financial Courier";
+
+inline std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+inline std::size_t Count(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + piece.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// "<A><B>" as its placeholders.
+inline std::vector<std::string> Placeholders(const std::string& gives) {
+    std::vector<std::string> list;
+    for (std::size_t open = gives.find('<'); open != std::string::npos;
+         open = gives.find('<', open + 1)) {
+        list.push_back(gives.substr(open, gives.find('>', open) - open + 1));
+    }
+    return list;
+}
+
+// Sentence breaks of `blanks` blanks: a full stop or question mark, then exactly so many blanks
+// before the next word.
+inline int SentenceBreaks(const std::string& text, std::size_t blanks) {
+    int count = 0;
+    for (std::size_t i = 0; i + blanks + 1 < text.size(); ++i) {
+        if ((text[i] == '.' || text[i] == '?') &&
+            text.compare(i + 1, blanks, std::string(blanks, ' ')) == 0 &&
+            text[i + blanks + 1] != ' ') {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// A wording written out whole, with the placeholders of the wording lists.
+struct QuotedWording {
+    std::int16_t id;
+    std::int16_t wording;
+    const char* text;
+};
+
+// The further wordings: the texts each gives in the order they first occur, and its question.
+struct FurtherWording {
+    std::int16_t id;
+    std::int16_t wording;
+    const char* gives;
+    const char* asks;
+};
+
+// How many times the text of a placeholder stands in a wording.
+struct Occurrences {
+    std::int16_t id;
+    std::int16_t wording;
+    const char* placeholder;
+    std::size_t times;
+};
+
+class BondWordingTest : public MarovinTest {
+protected:
+    BondWordingTest() { bond.SetListObject(&names); }
+
+    std::string Question(std::int16_t id, std::int16_t wording) {
+        bond.setTemplateId(id);
+        bond.setProblemChoice(wording);
+        return bond.GenerateQuestion();
+    }
+
+    // The quoted text with every placeholder put in.
+    std::string Fill(std::string text) const {
+        for (const auto& [placeholder, value] : inserts) {
+            text = ReplaceAll(text, placeholder, value);
+        }
+        return text;
+    }
+
+    const std::string& Insert(const std::string& placeholder) const {
+        for (const auto& [p, value] : inserts) {
+            if (p == placeholder) {
+                return value;
+            }
+        }
+        ADD_FAILURE() << "no placeholder " << placeholder;
+        static const std::string none;
+        return none;
+    }
+
+    void ExpectReadAsQuoted(std::span<const QuotedWording> quoted) {
+        for (const QuotedWording& q : quoted) {
+            SCOPED_TRACE(testing::Message() << q.id << " wording " << q.wording);
+            EXPECT_EQ(Question(q.id, q.wording), Fill(q.text));
+        }
+    }
+
+    void ExpectOccurrences(std::initializer_list<Occurrences> cases) {
+        for (const Occurrences& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
+            EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
+        }
+    }
+
+    // Otherwise a search for one text could stop inside another.
+    void ExpectNoInsertInsideAnother() const {
+        for (const auto& [p, value] : inserts) {
+            for (const auto& [other, otherValue] : inserts) {
+                if (p != other) {
+                    EXPECT_EQ(otherValue.find(value), std::string::npos) << p << " in " << other;
+                }
+            }
+        }
+    }
+
+    // The question of `w` ends the text, after a sentence or two that give its texts in order and
+    // nothing unlisted but `mayAppear`, on one line without runs of blanks. Call it inside
+    // ASSERT_NO_FATAL_FAILURE: a text not found ends the test.
+    void ExpectGivesInOrderAndAsks(const std::string& text, const FurtherWording& w,
+                                   const std::string& mayAppear = "") const {
+        const std::string asks = Fill(w.asks);
+        ASSERT_GE(text.size(), asks.size());
+        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
+        EXPECT_GT(text.size(), asks.size()) << "a sentence or two before the question";
+
+        const std::vector<std::string> gives = Placeholders(w.gives);
+        std::size_t previous = 0;
+        for (std::size_t k = 0; k < gives.size(); ++k) {
+            const std::size_t first = text.find(Insert(gives[k]));
+            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
+            if (k > 0) {
+                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
+            }
+            previous = first;
+        }
+        for (const auto& [placeholder, value] : inserts) {
+            if (placeholder == mayAppear) {
+                continue;
+            }
+            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
+                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
+            }
+        }
+
+        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
+        EXPECT_EQ(text.find("   "), std::string::npos);
+        EXPECT_NE(text.front(), ' ');
+        EXPECT_NE(text.back(), ' ');
+    }
+
+    // A wording number the id does not have: no text and the plain box, after the internal
+    // message for a number below one.
+    void ExpectAPlainBoxAndNoText(std::int16_t id, std::int16_t wording) {
+        const Message invalid{"CBV:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle};
+        const Message incorrect{"Incorrect problem number", kProgramTitle};
+        SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+        dialogs.Clear();
+        EXPECT_EQ(Question(id, wording), "");
+        const std::vector<Message> expected = wording < 1 ? std::vector<Message>{invalid, incorrect}
+                                                          : std::vector<Message>{incorrect};
+        EXPECT_EQ(dialogs.Shown(), expected);
+    }
+
+    CNameList names;
+    TestableCBV bond;
+    std::vector<std::pair<std::string, std::string>> inserts;
+};
+
+} // namespace marovin::test

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "templates/bond/CBV.h"
+#include "templates/equity/CCAPM.h"
 #include "templates/tvm/CDCF.h"
 
 #include <array>
@@ -39,7 +40,7 @@ constexpr std::array kRanges{
     IdRange{1705, 1706, nullptr},      // CSV
     IdRange{2100, 2113, nullptr},      // CSV
     IdRange{1800, 1813, nullptr},      // CAlg4
-    IdRange{2000, 2008, nullptr},      // CCAPM
+    IdRange{2000, 2008, Make<CCAPM>},  // CCAPM
     IdRange{2200, 2212, nullptr},      // CPD
     IdRange{2300, 2313, nullptr},      // CCC
     IdRange{2400, 2414, nullptr},      // CPV

@@ -1,9 +1,12 @@
 #include "TemplateBase.h"
 
+#include "core/CFile.h"
 #include "core/CNameList.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+
+#include <set>
 
 namespace marovin {
 
@@ -26,10 +29,42 @@ void TemplateBase::BuildAnswers() {
     m_CorrectIdx = static_cast<std::int16_t>(Int(static_cast<float>(m_NumAns) * Rnd()));
     m_Answers[static_cast<std::size_t>(m_CorrectIdx)] = GeneralTextOf(CorrectSolution());
     AssignIncorrectSolutions(m_Answers, m_CorrectIdx);
+    // The wrong values differ as numbers, but the student reads them rounded: two options that
+    // read alike are drawn again. A value too small for its decimals may never part; the draws
+    // stop after a few rounds rather than loop.
+    for (int round = 1; round < kMaxAnswerRounds && !OptionsReadApart(); ++round) {
+        AssignIncorrectSolutions(m_Answers, m_CorrectIdx);
+    }
+}
+
+bool TemplateBase::OptionsReadApart() {
+    std::set<std::string> shown;
+    for (std::int16_t i = 0; i < m_NumAns; ++i) {
+        if (!shown.insert(FormatAnswer(i)).second) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TemplateBase::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
     m_ProblemTemplate.AssignIncorrectSolutions(values, m_NumAns, correctAns);
+}
+
+void TemplateBase::FileOutChoiceAndAnswers(CFile& file) const {
+    file.PutInteger(m_ProbChoice);
+    file.PutInteger(m_CorrectIdx);
+    for (std::int16_t a = 0; a < m_NumAns; ++a) {
+        file.FileOutStringBinary(m_Answers[static_cast<std::size_t>(a)]);
+    }
+}
+
+void TemplateBase::FileInChoiceAndAnswers(CFile& file) {
+    m_ProbChoice = file.GetInteger();
+    m_CorrectIdx = file.GetInteger();
+    for (std::int16_t a = 0; a < m_NumAns; ++a) {
+        m_Answers[static_cast<std::size_t>(a)] = file.FileInStringBinary();
+    }
 }
 
 float TemplateBase::AnswerValue(std::int16_t objIndex) const {
@@ -53,6 +88,10 @@ const std::string& TemplateBase::MaleName(std::int16_t index) const {
 
 const std::string& TemplateBase::FemaleName(std::int16_t index) const {
     return m_NameList ? m_NameList->Female(index) : kNoName;
+}
+
+const std::string& TemplateBase::CorpName(std::int16_t index) const {
+    return m_NameList ? m_NameList->Corp(index) : kNoName;
 }
 
 std::string TemplateBase::IncorrectProblemNumber() {

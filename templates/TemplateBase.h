@@ -37,6 +37,12 @@ protected:
     // the class does not serve.
     virtual Variant CorrectSolution() = 0;
     virtual void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns);
+    // Whether the options on display all read differently.
+    bool OptionsReadApart();
+
+    // Every record block ends alike: the wording, the correct slot and the numAns option texts.
+    void FileOutChoiceAndAnswers(CFile& file) const;
+    void FileInChoiceAndAnswers(CFile& file);
 
     // The number an answer slot holds, as the option texts read it.
     float AnswerValue(std::int16_t objIndex) const;
@@ -44,6 +50,7 @@ protected:
     const std::string& PersonName(std::int16_t index) const;
     const std::string& MaleName(std::int16_t index) const;
     const std::string& FemaleName(std::int16_t index) const;
+    const std::string& CorpName(std::int16_t index) const;
 
     // A wording builder asked for a wording it does not have: a plain box, and no question.
     static std::string IncorrectProblemNumber();
@@ -51,6 +58,8 @@ protected:
     // "Marovin internal error" for an id the class does not serve: "<code>:<member>: Unknown
     // template id".
     void UnknownTemplateId(const std::string& member) const;
+
+    static constexpr int kMaxAnswerRounds = 20;
 
     std::int16_t m_NumAns = 4;
     std::int16_t m_templateId;
@@ -65,7 +74,9 @@ protected:
 // The parties the questions name by role: one invented name each, the same in every template.
 inline constexpr const char* kBrokerageFirm = "Whitcombe & Reyes Securities";
 inline constexpr const char* kCountry = "Norland"; // whose government issues treasury notes
-inline constexpr const char* kFinancialNewspaper = "Financial Courier"; // a daily paper
+inline constexpr const char* kFinancialNewspaper = "Financial Courier";         // a daily paper
+inline constexpr const char* kMarketIndex = "Meridian 500";                     // 500 large stocks
+inline constexpr const char* kInvestmentSurvey = "Halvorsen Investment Survey"; // publishes betas
 
 // The general text of a correct value: seven significant digits for a single, the digits of a
 // whole number, "" for empty.

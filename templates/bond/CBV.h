@@ -81,8 +81,8 @@ public:
     static std::string GetDirectionWord(std::int16_t direction);
     static float CalcPriceValueBasisPoint(float yield, float oneBasisPoint, float coupon,
                                           float years, float price, std::int16_t face);
-    static float CalcPercentPriceChange(float yield, float signedChange, float coupon,
-                                        float years, float price, std::int16_t face);
+    static float CalcPercentPriceChange(float yield, float signedChange, float coupon, float years,
+                                        float price, std::int16_t face);
     static float CalcMacaulayDuration(float years, float coupon, float yield, float face,
                                       float price);
     static float CalcModifiedDuration(float macaulayDuration, float yield);
@@ -98,8 +98,7 @@ public:
                                     std::int16_t face);
     static float CalcPriceYieldUp(float yield, float smallChange, float coupon, float years,
                                   std::int16_t face);
-    static float CalcApproxDuration(float priceDown, float priceUp, float price,
-                                    float smallChange);
+    static float CalcApproxDuration(float priceDown, float priceUp, float price, float smallChange);
     static float CalcApproxConvexity(float priceDown, float priceUp, float price,
                                      float smallChange);
     static float CalcCouponFromPrice(float years, float yield, float face, float price);
@@ -213,26 +212,26 @@ protected:
 
     // The names the stories quote.
     const std::string& PersonName() const { return TemplateBase::PersonName(m_NameIdx); }
-    const std::string& CorpName() const;
+    const std::string& CorpName() const { return TemplateBase::CorpName(m_CorpIdx); }
 
     // Wording builders, one per sub-topic: the question text of wording probChoice. A number the
     // builder does not serve shows "Incorrect problem number" and gives "".
-    std::string QuestionBondValue(std::int16_t probChoice) const;           // 1000
-    std::string QuestionPercentPriceQuote(std::int16_t probChoice) const;   // 1001
-    std::string QuestionZeroCouponValue(std::int16_t probChoice) const;     // 1002
-    std::string QuestionPriceBetweenCoupons(std::int16_t probChoice) const; // 1003
-    std::string QuestionAccruedInterest(std::int16_t probChoice) const;     // 1004
-    std::string QuestionFullPrice(std::int16_t probChoice) const;           // 1005
-    std::string QuestionCouponPayment(std::int16_t probChoice) const;       // 1006
-    std::string QuestionCouponRate(std::int16_t probChoice) const;          // 1007
-    std::string QuestionCurrentYield(std::int16_t probChoice) const;          // 1100
-    std::string QuestionYieldToMaturity(std::int16_t probChoice) const;       // 1101
-    std::string QuestionEquivalentAnnualYield(std::int16_t probChoice) const; // 1102
-    std::string QuestionYieldToCall(std::int16_t probChoice) const;           // 1103
-    std::string QuestionYieldToWorst(std::int16_t probChoice) const;          // 1104
-    std::string QuestionTotalReturnToMaturity(std::int16_t probChoice) const; // 1105
-    std::string QuestionSalePrice(std::int16_t probChoice) const;             // 1106
-    std::string QuestionTotalReturnToHorizon(std::int16_t probChoice) const;  // 1107
+    std::string QuestionBondValue(std::int16_t probChoice) const;                // 1000
+    std::string QuestionPercentPriceQuote(std::int16_t probChoice) const;        // 1001
+    std::string QuestionZeroCouponValue(std::int16_t probChoice) const;          // 1002
+    std::string QuestionPriceBetweenCoupons(std::int16_t probChoice) const;      // 1003
+    std::string QuestionAccruedInterest(std::int16_t probChoice) const;          // 1004
+    std::string QuestionFullPrice(std::int16_t probChoice) const;                // 1005
+    std::string QuestionCouponPayment(std::int16_t probChoice) const;            // 1006
+    std::string QuestionCouponRate(std::int16_t probChoice) const;               // 1007
+    std::string QuestionCurrentYield(std::int16_t probChoice) const;             // 1100
+    std::string QuestionYieldToMaturity(std::int16_t probChoice) const;          // 1101
+    std::string QuestionEquivalentAnnualYield(std::int16_t probChoice) const;    // 1102
+    std::string QuestionYieldToCall(std::int16_t probChoice) const;              // 1103
+    std::string QuestionYieldToWorst(std::int16_t probChoice) const;             // 1104
+    std::string QuestionTotalReturnToMaturity(std::int16_t probChoice) const;    // 1105
+    std::string QuestionSalePrice(std::int16_t probChoice) const;                // 1106
+    std::string QuestionTotalReturnToHorizon(std::int16_t probChoice) const;     // 1107
     std::string QuestionPriceValueBasisPoint(std::int16_t probChoice) const;     // 1200
     std::string QuestionPercentPriceChange(std::int16_t probChoice) const;       // 1201
     std::string QuestionMacaulayDuration(std::int16_t probChoice) const;         // 1202

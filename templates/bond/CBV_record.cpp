@@ -207,11 +207,7 @@ void CBV::FileOutProblemBinary(CFile& file) {
     file.PutInteger(m_FemaleIdx);
     file.PutInteger(m_MaleIdx);
     file.PutInteger(m_CorpIdx);
-    file.PutInteger(m_ProbChoice);
-    file.PutInteger(m_CorrectIdx);
-    for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        file.FileOutStringBinary(m_Answers[static_cast<std::size_t>(a)]);
-    }
+    FileOutChoiceAndAnswers(file);
 }
 
 void CBV::FileInProblemBinary(CFile& file) {
@@ -266,11 +262,7 @@ void CBV::FileInProblemBinary(CFile& file) {
     m_FemaleIdx = file.GetInteger();
     m_MaleIdx = file.GetInteger();
     m_CorpIdx = file.GetInteger();
-    m_ProbChoice = file.GetInteger();
-    m_CorrectIdx = file.GetInteger();
-    for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        m_Answers[static_cast<std::size_t>(a)] = file.FileInStringBinary();
-    }
+    FileInChoiceAndAnswers(file);
 }
 
 } // namespace marovin

@@ -60,11 +60,6 @@ template <std::size_t N> std::string PageOf(const Page (&pages)[N], std::int16_t
 
 } // namespace
 
-const std::string& CBV::CorpName() const {
-    static const std::string none;
-    return m_NameList ? m_NameList->Corp(m_CorpIdx) : none;
-}
-
 void CBV::FormatForVars() {
     m_YearsToMaturityText = NumberText(m_YearsToMaturity);
     m_CouponRateText = PercentText(m_CouponRate);

@@ -26,20 +26,22 @@ bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
 }
 
 // Int(n x rnd) as the draws write it: a whole number 0 .. n - 1.
-float Draw(float n) { return Int(n * Rnd()); }
+float Draw(float n) {
+    return Int(n * Rnd());
+}
 
 // Things bought in the stories, by amount category.
 constexpr std::array<const char*, 16> kSmallItems = {
-    "camping equipment", "guitar", "video camera", "camera", "mountain bike", "television set",
-    "CD player", "exercise equipment", "sofa set", "antique lamp set", "chandelier",
-    "cruise ticket to Alaska", "laser printer", "color scanner", "fax machine", "snow tractor"};
+    "camping equipment", "guitar",           "video camera", "camera",
+    "mountain bike",     "television set",   "CD player",    "exercise equipment",
+    "sofa set",          "antique lamp set", "chandelier",   "cruise ticket to Alaska",
+    "laser printer",     "color scanner",    "fax machine",  "snow tractor"};
 constexpr std::array<const char*, 8> kMediumItems = {
-    "personal computer", "piano", "camping trailer", "cruise tickets to the Bahamas",
-    "motorcycle", "lawn tractor", "big screen TV", "surround sound system"};
+    "personal computer", "piano",        "camping trailer", "cruise tickets to the Bahamas",
+    "motorcycle",        "lawn tractor", "big screen TV",   "surround sound system"};
 // The car makes are our own fictitious ones.
-constexpr std::array<const char*, 6> kLargeItems = {"Aurelian sedan", "yacht", "RV",
-                                                    "Vantara roadster", "Montclair coupe",
-                                                    "house"};
+constexpr std::array<const char*, 6> kLargeItems = {"Aurelian sedan",   "yacht",           "RV",
+                                                    "Vantara roadster", "Montclair coupe", "house"};
 
 std::string YearsInWords(float n) {
     struct Words {
@@ -66,7 +68,9 @@ std::string DollarText(float value) {
     return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 0)));
 }
 
-std::string PercentText(float value) { return SuffixPercent(FormatDecimals(value, 1)); }
+std::string PercentText(float value) {
+    return SuffixPercent(FormatDecimals(value, 1));
+}
 
 } // namespace
 
@@ -213,9 +217,8 @@ void CDCF::InitForVars() {
     m_FVADue = static_cast<float>((1.0 + i) * growth * pva);
 
     // 18-20. The perpetuity; its growth stays below the rate.
-    const double perpPayment =
-        k == 1 ? (Int(40.0f * Rnd() - 20.0f) * 12.0f + 720.0f) / m
-               : (Int(20.0f * Rnd() - 10.0f) * 1000.0f + 20000.0f) / m;
+    const double perpPayment = k == 1 ? (Int(40.0f * Rnd() - 20.0f) * 12.0f + 720.0f) / m
+                                      : (Int(20.0f * Rnd() - 10.0f) * 1000.0f + 20000.0f) / m;
     m_PerpPayment = static_cast<float>(perpPayment);
     double g = 0.0;
     if (id != 1700 && id != 1701) {
@@ -251,32 +254,58 @@ std::string CDCF::GenerateQuestion() {
     }
     const std::int16_t c = m_ProbChoice;
     switch (m_templateId) {
-    case 1500: return QuestionFutureValue1(c);
-    case 1501: return QuestionFutureValue2(c);
-    case 1502: return QuestionPresentValue1(c);
-    case 1503: return QuestionPresentValue2(c);
-    case 1504: return QuestionDiscountRate(c);
-    case 1505: return QuestionAPR(c);
-    case 1506: return QuestionEAR(c);
-    case 1600: return QuestionAnnuityFutureValue1(c);
-    case 1601: return QuestionAnnuityFutureValue2(c);
-    case 1602: return QuestionAnnuityPresentValue1(c);
-    case 1603: return QuestionAnnuityPresentValue2(c);
-    case 1604: return QuestionAnnuityFutureValue3(c);
-    case 1605: return QuestionAnnuityFutureValue4(c);
-    case 1606: return QuestionAnnuityPresentValue3(c);
-    case 1607: return QuestionAnnuityPresentValue4(c);
-    case 1608: return QuestionAnnuityDiscountRate(c);
-    case 1609: return QuestionAnnuityEAR(c);
-    case 1610: return QuestionAnnuityPayment(c);
-    case 1611: return QuestionAnnuityTime(c);
-    case 1612: return QuestionAnnuityDueFutureValue(c);
-    case 1613: return QuestionAnnuityDuePresentValue(c);
-    case 1700: return QuestionPerpetuity1(c);
-    case 1701: return QuestionPerpetuity2(c);
-    case 17202: return QuestionGrowthPerpetuity1(c);
-    case 1703: return QuestionGrowthPerpetuity2(c);
-    case 1704: return QuestionPerpetuityRate(c);
+    case 1500:
+        return QuestionFutureValue1(c);
+    case 1501:
+        return QuestionFutureValue2(c);
+    case 1502:
+        return QuestionPresentValue1(c);
+    case 1503:
+        return QuestionPresentValue2(c);
+    case 1504:
+        return QuestionDiscountRate(c);
+    case 1505:
+        return QuestionAPR(c);
+    case 1506:
+        return QuestionEAR(c);
+    case 1600:
+        return QuestionAnnuityFutureValue1(c);
+    case 1601:
+        return QuestionAnnuityFutureValue2(c);
+    case 1602:
+        return QuestionAnnuityPresentValue1(c);
+    case 1603:
+        return QuestionAnnuityPresentValue2(c);
+    case 1604:
+        return QuestionAnnuityFutureValue3(c);
+    case 1605:
+        return QuestionAnnuityFutureValue4(c);
+    case 1606:
+        return QuestionAnnuityPresentValue3(c);
+    case 1607:
+        return QuestionAnnuityPresentValue4(c);
+    case 1608:
+        return QuestionAnnuityDiscountRate(c);
+    case 1609:
+        return QuestionAnnuityEAR(c);
+    case 1610:
+        return QuestionAnnuityPayment(c);
+    case 1611:
+        return QuestionAnnuityTime(c);
+    case 1612:
+        return QuestionAnnuityDueFutureValue(c);
+    case 1613:
+        return QuestionAnnuityDuePresentValue(c);
+    case 1700:
+        return QuestionPerpetuity1(c);
+    case 1701:
+        return QuestionPerpetuity2(c);
+    case 17202:
+        return QuestionGrowthPerpetuity1(c);
+    case 1703:
+        return QuestionGrowthPerpetuity2(c);
+    case 1704:
+        return QuestionPerpetuityRate(c);
     default:
         MsgBox("Undefined template");
         return "";
@@ -353,16 +382,16 @@ bool CDCF::DisplayZavHelp(ReferencePage& frm) {
         const char* page;
     };
     constexpr Page kPages[] = {
-        {1500, 1500, "scf.htm#fvs1"}, {1501, 1501, "scf.htm#fvs2"},
-        {1502, 1502, "scf.htm#pvs1"}, {1503, 1503, "scf.htm#pvs2"},
-        {1504, 1504, "scf.htm#rts1"}, {1505, 1506, "scf.htm#rts2"},
-        {1600, 1601, "fcf.htm#fva1"}, {1602, 1603, "fcf.htm#pva1"},
-        {1604, 1605, "fcf.htm#fva2"}, {1606, 1607, "fcf.htm#pva2"},
-        {1608, 1608, "fcf.htm#rta1"}, {1609, 1609, "fcf.htm#rta2"},
-        {1610, 1610, "fcf.htm#pma1"}, {1611, 1611, "fcf.htm#tma1"},
+        {1500, 1500, "scf.htm#fvs1"},    {1501, 1501, "scf.htm#fvs2"},
+        {1502, 1502, "scf.htm#pvs1"},    {1503, 1503, "scf.htm#pvs2"},
+        {1504, 1504, "scf.htm#rts1"},    {1505, 1506, "scf.htm#rts2"},
+        {1600, 1601, "fcf.htm#fva1"},    {1602, 1603, "fcf.htm#pva1"},
+        {1604, 1605, "fcf.htm#fva2"},    {1606, 1607, "fcf.htm#pva2"},
+        {1608, 1608, "fcf.htm#rta1"},    {1609, 1609, "fcf.htm#rta2"},
+        {1610, 1610, "fcf.htm#pma1"},    {1611, 1611, "fcf.htm#tma1"},
         {1612, 1612, "fcf.htm#fva1due"}, {1613, 1613, "fcf.htm#pva1due"},
-        {1700, 1701, "icf.htm#pvp1"}, {1703, 1703, "icf.htm#pvp2"},
-        {17202, 17202, "icf.htm#pvp2"}, {1704, 1704, "icf.htm#rt1"},
+        {1700, 1701, "icf.htm#pvp1"},    {1703, 1703, "icf.htm#pvp2"},
+        {17202, 17202, "icf.htm#pvp2"},  {1704, 1704, "icf.htm#rt1"},
     };
     std::string page;
     for (const Page& p : kPages) {
@@ -419,11 +448,7 @@ void CDCF::FileOutProblemBinary(CFile& file) {
     file.FileOutStringBinary(m_YearsWords);
     file.FileOutStringBinary(m_YearsText);
     file.PutInteger(m_NameIdx);
-    file.PutInteger(m_ProbChoice);
-    file.PutInteger(m_CorrectIdx);
-    for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        file.FileOutStringBinary(m_Answers[static_cast<std::size_t>(a)]);
-    }
+    FileOutChoiceAndAnswers(file);
 }
 
 void CDCF::FileInProblemBinary(CFile& file) {
@@ -450,11 +475,7 @@ void CDCF::FileInProblemBinary(CFile& file) {
     m_YearsWords = file.FileInStringBinary();
     m_YearsText = file.FileInStringBinary();
     m_NameIdx = file.GetInteger();
-    m_ProbChoice = file.GetInteger();
-    m_CorrectIdx = file.GetInteger();
-    for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        m_Answers[static_cast<std::size_t>(a)] = file.FileInStringBinary();
-    }
+    FileInChoiceAndAnswers(file);
 }
 
 } // namespace marovin

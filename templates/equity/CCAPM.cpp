@@ -1,0 +1,267 @@
+// The CAPM draw, the results computed from it, the answer options and the class's block of the
+// problem record. Every field is drawn for every id, in one fixed order, so a problem is whole
+// whatever its id: the worksheet and the record always hold every value. The id decides only the
+// weights, and with them whether one, two or no draws go to them. The procedures read no field,
+// so the worksheet solver computes with the same ones on the student's values.
+
+#include "templates/equity/CCAPM.h"
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/NumberText.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+
+#include <string>
+
+namespace marovin {
+namespace {
+
+constexpr std::int16_t kBuyOrSell = 2005;
+constexpr std::int16_t kBuy = 1;
+constexpr std::int16_t kSell = 2;
+
+// Int(n x rnd): a whole number 0 .. n - 1. The product is worked in double precision, as all of
+// this class's draw arithmetic is; a handful of draws near a cell boundary land one cell lower
+// than a single-precision product would put them.
+double Draw(double n) {
+    return Int(static_cast<double>(Rnd()) * n);
+}
+
+// A lattice point: `centre` plus `steps` steps of `step`, worked in double precision and held as
+// a single, so 5.23 is kept as the single nearest it.
+float OnLattice(double centre, double steps, double step) {
+    return static_cast<float>(centre + steps * step);
+}
+
+// A portfolio weight of the two-stock portfolio: 10 to 90 percent in steps of 5.
+std::int16_t DrawTwoStockWeight() {
+    return static_cast<std::int16_t>((Draw(17.0) - 8.0) * 5.0 + 50.0);
+}
+
+// A weight of the three-stock portfolio: 21 to 45 percent in steps of 3, about a third.
+std::int16_t DrawThreeStockWeight() {
+    return static_cast<std::int16_t>((Draw(9.0) - 4.0) * 3.0 + 33.0);
+}
+
+} // namespace
+
+CCAPM::CCAPM() : TemplateBase(-1) {
+    m_NumAns = 4;
+}
+
+void CCAPM::setTemplateId(std::int16_t aTemplateId) {
+    TemplateBase::setTemplateId(aTemplateId);
+    // Buy or sell has only the two options; every number asked for has four.
+    m_NumAns = aTemplateId == kBuyOrSell ? 2 : 4;
+}
+
+void CCAPM::InitForVars() {
+    // The market.
+    m_TBill = DrawTBillRate();
+    m_MktRate = DrawMarketRate();
+    m_Prem = CalcDifference(m_MktRate, m_TBill);
+
+    // The stock: the return the market requires of it, what someone forecasts for it, and the
+    // beta that the required return implies. The market lattice keeps the premium at 4.91 or
+    // more, so the beta never divides by a small number.
+    m_Ret = DrawMarketRate();
+    m_Forecast = DrawForecast(m_Ret);
+    m_Decision = CalcDecision(m_Ret, m_Forecast);
+    m_Beta = CalcBeta(m_Ret, m_TBill, m_MktRate);
+
+    // The portfolio. The asset betas are drawn even where no portfolio is asked about; only the
+    // weights stay at 0 there, and with them the portfolio beta.
+    DrawWeights(m_templateId, m_X1, m_X2, m_X3);
+    m_Beta1 = DrawAssetBeta();
+    m_Beta2 = DrawAssetBeta();
+    m_Beta3 = DrawAssetBeta();
+    m_BetaP = CalcWeightedAverage3(m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3);
+
+    // The person and the corporation of the stories.
+    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
+    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
+}
+
+// --- Calculation procedures ---------------------------------------------------------------------
+
+float CCAPM::DrawTBillRate() {
+    return OnLattice(5.0, Draw(410.0) - 200.0, 0.01);
+}
+
+float CCAPM::DrawMarketRate() {
+    return OnLattice(15.0, Draw(610.0) - 300.0, 0.01);
+}
+
+float CCAPM::DrawForecast(float expectedReturn) {
+    return OnLattice(expectedReturn, Draw(1010.0) - 500.0, 0.01);
+}
+
+float CCAPM::DrawAssetBeta() {
+    // Down to -0.2: a stock that moves against the market is part of the lesson.
+    return OnLattice(1.0, Draw(810.0) - 400.0, 0.003);
+}
+
+void CCAPM::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w2,
+                        std::int16_t& w3) {
+    switch (templateId) {
+    case 2006:
+        w1 = DrawTwoStockWeight();
+        w2 = static_cast<std::int16_t>(100 - w1);
+        w3 = 0;
+        break;
+    case 2007:
+    case 2008:
+        // The first and third weights each lie near a third, the second takes what is left.
+        w1 = DrawThreeStockWeight();
+        w3 = DrawThreeStockWeight();
+        w2 = static_cast<std::int16_t>(100 - w1 - w3);
+        break;
+    default:
+        // No portfolio: no weights, and no draw taken.
+        w1 = 0;
+        w2 = 0;
+        w3 = 0;
+        break;
+    }
+}
+
+float CCAPM::CalcDifference(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) - b);
+}
+
+float CCAPM::CalcBeta(float a, float b, float c) {
+    return static_cast<float>((static_cast<double>(a) - b) / (static_cast<double>(c) - b));
+}
+
+std::int16_t CCAPM::CalcDecision(float a, float b) {
+    // A forecast no better than the required return does not pay for the risk: sell.
+    return a >= b ? kSell : kBuy;
+}
+
+float CCAPM::CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
+                                  float x2, float x3) {
+    const double sum =
+        static_cast<double>(w1) * x1 + static_cast<double>(w2) * x2 + static_cast<double>(w3) * x3;
+    return static_cast<float>(sum / 100.0);
+}
+
+// --- Answers ------------------------------------------------------------------------------------
+
+Variant CCAPM::CorrectSolution() {
+    switch (m_templateId) {
+    case 2000:
+        return m_TBill;
+    case 2001:
+        return m_MktRate;
+    case 2002:
+        return m_Prem;
+    case 2003:
+        return m_Ret;
+    case 2004:
+        return m_Beta;
+    case kBuyOrSell:
+        return m_Decision;
+    case 2006:
+    case 2007:
+        return m_BetaP;
+    case 2008:
+        return m_Beta3;
+    default:
+        // The factory never hands the class an id it does not serve: reaching here is a fault
+        // of the program, never of the student.
+        UnknownTemplateId("CorrectSolution");
+        return {};
+    }
+}
+
+void CCAPM::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
+    if (m_templateId != kBuyOrSell) {
+        TemplateBase::AssignIncorrectSolutions(values, correctAns);
+        return;
+    }
+    // Buy or sell: the wrong option is simply the other decision. The shared maker would move
+    // the code 1 or 2 by tenths, which names no decision at all.
+    const std::size_t other = correctAns == 1 ? 0 : 1;
+    const bool correctIsSell = ValSingle(values[static_cast<std::size_t>(correctAns)]) == kSell;
+    values[other] = GeneralText(std::int32_t{correctIsSell ? kBuy : kSell});
+}
+
+std::string CCAPM::FormatAnswer(std::int16_t objIndex) {
+    // The slot keeps the unrounded value; the option shows it to the unit of its id. Rates show
+    // one decimal, a decimal fewer than the question states them.
+    const float value = AnswerValue(objIndex);
+    switch (m_templateId) {
+    case 2000:
+    case 2001:
+    case 2002:
+    case 2003:
+        return SuffixPercent(FormatDecimals(value, 1));
+    case 2004:
+    case 2006:
+    case 2007:
+    case 2008:
+        return AddThousandsSeparatorsDecimal(FormatDecimals(value, 3));
+    case kBuyOrSell:
+        if (value == kBuy) {
+            return "Buy";
+        }
+        if (value == kSell) {
+            return "Sell";
+        }
+        return "";
+    default:
+        UnknownTemplateId("FormatAnswer");
+        return "";
+    }
+}
+
+// --- The record ---------------------------------------------------------------------------------
+
+// The block's byte layout is part of the problem-file format: stored problems are read back by
+// position, so the order below never changes. 58 bytes, then the option texts.
+void CCAPM::FileOutProblemBinary(CFile& file) {
+    file.PutInteger(m_templateId);
+    file.PutSingle(m_TBill);
+    file.PutSingle(m_MktRate);
+    file.PutSingle(m_Prem);
+    file.PutSingle(m_Ret);
+    file.PutSingle(m_Forecast);
+    file.PutInteger(m_Decision);
+    file.PutSingle(m_Beta);
+    file.PutInteger(m_X1);
+    file.PutInteger(m_X2);
+    file.PutInteger(m_X3);
+    file.PutSingle(m_Beta1);
+    file.PutSingle(m_Beta2);
+    file.PutSingle(m_Beta3);
+    file.PutSingle(m_BetaP);
+    file.PutInteger(m_NameIdx);
+    file.PutInteger(m_CorpIdx);
+    FileOutChoiceAndAnswers(file);
+}
+
+void CCAPM::FileInProblemBinary(CFile& file) {
+    // The problem window has set the id from this very record before it calls here (it fixes
+    // how many option texts follow); the copy in the block is only passed over.
+    [[maybe_unused]] const std::int16_t storedId = file.GetInteger();
+    m_TBill = file.GetSingle();
+    m_MktRate = file.GetSingle();
+    m_Prem = file.GetSingle();
+    m_Ret = file.GetSingle();
+    m_Forecast = file.GetSingle();
+    m_Decision = file.GetInteger();
+    m_Beta = file.GetSingle();
+    m_X1 = file.GetInteger();
+    m_X2 = file.GetInteger();
+    m_X3 = file.GetInteger();
+    m_Beta1 = file.GetSingle();
+    m_Beta2 = file.GetSingle();
+    m_Beta3 = file.GetSingle();
+    m_BetaP = file.GetSingle();
+    m_NameIdx = file.GetInteger();
+    m_CorpIdx = file.GetInteger();
+    FileInChoiceAndAnswers(file);
+}
+
+} // namespace marovin

@@ -1,0 +1,107 @@
+#pragma once
+
+// The Capital Asset Pricing Model template (2000-2008): the risk-free rate, the market return,
+// the market risk premium, a stock's expected return and beta, a buy-or-sell decision against a
+// forecast, and portfolio betas. One draw (InitForVars) fills every field for every id; the id
+// only picks the weights, what the question states and what is asked. Rates are annual
+// percentages (15.23 means 15.23 %), betas plain numbers, weights whole percents.
+
+#include "templates/TemplateBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace marovin {
+
+class CCAPM : public TemplateBase {
+public:
+    CCAPM();
+
+    std::string Name() const override { return "CAP"; }
+    // Also fixes the answer count: two options (Buy, Sell) for 2005, four otherwise.
+    void setTemplateId(std::int16_t aTemplateId) override;
+    std::int16_t NumProbs() const override { return 5; }
+    void InitForVars() override;
+    void FormatForVars() override;
+    std::string GenerateQuestion() override;
+    std::string FormatAnswer(std::int16_t objIndex) override;
+
+    void DisplayEquation(EquationForm& frm) override;
+    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override;
+    bool DisplayZavHelp(ReferencePage& frm) override;
+    bool DisplayZavText(ReferencePage& frm) override;
+
+    void FileOutProblemBinary(CFile& file) override;
+    void FileInProblemBinary(CFile& file) override;
+
+    static bool Serves(std::int16_t templateId) { return templateId >= 2000 && templateId <= 2008; }
+
+    // --- Calculation procedures (each a function of its arguments alone) ---------------------
+    // Draws take one Rnd() each.
+    static float DrawTBillRate();
+    static float DrawMarketRate();
+    static float DrawForecast(float expectedReturn);
+    static float DrawAssetBeta();
+    // The weights of the portfolio ids: one or two draws, none for the other ids.
+    static void DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w2,
+                            std::int16_t& w3);
+    static float CalcDifference(float a, float b);
+    static float CalcBeta(float a, float b, float c);
+    // 2 (sell) when a >= b, else 1 (buy).
+    static std::int16_t CalcDecision(float a, float b);
+    static float CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
+                                      float x2, float x3);
+
+protected:
+    Variant CorrectSolution() override;
+    void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) override;
+
+    float m_TBill = 0;   // risk-free rate
+    float m_MktRate = 0; // expected market return
+    float m_Prem = 0;    // market risk premium
+    float m_Ret = 0;     // the stock's expected (required) return
+    float m_Forecast = 0;
+    std::int16_t m_Decision = 0; // 1 buy, 2 sell
+    float m_Beta = 0;
+    std::int16_t m_X1 = 0;
+    std::int16_t m_X2 = 0;
+    std::int16_t m_X3 = 0;
+    float m_Beta1 = 0;
+    float m_Beta2 = 0;
+    float m_Beta3 = 0;
+    float m_BetaP = 0;
+    std::int16_t m_NameIdx = 0;
+    std::int16_t m_CorpIdx = 0;
+
+    // Display texts, rebuilt by FormatForVars; never stored.
+    std::string m_TBillText;
+    std::string m_MktRateText;
+    std::string m_PremText;
+    std::string m_RetText;
+    std::string m_ForecastText;
+    std::string m_BetaText;
+    std::string m_X1Text;
+    std::string m_X2Text;
+    std::string m_X3Text;
+    std::string m_Beta1Text;
+    std::string m_Beta2Text;
+    std::string m_Beta3Text;
+    std::string m_BetaPText;
+
+    const std::string& PersonName() const { return TemplateBase::PersonName(m_NameIdx); }
+    const std::string& CorpName() const { return TemplateBase::CorpName(m_CorpIdx); }
+
+    // Wording builders, one per sub-topic: the question text of wording probChoice. A number the
+    // builder does not serve shows "Incorrect problem number" and gives "".
+    std::string QuestionRiskFreeRate(std::int16_t probChoice) const;   // 2000
+    std::string QuestionMarketRate(std::int16_t probChoice) const;     // 2001
+    std::string QuestionMarketPremium(std::int16_t probChoice) const;  // 2002
+    std::string QuestionExpectedReturn(std::int16_t probChoice) const; // 2003
+    std::string QuestionStockBeta(std::int16_t probChoice) const;      // 2004
+    std::string QuestionBuyOrSell(std::int16_t probChoice) const;      // 2005
+    std::string QuestionPortfolioBeta2(std::int16_t probChoice) const; // 2006
+    std::string QuestionPortfolioBeta3(std::int16_t probChoice) const; // 2007
+    std::string QuestionThirdStockBeta(std::int16_t probChoice) const; // 2008
+};
+
+} // namespace marovin

@@ -1,0 +1,135 @@
+// Every template family the factory serves, id by id and wording by wording, as the problem
+// window drives it: a question, options the student can tell apart, and the same problem again
+// after the problem file. The families' own tests check what the numbers are; this one checks
+// that every problem a student can be given holds together.
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/GetClassFromTemplate.h"
+#include "templates/bond/CBV.h"
+#include "templates/equity/CCAPM.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+// Every id the factory answers with the given class code.
+std::vector<std::int16_t> IdsOf(const std::string& code) {
+    RecordingDialogs quiet;
+    ScopedDialogs guard(quiet);
+    std::vector<std::int16_t> ids;
+    for (int id = 1000; id <= 2600; ++id) {
+        auto t = GetClassFromTemplate(static_cast<std::int16_t>(id));
+        if (t && t->Name() == code) {
+            ids.push_back(static_cast<std::int16_t>(id));
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string> Options(TemplateClass& t) {
+    std::vector<std::string> options;
+    for (std::int16_t a = 0; a < t.numAns(); ++a) {
+        options.push_back(t.FormatAnswer(a));
+    }
+    return options;
+}
+
+std::string Joined(const std::vector<std::string>& options) {
+    std::string text;
+    for (const std::string& o : options) {
+        text += (text.empty() ? "" : " | ") + o;
+    }
+    return text;
+}
+
+class ServedProblems : public test::MarovinTest {
+protected:
+    // A new problem of every id of the family in every wording, over a few seeds.
+    void ExpectSoundProblems(const std::string& code, std::uint32_t seeds) {
+        CFile file;
+        file.OpenFileTempSave();
+        for (const std::int16_t id : IdsOf(code)) {
+            const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
+            probe->setTemplateId(id);
+            for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
+                for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "id " << id << ", wording " << wording << ", seed " << seed);
+                    SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
+                    const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+                    t->SetListObject(&names);
+                    t->setTemplateId(id);
+                    t->InitForm();
+                    t->InitForVars();
+                    t->setProblemChoice(wording);
+                    t->FormatForVars();
+                    const std::string question = t->GenerateQuestion();
+                    t->BuildAnswers();
+                    ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+                    EXPECT_FALSE(question.empty());
+                    const std::vector<std::string> options = Options(*t);
+                    EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(),
+                              options.size())
+                        << Joined(options);
+
+                    // The window writes its markers for the options it shows.
+                    test::RecordingAnswerMarkers window(t->numAns());
+                    file.FileOutProblemBinary(&window, *t, 1);
+                    file.AdjustOpenFilePtr(); // back to the start of the record just written
+                    std::string read;
+                    ASSERT_TRUE(file.ReadProblemFileFormName(read));
+                    EXPECT_EQ(read, code);
+                    const std::unique_ptr<TemplateClass> back = GetClassFromTemplate(id);
+                    back->SetListObject(&names);
+                    back->setTemplateId(id);
+                    ScriptedRandom noDraws;
+                    ScopedRandomSource guard(noDraws);
+                    std::int16_t number = 0;
+                    EXPECT_TRUE(file.FileInProblemBinary(nullptr, *back, false, number));
+                    back->FormatForVars();
+                    EXPECT_EQ(back->GenerateQuestion(), question);
+                    EXPECT_EQ(Options(*back), options);
+                    EXPECT_EQ(back->CorrectIdx(), t->CorrectIdx());
+                }
+            }
+        }
+        file.CloseFile();
+    }
+
+    CNameList names;
+    test::TempFolder folder;
+};
+
+TEST_F(ServedProblems, TheBondTemplateServesItsThirtyIds) {
+    const std::vector<std::int16_t> ids = IdsOf("BV1");
+    EXPECT_EQ(ids.size(), 30u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CBV::Serves(id)) << id;
+    }
+}
+
+TEST_F(ServedProblems, TheCapmTemplateServesItsNineIds) {
+    const std::vector<std::int16_t> ids = IdsOf("CAP");
+    EXPECT_EQ(ids.size(), 9u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CCAPM::Serves(id)) << id;
+    }
+}
+
+TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
+    ExpectSoundProblems("BV1", 8);
+}
+
+TEST_F(ServedProblems, EveryCapmProblemHoldsTogether) {
+    ExpectSoundProblems("CAP", 25);
+}
+
+} // namespace
+} // namespace marovin

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 // The pictures live in a static library. Nothing else refers to the object file that rcc makes
@@ -38,7 +39,20 @@ const QHash<QString, QString>& PictureIndex() {
 } // namespace
 
 QString FindPictureResource(const QString& name) {
-    return PictureIndex().value(name.trimmed().toLower());
+    // Some templates name a picture as a file of the aide folder ("<folder>/A2_yld.wmf"): the
+    // program carries it among its own pictures under the file's base name.
+    QString key = name.trimmed();
+    const qsizetype folderEnd =
+        std::max(key.lastIndexOf(QLatin1Char('/')), key.lastIndexOf(QLatin1Char('\\')));
+    if (folderEnd >= 0) {
+        key = key.mid(folderEnd + 1);
+    }
+    for (const QLatin1String extension : {QLatin1String(".wmf"), QLatin1String(".gif")}) {
+        if (key.endsWith(extension, Qt::CaseInsensitive)) {
+            key.chop(extension.size());
+        }
+    }
+    return PictureIndex().value(key.toLower());
 }
 
 bool HasPicture(const QString& name) {

@@ -39,6 +39,15 @@ TEST(Resources, LookupIgnoresCase) {
     EXPECT_EQ(FindPictureResource(QStringLiteral("XDCF_FVA1Due")), expected);
 }
 
+TEST(Resources, APictureFileOfTheAideFolderIsFoundByItsBaseName) {
+    const QString expected = QStringLiteral(":/formulas/XDCF_FVA1DUE.svg");
+    for (const char* named : {"/usr/share/marovin/zavaide/XDCF_FVA1DUE.wmf",
+                              "C:\\Marovin\\aide\\xdcf_fva1due.WMF", "zavaide/XDCF_FVA1DUE.gif"}) {
+        EXPECT_EQ(FindPictureResource(QString::fromLatin1(named)), expected) << named;
+    }
+    EXPECT_TRUE(FindPictureResource(QStringLiteral("/aide/nothing.wmf")).isEmpty());
+}
+
 TEST(Resources, UnknownNameHasNoPicture) {
     EXPECT_TRUE(FindPictureResource(QStringLiteral("XDCF_NOSUCH")).isEmpty());
     EXPECT_FALSE(HasPicture(QStringLiteral("XDCF_NOSUCH")));

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "templates/bond/CBV.h"
+#include "templates/bond/CIR.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/tvm/CDCF.h"
 
@@ -27,7 +28,7 @@ constexpr std::array kRanges{
     IdRange{1000, 1007, Make<CBV>},    // CBV
     IdRange{1100, 1107, Make<CBV>},    // CBV
     IdRange{1200, 1213, Make<CBV>},    // CBV
-    IdRange{1300, 1315, nullptr},      // CIR
+    IdRange{1300, 1315, Make<CIR>},    // CIR
     IdRange{1400, 1406, nullptr},      // CAlg3
     IdRange{1410, 1414, nullptr},      // CAlg3
     IdRange{1420, 1424, nullptr},      // CAlg3

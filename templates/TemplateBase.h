@@ -75,6 +75,7 @@ protected:
 inline constexpr const char* kBrokerageFirm = "Whitcombe & Reyes Securities";
 inline constexpr const char* kCountry = "Norland"; // whose government issues treasury notes
 inline constexpr const char* kFinancialNewspaper = "Financial Courier";         // a daily paper
+inline constexpr const char* kFinancialDataService = "Lodestar Market Data";    // news and data
 inline constexpr const char* kMarketIndex = "Meridian 500";                     // 500 large stocks
 inline constexpr const char* kInvestmentSurvey = "Halvorsen Investment Survey"; // publishes betas
 

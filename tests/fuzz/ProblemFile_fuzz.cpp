@@ -1,5 +1,6 @@
-// libFuzzer target: a problem file of arbitrary bytes is reviewed record by record, written
-// back, and appended to. Whatever the bytes, nothing may crash, hang or trip a sanitizer.
+// libFuzzer target: a problem file of arbitrary bytes is reviewed record by record (each problem
+// shown as the window shows it), written back, and appended to. Whatever the bytes, nothing may
+// crash, hang or trip a sanitizer.
 
 #include "core/AnswerMarkers.h"
 #include "core/CFile.h"
@@ -116,7 +117,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::int16_t number = 0;
             for (std::int16_t i = 0; i < ids.count() && review.ReadProblemFileFormName(code); ++i) {
                 auto problem = TemplateFor(ids.GetTemplateID(i));
-                review.FileInProblemBinary(&window, *problem, true, number);
+                problem->setTemplateId(ids.GetTemplateID(i));
+                if (review.FileInProblemBinary(&window, *problem, true, number)) {
+                    // Whatever numbers the block held, the problem is shown as the window
+                    // shows it.
+                    problem->FormatForVars();
+                    problem->GenerateQuestion();
+                    for (std::int16_t a = 0; a < problem->numAns(); ++a) {
+                        problem->FormatAnswer(a);
+                    }
+                }
                 review.AdjustOpenFilePtr();
                 review.FileOutProblemBinary(&window, *problem, number);
                 review.GetNextProb();

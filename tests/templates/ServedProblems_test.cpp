@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/bond/CBV.h"
+#include "templates/bond/CIR.h"
 #include "templates/equity/CCAPM.h"
 
 #include <set>
@@ -123,12 +124,24 @@ TEST_F(ServedProblems, TheCapmTemplateServesItsNineIds) {
     }
 }
 
+TEST_F(ServedProblems, TheTermStructureTemplateServesItsSixteenIds) {
+    const std::vector<std::int16_t> ids = IdsOf("IR1");
+    EXPECT_EQ(ids.size(), 16u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CIR::Serves(id)) << id;
+    }
+}
+
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
     ExpectSoundProblems("BV1", 8);
 }
 
 TEST_F(ServedProblems, EveryCapmProblemHoldsTogether) {
     ExpectSoundProblems("CAP", 25);
+}
+
+TEST_F(ServedProblems, EveryTermStructureProblemHoldsTogether) {
+    ExpectSoundProblems("IR1", 8);
 }
 
 } // namespace

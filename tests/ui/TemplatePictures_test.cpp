@@ -22,6 +22,12 @@ QString PictureName(const Variant& id) {
     return QString::number(static_cast<qlonglong>(VariantToDouble(id)));
 }
 
+// The picture the program carries for a name a template gives (a resource name, or a file of
+// the aide folder), upper case.
+QString CarriedName(const QString& name) {
+    return QFileInfo(FindPictureResource(name)).completeBaseName().toUpper();
+}
+
 // Every formula and variable picture that a template declares on the worksheet, in every
 // wording, is one the program carries.
 TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
@@ -45,10 +51,10 @@ TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
             EXPECT_TRUE(HasPicture(PictureName(form.formula)))
                 << PictureName(form.formula).toStdString();
-            named.insert(PictureName(form.formula).toUpper());
+            named.insert(CarriedName(PictureName(form.formula)));
             for (const Variant& picture : form.pictures) {
                 EXPECT_TRUE(HasPicture(PictureName(picture))) << PictureName(picture).toStdString();
-                named.insert(PictureName(picture).toUpper());
+                named.insert(CarriedName(PictureName(picture)));
                 ++checked;
             }
         }

@@ -1,0 +1,408 @@
+// The term-structure draw, the calculations behind every result, the answer options and the
+// class's block of the problem record. One draw serves all sixteen ids: the two yields and the
+// tax rate, then four curves of twenty half-years built one from another (par coupons, the spot
+// rates bootstrapped from them, the forward rates the spot rates imply, the coupons offered for
+// arbitrage). Every id takes the same draws in the same order, so a seed gives the same curves
+// whatever is asked; only the Treasury price and the buy-or-sell decision look at the id. The
+// calculations read no field, so the worksheet solver runs them on the student's own figures.
+
+#include "templates/bond/CIR.h"
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/NumberText.h"
+#include "platform/Dialogs.h"
+#include "platform/MarovinError.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+
+#include <cmath>
+#include <string>
+
+namespace marovin {
+namespace {
+
+constexpr std::int16_t kYieldSpread = 1300;
+constexpr std::int16_t kFirstArbitrage = 1308;
+constexpr std::int16_t kLastArbitrage = 1310;
+
+const char* const kBuyTreasury = "Buy Treasury";
+const char* const kSellTreasury = "Sell Treasury";
+
+bool IsArbitrage(std::int16_t templateId) {
+    return templateId >= kFirstArbitrage && templateId <= kLastArbitrage;
+}
+
+// The curve index of the Treasury an arbitrage id offers: 1 (one year) for the first, up to 3
+// (two years) for the last; -1 for every other id.
+int ArbitragePeriod(std::int16_t templateId) {
+    return IsArbitrage(templateId) ? templateId - kFirstArbitrage + 1 : -1;
+}
+
+// Int(n x rnd): a whole number 0 .. n - 1. The product is worked in double precision, as all of
+// this class's arithmetic is; only the results are held as singles.
+double Draw(double n) {
+    return Int(static_cast<double>(Rnd()) * n);
+}
+
+// A lattice point: `centre` plus `steps` steps of `step`, worked in double precision and held as
+// a single, so 5.23 is kept as the single nearest it.
+float OnLattice(double centre, double steps, double step) {
+    return static_cast<float>(centre + steps * step);
+}
+
+// How much one unit paid after `periods` half-years is worth now at the annual `rate`.
+double Discount(float rate, int periods) {
+    return std::pow(1.0 + rate / 200.0, periods);
+}
+
+// The curve calculations are handed arrays by the worksheet too; an index outside the used
+// periods is a fault of the caller, never something to compute on.
+void CheckElement(const char* member, std::int16_t element) {
+    if (element < 0 || element >= static_cast<std::int16_t>(CIR::kPeriods)) {
+        throw MarovinError(std::string("CIR:") + member + ": no period " +
+                           GeneralText(std::int32_t{element}));
+    }
+}
+
+// 6.00 to 14.00 in steps of 0.01.
+float DrawBondYield() {
+    return OnLattice(10.0, Draw(801.0) - 400.0, 0.01);
+}
+
+// 0.50 to 2.50 below the bond, in steps of 0.01: a Treasury always yields less than the bond
+// it is compared with, so every spread is positive and every ratio above 100 %.
+float DrawTreasuryYield(float bondYield) {
+    return OnLattice(bondYield, -(Draw(201.0) + 50.0), 0.01);
+}
+
+// 25.0 to 35.0 in steps of 0.1.
+float DrawTaxRate() {
+    return OnLattice(30.0, Draw(101.0) - 50.0, 0.1);
+}
+
+// The first coupon 4.00 to 6.00; each later one a whole number of hundredths above the one
+// before: 200 to 300 hundredths divided by the period's index plus five. The steps shrink with
+// maturity (33 to 50 hundredths at one year, 8 to 12 at ten), so the curve rises ever more
+// gently, as a normal yield curve does.
+void DrawParCoupons(CIR::Curve& parCoupon) {
+    parCoupon[0] = OnLattice(5.0, Draw(201.0) - 100.0, 0.01);
+    for (std::size_t i = 1; i < CIR::kPeriods; ++i) {
+        const double hundredths = Draw(101.0) - 50.0 + 250.0;
+        const double step = Int(hundredths / static_cast<double>(i + 5));
+        parCoupon[i] = OnLattice(parCoupon[i - 1], step, 0.01);
+    }
+}
+
+// The six-month rate is drawn on its own, 2.00 to 4.00 against a six-month par coupon of 4.00
+// to 6.00; the later spot rates are bootstrapped from the par coupons on it all the same. Each
+// is rounded to a hundredth of a percent before the next is built on it, so the rates a question
+// shows are the very ones the next step used.
+void BuildSpotCurve(CIR::Curve& spotRate, const CIR::Curve& parCoupon) {
+    spotRate[0] = OnLattice(3.0, Draw(201.0) - 100.0, 0.01);
+    for (std::int16_t i = 1; i < static_cast<std::int16_t>(CIR::kPeriods); ++i) {
+        CIR::CalcSpotRate(i, spotRate, parCoupon);
+        spotRate[static_cast<std::size_t>(i)] = RoundTo(spotRate[static_cast<std::size_t>(i)], 2);
+    }
+}
+
+void BuildForwardCurve(CIR::Curve& fwdRate, const CIR::Curve& spotRate) {
+    CIR::CalcFwdRate(0, fwdRate, spotRate);
+    for (std::int16_t i = 1; i < static_cast<std::int16_t>(CIR::kPeriods); ++i) {
+        CIR::CalcFwdRate(i, fwdRate, spotRate);
+        fwdRate[static_cast<std::size_t>(i)] = RoundTo(fwdRate[static_cast<std::size_t>(i)], 2);
+    }
+}
+
+// Within 0.30 of the par coupon. A Treasury paying exactly the par coupon is priced fairly and
+// offers no arbitrage to ask about, so that one offset moves to 0.05 above.
+void DrawMarketCoupons(CIR::Curve& marketCoupon, const CIR::Curve& parCoupon) {
+    for (std::size_t i = 0; i < CIR::kPeriods; ++i) {
+        marketCoupon[i] = OnLattice(parCoupon[i], Draw(61.0) - 30.0, 0.01);
+        if (marketCoupon[i] == parCoupon[i]) {
+            marketCoupon[i] = OnLattice(parCoupon[i], 5.0, 0.01);
+        }
+    }
+}
+
+} // namespace
+
+// A fresh object has id 0 until the problem window sets it, and with it the four options every
+// id but the arbitrage ones shows.
+CIR::CIR() : TemplateBase(0) {
+    m_NumAns = 4;
+}
+
+void CIR::setTemplateId(std::int16_t aTemplateId) {
+    TemplateBase::setTemplateId(aTemplateId);
+    // Buy or sell the Treasury has only the two options; every number asked for has four.
+    m_NumAns = IsArbitrage(aTemplateId) ? 2 : 4;
+}
+
+std::int16_t CIR::NumProbs() const {
+    switch (m_templateId) {
+    case 1311:
+    case 1312:
+    case 1313:
+        return 9;
+    default:
+        if (Serves(m_templateId)) {
+            return 5;
+        }
+        UnknownTemplateId("NumProbs");
+        return 0;
+    }
+}
+
+void CIR::InitForVars() {
+    // The corporate (or municipal) bond against a similar Treasury.
+    m_BondYield = DrawBondYield();
+    m_TreasuryYield = DrawTreasuryYield(m_BondYield);
+    m_YieldSpreadBP = CalcYieldSpread(m_BondYield, m_TreasuryYield);
+    m_RelativeSpread = CalcRelativeSpread(m_BondYield, m_TreasuryYield);
+    m_YieldRatio = CalcRatioPercent(m_BondYield, m_TreasuryYield);
+
+    // The investor's taxes.
+    m_TaxRate = DrawTaxRate();
+    m_AfterTaxYield = CalcAfterTaxYield(m_BondYield, m_TaxRate);
+    m_EquivTaxableYield = CalcEquivTaxableYield(m_BondYield, m_TaxRate);
+
+    // The term structure, each curve built from the one before.
+    DrawParCoupons(m_ParCoupon);
+    BuildSpotCurve(m_SpotRate, m_ParCoupon);
+    BuildForwardCurve(m_ForwardRate, m_SpotRate);
+    DrawMarketCoupons(m_MarketCoupon, m_ParCoupon);
+
+    // The Treasury offered in an arbitrage question, and what to do with it.
+    m_TreasuryPrice = CalcTreasuryPrice(m_templateId, m_SpotRate, m_MarketCoupon);
+    m_ArbitrageAnswer = DecideArbitrage(m_templateId, m_ParCoupon, m_MarketCoupon);
+
+    // The people, the corporation and the utility of the stories.
+    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
+    m_FemaleIdx = m_NameList ? m_NameList->NewFemaleIdx() : std::int16_t{0};
+    m_MaleIdx = m_NameList ? m_NameList->NewMaleIdx() : std::int16_t{0};
+    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
+    m_MuniIdx = m_NameList ? m_NameList->NewMuniIdx() : std::int16_t{0};
+}
+
+// --- Calculations -------------------------------------------------------------------------------
+
+void CIR::CalcSpotRate(std::int16_t element, Curve& spotRate, const Curve& coupon) {
+    CheckElement("CalcSpotRate", element);
+    const auto n = static_cast<std::size_t>(element);
+    // The par bond of period n + 1 pays half its annual coupon every half-year and sells at 100.
+    // Its coupons before the last are worth their sum at the known spot rates; the spot rate of
+    // the last period is the one that makes up the rest of the 100. The sum is kept as a single,
+    // as the student's own running total would be.
+    const double c = coupon[n] / 2.0;
+    float known = 0.0f;
+    for (std::size_t j = 0; j < n; ++j) {
+        known = static_cast<float>(known + c / Discount(spotRate[j], static_cast<int>(j) + 1));
+    }
+    const double growth = std::pow((c + 100.0) / (100.0 - known), 1.0 / static_cast<double>(n + 1));
+    spotRate[n] = static_cast<float>(200.0 * (growth - 1.0));
+}
+
+void CIR::CalcFwdRate(std::int16_t element, Curve& fwdRate, const Curve& spotRate) {
+    CheckElement("CalcFwdRate", element);
+    const auto n = static_cast<std::size_t>(element);
+    if (n == 0) {
+        // The first six months start now: the forward rate is the spot rate.
+        fwdRate[0] = spotRate[0];
+        return;
+    }
+    // What one unit grows to over n + 1 half-years against over n: the growth of the one
+    // half-year between them.
+    const double growth = Discount(spotRate[n], element + 1) / Discount(spotRate[n - 1], element);
+    fwdRate[n] = static_cast<float>(200.0 * (growth - 1.0));
+}
+
+float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
+                             const Curve& marketCoupon) {
+    const int k = ArbitragePeriod(templateId);
+    if (k < 0) {
+        return 0.0f;
+    }
+    // Each payment of the Treasury valued as a zero-coupon bond at the spot rate of its date:
+    // what its strips would sell for together.
+    const auto last = static_cast<std::size_t>(k);
+    const double c = marketCoupon[last] / 2.0;
+    double value = 0.0;
+    for (std::size_t j = 0; j < last; ++j) {
+        value += c / Discount(spotRate[j], static_cast<int>(j) + 1);
+    }
+    value += (c + 100.0) / Discount(spotRate[last], k + 1);
+    return RoundTo(static_cast<float>(value), 2);
+}
+
+std::string CIR::DecideArbitrage(std::int16_t templateId, const Curve& parCoupon,
+                                 const Curve& marketCoupon) {
+    const int k = ArbitragePeriod(templateId);
+    if (k < 0) {
+        return "";
+    }
+    // The Treasury trades at par. Paying more than the par coupon of its maturity, it is worth
+    // more than 100 at the spot rates: buy it, strip it and sell the strips. Paying less, it is
+    // worth less: buy the strips, rebuild the Treasury and sell it. The coupons alone decide (the
+    // draw keeps them apart, so there is always a side to take); the value at the spot rates is
+    // the worksheet's check of the same thing.
+    const auto i = static_cast<std::size_t>(k);
+    return marketCoupon[i] > parCoupon[i] ? kBuyTreasury : kSellTreasury;
+}
+
+float CIR::CalcYieldSpread(float bondYield, float treasuryYield) {
+    // Not rounded: 6.00 against 5.44 is a hair under 56 basis points, as the student's
+    // calculator shows it too.
+    return static_cast<float>((static_cast<double>(bondYield) - treasuryYield) * 100.0);
+}
+
+float CIR::CalcRelativeSpread(float bondYield, float treasuryYield) {
+    return static_cast<float>((static_cast<double>(bondYield) - treasuryYield) / treasuryYield *
+                              100.0);
+}
+
+float CIR::CalcRatioPercent(float bondYield, float treasuryYield) {
+    return static_cast<float>(static_cast<double>(bondYield) / treasuryYield * 100.0);
+}
+
+float CIR::CalcAfterTaxYield(float bondYield, float taxRate) {
+    return static_cast<float>((1.0 - taxRate / 100.0) * (bondYield / 100.0) * 100.0);
+}
+
+float CIR::CalcEquivTaxableYield(float bondYield, float taxRate) {
+    return static_cast<float>((bondYield / 100.0) / (1.0 - taxRate / 100.0) * 100.0);
+}
+
+// --- Answers ------------------------------------------------------------------------------------
+
+Variant CIR::CorrectSolution() {
+    switch (m_templateId) {
+    case kYieldSpread:
+        return m_YieldSpreadBP;
+    case 1301:
+        return m_RelativeSpread;
+    case 1302:
+        return m_YieldRatio;
+    case 1303:
+        return m_AfterTaxYield;
+    case 1304:
+        return m_EquivTaxableYield;
+    case 1305:
+    case 1314:
+        return m_SpotRate[2];
+    case 1306:
+    case 1315:
+        return m_SpotRate[3];
+    case 1307:
+        return m_SpotRate[4];
+    case 1308:
+    case 1309:
+    case 1310:
+        return m_ArbitrageAnswer;
+    case 1311:
+        return m_ForwardRate[2];
+    case 1312:
+        return m_ForwardRate[3];
+    case 1313:
+        return m_ForwardRate[5];
+    default:
+        // The factory never hands the class an id it does not serve: reaching here is a fault
+        // of the program, never of the student.
+        MsgBox("CIR:CorrectSolution:  Unknown template", MsgButtons::Ok, MsgIcon::Critical,
+               "Marovin internal error");
+        return {};
+    }
+}
+
+void CIR::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
+    if (!IsArbitrage(m_templateId)) {
+        TemplateBase::AssignIncorrectSolutions(values, correctAns);
+        return;
+    }
+    // Buy or sell: the wrong option is simply the other action, and nothing is drawn for it.
+    const std::size_t other = correctAns == 0 ? 1 : 0;
+    values[other] =
+        values[static_cast<std::size_t>(correctAns)] == kBuyTreasury ? kSellTreasury : kBuyTreasury;
+}
+
+std::string CIR::FormatAnswer(std::int16_t objIndex) {
+    if (!Serves(m_templateId)) {
+        MsgBox("Incorrect template");
+        return "";
+    }
+    if (IsArbitrage(m_templateId)) {
+        // The option is the action itself.
+        if (objIndex < 0 || objIndex >= static_cast<std::int16_t>(m_Answers.size())) {
+            return "";
+        }
+        return m_Answers[static_cast<std::size_t>(objIndex)];
+    }
+    // The slot keeps the unrounded value; the option shows it to the unit of its id. A spread
+    // is read in whole basis points, so 55.99999 is offered as 56.
+    const float value = AnswerValue(objIndex);
+    if (m_templateId == kYieldSpread) {
+        return SuffixBasisPoints(FormatDecimals(value, 0));
+    }
+    return SuffixPercent(FormatDecimals(value, 2));
+}
+
+// --- The record ---------------------------------------------------------------------------------
+
+// The block's byte layout is part of the problem-file format: stored problems are read back by
+// position, so the order below never changes. 368 fixed bytes with the arbitrage action (a text)
+// among them, then the option texts. The curves go period by period, the four rates of a
+// half-year together. The Treasury price is left out: no wording shows it, and the worksheet
+// computes it from the stored curves.
+void CIR::FileOutProblemBinary(CFile& file) {
+    file.PutInteger(m_templateId);
+    file.PutSingle(m_BondYield);
+    file.PutSingle(m_TreasuryYield);
+    file.PutSingle(m_YieldSpreadBP);
+    file.PutSingle(m_RelativeSpread);
+    file.PutSingle(m_YieldRatio);
+    file.PutSingle(m_TaxRate);
+    file.PutSingle(m_AfterTaxYield);
+    file.PutSingle(m_EquivTaxableYield);
+    for (std::size_t i = 0; i < kPeriods; ++i) {
+        file.PutSingle(m_SpotRate[i]);
+        file.PutSingle(m_ParCoupon[i]);
+        file.PutSingle(m_ForwardRate[i]);
+        file.PutSingle(m_MarketCoupon[i]);
+    }
+    file.FileOutStringBinary(m_ArbitrageAnswer);
+    file.PutInteger(m_NameIdx);
+    file.PutInteger(m_FemaleIdx);
+    file.PutInteger(m_MaleIdx);
+    file.PutInteger(m_CorpIdx);
+    file.PutInteger(m_MuniIdx);
+    FileOutChoiceAndAnswers(file);
+}
+
+void CIR::FileInProblemBinary(CFile& file) {
+    // The stored id goes into the field as it is; the option count stays what the problem
+    // window's setting of the same id made it, and decides how many option texts follow.
+    m_templateId = file.GetInteger();
+    m_BondYield = file.GetSingle();
+    m_TreasuryYield = file.GetSingle();
+    m_YieldSpreadBP = file.GetSingle();
+    m_RelativeSpread = file.GetSingle();
+    m_YieldRatio = file.GetSingle();
+    m_TaxRate = file.GetSingle();
+    m_AfterTaxYield = file.GetSingle();
+    m_EquivTaxableYield = file.GetSingle();
+    for (std::size_t i = 0; i < kPeriods; ++i) {
+        m_SpotRate[i] = file.GetSingle();
+        m_ParCoupon[i] = file.GetSingle();
+        m_ForwardRate[i] = file.GetSingle();
+        m_MarketCoupon[i] = file.GetSingle();
+    }
+    m_ArbitrageAnswer = file.FileInStringBinary();
+    m_NameIdx = file.GetInteger();
+    m_FemaleIdx = file.GetInteger();
+    m_MaleIdx = file.GetInteger();
+    m_CorpIdx = file.GetInteger();
+    m_MuniIdx = file.GetInteger();
+    FileInChoiceAndAnswers(file);
+}
+
+} // namespace marovin

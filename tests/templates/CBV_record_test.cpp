@@ -6,10 +6,10 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/RecordTest.h"
 #include "templates/TestableCBV.h"
 
 #include <array>
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +17,8 @@
 namespace marovin {
 namespace {
 
+using test::At;
+using test::Options;
 using test::TestableCBV;
 
 // A bond with a different value in every field, so that a field answered, written or read in
@@ -120,10 +122,7 @@ const std::vector<AnswerField>& AnswerFields() {
 
 // Where each stored number stands in the block, counted from its first byte. From 110 on the
 // offsets assume a nine-letter direction word, as both words are.
-template <typename T> struct Stored {
-    int offset;
-    T TestableCBV::*field;
-};
+template <typename T> using Stored = test::Stored<TestableCBV, T>;
 
 const std::vector<Stored<std::int16_t>>& StoredIntegers() {
     static const std::vector<Stored<std::int16_t>> fields = {
@@ -184,20 +183,6 @@ const std::vector<Stored<float>>& StoredSingles() {
         {162, &TestableCBV::m_ApproxConvexity},
     };
     return fields;
-}
-
-template <typename T> T At(const std::string& bytes, int offset) {
-    T value{};
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
-std::vector<std::string> Options(TestableCBV& t) {
-    std::vector<std::string> options;
-    for (std::int16_t a = 0; a < t.numAns(); ++a) {
-        options.push_back(t.FormatAnswer(a));
-    }
-    return options;
 }
 
 // --- Answers --------------------------------------------------------------------------------
@@ -326,27 +311,14 @@ TEST_F(BondRecord, TheBlockHoldsEachStoredFieldAtItsOffset) {
     t.m_ProbChoice = 4;
     t.m_CorrectIdx = 2;
     t.m_Answers = {"1051.08", "956.4", "841.5", "1147.68"};
-    CFile file;
-    file.OpenFileTempSave();
-    const std::int32_t start = file.Position();
-    t.FileOutProblemBinary(file);
-    const std::int32_t end = file.Position();
-    const std::string name = file.Name();
-    file.CloseFile();
+    const auto [bytes, advanced] = test::WriteBlock(t);
 
     const std::string answers = "1051.08#956.4#841.5#1147.68#";
-    EXPECT_EQ(end - start, 178 + static_cast<std::int32_t>(answers.size()));
-    const std::string bytes = test::ReadBytes(name);
+    EXPECT_EQ(advanced, 178 + static_cast<std::int32_t>(answers.size()));
     ASSERT_EQ(bytes.size(), 178 + answers.size());
     EXPECT_EQ(At<std::int16_t>(bytes, 0), 1005);
-    for (const Stored<std::int16_t>& s : StoredIntegers()) {
-        SCOPED_TRACE(s.offset);
-        EXPECT_EQ(At<std::int16_t>(bytes, s.offset), t.*s.field);
-    }
-    for (const Stored<float>& s : StoredSingles()) {
-        SCOPED_TRACE(s.offset);
-        EXPECT_EQ(At<float>(bytes, s.offset), t.*s.field) << "a record keeps every bit";
-    }
+    test::ExpectStoredAtTheirOffsets(bytes, t, StoredIntegers());
+    test::ExpectStoredAtTheirOffsets(bytes, t, StoredSingles());
     EXPECT_EQ(bytes.substr(100, 10), "decreases#");
     EXPECT_EQ(bytes.substr(178), answers);
 }
@@ -384,12 +356,8 @@ TEST_F(BondRecord, AProblemReadBackIsTheProblemWritten) {
         EXPECT_TRUE(file.FileInProblemBinary(nullptr, back, false, number))
             << "the block read is as long as the block written";
 
-        for (const Stored<std::int16_t>& s : StoredIntegers()) {
-            EXPECT_EQ(back.*s.field, t.*s.field) << "offset " << s.offset;
-        }
-        for (const Stored<float>& s : StoredSingles()) {
-            EXPECT_EQ(back.*s.field, t.*s.field) << "offset " << s.offset;
-        }
+        test::ExpectStoredAlike(back, t, StoredIntegers());
+        test::ExpectStoredAlike(back, t, StoredSingles());
         EXPECT_EQ(back.m_DirectionWord, "decreases");
         EXPECT_EQ(back.m_Answers, t.m_Answers);
         EXPECT_EQ(back.templateId(), answer.id);
@@ -414,18 +382,9 @@ TEST_F(BondRecord, TheIdInTheBlockIsPassedOver) {
     SetBond(t);
     t.setTemplateId(1000);
     t.m_Answers = {"921.87", "1014.057", "737.496", "829.683"};
-    CFile file;
-    file.OpenFileTempSave();
-    test::RecordingAnswerMarkers window;
-    file.FileOutProblemBinary(&window, t, 1);
-    file.AdjustOpenFilePtr();
-    std::string code;
-    ASSERT_TRUE(file.ReadProblemFileFormName(code));
     TestableCBV back;
     back.setTemplateId(1203);
-    std::int16_t number = 0;
-    EXPECT_TRUE(file.FileInProblemBinary(nullptr, back, false, number));
-    file.CloseFile();
+    EXPECT_TRUE(test::RoundTrip(t, back, "BV1"));
     EXPECT_EQ(back.templateId(), 1203);
     EXPECT_EQ(back.FormatAnswer(0), "921.87");
 }

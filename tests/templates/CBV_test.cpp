@@ -4,6 +4,7 @@
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/TestableCBV.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 namespace marovin {
 namespace {
 
+using test::CountingRandom;
+using test::kTop;
+using test::OnGrid;
 using test::TestableCBV;
 
 // --- The bond from first principles ---------------------------------------------------------
@@ -71,12 +75,6 @@ double ConvexityAt(int periods, double j, double coupon, double face, double pri
 // A whole number of cents, to compare prices in cents exactly.
 long WholeCents(double amount) {
     return std::lround(amount * 100.0);
-}
-
-bool OnGrid(double value, double first, double last, double step) {
-    const double steps = (value - first) / step;
-    return value >= first - 1e-4 && value <= last + 1e-4 &&
-           std::abs(steps - std::round(steps)) < 1e-3;
 }
 
 // Every result of a drawn bond against its drawn inputs.
@@ -356,25 +354,10 @@ TEST_F(BondProcedures, NoYieldForAPriceNoRateCanExplainIsZero) {
 
 // --- The draw -------------------------------------------------------------------------------
 
-// The draw that makes Int(n * u) + offset equal a wanted value, and the largest draw there is.
+// The draw that makes Int(n * u) + offset equal a wanted value.
 float U(double wanted, double n, double offset = 0.0) {
     return static_cast<float>((wanted - offset + 0.5) / n);
 }
-const float kTop = std::nextafter(1.0f, 0.0f);
-
-// Counts the draws of a seeded generator, to tell how many bonds one problem took.
-class CountingRandom final : public RandomSource {
-public:
-    explicit CountingRandom(std::uint32_t seed) : m_inner(seed) {}
-    float Next() override {
-        ++draws;
-        return m_inner.Next();
-    }
-    int draws = 0;
-
-private:
-    SeededRandom m_inner;
-};
 
 class BondDraw : public test::MarovinTest {
 protected:

@@ -1,9 +1,8 @@
-#include "core/ProgramFolders.h"
-#include "support/Fakes.h"
 #include "support/MarovinTest.h"
-#include "templates/BondWordingTest.h"
+#include "templates/ReferencePagesTest.h"
 #include "templates/TemplateBase.h"
 #include "templates/TestableCBV.h"
+#include "templates/WordingTest.h"
 
 #include <cstdint>
 #include <iterator>
@@ -165,25 +164,25 @@ TEST_F(BondDisplayTexts, ARiseKeepsItsSignOnlyWhereTheTextIsANumber) {
 
 // Placeholders of the wording lists and the text each stands for in the fixture's bond. The
 // figures are chosen so that none is found inside another or inside the fixed words.
-class BondValuationWordings : public test::BondWordingTest {
+class BondValuationWordings : public test::WordingTestOf<TestableCBV> {
 protected:
     BondValuationWordings() {
-        bond.m_CorpIdx = kCorpIdx;
-        bond.m_NameIdx = kNameIdx;
-        bond.m_YearsToMaturity = 17;
-        bond.m_CouponRate = 9.25f;
-        bond.m_CouponPayment = 46.25f;
-        bond.m_MarketYield = 8.63f;
-        bond.m_FaceValue = 1000.0f;
-        bond.m_BondPrice = 1063.79f;
-        bond.m_DaysToNextCoupon = 43;
+        problem.m_CorpIdx = kCorpIdx;
+        problem.m_NameIdx = kNameIdx;
+        problem.m_YearsToMaturity = 17;
+        problem.m_CouponRate = 9.25f;
+        problem.m_CouponPayment = 46.25f;
+        problem.m_MarketYield = 8.63f;
+        problem.m_FaceValue = 1000.0f;
+        problem.m_BondPrice = 1063.79f;
+        problem.m_DaysToNextCoupon = 43;
         // The answers of the sub-topics: a question must never quote them.
-        bond.m_PercentPriceQuote = 106.379f;
-        bond.m_ZeroCouponValue = 235.16f;
-        bond.m_CleanPrice = 1061.02f;
-        bond.m_AccruedInterest = 35.2f;
-        bond.m_FullPrice = 1096.22f;
-        bond.FormatForVars();
+        problem.m_PercentPriceQuote = 106.379f;
+        problem.m_ZeroCouponValue = 235.16f;
+        problem.m_CleanPrice = 1061.02f;
+        problem.m_AccruedInterest = 35.2f;
+        problem.m_FullPrice = 1096.22f;
+        problem.FormatForVars();
         inserts = {
             {"<YearsToMaturityText>", "17"},      {"<CouponRateText>", "9.25%"},
             {"<CouponPaymentText>", "$46.25"},    {"<MarketYieldText>", "8.63%"},
@@ -195,14 +194,14 @@ protected:
 };
 
 TEST_F(BondValuationWordings, TheFixtureBondReadsAsItsPlaceholders) {
-    EXPECT_EQ(bond.m_YearsToMaturityText, Insert("<YearsToMaturityText>"));
-    EXPECT_EQ(bond.m_CouponRateText, Insert("<CouponRateText>"));
-    EXPECT_EQ(bond.m_CouponPaymentText, Insert("<CouponPaymentText>"));
-    EXPECT_EQ(bond.m_MarketYieldText, Insert("<MarketYieldText>"));
-    EXPECT_EQ(bond.m_BondPriceText, Insert("<BondPriceText>"));
-    EXPECT_EQ(bond.m_DaysToNextCouponText, Insert("<DaysToNextCouponText>"));
-    EXPECT_EQ(bond.CorpName(), Insert("<Corp>"));
-    EXPECT_EQ(bond.PersonName(), Insert("<Name>"));
+    EXPECT_EQ(problem.m_YearsToMaturityText, Insert("<YearsToMaturityText>"));
+    EXPECT_EQ(problem.m_CouponRateText, Insert("<CouponRateText>"));
+    EXPECT_EQ(problem.m_CouponPaymentText, Insert("<CouponPaymentText>"));
+    EXPECT_EQ(problem.m_MarketYieldText, Insert("<MarketYieldText>"));
+    EXPECT_EQ(problem.m_BondPriceText, Insert("<BondPriceText>"));
+    EXPECT_EQ(problem.m_DaysToNextCouponText, Insert("<DaysToNextCouponText>"));
+    EXPECT_EQ(problem.CorpName(), Insert("<Corp>"));
+    EXPECT_EQ(problem.PersonName(), Insert("<Name>"));
 }
 
 TEST_F(BondValuationWordings, FirstWordingsReadExactlyAsQuoted) {
@@ -365,9 +364,9 @@ TEST_F(BondValuationWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithThei
 }
 
 TEST_F(BondValuationWordings, NoWordingQuotesTheAnswerOfItsSubTopic) {
-    const std::string answers[] = {bond.m_PercentPriceQuoteText, bond.m_ZeroCouponValueText,
-                                   bond.m_CleanPriceText,        bond.m_AccruedInterestText,
-                                   bond.m_FullPriceText,         bond.m_FaceValueText};
+    const std::string answers[] = {problem.m_PercentPriceQuoteText, problem.m_ZeroCouponValueText,
+                                   problem.m_CleanPriceText,        problem.m_AccruedInterestText,
+                                   problem.m_FullPriceText,         problem.m_FaceValueText};
     for (const std::int16_t id : kValuationIds) {
         for (std::int16_t wording = 1; wording <= 5; ++wording) {
             const std::string text = Question(id, wording);
@@ -407,7 +406,7 @@ TEST_F(BondValuationWordings, WithoutNameTablesTheNamesAreEmpty) {
 TEST_F(BondValuationWordings, NumbersOutsideOneToFiveShowAPlainBoxAndGiveNoText) {
     for (const std::int16_t id : kValuationIds) {
         for (const std::int16_t wording : {std::int16_t{6}, std::int16_t{0}, std::int16_t{-1}}) {
-            ExpectAPlainBoxAndNoText(id, wording);
+            ExpectAPlainBoxAndNoText(id, wording, "CBV");
         }
     }
 }
@@ -416,20 +415,15 @@ TEST_F(BondValuationWordings, IdsOutsideTheClassAreAnInternalError) {
     const Message unknown{"BV1:GenerateQuestion: Unknown template id", "Marovin internal error",
                           MsgButtons::Ok, MsgIcon::Critical};
     for (const std::int16_t id : {std::int16_t{999}, std::int16_t{1008}, std::int16_t{1300}}) {
-        SCOPED_TRACE(id);
-        dialogs.Clear();
-        EXPECT_EQ(Question(id, 1), "");
-        EXPECT_EQ(dialogs.Shown(), std::vector<Message>{unknown});
+        ExpectNoTextAndShown(id, 1, {unknown});
     }
 }
 
 // --- Reference pages ------------------------------------------------------------------------
 
-using BondReferencePages = test::MarovinTest;
+using BondReferencePages = test::ReferencePagesTest;
 
 TEST_F(BondReferencePages, HelpAndTextPagesByTemplateId) {
-    Folders().ZavHelpPath = "/opt/marovin/zavhelp/";
-    Folders().ZavTextPath = "/opt/marovin/zavtext/";
     struct Case {
         std::int16_t id;
         const char* help;
@@ -458,17 +452,9 @@ TEST_F(BondReferencePages, HelpAndTextPagesByTemplateId) {
         SCOPED_TRACE(c.id);
         TestableCBV t;
         t.setTemplateId(c.id);
-        test::RecordingReferencePage help;
-        test::RecordingReferencePage text;
-        EXPECT_TRUE(t.DisplayZavHelp(help));
-        EXPECT_TRUE(t.DisplayZavText(text));
-        EXPECT_EQ(help.calls, (std::vector<std::string>{"ZavHelp", "Page", "Show"}));
-        EXPECT_EQ(help.page, std::string("file:///opt/marovin/zavhelp/") + c.help);
-        EXPECT_EQ(text.calls, (std::vector<std::string>{"ZavText", "Page", "Show"}));
-        EXPECT_EQ(text.page, std::string("file:///opt/marovin/zavtext/") + c.text);
+        ExpectPages(t, c.help, c.text);
     }
     EXPECT_TRUE(dialogs.Texts().empty());
-    Folders() = ProgramFolders{};
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "core/CNameList.h"
 #include "support/MarovinTest.h"
-#include "templates/BondWordingTest.h"
 #include "templates/TemplateBase.h"
 #include "templates/TestableCBV.h"
+#include "templates/WordingTest.h"
 
 #include <cstdint>
 #include <iterator>
@@ -38,40 +38,40 @@ std::int16_t WordingsOf(std::int16_t id) {
 // Placeholders of the wording lists and the text each stands for in the fixture's bond, after a
 // fall in yields. The figures are chosen so that none is found inside another or inside the
 // fixed words.
-class BondVolatilityWordings : public test::BondWordingTest {
+class BondVolatilityWordings : public test::WordingTestOf<TestableCBV> {
 protected:
     BondVolatilityWordings() {
-        bond.m_CorpIdx = kCorpIdx;
-        bond.m_NameIdx = kNameIdx;
-        bond.m_MaleIdx = kMaleIdx;
-        bond.m_FemaleIdx = kFemaleIdx;
-        bond.m_YearsToMaturity = 23;
-        bond.m_CouponRate = 9.25f;
-        bond.m_CouponPayment = 46.25f;
-        bond.m_MarketYield = 8.63f;
-        bond.m_FaceValue = 1000.0f;
-        bond.m_BondPrice = 1058.64f;
-        bond.m_YieldDirection = -1;
-        bond.m_DirectionWord = "decreases";
-        bond.m_SmallChangeBP = 8;
-        bond.m_SignedSmallChangeBP = -8;
-        bond.m_LargeChangeBP = -170;
-        bond.m_ModifiedDuration = 10.47f;
-        bond.m_Convexity = 162.39f;
-        bond.m_PriceYieldDown = 1067.02f;
-        bond.m_PriceYieldUp = 1050.31f;
+        problem.m_CorpIdx = kCorpIdx;
+        problem.m_NameIdx = kNameIdx;
+        problem.m_MaleIdx = kMaleIdx;
+        problem.m_FemaleIdx = kFemaleIdx;
+        problem.m_YearsToMaturity = 23;
+        problem.m_CouponRate = 9.25f;
+        problem.m_CouponPayment = 46.25f;
+        problem.m_MarketYield = 8.63f;
+        problem.m_FaceValue = 1000.0f;
+        problem.m_BondPrice = 1058.64f;
+        problem.m_YieldDirection = -1;
+        problem.m_DirectionWord = "decreases";
+        problem.m_SmallChangeBP = 8;
+        problem.m_SignedSmallChangeBP = -8;
+        problem.m_LargeChangeBP = -170;
+        problem.m_ModifiedDuration = 10.47f;
+        problem.m_Convexity = 162.39f;
+        problem.m_PriceYieldDown = 1067.02f;
+        problem.m_PriceYieldUp = 1050.31f;
         // The answers of the sub-topics: a question must never quote its own.
-        bond.m_PriceValueBasisPoint = 0.97f;
-        bond.m_PercentPriceChange = 0.789f;
-        bond.m_MacaulayDuration = 21.7f;
-        bond.m_AnnualDuration = 10.85f;
-        bond.m_PercentChangeByDuration = 0.838f;
-        bond.m_DollarChangeByDuration = 8.87f;
-        bond.m_AnnualConvexity = 40.6f;
-        bond.m_PercentChangeDurConv = 17.92f;
-        bond.m_ApproxDuration = 20.94f;
-        bond.m_ApproxConvexity = 161.77f;
-        bond.FormatForVars();
+        problem.m_PriceValueBasisPoint = 0.97f;
+        problem.m_PercentPriceChange = 0.789f;
+        problem.m_MacaulayDuration = 21.7f;
+        problem.m_AnnualDuration = 10.85f;
+        problem.m_PercentChangeByDuration = 0.838f;
+        problem.m_DollarChangeByDuration = 8.87f;
+        problem.m_AnnualConvexity = 40.6f;
+        problem.m_PercentChangeDurConv = 17.92f;
+        problem.m_ApproxDuration = 20.94f;
+        problem.m_ApproxConvexity = 161.77f;
+        problem.FormatForVars();
         inserts = {
             {"<YearsToMaturityText>", "23"},
             {"<CouponRateText>", "9.25%"},
@@ -128,20 +128,20 @@ protected:
 
 TEST_F(BondVolatilityWordings, TheFixtureBondReadsAsItsPlaceholders) {
     const std::pair<const char*, const std::string&> fields[] = {
-        {"<YearsToMaturityText>", bond.m_YearsToMaturityText},
-        {"<CouponRateText>", bond.m_CouponRateText},
-        {"<CouponPaymentText>", bond.m_CouponPaymentText},
-        {"<MarketYieldText>", bond.m_MarketYieldText},
-        {"<BondPriceText>", bond.m_BondPriceText},
-        {"<DirectionWordText>", bond.m_DirectionWordText},
-        {"<SignedSmallChangeBPText>", bond.m_SignedSmallChangeBPText},
-        {"<LargeChangeBPText>", bond.m_LargeChangeBPText},
-        {"<ModifiedDurationText>", bond.m_ModifiedDurationText},
-        {"<ConvexityText>", bond.m_ConvexityText},
-        {"<PriceYieldDownText>", bond.m_PriceYieldDownText},
-        {"<PriceYieldUpText>", bond.m_PriceYieldUpText},
-        {"<Corp>", bond.CorpName()},
-        {"<Name>", bond.PersonName()},
+        {"<YearsToMaturityText>", problem.m_YearsToMaturityText},
+        {"<CouponRateText>", problem.m_CouponRateText},
+        {"<CouponPaymentText>", problem.m_CouponPaymentText},
+        {"<MarketYieldText>", problem.m_MarketYieldText},
+        {"<BondPriceText>", problem.m_BondPriceText},
+        {"<DirectionWordText>", problem.m_DirectionWordText},
+        {"<SignedSmallChangeBPText>", problem.m_SignedSmallChangeBPText},
+        {"<LargeChangeBPText>", problem.m_LargeChangeBPText},
+        {"<ModifiedDurationText>", problem.m_ModifiedDurationText},
+        {"<ConvexityText>", problem.m_ConvexityText},
+        {"<PriceYieldDownText>", problem.m_PriceYieldDownText},
+        {"<PriceYieldUpText>", problem.m_PriceYieldUpText},
+        {"<Corp>", problem.CorpName()},
+        {"<Name>", problem.PersonName()},
     };
     for (const auto& [placeholder, text] : fields) {
         EXPECT_EQ(text, Insert(placeholder)) << placeholder;
@@ -546,11 +546,11 @@ TEST_F(BondVolatilityWordings, TheDirectionWordFollowsTheDraw) {
             falling.push_back(Question(id, wording));
         }
     }
-    bond.m_YieldDirection = 1;
-    bond.m_DirectionWord = "increases";
-    bond.m_SignedSmallChangeBP = 8;
-    bond.m_LargeChangeBP = 170;
-    bond.FormatForVars();
+    problem.m_YieldDirection = 1;
+    problem.m_DirectionWord = "increases";
+    problem.m_SignedSmallChangeBP = 8;
+    problem.m_LargeChangeBP = 170;
+    problem.FormatForVars();
     std::size_t k = 0;
     for (const std::int16_t id : kVolatilityIds) {
         const bool namesTheDirection =
@@ -587,7 +587,7 @@ TEST_F(BondVolatilityWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoTe
         const std::int16_t past = static_cast<std::int16_t>(WordingsOf(id) + 1);
         for (const std::int16_t wording :
              {past, std::int16_t{11}, std::int16_t{0}, std::int16_t{-1}}) {
-            ExpectAPlainBoxAndNoText(id, wording);
+            ExpectAPlainBoxAndNoText(id, wording, "CBV");
         }
     }
 }

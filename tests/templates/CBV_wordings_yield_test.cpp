@@ -1,5 +1,5 @@
-#include "templates/BondWordingTest.h"
 #include "templates/TestableCBV.h"
+#include "templates/WordingTest.h"
 
 #include <cstdint>
 #include <iterator>
@@ -27,35 +27,35 @@ std::int16_t WordingsOf(std::int16_t id) {
 
 // Placeholders of the wording lists and the text each stands for in the fixture's bond. The
 // figures are chosen so that none is found inside another or inside the fixed words.
-class BondYieldWordings : public test::BondWordingTest {
+class BondYieldWordings : public test::WordingTestOf<TestableCBV> {
 protected:
     BondYieldWordings() {
-        bond.m_CorpIdx = kCorpIdx;
-        bond.m_NameIdx = kNameIdx;
-        bond.m_MaleIdx = kMaleIdx;
-        bond.m_FemaleIdx = kFemaleIdx;
-        bond.m_YearsToMaturity = 23;
-        bond.m_CouponRate = 9.25f;
-        bond.m_CouponPayment = 46.25f;
-        bond.m_MarketYield = 8.63f;
-        bond.m_FaceValue = 1000.0f;
-        bond.m_BondPrice = 1058.64f;
-        bond.m_YearsToCall = 14;
-        bond.m_CallPrice = 1092.5f;
-        bond.m_HorizonYears = 11;
-        bond.m_HorizonYield = 7.38f;
-        bond.m_ReinvestmentRate = 6.15f;
+        problem.m_CorpIdx = kCorpIdx;
+        problem.m_NameIdx = kNameIdx;
+        problem.m_MaleIdx = kMaleIdx;
+        problem.m_FemaleIdx = kFemaleIdx;
+        problem.m_YearsToMaturity = 23;
+        problem.m_CouponRate = 9.25f;
+        problem.m_CouponPayment = 46.25f;
+        problem.m_MarketYield = 8.63f;
+        problem.m_FaceValue = 1000.0f;
+        problem.m_BondPrice = 1058.64f;
+        problem.m_YearsToCall = 14;
+        problem.m_CallPrice = 1092.5f;
+        problem.m_HorizonYears = 11;
+        problem.m_HorizonYield = 7.38f;
+        problem.m_ReinvestmentRate = 6.15f;
         // The answers of the sub-topics: a question must never quote its own. The yield to
         // maturity is the yield the price was worked from, as in a drawn bond.
-        bond.m_CurrentYield = 8.74f;
-        bond.m_YieldToMaturity = 8.63f;
-        bond.m_EquivalentAnnualYield = 8.82f;
-        bond.m_YieldToCall = 8.31f;
-        bond.m_YieldToWorst = 8.31f;
-        bond.m_TotalReturnToMaturity = 8.12f;
-        bond.m_SalePrice = 1113.46f;
-        bond.m_TotalReturnToHorizon = 9.91f;
-        bond.FormatForVars();
+        problem.m_CurrentYield = 8.74f;
+        problem.m_YieldToMaturity = 8.63f;
+        problem.m_EquivalentAnnualYield = 8.82f;
+        problem.m_YieldToCall = 8.31f;
+        problem.m_YieldToWorst = 8.31f;
+        problem.m_TotalReturnToMaturity = 8.12f;
+        problem.m_SalePrice = 1113.46f;
+        problem.m_TotalReturnToHorizon = 9.91f;
+        problem.FormatForVars();
         inserts = {
             {"<YearsToMaturityText>", "23"},       {"<CouponRateText>", "9.25%"},
             {"<CouponPaymentText>", "$46.25"},     {"<MarketYieldText>", "8.63%"},
@@ -70,18 +70,18 @@ protected:
 };
 
 TEST_F(BondYieldWordings, TheFixtureBondReadsAsItsPlaceholders) {
-    EXPECT_EQ(bond.m_YearsToMaturityText, Insert("<YearsToMaturityText>"));
-    EXPECT_EQ(bond.m_CouponRateText, Insert("<CouponRateText>"));
-    EXPECT_EQ(bond.m_CouponPaymentText, Insert("<CouponPaymentText>"));
-    EXPECT_EQ(bond.m_MarketYieldText, Insert("<MarketYieldText>"));
-    EXPECT_EQ(bond.m_BondPriceText, Insert("<BondPriceText>"));
-    EXPECT_EQ(bond.m_YearsToCallText, Insert("<YearsToCallText>"));
-    EXPECT_EQ(bond.m_CallPriceText, Insert("<CallPriceText>"));
-    EXPECT_EQ(bond.m_HorizonYearsText, Insert("<HorizonYearsText>"));
-    EXPECT_EQ(bond.m_HorizonYieldText, Insert("<HorizonYieldText>"));
-    EXPECT_EQ(bond.m_ReinvestmentRateText, Insert("<ReinvestmentRateText>"));
-    EXPECT_EQ(bond.CorpName(), Insert("<Corp>"));
-    EXPECT_EQ(bond.PersonName(), Insert("<Name>"));
+    EXPECT_EQ(problem.m_YearsToMaturityText, Insert("<YearsToMaturityText>"));
+    EXPECT_EQ(problem.m_CouponRateText, Insert("<CouponRateText>"));
+    EXPECT_EQ(problem.m_CouponPaymentText, Insert("<CouponPaymentText>"));
+    EXPECT_EQ(problem.m_MarketYieldText, Insert("<MarketYieldText>"));
+    EXPECT_EQ(problem.m_BondPriceText, Insert("<BondPriceText>"));
+    EXPECT_EQ(problem.m_YearsToCallText, Insert("<YearsToCallText>"));
+    EXPECT_EQ(problem.m_CallPriceText, Insert("<CallPriceText>"));
+    EXPECT_EQ(problem.m_HorizonYearsText, Insert("<HorizonYearsText>"));
+    EXPECT_EQ(problem.m_HorizonYieldText, Insert("<HorizonYieldText>"));
+    EXPECT_EQ(problem.m_ReinvestmentRateText, Insert("<ReinvestmentRateText>"));
+    EXPECT_EQ(problem.CorpName(), Insert("<Corp>"));
+    EXPECT_EQ(problem.PersonName(), Insert("<Name>"));
     ExpectNoInsertInsideAnother();
 }
 
@@ -262,14 +262,14 @@ TEST_F(BondYieldWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQue
 
 TEST_F(BondYieldWordings, NoWordingQuotesTheAnswerOfItsSubTopic) {
     const std::pair<std::int16_t, const std::string&> answers[] = {
-        {1100, bond.m_CurrentYieldText},
-        {1101, bond.m_YieldToMaturityText},
-        {1102, bond.m_EquivalentAnnualYieldText},
-        {1103, bond.m_YieldToCallText},
-        {1104, bond.m_YieldToWorstText},
-        {1105, bond.m_TotalReturnToMaturityText},
-        {1106, bond.m_SalePriceText},
-        {1107, bond.m_TotalReturnToHorizonText},
+        {1100, problem.m_CurrentYieldText},
+        {1101, problem.m_YieldToMaturityText},
+        {1102, problem.m_EquivalentAnnualYieldText},
+        {1103, problem.m_YieldToCallText},
+        {1104, problem.m_YieldToWorstText},
+        {1105, problem.m_TotalReturnToMaturityText},
+        {1106, problem.m_SalePriceText},
+        {1107, problem.m_TotalReturnToHorizonText},
     };
     for (const auto& [id, answer] : answers) {
         ASSERT_FALSE(answer.empty());
@@ -315,7 +315,7 @@ TEST_F(BondYieldWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoText) {
         const std::int16_t past = static_cast<std::int16_t>(WordingsOf(id) + 1);
         for (const std::int16_t wording :
              {past, std::int16_t{6}, std::int16_t{0}, std::int16_t{-1}}) {
-            ExpectAPlainBoxAndNoText(id, wording);
+            ExpectAPlainBoxAndNoText(id, wording, "CBV");
         }
     }
 }

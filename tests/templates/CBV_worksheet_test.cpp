@@ -5,13 +5,13 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/TestableCBV.h"
+#include "templates/WorksheetTest.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
-#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,6 +25,7 @@ namespace {
 
 using test::RecordingEquationForm;
 using test::TestableCBV;
+using test::Typed;
 
 // --- The fields a worksheet starts from -------------------------------------------------------
 
@@ -105,22 +106,6 @@ void FillFieldsDistinctly(TestableCBV& t) {
             t.*std::get<WholeField>(field) = static_cast<std::int16_t>(3 * k);
         }
     }
-}
-
-// A variant with the type it holds, so that 30 and 30.0 do not pass for each other.
-std::string Typed(const Variant& v) {
-    std::ostringstream out;
-    out.precision(std::numeric_limits<double>::max_digits10);
-    if (const auto* w = std::get_if<std::int16_t>(&v)) {
-        out << "int16 " << *w;
-    } else if (const auto* s = std::get_if<float>(&v)) {
-        out << "single " << *s;
-    } else if (const auto* d = std::get_if<double>(&v)) {
-        out << "double " << *d;
-    } else {
-        out << "other " << VariantToDouble(v);
-    }
-    return out.str();
 }
 
 // --- The layout tables ------------------------------------------------------------------------

@@ -1,16 +1,15 @@
 #include "templates/equity/CCAPM.h"
 
-#include "core/CFile.h"
 #include "core/CNameList.h"
 #include "platform/Numbers.h"
-#include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/DrawTest.h"
+#include "templates/RecordTest.h"
 #include "templates/TestableCCAPM.h"
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,42 +17,21 @@
 namespace marovin {
 namespace {
 
+using test::Cell;
+using test::CountingRandom;
+using test::kTop;
+using test::OnGrid;
+using test::Options;
+using test::RoundTrip;
 using test::TestableCCAPM;
 
 constexpr std::int16_t kFirstId = 2000;
 constexpr std::int16_t kLastId = 2008;
 constexpr std::int16_t kBuyOrSell = 2005;
 
-// The draw that makes Int(n * u) equal `cell`, from the middle of the cell, and the largest
-// draw there is.
-float Cell(double cell, double n) {
-    return static_cast<float>((cell + 0.5) / n);
-}
-const float kTop = std::nextafter(1.0f, 0.0f);
-
-bool OnGrid(double value, double first, double last, double step) {
-    const double steps = (value - first) / step;
-    return value >= first - 1e-4 && value <= last + 1e-4 &&
-           std::abs(steps - std::round(steps)) < 1e-3;
-}
-
 bool IsPortfolio(std::int16_t id) {
     return id >= 2006 && id <= 2008;
 }
-
-// Counts the draws of a seeded generator, to tell how many one problem took.
-class CountingRandom final : public RandomSource {
-public:
-    explicit CountingRandom(std::uint32_t seed) : m_inner(seed) {}
-    float Next() override {
-        ++draws;
-        return m_inner.Next();
-    }
-    int draws = 0;
-
-private:
-    SeededRandom m_inner;
-};
 
 // The results of a problem against its drawn values: the CAPM line through the risk-free rate
 // with the premium as its slope, and the portfolio beta as the weighted mean of its assets.
@@ -390,14 +368,6 @@ const std::vector<std::pair<std::int16_t, float TestableCCAPM::*>>& NumberAnswer
     return fields;
 }
 
-std::vector<std::string> Options(TestableCCAPM& t) {
-    std::vector<std::string> options;
-    for (std::int16_t a = 0; a < t.numAns(); ++a) {
-        options.push_back(t.FormatAnswer(a));
-    }
-    return options;
-}
-
 class CAPMAnswers : public test::MarovinTest {};
 
 TEST_F(CAPMAnswers, EachIdAnswersWithItsResult) {
@@ -583,10 +553,7 @@ TEST_F(CAPMAnswers, TheCorrectSlotIsDrawnEvenlyAndHoldsTheResult) {
 // --- The record -----------------------------------------------------------------------------
 
 // Where each stored number stands in the block, counted from its first byte.
-template <typename T> struct Stored {
-    int offset;
-    T TestableCCAPM::*field;
-};
+template <typename T> using Stored = test::Stored<TestableCCAPM, T>;
 
 const std::vector<Stored<std::int16_t>>& StoredIntegers() {
     static const std::vector<Stored<std::int16_t>> fields = {
@@ -609,34 +576,8 @@ const std::vector<Stored<float>>& StoredSingles() {
     return fields;
 }
 
-template <typename T> T At(const std::string& bytes, int offset) {
-    T value{};
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
 class CAPMRecord : public test::MarovinTest {
 protected:
-    // Writes t as a record of a new temporary problem file and reads it back into `back`, as the
-    // problem window does: the id set first, no draw taken. False when the read did not end
-    // where the record does.
-    bool RoundTrip(TestableCCAPM& t, TestableCCAPM& back) {
-        CFile file;
-        file.OpenFileTempSave();
-        test::RecordingAnswerMarkers window(t.numAns());
-        file.FileOutProblemBinary(&window, t, 1);
-        file.AdjustOpenFilePtr(); // back to the start of the record just written
-        std::string code;
-        EXPECT_TRUE(file.ReadProblemFileFormName(code));
-        EXPECT_EQ(code, "CAP");
-        ScriptedRandom noDraws;
-        ScopedRandomSource guard(noDraws);
-        std::int16_t number = 0;
-        const bool whole = file.FileInProblemBinary(nullptr, back, false, number);
-        file.CloseFile();
-        return whole;
-    }
-
     test::TempFolder folder; // the run's temporary file lands here
     CNameList names;
 };
@@ -660,28 +601,14 @@ TEST_F(CAPMRecord, TheBlockHoldsEachStoredFieldAtItsOffset) {
         t.m_ProbChoice = 4;
         t.m_CorrectIdx = c.correctIdx;
         t.m_Answers = c.answers;
-        CFile file;
-        file.OpenFileTempSave();
-        const std::int32_t start = file.Position();
-        t.FileOutProblemBinary(file);
-        const std::int32_t end = file.Position();
-        const std::string name = file.Name();
-        file.CloseFile();
-
-        const std::string bytes = test::ReadBytes(name);
+        const auto [bytes, advanced] = test::WriteBlock(t);
         ASSERT_EQ(bytes.size(), 58 + c.texts.size());
-        EXPECT_EQ(end - start, static_cast<std::int32_t>(bytes.size()));
+        EXPECT_EQ(advanced, static_cast<std::int32_t>(bytes.size()));
         // The id, little-endian, as written; the reader passes over it.
         EXPECT_EQ(static_cast<unsigned char>(bytes[0]), c.id & 0xFF);
         EXPECT_EQ(static_cast<unsigned char>(bytes[1]), c.id >> 8);
-        for (const Stored<std::int16_t>& s : StoredIntegers()) {
-            SCOPED_TRACE(s.offset);
-            EXPECT_EQ(At<std::int16_t>(bytes, s.offset), t.*s.field);
-        }
-        for (const Stored<float>& s : StoredSingles()) {
-            SCOPED_TRACE(s.offset);
-            EXPECT_EQ(At<float>(bytes, s.offset), t.*s.field) << "a record keeps every bit";
-        }
+        test::ExpectStoredAtTheirOffsets(bytes, t, StoredIntegers());
+        test::ExpectStoredAtTheirOffsets(bytes, t, StoredSingles());
         EXPECT_EQ(bytes.substr(58), c.texts);
     }
 }
@@ -699,15 +626,11 @@ TEST_F(CAPMRecord, AProblemReadBackIsTheProblemWritten) {
         TestableCCAPM back;
         back.SetListObject(&names);
         back.setTemplateId(id);
-        EXPECT_TRUE(RoundTrip(t, back)) << "the block read is as long as the block written";
+        EXPECT_TRUE(RoundTrip(t, back, "CAP")) << "the block read is as long as the block written";
 
         EXPECT_EQ(back.templateId(), id);
-        for (const Stored<std::int16_t>& s : StoredIntegers()) {
-            EXPECT_EQ(back.*s.field, t.*s.field) << "offset " << s.offset;
-        }
-        for (const Stored<float>& s : StoredSingles()) {
-            EXPECT_EQ(back.*s.field, t.*s.field) << "offset " << s.offset;
-        }
+        test::ExpectStoredAlike(back, t, StoredIntegers());
+        test::ExpectStoredAlike(back, t, StoredSingles());
         EXPECT_EQ(back.ProblemChoice(), t.ProblemChoice());
         EXPECT_EQ(back.CorrectIdx(), t.CorrectIdx());
         EXPECT_EQ(back.m_Answers, t.m_Answers);
@@ -724,7 +647,7 @@ TEST_F(CAPMRecord, TheIdInTheBlockIsPassedOver) {
     t.m_Answers = {"5.23", "4.184", "6.799", "3.661"};
     TestableCCAPM back;
     back.setTemplateId(2004);
-    EXPECT_TRUE(RoundTrip(t, back));
+    EXPECT_TRUE(RoundTrip(t, back, "CAP"));
     EXPECT_EQ(back.templateId(), 2004);
     EXPECT_EQ(back.FormatAnswer(0), "5.230");
 }

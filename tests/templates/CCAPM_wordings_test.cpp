@@ -1,14 +1,11 @@
 #include "core/CNameList.h"
-#include "core/ProgramFolders.h"
 #include "platform/Dialogs.h"
-#include "platform/Random.h"
-#include "support/Fakes.h"
 #include "support/MarovinTest.h"
-#include "templates/BondWordingTest.h" // the helpers of the wording lists
+#include "templates/ReferencePagesTest.h"
 #include "templates/TemplateBase.h"
 #include "templates/TestableCCAPM.h"
+#include "templates/WordingTest.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -18,13 +15,10 @@
 namespace marovin {
 namespace {
 
-using test::Count;
 using test::FurtherWording;
 using test::kCorpIdx;
 using test::kNameIdx;
-using test::Placeholders;
 using test::QuotedWording;
-using test::ReplaceAll;
 using test::TestableCCAPM;
 
 constexpr std::int16_t kCapmIds[] = {2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008};
@@ -111,34 +105,31 @@ TEST_F(CAPMDisplayTexts, ZeroWeightsAndAZeroBetaStillReadAsNumbers) {
 // for (27 x 1.348 - 34 x 0.113 + 39 x 0.763) / 100 = 0.62311. Ids 2000-2005 keep the three
 // weights, which their questions must not show. No text is found inside another or inside the
 // fixed words.
-class CAPMWordings : public test::MarovinTest {
+class CAPMWordings : public test::WordingTestOf<TestableCCAPM> {
 protected:
-    using Inserts = std::vector<std::pair<std::string, std::string>>;
-
     CAPMWordings() {
-        capm.SetListObject(&names);
-        capm.m_CorpIdx = kCorpIdx;
-        capm.m_NameIdx = kNameIdx;
-        capm.m_TBill = 4.37f;
-        capm.m_MktRate = 13.82f;
-        capm.m_Prem = 9.45f;
-        capm.m_Ret = 16.58f;
-        capm.m_Forecast = 14.96f;
-        capm.m_Decision = 2;
-        capm.m_Beta = (16.58f - 4.37f) / (13.82f - 4.37f);
-        capm.m_Beta1 = 1.348f;
-        capm.m_Beta2 = -0.113f;
-        capm.m_Beta3 = 0.763f;
+        problem.m_CorpIdx = kCorpIdx;
+        problem.m_NameIdx = kNameIdx;
+        problem.m_TBill = 4.37f;
+        problem.m_MktRate = 13.82f;
+        problem.m_Prem = 9.45f;
+        problem.m_Ret = 16.58f;
+        problem.m_Forecast = 14.96f;
+        problem.m_Decision = 2;
+        problem.m_Beta = (16.58f - 4.37f) / (13.82f - 4.37f);
+        problem.m_Beta1 = 1.348f;
+        problem.m_Beta2 = -0.113f;
+        problem.m_Beta3 = 0.763f;
         UseProblemOf(2007);
     }
 
     void UseProblemOf(std::int16_t id) {
         const bool twoStocks = id == 2006;
-        capm.m_X1 = twoStocks ? 35 : 27;
-        capm.m_X2 = twoStocks ? 65 : 34;
-        capm.m_X3 = twoStocks ? 0 : 39;
-        capm.m_BetaP = twoStocks ? 0.39835f : 0.62311f;
-        capm.FormatForVars();
+        problem.m_X1 = twoStocks ? 35 : 27;
+        problem.m_X2 = twoStocks ? 65 : 34;
+        problem.m_X3 = twoStocks ? 0 : 39;
+        problem.m_BetaP = twoStocks ? 0.39835f : 0.62311f;
+        problem.FormatForVars();
         inserts = {
             {"<T-bill rate>", "4.37%"},
             {"<market return>", "13.82%"},
@@ -161,61 +152,11 @@ protected:
         };
     }
 
-    std::string Question(std::int16_t id, std::int16_t wording) {
+    // The weights and the portfolio beta are the id's: set them before asking.
+    std::string Question(std::int16_t id, std::int16_t wording) override {
         UseProblemOf(id);
-        capm.setTemplateId(id);
-        capm.setProblemChoice(wording);
-        return capm.GenerateQuestion();
+        return WordingTestOf::Question(id, wording);
     }
-
-    std::string Fill(std::string text) const {
-        for (const auto& [placeholder, value] : inserts) {
-            text = ReplaceAll(text, placeholder, value);
-        }
-        return text;
-    }
-
-    const std::string& Insert(const std::string& placeholder) const {
-        const auto at = std::find_if(inserts.begin(), inserts.end(),
-                                     [&](const auto& entry) { return entry.first == placeholder; });
-        if (at == inserts.end()) {
-            ADD_FAILURE() << "no placeholder " << placeholder;
-            static const std::string none;
-            return none;
-        }
-        return at->second;
-    }
-
-    // The question ends the text after a sentence or two that give the listed texts in order
-    // and no other, one blank between sentences.
-    void ExpectGivesInOrderAndAsks(const std::string& text, const FurtherWording& w) const {
-        const std::string asks = Fill(w.asks);
-        ASSERT_GT(text.size(), asks.size()) << text;
-        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
-
-        const std::vector<std::string> gives = Placeholders(w.gives);
-        std::size_t previous = 0;
-        for (std::size_t k = 0; k < gives.size(); ++k) {
-            const std::size_t first = text.find(Insert(gives[k]));
-            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
-            if (k > 0) {
-                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
-            }
-            previous = first;
-        }
-        for (const auto& [placeholder, value] : inserts) {
-            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
-                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
-            }
-        }
-        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
-        EXPECT_EQ(text.find("  "), std::string::npos) << text;
-        EXPECT_NE(text.front(), ' ');
-    }
-
-    CNameList names;
-    TestableCCAPM capm;
-    Inserts inserts;
 };
 
 TEST_F(CAPMWordings, TheFixtureProblemReadsAsItsPlaceholders) {
@@ -223,32 +164,26 @@ TEST_F(CAPMWordings, TheFixtureProblemReadsAsItsPlaceholders) {
         SCOPED_TRACE(id);
         UseProblemOf(id);
         const std::pair<const char*, const std::string&> texts[] = {
-            {"<T-bill rate>", capm.m_TBillText},
-            {"<market return>", capm.m_MktRateText},
-            {"<market premium>", capm.m_PremText},
-            {"<expected return>", capm.m_RetText},
-            {"<forecast return>", capm.m_ForecastText},
-            {"<beta>", capm.m_BetaText},
-            {"<beta 1>", capm.m_Beta1Text},
-            {"<beta 2>", capm.m_Beta2Text},
-            {"<beta 3>", capm.m_Beta3Text},
-            {"<weight 1>", capm.m_X1Text},
-            {"<weight 2>", capm.m_X2Text},
-            {"<weight 3>", capm.m_X3Text},
-            {"<portfolio beta>", capm.m_BetaPText},
-            {"<corporation>", capm.CorpName()},
-            {"<person>", capm.PersonName()},
+            {"<T-bill rate>", problem.m_TBillText},
+            {"<market return>", problem.m_MktRateText},
+            {"<market premium>", problem.m_PremText},
+            {"<expected return>", problem.m_RetText},
+            {"<forecast return>", problem.m_ForecastText},
+            {"<beta>", problem.m_BetaText},
+            {"<beta 1>", problem.m_Beta1Text},
+            {"<beta 2>", problem.m_Beta2Text},
+            {"<beta 3>", problem.m_Beta3Text},
+            {"<weight 1>", problem.m_X1Text},
+            {"<weight 2>", problem.m_X2Text},
+            {"<weight 3>", problem.m_X3Text},
+            {"<portfolio beta>", problem.m_BetaPText},
+            {"<corporation>", problem.CorpName()},
+            {"<person>", problem.PersonName()},
         };
         for (const auto& [placeholder, text] : texts) {
             EXPECT_EQ(text, Insert(placeholder)) << placeholder;
         }
-        for (const auto& [p, value] : inserts) {
-            for (const auto& [other, otherValue] : inserts) {
-                if (p != other) {
-                    EXPECT_EQ(otherValue.find(value), std::string::npos) << p << " in " << other;
-                }
-            }
-        }
+        ExpectNoInsertInsideAnother();
     }
 }
 
@@ -299,11 +234,7 @@ TEST_F(CAPMWordings, FirstWordingsReadExactlyAsQuoted) {
          "proportions of <weight 1>, <weight 2>, and <weight 3>, what is the beta of the third "
          "stock?"},
     };
-    for (const QuotedWording& q : quoted) {
-        SCOPED_TRACE(q.id);
-        const std::string text = Question(q.id, q.wording);
-        EXPECT_EQ(text, Fill(q.text));
-    }
+    ExpectReadAsQuoted(quoted);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -410,53 +341,30 @@ TEST_F(CAPMWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion
         SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
         const std::string text = Question(w.id, w.wording);
         ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
+        EXPECT_EQ(text.find("  "), std::string::npos) << "one blank between sentences: " << text;
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
 TEST_F(CAPMWordings, ARepeatedNameIsTheSameEntryEachTime) {
-    struct Case {
-        std::int16_t id;
-        std::int16_t wording;
-        const char* placeholder;
-        std::size_t times;
-    };
-    for (const Case& c : {
-             Case{2001, 4, "<corporation>", 2},
-             {2002, 3, "<corporation>", 2},
-             {2003, 1, "<corporation>", 2},
-             {2005, 1, "<corporation>", 2},
-             {2005, 3, "<corporation>", 2},
-             {2005, 4, "<person>", 2},
-             {2006, 5, "<person>", 2},
-             {2000, 1, "<corporation>", 1},
-             {2002, 5, "<person>", 1},
-         }) {
-        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
-        const std::string text = Question(c.id, c.wording); // sets the texts Insert reads
-        EXPECT_EQ(Count(text, Insert(c.placeholder)), c.times);
-    }
+    ExpectOccurrences({
+        {2001, 4, "<corporation>", 2},
+        {2002, 3, "<corporation>", 2},
+        {2003, 1, "<corporation>", 2},
+        {2005, 1, "<corporation>", 2},
+        {2005, 3, "<corporation>", 2},
+        {2005, 4, "<person>", 2},
+        {2006, 5, "<person>", 2},
+        {2000, 1, "<corporation>", 1},
+        {2002, 5, "<person>", 1},
+    });
 }
 
-// The builders only read: a question asked again reads the same and takes no random number (a
-// scripted source with no draws would throw).
 TEST_F(CAPMWordings, AQuestionAskedAgainReadsTheSameAndDrawsNothing) {
-    ScriptedRandom noDraws;
-    ScopedRandomSource guard(noDraws);
-    for (const std::int16_t id : kCapmIds) {
-        for (std::int16_t wording = 1; wording <= 5; ++wording) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            std::string first;
-            std::string second;
-            EXPECT_NO_THROW(first = Question(id, wording));
-            EXPECT_NO_THROW(second = capm.GenerateQuestion());
-            EXPECT_EQ(first, second);
-        }
-    }
+    ExpectAskedAgainTheSameWithoutDraws(kCapmIds, 5);
 }
 
 TEST_F(CAPMWordings, EveryIdAsksThroughItsOwnBuilder) {
-    using Builder = std::string (TestableCCAPM::*)(std::int16_t) const;
     const std::pair<std::int16_t, Builder> builders[] = {
         {2000, &TestableCCAPM::QuestionRiskFreeRate},
         {2001, &TestableCCAPM::QuestionMarketRate},
@@ -470,12 +378,7 @@ TEST_F(CAPMWordings, EveryIdAsksThroughItsOwnBuilder) {
     };
     EXPECT_EQ(std::size(builders), std::size(kCapmIds));
     for (const auto& [id, builder] : builders) {
-        for (std::int16_t wording = 1; wording <= capm.NumProbs(); ++wording) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            const std::string text = Question(id, wording);
-            EXPECT_FALSE(text.empty());
-            EXPECT_EQ(text, (capm.*builder)(wording));
-        }
+        ExpectAsksThrough(id, builder, problem.NumProbs());
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }
@@ -495,10 +398,7 @@ TEST_F(CAPMWordings, WithoutNameTablesTheNamesAreEmpty) {
 TEST_F(CAPMWordings, NumbersOutsideOneToFiveAreAnInternalErrorAndGiveNoText) {
     for (const std::int16_t id : kCapmIds) {
         for (const std::int16_t wording : {std::int16_t{0}, std::int16_t{6}, std::int16_t{-1}}) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            dialogs.Clear();
-            EXPECT_EQ(Question(id, wording), "");
-            EXPECT_EQ(dialogs.Shown(), std::vector<Message>{kIncorrectWording});
+            ExpectNoTextAndShown(id, wording, {kIncorrectWording});
         }
     }
 }
@@ -506,20 +406,15 @@ TEST_F(CAPMWordings, NumbersOutsideOneToFiveAreAnInternalErrorAndGiveNoText) {
 TEST_F(CAPMWordings, IdsOutsideTheClassAreAnInternalError) {
     for (const std::int16_t id :
          {std::int16_t{1999}, std::int16_t{2009}, std::int16_t{1000}, std::int16_t{-1}}) {
-        SCOPED_TRACE(id);
-        dialogs.Clear();
-        EXPECT_EQ(Question(id, 1), "");
-        EXPECT_EQ(dialogs.Shown(), std::vector<Message>{UnknownId("GenerateQuestion")});
+        ExpectNoTextAndShown(id, 1, {UnknownId("GenerateQuestion")});
     }
 }
 
 // --- Reference pages ------------------------------------------------------------------------
 
-using CAPMReferencePages = test::MarovinTest;
+using CAPMReferencePages = test::ReferencePagesTest;
 
 TEST_F(CAPMReferencePages, HelpAndTextPagesByTemplateId) {
-    Folders().ZavHelpPath = "/opt/marovin/zavhelp/";
-    Folders().ZavTextPath = "/opt/marovin/zavtext/";
     struct Case {
         std::int16_t id;
         const char* help;
@@ -542,21 +437,13 @@ TEST_F(CAPMReferencePages, HelpAndTextPagesByTemplateId) {
         dialogs.Clear();
         TestableCCAPM t;
         t.setTemplateId(c.id);
-        test::RecordingReferencePage help;
-        test::RecordingReferencePage text;
-        EXPECT_TRUE(t.DisplayZavHelp(help));
-        EXPECT_TRUE(t.DisplayZavText(text));
-        EXPECT_EQ(help.calls, (std::vector<std::string>{"ZavHelp", "Page", "Show"}));
-        EXPECT_EQ(help.page, std::string("file:///opt/marovin/zavhelp/") + c.help);
-        EXPECT_EQ(text.calls, (std::vector<std::string>{"ZavText", "Page", "Show"}));
-        EXPECT_EQ(text.page, std::string("file:///opt/marovin/zavtext/") + c.text);
+        ExpectPages(t, c.help, c.text);
         const std::vector<Message> expected =
             CCAPM::Serves(c.id)
                 ? std::vector<Message>{}
                 : std::vector<Message>{UnknownId("DisplayZavHelp"), UnknownId("DisplayZavText")};
         EXPECT_EQ(dialogs.Shown(), expected);
     }
-    Folders() = ProgramFolders{};
 }
 
 } // namespace

@@ -6,14 +6,13 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/TestableCCAPM.h"
+#include "templates/WorksheetTest.h"
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +22,7 @@ namespace {
 
 using test::RecordingEquationForm;
 using test::TestableCCAPM;
+using test::Typed;
 
 // --- The fields a worksheet starts from -------------------------------------------------------
 
@@ -56,22 +56,6 @@ void FillFieldsDistinctly(TestableCCAPM& t) {
         }
     }
     t.m_Forecast = 99.0f;
-}
-
-// A variant with the type it holds, so that 30 and 30.0 do not pass for each other.
-std::string Typed(const Variant& v) {
-    std::ostringstream out;
-    out.precision(std::numeric_limits<double>::max_digits10);
-    if (const auto* w = std::get_if<std::int16_t>(&v)) {
-        out << "int16 " << *w;
-    } else if (const auto* s = std::get_if<float>(&v)) {
-        out << "single " << *s;
-    } else if (const auto* d = std::get_if<double>(&v)) {
-        out << "double " << *d;
-    } else {
-        out << "other " << VariantToDouble(v);
-    }
-    return out.str();
 }
 
 // --- The layouts, written out from the declaration tables -------------------------------------

@@ -1,17 +1,16 @@
 #include "templates/bond/CIR.h"
 
-#include "core/CFile.h"
 #include "core/CNameList.h"
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
-#include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/DrawTest.h"
+#include "templates/RecordTest.h"
 #include "templates/TestableCIR.h"
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +18,12 @@
 namespace marovin {
 namespace {
 
+using test::Cell;
+using test::CountingRandom;
+using test::kTop;
+using test::OnGrid;
+using test::Options;
+using test::RoundTrip;
 using test::TestableCIR;
 using Curve = CIR::Curve;
 
@@ -32,19 +37,6 @@ constexpr std::array<std::int16_t, 3> kArbitrageIds = {1308, 1309, 1310};
 
 bool IsArbitrage(std::int16_t id) {
     return id >= 1308 && id <= 1310;
-}
-
-// The draw that makes Int(n * u) equal `cell`, from the middle of the cell, and the largest
-// draw there is.
-float Cell(double cell, double n) {
-    return static_cast<float>((cell + 0.5) / n);
-}
-const float kTop = std::nextafter(1.0f, 0.0f);
-
-bool OnGrid(double value, double first, double last, double step) {
-    const double steps = (value - first) / step;
-    return value >= first - 1e-4 && value <= last + 1e-4 &&
-           std::abs(steps - std::round(steps)) < 1e-3;
 }
 
 // Whether a rate is a whole number of hundredths of a percent, as a rounded rate must be.
@@ -78,20 +70,6 @@ Curve CurveOf(std::initializer_list<float> rates) {
     }
     return curve;
 }
-
-// Counts the draws of a seeded generator, to tell how many one problem took.
-class CountingRandom final : public RandomSource {
-public:
-    explicit CountingRandom(std::uint32_t seed) : m_inner(seed) {}
-    float Next() override {
-        ++draws;
-        return m_inner.Next();
-    }
-    int draws = 0;
-
-private:
-    SeededRandom m_inner;
-};
 
 // --- Calculations -----------------------------------------------------------------------------
 
@@ -655,14 +633,6 @@ float Expected(const TestableCIR& t, const NumberAnswer& a) {
     return a.field ? t.*a.field : (t.*a.curve)[a.period];
 }
 
-std::vector<std::string> Options(TestableCIR& t) {
-    std::vector<std::string> options;
-    for (std::int16_t a = 0; a < t.numAns(); ++a) {
-        options.push_back(t.FormatAnswer(a));
-    }
-    return options;
-}
-
 class TermStructureAnswers : public test::MarovinTest {};
 
 TEST_F(TermStructureAnswers, EachIdAnswersWithItsResult) {
@@ -876,36 +846,6 @@ std::string ExpectedBlock(const TestableCIR& t) {
 
 class TermStructureRecord : public test::MarovinTest {
 protected:
-    // Writes t as a record of a new temporary problem file and reads it back into `back`, as the
-    // problem window does: the id set first, no draw taken. False when the read did not end
-    // where the record does.
-    bool RoundTrip(TestableCIR& t, TestableCIR& back) {
-        CFile file;
-        file.OpenFileTempSave();
-        test::RecordingAnswerMarkers window(t.numAns());
-        file.FileOutProblemBinary(&window, t, 1);
-        file.AdjustOpenFilePtr(); // back to the start of the record just written
-        std::string code;
-        EXPECT_TRUE(file.ReadProblemFileFormName(code));
-        EXPECT_EQ(code, "IR1");
-        ScriptedRandom noDraws;
-        ScopedRandomSource guard(noDraws);
-        std::int16_t number = 0;
-        const bool whole = file.FileInProblemBinary(nullptr, back, false, number);
-        file.CloseFile();
-        return whole;
-    }
-
-    // The bytes FileOutProblemBinary writes for t.
-    static std::string Written(TestableCIR& t) {
-        CFile file;
-        file.OpenFileTempSave();
-        t.FileOutProblemBinary(file);
-        const std::string name = file.Name();
-        file.CloseFile();
-        return test::ReadBytes(name);
-    }
-
     test::TempFolder folder; // the run's temporary files land here
     CNameList names;
 };
@@ -931,7 +871,7 @@ TEST_F(TermStructureRecord, TheBlockIsLaidOutFieldByField) {
         t.m_ProbChoice = 4;
         t.m_CorrectIdx = c.correctIdx;
         t.m_Answers = c.answers;
-        const std::string bytes = Written(t);
+        const std::string bytes = test::WriteBlock(t).bytes;
         EXPECT_EQ(bytes.size(), kFixedBytes + c.texts.size());
         EXPECT_EQ(bytes, ExpectedBlock(t));
         // The action sits between the curves and the names.
@@ -953,7 +893,7 @@ TEST_F(TermStructureRecord, AProblemReadBackIsTheProblemWritten) {
         TestableCIR back;
         back.SetListObject(&names);
         back.setTemplateId(id);
-        EXPECT_TRUE(RoundTrip(t, back)) << "the block read is as long as the block written";
+        EXPECT_TRUE(RoundTrip(t, back, "IR1")) << "the block read is as long as the block written";
         back.FormatForVars();
 
         EXPECT_EQ(ExpectedBlock(back), ExpectedBlock(t));
@@ -980,7 +920,7 @@ TEST_F(TermStructureRecord, TheStoredIdIsTakenAndTheOptionCountKept) {
     t.m_Answers = {kBuy, kSell, "5.21", "4.17"};
     TestableCIR back;
     back.setTemplateId(1301);
-    EXPECT_TRUE(RoundTrip(t, back));
+    EXPECT_TRUE(RoundTrip(t, back, "IR1"));
     EXPECT_EQ(back.templateId(), 1308);
     EXPECT_EQ(back.numAns(), 4);
     EXPECT_EQ(back.m_Answers, t.m_Answers);

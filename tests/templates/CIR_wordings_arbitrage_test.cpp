@@ -2,11 +2,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "support/MarovinTest.h"
-#include "templates/BondWordingTest.h" // the helpers of the wording lists
 #include "templates/TemplateBase.h"
 #include "templates/TestableCIR.h"
+#include "templates/WordingTest.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -22,9 +21,7 @@ using test::kCorpIdx;
 using test::kFemaleIdx;
 using test::kMaleIdx;
 using test::kNameIdx;
-using test::Placeholders;
 using test::QuotedWording;
-using test::ReplaceAll;
 using test::TestableCIR;
 
 using Builder = std::string (TestableCIR::*)(std::int16_t) const;
@@ -54,15 +51,14 @@ constexpr const char* kDataService = "Lodestar Market Data";
 // at the spot rates. The answers of the sub-topics are among the texts: 6.55 % (1311), 7.09 %
 // (1312), 7.76 % (1313), 5.89 % (1314) and 6.19 % (1315). Apart from the shared first rate no
 // text is found inside another or inside the fixed words.
-class CIRArbitrageWordings : public test::MarovinTest {
+class CIRArbitrageWordings : public test::WordingTestOf<TestableCIR> {
 protected:
     CIRArbitrageWordings() {
-        ir.SetListObject(&names);
-        ir.m_CorpIdx = kCorpIdx;
-        ir.m_NameIdx = kNameIdx;
-        ir.m_MaleIdx = kMaleIdx;
-        ir.m_FemaleIdx = kFemaleIdx;
-        ir.m_MuniIdx = kMuniIdx;
+        problem.m_CorpIdx = kCorpIdx;
+        problem.m_NameIdx = kNameIdx;
+        problem.m_MaleIdx = kMaleIdx;
+        problem.m_FemaleIdx = kFemaleIdx;
+        problem.m_MuniIdx = kMuniIdx;
         const std::array<const char*, 6> par = {"5.12%", "5.53%", "5.86%",
                                                 "6.15%", "6.39%", "6.60%"};
         const std::array<const char*, 6> spot = {"3.27%", "5.56%", "5.89%",
@@ -72,18 +68,18 @@ protected:
         const std::array<const char*, 4> market = {"5.40%", "5.70%", "5.63%", "6.23%"};
         for (std::size_t i = 0; i < 6; ++i) {
             const std::string index = std::to_string(i);
-            ir.m_ParCouponText[i] = par[i];
-            ir.m_SpotRateText[i] = spot[i];
-            ir.m_ForwardRateText[i] = forward[i];
+            problem.m_ParCouponText[i] = par[i];
+            problem.m_SpotRateText[i] = spot[i];
+            problem.m_ForwardRateText[i] = forward[i];
             inserts.emplace_back("<ParCouponText(" + index + ")>", par[i]);
             inserts.emplace_back("<SpotRateText(" + index + ")>", spot[i]);
             inserts.emplace_back("<ForwardRateText(" + index + ")>", forward[i]);
             if (i < market.size()) {
-                ir.m_MarketCouponText[i] = market[i];
+                problem.m_MarketCouponText[i] = market[i];
                 inserts.emplace_back("<MarketCouponText(" + index + ")>", market[i]);
             }
         }
-        ir.m_TreasuryPriceText = "$100.17";
+        problem.m_TreasuryPriceText = "$100.17";
         inserts.insert(inserts.end(), {
                                           {"<Corp>", names.Corp(kCorpIdx)},
                                           {"<Name>", names.Name(kNameIdx)},
@@ -96,37 +92,16 @@ protected:
                                       });
     }
 
-    std::string Question(std::int16_t id, std::int16_t wording) const {
+    // Asked of the id's builder itself, not through GenerateQuestion.
+    std::string Question(std::int16_t id, std::int16_t wording) override {
         for (const IdBuilder& b : kBuilders) {
             if (b.id == id) {
-                return (ir.*b.builder)(wording);
+                return (problem.*b.builder)(wording);
             }
         }
         ADD_FAILURE() << "no builder for " << id;
         return "";
     }
-
-    std::string Fill(std::string text) const {
-        for (const auto& [placeholder, value] : inserts) {
-            text = ReplaceAll(text, placeholder, value);
-        }
-        return text;
-    }
-
-    const std::string& Insert(const std::string& placeholder) const {
-        const auto at = std::find_if(inserts.begin(), inserts.end(),
-                                     [&](const auto& entry) { return entry.first == placeholder; });
-        if (at == inserts.end()) {
-            ADD_FAILURE() << "no placeholder " << placeholder;
-            static const std::string none;
-            return none;
-        }
-        return at->second;
-    }
-
-    CNameList names;
-    TestableCIR ir;
-    std::vector<std::pair<std::string, std::string>> inserts;
 };
 
 TEST_F(CIRArbitrageWordings, NoTextOfTheProblemIsFoundInsideAnother) {
@@ -188,10 +163,7 @@ TEST_F(CIRArbitrageWordings, QuotedWordingsReadExactly) {
          "<ForwardRateText(2)> and <ForwardRateText(3)> respectively. What is the annual 2-year "
          "theoretical spot rate?"},
     };
-    for (const QuotedWording& q : quoted) {
-        SCOPED_TRACE(testing::Message() << q.id << " wording " << q.wording);
-        EXPECT_EQ(Question(q.id, q.wording), Fill(q.text));
-    }
+    ExpectReadAsQuoted(quoted);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -209,8 +181,9 @@ TEST_F(CIRArbitrageWordings, RepeatedWordingsReadAsTheOnesTheyRepeat) {
     }
 }
 
-// A wording told by its texts and its question; `odd` holds the pieces written with irregular
-// blanks, which must stand in the text as they are and be its only doubled blanks.
+// A wording told by its texts and its question, as test::FurtherWording; `odd` holds the pieces
+// written with irregular blanks, which must stand in the text as they are and be its only doubled
+// blanks.
 struct FurtherWording {
     std::int16_t id;
     std::int16_t wording;
@@ -361,28 +334,8 @@ TEST_F(CIRArbitrageWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheir
     for (const FurtherWording& w : kFurther) {
         SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
         const std::string text = Question(w.id, w.wording);
-        const std::string asks = Fill(w.asks);
-        ASSERT_GT(text.size(), asks.size()) << text;
-        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
-
-        const std::vector<std::string> gives = Placeholders(w.gives);
-        std::vector<std::string> givenTexts;
-        std::size_t previous = 0;
-        for (std::size_t k = 0; k < gives.size(); ++k) {
-            const std::string& given = Insert(gives[k]);
-            givenTexts.push_back(given);
-            const std::size_t first = text.find(given);
-            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
-            if (k > 0) {
-                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
-            }
-            previous = first;
-        }
-        for (const auto& [placeholder, value] : inserts) {
-            if (std::find(givenTexts.begin(), givenTexts.end(), value) == givenTexts.end()) {
-                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectGivesInOrderAndAsks(text, {w.id, w.wording, w.gives, w.asks}));
         EXPECT_EQ(text.find('$'), std::string::npos) << text;
 
         std::size_t doubled = 0;
@@ -393,36 +346,25 @@ TEST_F(CIRArbitrageWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheir
             }
         }
         EXPECT_EQ(Count(text, "  "), doubled) << text;
-        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
-        EXPECT_NE(text.front(), ' ');
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
 TEST_F(CIRArbitrageWordings, ARepeatedNameIsTheSameEntryEachTime) {
-    struct Occurrences {
-        std::int16_t id;
-        std::int16_t wording;
-        const char* placeholder;
-        std::size_t times;
-    };
-    for (const Occurrences& c : {
-             Occurrences{1308, 4, "<Female>", 2},
-             {1309, 4, "<Female>", 2},
-             {1310, 4, "<Female>", 2},
-             {1311, 4, "<Female>", 2},
-             {1312, 4, "<Female>", 2},
-             {1313, 4, "<Female>", 2},
-             {1314, 3, "<Male>", 2},
-             {1315, 3, "<Male>", 2},
-             {1311, 2, "<Female>", 1},
-             {1312, 5, "<Male>", 1},
-             {1313, 7, "<Corp>", 1},
-             {1315, 3, "<Corp>", 1},
-         }) {
-        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
-        EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
-    }
+    ExpectOccurrences({
+        {1308, 4, "<Female>", 2},
+        {1309, 4, "<Female>", 2},
+        {1310, 4, "<Female>", 2},
+        {1311, 4, "<Female>", 2},
+        {1312, 4, "<Female>", 2},
+        {1313, 4, "<Female>", 2},
+        {1314, 3, "<Male>", 2},
+        {1315, 3, "<Male>", 2},
+        {1311, 2, "<Female>", 1},
+        {1312, 5, "<Male>", 1},
+        {1313, 7, "<Corp>", 1},
+        {1315, 3, "<Corp>", 1},
+    });
 }
 
 // The builders only read: a question asked again reads the same and takes no random number (a
@@ -446,12 +388,12 @@ TEST_F(CIRArbitrageWordings, AQuestionAskedAgainReadsTheSameAndDrawsNothing) {
 
 TEST_F(CIRArbitrageWordings, EveryIdAsksThroughItsOwnBuilder) {
     for (const IdBuilder& b : kBuilders) {
-        ir.setTemplateId(b.id);
-        EXPECT_EQ(ir.NumProbs(), b.wordings) << b.id;
+        problem.setTemplateId(b.id);
+        EXPECT_EQ(problem.NumProbs(), b.wordings) << b.id;
         for (std::int16_t wording = 1; wording <= b.wordings; ++wording) {
             SCOPED_TRACE(testing::Message() << b.id << " wording " << wording);
-            ir.setProblemChoice(wording);
-            EXPECT_EQ(ir.GenerateQuestion(), Question(b.id, wording));
+            problem.setProblemChoice(wording);
+            EXPECT_EQ(problem.GenerateQuestion(), Question(b.id, wording));
         }
     }
     EXPECT_TRUE(dialogs.Texts().empty());
@@ -464,16 +406,13 @@ TEST_F(CIRArbitrageWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoText
         const std::int16_t past = static_cast<std::int16_t>(b.wordings + 1);
         for (const std::int16_t wording :
              {past, std::int16_t{10}, std::int16_t{0}, std::int16_t{-1}, std::int16_t{32767}}) {
-            SCOPED_TRACE(testing::Message() << b.id << " wording " << wording);
-            dialogs.Clear();
-            EXPECT_EQ(Question(b.id, wording), "");
-            EXPECT_EQ(dialogs.Shown(), std::vector<Message>{incorrect});
+            ExpectNoTextAndShown(b.id, wording, {incorrect});
         }
         // Asked for wording 0, the class reports the number before the builder does.
         dialogs.Clear();
-        ir.setTemplateId(b.id);
-        ir.setProblemChoice(0);
-        EXPECT_EQ(ir.GenerateQuestion(), "");
+        problem.setTemplateId(b.id);
+        problem.setProblemChoice(0);
+        EXPECT_EQ(problem.GenerateQuestion(), "");
         EXPECT_EQ(dialogs.Shown(),
                   (std::vector<Message>{
                       {"CIR:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle}, incorrect}));

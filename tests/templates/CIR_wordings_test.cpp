@@ -1,12 +1,10 @@
 #include "core/CNameList.h"
-#include "core/ProgramFolders.h"
 #include "platform/Dialogs.h"
-#include "platform/Random.h"
-#include "support/Fakes.h"
 #include "support/MarovinTest.h"
-#include "templates/BondWordingTest.h" // the helpers of the wording lists
+#include "templates/ReferencePagesTest.h"
 #include "templates/TemplateBase.h"
 #include "templates/TestableCIR.h"
+#include "templates/WordingTest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,9 +22,7 @@ using test::kCorpIdx;
 using test::kFemaleIdx;
 using test::kMaleIdx;
 using test::kNameIdx;
-using test::Placeholders;
 using test::QuotedWording;
-using test::ReplaceAll;
 using test::TestableCIR;
 
 constexpr std::int16_t kMuniIdx = 1;
@@ -41,7 +37,6 @@ std::int16_t WordingsOf(std::int16_t id) {
 }
 
 const Message kInvalidChoice{"CIR:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle};
-const Message kIncorrectWording{"Incorrect problem number", kProgramTitle};
 const Message kUndefinedTemplate{"Undefined template", kProgramTitle};
 
 // --- Display texts --------------------------------------------------------------------------
@@ -134,34 +129,33 @@ TEST_F(CIRDisplayTexts, ANewObjectReadsZerosAndNoDecision) {
 // at 7.83 %, a 31.4 % tax rate, and the first six periods of the curves. The answers of the
 // sub-topics are set too, for a question must never quote its own; 1301's relative spread
 // (20.95 %) sits inside the ratio (120.95 %), so the answers are kept out of the inserts.
-class CIRSpreadWordings : public test::MarovinTest {
+class CIRSpreadWordings : public test::WordingTestOf<TestableCIR> {
 protected:
     CIRSpreadWordings() {
-        ir.SetListObject(&names);
-        ir.m_CorpIdx = kCorpIdx;
-        ir.m_NameIdx = kNameIdx;
-        ir.m_MaleIdx = kMaleIdx;
-        ir.m_FemaleIdx = kFemaleIdx;
-        ir.m_MuniIdx = kMuniIdx;
-        ir.m_BondYield = 9.47f;
-        ir.m_TreasuryYield = 7.83f;
-        ir.m_TaxRate = 31.4f;
-        ir.m_YieldSpreadBP = 164.0f;
-        ir.m_RelativeSpread = 20.94508f;
-        ir.m_YieldRatio = 120.9451f;
-        ir.m_AfterTaxYield = 6.49642f;
-        ir.m_EquivTaxableYield = 13.80466f;
+        problem.m_CorpIdx = kCorpIdx;
+        problem.m_NameIdx = kNameIdx;
+        problem.m_MaleIdx = kMaleIdx;
+        problem.m_FemaleIdx = kFemaleIdx;
+        problem.m_MuniIdx = kMuniIdx;
+        problem.m_BondYield = 9.47f;
+        problem.m_TreasuryYield = 7.83f;
+        problem.m_TaxRate = 31.4f;
+        problem.m_YieldSpreadBP = 164.0f;
+        problem.m_RelativeSpread = 20.94508f;
+        problem.m_YieldRatio = 120.9451f;
+        problem.m_AfterTaxYield = 6.49642f;
+        problem.m_EquivTaxableYield = 13.80466f;
         const float spot[] = {3.12f, 5.21f, 5.64f, 5.95f, 6.22f, 6.47f};
         const float par[] = {4.73f, 5.19f, 5.58f, 5.87f, 6.13f, 6.36f};
         const float forward[] = {3.12f, 7.34f, 6.51f, 6.88f, 7.29f, 7.72f};
         const float market[] = {4.91f, 5.02f, 5.77f, 5.69f, 6.31f, 6.18f};
         for (std::size_t i = 0; i < std::size(spot); ++i) {
-            ir.m_SpotRate[i] = spot[i];
-            ir.m_ParCoupon[i] = par[i];
-            ir.m_ForwardRate[i] = forward[i];
-            ir.m_MarketCoupon[i] = market[i];
+            problem.m_SpotRate[i] = spot[i];
+            problem.m_ParCoupon[i] = par[i];
+            problem.m_ForwardRate[i] = forward[i];
+            problem.m_MarketCoupon[i] = market[i];
         }
-        ir.FormatForVars();
+        problem.FormatForVars();
         inserts = {
             {"<BondYieldText>", "9.47%"},
             {"<TreasuryYieldText>", "7.83%"},
@@ -194,88 +188,27 @@ protected:
             {"<financial data service>", kDataService},
         };
     }
-
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        ir.setTemplateId(id);
-        ir.setProblemChoice(wording);
-        return ir.GenerateQuestion();
-    }
-
-    std::string Fill(std::string text) const {
-        for (const auto& [placeholder, value] : inserts) {
-            text = ReplaceAll(text, placeholder, value);
-        }
-        return text;
-    }
-
-    const std::string& Insert(const std::string& placeholder) const {
-        const auto at = std::find_if(inserts.begin(), inserts.end(),
-                                     [&](const auto& entry) { return entry.first == placeholder; });
-        if (at == inserts.end()) {
-            ADD_FAILURE() << "no placeholder " << placeholder;
-            static const std::string none;
-            return none;
-        }
-        return at->second;
-    }
-
-    // The question ends the text after a sentence or two that give the listed texts in order and
-    // no other. Doubled blanks are checked on their own.
-    void ExpectGivesInOrderAndAsks(const std::string& text, const FurtherWording& w) const {
-        const std::string asks = Fill(w.asks);
-        ASSERT_GT(text.size(), asks.size()) << text;
-        EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
-
-        const std::vector<std::string> gives = Placeholders(w.gives);
-        std::size_t previous = 0;
-        for (std::size_t k = 0; k < gives.size(); ++k) {
-            const std::size_t first = text.find(Insert(gives[k]));
-            ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
-            if (k > 0) {
-                EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
-            }
-            previous = first;
-        }
-        for (const auto& [placeholder, value] : inserts) {
-            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
-                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
-            }
-        }
-        EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
-        EXPECT_NE(text.front(), ' ');
-        EXPECT_NE(text.back(), ' ');
-    }
-
-    CNameList names;
-    TestableCIR ir;
-    std::vector<std::pair<std::string, std::string>> inserts;
 };
 
 TEST_F(CIRSpreadWordings, TheFixtureProblemReadsAsItsPlaceholders) {
     const std::pair<const char*, const std::string&> texts[] = {
-        {"<BondYieldText>", ir.m_BondYieldText},
-        {"<TreasuryYieldText>", ir.m_TreasuryYieldText},
-        {"<TaxRateText>", ir.m_TaxRateText},
-        {"<SpotRateText(0)>", ir.m_SpotRateText[0]},
-        {"<SpotRateText(4)>", ir.m_SpotRateText[4]},
-        {"<ParCouponText(2)>", ir.m_ParCouponText[2]},
-        {"<ParCouponText(4)>", ir.m_ParCouponText[4]},
-        {"<ForwardRateText(3)>", ir.m_ForwardRateText[3]},
-        {"<MarketCouponText(1)>", ir.m_MarketCouponText[1]},
-        {"<Corp>", ir.CorpName()},
-        {"<Name>", ir.PersonName()},
-        {"<Muni>", ir.MuniName()},
+        {"<BondYieldText>", problem.m_BondYieldText},
+        {"<TreasuryYieldText>", problem.m_TreasuryYieldText},
+        {"<TaxRateText>", problem.m_TaxRateText},
+        {"<SpotRateText(0)>", problem.m_SpotRateText[0]},
+        {"<SpotRateText(4)>", problem.m_SpotRateText[4]},
+        {"<ParCouponText(2)>", problem.m_ParCouponText[2]},
+        {"<ParCouponText(4)>", problem.m_ParCouponText[4]},
+        {"<ForwardRateText(3)>", problem.m_ForwardRateText[3]},
+        {"<MarketCouponText(1)>", problem.m_MarketCouponText[1]},
+        {"<Corp>", problem.CorpName()},
+        {"<Name>", problem.PersonName()},
+        {"<Muni>", problem.MuniName()},
     };
     for (const auto& [placeholder, text] : texts) {
         EXPECT_EQ(text, Insert(placeholder)) << placeholder;
     }
-    for (const auto& [p, value] : inserts) {
-        for (const auto& [other, otherValue] : inserts) {
-            if (p != other) {
-                EXPECT_EQ(otherValue.find(value), std::string::npos) << p << " in " << other;
-            }
-        }
-    }
+    ExpectNoInsertInsideAnother();
 }
 
 TEST_F(CIRSpreadWordings, QuotedWordingsReadExactly) {
@@ -321,10 +254,7 @@ TEST_F(CIRSpreadWordings, QuotedWordingsReadExactly) {
          "rate of <SpotRateText(1)>, a 1.5-year spot rate of <SpotRateText(2)> and a 2-year spot "
          "rate of <SpotRateText(3)>. What is the annualized 2.5-year theoretical spot rate?"},
     };
-    for (const QuotedWording& q : quoted) {
-        SCOPED_TRACE(testing::Message() << q.id << " wording " << q.wording);
-        EXPECT_EQ(Question(q.id, q.wording), Fill(q.text));
-    }
+    ExpectReadAsQuoted(quoted);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -464,19 +394,19 @@ TEST_F(CIRSpreadWordings, DoubledBlanksStandOnlyWhereFirstWritten) {
 TEST_F(CIRSpreadWordings, NoWordingQuotesTheAnswerOfItsSubTopic) {
     const std::pair<std::int16_t, std::string> answers[] = {
         {1300, "164"}, // the spread in any unit
-        {1301, ir.m_RelativeSpreadText},
-        {1302, ir.m_YieldRatioText},
-        {1303, ir.m_AfterTaxYieldText},
-        {1304, ir.m_EquivTaxableYieldText},
-        {1305, ir.m_SpotRateText[2]},
-        {1306, ir.m_SpotRateText[3]},
-        {1307, ir.m_SpotRateText[4]},
+        {1301, problem.m_RelativeSpreadText},
+        {1302, problem.m_YieldRatioText},
+        {1303, problem.m_AfterTaxYieldText},
+        {1304, problem.m_EquivTaxableYieldText},
+        {1305, problem.m_SpotRateText[2]},
+        {1306, problem.m_SpotRateText[3]},
+        {1307, problem.m_SpotRateText[4]},
     };
-    EXPECT_EQ(ir.m_YieldSpreadText, "164 basis points");
-    EXPECT_EQ(ir.m_RelativeSpreadText, "20.95%");
-    EXPECT_EQ(ir.m_YieldRatioText, "120.95%");
-    EXPECT_EQ(ir.m_AfterTaxYieldText, "6.50%");
-    EXPECT_EQ(ir.m_EquivTaxableYieldText, "13.80%");
+    EXPECT_EQ(problem.m_YieldSpreadText, "164 basis points");
+    EXPECT_EQ(problem.m_RelativeSpreadText, "20.95%");
+    EXPECT_EQ(problem.m_YieldRatioText, "120.95%");
+    EXPECT_EQ(problem.m_AfterTaxYieldText, "6.50%");
+    EXPECT_EQ(problem.m_EquivTaxableYieldText, "13.80%");
     for (const auto& [id, answer] : answers) {
         for (std::int16_t wording = 1; wording <= 5; ++wording) {
             EXPECT_EQ(Question(id, wording).find(answer), std::string::npos)
@@ -486,46 +416,23 @@ TEST_F(CIRSpreadWordings, NoWordingQuotesTheAnswerOfItsSubTopic) {
 }
 
 TEST_F(CIRSpreadWordings, ARepeatedNameIsTheSameEntryEachTime) {
-    struct Case {
-        std::int16_t id;
-        std::int16_t wording;
-        const char* placeholder;
-        std::size_t times;
-    };
-    for (const Case& c : {
-             Case{1303, 1, "<Name>", 2},
-             {1303, 5, "<Male>", 2},
-             {1304, 1, "<Name>", 2},
-             {1302, 1, "<Name>", 1},
-             {1303, 2, "<Name>", 1},
-             {1303, 4, "<Female>", 1},
-             {1304, 5, "<Name>", 1},
-             {1305, 4, "<Female>", 1},
-         }) {
-        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
-        EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
-    }
+    ExpectOccurrences({
+        {1303, 1, "<Name>", 2},
+        {1303, 5, "<Male>", 2},
+        {1304, 1, "<Name>", 2},
+        {1302, 1, "<Name>", 1},
+        {1303, 2, "<Name>", 1},
+        {1303, 4, "<Female>", 1},
+        {1304, 5, "<Name>", 1},
+        {1305, 4, "<Female>", 1},
+    });
 }
 
-// The builders only read: a question asked again reads the same and takes no random number (a
-// scripted source with no draws would throw).
 TEST_F(CIRSpreadWordings, AQuestionAskedAgainReadsTheSameAndDrawsNothing) {
-    ScriptedRandom noDraws;
-    ScopedRandomSource guard(noDraws);
-    for (const std::int16_t id : kSpreadIds) {
-        for (std::int16_t wording = 1; wording <= 5; ++wording) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            std::string first;
-            std::string second;
-            EXPECT_NO_THROW(first = Question(id, wording));
-            EXPECT_NO_THROW(second = ir.GenerateQuestion());
-            EXPECT_EQ(first, second);
-        }
-    }
+    ExpectAskedAgainTheSameWithoutDraws(kSpreadIds, 5);
 }
 
 TEST_F(CIRSpreadWordings, EveryIdAsksThroughItsOwnBuilder) {
-    using Builder = std::string (TestableCIR::*)(std::int16_t) const;
     const std::pair<std::int16_t, Builder> builders[] = {
         {1300, &TestableCIR::QuestionYieldSpread},
         {1301, &TestableCIR::QuestionRelativeSpread},
@@ -545,12 +452,7 @@ TEST_F(CIRSpreadWordings, EveryIdAsksThroughItsOwnBuilder) {
         {1315, &TestableCIR::QuestionForwardRate5},
     };
     for (const auto& [id, builder] : builders) {
-        for (std::int16_t wording = 1; wording <= WordingsOf(id); ++wording) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            const std::string text = Question(id, wording);
-            EXPECT_FALSE(text.empty());
-            EXPECT_EQ(text, (ir.*builder)(wording));
-        }
+        ExpectAsksThrough(id, builder, WordingsOf(id));
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }
@@ -569,18 +471,10 @@ TEST_F(CIRSpreadWordings, WithoutNameTablesTheNamesAreEmpty) {
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
-// A wording number the id does not have: the plain box and no text; a number below one is
-// reported first as an invalid choice.
 TEST_F(CIRSpreadWordings, NumbersOutsideOneToFiveShowAPlainBoxAndGiveNoText) {
     for (const std::int16_t id : kSpreadIds) {
         for (const std::int16_t wording : {std::int16_t{6}, std::int16_t{0}, std::int16_t{-1}}) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            dialogs.Clear();
-            EXPECT_EQ(Question(id, wording), "");
-            const std::vector<Message> expected =
-                wording < 1 ? std::vector<Message>{kInvalidChoice, kIncorrectWording}
-                            : std::vector<Message>{kIncorrectWording};
-            EXPECT_EQ(dialogs.Shown(), expected);
+            ExpectAPlainBoxAndNoText(id, wording, "CIR");
         }
     }
 }
@@ -588,14 +482,9 @@ TEST_F(CIRSpreadWordings, NumbersOutsideOneToFiveShowAPlainBoxAndGiveNoText) {
 TEST_F(CIRSpreadWordings, IdsOutsideTheClassAreAnUndefinedTemplate) {
     for (const std::int16_t id :
          {std::int16_t{1299}, std::int16_t{1316}, std::int16_t{1000}, std::int16_t{-1}}) {
-        SCOPED_TRACE(id);
-        dialogs.Clear();
-        EXPECT_EQ(Question(id, 1), "");
-        EXPECT_EQ(dialogs.Shown(), std::vector<Message>{kUndefinedTemplate});
+        ExpectNoTextAndShown(id, 1, {kUndefinedTemplate});
     }
-    dialogs.Clear();
-    EXPECT_EQ(Question(1316, 0), "");
-    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{kInvalidChoice, kUndefinedTemplate}));
+    ExpectNoTextAndShown(1316, 0, {kInvalidChoice, kUndefinedTemplate});
 }
 
 // --- Every id -------------------------------------------------------------------------------
@@ -631,11 +520,9 @@ TEST_F(CIRQuestions, EveryWordingOfEveryIdGivesAQuestion) {
 
 // --- Reference pages ------------------------------------------------------------------------
 
-using CIRReferencePages = test::MarovinTest;
+using CIRReferencePages = test::ReferencePagesTest;
 
 TEST_F(CIRReferencePages, HelpAndTextPagesByTemplateId) {
-    Folders().ZavHelpPath = "/opt/marovin/zavhelp/";
-    Folders().ZavTextPath = "/opt/marovin/zavtext/";
     struct Case {
         std::int16_t id;
         const char* help;
@@ -665,20 +552,12 @@ TEST_F(CIRReferencePages, HelpAndTextPagesByTemplateId) {
         dialogs.Clear();
         TestableCIR t;
         t.setTemplateId(c.id);
-        test::RecordingReferencePage help;
-        test::RecordingReferencePage text;
-        EXPECT_TRUE(t.DisplayZavHelp(help));
-        EXPECT_TRUE(t.DisplayZavText(text));
-        EXPECT_EQ(help.calls, (std::vector<std::string>{"ZavHelp", "Page", "Show"}));
-        EXPECT_EQ(help.page, std::string("file:///opt/marovin/zavhelp/") + c.help);
-        EXPECT_EQ(text.calls, (std::vector<std::string>{"ZavText", "Page", "Show"}));
-        EXPECT_EQ(text.page, std::string("file:///opt/marovin/zavtext/") + c.text);
+        ExpectPages(t, c.help, c.text);
         const std::vector<Message> expected =
             CIR::Serves(c.id) ? std::vector<Message>{}
                               : std::vector<Message>{kUndefinedTemplate, kUndefinedTemplate};
         EXPECT_EQ(dialogs.Shown(), expected);
     }
-    Folders() = ProgramFolders{};
 }
 
 } // namespace

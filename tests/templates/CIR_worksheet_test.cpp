@@ -8,6 +8,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/TestableCIR.h"
+#include "templates/WorksheetTest.h"
 
 #include <cmath>
 #include <cstddef>
@@ -24,6 +25,7 @@ namespace {
 
 using test::RecordingEquationForm;
 using test::TestableCIR;
+using test::Typed;
 
 // --- The fields a worksheet starts from -------------------------------------------------------
 
@@ -80,24 +82,6 @@ void FillFieldsDistinctly(TestableCIR& t) {
         t.m_ForwardRate[i] = 300.0f + k;
         t.m_MarketCoupon[i] = 400.0f + k;
     }
-}
-
-// A variant with the type it holds, so that 6 and 6.0 do not pass for each other.
-std::string Typed(const Variant& v) {
-    std::ostringstream out;
-    out.precision(std::numeric_limits<double>::max_digits10);
-    if (const auto* w = std::get_if<std::int16_t>(&v)) {
-        out << "int16 " << *w;
-    } else if (const auto* s = std::get_if<float>(&v)) {
-        out << "single " << *s;
-    } else if (const auto* d = std::get_if<double>(&v)) {
-        out << "double " << *d;
-    } else if (const auto* text = std::get_if<std::string>(&v)) {
-        out << "text " << *text;
-    } else {
-        out << "other " << VariantToDouble(v);
-    }
-    return out.str();
 }
 
 // --- The layouts, written out from the declaration tables -------------------------------------

@@ -1,13 +1,18 @@
 #pragma once
 
-// What the bond wording tests share: a bond with its name tables, the placeholders of the wording
-// lists with the text each stands for in that bond, and the checks every sub-topic makes of its
-// wordings. Each test file sets its own bond and its own table of placeholders.
+// What the wording tests of the bond, CAPM and term-structure templates share: a problem with
+// its name tables, the placeholders of the wording lists with the text each stands for in that
+// problem, and the checks every sub-topic makes of its wordings. Each test file sets its own
+// problem and its own table of placeholders; a fixture whose question is not asked through
+// GenerateQuestion, or whose texts depend on the id, overrides Question.
+//
+// The cash-flow template checks its wordings against golden tables instead: its fixture in
+// WordingGolden.h already holds the name test::WordingTest, hence WordingTestOf here.
 
 #include "core/CNameList.h"
 #include "platform/Dialogs.h"
+#include "platform/Random.h"
 #include "support/MarovinTest.h"
-#include "templates/TestableCBV.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -91,14 +96,19 @@ struct Occurrences {
     std::size_t times;
 };
 
-class BondWordingTest : public MarovinTest {
+// `Testable` is a template class with its fields open to the tests (TestableCBV and the like).
+template <typename Testable> class WordingTestOf : public MarovinTest {
 protected:
-    BondWordingTest() { bond.SetListObject(&names); }
+    // A question builder of the class: the wording number in, the text out.
+    using Builder = std::string (Testable::*)(std::int16_t) const;
 
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        bond.setTemplateId(id);
-        bond.setProblemChoice(wording);
-        return bond.GenerateQuestion();
+    WordingTestOf() { problem.SetListObject(&names); }
+
+    // The question as the problem window asks for it.
+    virtual std::string Question(std::int16_t id, std::int16_t wording) {
+        problem.setTemplateId(id);
+        problem.setProblemChoice(wording);
+        return problem.GenerateQuestion();
     }
 
     // The quoted text with every placeholder put in.
@@ -120,17 +130,20 @@ protected:
         return none;
     }
 
+    // The question is asked before the quote is filled in: asking may set the texts it takes.
     void ExpectReadAsQuoted(std::span<const QuotedWording> quoted) {
         for (const QuotedWording& q : quoted) {
             SCOPED_TRACE(testing::Message() << q.id << " wording " << q.wording);
-            EXPECT_EQ(Question(q.id, q.wording), Fill(q.text));
+            const std::string text = Question(q.id, q.wording);
+            EXPECT_EQ(text, Fill(q.text));
         }
     }
 
     void ExpectOccurrences(std::initializer_list<Occurrences> cases) {
         for (const Occurrences& c : cases) {
             SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
-            EXPECT_EQ(Count(Question(c.id, c.wording), Insert(c.placeholder)), c.times);
+            const std::string text = Question(c.id, c.wording); // sets the texts Insert reads
+            EXPECT_EQ(Count(text, Insert(c.placeholder)), c.times);
         }
     }
 
@@ -146,19 +159,22 @@ protected:
     }
 
     // The question of `w` ends the text, after a sentence or two that give its texts in order and
-    // nothing unlisted but `mayAppear`, on one line without runs of blanks. Call it inside
+    // nothing unlisted but `mayAppear`, on one line without runs of three blanks. A text the list
+    // leaves out may still stand where it reads the same as a listed one. Call it inside
     // ASSERT_NO_FATAL_FAILURE: a text not found ends the test.
     void ExpectGivesInOrderAndAsks(const std::string& text, const FurtherWording& w,
                                    const std::string& mayAppear = "") const {
         const std::string asks = Fill(w.asks);
-        ASSERT_GE(text.size(), asks.size());
+        ASSERT_GT(text.size(), asks.size()) << "a sentence or two before the question: " << text;
         EXPECT_EQ(text.substr(text.size() - asks.size()), asks) << text;
-        EXPECT_GT(text.size(), asks.size()) << "a sentence or two before the question";
 
         const std::vector<std::string> gives = Placeholders(w.gives);
+        std::vector<std::string> givenTexts;
         std::size_t previous = 0;
         for (std::size_t k = 0; k < gives.size(); ++k) {
-            const std::size_t first = text.find(Insert(gives[k]));
+            const std::string& given = Insert(gives[k]);
+            givenTexts.push_back(given);
+            const std::size_t first = text.find(given);
             ASSERT_NE(first, std::string::npos) << gives[k] << " missing: " << text;
             if (k > 0) {
                 EXPECT_GT(first, previous) << gives[k] << " out of order: " << text;
@@ -166,12 +182,11 @@ protected:
             previous = first;
         }
         for (const auto& [placeholder, value] : inserts) {
-            if (placeholder == mayAppear) {
+            if (placeholder == mayAppear ||
+                std::find(givenTexts.begin(), givenTexts.end(), value) != givenTexts.end()) {
                 continue;
             }
-            if (std::find(gives.begin(), gives.end(), placeholder) == gives.end()) {
-                EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
-            }
+            EXPECT_EQ(text.find(value), std::string::npos) << placeholder << ": " << text;
         }
 
         EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
@@ -180,21 +195,57 @@ protected:
         EXPECT_NE(text.back(), ' ');
     }
 
-    // A wording number the id does not have: no text and the plain box, after the internal
-    // message for a number below one.
-    void ExpectAPlainBoxAndNoText(std::int16_t id, std::int16_t wording) {
-        const Message invalid{"CBV:GenerateQuestion:  invalid m_ProbChoice)", kProgramTitle};
-        const Message incorrect{"Incorrect problem number", kProgramTitle};
+    // Asked for a wording or an id the class does not have: no text, and these messages.
+    void ExpectNoTextAndShown(std::int16_t id, std::int16_t wording,
+                              const std::vector<Message>& shown) {
         SCOPED_TRACE(testing::Message() << id << " wording " << wording);
         dialogs.Clear();
         EXPECT_EQ(Question(id, wording), "");
-        const std::vector<Message> expected = wording < 1 ? std::vector<Message>{invalid, incorrect}
-                                                          : std::vector<Message>{incorrect};
-        EXPECT_EQ(dialogs.Shown(), expected);
+        EXPECT_EQ(dialogs.Shown(), shown);
+    }
+
+    // A wording number the id does not have: no text and the plain box, after the internal
+    // message of class `className` for a number below one.
+    void ExpectAPlainBoxAndNoText(std::int16_t id, std::int16_t wording,
+                                  const std::string& className) {
+        const Message invalid{className + ":GenerateQuestion:  invalid m_ProbChoice)",
+                              kProgramTitle};
+        const Message incorrect{"Incorrect problem number", kProgramTitle};
+        ExpectNoTextAndShown(id, wording,
+                             wording < 1 ? std::vector<Message>{invalid, incorrect}
+                                         : std::vector<Message>{incorrect});
+    }
+
+    // The builders only read: a question asked again reads the same and takes no random number
+    // (a scripted source with no draws would throw).
+    void ExpectAskedAgainTheSameWithoutDraws(std::span<const std::int16_t> ids,
+                                             std::int16_t wordings) {
+        ScriptedRandom noDraws;
+        ScopedRandomSource guard(noDraws);
+        for (const std::int16_t id : ids) {
+            for (std::int16_t wording = 1; wording <= wordings; ++wording) {
+                SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+                std::string first;
+                std::string second;
+                EXPECT_NO_THROW(first = Question(id, wording));
+                EXPECT_NO_THROW(second = problem.GenerateQuestion());
+                EXPECT_EQ(first, second);
+            }
+        }
+    }
+
+    // Every wording of `id` up to `wordings` is a text, the one `builder` gives.
+    void ExpectAsksThrough(std::int16_t id, Builder builder, std::int16_t wordings) {
+        for (std::int16_t wording = 1; wording <= wordings; ++wording) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            const std::string text = Question(id, wording);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text, (problem.*builder)(wording));
+        }
     }
 
     CNameList names;
-    TestableCBV bond;
+    Testable problem;
     std::vector<std::pair<std::string, std::string>> inserts;
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the draw tests of the templates share: draws that land where a test wants them, a check
+// that a drawn value lies on its lattice, and a generator that counts its draws.
+
+#include "platform/Random.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace marovin::test {
+
+// The draw that makes Int(n * u) equal `cell`, from the middle of the cell.
+inline float Cell(double cell, double n) {
+    return static_cast<float>((cell + 0.5) / n);
+}
+
+// The largest draw there is.
+inline const float kTop = std::nextafter(1.0f, 0.0f);
+
+// Whether `value` is first + k x step for a whole k, within [first, last].
+inline bool OnGrid(double value, double first, double last, double step) {
+    const double steps = (value - first) / step;
+    return value >= first - 1e-4 && value <= last + 1e-4 &&
+           std::abs(steps - std::round(steps)) < 1e-3;
+}
+
+// Counts the draws of a seeded generator, to tell how many one problem took.
+class CountingRandom final : public RandomSource {
+public:
+    explicit CountingRandom(std::uint32_t seed) : m_inner(seed) {}
+    float Next() override {
+        ++draws;
+        return m_inner.Next();
+    }
+    int draws = 0;
+
+private:
+    SeededRandom m_inner;
+};
+
+} // namespace marovin::test

@@ -1,0 +1,105 @@
+#pragma once
+
+// What the record tests of the templates share: a template's block written to a new temporary
+// problem file and read back as bytes, a whole record written and read back as the problem window
+// does, the stored numbers at their offsets, and the options a problem shows. Each test file
+// keeps its own problem, its own table of offsets and its own expected block. The temporary files
+// land where TMPDIR points: a test using these keeps a TempFolder alive.
+
+#include "core/CFile.h"
+#include "core/TemplateClass.h"
+#include "platform/Random.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace marovin::test {
+
+// The number of type T at `offset` in a block, as the file holds it.
+template <typename T> T At(const std::string& bytes, int offset) {
+    T value{};
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// Where a stored number of a Testable stands in its block, counted from the block's first byte.
+template <typename Testable, typename T> struct Stored {
+    int offset;
+    T Testable::*field;
+};
+
+// Every stored number of `t` at its offset in `bytes`.
+template <typename Testable, typename T>
+void ExpectStoredAtTheirOffsets(const std::string& bytes, const Testable& t,
+                                const std::vector<Stored<Testable, T>>& stored) {
+    for (const Stored<Testable, T>& s : stored) {
+        SCOPED_TRACE(s.offset);
+        EXPECT_EQ(At<T>(bytes, s.offset), t.*s.field) << "a record keeps every bit";
+    }
+}
+
+// Every stored number of `back`, read from the record of `t`, as `t` holds it.
+template <typename Testable, typename T>
+void ExpectStoredAlike(const Testable& back, const Testable& t,
+                       const std::vector<Stored<Testable, T>>& stored) {
+    for (const Stored<Testable, T>& s : stored) {
+        EXPECT_EQ(back.*s.field, t.*s.field) << "offset " << s.offset;
+    }
+}
+
+// The block FileOutProblemBinary writes for a problem, and how far writing it moved the file's
+// position.
+struct WrittenBlock {
+    std::string bytes;
+    std::int32_t advanced = 0;
+};
+
+inline WrittenBlock WriteBlock(TemplateClass& t) {
+    CFile file;
+    file.OpenFileTempSave();
+    const std::int32_t start = file.Position();
+    t.FileOutProblemBinary(file);
+    WrittenBlock block;
+    block.advanced = file.Position() - start;
+    const std::string name = file.Name();
+    file.CloseFile();
+    block.bytes = ReadBytes(name);
+    return block;
+}
+
+// Writes t as a record of a new temporary problem file and reads it back into `back`, as the
+// problem window does: the id set first, no draw taken. The record must open with the class code
+// `code`. False when the read did not end where the record does.
+inline bool RoundTrip(TemplateClass& t, TemplateClass& back, const std::string& code) {
+    CFile file;
+    file.OpenFileTempSave();
+    RecordingAnswerMarkers window(t.numAns());
+    file.FileOutProblemBinary(&window, t, 1);
+    file.AdjustOpenFilePtr(); // back to the start of the record just written
+    std::string read;
+    EXPECT_TRUE(file.ReadProblemFileFormName(read));
+    EXPECT_EQ(read, code);
+    ScriptedRandom noDraws;
+    ScopedRandomSource guard(noDraws);
+    std::int16_t number = 0;
+    const bool whole = file.FileInProblemBinary(nullptr, back, false, number);
+    file.CloseFile();
+    return whole;
+}
+
+// The option texts as the problem window shows them.
+inline std::vector<std::string> Options(TemplateClass& t) {
+    std::vector<std::string> options;
+    for (std::int16_t a = 0; a < t.numAns(); ++a) {
+        options.push_back(t.FormatAnswer(a));
+    }
+    return options;
+}
+
+} // namespace marovin::test

@@ -4,6 +4,7 @@
 #include "templates/bond/CBV.h"
 #include "templates/bond/CIR.h"
 #include "templates/equity/CCAPM.h"
+#include "templates/equity/CSV.h"
 #include "templates/tvm/CDCF.h"
 
 #include <array>
@@ -38,8 +39,8 @@ constexpr std::array kRanges{
     IdRange{1700, 1701, Make<CDCF>},   // CDCF
     IdRange{1703, 1704, Make<CDCF>},   // CDCF
     IdRange{17202, 17202, Make<CDCF>}, // CDCF
-    IdRange{1705, 1706, nullptr},      // CSV
-    IdRange{2100, 2113, nullptr},      // CSV
+    IdRange{1705, 1706, Make<CSV>},    // CSV
+    IdRange{2100, 2113, Make<CSV>},    // CSV
     IdRange{1800, 1813, nullptr},      // CAlg4
     IdRange{2000, 2008, Make<CCAPM>},  // CCAPM
     IdRange{2200, 2212, nullptr},      // CPD

@@ -209,7 +209,8 @@ void frmWork::SetFormulaImage(const std::string& Filename) {
 }
 
 void frmWork::SetGrid(const CWorkGrid& gridObj) {
-    m_Grid = &gridObj;
+    m_GridCopy = gridObj;
+    m_Grid = &*m_GridCopy;
 }
 
 void frmWork::Titles(const std::string& /*title*/, const std::string& /*titleY*/) {}

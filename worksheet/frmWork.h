@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,9 @@ private:
     std::vector<std::string> m_ImageFiles;
     Variant m_FormulaResourceId;
     std::string m_FormulaImageFile;
+    // The window's own copy: the template that declared it may make a new grid for another of
+    // the problem's windows, and this one must not be left pointing at the old one.
+    std::optional<CWorkGrid> m_GridCopy;
     const CWorkGrid* m_Grid = nullptr;
     std::int16_t m_Mode = 0;
     std::string m_QuestionText;

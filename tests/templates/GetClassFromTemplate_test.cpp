@@ -36,7 +36,7 @@ std::string CodeFor(int id) {
 }
 
 // The families whose classes are part of the program so far.
-const std::set<std::string> kBuilt = {"BV1", "CAP", "DCF", "IR1"};
+const std::set<std::string> kBuilt = {"BV1", "CAP", "DCF", "IR1", "SV1"};
 
 TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
     for (int id :

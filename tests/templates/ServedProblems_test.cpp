@@ -12,6 +12,7 @@
 #include "templates/bond/CBV.h"
 #include "templates/bond/CIR.h"
 #include "templates/equity/CCAPM.h"
+#include "templates/equity/CSV.h"
 
 #include <set>
 #include <string>
@@ -132,6 +133,14 @@ TEST_F(ServedProblems, TheTermStructureTemplateServesItsSixteenIds) {
     }
 }
 
+TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
+    const std::vector<std::int16_t> ids = IdsOf("SV1");
+    EXPECT_EQ(ids.size(), 16u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CSV::Serves(id)) << id;
+    }
+}
+
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
     ExpectSoundProblems("BV1", 8);
 }
@@ -142,6 +151,10 @@ TEST_F(ServedProblems, EveryCapmProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryTermStructureProblemHoldsTogether) {
     ExpectSoundProblems("IR1", 8);
+}
+
+TEST_F(ServedProblems, EveryStockValuationProblemHoldsTogether) {
+    ExpectSoundProblems("SV1", 25);
 }
 
 } // namespace

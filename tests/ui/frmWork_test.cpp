@@ -433,6 +433,22 @@ TEST_F(Worksheet, SplitBarStartsHalfWayAndButtonsAreCentred) {
     EXPECT_FALSE(w.hsbData(0)->isVisibleTo(&w));
 }
 
+TEST_F(Worksheet, TheWindowKeepsItsOwnGrid) {
+    // A template may make a new grid when another window of the same problem asks: this
+    // window must not keep pointing at the one it was given.
+    auto grid = std::make_unique<CWorkGrid>();
+    grid->setRows(2);
+    grid->setCols(1);
+    const std::vector<float> col{4.5f, 5.1f};
+    grid->AssignColumnVal(0, col, 2, "Dn");
+    fake.grid = grid.get();
+    frmWork& w = Open(fake);
+    grid.reset();
+    ASSERT_NE(w.Grid(), nullptr);
+    EXPECT_FLOAT_EQ(w.Grid()->GetVal(1, 0), 5.1f);
+    EXPECT_EQ(w.Grid()->Rows(), 2);
+}
+
 TEST_F(Worksheet, TheGridViewWidensAndNarrowsColumnsByFiftyTwips) {
     CWorkGrid grid;
     grid.setRows(3);

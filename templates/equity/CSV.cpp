@@ -1,0 +1,402 @@
+// The stock valuation draw, the calculation procedures behind every result, the answer options
+// and the class's block of the problem record. One draw serves all sixteen ids; the id decides
+// which draws are taken (the period index, the forecast years, the supernormal rate, the table of
+// amounts) and how the dividends, the horizon price and the present value are worked. The
+// procedures that branch read only the id (and the table amounts, which the table ids' present
+// value sums), so the worksheet solver gets from the student's figures what the draw got.
+//
+// Every figure is a single, and so is nearly every step: the powers of the dividends and the
+// discount factor of the horizon price are built by repeated single multiplication. A stored
+// problem and the worksheet's solve must give the very figures of the draw, so the steps below
+// are part of the answers and never change.
+
+#include "templates/equity/CSV.h"
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/NumberText.h"
+#include "platform/Dialogs.h"
+#include "platform/MarovinError.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+
+#include <cmath>
+#include <string>
+
+namespace marovin {
+namespace {
+
+// How the id shapes the problem. Constant growth has no forecast period; the growth-formula ids
+// grow the last dividend through theirs; the table ids draw each forecast amount.
+bool IsConstantGrowth(std::int16_t id) {
+    return (id >= 2100 && id <= 2103) || (id >= 2108 && id <= 2111);
+}
+
+bool IsGrowthFormula(std::int16_t id) {
+    return id == 1705 || id == 2104 || id == 2106;
+}
+
+bool IsTable(std::int16_t id) {
+    return id == 1706 || id == 2105 || id == 2107 || id == 2112 || id == 2113;
+}
+
+bool HasForecast(std::int16_t id) {
+    return IsGrowthFormula(id) || IsTable(id);
+}
+
+// The ids whose horizon price is asked from the dividend after the forecast period: the last
+// amount grows one more year before the constant-growth price is taken.
+bool GrowsPastTheHorizon(std::int16_t id) {
+    return id == 1705 || id == 1706 || id == 2106 || id == 2107;
+}
+
+// A finite stream of cash flows: nothing is worth anything after the last amount.
+bool IsFiniteStream(std::int16_t id) {
+    return id == 2112 || id == 2113;
+}
+
+// Int(n x rnd) as the draws write it: a whole number 0 .. n - 1, the product kept in single
+// precision so that a seed gives the lattice point it always gave.
+float Draw(float n) {
+    return Int(n * Rnd());
+}
+
+// A lattice point: `centre` plus `steps` steps of `step`, worked in double precision and held as
+// a single, so 5.23 is kept as the single nearest it.
+float OnLattice(double centre, float steps, double step) {
+    return static_cast<float>(steps * step + centre);
+}
+
+// (1 + rate)^periods by repeated single multiplication; 1 for no periods.
+float CompoundSingle(float rate, std::int16_t periods) {
+    const float factor = 1.0f + rate;
+    float power = 1.0f;
+    for (std::int16_t t = 1; t <= periods; ++t) {
+        power = power * factor;
+    }
+    return power;
+}
+
+// The amount of year `year` (1-based) of a table. The worksheet hands the years in and its
+// bounds keep them within the table, so a year beyond the slots is a fault of the caller, never
+// something to compute on.
+float TableAmount(const CSV::Amounts& table, std::int16_t year) {
+    if (year < 1 || static_cast<std::size_t>(year) > table.size()) {
+        throw MarovinError("CSV:CalcPresentValue: no table amount for year " +
+                           GeneralText(std::int32_t{year}));
+    }
+    return table[static_cast<std::size_t>(year - 1)];
+}
+
+// A price or a present value is offered to the cent; the streams of 2112 and 2113 then name their
+// unit, $ million.
+std::string DollarAnswer(float value) {
+    return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 2)));
+}
+
+} // namespace
+
+CSV::CSV() : TemplateBase(-1) {
+    m_NumAns = 4;
+}
+
+void CSV::InitForVars() {
+    // The draws come in a fixed order; the ones an id does not need are not taken at all, so a
+    // seed gives the same problem whenever it is drawn for the same id.
+    m_PeriodIndex = CalcPeriod();
+    m_ForecastYears = DrawForecastYears();
+    m_HoldingYears = static_cast<std::int16_t>(Draw(4.0f) + 4.0f);
+    m_RequiredReturn = DrawRequiredReturn();
+    m_SupernormalGrowthRate = DrawSupernormalGrowthRate();
+    m_GrowthRate = DrawGrowthRate();
+    m_QuarterlyGrowthRate = m_GrowthRate / 4.0f;
+    m_LastDividend = DrawLastDividend();
+
+    // The procedures take fractions.
+    const float g = m_GrowthRate / 100.0f;
+    const float gs = m_SupernormalGrowthRate / 100.0f;
+    const float k = m_RequiredReturn / 100.0f;
+
+    if (m_ForecastYears == 0) {
+        // Constant growth from next year on: the price is the next dividend capitalised.
+        m_ForecastDividend = CalcDividendInYear(1, m_LastDividend, g, gs);
+        m_HorizonPrice = CalcHorizonPrice(m_ForecastDividend, g, k);
+    } else {
+        // The dividend of the last forecast year; for the table ids an amount of its own, drawn
+        // before the table.
+        m_ForecastDividend = CalcDividendInYear(m_ForecastYears, m_LastDividend, g, gs);
+        if (IsTable(m_templateId)) {
+            for (std::int16_t t = 1; t <= m_ForecastYears; ++t) {
+                m_CashFlows[static_cast<std::size_t>(t - 1)] =
+                    CalcDividendInYear(t, m_LastDividend, g, g);
+            }
+            m_HorizonPrice =
+                CalcHorizonPrice(m_CashFlows[static_cast<std::size_t>(m_ForecastYears - 1)], g, k);
+        } else if (IsGrowthFormula(m_templateId)) {
+            m_HorizonPrice = CalcHorizonPrice(m_ForecastDividend, g, k);
+        }
+    }
+
+    m_QuarterlyDividend = m_ForecastDividend / 4.0f;
+    m_PresentValue = CalcPresentValue(m_ForecastYears, m_LastDividend, m_HorizonPrice, k, g, gs);
+    m_QuarterlyReturn =
+        CalcExpectedReturn(m_QuarterlyDividend, m_PresentValue, m_QuarterlyGrowthRate / 100.0f);
+    m_FutureValue = CalcFutureValue(m_PresentValue, k, m_ForecastYears);
+
+    // The investor and the corporation of the stories.
+    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
+    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
+}
+
+// --- Draws --------------------------------------------------------------------------------------
+
+float CSV::DrawLastDividend() {
+    // $3.30 to $5.70 in steps of 5 cents.
+    return OnLattice(4.5, Draw(49.0f) - 24.0f, 0.05);
+}
+
+float CSV::DrawRequiredReturn() {
+    // 12.00 % to 18.00 %: always at least 5 points above the growth rate, so no price divides
+    // by a small difference.
+    return OnLattice(15.0, Draw(601.0f) - 300.0f, 0.01);
+}
+
+float CSV::DrawGrowthRate() {
+    return OnLattice(5.0, Draw(401.0f) - 200.0f, 0.01);
+}
+
+float CSV::DrawSupernormalGrowthRate() const {
+    // The mixed cash flows of 1705 hold their amount steady through the forecast period.
+    if (m_templateId == 1705) {
+        return 0.0f;
+    }
+    return OnLattice(9.0, Draw(201.0f) - 100.0f, 0.01);
+}
+
+std::int16_t CSV::DrawForecastYears() const {
+    if (!HasForecast(m_templateId)) {
+        return 0;
+    }
+    return static_cast<std::int16_t>(Draw(6.0f) + 2.0f);
+}
+
+std::int16_t CSV::CalcPeriod() {
+    switch (m_templateId) {
+    case 2100:
+    case 2101:
+    case 2104:
+    case 2105:
+    case 2108:
+    case 2110:
+    case 2112:
+    case 2113:
+        return 1;
+    case 1705:
+    case 1706:
+    case 2102:
+    case 2103:
+    case 2106:
+    case 2107:
+    case 2109:
+    case 2111:
+        return m_ProblemTemplate.CalcPeriodIndex(3);
+    default:
+        MsgBox("CalcPeriod:  unknown template");
+        return 0;
+    }
+}
+
+// --- Calculation procedures ---------------------------------------------------------------------
+
+float CSV::CalcDividendInYear(std::int16_t year, float dividend, float growth,
+                              float supernormalGrowth) const {
+    if (IsTable(m_templateId)) {
+        // Each amount of a table is a draw of its own, $3.30 to $5.70 in steps of 10 cents; the
+        // year and the rates play no part.
+        return static_cast<float>((Draw(25.0f) - 12.0f) / 10.0 + 4.5);
+    }
+    if (IsGrowthFormula(m_templateId)) {
+        return CompoundSingle(supernormalGrowth, year) * dividend;
+    }
+    if (IsConstantGrowth(m_templateId)) {
+        return CompoundSingle(growth, year) * dividend;
+    }
+    return 1.0f;
+}
+
+float CSV::CalcHorizonPrice(float dividend, float growth, float required) const {
+    if (IsFiniteStream(m_templateId)) {
+        return 0.0f;
+    }
+    const float next = GrowsPastTheHorizon(m_templateId) ? dividend * (1.0f + growth) : dividend;
+    return next / (required - growth);
+}
+
+float CSV::CalcPresentValue(std::int16_t years, float dividend, float horizonPrice, float required,
+                            float growth, float supernormalGrowth) const {
+    if (IsConstantGrowth(m_templateId)) {
+        // No forecast period: the price today is the horizon price.
+        return horizonPrice;
+    }
+    if (!HasForecast(m_templateId)) {
+        return 0.0f;
+    }
+    const float onePlusRequired = 1.0f + required;
+    float sum = 0.0f;
+    for (std::int16_t t = 1; t <= years; ++t) {
+        const float amount = IsGrowthFormula(m_templateId)
+                                 ? CalcDividendInYear(t, dividend, growth, supernormalGrowth)
+                                 : TableAmount(m_CashFlows, t);
+        const auto discount = static_cast<float>(std::pow(static_cast<double>(onePlusRequired), t));
+        sum = sum + amount / discount;
+    }
+    return horizonPrice / CompoundSingle(required, years) + sum;
+}
+
+float CSV::CalcExpectedReturn(float dividend, float price, float growth) {
+    return dividend / price + growth;
+}
+
+float CSV::CalcFutureValue(float amount, float rate, std::int16_t years) {
+    const double onePlusRate = 1.0f + rate;
+    return static_cast<float>(amount * std::pow(onePlusRate, years));
+}
+
+// --- Answers ------------------------------------------------------------------------------------
+
+Variant CSV::CorrectSolution() {
+    switch (m_templateId) {
+    case 1705:
+    case 1706:
+    case 2100:
+    case 2101:
+    case 2102:
+    case 2103:
+    case 2104:
+    case 2105:
+    case 2106:
+    case 2107:
+    case 2112:
+        return m_PresentValue;
+    case 2108:
+        return m_RequiredReturn;
+    case 2109: {
+        // The quarterly return a price implies is the annual required return over four; the
+        // answer is its equivalent annual rate, compounded quarter by quarter.
+        const float quarter = m_RequiredReturn / 400.0f + 1.0f;
+        float a = 1.0f;
+        for (int q = 0; q < 4; ++q) {
+            a = a * quarter;
+        }
+        return (a - 1.0f) * 100.0f;
+    }
+    case 2110:
+    case 2111:
+        return m_GrowthRate;
+    case 2113:
+        return m_FutureValue;
+    default:
+        MsgBox("Unknown local template");
+        return {};
+    }
+}
+
+std::string CSV::FormatAnswer(std::int16_t objIndex) {
+    // The slot keeps the unrounded value; the option shows it to the cent or the hundredth of a
+    // percent.
+    const float value = AnswerValue(objIndex);
+    switch (m_templateId) {
+    case 1705:
+    case 1706:
+    case 2100:
+    case 2101:
+    case 2102:
+    case 2103:
+    case 2104:
+    case 2105:
+    case 2106:
+    case 2107:
+        return DollarAnswer(value);
+    case 2108:
+    case 2109:
+    case 2110:
+    case 2111:
+        return SuffixPercent(FormatDecimals(value, 2));
+    case 2112:
+    case 2113:
+        return DollarAnswer(value) + " million";
+    default:
+        MsgBox("Incorrect template");
+        return "";
+    }
+}
+
+// --- The record ---------------------------------------------------------------------------------
+
+// The block's byte layout is part of the problem-file format: stored problems are read back by
+// position, so the order below never changes. 60 fixed bytes, with the table amounts after the
+// forecast years for the table ids only (4 bytes a year), then the option texts.
+void CSV::FileOutProblemBinary(CFile& file) {
+    file.PutInteger(m_templateId);
+    file.PutSingle(m_LastDividend);
+    file.PutSingle(m_ForecastDividend);
+    file.PutInteger(m_HoldingYears);
+    file.PutSingle(m_GrowthRate);
+    file.PutSingle(m_SupernormalGrowthRate);
+    file.PutInteger(m_ForecastYears);
+    if (IsTable(m_templateId)) {
+        // Only a damaged block read back claims more years than the table has slots; the years
+        // beyond them are written as 0 so that the block keeps the length it claims.
+        for (std::int16_t t = 0; t < m_ForecastYears; ++t) {
+            const auto slot = static_cast<std::size_t>(t);
+            file.PutSingle(slot < kMaxYears ? m_CashFlows[slot] : 0.0f);
+        }
+    }
+    file.PutSingle(m_HorizonPrice);
+    file.PutSingle(m_PresentValue);
+    file.PutSingle(m_QuarterlyDividend);
+    file.PutSingle(m_QuarterlyGrowthRate);
+    file.PutSingle(m_QuarterlyReturn);
+    file.PutSingle(m_RequiredReturn);
+    file.PutSingle(m_FutureValue);
+    file.PutInteger(m_NameIdx);
+    file.PutInteger(m_CorpIdx);
+    file.PutInteger(m_PeriodIndex);
+    FileOutChoiceAndAnswers(file);
+}
+
+void CSV::FileInProblemBinary(CFile& file) {
+    // The problem window has set the id from this very record before it calls here; the copy
+    // in the block is only passed over.
+    [[maybe_unused]] const std::int16_t storedId = file.GetInteger();
+    m_LastDividend = file.GetSingle();
+    m_ForecastDividend = file.GetSingle();
+    m_HoldingYears = file.GetInteger();
+    m_GrowthRate = file.GetSingle();
+    m_SupernormalGrowthRate = file.GetSingle();
+    m_ForecastYears = file.GetInteger();
+    if (IsTable(m_templateId)) {
+        // This class never writes more than seven amounts. A damaged block that claims more is
+        // still read to its stored length, so the file's own check of the record's end decides
+        // whether the record is whole; the amounts beyond the table's slots are passed over.
+        for (std::int16_t t = 0; t < m_ForecastYears; ++t) {
+            const float amount = file.GetSingle();
+            if (static_cast<std::size_t>(t) < kMaxYears) {
+                m_CashFlows[static_cast<std::size_t>(t)] = amount;
+            }
+        }
+    }
+    m_HorizonPrice = file.GetSingle();
+    m_PresentValue = file.GetSingle();
+    m_QuarterlyDividend = file.GetSingle();
+    m_QuarterlyGrowthRate = file.GetSingle();
+    m_QuarterlyReturn = file.GetSingle();
+    m_RequiredReturn = file.GetSingle();
+    m_FutureValue = file.GetSingle();
+    m_NameIdx = file.GetInteger();
+    m_CorpIdx = file.GetInteger();
+    m_PeriodIndex = file.GetInteger();
+    FileInChoiceAndAnswers(file);
+}
+
+} // namespace marovin

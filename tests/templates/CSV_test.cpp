@@ -621,13 +621,8 @@ TEST_F(StockValuationAnswers, EachIdAnswersWithItsResult) {
 }
 
 TEST_F(StockValuationAnswers, OptionsShowTheUnitOfTheirId) {
-    struct Case {
-        std::int16_t id;
-        const char* slot;
-        const char* shown;
-    };
     // Prices to the cent, rates to the hundredth of a percent, the streams in $ million.
-    const Case cases[] = {
+    const test::ShownOption cases[] = {
         {2100, "42", "$42.00"},
         {2101, "39.996", "$40.00"},
         {2102, "56.1234", "$56.12"},
@@ -645,13 +640,7 @@ TEST_F(StockValuationAnswers, OptionsShowTheUnitOfTheirId) {
         {2112, "9.560286", "$9.56 million"},
         {2113, "1234.5", "$1,234.50 million"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.slot);
-        TestableCSV t;
-        t.setTemplateId(c.id);
-        t.m_Answers = {"7", "7", c.slot, "7"};
-        EXPECT_EQ(t.FormatAnswer(2), c.shown);
-    }
+    test::ExpectOptionsShown<TestableCSV>(cases, {"7", "7", "", "7"}, 2);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

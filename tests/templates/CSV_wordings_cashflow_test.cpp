@@ -17,7 +17,6 @@ using test::FurtherWording;
 using test::kCorpIdx;
 using test::kNameIdx;
 using test::QuotedWording;
-using test::SentenceBreaks;
 using test::TestableCSV;
 
 constexpr std::int16_t kCashFlowIds[] = {1705, 1706, 2112, 2113};
@@ -78,6 +77,10 @@ protected:
 
     std::string WithTable(std::int16_t id, std::int16_t wording) {
         return WordingTestOf::Question(id, wording);
+    }
+
+    auto AskWithTable() {
+        return [this](std::int16_t id, std::int16_t wording) { return WithTable(id, wording); };
     }
 };
 
@@ -146,13 +149,7 @@ constexpr FurtherWording kFurther[] = {
 // sub-topics.
 TEST_F(CSVCashFlowWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     EXPECT_EQ(std::size(kFurther), 4u * 2u);
-    for (const FurtherWording& w : kFurther) {
-        SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
-        const std::string text = Question(w.id, w.wording);
-        ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
-        EXPECT_EQ(SentenceBreaks(text, 1), 0) << "two blanks between sentences: " << text;
-        EXPECT_GE(SentenceBreaks(text, 2), 1) << text;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectFurtherWordingsTwoBlanksApart(kFurther, AskQuestion()));
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -230,18 +227,7 @@ TEST_F(CSVCashFlowWordings, TheTableFollowsTheLastSentenceOfEveryWording) {
 // The builders only read: the same problem asked again reads the same, table and all, and takes
 // no random number (a scripted source with no draws would throw).
 TEST_F(CSVCashFlowWordings, AQuestionAskedAgainReadsTheSameAndDrawsNothing) {
-    ScriptedRandom noDraws;
-    ScopedRandomSource guard(noDraws);
-    for (const std::int16_t id : kCashFlowIds) {
-        for (std::int16_t wording = 1; wording <= 3; ++wording) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            std::string first;
-            std::string second;
-            EXPECT_NO_THROW(first = WithTable(id, wording));
-            EXPECT_NO_THROW(second = problem.GenerateQuestion());
-            EXPECT_EQ(first, second);
-        }
-    }
+    ExpectAskedAgainTheSameWithoutDraws(kCashFlowIds, 3, AskWithTable());
 }
 
 TEST_F(CSVCashFlowWordings, EveryIdAsksThroughItsOwnBuilder) {
@@ -253,12 +239,7 @@ TEST_F(CSVCashFlowWordings, EveryIdAsksThroughItsOwnBuilder) {
     };
     EXPECT_EQ(std::size(builders), std::size(kCashFlowIds));
     for (const auto& [id, builder] : builders) {
-        for (std::int16_t wording = 1; wording <= problem.NumProbs(); ++wording) {
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            const std::string text = WithTable(id, wording);
-            EXPECT_FALSE(text.empty());
-            EXPECT_EQ(text, (problem.*builder)(wording));
-        }
+        ExpectAsksThrough(id, builder, problem.NumProbs(), AskWithTable());
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }

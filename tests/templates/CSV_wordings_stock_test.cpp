@@ -20,7 +20,6 @@ using test::FurtherWording;
 using test::kCorpIdx;
 using test::kNameIdx;
 using test::QuotedWording;
-using test::SentenceBreaks;
 using test::TestableCSV;
 
 constexpr std::int16_t kStockIds[] = {2100, 2101, 2102, 2103, 2104, 2105,
@@ -401,13 +400,9 @@ constexpr FurtherWording kFurther[] = {
 // it. Sentences part with two blanks.
 TEST_F(StockValuationWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     EXPECT_EQ(std::size(kFurther), 12u * 2u);
-    for (const FurtherWording& w : kFurther) {
-        SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
-        const std::string text = WordingAlone(w.id, w.wording);
-        ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
-        EXPECT_EQ(SentenceBreaks(text, 1), 0) << text;
-        EXPECT_GE(SentenceBreaks(text, 2), 1) << text;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectFurtherWordingsTwoBlanksApart(
+        kFurther,
+        [this](std::int16_t id, std::int16_t wording) { return WordingAlone(id, wording); }));
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -527,43 +522,29 @@ TEST_F(StockValuationQuestions, EveryWordingOfADrawnProblemGivesAQuestion) {
 using StockValuationReferencePages = test::ReferencePagesTest;
 
 TEST_F(StockValuationReferencePages, HelpAndTextPagesByTemplateId) {
-    struct Case {
-        std::int16_t id;
-        const char* help;
-        const char* text;
-    };
-    for (const Case& c : {
-             Case{1705, "icf.htm#pvmcf1", "dcf.htm"},
-             {1706, "icf.htm#pvmcf2", "dcf.htm"},
-             {2100, "sv.htm#pg1", "sv.htm"},
-             {2101, "sv.htm#pg1", "sv.htm"},
-             {2102, "sv.htm#pg2", "sv.htm"},
-             {2103, "sv.htm#pg2", "sv.htm"},
-             {2104, "sv.htm#ps1", "sv.htm"},
-             {2105, "sv.htm#ps1", "sv.htm"},
-             {2106, "sv.htm#ps2", "sv.htm"},
-             {2107, "sv.htm#ps2", "sv.htm"},
-             {2108, "sv.htm#yg1", "sv.htm"},
-             {2109, "sv.htm#yg2", "sv.htm"},
-             {2110, "sv.htm#gg1", "sv.htm"},
-             {2111, "sv.htm#gg2", "sv.htm"},
-             {2112, "fcf.htm#pvaunq", "dcf.htm"},
-             {2113, "fcf.htm#fvaunq", "dcf.htm"},
-             {2099, "", ""}, // outside the class: reported, then the bare folder
-             {2114, "", ""},
-             {1707, "", ""},
-         }) {
-        SCOPED_TRACE(c.id);
-        dialogs.Clear();
-        TestableCSV t;
-        t.setTemplateId(c.id);
-        ExpectPages(t, c.help, c.text);
-        const std::vector<Message> expected =
-            CSV::Serves(c.id)
-                ? std::vector<Message>{}
-                : std::vector<Message>{UnknownId("DisplayZavHelp"), UnknownId("DisplayZavText")};
-        EXPECT_EQ(dialogs.Shown(), expected);
-    }
+    ExpectPagesByTemplateId<TestableCSV>(
+        {
+            {1705, "icf.htm#pvmcf1", "dcf.htm"},
+            {1706, "icf.htm#pvmcf2", "dcf.htm"},
+            {2100, "sv.htm#pg1", "sv.htm"},
+            {2101, "sv.htm#pg1", "sv.htm"},
+            {2102, "sv.htm#pg2", "sv.htm"},
+            {2103, "sv.htm#pg2", "sv.htm"},
+            {2104, "sv.htm#ps1", "sv.htm"},
+            {2105, "sv.htm#ps1", "sv.htm"},
+            {2106, "sv.htm#ps2", "sv.htm"},
+            {2107, "sv.htm#ps2", "sv.htm"},
+            {2108, "sv.htm#yg1", "sv.htm"},
+            {2109, "sv.htm#yg2", "sv.htm"},
+            {2110, "sv.htm#gg1", "sv.htm"},
+            {2111, "sv.htm#gg2", "sv.htm"},
+            {2112, "fcf.htm#pvaunq", "dcf.htm"},
+            {2113, "fcf.htm#fvaunq", "dcf.htm"},
+            {2099, "", ""}, // outside the class: reported, then the bare folder
+            {2114, "", ""},
+            {1707, "", ""},
+        },
+        {UnknownId("DisplayZavHelp"), UnknownId("DisplayZavText")});
 }
 
 } // namespace

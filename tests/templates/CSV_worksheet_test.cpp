@@ -26,9 +26,11 @@
 namespace marovin {
 namespace {
 
+using test::Declared;
 using test::RecordingEquationForm;
 using test::TestableCSV;
 using test::Typed;
+using test::W;
 
 const std::vector<std::int16_t> kIds = {2100, 2101, 2102, 2103, 2104, 2105, 2106, 2107,
                                         2108, 2109, 2110, 2111, 1705, 1706, 2112, 2113};
@@ -60,10 +62,6 @@ void FillFieldsDistinctly(TestableCSV& t) {
 }
 
 // --- The layouts, written out from the declaration tables -------------------------------------
-
-Variant W(int value) {
-    return static_cast<std::int16_t>(value);
-}
 
 struct Row {
     int name;
@@ -144,13 +142,6 @@ const std::vector<Layout> kLayouts = {
     {2112, "XSV_PVAUNQ", {kStreamYears, kStreamRequired, kStreamPresentValue}},
     {2113, "XSV_FVAUNQ", {kStreamYears, kStreamRequired, kFutureValue}},
 };
-
-RecordingEquationForm Declared(TestableCSV& t, std::int16_t id) {
-    t.setTemplateId(id);
-    RecordingEquationForm form;
-    t.DisplayEquation(form);
-    return form;
-}
 
 class StockWorksheet : public test::MarovinTest {
 protected:
@@ -249,16 +240,7 @@ TEST_F(StockWorksheet, AnIdOutsideTheClassDeclaresNothingAndReportsNothing) {
         dialogs.Clear();
         TestableCSV t;
         FillFieldsDistinctly(t);
-        RecordingEquationForm form = Declared(t, id);
-        // The window still opens and reports its empty worksheet itself.
-        EXPECT_EQ(form.calls, std::vector<std::string>{"Show"});
-        EXPECT_EQ(t.m_WorkGrid, nullptr);
-        std::vector<CForVar> vars(5);
-        for (CForVar& v : vars) {
-            v.setVarVal(5.0f);
-        }
-        t.SolveEquation(form, vars);
-        EXPECT_TRUE(form.assigned.empty());
+        test::ExpectNoWorksheetFor(t, id);
         const Message box{"Unknown local template", kProgramTitle, MsgButtons::Ok, MsgIcon::None};
         EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{box, box}));
     }

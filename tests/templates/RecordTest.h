@@ -7,6 +7,7 @@
 // land where TMPDIR points: a test using these keeps a TempFolder alive.
 
 #include "core/CFile.h"
+#include "core/CProblemTemplate.h"
 #include "core/TemplateClass.h"
 #include "platform/Random.h"
 #include "support/Fakes.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,26 @@ inline std::vector<std::string> Options(TemplateClass& t) {
         options.push_back(t.FormatAnswer(a));
     }
     return options;
+}
+
+// A number in an option slot and the option the problem window shows for it under an id.
+struct ShownOption {
+    std::int16_t id;
+    const char* slot;
+    const char* shown;
+};
+
+// Each case's number put in slot `at` of `slots`, the other slots kept, and shown under its id.
+template <typename Testable>
+void ExpectOptionsShown(std::span<const ShownOption> cases, AnswerSlots slots, std::int16_t at) {
+    for (const ShownOption& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.slot);
+        Testable t;
+        t.setTemplateId(c.id);
+        slots[static_cast<std::size_t>(at)] = c.slot;
+        t.m_Answers = slots;
+        EXPECT_EQ(t.FormatAnswer(at), c.shown);
+    }
 }
 
 } // namespace marovin::test

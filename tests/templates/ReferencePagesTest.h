@@ -9,6 +9,8 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,30 @@ protected:
         EXPECT_EQ(helpPage.page, "file:///opt/marovin/zavhelp/" + help);
         EXPECT_EQ(textPage.calls, (std::vector<std::string>{"ZavText", "Page", "Show"}));
         EXPECT_EQ(textPage.page, "file:///opt/marovin/zavtext/" + text);
+    }
+
+    // The pages of an id; "" for an id outside the class.
+    struct PagesOf {
+        std::int16_t id;
+        const char* help;
+        const char* text;
+    };
+
+    // The pages of each id, nothing shown for an id the class serves and `outside` for the
+    // others, which then fall back to the bare folders.
+    template <typename Testable>
+    void ExpectPagesByTemplateId(std::initializer_list<PagesOf> cases,
+                                 const std::vector<Message>& outside) {
+        for (const PagesOf& c : cases) {
+            SCOPED_TRACE(c.id);
+            dialogs.Clear();
+            Testable t;
+            t.setTemplateId(c.id);
+            ExpectPages(t, c.help, c.text);
+            const std::vector<Message> expected =
+                Testable::Serves(c.id) ? std::vector<Message>{} : outside;
+            EXPECT_EQ(dialogs.Shown(), expected);
+        }
     }
 };
 

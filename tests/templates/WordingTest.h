@@ -217,9 +217,15 @@ protected:
     }
 
     // The builders only read: a question asked again reads the same and takes no random number
-    // (a scripted source with no draws would throw).
+    // (a scripted source with no draws would throw). `ask` asks as Question does, unless a
+    // fixture whose Question cuts the text short wants the whole of it.
     void ExpectAskedAgainTheSameWithoutDraws(std::span<const std::int16_t> ids,
                                              std::int16_t wordings) {
+        ExpectAskedAgainTheSameWithoutDraws(ids, wordings, AskQuestion());
+    }
+    template <typename Ask>
+    void ExpectAskedAgainTheSameWithoutDraws(std::span<const std::int16_t> ids,
+                                             std::int16_t wordings, Ask ask) {
         ScriptedRandom noDraws;
         ScopedRandomSource guard(noDraws);
         for (const std::int16_t id : ids) {
@@ -227,7 +233,7 @@ protected:
                 SCOPED_TRACE(testing::Message() << id << " wording " << wording);
                 std::string first;
                 std::string second;
-                EXPECT_NO_THROW(first = Question(id, wording));
+                EXPECT_NO_THROW(first = ask(id, wording));
                 EXPECT_NO_THROW(second = problem.GenerateQuestion());
                 EXPECT_EQ(first, second);
             }
@@ -236,12 +242,34 @@ protected:
 
     // Every wording of `id` up to `wordings` is a text, the one `builder` gives.
     void ExpectAsksThrough(std::int16_t id, Builder builder, std::int16_t wordings) {
+        ExpectAsksThrough(id, builder, wordings, AskQuestion());
+    }
+    template <typename Ask>
+    void ExpectAsksThrough(std::int16_t id, Builder builder, std::int16_t wordings, Ask ask) {
         for (std::int16_t wording = 1; wording <= wordings; ++wording) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
-            const std::string text = Question(id, wording);
+            const std::string text = ask(id, wording);
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(text, (problem.*builder)(wording));
         }
+    }
+
+    // Each further wording, as `ask` reads it, gives its texts in order and ends with its
+    // question, its sentences parted by two blanks and never by one. Call it inside
+    // ASSERT_NO_FATAL_FAILURE: a text not found ends the test.
+    template <typename Ask>
+    void ExpectFurtherWordingsTwoBlanksApart(std::span<const FurtherWording> further, Ask ask) {
+        for (const FurtherWording& w : further) {
+            SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
+            const std::string text = ask(w.id, w.wording);
+            ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
+            EXPECT_EQ(SentenceBreaks(text, 1), 0) << "two blanks between sentences: " << text;
+            EXPECT_GE(SentenceBreaks(text, 2), 1) << text;
+        }
+    }
+
+    auto AskQuestion() {
+        return [this](std::int16_t id, std::int16_t wording) { return Question(id, wording); };
     }
 
     CNameList names;

@@ -1,8 +1,8 @@
 #include "GetClassFromTemplate.h"
 
 #include "platform/Dialogs.h"
-#include "templates/bond/CBV.h"
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CBV.h"
+#include "templates/bonds/CIR.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
 #include "templates/tvm/CDCF.h"

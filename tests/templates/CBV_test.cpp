@@ -1,4 +1,4 @@
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CNameList.h"
 #include "platform/MarovinError.h"

@@ -1,4 +1,4 @@
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CIR.h"
 
 #include "core/CNameList.h"
 #include "platform/MarovinError.h"

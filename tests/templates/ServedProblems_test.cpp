@@ -9,8 +9,8 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
-#include "templates/bond/CBV.h"
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CBV.h"
+#include "templates/bonds/CIR.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
 

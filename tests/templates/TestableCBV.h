@@ -3,7 +3,7 @@
 // CBV with its fields open to the tests, so an answer, a record or a wording can be checked for
 // a chosen bond without going through the draw.
 
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 namespace marovin::test {
 

@@ -3,7 +3,7 @@
 // CIR with its fields open to the tests, so an answer, a record or a wording can be checked for
 // a chosen problem without going through the draw.
 
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CIR.h"
 
 namespace marovin::test {
 

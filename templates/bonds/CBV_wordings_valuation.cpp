@@ -3,7 +3,7 @@
 // made, so the sentences stay as first written: two blanks between sentences, and the doubled
 // blanks inside a few sentences (split into two literals below so that they stay visible).
 
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 namespace marovin {
 

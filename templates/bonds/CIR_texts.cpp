@@ -4,7 +4,7 @@
 // a file reads as when it was drawn. The wordings themselves live in CIR_wordings_spread.cpp
 // (1300-1307) and CIR_wordings_arbitrage.cpp (1308-1315).
 
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CIR.h"
 
 #include "core/CNameList.h"
 #include "core/NumberText.h"

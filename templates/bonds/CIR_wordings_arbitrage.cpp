@@ -12,7 +12,7 @@
 // else: neither its value at the spot rates nor the par coupon, which are what the student works
 // out to decide.
 
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CIR.h"
 
 namespace marovin {
 std::string CIR::QuestionArbitrage1(std::int16_t probChoice) const {

@@ -8,7 +8,7 @@
 // Nothing here writes to the template: solving or plotting never alters the problem, its answers
 // or its record.
 
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CForVar.h"
 #include "core/EquationForm.h"

@@ -5,7 +5,7 @@
 // the doubled blank of "pays a  semi-annual" (split into two literals below so that it stays
 // visible), and the blank after the closing question mark of the first wordings of 1104 and 1107.
 
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CNameList.h"
 

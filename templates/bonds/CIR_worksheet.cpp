@@ -17,7 +17,7 @@
 // figures on the sheet, with the very calculations of the draw, and never writes to the
 // template: the problem and its answers stay as drawn whatever the student does there.
 
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CIR.h"
 
 #include "core/CForVar.h"
 #include "core/CWorkGrid.h"

@@ -9,7 +9,7 @@
 // 1300-1302 tell the same five stories and differ in what they ask, except wording 1 of 1302,
 // where a broker offers the bond.
 
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CIR.h"
 
 namespace marovin {
 std::string CIR::QuestionYieldSpread(std::int16_t probChoice) const {

@@ -2,7 +2,7 @@
 // current id, and the help and text pages. The texts are rebuilt from the stored fields each
 // time, never kept in the record, so a problem read back from a file reads as when it was drawn.
 
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CNameList.h"
 #include "core/NumberText.h"

@@ -3,7 +3,7 @@
 // the inputs by position and reports its results by name, the id's own result last; the
 // graphsheet plots that last result and offers every input of display mode 1 as its axis.
 
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CForVar.h"
 #include "core/EquationForm.h"

@@ -6,7 +6,7 @@
 // whatever is asked; only the Treasury price and the buy-or-sell decision look at the id. The
 // calculations read no field, so the worksheet solver runs them on the student's own figures.
 
-#include "templates/bond/CIR.h"
+#include "templates/bonds/CIR.h"
 
 #include "core/CFile.h"
 #include "core/CNameList.h"

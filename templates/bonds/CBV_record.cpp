@@ -1,4 +1,4 @@
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CFile.h"
 #include "core/NumberText.h"

@@ -9,7 +9,7 @@
 // answer takes its sign from. The stories that pair two neighbouring prices with a rise and a
 // fall (1210-1213) use no direction word: both directions are in them.
 
-#include "templates/bond/CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CNameList.h"
 

@@ -517,38 +517,7 @@ void frmGraph::MenuInit() {
 }
 
 void frmGraph::SBInit() {
-    const Globals& g = G();
-    auto state = [this](std::int16_t btn, bool enabled) {
-        m_main.SBBtnState(btn, enabled ? BtnStateEnabled : BtnStateDisabled);
-    };
-    switch (g.runMode) {
-    case RunMode::Practice:
-        for (std::int16_t b = 10; b <= 16; ++b) {
-            state(b, true);
-        }
-        break;
-    case RunMode::Practitioner:
-        state(10, false);
-        state(11, true);
-        state(12, true);
-        state(13, false);
-        state(14, false);
-        state(15, true);
-        state(16, true);
-        break;
-    case RunMode::Test:
-        state(10, true);
-        state(11, false);
-        state(12, false);
-        state(13, g.ZavAideAllowed);
-        state(14, false);
-        state(15, g.ZavHelpAllowed);
-        state(16, g.ZavTextAllowed);
-        break;
-    default:
-        MsgBox("Unknown run mode", MsgButtons::Ok, MsgIcon::Critical);
-        break;
-    }
+    ProblemSidebarStates(m_main);
     m_main.SBBtnActive(12);
 }
 

@@ -512,6 +512,41 @@ bool ProblemToolbarClick(ChildForm& self, std::int16_t btn) {
     }
 }
 
+void ProblemSidebarStates(frmMain& main) {
+    const Globals& g = G();
+    auto state = [&main](std::int16_t btn, bool enabled) {
+        main.SBBtnState(btn, enabled ? BtnStateEnabled : BtnStateDisabled);
+    };
+    switch (g.runMode) {
+    case RunMode::Practice:
+        for (std::int16_t b = 10; b <= 16; ++b) {
+            state(b, true);
+        }
+        break;
+    case RunMode::Practitioner:
+        state(10, false);
+        state(11, true);
+        state(12, true);
+        state(13, false);
+        state(14, false);
+        state(15, true);
+        state(16, true);
+        break;
+    case RunMode::Test:
+        state(10, true);
+        state(11, false);
+        state(12, false);
+        state(13, g.ZavAideAllowed);
+        state(14, false);
+        state(15, g.ZavHelpAllowed);
+        state(16, g.ZavTextAllowed);
+        break;
+    default:
+        MsgBox("Unknown run mode", MsgButtons::Ok, MsgIcon::Critical);
+        break;
+    }
+}
+
 bool ProblemToolbarMessage(frmMain& main, std::int16_t btn) {
     switch (btn) {
     case 0:
@@ -599,38 +634,7 @@ void frmWork::UpdateModeMenuChecks() {
 }
 
 void frmWork::SBInit() {
-    const Globals& g = G();
-    auto state = [this](std::int16_t btn, bool enabled) {
-        m_main.SBBtnState(btn, enabled ? BtnStateEnabled : BtnStateDisabled);
-    };
-    switch (g.runMode) {
-    case RunMode::Practice:
-        for (std::int16_t b = 10; b <= 16; ++b) {
-            state(b, true);
-        }
-        break;
-    case RunMode::Practitioner:
-        state(10, false);
-        state(11, true);
-        state(12, true);
-        state(13, false);
-        state(14, false);
-        state(15, true);
-        state(16, true);
-        break;
-    case RunMode::Test:
-        state(10, true);
-        state(11, false);
-        state(12, false);
-        state(13, g.ZavAideAllowed);
-        state(14, false);
-        state(15, g.ZavHelpAllowed);
-        state(16, g.ZavTextAllowed);
-        break;
-    default:
-        MsgBox("Unknown run mode", MsgButtons::Ok, MsgIcon::Critical);
-        break;
-    }
+    ProblemSidebarStates(m_main);
     switch (m_Mode) {
     case kModeZavAide:
         m_main.SBBtnActive(13);

@@ -226,6 +226,9 @@ bool ProblemToolbarMessage(frmMain& main, std::int16_t btn);
 // problem window may unload `self` meanwhile, so nothing of it is touched afterwards. False for
 // any other command; true for these even without a problem window.
 bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx);
+// The sidebar keys both offer, by run mode and the test's permissions (the active key is each
+// window's own).
+void ProblemSidebarStates(frmMain& main);
 // The toolbar buttons both share: back to the sub-topics (0), previous (1) and next (4).
 bool ProblemToolbarClick(ChildForm& self, std::int16_t btn);
 

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Proves the README's two commands on a machine that has nothing installed yet: builds a bare
+# Debian 12 root, copies the committed tree into it and runs `make test` there, then starts the
+# program with `make run` for a few seconds under the offscreen platform.
+#
+# Only the bare root (what debootstrap makes, before any of the project's packages) is cached
+# between runs; every run installs the project's packages afresh into a copy of it, so a package
+# missing from tools/install-deps.sh fails here even when the host has it.
+#
+# Needs root (debootstrap, chroot, mounts). Environment:
+#   FRESH_CACHE   where the bare root is cached   (default /var/cache/marovin-fresh)
+#   FRESH_WORK    where the run's root is made     (default a new folder under /var/tmp)
+#   FRESH_MIRROR  the Debian mirror                (default http://deb.debian.org/debian)
+#   FRESH_JOBS    build jobs inside the root       (default: the host's processor count)
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+suite=bookworm
+mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
+cache=${FRESH_CACHE:-/var/cache/marovin-fresh}
+base_tar="$cache/$suite-base.tar"
+run_seconds=8
+
+say() { printf 'fresh-check: %s\n' "$*"; }
+fail() { say "$*" >&2; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mounts); run it as root"
+git -C "$top" rev-parse --verify HEAD >/dev/null 2>&1 || fail "$top is not a git checkout"
+
+# The one tool the check installs on the host; the project's own packages go into the root only.
+if ! command -v debootstrap >/dev/null; then
+    say "installing debootstrap on the host"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap \
+        >/dev/null
+fi
+
+make_base() {
+    local tmp
+    tmp=$(mktemp -d /var/tmp/marovin-base.XXXXXX)
+    say "building a bare Debian 12 root from $mirror (cached in $base_tar)"
+    if ! debootstrap --variant=minbase "$suite" "$tmp" "$mirror" >"$tmp.log" 2>&1; then
+        tail -n 20 "$tmp.log" >&2
+        rm -rf "$tmp" "$tmp.log"
+        fail "debootstrap could not build the bare root"
+    fi
+    # The same suites as a Debian 12 machine: security and point updates too.
+    cat >"$tmp/etc/apt/sources.list" <<EOF
+deb $mirror $suite main
+deb $mirror $suite-updates main
+deb http://deb.debian.org/debian-security $suite-security main
+EOF
+    rm -rf "$tmp/var/cache/apt/archives/"*.deb "$tmp/var/lib/apt/lists/"*
+    mkdir -p "$cache"
+    tar -C "$tmp" -cf "$base_tar.new" .
+    mv "$base_tar.new" "$base_tar"
+    rm -rf "$tmp" "$tmp.log"
+}
+
+if [ -s "$base_tar" ]; then
+    say "using the cached bare root $base_tar"
+else
+    make_base
+fi
+
+root=${FRESH_WORK:-$(mktemp -d /var/tmp/marovin-fresh.XXXXXX)}
+mkdir -p "$root"
+mounted=()
+cleanup() {
+    local status=$?
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount -l "${mounted[$i]}" 2>/dev/null || true
+    done
+    # Remove the root only once nothing is mounted inside it any more.
+    if ! grep -q " $root/" /proc/mounts; then
+        rm -rf "$root"
+    else
+        say "left $root in place: something is still mounted inside it" >&2
+    fi
+    exit "$status"
+}
+trap cleanup EXIT INT TERM
+
+tar -C "$root" -xf "$base_tar"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+# A clean copy of what is committed: no build folders, no uncommitted files.
+mkdir -p "$root/work/marovin"
+git -C "$top" archive --format=tar HEAD | tar -C "$root/work/marovin" -xf -
+
+bind() { # bind SOURCE TARGET [options]
+    mkdir -p "$2"
+    mount "${@:3}" "$1" "$2"
+    mounted+=("$2")
+}
+bind proc "$root/proc" -t proc
+bind sysfs "$root/sys" -t sysfs
+bind /dev "$root/dev" --rbind
+bind devpts "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666
+bind tmpfs "$root/tmp" -t tmpfs -o mode=1777
+bind tmpfs "$root/dev/shm" -t tmpfs -o mode=1777
+
+jobs=${FRESH_JOBS:-$(nproc)}
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        JOBS="$jobs" /bin/bash -c "$1"
+}
+
+say "running 'make test' in the fresh root ($jobs jobs)"
+in_root 'cd /work/marovin && make test JOBS=$JOBS' || fail "'make test' failed in the fresh root"
+
+say "starting 'make run' in the fresh root for $run_seconds seconds (offscreen)"
+set +e
+in_root "cd /work/marovin && QT_QPA_PLATFORM=offscreen timeout $run_seconds make run" \
+    >"$root/tmp/run.log" 2>&1
+status=$?
+set -e
+# The program has no command line and runs until the student exits it, so a healthy start is one
+# that is still running when the time is up (timeout's 124) and has printed no warning of Qt's.
+if [ "$status" -ne 124 ] || grep -E -i -q 'qt\.|warning|error|cannot|could not|failed' \
+    "$root/tmp/run.log"; then
+    cat "$root/tmp/run.log" >&2
+    fail "'make run' did not keep the program running cleanly (exit $status)"
+fi
+say "'make test' and 'make run' both work on a fresh Debian 12 machine"

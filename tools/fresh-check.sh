@@ -108,12 +108,26 @@ in_root() {
         JOBS="$jobs" /bin/bash -c "$1"
 }
 
+# The README's own lines, read from it so that the check and the README cannot drift apart: the
+# line that brings make to a bare machine, then `make test` and `make run`.
+setup=$(grep -m 1 -E '^    apt-get ' "$top/README.md" | sed -e 's/^ *//' -e 's/ *#.*$//')
+[ -n "$setup" ] || fail "README.md shows no set-up line (an indented 'apt-get ...' line)"
+for command in 'make run' 'make test'; do
+    head -n 20 "$top/README.md" | grep -q -E "^    $command " \
+        || fail "README.md's first lines do not show '$command'"
+done
+
+say "running the README's set-up line in the fresh root: $setup"
+in_root "$setup" >"$root/tmp/setup.log" 2>&1 || { cat "$root/tmp/setup.log" >&2; fail "set-up failed"; }
+
 say "running 'make test' in the fresh root ($jobs jobs)"
 in_root 'cd /work/marovin && make test JOBS=$JOBS' || fail "'make test' failed in the fresh root"
 
 say "starting 'make run' in the fresh root for $run_seconds seconds (offscreen)"
 set +e
-in_root "cd /work/marovin && QT_QPA_PLATFORM=offscreen timeout $run_seconds make run" \
+# A desktop session has a private runtime folder; without one Qt says so on every start.
+in_root "mkdir -p -m 700 /tmp/xdg && cd /work/marovin && XDG_RUNTIME_DIR=/tmp/xdg \
+    QT_QPA_PLATFORM=offscreen timeout $run_seconds make run" \
     >"$root/tmp/run.log" 2>&1
 status=$?
 set -e

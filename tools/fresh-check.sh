@@ -97,6 +97,8 @@ bind() { # bind SOURCE TARGET [options]
 bind proc "$root/proc" -t proc
 bind sysfs "$root/sys" -t sysfs
 bind /dev "$root/dev" --rbind
+# Mounts made under the root's /dev must not reach the host's /dev through shared propagation.
+mount --make-rslave "$root/dev"
 bind devpts "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666
 bind tmpfs "$root/tmp" -t tmpfs -o mode=1777
 bind tmpfs "$root/dev/shm" -t tmpfs -o mode=1777

@@ -12,6 +12,11 @@ namespace {
 constexpr int kMaxNewtonSteps = 100;
 constexpr double kStepTolerance = 1e-10;
 constexpr double kResidualTolerance = 1e-9;
+// A candidate is judged only where the sum of the magnitudes of the equation's terms is at least
+// this: below it the terms have lost digits to underflow, or vanished, and a small residual means
+// nothing. The amounts are first scaled so that the largest is near 1, so only the rate can take
+// the terms down here.
+constexpr double kSmallestScale = 1e-290;
 // The outward search covers 1 + r in [kMinGrowth, kMaxGrowth]. Its first probes are kFirstStep
 // from the guess in log(1+r), and the gap between probes doubles up to kMaxSpacing.
 constexpr double kMinGrowth = 1e-10;
@@ -28,6 +33,19 @@ constexpr double kSlopeStep = 1e-6;
 // Below this |n*r| the derivative of ((1+r)^n - 1)/r comes from its series: the closed form
 // cancels catastrophically there, and three terms of the series are exact to about (n*r)^3.
 constexpr double kSeriesBelow = 1e-3;
+// The solver for an equation with one root: it stops after a step in log(1+r) below
+// kUniqueTolerance (relative above 1), which leaves an error of the order of its cube (its square
+// where Halley falls back to Newton), far below a double's precision; steps outward by
+// kFirstReach, doubling, until the root is bracketed; and gives up after kMaxUniqueSteps steps,
+// leaving the equation to the general route.
+constexpr double kUniqueTolerance = 1e-9;
+constexpr double kFirstReach = 1.0;
+constexpr int kMaxUniqueSteps = 200;
+// Below this |z| the derivatives of log((e^z - 1)/z) come from its series z/2 + z^2/24 - z^4/2880
+// (exact there to about 1e-12): their closed forms cancel.
+constexpr double kLogSeriesBelow = 1e-3;
+// exp(-a) as 1 + expm1(-a) keeps full relative precision up to here.
+constexpr double kDecayFromExpm1Below = 0.5;
 
 bool AllFinite(std::span<const double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -48,6 +66,22 @@ double DueFactor(double rate, double type) {
     return type != 0 ? 1 + rate : 1.0;
 }
 
+// 2^-k with the largest magnitude among `values` equal to m * 2^k, 0.5 <= m < 1 (1 when all are
+// zero). Multiplying by a power of two is exact, so the scaled equation has the same roots and
+// Newton takes the same steps on it; only the magnitudes move away from underflow and overflow.
+double UnitFor(std::span<const double> values) {
+    double largest = 0;
+    for (const double v : values) {
+        largest = std::max(largest, std::fabs(v));
+    }
+    if (largest == 0) {
+        return 1;
+    }
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    return std::ldexp(1.0, -exponent);
+}
+
 // The equation's value at a rate, scaled by a positive factor where that keeps it finite, beside
 // the sum of the magnitudes of its terms under the same scaling. The sign is the equation's.
 struct Balance {
@@ -60,11 +94,113 @@ struct ValueAndSlope {
     double slope;
 };
 
-// pv*(1+r)^n + pmt*(1+r*t)*((1+r)^n - 1)/r + fv as a function of r.
+// The first two derivatives of log((e^z - 1)/z): q - 1/z and q - q^2 + 1/z^2, with
+// q = 1/(1 - e^-z) given by the caller.
+struct Slopes {
+    double slope;
+    double bend;
+};
+
+Slopes LogGrowthFactor(double z, double q) {
+    if (std::fabs(z) < kLogSeriesBelow) {
+        return {0.5 + z / 12, 1.0 / 12 - z * z / 240};
+    }
+    return {q - 1 / z, q - q * q + 1 / (z * z)};
+}
+
+// log(P/N) with its first two derivatives, P the sum of the positive terms of a sum and N that of
+// the magnitudes of its negative ones, from each term and the first two derivatives of the
+// logarithm of its magnitude. Its sign is the sum's, and it is 0 exactly where the sum is.
+struct LogRatio {
+    double value;
+    double slope;
+    double bend;
+};
+
+LogRatio LogOfSides(std::span<const double, 3> terms, std::span<const double, 3> slopes,
+                    std::span<const double, 3> bends) {
+    struct Side {
+        double value = 0;
+        double slope = 0;
+        double bend = 0;
+    } gains, losses;
+    for (std::size_t i = 0; i < 3; ++i) {
+        Side& side = terms[i] > 0 ? gains : losses;
+        const double a = std::fabs(terms[i]);
+        side.value += a;
+        side.slope += a * slopes[i];
+        side.bend += a * (bends[i] + slopes[i] * slopes[i]);
+    }
+    const double gainsSlope = gains.slope / gains.value;
+    const double lossesSlope = losses.slope / losses.value;
+    return {std::log(gains.value / losses.value), gainsSlope - lossesSlope,
+            (gains.bend / gains.value - gainsSlope * gainsSlope) -
+                (losses.bend / losses.value - lossesSlope * lossesSlope)};
+}
+
+// Halley's step, or Newton's where the curvature would more than double or halve it (far from a
+// root, where the second-order model is not to be trusted). Not finite where the slope is 0.
+double HalleyStep(const LogRatio& f) {
+    const double newton = -f.value / f.slope;
+    const double factor = 1 + newton * f.bend / (2 * f.slope);
+    return factor >= 0.5 && factor <= 2 ? newton / factor : newton;
+}
+
+// pv*(1+r)^n + pmt*(1+r*t)*((1+r)^n - 1)/r + fv as a function of r, with the amounts scaled by a
+// power of two (see UnitFor).
 class AnnuityEquation {
 public:
     AnnuityEquation(double nper, double pmt, double pv, double fv, double type)
-        : m_nper(nper), m_pmt(pmt), m_pv(pv), m_fv(fv), m_due(type != 0 ? 1.0 : 0.0) {}
+        : m_nper(nper), m_due(type != 0 ? 1.0 : 0.0) {
+        const double amounts[] = {pmt, pv, fv};
+        const double unit = UnitFor(amounts);
+        m_pmt = pmt * unit;
+        m_pv = pv * unit;
+        m_fv = fv * unit;
+    }
+
+    bool Vanishes() const { return m_pmt == 0 && m_pv == 0 && m_fv == 0; }
+
+    // How many rates solve the equation, as far as the signs of the amounts tell: with x = 1 + r,
+    // the equation times (x - 1) is a sum of the powers x^(n+1), x^n, x and 1 (so for n > 1 in
+    // that order), and by Descartes' rule of signs, which holds for real exponents, it has as
+    // many positive roots as its coefficients change sign, or fewer by an even number. x = 1 is
+    // always one of them and never a root of the equation (its value there is that derivative),
+    // so one change of sign leaves no rate and two exactly one. Empty for three (none or two)
+    // and where the exponents are not in that order.
+    std::optional<int> RateCount() const {
+        if (!(m_nper > 1)) {
+            return std::nullopt;
+        }
+        // Each coefficient is one sum of two amounts, so its rounded sign is the exact one.
+        const double coefficients[] = {
+            m_pv + m_pmt * m_due,
+            m_due != 0 ? -m_pv : m_pmt - m_pv,
+            m_fv - m_pmt * m_due,
+            m_due != 0 ? -m_fv : -(m_pmt + m_fv),
+        };
+        int changes = 0;
+        double last = 0;
+        for (const double c : coefficients) {
+            if (c != 0) {
+                changes += (last != 0 && (c > 0) != (last > 0)) ? 1 : 0;
+                last = c;
+            }
+        }
+        if (changes == 3) {
+            return std::nullopt;
+        }
+        return changes - 1;
+    }
+
+    // The sign of the equation at rates above its one root: that of its highest power of x.
+    double SignAboveRoot() const {
+        const double highest = m_pv + m_pmt * m_due;
+        if (highest != 0) {
+            return highest > 0 ? 1.0 : -1.0;
+        }
+        return (m_due != 0 ? -m_pv : m_pmt - m_pv) > 0 ? 1.0 : -1.0;
+    }
 
     // Unscaled, as spreadsheets iterate on it.
     ValueAndSlope Newton(double r) const {
@@ -102,18 +238,64 @@ public:
                 std::fabs(pvTerm) + std::fabs(pmtTerm) + std::fabs(fvTerm)};
     }
 
+    // At 1 + r = e^u: the logarithm of the ratio of the equation's positive terms to its
+    // negative ones (see LogOfSides). Zero exactly at a root, with the equation's sign, and
+    // nearly straight wherever one term dominates: a lump sum is exactly straight (n*u plus a
+    // constant), and for long terms the payments' term tends to pmt*(1+r*t)/r, whose logarithm
+    // bends gently in u. Each term is an amount times a positive factor whose logarithm has
+    // closed-form derivatives: n*u for (1+r)^n, t*u for 1 + r*t, and for ((1+r)^n - 1)/r, which
+    // is n * g(n*u) / g(u) with g(z) = (e^z - 1)/z, log n + log g(n*u) - log g(u). Every term is
+    // divided by (1+r)^n where that exceeds 1, which changes neither the ratio nor its sign.
+    LogRatio InLogs(double u) const {
+        const double n = m_nper;
+        const double nu = n * u;
+        const double r = std::expm1(u);
+        const bool divided = nu > 0;
+        // expm1(-|nu|) and exp(-|nu|): (1+r)^n - 1 and (1+r)^n, divided through or not.
+        const double below = std::expm1(-std::fabs(nu));
+        const double decay = std::fabs(nu) < kDecayFromExpm1Below ? 1 + below
+                                                                   : std::exp(-std::fabs(nu));
+        const double annuity = r == 0 ? n : (m_due + 1 / r) * (divided ? -below : below);
+        const Slopes whole = LogGrowthFactor(nu, divided ? -1 / below : decay / below);
+        const Slopes one = LogGrowthFactor(u, (1 + r) / r);
+        const double terms[] = {m_pv * (divided ? 1.0 : decay), m_pmt * annuity,
+                                m_fv * (divided ? decay : 1.0)};
+        const double slopes[] = {divided ? 0 : n,
+                                 m_due + n * whole.slope - one.slope - (divided ? n : 0),
+                                 divided ? -n : 0};
+        const double bends[] = {0, n * n * whole.bend - one.bend, 0};
+        return LogOfSides(terms, slopes, bends);
+    }
+
+    // InLogs at u = 0, where it has a closed form: the terms are pv, n*pmt and fv.
+    LogRatio InLogsAtZero() const {
+        const double n = m_nper;
+        const double terms[] = {m_pv, m_pmt * n, m_fv};
+        const double slopes[] = {n, m_due + (n - 1) / 2, 0};
+        const double bends[] = {0, (n * n - 1) / 12, 0};
+        return LogOfSides(terms, slopes, bends);
+    }
+
 private:
     double m_nper;
-    double m_pmt;
-    double m_pv;
-    double m_fv;
+    double m_pmt = 0;
+    double m_pv = 0;
+    double m_fv = 0;
     double m_due;
 };
 
 // sum of values[i] / (1+r)^i for i = 0 .. n-1, as a function of r.
 class CashFlowEquation {
 public:
-    explicit CashFlowEquation(std::span<const double> values) : m_values(values) {}
+    explicit CashFlowEquation(std::span<const double> values)
+        : m_values(values), m_unit(UnitFor(values)) {
+        // Zeros at either end leave out powers of 1 + r that only shrink the other terms toward
+        // underflow; without them the balance keeps its sign and its roots.
+        const auto first = std::find_if(values.begin(), values.end(), [](double v) { return v != 0; });
+        const auto last =
+            std::find_if(values.rbegin(), values.rend(), [](double v) { return v != 0; }).base();
+        m_significant = first < last ? std::span(first, last) : std::span<const double>();
+    }
 
     // Unscaled, as spreadsheets iterate on it: a polynomial in x = 1/(1+r), with dx/dr = -x^2.
     ValueAndSlope Newton(double r) const {
@@ -128,19 +310,20 @@ public:
     }
 
     // For r < 0 multiplied by (1+r)^(n-1), a polynomial in 1 + r < 1, so that rates near -100 %
-    // do not overflow; for r >= 0 as it stands, a polynomial in 1/(1+r) <= 1.
+    // do not overflow; for r >= 0 as it stands, a polynomial in 1/(1+r) <= 1. Zeros at the ends
+    // are left out and the values scaled by a power of two (see UnitFor).
     Balance Balanced(double r) const {
         Balance sum{0, 0};
-        const auto add = [&sum](double x, double v) {
-            sum.value = sum.value * x + v;
-            sum.scale = sum.scale * x + std::fabs(v);
+        const auto add = [this, &sum](double x, double v) {
+            sum.value = sum.value * x + v * m_unit;
+            sum.scale = sum.scale * x + std::fabs(v * m_unit);
         };
         if (r < 0) {
-            for (const double v : m_values) {
+            for (const double v : m_significant) {
                 add(1 + r, v);
             }
         } else {
-            for (auto v = m_values.rbegin(); v != m_values.rend(); ++v) {
+            for (auto v = m_significant.rbegin(); v != m_significant.rend(); ++v) {
                 add(1 / (1 + r), *v);
             }
         }
@@ -149,15 +332,21 @@ public:
 
 private:
     std::span<const double> m_values;
+    std::span<const double> m_significant;
+    double m_unit;
 };
+
+// A balance is judged only where its terms have kept their digits (see kSmallestScale).
+bool Judgeable(const Balance& b) {
+    return std::isfinite(b.value) && std::isfinite(b.scale) && b.scale >= kSmallestScale;
+}
 
 template <class Equation> bool Satisfies(const Equation& equation, double r) {
     if (!std::isfinite(r) || 1 + r < kMinGrowth) {
         return false;
     }
     const Balance b = equation.Balanced(r);
-    return std::isfinite(b.value) && std::isfinite(b.scale) &&
-           std::fabs(b.value) <= kResidualTolerance * b.scale;
+    return Judgeable(b) && std::fabs(b.value) <= kResidualTolerance * b.scale;
 }
 
 template <class Equation> std::optional<double> NewtonFrom(const Equation& equation, double guess) {
@@ -183,14 +372,15 @@ template <class Equation> std::optional<double> NewtonFrom(const Equation& equat
 }
 
 // The equation at 1 + r = e^u times `sign`, the sign it has at the guess: the search looks for
-// where this height falls to zero or below. Empty where the equation cannot be evaluated.
+// where this height falls to zero or below. Empty where the equation cannot be evaluated or its
+// terms have underflowed (a height of 0 there is no crossing).
 template <class Equation>
 std::optional<double> Height(const Equation& equation, double sign, double u) {
-    const double height = sign * equation.Balanced(std::expm1(u)).value;
-    if (!std::isfinite(height)) {
+    const Balance b = equation.Balanced(std::expm1(u));
+    if (!Judgeable(b)) {
         return std::nullopt;
     }
-    return height;
+    return sign * b.value;
 }
 
 // Narrows a crossing between a, where the height is above zero, and b, where it is not; both in
@@ -260,12 +450,13 @@ std::optional<double> RootInDip(const Equation& equation, double sign, double a,
 template <class Equation>
 std::optional<double> NearestRoot(const Equation& equation, double guess) {
     const double u0 = std::log1p(guess);
-    const double valueAtGuess = equation.Balanced(guess).value;
-    if (!std::isfinite(valueAtGuess)) {
+    const auto heightAtGuess = Height(equation, 1.0, u0);
+    if (!heightAtGuess) {
         return std::nullopt;
     }
+    const double valueAtGuess = *heightAtGuess;
     if (valueAtGuess == 0) {
-        return guess;
+        return Satisfies(equation, guess) ? std::optional(guess) : std::nullopt;
     }
     const double sign = valueAtGuess > 0 ? 1.0 : -1.0;
 
@@ -357,6 +548,67 @@ std::optional<double> SolveForRate(const Equation& equation, double guess) {
     return NearestRoot(equation, guess);
 }
 
+// The root of an annuity equation that has exactly one (see AnnuityEquation::RateCount):
+// Halley's method on its logarithmic form (see InLogs), where one step from a rate of 0, on the
+// closed form there, is the annuity's second-order approximation and lands within 1e-4 of the
+// root of a 30-year loan; two more steps reach it to the last digits. Every step stays inside
+// the bracket known so far: one that leaves it, or that does not halve the step before last, is
+// replaced by halving the bracket, or while the bracket is open on that side, by a reach that
+// doubles each time. Empty if no root turns up between 1 + r = kMinGrowth and the largest
+// double, or if the iteration does not settle.
+std::optional<double> UniqueRate(const AnnuityEquation& equation) {
+    const double signAbove = equation.SignAboveRoot();
+    const double lowest = std::log(kMinGrowth);
+    const double highest = std::log(std::numeric_limits<double>::max());
+    constexpr double kOpen = std::numeric_limits<double>::infinity();
+    double below = -kOpen; // the root lies between these two, in log(1+r)
+    double above = kOpen;
+    double reach = kFirstReach;
+    double lastStep = kOpen;
+    double stepBefore = kOpen;
+    const double start = HalleyStep(equation.InLogsAtZero());
+    double u = std::isfinite(start) ? start : 0.0;
+    for (int step = 0; step < kMaxUniqueSteps; ++step) {
+        const LogRatio f = equation.InLogs(u);
+        if (f.value == 0) {
+            return std::expm1(u);
+        }
+        if (std::isnan(f.value)) {
+            return std::nullopt;
+        }
+        ((f.value > 0) == (signAbove > 0) ? above : below) = u;
+        double next = u + HalleyStep(f);
+        if (std::fabs(next - u) <= kUniqueTolerance * std::max(1.0, std::fabs(u))) {
+            return std::expm1(next);
+        }
+        const bool closed = below > -kOpen && above < kOpen;
+        if (!(next > below && next < above) || (closed && std::fabs(next - u) > stepBefore / 2)) {
+            if (closed) {
+                next = (below + above) / 2;
+            } else if (above == kOpen) {
+                next = below + reach;
+                reach *= 2;
+            } else {
+                next = above - reach;
+                reach *= 2;
+            }
+        } else if (!closed && std::fabs(next - u) > reach) {
+            next = u + (next > u ? reach : -reach);
+            reach *= 2;
+        }
+        if (next == below || next == above) {
+            return std::expm1(next); // the bracket is down to neighbouring doubles
+        }
+        if (next < lowest || next > highest) {
+            return std::nullopt;
+        }
+        stepBefore = lastStep;
+        lastStep = std::fabs(next - u);
+        u = next;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> PV(double rate, double nper, double pmt, double fv, double type) {
@@ -421,10 +673,23 @@ std::optional<double> NPer(double rate, double pmt, double pv, double fv, double
 
 std::optional<double> Rate(double nper, double pmt, double pv, double fv, double type,
                            double guess) {
-    if (!AllFinite({nper, pmt, pv, fv, type})) {
+    if (!AllFinite({nper, pmt, pv, fv, type}) || !std::isfinite(guess) || guess <= -1) {
         return std::nullopt;
     }
-    return SolveForRate(AnnuityEquation(nper, pmt, pv, fv, type), guess);
+    const AnnuityEquation equation(nper, pmt, pv, fv, type);
+    if (equation.Vanishes()) {
+        return guess; // nothing to balance: every rate does
+    }
+    const std::optional<int> count = equation.RateCount();
+    if (count && *count < 1) {
+        return std::nullopt;
+    }
+    if (count == 1) {
+        if (const auto r = UniqueRate(equation); r && Satisfies(equation, *r)) {
+            return r;
+        }
+    }
+    return SolveForRate(equation, guess);
 }
 
 std::optional<double> NPV(double rate, std::span<const double> values) {

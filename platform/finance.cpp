@@ -1,6 +1,7 @@
 #include "finance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -14,8 +15,8 @@ constexpr double kStepTolerance = 1e-10;
 constexpr double kResidualTolerance = 1e-9;
 // A candidate is judged only where the sum of the magnitudes of the equation's terms is at least
 // this: below it the terms have lost digits to underflow, or vanished, and a small residual means
-// nothing. The amounts are first scaled so that the largest is near 1, so only the rate can take
-// the terms down here.
+// nothing. The amounts are at least 2^-500 (see UnitFor), so only the rate takes the terms down
+// here.
 constexpr double kSmallestScale = 1e-290;
 // The outward search covers 1 + r in [kMinGrowth, kMaxGrowth]. Its first probes are kFirstStep
 // from the guess in log(1+r), and the gap between probes doubles up to kMaxSpacing.
@@ -33,14 +34,14 @@ constexpr double kSlopeStep = 1e-6;
 // Below this |n*r| the derivative of ((1+r)^n - 1)/r comes from its series: the closed form
 // cancels catastrophically there, and three terms of the series are exact to about (n*r)^3.
 constexpr double kSeriesBelow = 1e-3;
-// The solver for an equation with one root: it stops after a step in log(1+r) below
-// kUniqueTolerance (relative above 1), which leaves an error of the order of its cube (its square
-// where Halley falls back to Newton), far below a double's precision; steps outward by
-// kFirstReach, doubling, until the root is bracketed; and gives up after kMaxUniqueSteps steps,
+// The bracketed solver (see RootInBracket): it stops after a step in log(1+r) below
+// kBracketedTolerance (relative above 1), which leaves an error of the order of its cube (its
+// square where Halley falls back to Newton), far below a double's precision; steps outward by
+// kFirstReach, doubling, until the root is bracketed; and gives up after kMaxBracketedSteps steps,
 // leaving the equation to the general route.
-constexpr double kUniqueTolerance = 1e-9;
+constexpr double kBracketedTolerance = 1e-9;
 constexpr double kFirstReach = 1.0;
-constexpr int kMaxUniqueSteps = 200;
+constexpr int kMaxBracketedSteps = 200;
 // Below this |z| the derivatives of log((e^z - 1)/z) come from its series z/2 + z^2/24 - z^4/2880
 // (exact there to about 1e-12): their closed forms cancel.
 constexpr double kLogSeriesBelow = 1e-3;
@@ -66,15 +67,13 @@ double DueFactor(double rate, double type) {
     return type != 0 ? 1 + rate : 1.0;
 }
 
-// 2^-k with the largest magnitude among `values` equal to m * 2^k, 0.5 <= m < 1 (1 when all are
-// zero). Multiplying by a power of two is exact, so the scaled equation has the same roots and
-// Newton takes the same steps on it; only the magnitudes move away from underflow and overflow.
-double UnitFor(std::span<const double> values) {
-    double largest = 0;
-    for (const double v : values) {
-        largest = std::max(largest, std::fabs(v));
-    }
-    if (largest == 0) {
+// What the amounts are multiplied by before the equation is solved, given the largest
+// magnitude among them: 1 for amounts of any ordinary size, and beyond 2^-500 or 2^500 the power
+// of two that brings the largest near 1. Multiplying by a power of two is exact, so the scaled
+// equation has the same roots and Newton takes the same steps on it; only the magnitudes move
+// away from underflow and overflow (see kSmallestScale).
+double UnitFor(double largest) {
+    if (largest == 0 || (largest > 0x1p-500 && largest < 0x1p500)) {
         return 1;
     }
     int exponent = 0;
@@ -88,6 +87,11 @@ struct Balance {
     double value;
     double scale;
 };
+
+// A balance is judged only where its terms have kept their digits (see kSmallestScale).
+bool Judgeable(const Balance& b) {
+    return std::isfinite(b.value) && std::isfinite(b.scale) && b.scale >= kSmallestScale;
+}
 
 struct ValueAndSlope {
     double value;
@@ -146,14 +150,74 @@ double HalleyStep(const LogRatio& f) {
     return factor >= 0.5 && factor <= 2 ? newton / factor : newton;
 }
 
+// The one root, in u = log(1+r), of a function that changes sign once between `below` and
+// `above` (either may be infinite) and has the sign `signAbove` above its root; `f` gives its
+// value, with that sign, and its first two slopes at u. Halley's method from `start`, inside the
+// bracket, with every step kept inside the bracket known so far: one that leaves it, or that does
+// not halve the step before last, is replaced by halving the bracket, or while the bracket is
+// open on that side, by a reach that doubles each time. Empty if the root does not turn up
+// between 1 + r = kMinGrowth and the largest double, or if the iteration does not settle.
+template <class F>
+std::optional<double> RootInBracket(const F& f, double below, double above, double signAbove,
+                                    double start) {
+    const double lowest = std::log(kMinGrowth);
+    const double highest = std::log(std::numeric_limits<double>::max());
+    constexpr double kOpen = std::numeric_limits<double>::infinity();
+    double reach = kFirstReach;
+    double lastStep = kOpen;
+    double stepBefore = kOpen;
+    double u = std::clamp(start, lowest, highest);
+    for (int step = 0; step < kMaxBracketedSteps; ++step) {
+        const LogRatio at = f(u);
+        if (at.value == 0) {
+            return u;
+        }
+        if (std::isnan(at.value)) {
+            return std::nullopt;
+        }
+        ((at.value > 0) == (signAbove > 0) ? above : below) = u;
+        double next = u + HalleyStep(at);
+        if (std::fabs(next - u) <= kBracketedTolerance * std::max(1.0, std::fabs(u))) {
+            return next;
+        }
+        const bool closed = below > -kOpen && above < kOpen;
+        if (!(next > below && next < above) || (closed && std::fabs(next - u) > stepBefore / 2)) {
+            if (closed) {
+                next = (below + above) / 2;
+            } else if (above == kOpen) {
+                next = below + reach;
+                reach *= 2;
+            } else {
+                next = above - reach;
+                reach *= 2;
+            }
+        } else if (!closed && std::fabs(next - u) > reach) {
+            next = u + (next > u ? reach : -reach);
+            reach *= 2;
+        }
+        if (next == below || next == above) {
+            return next; // the bracket is down to neighbouring doubles
+        }
+        if (next < lowest || next > highest) {
+            return std::nullopt;
+        }
+        stepBefore = lastStep;
+        lastStep = std::fabs(next - u);
+        u = next;
+    }
+    return std::nullopt;
+}
+
+// How many rates an annuity equation has, as far as the signs of its amounts tell.
+enum class RateRoots { None, One, NoneOrTwo, Unknown };
+
 // pv*(1+r)^n + pmt*(1+r*t)*((1+r)^n - 1)/r + fv as a function of r, with the amounts scaled by a
 // power of two (see UnitFor).
 class AnnuityEquation {
 public:
     AnnuityEquation(double nper, double pmt, double pv, double fv, double type)
         : m_nper(nper), m_due(type != 0 ? 1.0 : 0.0) {
-        const double amounts[] = {pmt, pv, fv};
-        const double unit = UnitFor(amounts);
+        const double unit = UnitFor(std::max({std::fabs(pmt), std::fabs(pv), std::fabs(fv)}));
         m_pmt = pmt * unit;
         m_pv = pv * unit;
         m_fv = fv * unit;
@@ -165,41 +229,52 @@ public:
     // the equation times (x - 1) is a sum of the powers x^(n+1), x^n, x and 1 (so for n > 1 in
     // that order), and by Descartes' rule of signs, which holds for real exponents, it has as
     // many positive roots as its coefficients change sign, or fewer by an even number. x = 1 is
-    // always one of them and never a root of the equation (its value there is that derivative),
-    // so one change of sign leaves no rate and two exactly one. Empty for three (none or two)
-    // and where the exponents are not in that order.
-    std::optional<int> RateCount() const {
+    // always one of them, and a root of the equation only where it is a double one there, so one
+    // change of sign leaves no rate, two exactly one and three none or two.
+    RateRoots CountRates() const {
         if (!(m_nper > 1)) {
-            return std::nullopt;
+            return RateRoots::Unknown;
         }
-        // Each coefficient is one sum of two amounts, so its rounded sign is the exact one.
-        const double coefficients[] = {
-            m_pv + m_pmt * m_due,
-            m_due != 0 ? -m_pv : m_pmt - m_pv,
-            m_fv - m_pmt * m_due,
-            m_due != 0 ? -m_fv : -(m_pmt + m_fv),
-        };
         int changes = 0;
         double last = 0;
-        for (const double c : coefficients) {
+        for (const double c : Coefficients()) {
             if (c != 0) {
                 changes += (last != 0 && (c > 0) != (last > 0)) ? 1 : 0;
                 last = c;
             }
         }
-        if (changes == 3) {
-            return std::nullopt;
-        }
-        return changes - 1;
+        return changes == 2   ? RateRoots::One
+               : changes == 3 ? RateRoots::NoneOrTwo
+                              : RateRoots::None;
     }
 
-    // The sign of the equation at rates above its one root: that of its highest power of x.
-    double SignAboveRoot() const {
-        const double highest = m_pv + m_pmt * m_due;
-        if (highest != 0) {
-            return highest > 0 ? 1.0 : -1.0;
+    // The sign of the equation at the highest rates, that of its highest power of x: above its
+    // one root, or for none or two, at both ends.
+    double SignAtHighRates() const {
+        for (const double c : Coefficients()) {
+            if (c != 0) {
+                return c > 0 ? 1.0 : -1.0;
+            }
         }
-        return (m_due != 0 ? -m_pv : m_pmt - m_pv) > 0 ? 1.0 : -1.0;
+        return 0;
+    }
+
+    // Whether and where the equation turns (n > 1), in u = log(1+r). Its slope over x^(n-1) is
+    // n*(pv + t*pmt) + pmt*D(x), where D(x) = g'(x) / x^(n-1) for g(x) = (x^n - 1)/(x - 1). As
+    // g(x) = n * integral over s from 0 to 1 of (1 + s*(x-1))^(n-1) ds, D(x) is
+    // n*(n-1) * integral of s * (s*x + 1 - s)^(n-2) * x^(1-n) ds, which falls strictly from
+    // infinity to 0, so the equation turns at most once: where D = -n*(pv + t*pmt)/pmt. Found by
+    // the bracketed solver on log D - log of that. Empty where it does not turn.
+    bool Turns() const {
+        const double target = TurnTarget();
+        return target > 0 && std::isfinite(target);
+    }
+
+    std::optional<double> TurningPoint() const {
+        const double logTarget = std::log(TurnTarget());
+        return RootInBracket([this, logTarget](double u) { return LogTurn(u, logTarget); },
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::infinity(), -1.0, 0.0);
     }
 
     // Unscaled, as spreadsheets iterate on it.
@@ -253,8 +328,8 @@ public:
         const bool divided = nu > 0;
         // expm1(-|nu|) and exp(-|nu|): (1+r)^n - 1 and (1+r)^n, divided through or not.
         const double below = std::expm1(-std::fabs(nu));
-        const double decay = std::fabs(nu) < kDecayFromExpm1Below ? 1 + below
-                                                                   : std::exp(-std::fabs(nu));
+        const double decay =
+            std::fabs(nu) < kDecayFromExpm1Below ? 1 + below : std::exp(-std::fabs(nu));
         const double annuity = r == 0 ? n : (m_due + 1 / r) * (divided ? -below : below);
         const Slopes whole = LogGrowthFactor(nu, divided ? -1 / below : decay / below);
         const Slopes one = LogGrowthFactor(u, (1 + r) / r);
@@ -277,6 +352,45 @@ public:
     }
 
 private:
+    double TurnTarget() const { return -m_nper * (m_pv + m_due * m_pmt) / m_pmt; }
+
+    // The coefficients of x^(n+1), x^n, x and 1 in the equation times (x - 1). Each is one sum of
+    // two amounts, so its rounded sign is the exact one.
+    std::array<double, 4> Coefficients() const {
+        return {m_pv + m_pmt * m_due, m_due != 0 ? -m_pv : m_pmt - m_pv, m_fv - m_pmt * m_due,
+                m_due != 0 ? -m_fv : -(m_pmt + m_fv)};
+    }
+
+    // log D(u) - logTarget and its slope (see TurningPoint), with x = e^u, r = x - 1 and
+    // D = (n*r - x + x^(1-n)) / r^2, whose numerator has the slope (n-1)*(x - x^(1-n)). Near
+    // u = 0 both cancel, and the series log(n*(n-1)/2) - (n+1)*r/3 stands in; the turning point
+    // need not be exact, since the equation is flat there.
+    LogRatio LogTurn(double u, double logTarget) const {
+        const double n = m_nper;
+        const double r = std::expm1(u);
+        if (std::fabs(n * u) < kSeriesBelow) {
+            return {std::log(n * (n - 1) / 2) - (n + 1) * r / 3 - logTarget, -(n + 1) * (1 + r) / 3,
+                    0};
+        }
+        const double x = 1 + r;
+        double logNumerator = 0;
+        double numeratorSlope = 0;
+        if (u < 0) {
+            // Divided through by x^(1-n), which overflows first.
+            const double w = std::exp((n - 1) * u);
+            const double scaled = ((n - 1) * x - n) * w;
+            logNumerator = (1 - n) * u + std::log1p(scaled);
+            numeratorSlope = (n - 1) * (x * w - 1) / (scaled + 1);
+        } else {
+            const double v = std::exp((1 - n) * u);
+            const double numerator = (n - 1) * x - n + v;
+            logNumerator = std::log(numerator);
+            numeratorSlope = (n - 1) * (x - v) / numerator;
+        }
+        return {logNumerator - 2 * std::log(std::fabs(r)) - logTarget, numeratorSlope - 2 * x / r,
+                0};
+    }
+
     double m_nper;
     double m_pmt = 0;
     double m_pv = 0;
@@ -287,14 +401,13 @@ private:
 // sum of values[i] / (1+r)^i for i = 0 .. n-1, as a function of r.
 class CashFlowEquation {
 public:
-    explicit CashFlowEquation(std::span<const double> values)
-        : m_values(values), m_unit(UnitFor(values)) {
+    explicit CashFlowEquation(std::span<const double> values) : m_values(values) {
         // Zeros at either end leave out powers of 1 + r that only shrink the other terms toward
         // underflow; without them the balance keeps its sign and its roots.
-        const auto first = std::find_if(values.begin(), values.end(), [](double v) { return v != 0; });
-        const auto last =
-            std::find_if(values.rbegin(), values.rend(), [](double v) { return v != 0; }).base();
-        m_significant = first < last ? std::span(first, last) : std::span<const double>();
+        const auto nonzero = [](double v) { return v != 0; };
+        const auto first = std::find_if(values.begin(), values.end(), nonzero);
+        const auto last = std::find_if(values.rbegin(), values.rend(), nonzero).base();
+        m_significant = first < last ? std::span(first, last) : values.first(0);
     }
 
     // Unscaled, as spreadsheets iterate on it: a polynomial in x = 1/(1+r), with dx/dr = -x^2.
@@ -311,12 +424,28 @@ public:
 
     // For r < 0 multiplied by (1+r)^(n-1), a polynomial in 1 + r < 1, so that rates near -100 %
     // do not overflow; for r >= 0 as it stands, a polynomial in 1/(1+r) <= 1. Zeros at the ends
-    // are left out and the values scaled by a power of two (see UnitFor).
+    // are left out, and where that is not enough to judge the balance, the values are scaled by a
+    // power of two (see UnitFor); that takes a pass over them, so only then.
     Balance Balanced(double r) const {
+        const Balance plain = Sum(r, [](double v) { return v; });
+        return Judgeable(plain) ? plain : Rescaled(r, plain);
+    }
+
+private:
+    Balance Rescaled(double r, const Balance& plain) const {
+        double largest = 0;
+        for (const double v : m_significant) {
+            largest = std::max(largest, std::fabs(v));
+        }
+        const double unit = UnitFor(largest);
+        return unit == 1 ? plain : Sum(r, [unit](double v) { return v * unit; });
+    }
+
+    template <class Scaled> Balance Sum(double r, const Scaled& scaled) const {
         Balance sum{0, 0};
-        const auto add = [this, &sum](double x, double v) {
-            sum.value = sum.value * x + v * m_unit;
-            sum.scale = sum.scale * x + std::fabs(v * m_unit);
+        const auto add = [&scaled, &sum](double x, double v) {
+            sum.value = sum.value * x + scaled(v);
+            sum.scale = sum.scale * x + std::fabs(scaled(v));
         };
         if (r < 0) {
             for (const double v : m_significant) {
@@ -330,16 +459,9 @@ public:
         return sum;
     }
 
-private:
     std::span<const double> m_values;
     std::span<const double> m_significant;
-    double m_unit;
 };
-
-// A balance is judged only where its terms have kept their digits (see kSmallestScale).
-bool Judgeable(const Balance& b) {
-    return std::isfinite(b.value) && std::isfinite(b.scale) && b.scale >= kSmallestScale;
-}
 
 template <class Equation> bool Satisfies(const Equation& equation, double r) {
     if (!std::isfinite(r) || 1 + r < kMinGrowth) {
@@ -548,65 +670,65 @@ std::optional<double> SolveForRate(const Equation& equation, double guess) {
     return NearestRoot(equation, guess);
 }
 
-// The root of an annuity equation that has exactly one (see AnnuityEquation::RateCount):
-// Halley's method on its logarithmic form (see InLogs), where one step from a rate of 0, on the
-// closed form there, is the annuity's second-order approximation and lands within 1e-4 of the
-// root of a 30-year loan; two more steps reach it to the last digits. Every step stays inside
-// the bracket known so far: one that leaves it, or that does not halve the step before last, is
-// replaced by halving the bracket, or while the bracket is open on that side, by a reach that
-// doubles each time. Empty if no root turns up between 1 + r = kMinGrowth and the largest
-// double, or if the iteration does not settle.
+// The root of an annuity equation that has exactly one (see AnnuityEquation::CountRates),
+// starting one Halley step from a rate of 0 (see InLogsAtZero).
 std::optional<double> UniqueRate(const AnnuityEquation& equation) {
-    const double signAbove = equation.SignAboveRoot();
-    const double lowest = std::log(kMinGrowth);
-    const double highest = std::log(std::numeric_limits<double>::max());
     constexpr double kOpen = std::numeric_limits<double>::infinity();
-    double below = -kOpen; // the root lies between these two, in log(1+r)
-    double above = kOpen;
-    double reach = kFirstReach;
-    double lastStep = kOpen;
-    double stepBefore = kOpen;
     const double start = HalleyStep(equation.InLogsAtZero());
-    double u = std::isfinite(start) ? start : 0.0;
-    for (int step = 0; step < kMaxUniqueSteps; ++step) {
-        const LogRatio f = equation.InLogs(u);
-        if (f.value == 0) {
-            return std::expm1(u);
-        }
-        if (std::isnan(f.value)) {
-            return std::nullopt;
-        }
-        ((f.value > 0) == (signAbove > 0) ? above : below) = u;
-        double next = u + HalleyStep(f);
-        if (std::fabs(next - u) <= kUniqueTolerance * std::max(1.0, std::fabs(u))) {
-            return std::expm1(next);
-        }
-        const bool closed = below > -kOpen && above < kOpen;
-        if (!(next > below && next < above) || (closed && std::fabs(next - u) > stepBefore / 2)) {
-            if (closed) {
-                next = (below + above) / 2;
-            } else if (above == kOpen) {
-                next = below + reach;
-                reach *= 2;
-            } else {
-                next = above - reach;
-                reach *= 2;
-            }
-        } else if (!closed && std::fabs(next - u) > reach) {
-            next = u + (next > u ? reach : -reach);
-            reach *= 2;
-        }
-        if (next == below || next == above) {
-            return std::expm1(next); // the bracket is down to neighbouring doubles
-        }
-        if (next < lowest || next > highest) {
-            return std::nullopt;
-        }
-        stepBefore = lastStep;
-        lastStep = std::fabs(next - u);
-        u = next;
+    const auto u =
+        RootInBracket([&equation](double v) { return equation.InLogs(v); }, -kOpen, kOpen,
+                      equation.SignAtHighRates(), std::isfinite(start) ? start : 0);
+    return u ? std::optional(std::expm1(*u)) : std::nullopt;
+}
+
+// An annuity equation with none or two roots (see AnnuityEquation::CountRates) has the same sign
+// at both ends and turns once (see TurningPoint), so its roots are there exactly where the turn
+// crosses to the other sign, one on either side of it. Of two, the one Newton reaches from the
+// guess, as in a spreadsheet, or else the one nearer the guess, as the general route would give;
+// a turn that only touches zero is a double root. Empty where this cannot be settled (the turn or
+// a root beyond reach), which leaves the equation to the general route; an empty inside means
+// no rate.
+std::optional<std::optional<double>> PairedRates(const AnnuityEquation& equation, double guess) {
+    constexpr double kOpen = std::numeric_limits<double>::infinity();
+    if (!equation.Turns()) {
+        return std::optional<double>(); // one sign throughout
     }
-    return std::nullopt;
+    const auto turn = equation.TurningPoint();
+    if (!turn) {
+        return std::nullopt;
+    }
+    const double sign = equation.SignAtHighRates();
+    const LogRatio atTurn = equation.InLogs(*turn);
+    if (std::isnan(atTurn.value)) {
+        return std::nullopt;
+    }
+    if (atTurn.value * sign > 0) {
+        const double r = std::expm1(*turn);
+        return Satisfies(equation, r) ? std::optional(r) : std::optional<double>();
+    }
+    if (const auto r = NewtonFrom(equation, guess); r && Satisfies(equation, *r)) {
+        return r;
+    }
+    // Each search starts half the gap between the roots of the quadratic model at the turn away
+    // from it (at most kFirstReach), or close by where that model has none.
+    const double spread = std::sqrt(atTurn.slope * atTurn.slope - 2 * atTurn.value * atTurn.bend) /
+                          std::fabs(atTurn.bend);
+    const double offset =
+        std::isfinite(spread) && spread > 0 ? std::min(spread, kFirstReach) : kFirstStep;
+    const auto f = [&equation](double v) { return equation.InLogs(v); };
+    const auto lower = RootInBracket(f, -kOpen, *turn, -sign, *turn - offset);
+    const auto upper = RootInBracket(f, *turn, kOpen, sign, *turn + offset);
+    std::optional<double> best;
+    for (const auto& u : {lower, upper}) {
+        if (u && Satisfies(equation, std::expm1(*u)) &&
+            (!best || std::fabs(std::expm1(*u) - guess) < std::fabs(*best - guess))) {
+            best = std::expm1(*u);
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return best;
 }
 
 } // namespace
@@ -680,14 +802,21 @@ std::optional<double> Rate(double nper, double pmt, double pv, double fv, double
     if (equation.Vanishes()) {
         return guess; // nothing to balance: every rate does
     }
-    const std::optional<int> count = equation.RateCount();
-    if (count && *count < 1) {
+    switch (equation.CountRates()) {
+    case RateRoots::None:
         return std::nullopt;
-    }
-    if (count == 1) {
+    case RateRoots::One:
         if (const auto r = UniqueRate(equation); r && Satisfies(equation, *r)) {
             return r;
         }
+        break;
+    case RateRoots::NoneOrTwo:
+        if (const auto settled = PairedRates(equation, guess)) {
+            return *settled;
+        }
+        break;
+    case RateRoots::Unknown:
+        break;
     }
     return SolveForRate(equation, guess);
 }

@@ -464,6 +464,18 @@ template <class Equation> bool ShowsRoot(const Equation& equation, const std::st
     return (low.value < 0) != (high.value < 0) || equation(shown).Relative() < 1e-9L;
 }
 
+// The property of test::ExpectRootOrNoneFound for a key that shows a rate or its failure.
+template <class Equation>
+void ExpectRootShownOrMessage(const Equation& equation, const CalcEngine& calc,
+                              const RecordingDialogs& dialogs, const char* failure) {
+    if (dialogs.Texts().empty()) {
+        EXPECT_TRUE(ShowsRoot(equation, calc.Readout())) << calc.Readout();
+        return;
+    }
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{failure});
+    test::ExpectNoRootFound(equation);
+}
+
 // Whole amounts typed on the keypad, often 0, payments often made to fit a rate between -50 %
 // and 50 %; terms up to 40 years of months.
 TEST_F(CalcEngineTest, RateKeyShowsOnlyRootsAndMissesNone) {
@@ -480,8 +492,8 @@ TEST_F(CalcEngineTest, RateKeyShowsOnlyRootsAndMissesNone) {
             pmt = std::round(-(pv * growth + fv) * r / (growth - 1));
             pmt = std::fabs(pmt) < 1e5 ? pmt : 0;
         }
-        const std::string keys = AmountKeys(n) + " N " + AmountKeys(pv) + " PV " +
-                                 AmountKeys(pmt) + " PMT " + AmountKeys(fv) + " FV CPT r%";
+        const std::string keys = AmountKeys(n) + " N " + AmountKeys(pv) + " PV " + AmountKeys(pmt) +
+                                 " PMT " + AmountKeys(fv) + " FV CPT r%";
         SCOPED_TRACE(keys);
         const auto equation = [&](long double r) {
             return test::AnnuityResidual(n, pmt, pv, fv, 0, r);
@@ -492,18 +504,15 @@ TEST_F(CalcEngineTest, RateKeyShowsOnlyRootsAndMissesNone) {
         if (pmt == 0 && pv == 0 && fv == 0) {
             continue; // every rate balances nothing
         }
-        if (dialogs.Texts().empty()) {
-            EXPECT_TRUE(ShowsRoot(equation, calc.Readout())) << calc.Readout();
-        } else {
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kUnanticipated});
-            EXPECT_FALSE(test::ScanFindsRoot(equation, 1e-3L, 1e3L, 4000));
-        }
+        ExpectRootShownOrMessage(equation, calc, dialogs, kUnanticipated);
     }
 }
 
 // Lists of up to six amounts with their frequencies, often ending in a run of zeros.
 TEST_F(CalcEngineTest, IrrKeyShowsOnlyRootsAndMissesNone) {
-    const auto amount = [] { return test::Chance(0.15) ? 0 : std::round(test::Uniform(-1e5, 1e5)); };
+    const auto amount = [] {
+        return test::Chance(0.15) ? 0 : std::round(test::Uniform(-1e5, 1e5));
+    };
     for (int i = 0; i < kCalcDraws; ++i) {
         std::vector<Flow> flows = {{amount(), 1}};
         const int entries = 1 + static_cast<int>(Rnd() * 5);
@@ -519,12 +528,7 @@ TEST_F(CalcEngineTest, IrrKeyShowsOnlyRootsAndMissesNone) {
         dialogs.Clear();
         CalcEngine calc;
         Press(calc, ListKeys(flows) + " IRR");
-        if (dialogs.Texts().empty()) {
-            EXPECT_TRUE(ShowsRoot(equation, calc.Readout())) << calc.Readout();
-        } else {
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kIRRFailed});
-            EXPECT_FALSE(test::ScanFindsRoot(equation, 1e-3L, 1e3L, 4000));
-        }
+        ExpectRootShownOrMessage(equation, calc, dialogs, kIRRFailed);
     }
 }
 

@@ -254,8 +254,8 @@ struct LoneAmount {
 };
 
 TEST(FinanceRate, LoneAmountHasNoRate) {
-    const LoneAmount amounts[] = {{"loan", 200000, 0},     {"deposit", -200000, 0},
-                                  {"target", 0, 1000},     {"small target", 0, 0.12},
+    const LoneAmount amounts[] = {{"loan", 200000, 0},      {"deposit", -200000, 0},
+                                  {"target", 0, 1000},      {"small target", 0, 0.12},
                                   {"tiny loan", 1e-300, 0}, {"huge target", 0, 1e300}};
     for (const LoneAmount& a : amounts) {
         for (const double nper : {2.0, 40.0, 360.0, 5000.0}) {
@@ -349,9 +349,6 @@ std::string Describe(const std::vector<double>& flows) {
 }
 
 constexpr int kDraws = 3000;
-// The scan covers 1 + r from 1e-3 to 1e3 on this many points.
-constexpr int kScanPoints = 4000;
-constexpr long double kRootTolerance = 1e-9L;
 
 class FinanceProperty : public test::MarovinTest {};
 
@@ -368,12 +365,7 @@ TEST_F(FinanceProperty, RateGivesOnlyRootsAndMissesNone) {
             EXPECT_EQ(rate, in.guess); // nothing to balance: every rate does, the guess first
             continue;
         }
-        if (rate) {
-            ++answered;
-            EXPECT_LT(equation(*rate).Relative(), kRootTolerance) << "gave " << *rate;
-        } else {
-            EXPECT_FALSE(test::ScanFindsRoot(equation, 1e-3L, 1e3L, kScanPoints));
-        }
+        answered += test::ExpectRootOrNoneFound(equation, rate) ? 1 : 0;
     }
     // Enough of the draws have a root for the first half of the property to mean something.
     EXPECT_GT(answered, kDraws / 3);
@@ -387,12 +379,7 @@ TEST_F(FinanceProperty, IrrGivesOnlyRootsAndMissesNone) {
         SCOPED_TRACE(Describe(flows) + " from " + std::to_string(guess));
         const auto equation = [&flows](long double r) { return test::CashFlowResidual(flows, r); };
         const auto rate = IRR(flows, guess);
-        if (rate) {
-            ++answered;
-            EXPECT_LT(equation(*rate).Relative(), kRootTolerance) << "gave " << *rate;
-        } else {
-            EXPECT_FALSE(test::ScanFindsRoot(equation, 1e-3L, 1e3L, kScanPoints));
-        }
+        answered += test::ExpectRootOrNoneFound(equation, rate) ? 1 : 0;
     }
     EXPECT_GT(answered, kDraws / 3);
 }

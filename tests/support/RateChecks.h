@@ -7,8 +7,11 @@
 
 #include "platform/Random.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -32,9 +35,7 @@ inline Residual AnnuityResidual(double nper, double pmt, double pv, double fv, d
     const long double nu = nper * std::log1p(r);
     const long double due = type != 0 ? 1 + r : 1;
     const bool divided = nu > 0;
-    const long double annuity = r == 0    ? nper
-                                : divided ? -std::expm1(-nu) / r
-                                          : std::expm1(nu) / r;
+    const long double annuity = r == 0 ? nper : divided ? -std::expm1(-nu) / r : std::expm1(nu) / r;
     const long double terms[] = {divided ? pv : pv * std::exp(nu), pmt * due * annuity,
                                  divided ? fv * std::exp(-nu) : fv};
     Residual sum;
@@ -82,6 +83,23 @@ bool ScanFindsRoot(const Equation& equation, long double lowGrowth, long double 
         lastSign = sign;
     }
     return false;
+}
+
+// The two halves of the property every rate solver must have, for one call: a rate given is a
+// root (its relative residual in long double below 1e-9), and where none is given, a scan of
+// 1 + r from 1e-3 to 1e3 on 4000 points finds none either. Whether a rate was given.
+template <class Equation> void ExpectNoRootFound(const Equation& equation) {
+    EXPECT_FALSE(ScanFindsRoot(equation, 1e-3L, 1e3L, 4000)) << "a root was missed";
+}
+
+template <class Equation>
+bool ExpectRootOrNoneFound(const Equation& equation, std::optional<double> rate) {
+    if (!rate) {
+        ExpectNoRootFound(equation);
+        return false;
+    }
+    EXPECT_LT(equation(*rate).Relative(), 1e-9L) << "gave " << *rate;
+    return true;
 }
 
 // Draws through the program's seeded generator.

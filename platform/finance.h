@@ -42,15 +42,38 @@ std::optional<double> NPer(double rate, double pmt, double pv, double fv = 0, do
 
 // How Rate and IRR find a root.
 //
-// Newton's method from the guess first, stopping once a step moves the rate by less than 1e-10
-// (relative above a rate of 100 %). Spreadsheets iterate the same way on the same equation, so
-// wherever a spreadsheet finds a root we find that same root, even when the equation has
-// several. The stop is on the step rather than on the value of the equation because that value
-// is in money and scales with the amounts (an absolute 1e-7 is out of reach of double precision
-// with amounts in the billions, and says little about amounts of a few cents); near a simple root
-// Newton converges quadratically, so a step of 1e-10 leaves an error far smaller still. Up to 100
-// steps: from a 10 % guess a 30-year monthly loan creeps for some forty steps before Newton speeds
-// up, and longer loans for more.
+// First, how many roots there can be. For Rate with n > 1 the signs of the amounts settle it
+// (Descartes' rule of signs on the equation times r, a sum of four powers of 1 + r): none (for
+// instance no payment and only one of pv and fv, or amounts all of one sign), exactly one (every
+// loan, savings plan or bond), or none or two. With all amounts 0 every rate balances and the
+// guess is given back.
+//
+// Exactly one root: which root Newton would reach is no question, so Rate goes straight for it,
+// with Halley's method on the logarithm of the ratio of the equation's positive terms to its
+// negative ones. That form is nearly straight where plain Newton creeps (over long terms the
+// equation grows like (1+r)^n, and from a 10 % guess a 30-year monthly loan took some forty
+// steps), and its value and slopes at r = 0 are closed forms, so the first step is the annuity's
+// second-order approximation: for a 30-year loan within 1e-4 of the root, reached in two more
+// steps. Each step stays inside the bracket of the root known so far (halving it, or reaching
+// outward by doubling, when a step would leave it), so the method cannot wander off; it stops
+// after a step below 1e-9 in log(1+r), which leaves an error of the order of that step's cube.
+//
+// None or two roots: the equation has the same sign at both ends and turns exactly once in
+// between (its slope over (1+r)^(n-1) is strictly monotone), so the turning point, found by the
+// same bracketed method, decides: no rate where the turn stays on the ends' side; otherwise
+// Newton from the guess as below, and where it fails, the nearer to the guess of the two roots,
+// one found on either side of the turn.
+//
+// Should either of these not settle within 200 steps, the general route takes over.
+//
+// The general route (IRR, and Rate with n <= 1): Newton's method from the guess, stopping once a
+// step moves the rate by less than 1e-10 (relative above a rate of 100 %). Spreadsheets iterate
+// the same way on the same equation, so wherever a spreadsheet finds a root we find that same
+// root, even when the equation has several. The stop is on the step rather than on the value of
+// the equation because that value is in money and scales with the amounts (an absolute 1e-7 is
+// out of reach of double precision with amounts in the billions, and says little about amounts of
+// a few cents); near a simple root Newton converges quadratically, so a step of 1e-10 leaves an
+// error far smaller still. Up to 100 steps.
 //
 // Where Newton fails (a step to -100 % or below, a zero derivative, overflow, or no
 // convergence) we search outward from the guess on both sides, in log(1+r), for 1 + r between
@@ -66,9 +89,15 @@ std::optional<double> NPer(double rate, double pmt, double pv, double fv = 0, do
 // a wiggle between two probes without a dip can escape it, the price of not solving the
 // polynomial outright).
 //
-// Any root, from either method, is returned only after checking that it satisfies the equation
-// (its value within 1e-9 of the sum of the magnitudes of its terms) and that 1 + r >= 1e-10;
-// below that the equation of a loan can approach zero as r approaches -100 % without a root.
+// Any root, from any method, is returned only after checking that it satisfies the equation (its
+// value within 1e-9 of the sum of the magnitudes of its terms) and that 1 + r >= 1e-10; below
+// that the equation of a loan can approach zero as r approaches -100 % without a root. The check,
+// and the search's reading of a change of sign, only count where that sum of magnitudes is at
+// least 1e-290, amounts beyond 2^-500 or 2^500 first scaled by a power of two to near 1:
+// where a rate takes every term down to underflow, the value 0 says nothing (else a rate of
+// -87.7 % would pass for a root of 200000 * (1+r)^360 = 0, where every term is below 1e-300). Zero
+// cash flows at either end of IRR's values are left out of those checks; they only shrink the other
+// terms.
 
 // The rate per period. Where the equation has several roots: the one Newton reaches from the
 // guess, as in a spreadsheet, or failing that the one nearest the guess.

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
+#include "support/RateChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,10 @@ const std::vector<KeyCase> kRegisters = {
     {"10 N 1000 PV 0 PMT 2000 FV CPT r%", "0.0000", {kUnanticipated}, ""},
     {"10 N 1000 PV 0 PMT 2000 FV CPT r% PV", "-2000.0000", {kUnanticipated}},
     {"CPT PMT", "0.0000", {kUnanticipated}},
+    // No payment and one amount alone: no rate balances it, however far out every term shrinks.
+    {"360 N 200000 PV 0 PMT 0 FV CPT r%", "0.0000", {kUnanticipated}, ""},
+    {"360 N 0 PV 0 PMT 1000 FV CPT r%", "0.0000", {kUnanticipated}, ""},
+    {"40 N 0 PV 0 PMT 0.12 FV CPT r%", "0.0000", {kUnanticipated}, ""},
     {"10 N 5 r% 1000 +/- PV 0 FV CPT PMT", " 129.5046"},
     {"10 N 5 r% 1000 +/- PV 100 PMT CPT FV", " 371.1054"},
     {"5 r% 1000 +/- PV 100 PMT 0 FV CPT N", " 14.2067"},
@@ -437,12 +442,97 @@ const std::vector<IrrCase> kSignChanges = {
     {"MonthlyAnnuity", {{-10000, 1}, {300, 48}}},
     {"ZeroFrequencySkipped", {{-1000, 1}, {5000, 0}, {400, 3}}},
     {"NoRootDespiteSignChanges", {{100, 1}, {-50, 1}, {100, 1}}},
+    {"NoRootBeforeTrailingZeros", {{100, 1}, {-50, 1}, {30, 1}, {0, 32}}},
+    {"NoRootBeforeManyTrailingZeros", {{100, 1}, {-50, 1}, {30, 1}, {0, 90}}},
+    {"RootBeforeTrailingZeros", {{-1000, 1}, {300, 3}, {500, 1}, {0, 60}}},
 };
 INSTANTIATE_TEST_SUITE_P(SignChanges, CalcIrr, ::testing::ValuesIn(kSignChanges));
 
-// ---- Whole-engine checks beyond the readout ----------------------------------------------------
-
 class CalcEngineTest : public test::MarovinTest {};
+
+// ---- Random registers and lists: a rate shown is a root, and no root is missed ------------------
+
+constexpr int kCalcDraws = 600;
+
+// Whether a rate shown in percent to 4 decimals stands for a root: the equation changes sign
+// across the readout's rounding, or is a root at the readout itself.
+template <class Equation> bool ShowsRoot(const Equation& equation, const std::string& readout) {
+    const long double shown = Val(readout) / 100.0L;
+    constexpr long double kHalfDigit = 0.00006L / 100;
+    const test::Residual low = equation(shown - kHalfDigit);
+    const test::Residual high = equation(shown + kHalfDigit);
+    return (low.value < 0) != (high.value < 0) || equation(shown).Relative() < 1e-9L;
+}
+
+// The property of test::ExpectRootOrNoneFound for a key that shows a rate or its failure.
+template <class Equation>
+void ExpectRootShownOrMessage(const Equation& equation, const CalcEngine& calc,
+                              const RecordingDialogs& dialogs, const char* failure) {
+    if (dialogs.Texts().empty()) {
+        EXPECT_TRUE(ShowsRoot(equation, calc.Readout())) << calc.Readout();
+        return;
+    }
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{failure});
+    test::ExpectNoRootFound(equation);
+}
+
+// Whole amounts typed on the keypad, often 0, payments often made to fit a rate between -50 %
+// and 50 %; terms up to 40 years of months.
+TEST_F(CalcEngineTest, RateKeyShowsOnlyRootsAndMissesNone) {
+    static constexpr double kTerms[] = {1, 2, 3, 5, 10, 12, 36, 60, 120, 240, 360, 480};
+    const auto amount = [] { return test::Chance(0.3) ? 0 : std::round(test::Uniform(-1e5, 1e5)); };
+    for (int i = 0; i < kCalcDraws; ++i) {
+        const double n = test::Pick(kTerms);
+        const double pv = amount();
+        const double fv = amount();
+        double pmt = amount();
+        if (test::Chance(0.4)) {
+            const double r = test::Uniform(-0.5, 0.5);
+            const double growth = std::pow(1 + r, n);
+            pmt = std::round(-(pv * growth + fv) * r / (growth - 1));
+            pmt = std::fabs(pmt) < 1e5 ? pmt : 0;
+        }
+        const std::string keys = AmountKeys(n) + " N " + AmountKeys(pv) + " PV " + AmountKeys(pmt) +
+                                 " PMT " + AmountKeys(fv) + " FV CPT r%";
+        SCOPED_TRACE(keys);
+        const auto equation = [&](long double r) {
+            return test::AnnuityResidual(n, pmt, pv, fv, 0, r);
+        };
+        dialogs.Clear();
+        CalcEngine calc;
+        Press(calc, keys);
+        if (pmt == 0 && pv == 0 && fv == 0) {
+            continue; // every rate balances nothing
+        }
+        ExpectRootShownOrMessage(equation, calc, dialogs, kUnanticipated);
+    }
+}
+
+// Lists of up to six amounts with their frequencies, often ending in a run of zeros.
+TEST_F(CalcEngineTest, IrrKeyShowsOnlyRootsAndMissesNone) {
+    const auto amount = [] {
+        return test::Chance(0.15) ? 0 : std::round(test::Uniform(-1e5, 1e5));
+    };
+    for (int i = 0; i < kCalcDraws; ++i) {
+        std::vector<Flow> flows = {{amount(), 1}};
+        const int entries = 1 + static_cast<int>(Rnd() * 5);
+        for (int e = 0; e < entries; ++e) {
+            flows.push_back({amount(), 1 + static_cast<int>(Rnd() * 12)});
+        }
+        if (test::Chance(0.4)) {
+            flows.push_back({0, 1 + static_cast<int>(Rnd() * 40)});
+        }
+        const std::vector<double> values = Periods(flows);
+        SCOPED_TRACE(ListKeys(flows));
+        const auto equation = [&](long double r) { return test::CashFlowResidual(values, r); };
+        dialogs.Clear();
+        CalcEngine calc;
+        Press(calc, ListKeys(flows) + " IRR");
+        ExpectRootShownOrMessage(equation, calc, dialogs, kIRRFailed);
+    }
+}
+
+// ---- Whole-engine checks beyond the readout ----------------------------------------------------
 
 TEST_F(CalcEngineTest, LoadStateShowsZeroWithFourDecimals) {
     CalcEngine calc;

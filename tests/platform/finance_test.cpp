@@ -1,15 +1,18 @@
 #include "platform/finance.h"
 
 #include "support/MarovinTest.h"
+#include "support/RateChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -239,6 +242,146 @@ TEST(FinanceIrr, FindsRootNewtonIsTooSlowFor) {
     const auto rate = IRR(flows);
     ASSERT_TRUE(rate.has_value());
     EXPECT_NEAR(*rate, 9.0, 1e-9);
+}
+
+// A balance that no rate reaches, because one amount grows or shrinks with (1+r)^n and nothing
+// offsets it, as long as the rate, at both ends of its range, takes every term below the
+// smallest double: no answer, at every length and payment timing.
+struct LoneAmount {
+    const char* name;
+    double pv;
+    double fv;
+};
+
+TEST(FinanceRate, LoneAmountHasNoRate) {
+    const LoneAmount amounts[] = {{"loan", 200000, 0},      {"deposit", -200000, 0},
+                                  {"target", 0, 1000},      {"small target", 0, 0.12},
+                                  {"tiny loan", 1e-300, 0}, {"huge target", 0, 1e300}};
+    for (const LoneAmount& a : amounts) {
+        for (const double nper : {2.0, 40.0, 360.0, 5000.0}) {
+            for (const double type : {0.0, 1.0}) {
+                for (const double guess : {0.1, -0.9, 5.0}) {
+                    SCOPED_TRACE(std::string(a.name) + " over " + std::to_string(nper) +
+                                 " periods, type " + std::to_string(type) + ", guess " +
+                                 std::to_string(guess));
+                    const auto rate = Rate(nper, 0, a.pv, a.fv, type, guess);
+                    EXPECT_FALSE(rate.has_value()) << "gave " << *rate;
+                }
+            }
+        }
+    }
+}
+
+// ---- Every answer is a root, and no root is missed ---------------------------------------------
+
+// Random inputs of every kind a student or a template can give: payments of 0, amounts of 0,
+// loans up to 100 years of months, guesses on both sides, and payments made to fit a known rate
+// so that many draws have a root.
+struct RateInputs {
+    double nper = 0;
+    double pmt = 0;
+    double pv = 0;
+    double fv = 0;
+    double type = 0;
+    double guess = 0.1;
+};
+
+std::string Describe(const RateInputs& in) {
+    std::ostringstream text;
+    text.precision(17);
+    text << "Rate(" << in.nper << ", " << in.pmt << ", " << in.pv << ", " << in.fv << ", "
+         << in.type << ", " << in.guess << ")";
+    return text.str();
+}
+
+RateInputs DrawRateInputs() {
+    static constexpr double kTerms[] = {1,  2,   3,   5,   10,  12,  24,  36,  60,
+                                        84, 120, 180, 240, 360, 480, 600, 900, 1200};
+    const auto amount = [] { return std::round(test::Uniform(-1e6, 1e6)); };
+    RateInputs in;
+    in.nper = test::Pick(kTerms);
+    in.type = test::Chance(0.3) ? 1 : 0;
+    in.guess = test::Chance(0.7) ? 0.1 : test::Uniform(-0.6, 1.5);
+    in.pv = test::Chance(0.25) ? 0 : amount();
+    in.fv = test::Chance(0.3) ? 0 : amount();
+    if (test::Chance(0.3)) {
+        in.pmt = 0;
+    } else if (test::Chance(0.5)) {
+        const double r = test::Uniform(-0.5, 0.5);
+        const double growth = std::pow(1 + r, in.nper);
+        in.pmt = -(in.pv * growth + in.fv) * r / ((1 + r * in.type) * (growth - 1));
+        in.pmt = std::isfinite(in.pmt) ? std::round(in.pmt * 100) / 100 : 0;
+    } else {
+        in.pmt = std::round(test::Uniform(-5000, 5000) * 100) / 100;
+    }
+    return in;
+}
+
+// Cash flows of up to 14 amounts, some of them 0, often followed by a run of zeros (a project
+// that ends early on a list laid out for longer) and sometimes preceded by one.
+std::vector<double> DrawFlows() {
+    std::vector<double> flows;
+    if (test::Chance(0.1)) {
+        flows.assign(static_cast<std::size_t>(1 + Rnd() * 3), 0.0);
+    }
+    const int count = 2 + static_cast<int>(Rnd() * 13);
+    for (int i = 0; i < count; ++i) {
+        flows.push_back(test::Chance(0.15) ? 0 : std::round(test::Uniform(-1e5, 1e5)));
+    }
+    if (test::Chance(0.6) && flows.front() > 0) {
+        flows.front() = -flows.front();
+    }
+    if (test::Chance(0.4)) {
+        flows.resize(flows.size() + static_cast<std::size_t>(Rnd() * 100), 0.0);
+    }
+    return flows;
+}
+
+std::string Describe(const std::vector<double>& flows) {
+    std::ostringstream text;
+    text.precision(17);
+    text << "IRR(";
+    for (std::size_t i = 0; i < flows.size(); ++i) {
+        text << (i == 0 ? "" : ", ") << flows[i];
+    }
+    text << ")";
+    return text.str();
+}
+
+constexpr int kDraws = 3000;
+
+class FinanceProperty : public test::MarovinTest {};
+
+TEST_F(FinanceProperty, RateGivesOnlyRootsAndMissesNone) {
+    int answered = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const RateInputs in = DrawRateInputs();
+        SCOPED_TRACE(Describe(in));
+        const auto equation = [&in](long double r) {
+            return test::AnnuityResidual(in.nper, in.pmt, in.pv, in.fv, in.type, r);
+        };
+        const auto rate = Rate(in.nper, in.pmt, in.pv, in.fv, in.type, in.guess);
+        if (in.pmt == 0 && in.pv == 0 && in.fv == 0) {
+            EXPECT_EQ(rate, in.guess); // nothing to balance: every rate does, the guess first
+            continue;
+        }
+        answered += test::ExpectRootOrNoneFound(equation, rate) ? 1 : 0;
+    }
+    // Enough of the draws have a root for the first half of the property to mean something.
+    EXPECT_GT(answered, kDraws / 3);
+}
+
+TEST_F(FinanceProperty, IrrGivesOnlyRootsAndMissesNone) {
+    int answered = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const std::vector<double> flows = DrawFlows();
+        const double guess = test::Chance(0.7) ? 0.1 : test::Uniform(-0.6, 1.5);
+        SCOPED_TRACE(Describe(flows) + " from " + std::to_string(guess));
+        const auto equation = [&flows](long double r) { return test::CashFlowResidual(flows, r); };
+        const auto rate = IRR(flows, guess);
+        answered += test::ExpectRootOrNoneFound(equation, rate) ? 1 : 0;
+    }
+    EXPECT_GT(answered, kDraws / 3);
 }
 
 } // namespace

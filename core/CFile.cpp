@@ -2,6 +2,7 @@
 
 #include "core/AnswerMarkers.h"
 #include "core/CFileList.h"
+#include "core/NumberText.h"
 #include "core/TemplateClass.h"
 #include "core/TempFiles.h"
 #include "platform/Dialogs.h"
@@ -16,7 +17,6 @@
 namespace marovin {
 namespace {
 
-constexpr std::int16_t kMaxRecords = 32767;
 constexpr char kEndMark = '@';
 constexpr std::size_t kCopyPiece = 16384;
 
@@ -34,6 +34,11 @@ bool IsClassCode(const std::string& code) {
         }
     }
     return false;
+}
+
+// A count as the student reads it: "32,767".
+std::string GroupedNumber(int count) {
+    return AddThousandsSeparators(std::to_string(count));
 }
 
 // Copies [from, to) of one open file to the current position of another, in pieces.
@@ -86,7 +91,7 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
     const std::int64_t size = file.Size();
     std::int64_t p = size == 0 ? -1 : 1; // an empty file holds no records and is sound
     while (p != -1) {
-        if (result.count == kMaxRecords) {
+        if (result.count == CFile::kMaxRecords) {
             result.valid = false;
             break;
         }
@@ -113,7 +118,8 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
             result.valid = false;
             break;
         }
-        if (collectIds) {
+        // A set holds fewer ids than a file holds records; a file with more is refused whole.
+        if (collectIds && result.count < CTemplate::kMaxIds) {
             result.ids.AddTemplate(templateId);
         }
         ++result.count;
@@ -133,6 +139,14 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         scan.valid = false;
     }
     probe.Close();
+    if (scan.valid && scan.count > CTemplate::kMaxIds) {
+        Say("The file '" + m_title + "' holds " + GroupedNumber(scan.count) +
+                " problems, more than the " + GroupedNumber(CTemplate::kMaxIds) +
+                " that can be reviewed at one time.  This file will not be opened.",
+            MsgIcon::Exclamation);
+        ResetFile();
+        return false;
+    }
     if (scan.count > 0 && scan.valid) {
         templateObj = std::move(scan.ids);
         OpenFile();
@@ -156,6 +170,11 @@ bool CFile::OpenFileSave() {
     probe.Close();
     if (!scan.valid) {
         ShowInvalidFileMessage();
+        ResetFile();
+        return false;
+    }
+    if (scan.count >= kMaxRecords) {
+        ShowFullFileMessage();
         ResetFile();
         return false;
     }
@@ -190,6 +209,16 @@ void CFile::ShowInvalidFileMessage() const {
         MsgIcon::Exclamation);
 }
 
+void CFile::ShowFullFileMessage() {
+    if (m_FullSaid) {
+        return;
+    }
+    m_FullSaid = true;
+    Say("The file '" + m_title + "' already holds " + GroupedNumber(kMaxRecords) +
+            " problems, as many as a problem file can hold.  No more problems can be saved in it.",
+        MsgIcon::Exclamation);
+}
+
 void CFile::CloseFile() {
     if (!IsFileOpen()) {
         Say("CFile:CloseFile:  File is not open", MsgIcon::Critical);
@@ -214,6 +243,8 @@ void CFile::ResetFile() {
     m_FurthestNext = -1;
     m_FileList = nullptr;
     m_RecordIntact = true;
+    m_RecordCode.clear();
+    m_FullSaid = false;
 }
 
 void CFile::EmptyFile() {
@@ -310,6 +341,18 @@ void CFile::LinkNewRecord() {
     m_TailPos = p;
 }
 
+void CFile::PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t number) {
+    FileOutStringBinary(templateObj.Name());
+    m_File.PutLong(m_PrevPos);
+    m_File.PutLong(m_NextPos);
+    m_File.PutInteger(number);
+    templateObj.FileOutProblemBinary(*this);
+    if (problem) {
+        problem->FileOutFormState(*this);
+    }
+    m_File.PutByte(static_cast<std::uint8_t>(kEndMark));
+}
+
 void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                                  std::int16_t probNum) {
     if (!IsFileOpen()) {
@@ -317,35 +360,60 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
         return;
     }
     const bool newRecord = !m_Stored && m_FileMode != kModeReview;
-    if (!newRecord && !m_RecordIntact) {
-        // A damaged record is never written back: it would not end where its neighbour begins.
-        SeekPosition(m_NextPos == -1 ? static_cast<std::int32_t>(m_File.Size() + 1) : m_NextPos);
+    if (!newRecord) {
+        RewriteRecord(problem, templateObj, probNum);
         return;
     }
-    if (newRecord) {
-        if (m_Count == kMaxRecords) {
-            return;
-        }
-        LinkNewRecord();
-        ++m_Count;
+    if (m_Count >= kMaxRecords) {
+        // The problem stays in the run; only this file cannot take it.
+        ShowFullFileMessage();
+        return;
     }
-    FileOutStringBinary(templateObj.Name());
-    m_File.PutLong(m_PrevPos);
-    m_File.PutLong(m_NextPos);
+    LinkNewRecord();
+    ++m_Count;
+    PutRecord(problem, templateObj, m_FileMode == kModeSave ? m_Count : probNum);
+}
+
+void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
+                          std::int16_t probNum) {
+    if (!m_RecordIntact) {
+        // A damaged record is never written back: it would not end where its neighbour begins.
+        PassOverRecord();
+        return;
+    }
+    const std::int64_t start = m_File.Tell();
+    const std::int64_t end = m_NextPos == -1 ? m_File.Size() : std::int64_t{m_NextPos} - 1;
+    std::int16_t number = probNum;
     if (m_FileMode == kModeSave) {
+        // A record with a successor keeps its number; the last one is numbered by the count.
         if (m_NextPos == -1) {
-            m_File.PutInteger(m_Count);
+            number = m_Count;
         } else {
-            Skip(2); // a record with a successor keeps its number
+            m_File.Seek(start + 12);
+            number = m_File.GetInteger();
         }
-    } else {
-        m_File.PutInteger(probNum);
     }
-    templateObj.FileOutProblemBinary(*this);
-    if (problem) {
-        problem->FileOutFormState(*this);
+    // The record is made whole in memory first: only bytes that fill exactly the place of the
+    // old ones may go in, or the record would spill over its neighbour or leave stale bytes.
+    m_File.Seek(start);
+    m_File.HoldWrites();
+    PutRecord(problem, templateObj, number);
+    const std::string bytes = m_File.ReleaseHeld();
+    if (static_cast<std::int64_t>(bytes.size()) != end - start) {
+        Say("The answers to this problem cannot be written back into the file '" + m_title +
+                "' without damaging it.  The file is left as it was.",
+            MsgIcon::Exclamation);
+        PassOverRecord();
+        return;
     }
-    m_File.PutByte(static_cast<std::uint8_t>(kEndMark));
+    m_File.Write(bytes);
+}
+
+void CFile::PassOverRecord() {
+    if (!IsFileOpen()) {
+        return;
+    }
+    SeekPosition(m_NextPos == -1 ? m_File.Size() + 1 : std::int64_t{m_NextPos});
 }
 
 bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
@@ -357,13 +425,20 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     m_File.ClearPastEnd();
     m_PrevPos = m_File.GetLong();
     m_NextPos = m_File.GetLong();
+    // The answers a reviewed record holds are shown every time it is, its first showing
+    // included: a review then starts from the student's answers and writes them back as they
+    // were.
+    const bool setState = m_FileMode != kModeSave && (m_Stored || m_FileMode == kModeReview);
     if (m_FileMode == kModeReview && !m_Stored && (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
         m_FurthestNext = m_NextPos;
     }
     probNum = m_File.GetInteger();
+    m_FieldsSound = true;
+    m_CheckingNumbers = true;
     templateObj.FileInProblemBinary(*this);
+    m_CheckingNumbers = false;
     if (fileOutFrmState && problem) {
-        problem->FileInFormState(*this, m_Stored && m_FileMode != kModeSave);
+        problem->FileInFormState(*this, setState);
     } else {
         Skip(AnswerMarkerBytes(templateObj.numAns()));
     }
@@ -371,8 +446,14 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     const std::int64_t size = m_File.Size();
     const std::int32_t expectedEnd =
         m_NextPos == -1 ? static_cast<std::int32_t>(size + 1) : m_NextPos;
-    m_RecordIntact = !m_File.PastEnd() && Position() == expectedEnd;
-    if (!m_RecordIntact && expectedEnd >= 1 && expectedEnd <= size + 1) {
+    const bool whole = !m_File.PastEnd() && Position() == expectedEnd;
+    // A record under another class's code was not written by this template: its block cannot
+    // be trusted, and written back it would change its code. (The code is known when it was
+    // read on the way to the record.)
+    const bool ownCode = m_RecordCode.empty() || m_RecordCode == templateObj.Name();
+    m_RecordCode.clear();
+    m_RecordIntact = whole && m_FieldsSound && ownCode;
+    if (!whole && expectedEnd >= 1 && expectedEnd <= size + 1) {
         SeekPosition(expectedEnd);
     }
     return m_RecordIntact;
@@ -383,6 +464,7 @@ bool CFile::ReadProblemFileFormName(std::string& formName) {
         return false;
     }
     formName = FileInStringBinary();
+    m_RecordCode = formName;
     return true;
 }
 
@@ -408,7 +490,7 @@ void CFile::GetNextProb() {
     if (m_NextPos == -1) {
         m_Stored = false;
     } else if (m_Stored) {
-        FileInStringBinary(); // the class code: the record's data follows
+        m_RecordCode = FileInStringBinary(); // the class code: the record's data follows
     }
 }
 
@@ -448,7 +530,12 @@ void CFile::TransferProblems(CFile& srcFile) {
     }
     std::int32_t lastCopied = -1;
     std::int64_t p = 1;
-    while (p != -1 && p < stopAt && m_Count < kMaxRecords) {
+    while (p != -1 && p < stopAt) {
+        if (m_Count >= kMaxRecords) {
+            // The problems not copied stay in the run's own file.
+            ShowFullFileMessage();
+            break;
+        }
         src.Seek(p - 1);
         const std::string code = srcFile.FileInStringBinary();
         src.GetLong(); // prev

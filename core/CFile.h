@@ -18,6 +18,11 @@
 // reviewed file. Between calls the file position is where the next read or write happens; the
 // template and the problem window read and write their blocks through Put*/Get* and the string
 // members at that position.
+//
+// What a file holds is never destroyed by writing into it: a record is rewritten in place only
+// when its new bytes are exactly as long as the old ones, a record read back as damaged is never
+// rewritten, and a full file takes no more records. Each refusal is said, and the file is left
+// as it was.
 
 #include "core/CTemplate.h"
 #include "platform/BinaryFile.h"
@@ -64,11 +69,13 @@ public:
 
     // Opening. A file that cannot be opened throws MarovinError and stays closed.
     void OpenFile();
-    // Checks the file first and opens it only when it is a sound problem file; its template ids
-    // then replace templateObj. A refused file leaves templateObj and the file untouched.
+    // Checks the file first and opens it only when it is a sound problem file whose records the
+    // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. A
+    // refused file leaves templateObj and the file untouched.
     bool OpenFileReview(CTemplate& templateObj);
-    // Positions at the end for appending. A file that holds anything but sound problem records
-    // is refused with the invalid-file message and not written to; the result says which.
+    // Positions at the end for appending. A file that holds anything but sound problem records,
+    // or that is full already, is refused with a message and not written to; the result says
+    // which.
     bool OpenFileSave();
     void OpenFileTempSave();
     void CloseFile();
@@ -80,13 +87,27 @@ public:
     // MarovinError when no file can be made there.
     void ReplaceWithEmptyFile();
 
-    // Records. `problem` may be null (printing reads records without a window).
+    // Records. `problem` may be null (printing reads records without a window). A new record
+    // goes at the end, unless the file is full (said once). A stored record is rewritten in place
+    // only when its new bytes are as long as the old ones; otherwise the refusal is said, the
+    // file keeps its bytes and the position moves on to the next record, as after a rewrite.
     void FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                               std::int16_t probNum);
-    // False when the record did not end where the chain says it ends (a damaged file): the
-    // position then moves on to the next record, and the record is never written back.
+    // False when the record is damaged: it did not end where the chain says it ends, its class
+    // code (when it was read on the way) is not the template's, or a number of its template
+    // block is one no drawn problem has (see RejectRecord). The position then moves on to the
+    // next record, and the record is never written back. The answer-marker block is applied to
+    // the window whenever a reviewed record is shown, and when the student comes back to a
+    // stored record of the temporary file; never from the save file.
     bool FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                              bool fileOutFrmState, std::int16_t& probNum);
+    // For a template reading its block: a field holds what no drawn problem holds (more table
+    // years than the class keeps, say), so the record is damaged. Numbers that are not finite
+    // or pass kLargestNumber are judged so by the reader itself.
+    void RejectRecord() { m_FieldsSound = false; }
+    // Leaves the current record as it stands: the position moves to where the next record
+    // begins (the end of the file after the last), where a rewrite would have left it.
+    void PassOverRecord();
     bool ReadProblemFileFormName(std::string& formName);
 
     // Moving between records.
@@ -111,8 +132,8 @@ public:
     void PutDouble(double value) { m_File.PutDouble(value); }
     std::int16_t GetInteger() { return m_File.GetInteger(); }
     std::int32_t GetLong() { return m_File.GetLong(); }
-    float GetSingle() { return m_File.GetSingle(); }
-    double GetDouble() { return m_File.GetDouble(); }
+    float GetSingle() { return CheckedNumber(m_File.GetSingle()); }
+    double GetDouble() { return CheckedNumber(m_File.GetDouble()); }
     void Skip(std::int64_t bytes) { m_File.Seek(m_File.Tell() + bytes); }
 
     // The current position, 1-based as the format counts.
@@ -126,6 +147,11 @@ public:
     static std::int32_t AnswerMarkerBytes(std::int16_t numAns) { return 16 * numAns + 6; }
     // The longest string the format holds.
     static constexpr std::size_t kMaxString = 32767;
+    // The most records a file holds: its count is a 16-bit number.
+    static constexpr std::int16_t kMaxRecords = 32767;
+    // No figure of a drawn problem comes near this; a template block holding one at or beyond
+    // it was not written by a template, and shown it would read as a forty-digit amount.
+    static constexpr double kLargestNumber = 1e12;
 
 private:
     struct ScanResult;
@@ -134,7 +160,16 @@ private:
     void LinkNewRecord();
     void ResetKeepingName();
     void ShowInvalidFileMessage() const;
+    void ShowFullFileMessage();
     void Say(const std::string& text, MsgIcon icon) const;
+    void PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t number);
+    void RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t probNum);
+    template <typename T> T CheckedNumber(T value) {
+        if (m_CheckingNumbers && !(value > -kLargestNumber && value < kLargestNumber)) {
+            m_FieldsSound = false;
+        }
+        return value;
+    }
 
     BinaryFile m_File;
     std::string m_Name;
@@ -150,9 +185,16 @@ private:
     CFileList* m_FileList = nullptr;
     bool m_Warning = true;
     bool m_Debug = false;
-    // False once a record read from a reviewed file did not end where its chain says: writing
-    // it back would spill over its neighbour.
+    // False once the record last read is damaged: writing it back could spill over its
+    // neighbour or keep what no template wrote.
     bool m_RecordIntact = true;
+    // The class code read on the way to the current record, if it was read.
+    std::string m_RecordCode;
+    // While a template block is read: whether its numbers could be a drawn problem's.
+    bool m_CheckingNumbers = false;
+    bool m_FieldsSound = true;
+    // The full-file message is said once for each opening.
+    bool m_FullSaid = false;
 };
 
 } // namespace marovin

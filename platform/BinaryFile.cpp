@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace marovin {
 namespace {
@@ -91,6 +92,12 @@ std::string BinaryFile::Read(std::size_t n) {
 }
 
 void BinaryFile::Write(std::string_view bytes) {
+    if (m_holding) {
+        // Held bytes follow one another: the writer holds a record it writes from its start.
+        m_held.append(bytes);
+        m_pos += static_cast<std::int64_t>(bytes.size());
+        return;
+    }
     if (!m_file || !m_writable) {
         throw MarovinError("cannot write '" + m_path.string() + "': not open for writing");
     }
@@ -99,6 +106,18 @@ void BinaryFile::Write(std::string_view bytes) {
         fail("cannot write", m_path);
     }
     m_pos += static_cast<std::int64_t>(bytes.size());
+}
+
+void BinaryFile::HoldWrites() {
+    m_holding = true;
+    m_heldFrom = m_pos;
+    m_held.clear();
+}
+
+std::string BinaryFile::ReleaseHeld() {
+    m_holding = false;
+    m_pos = m_heldFrom;
+    return std::exchange(m_held, std::string());
 }
 
 template <typename T> T BinaryFile::getLittleEndian() {

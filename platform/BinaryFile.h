@@ -52,6 +52,13 @@ public:
     void PutSingle(float value);
     void PutDouble(double value);
 
+    // Writes can be held back in memory and made later in one piece, so that a whole record is
+    // judged before any byte of it reaches the disk. While writes are held the position moves as
+    // if they were made; ReleaseHeld ends the holding, gives the bytes and puts the position back
+    // where the holding began.
+    void HoldWrites();
+    std::string ReleaseHeld();
+
 private:
     template <typename T> T getLittleEndian();
     template <typename T> void putLittleEndian(T value);
@@ -61,6 +68,9 @@ private:
     std::int64_t m_pos = 0;
     bool m_pastEnd = false;
     bool m_writable = false;
+    bool m_holding = false;
+    std::int64_t m_heldFrom = 0;
+    std::string m_held;
 };
 
 } // namespace marovin

@@ -5,6 +5,7 @@
 
 #include "ProblemRun.h"
 
+#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
@@ -116,46 +117,6 @@ void DefaultPointer() {
     }
 }
 
-// Copies the answer-marker block of a record as it stands, so a stored problem can move into
-// the save file with the answers the student gave.
-class MarkerBlockCopy final : public AnswerMarkers {
-public:
-    explicit MarkerBlockCopy(std::int16_t answers) : m_answers(answers < 0 ? 0 : answers) {}
-
-    void FileInFormState(CFile& file, bool) override {
-        m_flags.clear();
-        m_colours.clear();
-        for (std::int16_t a = 0; a < m_answers; ++a) {
-            for (int k = 0; k < 4; ++k) {
-                m_flags.push_back(file.GetInteger());
-            }
-            m_colours.push_back(file.GetDouble());
-        }
-        for (int k = 0; k < 3; ++k) {
-            m_flags.push_back(file.GetInteger());
-        }
-    }
-    void FileOutFormState(CFile& file) override {
-        std::size_t flag = 0;
-        for (std::size_t a = 0; a < static_cast<std::size_t>(m_answers); ++a) {
-            for (int k = 0; k < 4; ++k) {
-                file.PutInteger(flag < m_flags.size() ? m_flags[flag] : 0);
-                ++flag;
-            }
-            file.PutDouble(a < m_colours.size() ? m_colours[a] : 0.0);
-        }
-        for (int k = 0; k < 3; ++k) {
-            file.PutInteger(flag < m_flags.size() ? m_flags[flag] : 0);
-            ++flag;
-        }
-    }
-
-private:
-    std::int16_t m_answers;
-    std::vector<std::int16_t> m_flags;
-    std::vector<double> m_colours;
-};
-
 } // namespace
 
 ProblemRun::ProblemRun(frmMain& main, frmProb& window, ProblemRunServices services)
@@ -221,9 +182,14 @@ void ProblemRun::SaveProblemState() {
     Globals& g = G();
     TemplateClass& problem = *window->ProbTemplate();
     if (IsReviewRun()) {
-        // In place, so the reviewed file keeps the answers given during the review.
+        // In place, so the reviewed file keeps the answers given during the review; a problem
+        // the student only looked at keeps its record byte for byte.
         g.ReviewFile.AdjustOpenFilePtr();
-        g.ReviewFile.FileOutProblemBinary(window, problem, g.ProblemNumber);
+        if (window->AnswerAreaChanged()) {
+            g.ReviewFile.FileOutProblemBinary(window, problem, g.ProblemNumber);
+        } else {
+            g.ReviewFile.PassOverRecord();
+        }
         return;
     }
     if (g.TempProblemFile.IsFileOpen()) {
@@ -587,7 +553,8 @@ void ProblemRun::CompleteSaveFile() {
         }
         problem->SetListObject(&g.NameList());
         problem->setTemplateId(list.ID());
-        MarkerBlockCopy block(problem->numAns());
+        // The answers the student gave move with the problem.
+        AnswerMarkerCopy block(problem->numAns());
         std::int16_t number = 0;
         if (!temp.FileInProblemBinary(&block, *problem, true, number)) {
             return;

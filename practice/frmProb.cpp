@@ -456,6 +456,7 @@ void frmProb::ShowQuestionText(const QString& text) {
 }
 
 void frmProb::ResetAnswerControls() {
+    m_answerAreaChanged = false;
     m_main.SBReset();
     const auto shown = static_cast<std::size_t>(AnswerCount());
     for (std::size_t i = 0; i < kMaxAnswers; ++i) {
@@ -508,6 +509,8 @@ void frmProb::UpdateSkipButton() {
 // --- Scoring --------------------------------------------------------------------------------
 
 void frmProb::AnswerClicked(std::int16_t index) {
+    // The click has moved the selection already, even when its scoring has to wait.
+    m_answerAreaChanged = true;
     if (m_waiting) {
         Hold([this, index] { AnswerClicked(index); });
         return;

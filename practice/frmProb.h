@@ -132,6 +132,11 @@ public:
     std::int16_t LastChoice() const { return m_LastChoice; }
     std::int16_t LastTemplateId() const { return m_LastTemplateId; }
 
+    // Whether the student has clicked an answer since the problem was shown. What a stored
+    // problem's record holds is only written over with a state the student made: a problem the
+    // student only looked at keeps its record as it is.
+    bool AnswerAreaChanged() const { return m_answerAreaChanged; }
+
     // The answer-marker block of a problem record: per answer the two markers, the selection,
     // the boldness (16-bit, -1 or 0) and the text colour (a double), then the three result
     // labels.
@@ -252,6 +257,7 @@ private:
     std::array<QLabel*, kMaxAnswers> m_picIncorrect{};
     std::array<std::int32_t, kMaxAnswers> m_answerColour{};
 
+    bool m_answerAreaChanged = false;
     bool m_waiting = false;
     std::deque<std::function<void()>> m_held;
     bool m_adopted = false;

@@ -6,12 +6,14 @@
 
 #include "core/CFile.h"
 #include "core/Globals.h"
+#include "platform/Dialogs.h"
 #include "widgets/frmDialog.h"
 
 #include <QLabel>
 #include <QRadioButton>
 
 #include <cmath>
+#include <string>
 
 namespace marovin {
 namespace {
@@ -119,12 +121,32 @@ void frmProb::FileInFormState(CFile& file, bool setState) {
     }
 }
 
+namespace {
+
+// A damaged record is passed over with an empty problem area; the student hears why. In a
+// review the set's cursor counts the records, so it names the one passed over.
+void SayRecordDamaged(const CFile& file) {
+    const Globals& g = G();
+    if (&file == &g.ReviewFile) {
+        MsgBox("Problem " + std::to_string(g.ProblemList.cursor() + 1) + " of the file '" +
+                   file.title() + "' contains invalid data and cannot be shown.",
+               MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    MsgBox("This stored problem contains invalid data and cannot be shown.", MsgButtons::Ok,
+           MsgIcon::Exclamation);
+}
+
+} // namespace
+
 frmProb::StoredRead frmProb::LoadProblemFromFile() {
     Globals& g = G();
     if (g.ReviewFile.IsFileOpen()) {
-        return g.ReviewFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber)
-                   ? StoredRead::Read
-                   : StoredRead::Damaged;
+        if (!g.ReviewFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber)) {
+            SayRecordDamaged(g.ReviewFile);
+            return StoredRead::Damaged;
+        }
+        return StoredRead::Read;
     }
     if (!g.TempProblemFile.IsFileOpen()) {
         ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"),
@@ -135,9 +157,11 @@ frmProb::StoredRead frmProb::LoadProblemFromFile() {
         // Keeps the save file in step; its copy of the answer area is read and dropped.
         g.SaveFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber);
     }
-    return g.TempProblemFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber)
-               ? StoredRead::Read
-               : StoredRead::Damaged;
+    if (!g.TempProblemFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber)) {
+        SayRecordDamaged(g.TempProblemFile);
+        return StoredRead::Damaged;
+    }
+    return StoredRead::Read;
 }
 
 void frmProb::PassOverStoredRecord() {

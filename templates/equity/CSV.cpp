@@ -376,9 +376,12 @@ void CSV::FileInProblemBinary(CFile& file) {
     m_SupernormalGrowthRate = file.GetSingle();
     m_ForecastYears = file.GetInteger();
     if (IsTable(m_templateId)) {
-        // This class never writes more than seven amounts. A damaged block that claims more is
-        // still read to its stored length, so the file's own check of the record's end decides
-        // whether the record is whole; the amounts beyond the table's slots are passed over.
+        // This class never writes more than seven amounts. A block that claims more than the
+        // table's slots is damaged (written back, the amounts beyond the slots would be lost),
+        // but it is still read to its stored length so that the fields after it line up.
+        if (m_ForecastYears > static_cast<std::int16_t>(kMaxYears)) {
+            file.RejectRecord();
+        }
         for (std::int16_t t = 0; t < m_ForecastYears; ++t) {
             const float amount = file.GetSingle();
             if (static_cast<std::size_t>(t) < kMaxYears) {

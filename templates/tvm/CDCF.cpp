@@ -446,7 +446,7 @@ void CDCF::FileOutProblemBinary(CFile& file) {
     file.FileOutStringBinary(m_PeriodWord);
     file.FileOutStringBinary(m_Item);
     file.FileOutStringBinary(m_YearsWords);
-    file.FileOutStringBinary(m_YearsText);
+    file.FileOutStringBinary(m_StoredYearsText ? *m_StoredYearsText : m_YearsText);
     file.PutInteger(m_NameIdx);
     FileOutChoiceAndAnswers(file);
 }
@@ -474,6 +474,7 @@ void CDCF::FileInProblemBinary(CFile& file) {
     m_Item = file.FileInStringBinary();
     m_YearsWords = file.FileInStringBinary();
     m_YearsText = file.FileInStringBinary();
+    m_StoredYearsText = m_YearsText;
     m_NameIdx = file.GetInteger();
     FileInChoiceAndAnswers(file);
 }

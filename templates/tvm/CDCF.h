@@ -9,6 +9,7 @@
 #include "templates/TemplateBase.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace marovin {
@@ -56,7 +57,10 @@ protected:
     float m_PVADue = 0;
     float m_FVA = 0;
     float m_FVADue = 0;
-    std::string m_YearsText;   // n with no decimals
+    std::string m_YearsText;   // n with no decimals, rebuilt by FormatForVars
+    // The years text as a stored record holds it, written back unchanged: a record rewritten in
+    // place must keep its length, whatever text the record brought.
+    std::optional<std::string> m_StoredYearsText;
     float m_PerpPayment = 0;   // perpetuity payment per period C
     float m_Growth = 0;        // growth rate g, percent a year, below r
     float m_PVPerp = 0;

@@ -1,5 +1,6 @@
 #include "core/CFile.h"
 
+#include "core/AnswerMarkerCopy.h"
 #include "core/CFileList.h"
 #include "platform/MarovinError.h"
 #include "support/FakeTemplate.h"
@@ -8,6 +9,7 @@
 #include "support/TempFolder.h"
 
 #include <cstring>
+#include <limits>
 
 namespace marovin {
 namespace {
@@ -199,9 +201,11 @@ TEST_F(ProblemFile, GoingBackFromTheFirstRecordStaysAtPositionOne) {
     temp.CloseFile();
 }
 
-TEST_F(ProblemFile, AReviewFileAppliesMarkersOnlyWhenTheStudentComesBack) {
+TEST_F(ProblemFile, AReviewShowsTheStoredMarkersEveryTimeItShowsARecord) {
     const std::string path = folder / "review.zav";
     window.state.options[1] = {0, -1, -1, 0, 8421504.0};
+    window.state.results[1] = -1;
+    const MarkerState stored = window.state;
     WriteSaveFile(path, {"p1", "p2"});
 
     CFile review;
@@ -218,15 +222,22 @@ TEST_F(ProblemFile, AReviewFileAppliesMarkersOnlyWhenTheStudentComesBack) {
     EXPECT_EQ(code, "DCF");
     FakeTemplate p1;
     review.FileInProblemBinary(&screen, p1, true, number);
+    // The first showing already brings the student's answers back.
+    ASSERT_TRUE(screen.applied.has_value());
+    EXPECT_EQ(*screen.applied, stored);
+    screen.state = *screen.applied;
     // Forward to p2 (first showing), then back to p1 (coming back).
     review.AdjustOpenFilePtr();
     review.FileOutProblemBinary(&screen, p1, number);
     review.GetNextProb();
     ASSERT_TRUE(review.ReadProblemFileFormName(code));
     FakeTemplate p2;
+    screen.applied.reset();
     review.FileInProblemBinary(&screen, p2, true, number);
     EXPECT_EQ(number, 2);
     EXPECT_TRUE(review.LastProblem());
+    ASSERT_TRUE(screen.applied.has_value());
+    EXPECT_EQ(*screen.applied, stored);
     review.AdjustOpenFilePtr();
     review.FileOutProblemBinary(&screen, p2, number);
     ASSERT_TRUE(review.GetPrevProb());
@@ -234,9 +245,27 @@ TEST_F(ProblemFile, AReviewFileAppliesMarkersOnlyWhenTheStudentComesBack) {
     review.FileInProblemBinary(&screen, p1, true, number);
     review.CloseFile();
 
-    EXPECT_EQ(screen.readWithState, (std::vector<bool>{false, false, true}));
-    ASSERT_TRUE(screen.applied.has_value());
-    EXPECT_EQ(*screen.applied, Unanswered()) << "the screen's own answers were written back";
+    EXPECT_EQ(screen.readWithState, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(*screen.applied, stored);
+    EXPECT_EQ(Texts(path), (std::vector<std::string>{"p1", "p2"}));
+}
+
+TEST_F(ProblemFile, TheSaveFilesMarkersAreReadButNeverShown) {
+    const std::string path = folder / "save.zav";
+    window.state.results[0] = -1;
+    WriteSaveFile(path, {"only"});
+    CFile save;
+    save.setName(path);
+    ASSERT_TRUE(save.OpenFileSave());
+    ASSERT_TRUE(save.GetPrevProb());
+    RecordingAnswerMarkers screen;
+    FakeTemplate problem;
+    std::int16_t number = 0;
+    EXPECT_TRUE(save.FileInProblemBinary(&screen, problem, true, number));
+    save.CloseFile();
+    EXPECT_EQ(screen.readWithState, std::vector<bool>{false});
+    EXPECT_FALSE(screen.applied.has_value());
+    EXPECT_EQ(screen.lastRead, window.state);
 }
 
 TEST_F(ProblemFile, RecordsReadWithoutTheWindowFollowOneAnother) {
@@ -373,6 +402,362 @@ TEST_F(ProblemFile, ClosedFilesReportMisuseWhileWarningIsOn) {
     file.setWarning(false);
     file.CloseFile();
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// --- Rewriting in place never changes a record's length ---------------------------------
+
+struct RewriteCase {
+    const char* name;
+    int record;          // 0-based, in a file of the records "p1", "p2", "p3"
+    const char* written; // the text the rewrite writes in place of the stored one
+};
+
+void PrintTo(const RewriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RewriteInPlace : public ProblemFile, public testing::WithParamInterface<RewriteCase> {
+protected:
+    static constexpr const char* kRefusal =
+        "The answers to this problem cannot be written back into the file 'r.zav' without "
+        "damaging it.  The file is left as it was.";
+};
+
+TEST_P(RewriteInPlace, HappensOnlyWithTheOldLength) {
+    const RewriteCase& c = GetParam();
+    const std::string path = folder / "r.zav";
+    const std::vector<std::string> texts = {"p1", "p2", "p3"};
+    WriteSaveFile(path, texts);
+    const std::string before = test::ReadBytes(path);
+
+    CFile review;
+    review.setName(path);
+    review.settitle("r.zav");
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids));
+    std::string code;
+    std::int16_t number = 0;
+    FakeTemplate problem;
+    for (int k = 0; k <= c.record; ++k) {
+        if (k > 0) {
+            review.GetNextProb();
+        }
+        ASSERT_TRUE(review.ReadProblemFileFormName(code));
+        ASSERT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
+        if (k < c.record) {
+            review.AdjustOpenFilePtr();
+            review.FileOutProblemBinary(&window, problem, number);
+        }
+    }
+    problem.text = c.written;
+    review.AdjustOpenFilePtr();
+    review.FileOutProblemBinary(&window, problem, number);
+    // Either way the position is where the next record begins, as the walk expects it.
+    std::string next;
+    const bool more = review.ReadProblemFileFormName(next);
+    review.CloseFile();
+
+    const auto at = static_cast<std::size_t>(c.record);
+    const bool sameLength = std::string(c.written).size() == texts[at].size();
+    std::vector<std::string> expected = texts;
+    if (sameLength) {
+        expected[at] = c.written;
+        EXPECT_TRUE(dialogs.Shown().empty());
+    } else {
+        EXPECT_EQ(test::ReadBytes(path), before);
+        EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{kRefusal, "Marovin", MsgButtons::Ok,
+                                                          MsgIcon::Exclamation}}));
+    }
+    EXPECT_EQ(more, c.record < 2);
+    if (more) {
+        EXPECT_EQ(next, "DCF");
+    }
+    EXPECT_EQ(test::ReadBytes(path).size(), before.size());
+    EXPECT_EQ(Texts(path), expected) << "the file still passes its check and reads whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RewriteInPlace,
+    testing::Values(RewriteCase{"LongerFirst", 0, "p1 and more"},
+                    RewriteCase{"ShorterFirst", 0, "p"}, RewriteCase{"LongerMiddle", 1, "p2+"},
+                    RewriteCase{"EmptyMiddle", 1, ""}, RewriteCase{"LongerLast", 2, "p3 again"},
+                    RewriteCase{"ShorterLast", 2, "3"}, RewriteCase{"SameLengthMiddle", 1, "P2"},
+                    RewriteCase{"SameLengthLast", 2, "P3"}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(ProblemFile, ASaveFileRecordKeepsItsLengthToo) {
+    const std::string path = folder / "s.zav";
+    WriteSaveFile(path, {"one", "two"});
+    const std::string before = test::ReadBytes(path);
+    CFile save;
+    save.setName(path);
+    save.settitle("s.zav");
+    ASSERT_TRUE(save.OpenFileSave());
+    ASSERT_TRUE(save.GetPrevProb());
+    FakeTemplate last;
+    std::int16_t number = 0;
+    ASSERT_TRUE(save.FileInProblemBinary(&window, last, true, number));
+    last.text = "two and three";
+    save.AdjustFilePtr();
+    save.FileOutProblemBinary(&window, last, number);
+    save.CloseFile();
+    EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+// --- Numbers no drawn problem holds --------------------------------------------------------
+
+// A block of one stored figure (a Single) after the template id.
+class FigureTemplate final : public FakeTemplate {
+public:
+    explicit FigureTemplate(float figure = 0.0f) : value(figure) {}
+    void FileOutProblemBinary(CFile& file) override {
+        file.PutInteger(id);
+        file.PutSingle(value);
+    }
+    void FileInProblemBinary(CFile& file) override {
+        id = file.GetInteger();
+        value = file.GetSingle();
+    }
+    float value;
+};
+
+struct FigureCase {
+    const char* name;
+    float figure;
+    bool sound;
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoredFigure : public ProblemFile, public testing::WithParamInterface<FigureCase> {};
+
+TEST_P(StoredFigure, ThatNoDrawGivesMakesTheRecordDamaged) {
+    const std::string path = folder / "figures.zav";
+    {
+        CFile save;
+        save.setName(path);
+        ASSERT_TRUE(save.OpenFileSave());
+        FigureTemplate odd(GetParam().figure);
+        save.FileOutProblemBinary(&window, odd, 0);
+        FakeTemplate good(1500, "after");
+        save.FileOutProblemBinary(&window, good, 0);
+        save.CloseFile();
+    }
+    const std::string before = test::ReadBytes(path);
+    CFile review;
+    review.setName(path);
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids)) << "the chain itself is sound";
+    std::string code;
+    std::int16_t number = 0;
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    FigureTemplate read;
+    EXPECT_EQ(review.FileInProblemBinary(&window, read, true, number), GetParam().sound);
+    // A damaged record is never written back...
+    if (!GetParam().sound) {
+        review.AdjustOpenFilePtr();
+        review.FileOutProblemBinary(&window, read, number);
+        EXPECT_EQ(test::ReadBytes(path), before);
+    }
+    // ...and the next one reads as ever.
+    review.GetNextProb();
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    FakeTemplate after;
+    EXPECT_TRUE(review.FileInProblemBinary(&window, after, true, number));
+    EXPECT_EQ(after.text, "after");
+    review.CloseFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, StoredFigure,
+    testing::Values(FigureCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), false},
+                    FigureCase{"Infinity", std::numeric_limits<float>::infinity(), false},
+                    FigureCase{"MinusInfinity", -std::numeric_limits<float>::infinity(), false},
+                    FigureCase{"NearTheLargestSingle", 3e38f, false},
+                    FigureCase{"MinusTwoTrillion", -2e12f, false},
+                    FigureCase{"ABillionDollars", 1e9f, true}, FigureCase{"Cents", 1234.56f, true},
+                    FigureCase{"MinusZero", -0.0f, true},
+                    FigureCase{"Tiny", std::numeric_limits<float>::denorm_min(), true}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(ProblemFile, ARecordUnderAnotherClassesCodeIsDamaged) {
+    // Every code passes the file's check; read by a class of another code the block is not
+    // that class's, and written back the record would change its code.
+    const std::string path = folder / "codes.zav";
+    const std::int32_t len = RecordLength("x");
+    test::WriteBytes(path, Record(-1, 1 + len, 1, 1500, "x", Unanswered(), "CAP") +
+                               Record(1, -1, 2, 1500, "y"));
+    const std::string before = test::ReadBytes(path);
+    CFile review;
+    review.setName(path);
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids));
+    std::string code;
+    std::int16_t number = 0;
+    FakeTemplate problem; // a "DCF" class
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    EXPECT_EQ(code, "CAP");
+    EXPECT_FALSE(review.FileInProblemBinary(&window, problem, true, number));
+    review.AdjustOpenFilePtr();
+    review.FileOutProblemBinary(&window, problem, number);
+    review.GetNextProb();
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    EXPECT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
+    EXPECT_EQ(problem.text, "y");
+    review.CloseFile();
+    EXPECT_EQ(test::ReadBytes(path), before);
+}
+
+TEST_F(ProblemFile, AMarkerCopyWritesTheBlockBackByteForByte) {
+    // Values the window never writes: any non-zero flag, a system colour, a colour that is no
+    // number at all.
+    MarkerState odd = Unanswered(2);
+    odd.options[0] = {1, 7, -1, 0, -2147483630.0};
+    odd.options[1] = {0, 0, 0, -32768, std::numeric_limits<double>::quiet_NaN()};
+    odd.results[2] = 5;
+    const std::string path = folder / "copy.zav";
+    test::WriteBytes(path, Record(-1, -1, 1, 1500, "two", odd));
+    const std::string before = test::ReadBytes(path);
+    CFile review;
+    review.setName(path);
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids));
+    std::string code;
+    ASSERT_TRUE(review.ReadProblemFileFormName(code));
+    FakeTemplate problem(1500, "", 2);
+    AnswerMarkerCopy copy(problem.numAns());
+    std::int16_t number = 0;
+    ASSERT_TRUE(review.FileInProblemBinary(&copy, problem, true, number));
+    EXPECT_EQ(copy.Result(2), 5);
+    review.AdjustOpenFilePtr();
+    review.FileOutProblemBinary(&copy, problem, number);
+    review.CloseFile();
+    EXPECT_EQ(test::ReadBytes(path), before);
+}
+
+// --- How many records a file and a review hold ---------------------------------------------
+
+// A sound chain of n records of the fake template, written out independently of the store.
+std::string Chain(int n, const std::string& text = "") {
+    const std::int32_t len = RecordLength(text);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(len));
+    for (int k = 0; k < n; ++k) {
+        const std::int32_t at = 1 + k * len;
+        bytes += Record(k == 0 ? -1 : at - len, k == n - 1 ? -1 : at + len,
+                        static_cast<std::int16_t>(k + 1), 1500, text);
+    }
+    return bytes;
+}
+
+const std::string kFullMessage =
+    "The file 'full.zav' already holds 32,767 problems, as many as a problem file can hold.  No "
+    "more problems can be saved in it.";
+
+TEST_F(ProblemFile, AFullFileIsNotOpenedForAppending) {
+    const std::string path = folder / "full.zav";
+    const std::string full = Chain(CFile::kMaxRecords);
+    test::WriteBytes(path, full);
+    CFile save;
+    save.setName(path);
+    save.settitle("full.zav");
+    EXPECT_FALSE(save.OpenFileSave());
+    EXPECT_FALSE(save.IsFileOpen());
+    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{kFullMessage, "Marovin", MsgButtons::Ok,
+                                                      MsgIcon::Exclamation}}));
+    EXPECT_EQ(test::ReadBytes(path), full);
+}
+
+TEST_F(ProblemFile, AFileThatFillsUpTakesNoMoreAndSaysSoOnce) {
+    const std::string path = folder / "full.zav";
+    const std::string almost = Chain(CFile::kMaxRecords - 1);
+    test::WriteBytes(path, almost);
+    CFile save;
+    save.setName(path);
+    save.settitle("full.zav");
+    ASSERT_TRUE(save.OpenFileSave());
+    for (const char* text : {"last", "refused", "refused too"}) {
+        FakeTemplate problem(1500, text);
+        save.FileOutProblemBinary(&window, problem, 1);
+    }
+    EXPECT_EQ(save.count(), CFile::kMaxRecords);
+    save.CloseFile();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kFullMessage});
+    // Only the last record that fits was added, linked after the old last one.
+    const std::int32_t len = RecordLength("");
+    const std::int32_t oldLast = 1 + (CFile::kMaxRecords - 2) * len;
+    std::string expected = almost;
+    const std::int32_t added = static_cast<std::int32_t>(expected.size()) + 1;
+    std::memcpy(&expected[static_cast<std::size_t>(oldLast - 1 + 8)], &added, 4);
+    expected += Record(oldLast, -1, CFile::kMaxRecords, 1500, "last");
+    EXPECT_EQ(test::ReadBytes(path), expected);
+}
+
+TEST_F(ProblemFile, TransferringIntoAFileThatFillsUpStopsAndSaysSo) {
+    const std::string path = folder / "full.zav";
+    test::WriteBytes(path, Chain(CFile::kMaxRecords - 1));
+    CFileList list;
+    CFile temp;
+    temp.SetFileList(&list);
+    temp.OpenFileTempSave();
+    for (const char* text : {"a", "b", "c"}) {
+        FakeTemplate problem(1500, text);
+        temp.FileOutProblemBinary(&window, problem, 1);
+    }
+    CFile save;
+    save.setName(path);
+    save.settitle("full.zav");
+    ASSERT_TRUE(save.OpenFileSave());
+    save.TransferProblems(temp);
+    EXPECT_EQ(save.count(), CFile::kMaxRecords);
+    save.CloseFile();
+    temp.CloseFile();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kFullMessage});
+    EXPECT_EQ(test::ReadBytes(path).size(), static_cast<std::size_t>(CFile::kMaxRecords) *
+                                                    static_cast<std::size_t>(RecordLength("")) -
+                                                static_cast<std::size_t>(RecordLength("")) +
+                                                static_cast<std::size_t>(RecordLength("a")));
+    list.DeleteFilesFromList();
+}
+
+struct ReviewSize {
+    int records;
+    bool opens;
+};
+
+TEST_F(ProblemFile, AReviewOpensOnlyAsManyRecordsAsTheProblemSetHolds) {
+    for (const ReviewSize c :
+         {ReviewSize{CTemplate::kMaxIds, true}, ReviewSize{CTemplate::kMaxIds + 1, false},
+          ReviewSize{CFile::kMaxRecords, false}}) {
+        SCOPED_TRACE(c.records);
+        dialogs.Clear();
+        const std::string path = folder / "big.zav";
+        test::WriteBytes(path, Chain(c.records));
+        CTemplate problems;
+        problems.AddTemplate(1600);
+        CFile review;
+        review.setName(path);
+        review.settitle("big.zav");
+        EXPECT_EQ(review.OpenFileReview(problems), c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(dialogs.Shown().empty());
+            EXPECT_EQ(problems.count(), c.records);
+            EXPECT_EQ(review.count(), c.records);
+            review.CloseFile();
+            continue;
+        }
+        EXPECT_FALSE(review.IsFileOpen());
+        const std::string grouped = "32,76" + std::to_string(c.records - 32760);
+        EXPECT_EQ(dialogs.Shown(),
+                  (std::vector<Message>{{"The file 'big.zav' holds " + grouped +
+                                             " problems, more than the 32,760 that can be "
+                                             "reviewed at one time.  This file will not be opened.",
+                                         "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}));
+        EXPECT_EQ(problems.count(), 1) << "the caller's problem set stays as it was";
+    }
 }
 
 // --- Saving never loses the student's work -------------------------------------------------

@@ -1,16 +1,28 @@
 // libFuzzer target: a problem file of arbitrary bytes is reviewed record by record (each problem
 // shown as the window shows it), written back, and appended to. Whatever the bytes, nothing may
-// crash, hang or trip a sanitizer.
+// crash, hang or trip a sanitizer, and what the file holds survives:
+// - after every record of a review has been read and written back, the file still passes its
+//   check with the same records, and every record is byte for byte what it was, except that a
+//   record whose answers the walk changed holds the new answer-marker block (or, where the
+//   rewrite was refused, its old bytes);
+// - a record appended to a sound file leaves a sound file one record longer.
 
-#include "core/AnswerMarkers.h"
+#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "platform/TempFile.h"
 #include "templates/GetClassFromTemplate.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,7 +32,8 @@ using namespace marovin;
 // class of the program serves yet.
 class GenericTemplate final : public TemplateClass {
 public:
-    std::string Name() const override { return "DCF"; }
+    explicit GenericTemplate(std::string code = "DCF") : m_code(std::move(code)) {}
+    std::string Name() const override { return m_code; }
     std::int16_t templateId() const override { return m_id; }
     void setTemplateId(std::int16_t id) override { m_id = id; }
     std::int16_t NumProbs() const override { return 2; }
@@ -62,6 +75,7 @@ public:
     }
 
 private:
+    std::string m_code;
     std::int16_t m_id = 0;
     std::int16_t m_choice = 1;
     std::int16_t m_correct = 0;
@@ -70,32 +84,116 @@ private:
     std::string m_answers[4];
 };
 
-class Markers final : public AnswerMarkers {
-public:
-    void FileOutFormState(CFile& file) override {
-        for (int i = 0; i < 4 * 4 + 3; ++i) {
-            file.PutInteger(0);
-        }
-    }
-    void FileInFormState(CFile& file, bool) override {
-        for (int i = 0; i < 4; ++i) {
-            file.GetInteger();
-            file.GetInteger();
-            file.GetInteger();
-            file.GetInteger();
-            file.GetDouble();
-        }
-        file.GetInteger();
-        file.GetInteger();
-        file.GetInteger();
-    }
-};
-
-std::unique_ptr<TemplateClass> TemplateFor(std::int16_t id) {
+// The class that serves the id, or a reader that takes the record for what its code says.
+std::unique_ptr<TemplateClass> TemplateFor(std::int16_t id, const std::string& code) {
     if (auto t = GetClassFromTemplate(id)) {
         return t;
     }
-    return std::make_unique<GenericTemplate>();
+    return std::make_unique<GenericTemplate>(code);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// How many records a sound problem file holds; -1 for a file its check refuses.
+int SoundRecords(const std::filesystem::path& path) {
+    CFile file;
+    file.setName(path.string());
+    file.setWarning(false);
+    if (!file.OpenFileSave()) {
+        return -1;
+    }
+    const int count = file.count();
+    file.CloseFile();
+    return count;
+}
+
+// A broken promise is a finding: it is named and the run stops, with the input kept.
+void Require(bool holds, const char* promise) {
+    if (!holds) {
+        std::fprintf(stderr, "broken: %s\n", promise);
+        std::abort();
+    }
+}
+
+// A record the walk answered: where it stands (0-based, the end excluded), how many options
+// its block holds and the "Correct" flag it should hold now.
+struct Answered {
+    std::size_t start;
+    std::size_t end;
+    std::int16_t answers;
+    std::int16_t correct;
+};
+
+// Reviews the file as a student walking through it would, answering the records the input's
+// bytes pick, and checks what is left.
+void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* data,
+                        std::size_t size) {
+    const std::string before = ReadAll(path);
+    std::vector<Answered> answered;
+    int records = 0;
+    {
+        CFile review;
+        review.setName(path.string());
+        review.setWarning(false);
+        CTemplate ids;
+        if (!review.OpenFileReview(ids)) {
+            return;
+        }
+        records = review.count();
+        std::string code;
+        std::int16_t number = 0;
+        for (std::int16_t i = 0; i < ids.count(); ++i) {
+            const auto start = static_cast<std::size_t>(review.Position() - 1);
+            if (!review.ReadProblemFileFormName(code)) {
+                break;
+            }
+            auto problem = TemplateFor(ids.GetTemplateID(i), code);
+            problem->setTemplateId(ids.GetTemplateID(i));
+            AnswerMarkerCopy window(problem->numAns());
+            const bool accepted = review.FileInProblemBinary(&window, *problem, true, number);
+            const auto end = static_cast<std::size_t>(review.Position() - 1);
+            if (accepted) {
+                // Whatever numbers the block held, the problem is shown as the window shows
+                // it.
+                problem->FormatForVars();
+                problem->GenerateQuestion();
+                for (std::int16_t a = 0; a < problem->numAns(); ++a) {
+                    problem->FormatAnswer(a);
+                }
+                if (data[static_cast<std::size_t>(i) % size] & 1) {
+                    std::int16_t& correct = window.Result(0);
+                    correct = correct == 0 ? std::int16_t{-1} : std::int16_t{0};
+                    answered.push_back({start, end, problem->numAns(), correct});
+                }
+            }
+            // A damaged record is offered too: the store must pass it over.
+            review.AdjustOpenFilePtr();
+            review.FileOutProblemBinary(&window, *problem, number);
+            review.GetNextProb();
+        }
+        review.CloseFile();
+    }
+    const std::string after = ReadAll(path);
+    Require(after.size() == before.size(), "a review keeps the length of the file");
+    Require(SoundRecords(path) == records, "a reviewed file passes its check with its records");
+    // Every record the walk did not answer is as it was; an answered one holds its new
+    // "Correct" flag, the first of the three result flags that end its answer-marker block, or,
+    // where its rewrite was refused, its old bytes.
+    std::string expected = before;
+    for (const Answered& a : answered) {
+        const std::size_t markers = static_cast<std::size_t>(CFile::AnswerMarkerBytes(a.answers));
+        Require(a.end > a.start && a.end <= before.size() && markers < a.end - a.start,
+                "an accepted record holds its answer-marker block");
+        if (after.compare(a.start, a.end - a.start, before, a.start, a.end - a.start) == 0) {
+            continue;
+        }
+        const std::size_t flag = a.end - 1 - 6;
+        expected.replace(flag, 2, reinterpret_cast<const char*>(&a.correct), 2);
+    }
+    Require(after == expected, "a record keeps its bytes but for the answers given");
 }
 
 } // namespace
@@ -106,43 +204,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    Markers window;
-    {
-        CFile review;
-        review.setName(path.string());
-        review.setWarning(false);
-        CTemplate ids;
-        if (review.OpenFileReview(ids)) {
-            std::string code;
-            std::int16_t number = 0;
-            for (std::int16_t i = 0; i < ids.count() && review.ReadProblemFileFormName(code); ++i) {
-                auto problem = TemplateFor(ids.GetTemplateID(i));
-                problem->setTemplateId(ids.GetTemplateID(i));
-                if (review.FileInProblemBinary(&window, *problem, true, number)) {
-                    // Whatever numbers the block held, the problem is shown as the window
-                    // shows it.
-                    problem->FormatForVars();
-                    problem->GenerateQuestion();
-                    for (std::int16_t a = 0; a < problem->numAns(); ++a) {
-                        problem->FormatAnswer(a);
-                    }
-                }
-                review.AdjustOpenFilePtr();
-                review.FileOutProblemBinary(&window, *problem, number);
-                review.GetNextProb();
-            }
-            review.CloseFile();
-        }
+    if (size > 0) {
+        ReviewAndWriteBack(path, data, size);
     }
-    {
+    const int records = SoundRecords(path);
+    if (records >= 0 && records < CFile::kMaxRecords) {
         CFile save;
         save.setName(path.string());
         save.setWarning(false);
-        if (save.OpenFileSave()) {
-            GenericTemplate problem;
-            save.FileOutProblemBinary(&window, problem, 1);
-            save.CloseFile();
-        }
+        Require(save.OpenFileSave(), "a sound file opens for appending");
+        GenericTemplate problem;
+        AnswerMarkerCopy unanswered(problem.numAns());
+        save.FileOutProblemBinary(&unanswered, problem, 1);
+        save.CloseFile();
+        Require(SoundRecords(path) == records + 1,
+                "appending leaves a sound file one record longer");
     }
     return 0;
 }

@@ -12,7 +12,7 @@
 
 namespace marovin::test {
 
-class FakeTemplate final : public TemplateClass {
+class FakeTemplate : public TemplateClass {
 public:
     FakeTemplate(std::int16_t templateIdValue = 1500, std::string textValue = "",
                  std::int16_t answerCount = 4)

@@ -2,12 +2,14 @@
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
+#include "core/NumberText.h"
 #include "core/ProgramFolders.h"
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/RecordTest.h"
 #include "templates/TestableCDCF.h"
 
 #include <cmath>
@@ -390,6 +392,41 @@ TEST_F(CashFlowProblems, TheRecordBlockHasSixtySixBytesBeforeItsFirstText) {
     std::int16_t id = 0;
     std::memcpy(&id, bytes.data(), 2);
     EXPECT_EQ(id, 1605);
+}
+
+TEST_F(CashFlowProblems, AStoredYearsTextIsShownRebuiltAndWrittenBackAsItWasRead) {
+    // A record rewritten in place must keep its length, so the text goes back as it came even
+    // where it does not read as the years do; the question shows the years themselves.
+    for (const char* stored : {"15", "15.0", "", "fifteen"}) {
+        SCOPED_TRACE(stored);
+        TestableCDCF t;
+        t.SetListObject(&names);
+        t.setTemplateId(1601);
+        t.setProblemChoice(1);
+        t.m_Rate = 8.0f;
+        t.m_PeriodsPerYear = 1;
+        t.m_Years = 15.0f;
+        t.m_Payment = 500;
+        t.m_PeriodWord = "year";
+        t.m_YearsText = stored;
+        t.m_Answers = {"1", "2", "3", "4"};
+        const std::string written = test::WriteBlock(t).bytes;
+
+        TestableCDCF back;
+        back.SetListObject(&names);
+        back.setTemplateId(1601);
+        ASSERT_TRUE(test::RoundTrip(t, back, "DCF"));
+        back.FormatForVars();
+        EXPECT_NE(back.GenerateQuestion().find(" 15 years"), std::string::npos);
+        EXPECT_EQ(test::WriteBlock(back).bytes, written);
+    }
+}
+
+TEST_F(CashFlowProblems, ANewProblemStoresItsYearsWithoutDecimals) {
+    TestableCDCF t;
+    Generate(t, 1601, 1);
+    const std::string text = FormatDecimals(t.m_Years, 0) + "#";
+    EXPECT_NE(test::WriteBlock(t).bytes.find("#" + text), std::string::npos);
 }
 
 } // namespace

@@ -843,21 +843,26 @@ TEST_F(StockValuationRecord, TheIdInTheBlockIsPassedOver) {
     EXPECT_EQ(back.FormatAnswer(0), "15.62%");
 }
 
-TEST_F(StockValuationRecord, ADamagedTableLongerThanItsSlotsIsReadToItsEnd) {
-    // Never written for a drawn problem: nine years against eight slots. The reader keeps the
-    // slots it has and passes over the rest, so the fields after the table still line up.
-    TestableCSV t;
-    SetProblem(t, 9);
-    t.m_CashFlows = {3.3f, 3.4f, 3.5f, 3.6f, 3.7f, 3.8f, 3.9f, 4.0f};
-    t.setTemplateId(2112);
-    t.m_Answers = {"41.26", "45.386", "37.134", "49.512"};
-    const std::string texts = "41.26#45.386#37.134#49.512#";
-    EXPECT_EQ(test::WriteBlock(t).bytes.size(), 60u + 4u * 9u + texts.size());
-    TestableCSV back;
-    back.setTemplateId(2112);
-    EXPECT_TRUE(RoundTrip(t, back, "SV1"));
-    ExpectSameProblem(back, t);
-    EXPECT_EQ(back.m_CashFlows, t.m_CashFlows);
+TEST_F(StockValuationRecord, ATableLongerThanItsSlotsIsDamagedAndReadToItsEnd) {
+    // Never written for a drawn problem: nine years against eight slots. Written back, the
+    // ninth amount would be lost, so the record is damaged; the reader keeps the slots it has
+    // and passes over the rest, so the fields after the table still line up.
+    for (const std::int16_t years : std::initializer_list<std::int16_t>{8, 9}) {
+        SCOPED_TRACE(years);
+        TestableCSV t;
+        SetProblem(t, years);
+        t.m_CashFlows = {3.3f, 3.4f, 3.5f, 3.6f, 3.7f, 3.8f, 3.9f, 4.0f};
+        t.setTemplateId(2112);
+        t.m_Answers = {"41.26", "45.386", "37.134", "49.512"};
+        const std::string texts = "41.26#45.386#37.134#49.512#";
+        EXPECT_EQ(test::WriteBlock(t).bytes.size(),
+                  60u + 4u * static_cast<std::size_t>(years) + texts.size());
+        TestableCSV back;
+        back.setTemplateId(2112);
+        EXPECT_EQ(RoundTrip(t, back, "SV1"), years <= 8) << "eight slots hold eight years";
+        ExpectSameProblem(back, t);
+        EXPECT_EQ(back.m_CashFlows, t.m_CashFlows);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "practice/ProblemRun.h"
 
 #include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/NumberText.h"
 #include "core/Globals.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
@@ -10,6 +12,7 @@
 #include "practice/GenerateTest.h"
 #include "practice/frmPrintToFile.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/TestableCDCF.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
@@ -28,12 +31,16 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTextEdit>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -516,6 +523,260 @@ TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
     results = Markers(path);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[1], (std::vector<std::int16_t>{-1, 0, 0}));
+}
+
+// --- What a review leaves in the file ------------------------------------------------------
+
+// Where each record of a problem file begins and ends (0-based, the end excluded), found by
+// following the next pointers, which stand 8 bytes after each record's start.
+std::vector<std::pair<std::size_t, std::size_t>> RecordSpans(const std::string& bytes) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::int32_t p = bytes.empty() ? -1 : 1;
+    while (p != -1 && spans.size() < 100) {
+        std::int32_t next = -1;
+        std::memcpy(&next, bytes.data() + (p - 1) + 8, 4);
+        spans.emplace_back(static_cast<std::size_t>(p - 1),
+                           next == -1 ? bytes.size() : static_cast<std::size_t>(next - 1));
+        p = next;
+    }
+    return spans;
+}
+
+// The answer-marker block of a four-option record: the 70 bytes before its end mark.
+constexpr std::size_t kFourOptionMarkers = 16 * 4 + 6;
+
+// Records that may differ between two copies of a file, and only in their answer-marker
+// blocks; every other byte must be the same.
+void ExpectSameBytesOutsideMarkers(const std::string& after, const std::string& before,
+                                   const std::set<std::size_t>& answered) {
+    ASSERT_EQ(after.size(), before.size()) << "written in place";
+    const auto spans = RecordSpans(before);
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "record " << k + 1);
+        const auto [start, end] = spans[k];
+        if (!answered.count(k)) {
+            EXPECT_EQ(after.substr(start, end - start), before.substr(start, end - start));
+            continue;
+        }
+        const std::size_t markers = end - 1 - kFourOptionMarkers;
+        EXPECT_EQ(after.substr(start, markers - start), before.substr(start, markers - start))
+            << "the problem itself is kept";
+        EXPECT_EQ(after[end - 1], '@');
+    }
+}
+
+struct ReviewWalk {
+    const char* name;
+    // n Next, p Previous, r the right answer, w a wrong one; then the review is left.
+    const char* moves;
+    std::set<std::size_t> answered; // 0-based records the student answered during the walk
+    std::vector<std::vector<std::int16_t>> results; // each record's three result flags after
+};
+
+void PrintTo(const ReviewWalk& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class ReviewWalkTest : public ProblemRunTest, public testing::WithParamInterface<ReviewWalk> {};
+
+TEST_P(ReviewWalkTest, ChangesOnlyTheAnswersGivenDuringTheWalk) {
+    // A file of four problems answered right, wrong, not at all and right.
+    const std::string path = folder / "answered.zav";
+    Start({1500, 1501, 1502, 1503});
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    Answer(true);
+    run->ProbNext();
+    Answer(false);
+    run->ProbNext();
+    run->ProbNext();
+    Answer(true);
+    window->MenuClick(6); // writes the last problem and closes the save file
+    Flush();
+    const std::string before = test::ReadBytes(path);
+    ASSERT_EQ(Markers(path), (std::vector<std::vector<std::int16_t>>{
+                                 {-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}}));
+
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    // The first showing already brings the student's answer back.
+    EXPECT_TRUE(window->lblResult(0)->isVisibleTo(window));
+    for (const char* m = GetParam().moves; *m; ++m) {
+        switch (*m) {
+        case 'n':
+            run->ProbNext();
+            break;
+        case 'p':
+            run->ProbPrev();
+            break;
+        default:
+            Answer(*m == 'r');
+        }
+    }
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    Flush();
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    const std::string after = test::ReadBytes(path);
+    ExpectSameBytesOutsideMarkers(after, before, GetParam().answered);
+    EXPECT_EQ(Markers(path), GetParam().results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, ReviewWalkTest,
+    testing::Values(
+        ReviewWalk{"LookingOnly", "nnnppp", {}, {{-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}}},
+        ReviewWalk{
+            "ToTheEndAndLeaving", "nnnn", {}, {{-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}}},
+        ReviewWalk{"AnsweringTheUnanswered",
+                   "nnrnpp",
+                   {2},
+                   {{-1, 0, 0}, {0, -1, 0}, {-1, 0, 0}, {-1, 0, 0}}},
+        ReviewWalk{"FindingTheRightAnswerLater",
+                   "nrn",
+                   {1},
+                   {{-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}}},
+        ReviewWalk{"AnsweringOnTheWayBack",
+                   "nnnpw",
+                   {2},
+                   {{-1, 0, 0}, {0, -1, 0}, {0, -1, 0}, {-1, 0, 0}}}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
+    const std::string path = folder / "odd.zav";
+    Start({1500, 1501, 1502});
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    run->ProbNext();
+    run->ProbNext();
+    window->MenuClick(6);
+    Flush();
+    const std::string sound = test::ReadBytes(path);
+    // The second record's rate, the Single after the template id: 14 bytes of header and 2 of
+    // id into the record.
+    const std::size_t rate = RecordSpans(sound)[1].first + 14 + 2;
+    for (const float odd : {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), -3e38f}) {
+        SCOPED_TRACE(odd);
+        dialogs.Clear();
+        std::string bytes = sound;
+        std::memcpy(bytes.data() + rate, &odd, 4);
+        test::WriteBytes(path, bytes);
+
+        files.Choose(path);
+        commands.OpenReviewFile(nullptr, 2);
+        ASSERT_TRUE(window);
+        ASSERT_NE(window->ProbTemplate(), nullptr);
+        run->ProbNext();
+        EXPECT_EQ(
+            dialogs.Texts(),
+            std::vector<std::string>{
+                "Problem 2 of the file 'file.zav' contains invalid data and cannot be shown."});
+        EXPECT_EQ(window->ProbTemplate(), nullptr);
+        EXPECT_TRUE(window->txtQuestion()->toPlainText().isEmpty());
+        run->ProbNext();
+        ASSERT_NE(window->ProbTemplate(), nullptr) << "the walk goes on past it";
+        EXPECT_EQ(window->ProbTemplate()->templateId(), 1502);
+        EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("3"));
+        Answer(true);
+        run->ProbPrev();
+        run->ProbPrev();
+        dialogs.Answer(MsgResult::Yes);
+        window->TBClick(0);
+        Flush();
+        ExpectSameBytesOutsideMarkers(test::ReadBytes(path), bytes, {2});
+    }
+}
+
+TEST_F(ProblemRunTest, AStoredTextThatReadsOtherwiseThanRebuiltIsWrittenBackAsStored) {
+    // A years text the template would write otherwise ("15.0" where it writes "15").
+    const std::string path = folder / "years.zav";
+    CNameList names;
+    test::TestableCDCF problem;
+    problem.SetListObject(&names);
+    problem.setTemplateId(1601);
+    problem.InitForm();
+    problem.InitForVars();
+    problem.setProblemChoice(1);
+    problem.FormatForVars();
+    problem.BuildAnswers();
+    problem.m_YearsText = FormatDecimals(problem.m_Years, 0) + ".0";
+    {
+        CFile file;
+        file.setName(path);
+        ASSERT_TRUE(file.OpenFileSave());
+        test::RecordingAnswerMarkers unanswered;
+        file.FileOutProblemBinary(&unanswered, problem, 1);
+        file.CloseFile();
+    }
+    const std::string before = test::ReadBytes(path);
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    Answer(true);
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    Flush();
+    EXPECT_EQ(Count("The answers to this problem cannot be written back into the file 'file.zav' "
+                    "without damaging it.  The file is left as it was."),
+              0);
+    ExpectSameBytesOutsideMarkers(test::ReadBytes(path), before, {0});
+    EXPECT_EQ(Markers(path), (std::vector<std::vector<std::int16_t>>{{-1, 0, 0}}));
+}
+
+// A chain of n bare records (a header, the template id, the end mark), as the file check sees
+// a problem file.
+std::string BareChain(int n) {
+    constexpr std::int32_t kLength = 4 + 4 + 4 + 2 + 2 + 1;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(n) * kLength);
+    for (int k = 0; k < n; ++k) {
+        const std::int32_t at = 1 + k * kLength;
+        const std::int32_t prev = k == 0 ? -1 : at - kLength;
+        const std::int32_t next = k == n - 1 ? -1 : at + kLength;
+        const std::int16_t number = static_cast<std::int16_t>(k + 1);
+        const std::int16_t id = 1500;
+        bytes += "DCF#";
+        bytes.append(reinterpret_cast<const char*>(&prev), 4);
+        bytes.append(reinterpret_cast<const char*>(&next), 4);
+        bytes.append(reinterpret_cast<const char*>(&number), 2);
+        bytes.append(reinterpret_cast<const char*>(&id), 2);
+        bytes += "@";
+    }
+    return bytes;
+}
+
+TEST_F(ProblemRunTest, AppendingToAFullFileSaysSoAndTheRunKeepsItsProblems) {
+    const std::string path = folder / "full.zav";
+    const std::string full = BareChain(CFile::kMaxRecords);
+    test::WriteBytes(path, full);
+    Start({1500, 1501});
+    Answer(true);
+    files.Choose(path);
+    EXPECT_FALSE(commands.OpenSaveFile(window, 3));
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"The file 'file.zav' already holds 32,767 problems, as many "
+                                       "as a problem file can hold.  No more problems can be "
+                                       "saved in it."});
+    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    run->ProbNext();
+    EXPECT_EQ(G().TempProblemFile.count(), 1);
+    EXPECT_EQ(G().NewProblemCount, 1) << "leaving will still offer to save it";
+    EXPECT_EQ(test::ReadBytes(path), full);
+}
+
+TEST_F(ProblemRunTest, AFileWithMoreRecordsThanASetHoldsIsNotReviewed) {
+    const std::string path = folder / "big.zav";
+    test::WriteBytes(path, BareChain(CTemplate::kMaxIds + 1));
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"The file 'file.zav' holds 32,761 problems, more than the "
+                                       "32,760 that can be reviewed at one time.  This file will "
+                                       "not be opened."});
 }
 
 TEST_F(ProblemRunTest, EveryWayOutClosesTheAidWindowsButNotTheCalculator) {

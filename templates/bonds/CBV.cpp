@@ -34,6 +34,12 @@ float Cents(double amount) {
     return RoundTo(static_cast<float>(amount), 2);
 }
 
+// A price in cents as the whole number of cents it shows, for arithmetic without the error of
+// the single that holds it.
+double WholeCents(float price) {
+    return std::round(static_cast<double>(price) * 100.0);
+}
+
 // `periods` coupons, one at the end of each half-year, and the face with the last of them, at
 // `rate` per half-year.
 double PresentValue(double periods, double rate, double coupon, double face) {
@@ -109,7 +115,10 @@ std::int16_t CBV::NumProbs() const {
 void CBV::InitForVars() {
     // Approximate convexity is asked from the prices one small change either side, in cents. On
     // a short bond and a change of a few basis points the curvature can drown in the rounding,
-    // and a convexity of 0 is no question to ask: such a bond is drawn again, whole.
+    // and a convexity that comes out at or below zero from the prices the student reads is no
+    // question to ask; nor is a bond whose answer cannot give four options that read apart (a
+    // yield to call of 0 where no rate prices the call). Such a bond is drawn again, whole.
+    int draws = 0;
     do {
         // The bond.
         m_YearsToMaturity = DrawYearsToMaturity();
@@ -186,7 +195,9 @@ void CBV::InitForVars() {
         m_ApproxDuration = CalcApproxDuration(m_PriceYieldDown, m_PriceYieldUp, p, m_SmallChangeBP);
         m_ApproxConvexity =
             CalcApproxConvexity(m_PriceYieldDown, m_PriceYieldUp, p, m_SmallChangeBP);
-    } while (CInt(m_ApproxConvexity) == 0);
+    } while (++draws < kMaxDrawRounds &&
+             (m_ApproxConvexity <= 0.0f || CInt(m_ApproxConvexity) == 0 ||
+              (Serves(m_templateId) && !CorrectValueReadsApart())));
 
     // The people and the issuer of the stories, once whatever the number of bonds drawn.
     m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
@@ -280,11 +291,16 @@ float CBV::CalcPeriodFraction(float daysToNextCoupon) {
 }
 
 float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, float fraction) {
-    // The coupons after the next coupon date and the face, valued at that date and brought back
-    // over what remains of the current half-year; the next coupon itself is not counted.
+    // A bond that matures in `years` years and a fraction of a half-year pays the next coupon
+    // after `fraction` of a half-year and 2n coupons and the face after it. Valued at the next
+    // coupon date (that coupon plus the 2n half-years that follow) and brought back over the
+    // fraction, that is the full price the buyer pays; the quoted price leaves out the interest
+    // the seller has earned since the last coupon, C x (1 - fraction).
     const float j = HalfYearRate(yield);
-    const double atNextCoupon = PresentValue(2.0 * years - 1.0, j, coupon, face);
-    return Cents(atNextCoupon / std::pow(1.0 + j, static_cast<double>(fraction)));
+    const double w = fraction;
+    const double atNextCoupon = coupon + PresentValue(2.0 * years, j, coupon, face);
+    const double full = atNextCoupon / std::pow(1.0 + j, w);
+    return Cents(full - coupon * (1.0 - w));
 }
 
 float CBV::CalcSum(float a, float b) {
@@ -361,9 +377,10 @@ float CBV::CalcPriceValueBasisPoint(float yield, float oneBasisPoint, float coup
 
 float CBV::CalcPercentPriceChange(float yield, float signedChange, float coupon, float years,
                                   float price, std::int16_t face) {
+    // Signed: a rise in yield lowers the price, so its change is negative.
     const float movedYield = yield + signedChange / 100.0f;
     const double moved = PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face);
-    return static_cast<float>(std::abs(moved - price) * 100.0 / price);
+    return static_cast<float>((moved - price) * 100.0 / price);
 }
 
 float CBV::CalcMacaulayDuration(float years, float coupon, float yield, float face, float price) {
@@ -385,13 +402,15 @@ float CBV::CalcAnnualDuration(float macaulayDuration) {
     return static_cast<float>(macaulayDuration / 2.0);
 }
 
+// The modified duration is counted in half-years, so it takes the change of the half-year
+// yield: a change of c basis points in the annual yield is c / 20000 per half-year.
 float CBV::CalcPercentChangeByDuration(float modifiedDuration, float signedChange) {
-    return static_cast<float>(-static_cast<double>(modifiedDuration) * signedChange / 100.0);
+    return static_cast<float>(-static_cast<double>(modifiedDuration) * signedChange / 200.0);
 }
 
 float CBV::CalcDollarChangeByDuration(float modifiedDuration, float price, float signedChange) {
     return static_cast<float>(-static_cast<double>(modifiedDuration) * price * signedChange /
-                              10000.0);
+                              20000.0);
 }
 
 float CBV::CalcConvexity(float years, float coupon, float yield, float face, float price) {
@@ -411,7 +430,8 @@ float CBV::CalcAnnualConvexity(float convexity) {
 
 float CBV::CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeChange,
                                     float convexity) {
-    const double x = largeChange / 10000.0;
+    // Duration and convexity are in half-years: the change is that of the half-year yield.
+    const double x = largeChange / 20000.0;
     return static_cast<float>((x * x * convexity / 2.0 + x * -modifiedDuration) * 100.0);
 }
 
@@ -427,15 +447,25 @@ float CBV::CalcPriceYieldUp(float yield, float smallChange, float coupon, float 
     return Cents(PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face));
 }
 
+// The two estimates divide a difference of prices of a few cents by a small number, so the
+// prices are taken as the cents the student reads, not as the singles that hold them: a single
+// is off by up to half a thousandth of a cent, which the division would blow up to whole units
+// of convexity. The change is that of the annual yield, so both come out in years.
 float CBV::CalcApproxDuration(float priceDown, float priceUp, float price, float smallChange) {
     const double change = smallChange / 10000.0;
-    return static_cast<float>((static_cast<double>(priceDown) - priceUp) / (price * 2.0 * change));
+    const double cents = WholeCents(priceDown) - WholeCents(priceUp);
+    return static_cast<float>(cents / (WholeCents(price) * 2.0 * change));
 }
 
 float CBV::CalcApproxConvexity(float priceDown, float priceUp, float price, float smallChange) {
     const double change = smallChange / 10000.0;
-    return static_cast<float>((static_cast<double>(priceDown) + priceUp - 2.0 * price) /
-                              (change * change * price));
+    const double cents = WholeCents(priceDown) + WholeCents(priceUp) - 2.0 * WholeCents(price);
+    return static_cast<float>(cents / (change * change * WholeCents(price)));
+}
+
+float CBV::CalcCouponOnFace(float couponRate, float face) {
+    // Scaled from the coupon on $1000, so a face of 1000 gives CalcCoupon's figure to the bit.
+    return static_cast<float>(static_cast<double>(CalcCoupon(couponRate)) * face / 1000.0);
 }
 
 float CBV::CalcCouponFromPrice(float years, float yield, float face, float price) {

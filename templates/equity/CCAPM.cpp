@@ -11,13 +11,19 @@
 #include "core/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/QuestionText.h"
 
+#include <cmath>
 #include <string>
 
 namespace marovin {
 namespace {
 
+constexpr std::int16_t kRiskFreeRate = 2000;
 constexpr std::int16_t kBuyOrSell = 2005;
+// The least gap, in percentage points, between the stock's return and the market's in a
+// question that asks for the risk-free rate.
+constexpr double kMinReturnGap = 0.50;
 constexpr std::int16_t kBuy = 1;
 constexpr std::int16_t kSell = 2;
 
@@ -57,6 +63,23 @@ void CCAPM::setTemplateId(std::int16_t aTemplateId) {
 }
 
 void CCAPM::InitForVars() {
+    // A problem whose answer cannot give four options that read apart (a portfolio beta of
+    // 0.003 makes wrong options that also show 0.003) is drawn again, whole.
+    for (int draws = 1;; ++draws) {
+        DrawProblem();
+        const bool optionsCanDiffer =
+            m_templateId == kBuyOrSell || !Serves(m_templateId) || CorrectValueReadsApart();
+        if (optionsCanDiffer || draws >= kMaxDrawRounds) {
+            break;
+        }
+    }
+
+    // The person and the corporation of the stories.
+    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
+    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
+}
+
+void CCAPM::DrawProblem() {
     // The market.
     m_TBill = DrawTBillRate();
     m_MktRate = DrawMarketRate();
@@ -64,8 +87,15 @@ void CCAPM::InitForVars() {
 
     // The stock: the return the market requires of it, what someone forecasts for it, and the
     // beta that the required return implies. The market lattice keeps the premium at 4.91 or
-    // more, so the beta never divides by a small number.
+    // more, so the beta never divides by a small number. The risk-free rate worked back from a
+    // return near the market's divides by 1 - beta, near 0, and the beta shown to three decimals
+    // no longer pins it down: where that is the question, such a return is drawn again.
     m_Ret = DrawMarketRate();
+    for (int draws = 1; m_templateId == kRiskFreeRate && draws < kMaxDrawRounds &&
+                        std::abs(static_cast<double>(m_Ret) - m_MktRate) < kMinReturnGap;
+         ++draws) {
+        m_Ret = DrawMarketRate();
+    }
     m_Forecast = DrawForecast(m_Ret);
     m_Decision = CalcDecision(m_Ret, m_Forecast);
     m_Beta = CalcBeta(m_Ret, m_TBill, m_MktRate);
@@ -77,10 +107,6 @@ void CCAPM::InitForVars() {
     m_Beta2 = DrawAssetBeta();
     m_Beta3 = DrawAssetBeta();
     m_BetaP = CalcWeightedAverage3(m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3);
-
-    // The person and the corporation of the stories.
-    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
-    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
 }
 
 // --- Calculation procedures ---------------------------------------------------------------------
@@ -196,12 +222,12 @@ std::string CCAPM::FormatAnswer(std::int16_t objIndex) {
     case 2001:
     case 2002:
     case 2003:
-        return SuffixPercent(FormatDecimals(value, 1));
+        return PercentText(value, 1);
     case 2004:
     case 2006:
     case 2007:
     case 2008:
-        return AddThousandsSeparatorsDecimal(FormatDecimals(value, 3));
+        return AddThousandsSeparatorsDecimal(FixedText(value, 3));
     case kBuyOrSell:
         if (value == kBuy) {
             return "Buy";

@@ -155,7 +155,9 @@ const std::vector<float> kDraws27And39{Cell(2, 9), Cell(6, 9)};
 
 const std::vector<ScriptedProblem>& ScriptedProblems() {
     static const std::vector<ScriptedProblem> problems = {
-        {"all at the foot", 2000, kFootMarket, {}, {0, 0, 0}, kFootAssets, 0.0f},
+        // The stock's return equals the market's, which a question of the risk-free rate would
+        // draw again; the market return is asked here.
+        {"all at the foot", 2001, kFootMarket, {}, {0, 0, 0}, kFootAssets, 0.0f},
         {"all at the top", kBuyOrSell, kTopMarket, {}, {0, 0, 0}, kTopAssets, 0.0f},
         {"forecast = return", kBuyOrSell, kEvenMarket, {}, {0, 0, 0}, kThirdNegative, 0.0f},
         {"least beta", 2004, kLeastBeta, {}, {0, 0, 0}, kMixedAssets, 0.0f},
@@ -234,6 +236,8 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
     int buys = 0;
     int sells = 0;
     int negativeBetas = 0;
+    int redrawnReturns = 0;
+    int redrawnPortfolios = 0;
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         for (std::uint32_t seed = 1; seed <= kProblemsPerId && !HasFailure(); ++seed) {
             SCOPED_TRACE(testing::Message() << "id " << id << ", seed " << seed);
@@ -245,8 +249,22 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
             t.InitForVars();
 
             // Four rates, three asset betas and two names, and the weights a portfolio needs.
+            // The risk-free rate is not asked of a return within half a point of the market's,
+            // which is drawn again; a portfolio whose answer is too near zero for four options
+            // to read apart is drawn again whole.
             const int weightDraws = id == 2006 ? 1 : IsPortfolio(id) ? 2 : 0;
-            EXPECT_EQ(source.draws, 9 + weightDraws);
+            const int perProblem = 7 + weightDraws;
+            const int again = source.draws - 2 - perProblem;
+            if (id == 2000) {
+                EXPECT_GE(again, 0);
+                EXPECT_GE(std::abs(t.m_Ret - t.m_MktRate), 0.4999f);
+                redrawnReturns += again;
+            } else if (IsPortfolio(id)) {
+                EXPECT_EQ(again % perProblem, 0) << source.draws;
+                redrawnPortfolios += again / perProblem;
+            } else {
+                EXPECT_EQ(again, 0);
+            }
 
             EXPECT_TRUE(OnGrid(t.m_TBill, 3.0, 7.09, 0.01)) << t.m_TBill;
             EXPECT_TRUE(OnGrid(t.m_MktRate, 12.0, 18.09, 0.01)) << t.m_MktRate;
@@ -296,6 +314,11 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
     EXPECT_NEAR(buys, problems * 509 / 1010, 150);
     EXPECT_EQ(buys + sells, problems);
     EXPECT_NEAR(negativeBetas, 3 * problems * 67 / 810, 120);
+    // A return within half a point of the market's takes 99 of the 610 steps (fewer at the ends
+    // of the lattice); drawn again until it falls outside, 99 / 511 draws more a problem.
+    EXPECT_NEAR(redrawnReturns, static_cast<int>(kProblemsPerId) * 99 / 511, 30);
+    // Near-zero portfolio betas are rare.
+    EXPECT_LT(redrawnPortfolios, 12);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -123,6 +123,10 @@ std::string_view ArticleFor(std::string_view following) {
 }
 
 std::string JoinText(std::initializer_list<std::string_view> fragments) {
+    return JoinText(std::span<const std::string_view>(fragments.begin(), fragments.size()));
+}
+
+std::string JoinText(std::span<const std::string_view> fragments) {
     std::string text;
     for (std::string_view fragment : fragments) {
         fragment = Trimmed(fragment);

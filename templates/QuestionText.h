@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ std::string_view ArticleFor(std::string_view following);
 //   article only where a sentence starts, so "Stock A" stays a name.
 // Blanks inside a fragment are kept as they stand.
 std::string JoinText(std::initializer_list<std::string_view> fragments);
+std::string JoinText(std::span<const std::string_view> fragments);
 
 // A figure with `decimals` decimals (0 to 9), halves rounded up, as FormatDecimals writes it;
 // a figure that reads as zero carries no minus sign ("0.000", never "-0.000").

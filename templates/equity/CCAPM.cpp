@@ -24,6 +24,20 @@ constexpr std::int16_t kBuyOrSell = 2005;
 // The least gap, in percentage points, between the stock's return and the market's in a
 // question that asks for the risk-free rate.
 constexpr double kMinReturnGap = 0.50;
+
+// Whether a student who works the risk-free rate back from the figures the question shows (the
+// return and the market's to the hundredth, the beta to the thousandth) lands nearer the option
+// of the bill rate than any other. The wrong options lie 10 percent of the rate or more away and
+// each option is shown to a tenth, so a figure within 5 percent of the rate less a twentieth
+// is nearer the right option whatever the rounding.
+bool RiskFreeRateFollowsFromTheQuestion(float tBill, float market, float ret) {
+    if (std::abs(static_cast<double>(ret) - market) < kMinReturnGap) {
+        return false;
+    }
+    const double beta = ValSingle(FixedText(CCAPM::CalcBeta(ret, tBill, market), 3));
+    const double workedBack = (ret - beta * market) / (1.0 - beta);
+    return std::abs(workedBack - tBill) < 0.05 * tBill - 0.05;
+}
 constexpr std::int16_t kBuy = 1;
 constexpr std::int16_t kSell = 2;
 
@@ -92,7 +106,7 @@ void CCAPM::DrawProblem() {
     // no longer pins it down: where that is the question, such a return is drawn again.
     m_Ret = DrawMarketRate();
     for (int draws = 1; m_templateId == kRiskFreeRate && draws < kMaxDrawRounds &&
-                        std::abs(static_cast<double>(m_Ret) - m_MktRate) < kMinReturnGap;
+                        !RiskFreeRateFollowsFromTheQuestion(m_TBill, m_MktRate, m_Ret);
          ++draws) {
         m_Ret = DrawMarketRate();
     }

@@ -9,6 +9,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/TestableCBV.h"
+#include "templates/TextbookBond.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,21 +222,8 @@ std::map<std::string, double> Solve(std::int16_t id, const std::vector<double>& 
 
 // --- Figures worked independently -----------------------------------------------------------
 
-// Every cash flow discounted half-year by half-year: `periods` coupons, the face with the last.
-double Value(int periods, double yieldPercent, double coupon, double face) {
-    const double j = yieldPercent / 200.0;
-    double value = 0.0;
-    double discount = 1.0;
-    for (int t = 1; t <= periods; ++t) {
-        discount /= 1.0 + j;
-        value += coupon * discount;
-    }
-    return value + face * discount;
-}
-
-double Cents(double amount) {
-    return std::floor(amount * 100.0 + 0.5) / 100.0;
-}
+using test::Cents;
+using test::Value;
 
 // The annual yield, in percent to the hundredth, at which the cash flows are worth the price:
 // the value falls as the yield rises, so halving the bracket finds it.
@@ -627,6 +615,43 @@ TEST_F(BondSolver, OnlyTheDurationAndConvexityWorksheetsTakeTheFaceFromTheStuden
         // A single holds a price above 2048 to within an eighth of a thousandth.
         EXPECT_NEAR(Solve(s.id, {9.5, 11, 20, last}).at("MarkVal"),
                     faceOnSheet ? face2500 : face1000, 2e-4);
+    }
+}
+
+// The coupon of an edited face is the coupon rate's share of it, R x F / 200: the price scales
+// with the face, and the durations and convexities, which weigh the cash flows against the
+// price, stay what they are at a face of 1000.
+TEST_F(BondSolver, AnEditedFaceCarriesItsOwnCoupon) {
+    struct Face {
+        double face;
+        double coupon; // 9.5% a year on the face, a half-year's worth
+    };
+    const std::map<std::string, double> atThousand = [] {
+        std::map<std::string, double> results;
+        for (const std::int16_t id : {1202, 1203, 1204, 1207, 1208}) {
+            for (const auto& [name, value] : Solve(id, {9.5, 11, 20, 1000})) {
+                results[name] = value;
+            }
+        }
+        return results;
+    }();
+    for (const Face& f :
+         {Face{500, 23.75}, Face{2000, 95}, Face{2500, 118.75}, Face{5000, 237.5}}) {
+        for (const std::int16_t id : {1202, 1203, 1204, 1207, 1208}) {
+            SCOPED_TRACE(testing::Message() << id << ", a face of " << f.face);
+            const std::map<std::string, double> results = Solve(id, {9.5, 11, 20, f.face});
+            for (const auto& [name, value] : results) {
+                SCOPED_TRACE(name);
+                if (name == "MarkVal") {
+                    // A single holds a price of a few thousand to within a thousandth.
+                    EXPECT_NEAR(value, Cents(Value(40, 11, f.coupon, f.face)), 1e-3);
+                } else {
+                    // Worked from a price rounded to the cent of a larger or smaller bond, a
+                    // result to the hundredth may part from the 1000 bond's by one hundredth.
+                    EXPECT_NEAR(value, atThousand.at(name), 0.0101);
+                }
+            }
+        }
     }
 }
 

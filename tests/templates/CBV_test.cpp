@@ -6,6 +6,7 @@
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
 #include "templates/TestableCBV.h"
+#include "templates/TextbookBond.h"
 
 #include <algorithm>
 #include <array>
@@ -28,39 +29,10 @@ using test::TestableCBV;
 // precision, in which the half-year rate is held and the rounding to cents is worked.
 constexpr double kHalfCent = 0.005 + 3e-4;
 
-// Every cash flow discounted half-year by half-year at `j` per half-year: `periods` coupons and
-// the face with the last of them.
-double ValueAt(int periods, double j, double coupon, double face) {
-    double value = 0.0;
-    double discount = 1.0;
-    for (int t = 1; t <= periods; ++t) {
-        discount /= 1.0 + j;
-        value += coupon * discount;
-    }
-    return value + face * discount;
-}
-
-double Value(int periods, double yieldPercent, double coupon, double face) {
-    return ValueAt(periods, yieldPercent / 200.0, coupon, face);
-}
-
-// The price a buyer pays `days` days before a coupon, `years` whole years and those days before
-// maturity: the coming coupon and the 2 x years coupons after it, and the face with the last,
-// each discounted over the half-years until it is paid (a half-year being 180 days).
-double FullPrice(int years, double yieldPercent, double coupon, double face, int days) {
-    const double j = yieldPercent / 200.0;
-    const double w = days / 180.0;
-    double value = 0.0;
-    for (int k = 0; k <= 2 * years; ++k) {
-        value += coupon / std::pow(1.0 + j, k + w);
-    }
-    return value + face / std::pow(1.0 + j, 2 * years + w);
-}
-
-// The quoted price: the full price less the interest the seller earned since the last coupon.
-double CleanPrice(int years, double yieldPercent, double coupon, double face, int days) {
-    return FullPrice(years, yieldPercent, coupon, face, days) - coupon * (180 - days) / 180.0;
-}
+using test::CleanPrice;
+using test::FullPrice;
+using test::Value;
+using test::ValueAt;
 
 // Coupons reinvested as they come, plus what the bond is worth at the end, against the price:
 // the half-year rate that grows one into the other, doubled.

@@ -198,17 +198,20 @@ constexpr QuotedWording kQuoted[] = {
     {1205, 1,
      "A <YearsToMaturityText>-year <CouponRateText> semi-annual coupon bond is selling for "
      "<BondPriceText> to yield <MarketYieldText>. The modified duration for the bond is "
-     "<ModifiedDurationText> half-years. If yield <DirectionWordText> by <SignedSmallChangeBPText>, what is "
+     "<ModifiedDurationText> half-years. If yield <DirectionWordText> by "
+     "<SignedSmallChangeBPText>, what is "
      "the approximate percentage change in price?"},
     {1206, 1,
      "A <CouponRateText> semi-annual, <YearsToMaturityText> year bond, is selling for "
      "<BondPriceText>, to yield <MarketYieldText>. The modified duration of the bond is "
-     "<ModifiedDurationText> half-years. What is the price change if required return <DirectionWordText> by "
+     "<ModifiedDurationText> half-years. What is the price change if required return "
+     "<DirectionWordText> by "
      "<SignedSmallChangeBPText>?"},
     {1209, 1,
      "A <CouponRateText>, semi-annual <YearsToMaturityText>-year bond, is selling to yield "
      "<MarketYieldText>. The modified duration is <ModifiedDurationText> half-years and the "
-     "convexity is <ConvexityText> (in half-years squared). If the market yield <DirectionWordText> by <LargeChangeBPText>, what is "
+     "convexity is <ConvexityText> (in half-years squared). If the market yield "
+     "<DirectionWordText> by <LargeChangeBPText>, what is "
      "the approximate percent price change of the bond?"},
     {1210, 1,
      "A <Corp> bond with a required return of <MarketYieldText> sells for <BondPriceText>. "

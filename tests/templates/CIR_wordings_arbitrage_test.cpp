@@ -186,28 +186,18 @@ using test::FurtherWording;
 const FurtherWording kFurther[] = {
     {1308, 2, "<MarketCouponText(1)><SpotRateText(0)><SpotRateText(1)>",
      "Assuming an arbitrage opportunity exists, would you buy or sell the Treasury?"},
-    {1308,
-     3,
-     "<SpotRateText(0)><SpotRateText(1)><MarketCouponText(1)>",
+    {1308, 3, "<SpotRateText(0)><SpotRateText(1)><MarketCouponText(1)>",
      "Given this arbitrage opportunity, would you buy or sell the Treasury?"},
     {1308, 4, "<Female><SpotRateText(0)><SpotRateText(1)><MarketCouponText(1)>",
      "If the bond she is considering pays a coupon of <MarketCouponText(1)>, will <Female> buy "
      "or sell the Treasury to receive arbitrage profits?"},
-    {1308,
-     5,
-     "<MarketCouponText(1)><SpotRateText(0)><SpotRateText(1)>",
+    {1308, 5, "<MarketCouponText(1)><SpotRateText(0)><SpotRateText(1)>",
      "To profit from this arbitrage opportunity, would you buy or sell the Treasury?"},
-    {1309,
-     2,
-     "<MarketCouponText(2)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)>",
+    {1309, 2, "<MarketCouponText(2)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)>",
      "Assuming an arbitrage opportunity exists, would you buy or sell the Treasury?"},
-    {1309,
-     3,
-     "<SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
+    {1309, 3, "<SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
      "To profit from this arbitrage opportunity, would you buy or sell the Treasury?"},
-    {1309,
-     4,
-     "<Female><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
+    {1309, 4, "<Female><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
      "If the bond she is considering pays a coupon of <MarketCouponText(2)>, will <Female> buy "
      "or sell the Treasury to receive arbitrage profits?"},
     {1309, 5, "<MarketCouponText(2)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)>",
@@ -223,8 +213,7 @@ const FurtherWording kFurther[] = {
      "<MarketCouponText(3)>",
      "If the Treasury she is considering pays a coupon of <MarketCouponText(3)>, will <Female> "
      "buy or sell the Treasury to receive arbitrage profits?"},
-    {1310,
-     5,
+    {1310, 5,
      "<MarketCouponText(3)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><SpotRateText(3)>",
      "Given this arbitrage opportunity, would you buy or sell the Treasury?"},
 
@@ -276,9 +265,7 @@ const FurtherWording kFurther[] = {
     {1313, 7, "<SpotRateText(4)><SpotRateText(5)><Corp>",
      "As a financial analyst for <Corp> it is your job to calculate the forward rate in annual "
      "terms for the period two and a half years from today."},
-    {1313,
-     8,
-     "<Male><financial newspaper><SpotRateText(5)><SpotRateText(4)>",
+    {1313, 8, "<Male><financial newspaper><SpotRateText(5)><SpotRateText(4)>",
      "What is the annualized forward rate two and a half years from now that you report to him?"},
 
     {1314, 2, "<ForwardRateText(0)><ForwardRateText(1)><ForwardRateText(2)>",
@@ -297,8 +284,7 @@ const FurtherWording kFurther[] = {
      "<Male><Corp><ForwardRateText(0)><ForwardRateText(1)><ForwardRateText(2)>"
      "<ForwardRateText(3)>",
      "What is the annual theoretical 2-year spot rate?"},
-    {1315,
-     4,
+    {1315, 4,
      "<Female><ForwardRateText(0)><ForwardRateText(1)><ForwardRateText(2)><ForwardRateText(3)>",
      "Calculate the annual theoretical 2-year spot rate."},
 };

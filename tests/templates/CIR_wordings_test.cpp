@@ -240,7 +240,8 @@ TEST_F(CIRSpreadWordings, QuotedWordingsReadExactly) {
         {1306, 1,
          "As a Chartered Financial Analyst, your boss asks you to practice bootstrapping. Your "
          "research indicates a 1-year spot rate of <SpotRateText(1)>, a 1.5-year spot rate of "
-         "<SpotRateText(2)> and a six-month spot rate of <SpotRateText(0)>. The coupon on the 2-year "
+         "<SpotRateText(2)> and a six-month spot rate of <SpotRateText(0)>. The coupon on the "
+         "2-year "
          "Treasury bill is <ParCouponText(3)>. In annual terms, what is the 2-year spot rate?"},
         {1307, 1,
          "As a Chartered Financial Analyst, your boss asks you to practice bootstrapping. Your "
@@ -354,8 +355,7 @@ TEST_F(CIRSpreadWordings, EverySpotRateWordingAsksItsQuestion) {
         for (std::int16_t wording = 1; wording <= 5; ++wording) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
             const std::string text = Question(id, wording);
-            EXPECT_TRUE(text.back() == '?' || text.find("Calculate") != std::string::npos)
-                << text;
+            EXPECT_TRUE(text.back() == '?' || text.find("Calculate") != std::string::npos) << text;
         }
     }
 }

@@ -399,9 +399,10 @@ constexpr FurtherWording kFurther[] = {
 // it. Sentences part with one blank.
 TEST_F(StockValuationWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     EXPECT_EQ(std::size(kFurther), 12u * 2u);
-    ASSERT_NO_FATAL_FAILURE(ExpectFurtherWordingsOneBlankApart(
-        kFurther,
-        [this](std::int16_t id, std::int16_t wording) { return WordingAlone(id, wording); }));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectFurtherWordingsOneBlankApart(kFurther, [this](std::int16_t id, std::int16_t wording) {
+            return WordingAlone(id, wording);
+        }));
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 

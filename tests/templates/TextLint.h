@@ -100,7 +100,8 @@ inline std::vector<std::string> Words(std::string_view text) {
 // Abbreviations whose full stop ends no sentence: "Inc.", "Corp.", "Co.", an initial.
 inline bool EndsAbbreviation(std::string_view before) {
     const std::size_t blank = before.rfind(' ');
-    const std::string_view word = blank == std::string_view::npos ? before : before.substr(blank + 1);
+    const std::string_view word =
+        blank == std::string_view::npos ? before : before.substr(blank + 1);
     if (word.size() == 1 && IsUpper(word.front())) {
         return true;
     }
@@ -141,12 +142,12 @@ enum class Mood { Question, Instruction, Statement };
 
 inline Mood MoodOf(std::string_view sentence) {
     static const char* const kAsking[] = {
-        "what",   "how",   "which", "who",  "whom", "whose", "when",  "where", "why",
-        "should", "would", "is",    "are",  "was",  "were",  "do",    "does",  "did",
-        "will",   "can",   "could", "has",  "have", "had",   "shall", "may",   "might"};
-    static const char* const kTelling[] = {"find",   "calculate", "compute", "determine",
-                                           "estimate", "assume",  "use",     "give",
-                                           "work",   "state",     "solve",   "measure"};
+        "what",   "how",   "which", "who", "whom", "whose", "when",  "where", "why",
+        "should", "would", "is",    "are", "was",  "were",  "do",    "does",  "did",
+        "will",   "can",   "could", "has", "have", "had",   "shall", "may",   "might"};
+    static const char* const kTelling[] = {"find",     "calculate", "compute", "determine",
+                                           "estimate", "assume",    "use",     "give",
+                                           "work",     "state",     "solve",   "measure"};
     auto firstWordIn = [](std::string_view clause, const auto& list) {
         const std::vector<std::string> words = Words(clause);
         if (words.empty()) {
@@ -179,8 +180,8 @@ inline Mood MoodOf(std::string_view sentence) {
     // A leading clause ("If ..., what is ...") leaves the asking to the clause after it; "Should
     // rates rise by ..., the price would ..." is a condition, not a question.
     bool leading = first == "should" || first == "were" || first == "had";
-    for (const char* lead : {"if", "assuming", "given", "suppose", "with", "based", "after",
-                             "once", "at", "in", "to", "for", "using", "as", "since", "taking"}) {
+    for (const char* lead : {"if", "assuming", "given", "suppose", "with", "based", "after", "once",
+                             "at", "in", "to", "for", "using", "as", "since", "taking"}) {
         leading = leading || first == lead;
     }
     if (leading && comma != std::string_view::npos) {
@@ -223,8 +224,7 @@ inline std::vector<std::string> OptionFaults(std::string_view text) {
             }
             bool digits = false;
             bool nonZero = false;
-            for (; j < text.size() && (IsDigit(text[j]) || text[j] == '.' || text[j] == ',');
-                 ++j) {
+            for (; j < text.size() && (IsDigit(text[j]) || text[j] == '.' || text[j] == ','); ++j) {
                 digits = digits || IsDigit(text[j]);
                 nonZero = nonZero || (IsDigit(text[j]) && text[j] != '0');
             }
@@ -266,8 +266,8 @@ inline std::vector<std::string> QuestionFaults(std::string_view question) {
             !(c == ',' && i > 0 && IsDigit(text[i - 1]) && IsDigit(next))) {
             fault(i, "no blank after punctuation");
         }
-        if (c == '.' && IsAlpha(next) && i > 0 && std::islower(static_cast<unsigned char>(text[i - 1])) &&
-            IsUpper(next)) {
+        if (c == '.' && IsAlpha(next) && i > 0 &&
+            std::islower(static_cast<unsigned char>(text[i - 1])) && IsUpper(next)) {
             fault(i, "no blank after a full stop");
         }
         // "Inc.," and "Corp.?" are sound; "Inc.." and ",." are not.
@@ -319,8 +319,8 @@ inline std::vector<std::string> QuestionFaults(std::string_view question) {
         const char end = sentence.back();
         asks = asks || end == '?' || mood == Mood::Instruction;
         if (mood == Mood::Question && end != '?') {
-            faults.push_back("a question ends in \"" + std::string(1, end) + "\": " +
-                             std::string(sentence));
+            faults.push_back("a question ends in \"" + std::string(1, end) +
+                             "\": " + std::string(sentence));
         }
         if (mood == Mood::Instruction && end == '?') {
             faults.push_back("an instruction ends in \"?\": " + std::string(sentence));

@@ -24,14 +24,29 @@ float Draw(float n) {
     return Int(n * Rnd());
 }
 
-// The yield of one half-year as a fraction. It is held as a single, as the annual percentage it
-// comes from is; only the discounting that follows runs in double precision.
-float HalfYearRate(float annualPercent) {
-    return annualPercent / 200.0f;
+// A figure as the question shows it: the single that holds a yield of 9.82 is 9.8199997 and the
+// one that holds a coupon of $49.40 is 49.400002, while the student, and the textbook, work with
+// 9.82 and 49.40, the decimal of seven significant digits that the single stands for. A price
+// worked from these near half a cent then rounds the way the student's does.
+double Shown(float figure) {
+    if (figure == 0.0f || !std::isfinite(figure)) {
+        return figure;
+    }
+    const double exponent = std::floor(std::log10(std::abs(static_cast<double>(figure))));
+    const double scale = std::pow(10.0, 6.0 - exponent);
+    return std::round(static_cast<double>(figure) * scale) / scale;
 }
 
+// The yield of one half-year as a fraction.
+double HalfYearRate(double annualPercent) {
+    return annualPercent / 200.0;
+}
+
+// To the cent, halves up, worked in double precision: a single near 1000 holds only a few
+// thousandths of a cent, too few to round a figure that lies near half a cent the way the
+// student rounds it.
 float Cents(double amount) {
-    return RoundTo(static_cast<float>(amount), 2);
+    return static_cast<float>(std::floor(amount * 100.0 + 0.5) / 100.0);
 }
 
 // A price in cents as the whole number of cents it shows, for arithmetic without the error of
@@ -42,17 +57,18 @@ double WholeCents(float price) {
 
 // `periods` coupons, one at the end of each half-year, and the face with the last of them, at
 // `rate` per half-year.
-double PresentValue(double periods, double rate, double coupon, double face) {
-    return face / std::pow(1.0 + rate, periods) +
-           coupon * (1.0 - std::pow(1.0 + rate, -periods)) / rate;
+double PresentValue(double periods, double rate, float coupon, float face) {
+    return Shown(face) / std::pow(1.0 + rate, periods) +
+           Shown(coupon) * (1.0 - std::pow(1.0 + rate, -periods)) / rate;
 }
 
 // The annualised total return over `periods` half-years: coupons reinvested at `rate` per
 // half-year, plus what the bond is worth at the end, grown from the price at one half-year rate,
 // which is then doubled.
-double TotalReturn(double periods, double coupon, double rate, double endValue, double price) {
-    const double accumulated = (std::pow(1.0 + rate, periods) - 1.0) * coupon / rate + endValue;
-    return (std::pow(accumulated / price, 1.0 / periods) - 1.0) * 2.0 * 100.0;
+double TotalReturn(double periods, float coupon, double rate, float endValue, float price) {
+    const double accumulated =
+        (std::pow(1.0 + rate, periods) - 1.0) * Shown(coupon) / rate + Shown(endValue);
+    return (std::pow(accumulated / Shown(price), 1.0 / periods) - 1.0) * 2.0 * 100.0;
 }
 
 // The internal rate of a bond bought at `price` that pays `coupon` for `periods` half-years and
@@ -231,7 +247,7 @@ float CBV::GetParValue() {
 }
 
 float CBV::CalcBondPrice(float years, float yield, float coupon, float face) {
-    return Cents(PresentValue(2.0 * years, HalfYearRate(yield), coupon, face));
+    return Cents(PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face));
 }
 
 float CBV::CalcPercentPriceQuote(float price) {
@@ -239,7 +255,7 @@ float CBV::CalcPercentPriceQuote(float price) {
 }
 
 float CBV::CalcZeroCouponValue(float years, float yield, float face) {
-    return static_cast<float>(face / std::pow(1.0 + HalfYearRate(yield), 2.0 * years));
+    return static_cast<float>(face / std::pow(1.0 + HalfYearRate(Shown(yield)), 2.0 * years));
 }
 
 float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price) {
@@ -255,7 +271,7 @@ float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, floa
 }
 
 float CBV::CalcCurrentYield(float coupon, float price) {
-    return static_cast<float>(coupon * 2.0 / price * 100.0);
+    return static_cast<float>(Shown(coupon) * 2.0 / Shown(price) * 100.0);
 }
 
 float CBV::DrawCallPrice(float face) {
@@ -283,7 +299,7 @@ std::int16_t CBV::CalcDaysSinceCoupon(std::int16_t daysToNextCoupon) {
 }
 
 float CBV::CalcAccruedInterest(float coupon, float daysSinceCoupon) {
-    return Cents(coupon * static_cast<double>(daysSinceCoupon) / 180.0);
+    return Cents(Shown(coupon) * static_cast<double>(daysSinceCoupon) / 180.0);
 }
 
 float CBV::CalcPeriodFraction(float daysToNextCoupon) {
@@ -296,11 +312,11 @@ float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, fl
     // coupon date (that coupon plus the 2n half-years that follow) and brought back over the
     // fraction, that is the full price the buyer pays; the quoted price leaves out the interest
     // the seller has earned since the last coupon, C x (1 - fraction).
-    const float j = HalfYearRate(yield);
+    const double j = HalfYearRate(Shown(yield));
     const double w = fraction;
-    const double atNextCoupon = coupon + PresentValue(2.0 * years, j, coupon, face);
+    const double atNextCoupon = Shown(coupon) + PresentValue(2.0 * years, j, coupon, face);
     const double full = atNextCoupon / std::pow(1.0 + j, w);
-    return Cents(full - coupon * (1.0 - w));
+    return Cents(full - Shown(coupon) * (1.0 - w));
 }
 
 float CBV::CalcSum(float a, float b) {
@@ -322,18 +338,19 @@ float CBV::DrawReinvestmentRate() {
 float CBV::CalcSalePrice(float years, float coupon, float face, float horizonYears,
                          float horizonYield) {
     const double remaining = 2.0 * (static_cast<double>(years) - horizonYears);
-    return Cents(PresentValue(remaining, HalfYearRate(horizonYield), coupon, face));
+    return Cents(PresentValue(remaining, HalfYearRate(Shown(horizonYield)), coupon, face));
 }
 
 float CBV::CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
                                      float reinvestmentRate) {
-    return Cents(TotalReturn(2.0 * years, coupon, HalfYearRate(reinvestmentRate), face, price));
+    return Cents(
+        TotalReturn(2.0 * years, coupon, HalfYearRate(Shown(reinvestmentRate)), face, price));
 }
 
 float CBV::CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
                                     float reinvestmentRate, float salePrice) {
-    return Cents(
-        TotalReturn(2.0 * horizonYears, coupon, HalfYearRate(reinvestmentRate), salePrice, price));
+    return Cents(TotalReturn(2.0 * horizonYears, coupon, HalfYearRate(Shown(reinvestmentRate)),
+                             salePrice, price));
 }
 
 std::int16_t CBV::DrawYieldDirection() {
@@ -371,31 +388,32 @@ std::string CBV::GetDirectionWord(std::int16_t direction) {
 float CBV::CalcPriceValueBasisPoint(float yield, float oneBasisPoint, float coupon, float years,
                                     float price, std::int16_t face) {
     const double moved =
-        PresentValue(2.0 * years, HalfYearRate(yield + oneBasisPoint), coupon, face);
-    return static_cast<float>(std::abs(moved - price));
+        PresentValue(2.0 * years, HalfYearRate(Shown(yield) + Shown(oneBasisPoint)), coupon, face);
+    return static_cast<float>(std::abs(moved - Shown(price)));
 }
 
 float CBV::CalcPercentPriceChange(float yield, float signedChange, float coupon, float years,
                                   float price, std::int16_t face) {
     // Signed: a rise in yield lowers the price, so its change is negative.
-    const float movedYield = yield + signedChange / 100.0f;
+    const double movedYield = Shown(yield) + signedChange / 100.0;
     const double moved = PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face);
-    return static_cast<float>((moved - price) * 100.0 / price);
+    return static_cast<float>((moved - Shown(price)) * 100.0 / Shown(price));
 }
 
 float CBV::CalcMacaulayDuration(float years, float coupon, float yield, float face, float price) {
-    const double j = HalfYearRate(yield);
+    const double j = HalfYearRate(Shown(yield));
     const double periods = 2.0 * years;
+    const double c = Shown(coupon);
     double weighted = 0.0;
     for (double t = 1.0; t <= periods; t += 1.0) {
-        weighted += t * coupon / std::pow(1.0 + j, t);
+        weighted += t * c / std::pow(1.0 + j, t);
     }
-    weighted += periods * face / std::pow(1.0 + j, periods);
-    return Cents(weighted / price);
+    weighted += periods * Shown(face) / std::pow(1.0 + j, periods);
+    return Cents(weighted / Shown(price));
 }
 
 float CBV::CalcModifiedDuration(float macaulayDuration, float yield) {
-    return Cents(macaulayDuration / (1.0 + HalfYearRate(yield)));
+    return Cents(Shown(macaulayDuration) / (1.0 + HalfYearRate(Shown(yield))));
 }
 
 float CBV::CalcAnnualDuration(float macaulayDuration) {
@@ -405,23 +423,23 @@ float CBV::CalcAnnualDuration(float macaulayDuration) {
 // The modified duration is counted in half-years, so it takes the change of the half-year
 // yield: a change of c basis points in the annual yield is c / 20000 per half-year.
 float CBV::CalcPercentChangeByDuration(float modifiedDuration, float signedChange) {
-    return static_cast<float>(-static_cast<double>(modifiedDuration) * signedChange / 200.0);
+    return static_cast<float>(-Shown(modifiedDuration) * signedChange / 200.0);
 }
 
 float CBV::CalcDollarChangeByDuration(float modifiedDuration, float price, float signedChange) {
-    return static_cast<float>(-static_cast<double>(modifiedDuration) * price * signedChange /
-                              20000.0);
+    return static_cast<float>(-Shown(modifiedDuration) * Shown(price) * signedChange / 20000.0);
 }
 
 float CBV::CalcConvexity(float years, float coupon, float yield, float face, float price) {
-    const double j = HalfYearRate(yield);
+    const double j = HalfYearRate(Shown(yield));
     const std::int16_t periods = CInt(2.0 * years);
+    const double c = Shown(coupon);
     double weighted = 0.0;
     for (int t = 1; t <= periods; ++t) {
-        weighted += t * (t + 1.0) * coupon / std::pow(1.0 + j, t + 2.0);
+        weighted += t * (t + 1.0) * c / std::pow(1.0 + j, t + 2.0);
     }
-    weighted += periods * (periods + 1.0) * face / std::pow(1.0 + j, periods + 2.0);
-    return Cents(weighted / price);
+    weighted += periods * (periods + 1.0) * Shown(face) / std::pow(1.0 + j, periods + 2.0);
+    return Cents(weighted / Shown(price));
 }
 
 float CBV::CalcAnnualConvexity(float convexity) {
@@ -437,13 +455,13 @@ float CBV::CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeCh
 
 float CBV::CalcPriceYieldDown(float yield, float smallChange, float coupon, float years,
                               std::int16_t face) {
-    const float movedYield = yield - smallChange / 100.0f;
+    const double movedYield = Shown(yield) - smallChange / 100.0;
     return Cents(PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face));
 }
 
 float CBV::CalcPriceYieldUp(float yield, float smallChange, float coupon, float years,
                             std::int16_t face) {
-    const float movedYield = yield + smallChange / 100.0f;
+    const double movedYield = Shown(yield) + smallChange / 100.0;
     return Cents(PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face));
 }
 
@@ -471,7 +489,7 @@ float CBV::CalcCouponOnFace(float couponRate, float face) {
 float CBV::CalcCouponFromPrice(float years, float yield, float face, float price) {
     // The worksheet keeps its figures inside bounds where a payment always exists; one that does
     // not is a fault in those bounds.
-    const std::optional<double> coupon = PMT(HalfYearRate(yield), 2.0 * years, -price, face);
+    const std::optional<double> coupon = PMT(HalfYearRate(Shown(yield)), 2.0 * years, -price, face);
     if (!coupon) {
         throw MarovinError("CBV:CalcCouponFromPrice: no coupon for " + GeneralText(years) +
                            " years at " + GeneralText(yield) + "% priced " + GeneralText(price) +

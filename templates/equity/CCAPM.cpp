@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::int16_t kRiskFreeRate = 2000;
 constexpr std::int16_t kBuyOrSell = 2005;
+constexpr std::int16_t kThirdStockBeta = 2008;
 // The least gap, in percentage points, between the stock's return and the market's in a
 // question that asks for the risk-free rate.
 constexpr double kMinReturnGap = 0.50;
@@ -37,6 +38,18 @@ bool RiskFreeRateFollowsFromTheQuestion(float tBill, float market, float ret) {
     const double beta = ValSingle(FixedText(CCAPM::CalcBeta(ret, tBill, market), 3));
     const double workedBack = (ret - beta * market) / (1.0 - beta);
     return std::abs(workedBack - tBill) < 0.05 * tBill - 0.05;
+}
+
+// The same for the beta of the third stock worked back from a portfolio beta shown to the
+// thousandth: the rounding of the portfolio beta, divided by the third weight, must leave the
+// figure nearer the right option, the options being shown to the thousandth too.
+bool ThirdBetaFollowsFromTheQuestion(std::int16_t w1, std::int16_t w2, std::int16_t w3,
+                                     float beta1, float beta2, float beta3, float portfolio) {
+    const double shown = ValSingle(FixedText(portfolio, 3));
+    const double workedBack = (shown * 100.0 - w1 * static_cast<double>(beta1) -
+                               w2 * static_cast<double>(beta2)) /
+                              w3;
+    return std::abs(workedBack - beta3) < 0.05 * std::abs(beta3) - 0.0005;
 }
 constexpr std::int16_t kBuy = 1;
 constexpr std::int16_t kSell = 2;
@@ -78,12 +91,16 @@ void CCAPM::setTemplateId(std::int16_t aTemplateId) {
 
 void CCAPM::InitForVars() {
     // A problem whose answer cannot give four options that read apart (a portfolio beta of
-    // 0.003 makes wrong options that also show 0.003) is drawn again, whole.
+    // 0.003 makes wrong options that also show 0.003), or whose third beta the figures shown no
+    // longer pin down, is drawn again, whole.
     for (int draws = 1;; ++draws) {
         DrawProblem();
         const bool optionsCanDiffer =
             m_templateId == kBuyOrSell || !Serves(m_templateId) || CorrectValueReadsApart();
-        if (optionsCanDiffer || draws >= kMaxDrawRounds) {
+        const bool answerFollows =
+            m_templateId != kThirdStockBeta ||
+            ThirdBetaFollowsFromTheQuestion(m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3, m_BetaP);
+        if ((optionsCanDiffer && answerFollows) || draws >= kMaxDrawRounds) {
             break;
         }
     }

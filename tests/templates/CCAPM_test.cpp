@@ -318,8 +318,10 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
     // of the lattice); drawn again until it falls outside, 99 / 511 draws more a problem, and a
     // few more where the beta shown would lead the student to another option.
     EXPECT_NEAR(redrawnReturns, static_cast<int>(kProblemsPerId) * 99 / 511, 30);
-    // Near-zero portfolio betas are rare.
-    EXPECT_LT(redrawnPortfolios, 12);
+    // A portfolio is drawn again where its answer lies so near zero that the options, or the
+    // third beta worked back from a portfolio beta shown to three decimals, no longer part:
+    // a few in a hundred of the third-stock problems, next to none of the others.
+    EXPECT_LT(redrawnPortfolios, static_cast<int>(kProblemsPerId) / 10);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -100,21 +100,27 @@ TEST_F(BondTextbook, APriceBetweenCouponDatesCountsTheComingCouponAndEveryHalfYe
     EXPECT_FLOAT_EQ(CBV::CalcSum(CBV::CalcAccruedInterest(50, 90), clean), 1024.70f);
 }
 
+// A bond of the volatility questions and a change of its annual yield in basis points.
+struct Change {
+    int years;
+    double couponRate;
+    double yield;
+    int bp;
+};
+
+testing::Message Traced(const Change& c) {
+    return testing::Message() << c.years << " years of " << c.couponRate << "% at " << c.yield
+                              << "%, " << c.bp << " bp";
+}
+
 // Cause: the durations are in half-years but were applied to the change of the annual yield.
 TEST_F(BondTextbook, DurationEstimatesComeWithinTheConvexityOfTheRepricedChange) {
-    struct Case {
-        int years;
-        double couponRate;
-        double yield;
-        int bp;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {10, 10.0, 10.0, 10}, {10, 10.0, 10.0, -10}, {6, 8.0, 12.0, 2},
         {30, 12.0, 8.0, -7},  {17, 9.25, 8.63, 5},   {25, 11.0, 9.5, 10},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.years << " years of " << c.couponRate << "% at "
-                                        << c.yield << "%, " << c.bp << " bp");
+    for (const Change& c : cases) {
+        SCOPED_TRACE(Traced(c));
         const Shown b(c.years, c.couponRate, c.yield);
         const double repriced = b.RepricedPercent(c.bp);
         // What the estimate leaves out is the bend, half the convexity times the square of the
@@ -141,19 +147,12 @@ TEST_F(BondTextbook, DurationEstimatesComeWithinTheConvexityOfTheRepricedChange)
 }
 
 TEST_F(BondTextbook, DurationAndConvexityEstimateALargeChangeBetterThanDurationAlone) {
-    struct Case {
-        int years;
-        double couponRate;
-        double yield;
-        int bp;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {10, 10.0, 10.0, 200}, {10, 10.0, 10.0, -200}, {30, 12.0, 8.0, 150},
         {30, 8.0, 12.0, -400}, {6, 9.0, 11.0, 50},     {19, 11.42, 8.3, 30},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.years << " years of " << c.couponRate << "% at "
-                                        << c.yield << "%, " << c.bp << " bp");
+    for (const Change& c : cases) {
+        SCOPED_TRACE(Traced(c));
         const Shown b(c.years, c.couponRate, c.yield);
         const double repriced = b.RepricedPercent(c.bp);
         const double byDuration =

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -780,29 +781,22 @@ TEST_F(CAPMFromTheQuestion, TheRiskFreeRateWorkedFromTheShownFiguresIsTheMarkedO
 // so it is drawn again; none shows a minus sign before a zero.
 TEST_F(CAPMFromTheQuestion, PortfolioOptionsReadApartAndNoneIsMinusZero) {
     ScriptedRandom draws;
-    const float market[] = {Cell(200, 410), Cell(300, 610), Cell(100, 610), Cell(500, 1010)};
-    const float weights[] = {Cell(4, 9), Cell(4, 9)}; // 33% each, 34% in the middle
-    for (const float d : market) {
-        draws.Push(d);
-    }
-    for (const float d : weights) {
-        draws.Push(d);
-    }
+    const auto push = [&draws](std::initializer_list<float> values) {
+        for (const float d : values) {
+            draws.Push(d);
+        }
+    };
+    const std::initializer_list<float> market = {Cell(200, 410), Cell(300, 610), Cell(100, 610),
+                                                 Cell(500, 1010)};
+    const std::initializer_list<float> weights = {Cell(4, 9), Cell(4, 9)}; // 33%, 34%, 33%
+    push(market);
+    push(weights);
     // The third stock's beta 1 - 333 x 0.003 = 0.001: every wrong option would read 0.001.
-    for (const float d : {Cell(500, 810), Cell(500, 810), Cell(67, 810)}) {
-        draws.Push(d);
-    }
-    for (const float d : market) {
-        draws.Push(d);
-    }
-    for (const float d : weights) {
-        draws.Push(d);
-    }
-    for (const float d : {Cell(500, 810), Cell(500, 810), Cell(300, 810)}) {
-        draws.Push(d);
-    }
-    draws.Push(Cell(5, 146));
-    draws.Push(Cell(13, 141));
+    push({Cell(500, 810), Cell(500, 810), Cell(67, 810)});
+    push(market);
+    push(weights);
+    push({Cell(500, 810), Cell(500, 810), Cell(300, 810)});
+    push({Cell(5, 146), Cell(13, 141)});
     {
         ScopedRandomSource guard(draws);
         TestableCCAPM t;

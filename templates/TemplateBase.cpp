@@ -6,7 +6,9 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 
+#include <cstdlib>
 #include <set>
+#include <variant>
 
 namespace marovin {
 
@@ -45,6 +47,26 @@ bool TemplateBase::OptionsReadApart() {
         }
     }
     return true;
+}
+
+bool TemplateBase::CorrectValueReadsApart() {
+    const Variant correct = CorrectSolution();
+    if (std::holds_alternative<std::monostate>(correct)) {
+        return true; // an id the class does not serve: nothing to ask
+    }
+    const float v = ValSingle(GeneralTextOf(correct));
+    // Option texts come from the answer slots, so the candidates go through a slot, as the
+    // wrong-answer maker's values do; the slot is put back afterwards.
+    const std::string kept = m_Answers[0];
+    std::set<std::string> shown;
+    bool apart = true;
+    for (int tenths = -3; tenths <= 3 && apart; ++tenths) {
+        const float c = static_cast<float>(std::abs(tenths)) * v / 10.0f;
+        m_Answers[0] = GeneralText(tenths < 0 ? v - c : v + c);
+        apart = shown.insert(FormatAnswer(0)).second;
+    }
+    m_Answers[0] = kept;
+    return apart;
 }
 
 void TemplateBase::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {

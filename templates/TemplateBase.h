@@ -39,6 +39,11 @@ protected:
     virtual void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns);
     // Whether the options on display all read differently.
     bool OptionsReadApart();
+    // Whether every value the wrong-answer maker can make of the correct value of the current id
+    // (10, 20 or 30 percent either way) reads differently from the others once shown as an
+    // option. A draw whose correct value fails this cannot give four options that read apart
+    // (three betas of 0.003 shown as 0.003), so the families draw it again.
+    bool CorrectValueReadsApart();
 
     // Every record block ends alike: the wording, the correct slot and the numAns option texts.
     void FileOutChoiceAndAnswers(CFile& file) const;
@@ -60,6 +65,9 @@ protected:
     void UnknownTemplateId(const std::string& member) const;
 
     static constexpr int kMaxAnswerRounds = 20;
+    // A draw repeated until its problem can be asked stops after this many rounds and keeps the
+    // last: no problem is worth a hang.
+    static constexpr int kMaxDrawRounds = 1000;
 
     std::int16_t m_NumAns = 4;
     std::int16_t m_templateId;

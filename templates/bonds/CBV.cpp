@@ -24,29 +24,51 @@ float Draw(float n) {
     return Int(n * Rnd());
 }
 
-// The yield of one half-year as a fraction. It is held as a single, as the annual percentage it
-// comes from is; only the discounting that follows runs in double precision.
-float HalfYearRate(float annualPercent) {
-    return annualPercent / 200.0f;
+// A figure as the question shows it: the single that holds a yield of 9.82 is 9.8199997 and the
+// one that holds a coupon of $49.40 is 49.400002, while the student, and the textbook, work with
+// 9.82 and 49.40, the decimal of seven significant digits that the single stands for. A price
+// worked from these near half a cent then rounds the way the student's does.
+double Shown(float figure) {
+    if (figure == 0.0f || !std::isfinite(figure)) {
+        return figure;
+    }
+    const double exponent = std::floor(std::log10(std::abs(static_cast<double>(figure))));
+    const double scale = std::pow(10.0, 6.0 - exponent);
+    return std::round(static_cast<double>(figure) * scale) / scale;
 }
 
+// The yield of one half-year as a fraction.
+double HalfYearRate(double annualPercent) {
+    return annualPercent / 200.0;
+}
+
+// To the cent, halves up, worked in double precision: a single near 1000 holds only a few
+// thousandths of a cent, too few to round a figure that lies near half a cent the way the
+// student rounds it.
 float Cents(double amount) {
-    return RoundTo(static_cast<float>(amount), 2);
+    return static_cast<float>(std::floor(amount * 100.0 + 0.5) / 100.0);
+}
+
+// A price in cents as the whole number of cents it shows, for arithmetic without the error of
+// the single that holds it.
+double WholeCents(float price) {
+    return std::round(static_cast<double>(price) * 100.0);
 }
 
 // `periods` coupons, one at the end of each half-year, and the face with the last of them, at
 // `rate` per half-year.
-double PresentValue(double periods, double rate, double coupon, double face) {
-    return face / std::pow(1.0 + rate, periods) +
-           coupon * (1.0 - std::pow(1.0 + rate, -periods)) / rate;
+double PresentValue(double periods, double rate, float coupon, float face) {
+    return Shown(face) / std::pow(1.0 + rate, periods) +
+           Shown(coupon) * (1.0 - std::pow(1.0 + rate, -periods)) / rate;
 }
 
 // The annualised total return over `periods` half-years: coupons reinvested at `rate` per
 // half-year, plus what the bond is worth at the end, grown from the price at one half-year rate,
 // which is then doubled.
-double TotalReturn(double periods, double coupon, double rate, double endValue, double price) {
-    const double accumulated = (std::pow(1.0 + rate, periods) - 1.0) * coupon / rate + endValue;
-    return (std::pow(accumulated / price, 1.0 / periods) - 1.0) * 2.0 * 100.0;
+double TotalReturn(double periods, float coupon, double rate, float endValue, float price) {
+    const double accumulated =
+        (std::pow(1.0 + rate, periods) - 1.0) * Shown(coupon) / rate + Shown(endValue);
+    return (std::pow(accumulated / Shown(price), 1.0 / periods) - 1.0) * 2.0 * 100.0;
 }
 
 // The internal rate of a bond bought at `price` that pays `coupon` for `periods` half-years and
@@ -109,7 +131,10 @@ std::int16_t CBV::NumProbs() const {
 void CBV::InitForVars() {
     // Approximate convexity is asked from the prices one small change either side, in cents. On
     // a short bond and a change of a few basis points the curvature can drown in the rounding,
-    // and a convexity of 0 is no question to ask: such a bond is drawn again, whole.
+    // and a convexity that comes out at or below zero from the prices the student reads is no
+    // question to ask; nor is a bond whose answer cannot give four options that read apart (a
+    // yield to call of 0 where no rate prices the call). Such a bond is drawn again, whole.
+    int draws = 0;
     do {
         // The bond.
         m_YearsToMaturity = DrawYearsToMaturity();
@@ -186,7 +211,9 @@ void CBV::InitForVars() {
         m_ApproxDuration = CalcApproxDuration(m_PriceYieldDown, m_PriceYieldUp, p, m_SmallChangeBP);
         m_ApproxConvexity =
             CalcApproxConvexity(m_PriceYieldDown, m_PriceYieldUp, p, m_SmallChangeBP);
-    } while (CInt(m_ApproxConvexity) == 0);
+    } while (++draws < kMaxDrawRounds &&
+             (m_ApproxConvexity <= 0.0f || CInt(m_ApproxConvexity) == 0 ||
+              (Serves(m_templateId) && !CorrectValueReadsApart())));
 
     // The people and the issuer of the stories, once whatever the number of bonds drawn.
     m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
@@ -220,7 +247,7 @@ float CBV::GetParValue() {
 }
 
 float CBV::CalcBondPrice(float years, float yield, float coupon, float face) {
-    return Cents(PresentValue(2.0 * years, HalfYearRate(yield), coupon, face));
+    return Cents(PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face));
 }
 
 float CBV::CalcPercentPriceQuote(float price) {
@@ -228,7 +255,7 @@ float CBV::CalcPercentPriceQuote(float price) {
 }
 
 float CBV::CalcZeroCouponValue(float years, float yield, float face) {
-    return static_cast<float>(face / std::pow(1.0 + HalfYearRate(yield), 2.0 * years));
+    return static_cast<float>(face / std::pow(1.0 + HalfYearRate(Shown(yield)), 2.0 * years));
 }
 
 float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price) {
@@ -244,7 +271,7 @@ float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, floa
 }
 
 float CBV::CalcCurrentYield(float coupon, float price) {
-    return static_cast<float>(coupon * 2.0 / price * 100.0);
+    return static_cast<float>(Shown(coupon) * 2.0 / Shown(price) * 100.0);
 }
 
 float CBV::DrawCallPrice(float face) {
@@ -272,7 +299,7 @@ std::int16_t CBV::CalcDaysSinceCoupon(std::int16_t daysToNextCoupon) {
 }
 
 float CBV::CalcAccruedInterest(float coupon, float daysSinceCoupon) {
-    return Cents(coupon * static_cast<double>(daysSinceCoupon) / 180.0);
+    return Cents(Shown(coupon) * static_cast<double>(daysSinceCoupon) / 180.0);
 }
 
 float CBV::CalcPeriodFraction(float daysToNextCoupon) {
@@ -280,11 +307,16 @@ float CBV::CalcPeriodFraction(float daysToNextCoupon) {
 }
 
 float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, float fraction) {
-    // The coupons after the next coupon date and the face, valued at that date and brought back
-    // over what remains of the current half-year; the next coupon itself is not counted.
-    const float j = HalfYearRate(yield);
-    const double atNextCoupon = PresentValue(2.0 * years - 1.0, j, coupon, face);
-    return Cents(atNextCoupon / std::pow(1.0 + j, static_cast<double>(fraction)));
+    // A bond that matures in `years` years and a fraction of a half-year pays the next coupon
+    // after `fraction` of a half-year and 2n coupons and the face after it. Valued at the next
+    // coupon date (that coupon plus the 2n half-years that follow) and brought back over the
+    // fraction, that is the full price the buyer pays; the quoted price leaves out the interest
+    // the seller has earned since the last coupon, C x (1 - fraction).
+    const double j = HalfYearRate(Shown(yield));
+    const double w = fraction;
+    const double atNextCoupon = Shown(coupon) + PresentValue(2.0 * years, j, coupon, face);
+    const double full = atNextCoupon / std::pow(1.0 + j, w);
+    return Cents(full - Shown(coupon) * (1.0 - w));
 }
 
 float CBV::CalcSum(float a, float b) {
@@ -306,18 +338,19 @@ float CBV::DrawReinvestmentRate() {
 float CBV::CalcSalePrice(float years, float coupon, float face, float horizonYears,
                          float horizonYield) {
     const double remaining = 2.0 * (static_cast<double>(years) - horizonYears);
-    return Cents(PresentValue(remaining, HalfYearRate(horizonYield), coupon, face));
+    return Cents(PresentValue(remaining, HalfYearRate(Shown(horizonYield)), coupon, face));
 }
 
 float CBV::CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
                                      float reinvestmentRate) {
-    return Cents(TotalReturn(2.0 * years, coupon, HalfYearRate(reinvestmentRate), face, price));
+    return Cents(
+        TotalReturn(2.0 * years, coupon, HalfYearRate(Shown(reinvestmentRate)), face, price));
 }
 
 float CBV::CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
                                     float reinvestmentRate, float salePrice) {
-    return Cents(
-        TotalReturn(2.0 * horizonYears, coupon, HalfYearRate(reinvestmentRate), salePrice, price));
+    return Cents(TotalReturn(2.0 * horizonYears, coupon, HalfYearRate(Shown(reinvestmentRate)),
+                             salePrice, price));
 }
 
 std::int16_t CBV::DrawYieldDirection() {
@@ -355,54 +388,58 @@ std::string CBV::GetDirectionWord(std::int16_t direction) {
 float CBV::CalcPriceValueBasisPoint(float yield, float oneBasisPoint, float coupon, float years,
                                     float price, std::int16_t face) {
     const double moved =
-        PresentValue(2.0 * years, HalfYearRate(yield + oneBasisPoint), coupon, face);
-    return static_cast<float>(std::abs(moved - price));
+        PresentValue(2.0 * years, HalfYearRate(Shown(yield) + Shown(oneBasisPoint)), coupon, face);
+    return static_cast<float>(std::abs(moved - Shown(price)));
 }
 
 float CBV::CalcPercentPriceChange(float yield, float signedChange, float coupon, float years,
                                   float price, std::int16_t face) {
-    const float movedYield = yield + signedChange / 100.0f;
+    // Signed: a rise in yield lowers the price, so its change is negative.
+    const double movedYield = Shown(yield) + signedChange / 100.0;
     const double moved = PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face);
-    return static_cast<float>(std::abs(moved - price) * 100.0 / price);
+    return static_cast<float>((moved - Shown(price)) * 100.0 / Shown(price));
 }
 
 float CBV::CalcMacaulayDuration(float years, float coupon, float yield, float face, float price) {
-    const double j = HalfYearRate(yield);
+    const double j = HalfYearRate(Shown(yield));
     const double periods = 2.0 * years;
+    const double c = Shown(coupon);
     double weighted = 0.0;
     for (double t = 1.0; t <= periods; t += 1.0) {
-        weighted += t * coupon / std::pow(1.0 + j, t);
+        weighted += t * c / std::pow(1.0 + j, t);
     }
-    weighted += periods * face / std::pow(1.0 + j, periods);
-    return Cents(weighted / price);
+    weighted += periods * Shown(face) / std::pow(1.0 + j, periods);
+    return Cents(weighted / Shown(price));
 }
 
 float CBV::CalcModifiedDuration(float macaulayDuration, float yield) {
-    return Cents(macaulayDuration / (1.0 + HalfYearRate(yield)));
+    return Cents(Shown(macaulayDuration) / (1.0 + HalfYearRate(Shown(yield))));
 }
 
 float CBV::CalcAnnualDuration(float macaulayDuration) {
     return static_cast<float>(macaulayDuration / 2.0);
 }
 
+// The modified duration is counted in half-years, so it takes the change of the half-year
+// yield: a change of c basis points in the annual yield is c / 20000 per half-year.
 float CBV::CalcPercentChangeByDuration(float modifiedDuration, float signedChange) {
-    return static_cast<float>(-static_cast<double>(modifiedDuration) * signedChange / 100.0);
+    return static_cast<float>(-Shown(modifiedDuration) * signedChange / 200.0);
 }
 
 float CBV::CalcDollarChangeByDuration(float modifiedDuration, float price, float signedChange) {
-    return static_cast<float>(-static_cast<double>(modifiedDuration) * price * signedChange /
-                              10000.0);
+    return static_cast<float>(-Shown(modifiedDuration) * Shown(price) * signedChange / 20000.0);
 }
 
 float CBV::CalcConvexity(float years, float coupon, float yield, float face, float price) {
-    const double j = HalfYearRate(yield);
+    const double j = HalfYearRate(Shown(yield));
     const std::int16_t periods = CInt(2.0 * years);
+    const double c = Shown(coupon);
     double weighted = 0.0;
     for (int t = 1; t <= periods; ++t) {
-        weighted += t * (t + 1.0) * coupon / std::pow(1.0 + j, t + 2.0);
+        weighted += t * (t + 1.0) * c / std::pow(1.0 + j, t + 2.0);
     }
-    weighted += periods * (periods + 1.0) * face / std::pow(1.0 + j, periods + 2.0);
-    return Cents(weighted / price);
+    weighted += periods * (periods + 1.0) * Shown(face) / std::pow(1.0 + j, periods + 2.0);
+    return Cents(weighted / Shown(price));
 }
 
 float CBV::CalcAnnualConvexity(float convexity) {
@@ -411,37 +448,48 @@ float CBV::CalcAnnualConvexity(float convexity) {
 
 float CBV::CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeChange,
                                     float convexity) {
-    const double x = largeChange / 10000.0;
+    // Duration and convexity are in half-years: the change is that of the half-year yield.
+    const double x = largeChange / 20000.0;
     return static_cast<float>((x * x * convexity / 2.0 + x * -modifiedDuration) * 100.0);
 }
 
 float CBV::CalcPriceYieldDown(float yield, float smallChange, float coupon, float years,
                               std::int16_t face) {
-    const float movedYield = yield - smallChange / 100.0f;
+    const double movedYield = Shown(yield) - smallChange / 100.0;
     return Cents(PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face));
 }
 
 float CBV::CalcPriceYieldUp(float yield, float smallChange, float coupon, float years,
                             std::int16_t face) {
-    const float movedYield = yield + smallChange / 100.0f;
+    const double movedYield = Shown(yield) + smallChange / 100.0;
     return Cents(PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face));
 }
 
+// The two estimates divide a difference of prices of a few cents by a small number, so the
+// prices are taken as the cents the student reads, not as the singles that hold them: a single
+// is off by up to half a thousandth of a cent, which the division would blow up to whole units
+// of convexity. The change is that of the annual yield, so both come out in years.
 float CBV::CalcApproxDuration(float priceDown, float priceUp, float price, float smallChange) {
     const double change = smallChange / 10000.0;
-    return static_cast<float>((static_cast<double>(priceDown) - priceUp) / (price * 2.0 * change));
+    const double cents = WholeCents(priceDown) - WholeCents(priceUp);
+    return static_cast<float>(cents / (WholeCents(price) * 2.0 * change));
 }
 
 float CBV::CalcApproxConvexity(float priceDown, float priceUp, float price, float smallChange) {
     const double change = smallChange / 10000.0;
-    return static_cast<float>((static_cast<double>(priceDown) + priceUp - 2.0 * price) /
-                              (change * change * price));
+    const double cents = WholeCents(priceDown) + WholeCents(priceUp) - 2.0 * WholeCents(price);
+    return static_cast<float>(cents / (change * change * WholeCents(price)));
+}
+
+float CBV::CalcCouponOnFace(float couponRate, float face) {
+    // Scaled from the coupon on $1000, so a face of 1000 gives CalcCoupon's figure to the bit.
+    return static_cast<float>(static_cast<double>(CalcCoupon(couponRate)) * face / 1000.0);
 }
 
 float CBV::CalcCouponFromPrice(float years, float yield, float face, float price) {
     // The worksheet keeps its figures inside bounds where a payment always exists; one that does
     // not is a fault in those bounds.
-    const std::optional<double> coupon = PMT(HalfYearRate(yield), 2.0 * years, -price, face);
+    const std::optional<double> coupon = PMT(HalfYearRate(Shown(yield)), 2.0 * years, -price, face);
     if (!coupon) {
         throw MarovinError("CBV:CalcCouponFromPrice: no coupon for " + GeneralText(years) +
                            " years at " + GeneralText(yield) + "% priced " + GeneralText(price) +

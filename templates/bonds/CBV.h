@@ -101,6 +101,8 @@ public:
     static float CalcApproxDuration(float priceDown, float priceUp, float price, float smallChange);
     static float CalcApproxConvexity(float priceDown, float priceUp, float price,
                                      float smallChange);
+    // The half-year coupon of an annual coupon rate on a face value: R x F / 200.
+    static float CalcCouponOnFace(float couponRate, float face);
     static float CalcCouponFromPrice(float years, float yield, float face, float price);
     static float CalcCouponRateFromPrice(float years, float yield, float face, float price);
 

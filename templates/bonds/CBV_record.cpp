@@ -3,6 +3,7 @@
 #include "core/CFile.h"
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"
+#include "templates/QuestionText.h"
 
 #include <optional>
 
@@ -41,8 +42,6 @@ std::optional<AnswerForm> FormOf(std::int16_t id) {
         // keeps the options apart.
         return AnswerForm::Percent3;
     case 1202:
-    case 1210:
-    case 1211:
         return AnswerForm::HalfYears;
     case 1203:
     case 1207:
@@ -51,6 +50,8 @@ std::optional<AnswerForm> FormOf(std::int16_t id) {
         return AnswerForm::Plain;
     case 1204:
     case 1208:
+    case 1210: // a change of the annual yield gives the approximate duration in years
+    case 1211:
         return AnswerForm::Years;
     default:
         return std::nullopt;
@@ -138,17 +139,17 @@ std::string CBV::FormatAnswer(std::int16_t objIndex) {
     const float value = AnswerValue(objIndex);
     switch (*form) {
     case AnswerForm::Dollars:
-        return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 2)));
+        return MoneyText(value, 2);
     case AnswerForm::Percent2:
-        return SuffixPercent(FormatDecimals(value, 2));
+        return PercentText(value, 2);
     case AnswerForm::Percent3:
-        return SuffixPercent(FormatDecimals(value, 3));
+        return PercentText(value, 3);
     case AnswerForm::HalfYears:
-        return SuffixHalfYears(FormatDecimals(value, 2));
+        return SuffixHalfYears(FixedText(value, 2));
     case AnswerForm::Plain:
-        return FormatDecimals(value, 2);
+        return FixedText(value, 2);
     case AnswerForm::Years:
-        return SuffixYears(FormatDecimals(value, 2));
+        return SuffixYears(FixedText(value, 2));
     }
     return "";
 }

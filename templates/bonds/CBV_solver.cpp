@@ -180,10 +180,11 @@ void SolveVolatility(std::int16_t id, const Worksheet& w, float face, float oneB
     }
 
     // CouponRate, Rate, Maturity, then FaceVal or the change; MarkVal is item 5. Only the
-    // duration and convexity worksheets let the student change the face.
+    // duration and convexity worksheets let the student change the face, and the coupon is the
+    // rate's share of the face the sheet holds.
     const bool faceOnSheet = id == 1202 || id == 1203 || id == 1204 || id == 1207 || id == 1208;
     const float f = faceOnSheet ? w.Single(4) : face;
-    const auto coupon = [&w] { return CBV::CalcCoupon(w.Single(1)); };
+    const auto coupon = [&w, f] { return CBV::CalcCouponOnFace(w.Single(1), f); };
     w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), coupon(), f));
     const float price = w.Single(5);
     const auto macaulay = [&] {

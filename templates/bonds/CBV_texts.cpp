@@ -10,25 +10,13 @@
 #include "core/ReferencePage.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "templates/QuestionText.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace marovin {
 namespace {
-
-std::string DollarText(float value) {
-    return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 2)));
-}
-
-std::string PercentText(float value) {
-    return SuffixPercent(FormatDecimals(value, 2));
-}
-
-// Price changes are small; two decimals would often show 0.00 %.
-std::string FinePercentText(float value) {
-    return SuffixPercent(FormatDecimals(value, 3));
-}
 
 std::string NumberText(std::int16_t value) {
     return GeneralText(std::int32_t{value});
@@ -62,51 +50,52 @@ template <std::size_t N> std::string PageOf(const Page (&pages)[N], std::int16_t
 
 void CBV::FormatForVars() {
     m_YearsToMaturityText = NumberText(m_YearsToMaturity);
-    m_CouponRateText = PercentText(m_CouponRate);
-    m_MarketYieldText = PercentText(m_MarketYield);
-    m_CouponPaymentText = DollarText(m_CouponPayment);
-    m_FaceValueText = DollarText(m_FaceValue);
-    m_BondPriceText = DollarText(m_BondPrice);
-    m_PercentPriceQuoteText = PercentText(m_PercentPriceQuote);
-    m_ZeroCouponValueText = DollarText(m_ZeroCouponValue);
-    m_YieldToMaturityText = PercentText(m_YieldToMaturity);
-    m_EquivalentAnnualYieldText = PercentText(m_EquivalentAnnualYield);
-    m_CurrentYieldText = PercentText(m_CurrentYield);
-    m_CallPriceText = DollarText(m_CallPrice);
+    m_CouponRateText = PercentText(m_CouponRate, 2);
+    m_MarketYieldText = PercentText(m_MarketYield, 2);
+    m_CouponPaymentText = MoneyText(m_CouponPayment, 2);
+    m_FaceValueText = MoneyText(m_FaceValue, 2);
+    m_BondPriceText = MoneyText(m_BondPrice, 2);
+    m_PercentPriceQuoteText = PercentText(m_PercentPriceQuote, 2);
+    m_ZeroCouponValueText = MoneyText(m_ZeroCouponValue, 2);
+    m_YieldToMaturityText = PercentText(m_YieldToMaturity, 2);
+    m_EquivalentAnnualYieldText = PercentText(m_EquivalentAnnualYield, 2);
+    m_CurrentYieldText = PercentText(m_CurrentYield, 2);
+    m_CallPriceText = MoneyText(m_CallPrice, 2);
     m_YearsToCallText = NumberText(m_YearsToCall);
-    m_YieldToCallText = PercentText(m_YieldToCall);
-    m_YieldToWorstText = PercentText(m_YieldToWorst);
+    m_YieldToCallText = PercentText(m_YieldToCall, 2);
+    m_YieldToWorstText = PercentText(m_YieldToWorst, 2);
     m_DaysToNextCouponText = NumberText(m_DaysToNextCoupon);
     m_DaysSinceCouponText = NumberText(m_DaysSinceCoupon);
-    m_AccruedInterestText = DollarText(m_AccruedInterest);
+    m_AccruedInterestText = MoneyText(m_AccruedInterest, 2);
     m_PeriodFractionText = NumberText(m_PeriodFraction);
-    m_CleanPriceText = DollarText(m_CleanPrice);
-    m_FullPriceText = DollarText(m_FullPrice);
+    m_CleanPriceText = MoneyText(m_CleanPrice, 2);
+    m_FullPriceText = MoneyText(m_FullPrice, 2);
     m_HorizonYearsText = NumberText(m_HorizonYears);
-    m_HorizonYieldText = PercentText(m_HorizonYield);
-    m_ReinvestmentRateText = PercentText(m_ReinvestmentRate);
-    m_SalePriceText = DollarText(m_SalePrice);
-    m_TotalReturnToMaturityText = PercentText(m_TotalReturnToMaturity);
-    m_TotalReturnToHorizonText = PercentText(m_TotalReturnToHorizon);
+    m_HorizonYieldText = PercentText(m_HorizonYield, 2);
+    m_ReinvestmentRateText = PercentText(m_ReinvestmentRate, 2);
+    m_SalePriceText = MoneyText(m_SalePrice, 2);
+    m_TotalReturnToMaturityText = PercentText(m_TotalReturnToMaturity, 2);
+    m_TotalReturnToHorizonText = PercentText(m_TotalReturnToHorizon, 2);
     m_YieldDirectionText = NumberText(m_YieldDirection);
     m_LargeChangeBPText = BasisPointsText(m_LargeChangeBP);
     m_SmallChangeBPText = NumberText(m_SmallChangeBP);
     m_SignedSmallChangeBPText = BasisPointsText(m_SignedSmallChangeBP);
     m_OneBasisPointText = NumberText(m_OneBasisPoint);
     m_DirectionWordText = m_DirectionWord;
-    m_PriceValueBasisPointText = DollarText(m_PriceValueBasisPoint);
-    m_PercentPriceChangeText = FinePercentText(m_PercentPriceChange);
+    m_PriceValueBasisPointText = MoneyText(m_PriceValueBasisPoint, 2);
+    // Price changes are small; two decimals would often show 0.00 %.
+    m_PercentPriceChangeText = PercentText(m_PercentPriceChange, 3);
     m_MacaulayDurationText = SuffixHalfYears(FormatDecimals(m_MacaulayDuration, 2));
     m_ModifiedDurationText = FormatDecimals(m_ModifiedDuration, 2);
     m_AnnualDurationText = SuffixYears(FormatDecimals(m_AnnualDuration, 2));
-    m_PercentChangeByDurationText = FinePercentText(m_PercentChangeByDuration);
-    m_DollarChangeByDurationText = DollarText(m_DollarChangeByDuration);
+    m_PercentChangeByDurationText = PercentText(m_PercentChangeByDuration, 3);
+    m_DollarChangeByDurationText = MoneyText(m_DollarChangeByDuration, 2);
     m_ConvexityText = FormatDecimals(m_Convexity, 2);
     m_AnnualConvexityText = FormatDecimals(m_AnnualConvexity, 2);
-    m_PercentChangeDurConvText = PercentText(m_PercentChangeDurConv);
-    m_PriceYieldDownText = DollarText(m_PriceYieldDown);
-    m_PriceYieldUpText = DollarText(m_PriceYieldUp);
-    m_ApproxDurationText = SuffixHalfYears(FormatDecimals(m_ApproxDuration, 2));
+    m_PercentChangeDurConvText = PercentText(m_PercentChangeDurConv, 2);
+    m_PriceYieldDownText = MoneyText(m_PriceYieldDown, 2);
+    m_PriceYieldUpText = MoneyText(m_PriceYieldUp, 2);
+    m_ApproxDurationText = SuffixYears(FixedText(m_ApproxDuration, 2));
     m_ApproxConvexityText = FormatDecimals(m_ApproxConvexity, 2);
 }
 

@@ -271,7 +271,7 @@ void CBV::DisplayEquation(EquationForm& frm) {
         case Found::PriceYieldUp:
             return Result("PPlus", m_PriceYieldUp, "$", "", 437);
         case Found::ApproxDuration:
-            return Result("ApproxDuration", m_ApproxDuration, "", " half-yrs", 433);
+            return Result("ApproxDuration", m_ApproxDuration, "", " years", 433);
         case Found::ApproxConvexity:
             return Result("ApproxConvexity", m_ApproxConvexity, "", "", 435);
         }

@@ -1,12 +1,9 @@
 // The question texts of the strip-arbitrage and forward-rate sub-topics (1308-1315): five
 // wordings each, nine for the forward rates implied by two spot rates, whose ninth repeats the
-// first (and the fifth of 1315 repeats its second). A problem read back from a file is worded
-// again from its fields and must read exactly as when it was made, so the sentences stay as first
-// written: one blank between sentences, the doubled blanks after the coupon sentence of a few
-// arbitrage stories, in "1-year and  1.5-year", in "Treasury  bond" and after the first sentence
-// of 1315 wording 4 (each split into two literals below so that it stays visible), no blank after
-// the first comma of the rate lists in 1309 wordings 3 and 4, none before "and" in 1313 wording 8,
-// and "exits" for "exists" in the second arbitrage wordings.
+// first (and the fifth of 1315 repeats its second).
+// Each wording is a list of fragments that JoinText puts together (one blank between them, the
+// article before a figure or a name chosen from it). A stored problem holds no text: it is
+// worded again from its fields, with the same builders.
 //
 // The arbitrage stories give the spot rates and the coupon of the Treasury on offer and nothing
 // else: neither its value at the spot rates nor the par coupon, which are what the student works
@@ -14,49 +11,50 @@
 
 #include "templates/bonds/CIR.h"
 
+#include "templates/QuestionText.h"
+
 namespace marovin {
 std::string CIR::QuestionArbitrage1(std::int16_t probChoice) const {
     const CurveTexts& spot = m_SpotRateText;
     const std::string& coupon = m_MarketCouponText[1];
     switch (probChoice) {
     case 1:
-        return std::string("You check the ") + kFinancialNewspaper +
-               " and find the six-month spot rate is " + spot[0] + " and the 1-year spot rate is " +
-               spot[1] +
-               ". You believe an arbitrage opportunity exists because the 1-year Treasury you are "
-               "considering pays a coupon of " +
-               coupon +
-               ". To receive arbitrage profits you may buy the Treasury, strip it and sell the "
-               "zero coupon securities created, or do the converse. In this case would you buy or "
-               "sell the Treasury?";
+        return JoinText({"You check the", kFinancialNewspaper,
+                         "and find the six-month spot rate is", spot[0],
+                         "and the 1-year spot rate is", spot[1],
+                         ". You believe an arbitrage opportunity exists because the 1-year "
+                         "Treasury you are considering pays a coupon of",
+                         coupon,
+                         ". To receive arbitrage profits you may buy the Treasury, strip it and "
+                         "sell the zero coupon securities created, or do the converse. In this "
+                         "case would you buy or sell the Treasury?"});
     case 2:
-        return "A 1-year Treasury pays a coupon of " + coupon +
-               ". Stripped, its two payments would be priced at a six-month spot rate of " +
-               spot[0] + " and a 1-year spot rate of " + spot[1] +
-               ". Assuming an arbitrage opportunity exits, would you buy or sell the Treasury?";
+        return JoinText(
+            {"A 1-year Treasury pays a coupon of", coupon,
+             ". Stripped, its two payments would be priced at a six-month spot rate of", spot[0],
+             "and a 1-year spot rate of", spot[1],
+             ". Assuming an arbitrage opportunity exists, would you buy or sell the Treasury?"});
     case 3:
-        return "Your broker quotes a six-month spot rate of " + spot[0] +
-               " and a 1-year spot rate of " + spot[1] +
-               ". A 1-year Treasury is offered with a coupon of " + coupon +
-               ". "
-               " Given this arbitrage opportunity, would you buy or sell the Treasury?";
+        return JoinText(
+            {"Your broker quotes a six-month spot rate of", spot[0], "and a 1-year spot rate of",
+             spot[1], ". A 1-year Treasury is offered with a coupon of", coupon,
+             ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
-        return female +
-               " looks for arbitrage profits in Treasury securities. She finds that the "
-               "six-month spot rate is " +
-               spot[0] + " and the 1-year spot rate is " + spot[1] +
-               ", and she is considering a 1-year Treasury. If the bond she is considering pays "
-               "a coupon of " +
-               coupon + ", will " + female +
-               " buy or sell the Treasury to receive arbitrage profits?";
+        return JoinText({female,
+                         "looks for arbitrage profits in Treasury securities. She finds that the "
+                         "six-month spot rate is",
+                         spot[0], "and the 1-year spot rate is", spot[1],
+                         ", and she is considering a 1-year Treasury. If the bond she is "
+                         "considering pays a coupon of",
+                         coupon, ", will", female,
+                         "buy or sell the Treasury to receive arbitrage profits?"});
     }
     case 5:
-        return "The 1-year Treasury you are looking at pays a coupon of " + coupon +
-               ". "
-               " The six-month spot rate is " +
-               spot[0] + " and the 1-year spot rate is " + spot[1] +
-               ". To profit from this arbitrage opportunity, would you buy or sell the Treasury?";
+        return JoinText(
+            {"The 1-year Treasury you are looking at pays a coupon of", coupon,
+             ". The six-month spot rate is", spot[0], "and the 1-year spot rate is", spot[1],
+             ". To profit from this arbitrage opportunity, would you buy or sell the Treasury?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -67,44 +65,39 @@ std::string CIR::QuestionArbitrage2(std::int16_t probChoice) const {
     const std::string& coupon = m_MarketCouponText[2];
     switch (probChoice) {
     case 1:
-        return std::string("You check the ") + kFinancialNewspaper +
-               " and find the six-month spot rate is " + spot[0] + ", the 1-year spot rate is " +
-               spot[1] + " and the 1.5-year spot rate is " + spot[2] +
-               ". You believe an arbitrage opportunity exists because the 1.5-year Treasury you "
-               "are considering pays a coupon of " +
-               coupon + ". Would you buy or sell the Treasury?";
+        return JoinText(
+            {"You check the", kFinancialNewspaper, "and find the six-month spot rate is", spot[0],
+             ", the 1-year spot rate is", spot[1], "and the 1.5-year spot rate is", spot[2],
+             ". You believe an arbitrage opportunity exists because the 1.5-year Treasury you are "
+             "considering pays a coupon of",
+             coupon, ". Would you buy or sell the Treasury?"});
     case 2:
-        return "The 1.5-year Treasury you are considering pays a coupon of " + coupon +
-               ". Spot rates for six-month, 1-year and "
-               " 1.5-year maturities are " +
-               spot[0] + ", " + spot[1] + " and " + spot[2] +
-               " respectively. Assuming an arbitrage opportunity exits, would you buy or sell the "
-               "Treasury?";
+        return JoinText({"The 1.5-year Treasury you are considering pays a coupon of", coupon,
+                         ". Spot rates for six-month, 1-year and 1.5-year maturities are", spot[0],
+                         ",", spot[1], "and", spot[2],
+                         "respectively. Assuming an arbitrage opportunity exists, would you buy or "
+                         "sell the Treasury?"});
     case 3:
-        // "<rate>,<rate>" as first written.
-        return "The six-month, 1-year and 1.5-year spot rates are " + spot[0] + "," + spot[1] +
-               " and " + spot[2] +
-               ". A 1.5-year Treasury "
-               " bond pays a coupon of " +
-               coupon +
-               ". To profit from this arbitrage opportunity, would you buy or sell the Treasury?";
+        return JoinText(
+            {"The six-month, 1-year and 1.5-year spot rates are", spot[0], ",", spot[1], "and",
+             spot[2], ". A 1.5-year Treasury bond pays a coupon of", coupon,
+             ". To profit from this arbitrage opportunity, would you buy or sell the Treasury?"});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
-        // "<rate>,<rate>" as first written.
-        return female +
-               " looks for arbitrage profits in Treasury securities. She finds six-month, 1-year "
-               "and 1.5-year spot rates of " +
-               spot[0] + "," + spot[1] + " and " + spot[2] +
-               ", and she is considering a 1.5-year Treasury. If the bond she is considering "
-               "pays a coupon of " +
-               coupon + ", will " + female +
-               " buy or sell the Treasury to receive arbitrage profits?";
+        return JoinText({female,
+                         "looks for arbitrage profits in Treasury securities. She finds six-month, "
+                         "1-year and 1.5-year spot rates of",
+                         spot[0], ",", spot[1], "and", spot[2],
+                         ", and she is considering a 1.5-year Treasury. If the bond she is "
+                         "considering pays a coupon of",
+                         coupon, ", will", female,
+                         "buy or sell the Treasury to receive arbitrage profits?"});
     }
     case 5:
-        return "A 1.5-year Treasury pays a coupon of " + coupon + ". The six-month spot rate is " +
-               spot[0] + ", the 1-year spot rate is " + spot[1] +
-               " and the 1.5-year spot rate is " + spot[2] +
-               ". Given this arbitrage opportunity, would you buy or sell the Treasury?";
+        return JoinText(
+            {"A 1.5-year Treasury pays a coupon of", coupon, ". The six-month spot rate is",
+             spot[0], ", the 1-year spot rate is", spot[1], "and the 1.5-year spot rate is",
+             spot[2], ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -115,43 +108,43 @@ std::string CIR::QuestionArbitrage3(std::int16_t probChoice) const {
     const std::string& coupon = m_MarketCouponText[3];
     switch (probChoice) {
     case 1:
-        return std::string("You check the ") + kFinancialNewspaper +
-               " and find the six-month spot rate is " + spot[0] + ", the 1-year spot rate is " +
-               spot[1] + ", the 1.5-year spot rate is " + spot[2] +
-               " and the 2-year spot rate is " + spot[3] +
-               ". You believe an arbitrage opportunity exists because the 2-year Treasury you are "
-               "considering pays a coupon of " +
-               coupon + ". Would you buy or sell the Treasury?";
+        return JoinText({"You check the", kFinancialNewspaper,
+                         "and find the six-month spot rate is", spot[0],
+                         ", the 1-year spot rate is", spot[1], ", the 1.5-year spot rate is",
+                         spot[2], "and the 2-year spot rate is", spot[3],
+                         ". You believe an arbitrage opportunity exists because the 2-year "
+                         "Treasury you are considering pays a coupon of",
+                         coupon, ". Would you buy or sell the Treasury?"});
     case 2:
-        return "The 2-year Treasury you are considering pays a coupon of " + coupon +
-               ". Spot rates for six-month, 1-year, 1.5-year and 2-year maturities are " + spot[0] +
-               ", " + spot[1] + ", " + spot[2] + " and " + spot[3] +
-               " respectively. Assuming an arbitrage opportunity exits, would you buy or sell the "
-               "Treasury?";
+        return JoinText({"The 2-year Treasury you are considering pays a coupon of", coupon,
+                         ". Spot rates for six-month, 1-year, 1.5-year and 2-year maturities are",
+                         spot[0], ",", spot[1], ",", spot[2], "and", spot[3],
+                         "respectively. Assuming an arbitrage opportunity exists, would you buy or "
+                         "sell the Treasury?"});
     case 3:
-        return "Your broker tells you the six-month spot rate is " + spot[0] +
-               ", the 1-year spot rate is " + spot[1] + ", the 1.5-year spot rate is " + spot[2] +
-               " and the 2-year spot rate is " + spot[3] +
-               ". A 2-year Treasury is offered with a coupon of " + coupon +
-               ". Given this arbitrage opportunity, would you buy or sell the Treasury?";
+        return JoinText(
+            {"Your broker tells you the six-month spot rate is", spot[0],
+             ", the 1-year spot rate is", spot[1], ", the 1.5-year spot rate is", spot[2],
+             "and the 2-year spot rate is", spot[3],
+             ". A 2-year Treasury is offered with a coupon of", coupon,
+             ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
-        return female +
-               " looks for arbitrage profits in Treasury securities. She finds six-month, 1-year, "
-               "1.5-year and 2-year spot rates of " +
-               spot[0] + ", " + spot[1] + ", " + spot[2] + " and " + spot[3] +
-               ", and she is considering a 2-year Treasury. If the Treasury she is considering "
-               "pays a coupon of " +
-               coupon + ", will " + female +
-               " buy or sell the Treasury to receive arbitrage profits?";
+        return JoinText({female,
+                         "looks for arbitrage profits in Treasury securities. She finds six-month, "
+                         "1-year, 1.5-year and 2-year spot rates of",
+                         spot[0], ",", spot[1], ",", spot[2], "and", spot[3],
+                         ", and she is considering a 2-year Treasury. If the Treasury she is "
+                         "considering pays a coupon of",
+                         coupon, ", will", female,
+                         "buy or sell the Treasury to receive arbitrage profits?"});
     }
     case 5:
-        return "A 2-year Treasury pays a coupon of " + coupon +
-               ". "
-               " The six-month spot rate is " +
-               spot[0] + ", the 1-year spot rate is " + spot[1] + ", the 1.5-year spot rate is " +
-               spot[2] + " and the 2-year spot rate is " + spot[3] +
-               ". Given this arbitrage opportunity, would you buy or sell the Treasury?";
+        return JoinText(
+            {"A 2-year Treasury pays a coupon of", coupon, ". The six-month spot rate is", spot[0],
+             ", the 1-year spot rate is", spot[1], ", the 1.5-year spot rate is", spot[2],
+             "and the 2-year spot rate is", spot[3],
+             ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -164,45 +157,47 @@ std::string CIR::QuestionForwardRate1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
     case 9:
-        return "Your research indicates that the 1-year spot rate is " + oneYear +
-               " and the 1.5-year spot rate is " + oneAndHalf +
-               ". What is the annualized forward rate one year from now?";
+        return JoinText({"Your research indicates that the 1-year spot rate is", oneYear,
+                         "and the 1.5-year spot rate is", oneAndHalf,
+                         ". What is the annualized forward rate one year from now?"});
     case 2:
-        return FemaleName(m_FemaleIdx) + " asks you to look up Treasury spot rates in the " +
-               kFinancialNewspaper + ". You find that the 1-year spot rate is " + oneYear +
-               " and the 1.5-year spot rate is " + oneAndHalf +
-               ". What is the annualized forward rate one year from now that you report back to "
-               "her?";
+        return JoinText({FemaleName(m_FemaleIdx), "asks you to look up Treasury spot rates in the",
+                         kFinancialNewspaper, ". You find that the 1-year spot rate is", oneYear,
+                         "and the 1.5-year spot rate is", oneAndHalf,
+                         ". What is the annualized forward rate one year from now that you report "
+                         "back to her?"});
     case 3:
-        return "The 1-year spot rate is " + oneYear + " and the 1.5-year spot rate is " +
-               oneAndHalf +
-               ". As an experienced investor, calculate the forward rate one year from today and "
-               "express it in annual terms.";
+        return JoinText({"The 1-year spot rate is", oneYear, "and the 1.5-year spot rate is",
+                         oneAndHalf,
+                         ". As an experienced investor, calculate the forward rate one year from "
+                         "today and express it in annual terms."});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
-        return female + " checks " + kFinancialDataService + " and finds a 1-year spot rate of " +
-               oneYear + " and a 1.5-year spot rate of " + oneAndHalf +
-               ". She wants the six-month rate that these imply for one year from now. What does " +
-               female + " find the forward rate to be?";
+        return JoinText(
+            {female, "checks", kFinancialDataService, "and finds a 1-year spot rate of", oneYear,
+             "and a 1.5-year spot rate of", oneAndHalf,
+             ". She wants the six-month rate that these imply for one year from now. What does",
+             female, "find the forward rate to be?"});
     }
     case 5:
-        return MaleName(m_MaleIdx) + " learns from his broker that the 1-year spot rate is " +
-               oneYear + " and the 1.5-year spot rate is " + oneAndHalf +
-               ". In annual terms, what will be the forward rate 1-year from today?";
+        return JoinText({MaleName(m_MaleIdx), "learns from his broker that the 1-year spot rate is",
+                         oneYear, "and the 1.5-year spot rate is", oneAndHalf,
+                         ". In annual terms, what will be the forward rate 1-year from today?"});
     case 6:
-        return "Treasury securities show a 1.5-year spot rate of " + oneAndHalf +
-               " and a 1-year spot rate of " + oneYear +
-               ". What is the annualized forward rate one year from today?";
+        return JoinText({"Treasury securities show a 1.5-year spot rate of", oneAndHalf,
+                         "and a 1-year spot rate of", oneYear,
+                         ". What is the annualized forward rate one year from today?"});
     case 7:
-        return "Current Treasury spot rates are " + oneYear + " for 1 year and " + oneAndHalf +
-               " for 1.5 years. As a financial analyst for " + CorpName() +
-               " it is your job to calculate the forward rate in annual terms for the period one "
-               "year from today.";
+        return JoinText({"Current Treasury spot rates are", oneYear, "for 1 year and", oneAndHalf,
+                         "for 1.5 years. As a financial analyst for", CorpName(),
+                         "it is your job to calculate the forward rate in annual terms for the "
+                         "period one year from today."});
     case 8:
-        return MaleName(m_MaleIdx) + " asks you to look up Treasury spot rates in the " +
-               kFinancialNewspaper + ". It lists a 1-year spot rate of " + oneYear +
-               " and a 1.5-year spot rate of " + oneAndHalf +
-               ". What is the annualized forward rate 1-year from now that you report to him?";
+        return JoinText(
+            {MaleName(m_MaleIdx), "asks you to look up Treasury spot rates in the",
+             kFinancialNewspaper, ". It lists a 1-year spot rate of", oneYear,
+             "and a 1.5-year spot rate of", oneAndHalf,
+             ". What is the annualized forward rate 1-year from now that you report to him?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -215,47 +210,48 @@ std::string CIR::QuestionForwardRate2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
     case 9:
-        return "Your research indicates that the 2-year spot rate is " + twoYears +
-               " and the 1.5-year spot rate is " + oneAndHalf +
-               ". What is the annualized forward rate a year and a half from now?";
+        return JoinText({"Your research indicates that the 2-year spot rate is", twoYears,
+                         "and the 1.5-year spot rate is", oneAndHalf,
+                         ". What is the annualized forward rate a year and a half from now?"});
     case 2:
-        return FemaleName(m_FemaleIdx) + " asks you to look up Treasury spot rates in the " +
-               kFinancialNewspaper + ". You find that the 2-year spot rate is " + twoYears +
-               " and the 1.5-year spot rate is " + oneAndHalf +
-               ". What is the annualized forward rate a year and a half from now that you report "
-               "to her?";
+        return JoinText({FemaleName(m_FemaleIdx), "asks you to look up Treasury spot rates in the",
+                         kFinancialNewspaper, ". You find that the 2-year spot rate is", twoYears,
+                         "and the 1.5-year spot rate is", oneAndHalf,
+                         ". What is the annualized forward rate a year and a half from now that "
+                         "you report to her?"});
     case 3:
-        return "The 1.5-year spot rate is " + oneAndHalf + " and the 2-year spot rate is " +
-               twoYears +
-               ". As an experienced investor calculate the forward rate one and a half years from "
-               "today and express it in annual terms.";
+        return JoinText({"The 1.5-year spot rate is", oneAndHalf, "and the 2-year spot rate is",
+                         twoYears,
+                         ". As an experienced investor calculate the forward rate one and a half "
+                         "years from today and express it in annual terms."});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
-        return female + " checks " + kFinancialDataService + " and finds a 2-year spot rate of " +
-               twoYears + " and a 1.5-year spot rate of " + oneAndHalf +
-               ". She wants the six-month rate that these imply for a year and a half from now. "
-               "What does " +
-               female + " find the forward rate to be?";
+        return JoinText({female, "checks", kFinancialDataService, "and finds a 2-year spot rate of",
+                         twoYears, "and a 1.5-year spot rate of", oneAndHalf,
+                         ". She wants the six-month rate that these imply for a year and a half "
+                         "from now. What does",
+                         female, "find the forward rate to be?"});
     }
     case 5:
-        return MaleName(m_MaleIdx) + " learns from his broker that the 1.5-year spot rate is " +
-               oneAndHalf + " and the 2-year spot rate is " + twoYears +
-               ". In annual terms what will be the 1.5-year forward rate?";
+        return JoinText({MaleName(m_MaleIdx),
+                         "learns from his broker that the 1.5-year spot rate is", oneAndHalf,
+                         "and the 2-year spot rate is", twoYears,
+                         ". In annual terms what will be the 1.5-year forward rate?"});
     case 6:
-        return "Treasury securities show a 1.5-year spot rate of " + oneAndHalf +
-               " and a 2-year spot rate of " + twoYears +
-               ". What is the annualized forward rate one and a half years from today?";
+        return JoinText({"Treasury securities show a 1.5-year spot rate of", oneAndHalf,
+                         "and a 2-year spot rate of", twoYears,
+                         ". What is the annualized forward rate one and a half years from today?"});
     case 7:
-        return "Current Treasury spot rates are " + oneAndHalf + " for 1.5 years and " + twoYears +
-               " for 2 years. As a financial analyst for " + CorpName() +
-               " it is your job to calculate the forward rate in annual terms for the period one "
-               "and a half years from today.";
+        return JoinText({"Current Treasury spot rates are", oneAndHalf, "for 1.5 years and",
+                         twoYears, "for 2 years. As a financial analyst for", CorpName(),
+                         "it is your job to calculate the forward rate in annual terms for the "
+                         "period one and a half years from today."});
     case 8:
-        return MaleName(m_MaleIdx) + " asks you to look up Treasury spot rates in the " +
-               kFinancialNewspaper + ". It lists a 2-year spot rate of " + twoYears +
-               " and a 1.5-year spot rate of " + oneAndHalf +
-               ". What is the annualized forward rate a year and a half from now that you report "
-               "to him?";
+        return JoinText({MaleName(m_MaleIdx), "asks you to look up Treasury spot rates in the",
+                         kFinancialNewspaper, ". It lists a 2-year spot rate of", twoYears,
+                         "and a 1.5-year spot rate of", oneAndHalf,
+                         ". What is the annualized forward rate a year and a half from now that "
+                         "you report to him?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -268,48 +264,48 @@ std::string CIR::QuestionForwardRate3(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
     case 9:
-        return "Your research indicates that the 3-year spot rate is " + threeYears +
-               " and the 2.5-year spot rate is " + twoAndHalf +
-               ". What is the annualized forward rate two and a half years from now?";
+        return JoinText({"Your research indicates that the 3-year spot rate is", threeYears,
+                         "and the 2.5-year spot rate is", twoAndHalf,
+                         ". What is the annualized forward rate two and a half years from now?"});
     case 2:
-        return FemaleName(m_FemaleIdx) + " asks you to look up Treasury spot rates in the " +
-               kFinancialNewspaper + ". You find that the 3-year spot rate is " + threeYears +
-               " and the 2.5-year spot rate is " + twoAndHalf +
-               ". What is the annualized forward rate two and a half years from now that you "
-               "report to her?";
+        return JoinText({FemaleName(m_FemaleIdx), "asks you to look up Treasury spot rates in the",
+                         kFinancialNewspaper, ". You find that the 3-year spot rate is", threeYears,
+                         "and the 2.5-year spot rate is", twoAndHalf,
+                         ". What is the annualized forward rate two and a half years from now that "
+                         "you report to her?"});
     case 3:
-        return "The 2.5-year spot rate is " + twoAndHalf + " and the 3-year spot rate is " +
-               threeYears +
-               ". Calculate the forward rate two and a half years from today and express it in "
-               "annual terms.";
+        return JoinText({"The 2.5-year spot rate is", twoAndHalf, "and the 3-year spot rate is",
+                         threeYears,
+                         ". Calculate the forward rate two and a half years from today and express "
+                         "it in annual terms."});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
-        return female + " checks " + kFinancialDataService + " and finds a 3-year spot rate of " +
-               threeYears + " and a 2.5-year spot rate of " + twoAndHalf +
-               ". She wants the six-month rate that these imply for two and a half years from "
-               "now. What does " +
-               female + " find the forward rate to be?";
+        return JoinText({female, "checks", kFinancialDataService, "and finds a 3-year spot rate of",
+                         threeYears, "and a 2.5-year spot rate of", twoAndHalf,
+                         ". She wants the six-month rate that these imply for two and a half years "
+                         "from now. What does",
+                         female, "find the forward rate to be?"});
     }
     case 5:
-        return MaleName(m_MaleIdx) + " learns from his broker that the 2.5-year spot rate is " +
-               twoAndHalf + " and the 3-year spot rate is " + threeYears +
-               ". In annual terms what will be the 2.5-year forward rate?";
+        return JoinText({MaleName(m_MaleIdx),
+                         "learns from his broker that the 2.5-year spot rate is", twoAndHalf,
+                         "and the 3-year spot rate is", threeYears,
+                         ". In annual terms what will be the 2.5-year forward rate?"});
     case 6:
-        return "Treasury securities show a 2.5-year spot rate of " + twoAndHalf +
-               " and a 3-year spot rate of " + threeYears +
-               ". What is the annualized forward rate two and a half years from today?";
+        return JoinText({"Treasury securities show a 2.5-year spot rate of", twoAndHalf,
+                         "and a 3-year spot rate of", threeYears,
+                         ". What is the annualized forward rate two and a half years from today?"});
     case 7:
-        return "Current Treasury spot rates are " + twoAndHalf + " for 2.5 years and " +
-               threeYears + " for 3 years. As a financial analyst for " + CorpName() +
-               " it is your job to calculate the forward rate in annual terms for the period two "
-               "and a half years from today.";
+        return JoinText({"Current Treasury spot rates are", twoAndHalf, "for 2.5 years and",
+                         threeYears, "for 3 years. As a financial analyst for", CorpName(),
+                         "it is your job to calculate the forward rate in annual terms for the "
+                         "period two and a half years from today."});
     case 8:
-        // "<rate>and" as first written.
-        return MaleName(m_MaleIdx) + " asks you to look up Treasury spot rates in the " +
-               kFinancialNewspaper + ". It lists a 3-year spot rate of " + threeYears +
-               "and a 2.5-year spot rate of " + twoAndHalf +
-               ". What is the annualized forward rate two and a half years from now that you "
-               "report to him?";
+        return JoinText({MaleName(m_MaleIdx), "asks you to look up Treasury spot rates in the",
+                         kFinancialNewspaper, ". It lists a 3-year spot rate of", threeYears,
+                         "and a 2.5-year spot rate of", twoAndHalf,
+                         ". What is the annualized forward rate two and a half years from now that "
+                         "you report to him?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -320,34 +316,34 @@ std::string CIR::QuestionForwardRate4(std::int16_t probChoice) const {
     const CurveTexts& fwd = m_ForwardRateText;
     switch (probChoice) {
     case 1:
-        return "Your research indicates the market implied forward rates for six-months, 1-year "
-               "and 1.5-year are " +
-               fwd[0] + ", " + fwd[1] + " and " + fwd[2] +
-               " respectively. What is the annual 1.5-year theoretical spot rate?";
+        return JoinText({"Your research indicates the market implied forward rates for six-months, "
+                         "1-year and 1.5-year are",
+                         fwd[0], ",", fwd[1], "and", fwd[2],
+                         "respectively. What is the annual 1.5-year theoretical spot rate?"});
     case 2:
-        return "Forward rates tell you what the market expects six-month rates to be in the "
-               "periods ahead. What is the annual theoretical 1.5-year spot rate if the market "
-               "implied six-month, 1-year and 1.5-year forward rates are " +
-               fwd[0] + ", " + fwd[1] + " and " + fwd[2] + "?";
+        return JoinText({"Forward rates tell you what the market expects six-month rates to be in "
+                         "the periods ahead. What is the annual theoretical 1.5-year spot rate if "
+                         "the market implied six-month, 1-year and 1.5-year forward rates are",
+                         fwd[0], ",", fwd[1], "and", fwd[2], "?"});
     case 3: {
         const std::string& male = MaleName(m_MaleIdx);
-        return male + ", a bond analyst at " + CorpName() +
-               ", has estimated the market implied forward rates for six-months, 1-year and "
-               "1.5-year at " +
-               fwd[0] + ", " + fwd[1] + " and " + fwd[2] + " respectively. " + male +
-               " now wants the spot rate that these forward rates imply. What is the annual "
-               "1.5-year theoretical spot rate?";
+        return JoinText({male, ", a bond analyst at", CorpName(),
+                         ", has estimated the market implied forward rates for six-months, 1-year "
+                         "and 1.5-year at",
+                         fwd[0], ",", fwd[1], "and", fwd[2], "respectively.", male,
+                         "now wants the spot rate that these forward rates imply. What is the "
+                         "annual 1.5-year theoretical spot rate?"});
     }
     case 4:
-        return FemaleName(m_FemaleIdx) +
-               " reads that the market implied forward rates for six-months, 1-year and 1.5-year "
-               "are " +
-               fwd[0] + ", " + fwd[1] + " and " + fwd[2] +
-               " respectively. Calculate the annual theoretical 1.5-year spot rate.";
+        return JoinText(
+            {FemaleName(m_FemaleIdx),
+             "reads that the market implied forward rates for six-months, 1-year and 1.5-year are",
+             fwd[0], ",", fwd[1], "and", fwd[2],
+             "respectively. Calculate the annual theoretical 1.5-year spot rate."});
     case 5:
-        return "What is the annual 1.5-year theoretical spot rate if the market implied "
-               "six-month, 1-year and 1.5-year forward rates are " +
-               fwd[0] + ", " + fwd[1] + " and " + fwd[2] + "?";
+        return JoinText({"What is the annual 1.5-year theoretical spot rate if the market implied "
+                         "six-month, 1-year and 1.5-year forward rates are",
+                         fwd[0], ",", fwd[1], "and", fwd[2], "?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -358,33 +354,33 @@ std::string CIR::QuestionForwardRate5(std::int16_t probChoice) const {
     const CurveTexts& fwd = m_ForwardRateText;
     switch (probChoice) {
     case 1:
-        return "Your research indicates the market implied forward rates for six-months, 1-year, "
-               "1.5-year and 2-years are " +
-               fwd[0] + ", " + fwd[1] + ", " + fwd[2] + " and " + fwd[3] +
-               " respectively. What is the annual 2-year theoretical spot rate?";
+        return JoinText({"Your research indicates the market implied forward rates for six-months, "
+                         "1-year, 1.5-year and 2-years are",
+                         fwd[0], ",", fwd[1], ",", fwd[2], "and", fwd[3],
+                         "respectively. What is the annual 2-year theoretical spot rate?"});
     case 2:
     case 5:
-        return "Forward rates tell you what the market expects six-month rates to be in the "
-               "periods ahead. What is the annual 2-year theoretical spot rate if the market "
-               "implied six-month, 1-year, 1.5-year and 2-year forward rates are " +
-               fwd[0] + ", " + fwd[1] + ", " + fwd[2] + " and " + fwd[3] + "?";
+        return JoinText(
+            {"Forward rates tell you what the market expects six-month rates to be in the periods "
+             "ahead. What is the annual 2-year theoretical spot rate if the market implied "
+             "six-month, 1-year, 1.5-year and 2-year forward rates are",
+             fwd[0], ",", fwd[1], ",", fwd[2], "and", fwd[3], "?"});
     case 3: {
         const std::string& male = MaleName(m_MaleIdx);
-        return male + ", a bond analyst at " + CorpName() +
-               ", has estimated the market implied forward rates for six-months, 1-year, "
-               "1.5-year and 2-years at " +
-               fwd[0] + ", " + fwd[1] + ", " + fwd[2] + " and " + fwd[3] + " respectively. " +
-               male +
-               " now wants the spot rate that these forward rates imply. What is the annual "
-               "theoretical 2-year spot rate?";
+        return JoinText({male, ", a bond analyst at", CorpName(),
+                         ", has estimated the market implied forward rates for six-months, 1-year, "
+                         "1.5-year and 2-years at",
+                         fwd[0], ",", fwd[1], ",", fwd[2], "and", fwd[3], "respectively.", male,
+                         "now wants the spot rate that these forward rates imply. What is the "
+                         "annual theoretical 2-year spot rate?"});
     }
     case 4:
-        return FemaleName(m_FemaleIdx) +
-               " is studying the term structure of interest rates. "
-               " She reads that the market implied forward rates for six-months, 1-year, "
-               "1.5-year and 2-years are " +
-               fwd[0] + ", " + fwd[1] + ", " + fwd[2] + " and " + fwd[3] +
-               " respectively. Calculate the annual theoretical 2-year spot rate?";
+        return JoinText(
+            {FemaleName(m_FemaleIdx),
+             "is studying the term structure of interest rates. She reads that the market implied "
+             "forward rates for six-months, 1-year, 1.5-year and 2-years are",
+             fwd[0], ",", fwd[1], ",", fwd[2], "and", fwd[3],
+             "respectively. Calculate the annual theoretical 2-year spot rate."});
     default:
         return IncorrectProblemNumber();
     }

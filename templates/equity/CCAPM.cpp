@@ -11,13 +11,46 @@
 #include "core/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/QuestionText.h"
 
+#include <cmath>
 #include <string>
 
 namespace marovin {
 namespace {
 
+constexpr std::int16_t kRiskFreeRate = 2000;
 constexpr std::int16_t kBuyOrSell = 2005;
+constexpr std::int16_t kThirdStockBeta = 2008;
+// The least gap, in percentage points, between the stock's return and the market's in a
+// question that asks for the risk-free rate.
+constexpr double kMinReturnGap = 0.50;
+
+// Whether a student who works the risk-free rate back from the figures the question shows (the
+// return and the market's to the hundredth, the beta to the thousandth) lands nearer the option
+// of the bill rate than any other. The wrong options lie 10 percent of the rate or more away and
+// each option is shown to a tenth, so a figure within 5 percent of the rate less a twentieth
+// is nearer the right option whatever the rounding.
+bool RiskFreeRateFollowsFromTheQuestion(float tBill, float market, float ret) {
+    if (std::abs(static_cast<double>(ret) - market) < kMinReturnGap) {
+        return false;
+    }
+    const double beta = ValSingle(FixedText(CCAPM::CalcBeta(ret, tBill, market), 3));
+    const double workedBack = (ret - beta * market) / (1.0 - beta);
+    return std::abs(workedBack - tBill) < 0.05 * tBill - 0.05;
+}
+
+// The same for the beta of the third stock worked back from a portfolio beta shown to the
+// thousandth: the rounding of the portfolio beta, divided by the third weight, must leave the
+// figure nearer the right option, the options being shown to the thousandth too.
+bool ThirdBetaFollowsFromTheQuestion(std::int16_t w1, std::int16_t w2, std::int16_t w3,
+                                     float beta1, float beta2, float beta3, float portfolio) {
+    const double shown = ValSingle(FixedText(portfolio, 3));
+    const double workedBack = (shown * 100.0 - w1 * static_cast<double>(beta1) -
+                               w2 * static_cast<double>(beta2)) /
+                              w3;
+    return std::abs(workedBack - beta3) < 0.05 * std::abs(beta3) - 0.0005;
+}
 constexpr std::int16_t kBuy = 1;
 constexpr std::int16_t kSell = 2;
 
@@ -57,6 +90,27 @@ void CCAPM::setTemplateId(std::int16_t aTemplateId) {
 }
 
 void CCAPM::InitForVars() {
+    // A problem whose answer cannot give four options that read apart (a portfolio beta of
+    // 0.003 makes wrong options that also show 0.003), or whose third beta the figures shown no
+    // longer pin down, is drawn again, whole.
+    for (int draws = 1;; ++draws) {
+        DrawProblem();
+        const bool optionsCanDiffer =
+            m_templateId == kBuyOrSell || !Serves(m_templateId) || CorrectValueReadsApart();
+        const bool answerFollows =
+            m_templateId != kThirdStockBeta ||
+            ThirdBetaFollowsFromTheQuestion(m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3, m_BetaP);
+        if ((optionsCanDiffer && answerFollows) || draws >= kMaxDrawRounds) {
+            break;
+        }
+    }
+
+    // The person and the corporation of the stories.
+    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
+    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
+}
+
+void CCAPM::DrawProblem() {
     // The market.
     m_TBill = DrawTBillRate();
     m_MktRate = DrawMarketRate();
@@ -64,8 +118,15 @@ void CCAPM::InitForVars() {
 
     // The stock: the return the market requires of it, what someone forecasts for it, and the
     // beta that the required return implies. The market lattice keeps the premium at 4.91 or
-    // more, so the beta never divides by a small number.
+    // more, so the beta never divides by a small number. The risk-free rate worked back from a
+    // return near the market's divides by 1 - beta, near 0, and the beta shown to three decimals
+    // no longer pins it down: where that is the question, such a return is drawn again.
     m_Ret = DrawMarketRate();
+    for (int draws = 1; m_templateId == kRiskFreeRate && draws < kMaxDrawRounds &&
+                        !RiskFreeRateFollowsFromTheQuestion(m_TBill, m_MktRate, m_Ret);
+         ++draws) {
+        m_Ret = DrawMarketRate();
+    }
     m_Forecast = DrawForecast(m_Ret);
     m_Decision = CalcDecision(m_Ret, m_Forecast);
     m_Beta = CalcBeta(m_Ret, m_TBill, m_MktRate);
@@ -77,10 +138,6 @@ void CCAPM::InitForVars() {
     m_Beta2 = DrawAssetBeta();
     m_Beta3 = DrawAssetBeta();
     m_BetaP = CalcWeightedAverage3(m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3);
-
-    // The person and the corporation of the stories.
-    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
-    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
 }
 
 // --- Calculation procedures ---------------------------------------------------------------------
@@ -196,12 +253,12 @@ std::string CCAPM::FormatAnswer(std::int16_t objIndex) {
     case 2001:
     case 2002:
     case 2003:
-        return SuffixPercent(FormatDecimals(value, 1));
+        return PercentText(value, 1);
     case 2004:
     case 2006:
     case 2007:
     case 2008:
-        return AddThousandsSeparatorsDecimal(FormatDecimals(value, 3));
+        return AddThousandsSeparatorsDecimal(FixedText(value, 3));
     case kBuyOrSell:
         if (value == kBuy) {
             return "Buy";

@@ -53,6 +53,9 @@ public:
                                       float x2, float x3);
 
 protected:
+    // Every field but the names, in the order of the draw.
+    void DrawProblem();
+
     Variant CorrectSolution() override;
     void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) override;
 

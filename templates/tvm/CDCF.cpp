@@ -52,7 +52,7 @@ std::string YearsInWords(float n) {
                                 {1.0f, "one year"},
                                 {1.5f, "one and a half years"},
                                 {2.0f, "two years"},
-                                {2.5f, "two and half years"},
+                                {2.5f, "two and a half years"},
                                 {3.0f, "three years"},
                                 {3.5f, "three and a half years"},
                                 {4.0f, "four years"}};

@@ -1,9 +1,12 @@
 // The question texts of the perpetuity sub-topics (1700, 1701, 17202, 1703, 1704), five
-// wordings each. A problem read back from a file is worded again from its fields and must read
-// exactly as when it was made, so the sentences stay as first written, doubled blanks and trailing
-// blanks included.
+// wordings each.
+// Each wording is a list of fragments that JoinText puts together (one blank between them, the
+// article before a figure or a name chosen from it). A stored problem holds no text: it is
+// worded again from its fields, with the same builders.
 
 #include "CDCF.h"
+
+#include "templates/QuestionText.h"
 
 namespace marovin {
 namespace {
@@ -20,26 +23,29 @@ constexpr const char* kUniversity = "University of Westmarch";
 std::string CDCF::QuestionPerpetuity1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return PersonName() + " has the following offer " "from the local bank: 'For a "
-               "fixed single payment made today " "to the bank, you will be entitled "
-               "to receive " + m_PerpPaymentText + " forever every " + kYear + " starting one " +
-               kYear + " from now.' If the discount rate is " + m_RateText +
-               ", what is the maximum " " amount " + PersonName() + " should pay for the offer?";
+        return JoinText({PersonName(),
+                         "has the following offer from the local bank: 'For a fixed single payment "
+                         "made today to the bank, you will be entitled to receive",
+                         m_PerpPaymentText, "forever every", kYear, "starting one", kYear,
+                         "from now.' If the discount rate is", m_RateText,
+                         ", what is the maximum amount", PersonName(),
+                         "should pay for the offer?"});
     case 2:
-        return "What is the present value of " + m_PerpPaymentText + " received every " + kYear +
-               " forever starting one " + kYear + " from now at " + m_RateText + "?";
+        return JoinText({"What is the present value of", m_PerpPaymentText, "received every", kYear,
+                         "forever starting one", kYear, "from now at", m_RateText, "?"});
     case 3:
-        return "Find the present value of a perpetuity of " + m_PerpPaymentText +
-               " received every " + kYear + " at " + m_RateText + " starting one " + kYear +
-               " from now.";
+        return JoinText({"Find the present value of a perpetuity of", m_PerpPaymentText,
+                         "received every", kYear, "at", m_RateText, "starting one", kYear,
+                         "from now."});
     case 4:
-        return "Compute the present value of " + m_PerpPaymentText + " received every " + kYear +
-               " if the appropriate rate is " + m_RateText + " and you receive "
-               "the money forever starting one " + kYear + " from now.";
+        return JoinText({"Compute the present value of", m_PerpPaymentText, "received every", kYear,
+                         "if the appropriate rate is", m_RateText,
+                         "and you receive the money forever starting one", kYear, "from now."});
     case 5:
-        return "If the discount rate is " + m_RateText + ", what would you be willing to pay "
-               "for receiving a payment of " + m_PerpPaymentText + " every " + kYear +
-               " forever starting " "one " + kYear + " from now?";
+        return JoinText({"If the discount rate is", m_RateText,
+                         ", what would you be willing to pay for receiving a payment of",
+                         m_PerpPaymentText, "every", kYear, "forever starting one", kYear,
+                         "from now?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -48,30 +54,30 @@ std::string CDCF::QuestionPerpetuity1(std::int16_t probChoice) const {
 std::string CDCF::QuestionPerpetuity2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "What is the present value of a perpetuity of " + m_PerpPaymentText +
-               " received every " + m_PeriodWord + " forever starting " "one " + m_PeriodWord +
-               " from now at " + m_RateText + "?";
+        return JoinText({"What is the present value of a perpetuity of", m_PerpPaymentText,
+                         "received every", m_PeriodWord, "forever starting one", m_PeriodWord,
+                         "from now at", m_RateText, "?"});
     case 2:
-        return "Find the present value of a perpetuity of " + m_PerpPaymentText +
-               " received every " + m_PeriodWord + " at " + m_RateText + " starting one " +
-               m_PeriodWord + " from now.";
+        return JoinText({"Find the present value of a perpetuity of", m_PerpPaymentText,
+                         "received every", m_PeriodWord, "at", m_RateText, "starting one",
+                         m_PeriodWord, "from now."});
     case 3:
-        return "Compute the present value of " + m_PerpPaymentText + " received every " +
-               m_PeriodWord + " if the appropriate rate is " + m_RateText +
-               " and you receive the " "money forever starting one " + m_PeriodWord +
-               " from now.";
+        return JoinText({"Compute the present value of", m_PerpPaymentText, "received every",
+                         m_PeriodWord, "if the appropriate rate is", m_RateText,
+                         "and you receive the money forever starting one", m_PeriodWord,
+                         "from now."});
     case 4:
-        return PersonName() + " has just won the lottery " "and has been promised a "
-               " payment of " + m_PerpPaymentText + " every " + m_PeriodWord +
-               " forever starting one " + m_PeriodWord +
-               " from today. If the annual interest rate" " is " + m_RateText + ", what is "
-               "the present value of the winnings?";
+        return JoinText({PersonName(),
+                         "has just won the lottery and has been promised a payment of",
+                         m_PerpPaymentText, "every", m_PeriodWord, "forever starting one",
+                         m_PeriodWord, "from today. If the annual interest rate is", m_RateText,
+                         ", what is the present value of the winnings?"});
     case 5:
-        return PersonName() + " has just retired and plans " "to consume " + m_PerpPaymentText +
-               " every " + m_PeriodWord + " forever starting one " + m_PeriodWord +
-               " from today. " "If the annual interest rate is " + m_RateText +
-               ", how much does " + PersonName() + " need to have "
-               "in the retirement account today?";
+        return JoinText({PersonName(), "has just retired and plans to consume", m_PerpPaymentText,
+                         "every", m_PeriodWord, "forever starting one", m_PeriodWord,
+                         "from today. If the annual interest rate is", m_RateText,
+                         ", how much does", PersonName(),
+                         "need to have in the retirement account today?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -80,31 +86,34 @@ std::string CDCF::QuestionPerpetuity2(std::int16_t probChoice) const {
 std::string CDCF::QuestionGrowthPerpetuity1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "What is the present value of a growth perpetuity" " with a " + m_PerpPaymentText +
-               " first payment which grows at an annual " + m_GrowthText + " and is received "
-               "every " + kYear + " starting one " + kYear + " from now at " + m_RateText + "?";
+        return JoinText({"What is the present value of a growth perpetuity with a",
+                         m_PerpPaymentText, "first payment which grows at an annual", m_GrowthText,
+                         "and is received every", kYear, "starting one", kYear, "from now at",
+                         m_RateText, "?"});
     case 2:
-        return "How much should " + PersonName() + " pay for 300 shares of a stock "
-               "which are expected to pay a " "total dividend of " + m_PerpPaymentText + " next " +
-               kYear + " and future dividends" " that grow at an annual rate of " + m_GrowthText +
-               ", paid every " + kYear + ", if the appropriate "
-               "rate of return on the stock is " + m_RateText + "?";
+        return JoinText(
+            {"How much should", PersonName(),
+             "pay for 300 shares of a stock which are expected to pay a total dividend of",
+             m_PerpPaymentText, "next", kYear,
+             "and future dividends that grow at an annual rate of", m_GrowthText, ", paid every",
+             kYear, ", if the appropriate rate of return on the stock is", m_RateText, "?"});
     case 3:
-        return "Compute the present value of a stream of perpetual "
-               "payments with a first payment of " + m_PerpPaymentText + " made one " + kYear +
-               " from now, where the " "payments grow at an annual " + m_GrowthText +
-               " and are invested every " + kYear + " at a rate of " + m_RateText + ".";
+        return JoinText(
+            {"Compute the present value of a stream of perpetual payments with a first payment of",
+             m_PerpPaymentText, "made one", kYear, "from now, where the payments grow at an annual",
+             m_GrowthText, "and are invested every", kYear, "at a rate of", m_RateText, "."});
     case 4:
-        return "If the interest rate is " + m_RateText + ", what is the present value of "
-               "payments of " + m_PerpPaymentText + " growing at an annual " + m_GrowthText +
-               " that are received every " + kYear + " forever with the first payment "
-               "received one " + kYear + " from now?";
+        return JoinText({"If the interest rate is", m_RateText,
+                         ", what is the present value of payments of", m_PerpPaymentText,
+                         "growing at an annual", m_GrowthText, "that are received every", kYear,
+                         "forever with the first payment received one", kYear, "from now?"});
     case 5:
-        return "Your investment advisor offers you the following " "plan:  'Make a fixed single "
-               "payment today. In return " "receive " + m_PerpPaymentText + " one " + kYear +
-               " from now, and further payments " "that grow at an annual " + m_GrowthText +
-               " every " + kYear + " forever.'  If the discount rate is " + m_RateText +
-               ", what is the " "maximum amount you should pay for " "the offer?";
+        return JoinText({"Your investment advisor offers you the following plan: 'Make a fixed "
+                         "single payment today. In return receive",
+                         m_PerpPaymentText, "one", kYear,
+                         "from now, and further payments that grow at an annual", m_GrowthText,
+                         "every", kYear, "forever.' If the discount rate is", m_RateText,
+                         ", what is the maximum amount you should pay for the offer?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -113,35 +122,49 @@ std::string CDCF::QuestionGrowthPerpetuity1(std::int16_t probChoice) const {
 std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "What is the present value of a growth perpetuity" " with a " + m_PerpPaymentText +
-               " first payment and payments that grow at an annual " + m_GrowthText +
-               ", and are received every " + m_PeriodWord + " forever " "starting one " +
-               m_PeriodWord + " from now at " + m_RateText + "?";
+        return JoinText({"What is the present value of a growth perpetuity with a",
+                         m_PerpPaymentText, "first payment and payments that grow at an annual",
+                         m_GrowthText, ", and are received every", m_PeriodWord,
+                         "forever starting one", m_PeriodWord, "from now at", m_RateText, "?"});
     case 2:
-        return "Find the present value of a growth perpetuity " "with a " + m_PerpPaymentText +
-               " first payment and payments that " "grow at an annual " + m_GrowthText +
-               " and are received every " + m_PeriodWord + " at " + m_RateText +
-               " forever starting one " + m_PeriodWord + " from now.";
+        return JoinText({"Find the present value of a growth perpetuity with a", m_PerpPaymentText,
+                         "first payment and payments that grow at an annual", m_GrowthText,
+                         "and are received every", m_PeriodWord, "at", m_RateText,
+                         "forever starting one", m_PeriodWord, "from now."});
     case 3:
-        return "Compute the present value of a stream of perpetual "
-               "payments with a first payment of " + m_PerpPaymentText + " made one " +
-               m_PeriodWord + " from now, where the " "payments grow at an annual " +
-               m_GrowthText + " and are invested every " + m_PeriodWord + " at a rate of " +
-               m_RateText + ".";
+        return JoinText(
+            {"Compute the present value of a stream of perpetual payments with a first payment of",
+             m_PerpPaymentText, "made one", m_PeriodWord,
+             "from now, where the payments grow at an annual", m_GrowthText,
+             "and are invested every", m_PeriodWord, "at a rate of", m_RateText, "."});
     case 4:
-        return "If the interest rate is " + m_RateText + ", what is the present value of "
-               "a stream of payments of " + m_PerpPaymentText + " growing at an annual " +
-               m_GrowthText + " invested every " + m_PeriodWord +
-               " forever with the first payment " "made one " + m_PeriodWord + " from now?";
+        return JoinText({"If the interest rate is", m_RateText,
+                         ", what is the present value of a stream of payments of",
+                         m_PerpPaymentText, "growing at an annual", m_GrowthText, "invested every",
+                         m_PeriodWord, "forever with the first payment made one", m_PeriodWord,
+                         "from now?"});
     case 5:
-        return PersonName() + " has just retired and plans " "to consume " + m_PerpPaymentText +
-               " every " + m_PeriodWord + " before adjusting for inflation " "starting one " +
-               m_PeriodWord + " from today. " "To adjust for inflation " + PersonName() +
-               " would like " "the amount to grow at an annual " + m_GrowthText + " every " +
-               m_PeriodWord + ". If the annual " "interest rate is " + m_RateText +
-               " compounded every " + m_PeriodWord + " how much does " + PersonName() +
-               " need to have in the retirement " "account today to meet future cash "
-               "flow needs?";
+        return JoinText(
+            {PersonName(),
+             "has just retired and plans to consume",
+             m_PerpPaymentText,
+             "every",
+             m_PeriodWord,
+             "before adjusting for inflation starting one",
+             m_PeriodWord,
+             "from today. To adjust for inflation",
+             PersonName(),
+             "would like the amount to grow at an annual",
+             m_GrowthText,
+             "every",
+             m_PeriodWord,
+             ". If the annual interest rate is",
+             m_RateText,
+             "compounded every",
+             m_PeriodWord,
+             "how much does",
+             PersonName(),
+             "need to have in the retirement account today to meet future cash flow needs?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -150,40 +173,40 @@ std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
 std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return PersonName() + " wants to set up a scholarship " "at the " + kUniversity +
-               ". The plan " "is to deposit " + m_PVPerpText +
-               " in an investment account that will " "pay the scholarship holders a total "
-               "payment of " + m_PerpPaymentText + " in the first " + m_PeriodWord +
-               " and an amount that grows at an annual rate of " + m_GrowthText +
-               " in the subsequent " "years. What is the underlying "
-               "annual percentage rate (APR) on " "the investment?";
+        return JoinText(
+            {PersonName(), "wants to set up a scholarship at the", kUniversity,
+             ". The plan is to deposit", m_PVPerpText,
+             "in an investment account that will pay the scholarship holders a total payment of",
+             m_PerpPaymentText, "in the first", m_PeriodWord,
+             "and an amount that grows at an annual rate of", m_GrowthText,
+             "in the subsequent years. What is the underlying annual percentage rate (APR) on the "
+             "investment?"});
     case 2:
-        return "Find the annual percentage rate (APR) on an " "endowment that pays " +
-               m_PerpPaymentText + " growing at an annual " + m_GrowthText + " every " +
-               m_PeriodWord + " forever if the fund " "contains " + m_PVPerpText +
-               " in the investment account today.";
+        return JoinText({"Find the annual percentage rate (APR) on an endowment that pays",
+                         m_PerpPaymentText, "growing at an annual", m_GrowthText, "every",
+                         m_PeriodWord, "forever if the fund contains", m_PVPerpText,
+                         "in the investment account today."});
     case 3:
-        return PersonName() + " proposes to sell their " "farmland for " + m_PVPerpText +
-               " and invest the proceeds in stocks. " + PersonName() + " expects the "
-               "investment to pay " + m_PerpPaymentText + " next " + m_PeriodWord +
-               " and an amount that grows at an annual " + m_GrowthText + " paid every " +
-               m_PeriodWord + " subsequently " "forever. What is the annual "
-               "percentage rate on the investment?";
+        return JoinText(
+            {PersonName(), "proposes to sell their farmland for", m_PVPerpText,
+             "and invest the proceeds in stocks.", PersonName(), "expects the investment to pay",
+             m_PerpPaymentText, "next", m_PeriodWord, "and an amount that grows at an annual",
+             m_GrowthText, "paid every", m_PeriodWord,
+             "subsequently forever. What is the annual percentage rate on the investment?"});
     case 4:
-        // This wording ends in a blank after the question mark.
-        return PersonName() + " has just retired and plans " "to consume " + m_PerpPaymentText +
-               " every " + m_PeriodWord + " starting one " + m_PeriodWord + " from today. "
-               "To adjust for inflation " + PersonName() + " would like "
-               "the amount to grow at an annual " + m_GrowthText + " every " + m_PeriodWord +
-               ". If " + PersonName() + " has " + m_PVPerpText + " in the retirement "
-               "account, what is the expected " "rate of return on the account? ";
+        return JoinText(
+            {PersonName(), "has just retired and plans to consume", m_PerpPaymentText, "every",
+             m_PeriodWord, "starting one", m_PeriodWord, "from today. To adjust for inflation",
+             PersonName(), "would like the amount to grow at an annual", m_GrowthText, "every",
+             m_PeriodWord, ". If", PersonName(), "has", m_PVPerpText,
+             "in the retirement account, what is the expected rate of return on the account?"});
     case 5:
-        return "Your investment advisor offers you the following "
-               "plan:  'Make a fixed single payment " "of " + m_PVPerpText + " today. "
-               "In return receive " + m_PerpPaymentText + " one " + m_PeriodWord +
-               " from now, and further payments " "that grow at an annual " + m_GrowthText +
-               " and are paid every " + m_PeriodWord + " forever.'  What is the expected "
-               "rate of return on the plan?";
+        return JoinText({"Your investment advisor offers you the following plan: 'Make a fixed "
+                         "single payment of",
+                         m_PVPerpText, "today. In return receive", m_PerpPaymentText, "one",
+                         m_PeriodWord, "from now, and further payments that grow at an annual",
+                         m_GrowthText, "and are paid every", m_PeriodWord,
+                         "forever.' What is the expected rate of return on the plan?"});
     default:
         return IncorrectProblemNumber();
     }

@@ -1,8 +1,11 @@
-// The question texts of the single-cash-flow sub-topics (1500-1506), five wordings each. A
-// problem read back from a file is worded again from its fields and must read exactly as when
-// it was made, so the sentences stay as first written, doubled blanks and misspellings included.
+// The question texts of the single-cash-flow sub-topics (1500-1506), five wordings each.
+// Each wording is a list of fragments that JoinText puts together (one blank between them, the
+// article before a figure or a name chosen from it). A stored problem holds no text: it is
+// worded again from its fields, with the same builders.
 
 #include "CDCF.h"
+
+#include "templates/QuestionText.h"
 
 namespace marovin {
 
@@ -10,22 +13,22 @@ namespace marovin {
 std::string CDCF::QuestionFutureValue1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "What is the future value of " + m_PVText + " invested at " + m_RateText +
-               " for " + m_YearsWords + "?";
+        return JoinText({"What is the future value of", m_PVText, "invested at", m_RateText, "for",
+                         m_YearsWords, "?"});
     case 2:
-        return "Calculate the future value of " + m_PVText + " invested at " + m_RateText +
-               " for " + m_YearsWords + ".";
+        return JoinText({"Calculate the future value of", m_PVText, "invested at", m_RateText,
+                         "for", m_YearsWords, "."});
     case 3:
-        return "Compute the future value of " + m_PVText + " if the appropriate rate is " +
-               m_RateText + " and you invest " "the money for " + m_YearsWords + ".";
+        return JoinText({"Compute the future value of", m_PVText, "if the appropriate rate is",
+                         m_RateText, "and you invest the money for", m_YearsWords, "."});
     case 4:
-        return "If the discount rate is " + m_RateText + ", find the future value of " +
-               m_PVText + " invested for " + m_YearsWords + ".";
+        return JoinText({"If the discount rate is", m_RateText, ", find the future value of",
+                         m_PVText, "invested for", m_YearsWords, "."});
     case 5:
-        return PersonName() + " plans to buy a " + m_Item + " and can afford " " to set aside " +
-               m_PVText + " toward the purchase today. " "If the annual interest rate is " +
-               m_RateText + ", how much can " + PersonName() + " spend in " + m_YearsWords +
-               " on the purchase?";
+        return JoinText({PersonName(), "plans to buy a", m_Item, "and can afford to set aside",
+                         m_PVText, "toward the purchase today. If the annual interest rate is",
+                         m_RateText, ", how much can", PersonName(), "spend in", m_YearsWords,
+                         "on the purchase?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -34,26 +37,25 @@ std::string CDCF::QuestionFutureValue1(std::int16_t probChoice) const {
 std::string CDCF::QuestionFutureValue2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "What is the future value of " + m_PVText + " invested at " + m_RateText +
-               " for " + m_YearsWords + " if interest is compounded " "every " + m_PeriodWord +
-               "?";
+        return JoinText({"What is the future value of", m_PVText, "invested at", m_RateText, "for",
+                         m_YearsWords, "if interest is compounded every", m_PeriodWord, "?"});
     case 2:
-        return "Calculate the future value of " + m_PVText + " invested at " + m_RateText +
-               " for " + m_YearsWords + " if the money is compounded " "every " + m_PeriodWord +
-               ".";
+        return JoinText({"Calculate the future value of", m_PVText, "invested at", m_RateText,
+                         "for", m_YearsWords, "if the money is compounded every", m_PeriodWord,
+                         "."});
     case 3:
-        return "Compute the future value of " + m_PVText + " if the appropriate rate is " +
-               m_RateText + " if interest is " "compounded every " + m_PeriodWord +
-               " and you invest the money for " + m_YearsWords + ".";
+        return JoinText({"Compute the future value of", m_PVText, "if the appropriate rate is",
+                         m_RateText, "if interest is compounded every", m_PeriodWord,
+                         "and you invest the money for", m_YearsWords, "."});
     case 4:
-        return "If the annual interest rate is " + m_RateText + " compounded every " +
-               m_PeriodWord + ", find the future value of " + m_PVText + " invested for " +
-               m_YearsWords + ".";
+        return JoinText({"If the annual interest rate is", m_RateText, "compounded every",
+                         m_PeriodWord, ", find the future value of", m_PVText, "invested for",
+                         m_YearsWords, "."});
     case 5:
-        return PersonName() + " plans to buy a " + m_Item + " and can afford " " to set aside " +
-               m_PVText + " toward the purchase today. " "If the annual interest rate is " +
-               m_RateText + " compounded every " + m_PeriodWord + ", how much can " +
-               PersonName() + " spend in " + m_YearsWords + " on the purchase?";
+        return JoinText({PersonName(), "plans to buy a", m_Item, "and can afford to set aside",
+                         m_PVText, "toward the purchase today. If the annual interest rate is",
+                         m_RateText, "compounded every", m_PeriodWord, ", how much can",
+                         PersonName(), "spend in", m_YearsWords, "on the purchase?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -62,22 +64,23 @@ std::string CDCF::QuestionFutureValue2(std::int16_t probChoice) const {
 std::string CDCF::QuestionPresentValue1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "If an investment at rate " + m_RateText + " pays you " + m_FVText + " after " +
-               m_YearsWords + ", " "what is its present value?";
+        return JoinText({"If an investment at rate", m_RateText, "pays you", m_FVText, "after",
+                         m_YearsWords, ", what is its present value?"});
     case 2:
-        return "Compute the present value of " + m_FVText + " received after " + m_YearsWords +
-               " if the appropriate rate is " + m_RateText + ".";
+        return JoinText({"Compute the present value of", m_FVText, "received after", m_YearsWords,
+                         "if the appropriate rate is", m_RateText, "."});
     case 3:
-        return "If the discount rate is " + m_RateText + ", find the present value of " +
-               m_FVText + " received after " + m_YearsWords + ".";
+        return JoinText({"If the discount rate is", m_RateText, ", find the present value of",
+                         m_FVText, "received after", m_YearsWords, "."});
     case 4:
-        return PersonName() + " plans to buy a " + m_Item + " for " + m_FVText + " after " +
-               m_YearsWords + ". If the annual interest " "rate is " + m_RateText +
-               ", how much money should " + PersonName() + " set aside " "today for the purchase?";
+        return JoinText({PersonName(), "plans to buy a", m_Item, "for", m_FVText, "after",
+                         m_YearsWords, ". If the annual interest rate is", m_RateText,
+                         ", how much money should", PersonName(),
+                         "set aside today for the purchase?"});
     case 5:
-        return PersonName() + " is to receive " + m_FVText + " from an inheritance in " +
-               m_YearsWords + ". If the " "appropriate discount rate is " + m_RateText +
-               ", what is the " "present value of the inheritance?";
+        return JoinText({PersonName(), "is to receive", m_FVText, "from an inheritance in",
+                         m_YearsWords, ". If the appropriate discount rate is", m_RateText,
+                         ", what is the present value of the inheritance?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -86,27 +89,27 @@ std::string CDCF::QuestionPresentValue1(std::int16_t probChoice) const {
 std::string CDCF::QuestionPresentValue2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "If an investment at an annual rate of " + m_RateText + " compounded every " +
-               m_PeriodWord + " pays you " + m_FVText + " after " + m_YearsWords +
-               ", what is its present value?";
+        return JoinText({"If an investment at an annual rate of", m_RateText, "compounded every",
+                         m_PeriodWord, "pays you", m_FVText, "after", m_YearsWords,
+                         ", what is its present value?"});
     case 2:
-        return "Compute the present value of " + m_FVText + " received after " + m_YearsWords +
-               " if the appropriate annual " "rate is " + m_RateText + " compounded every " +
-               m_PeriodWord + ".";
+        return JoinText({"Compute the present value of", m_FVText, "received after", m_YearsWords,
+                         "if the appropriate annual rate is", m_RateText, "compounded every",
+                         m_PeriodWord, "."});
     case 3:
-        return "If the annual discount rate is " + m_RateText + " compounded every " +
-               m_PeriodWord + ", find the present value of " + m_FVText + " received after " +
-               m_YearsWords + ".";
+        return JoinText({"If the annual discount rate is", m_RateText, "compounded every",
+                         m_PeriodWord, ", find the present value of", m_FVText, "received after",
+                         m_YearsWords, "."});
     case 4:
-        return PersonName() + " plans to buy a " + m_Item + " for " + m_FVText + " after " +
-               m_YearsWords + ". If the annual interest " "rate is " + m_RateText +
-               " compounded every " + m_PeriodWord + ", how much money should " + PersonName() +
-               " set aside " "today for the purchase?";
+        return JoinText({PersonName(), "plans to buy a", m_Item, "for", m_FVText, "after",
+                         m_YearsWords, ". If the annual interest rate is", m_RateText,
+                         "compounded every", m_PeriodWord, ", how much money should", PersonName(),
+                         "set aside today for the purchase?"});
     case 5:
-        return PersonName() + " is to receive " + m_FVText + " from an inheritance in " +
-               m_YearsWords + ". If the " "appropriate discount rate is " + m_RateText +
-               " compounded every " + m_PeriodWord + ", what is the "
-               "present value of the inheritance?";
+        return JoinText({PersonName(), "is to receive", m_FVText, "from an inheritance in",
+                         m_YearsWords, ". If the appropriate discount rate is", m_RateText,
+                         "compounded every", m_PeriodWord,
+                         ", what is the present value of the inheritance?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -115,21 +118,21 @@ std::string CDCF::QuestionPresentValue2(std::int16_t probChoice) const {
 std::string CDCF::QuestionDiscountRate(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "If the future value of " + m_PVText + " invested today is " + m_FVText + " in " +
-               m_YearsWords + ", what is the underlying interest rate?";
+        return JoinText({"If the future value of", m_PVText, "invested today is", m_FVText, "in",
+                         m_YearsWords, ", what is the underlying interest rate?"});
     case 2:
-        return "Calculate the underlying rate if " + m_PVText + " invested today yields " +
-               m_FVText + " after " + m_YearsWords + ".";
+        return JoinText({"Calculate the underlying rate if", m_PVText, "invested today yields",
+                         m_FVText, "after", m_YearsWords, "."});
     case 3:
-        return "Compute the underlying rate of return on an " "investment if " + m_PVText +
-               " invested today yields " + m_FVText + " in " + m_YearsWords + ".";
+        return JoinText({"Compute the underlying rate of return on an investment if", m_PVText,
+                         "invested today yields", m_FVText, "in", m_YearsWords, "."});
     case 4:
-        return "If the future value of " + m_PVText + " invested for " + m_YearsWords + " is " +
-               m_FVText + ", what is the underlying discount rate?";
+        return JoinText({"If the future value of", m_PVText, "invested for", m_YearsWords, "is",
+                         m_FVText, ", what is the underlying discount rate?"});
     case 5:
-        return PersonName() + " proposes to invest " + m_PVText + " today and expects to "
-               "accumulate " + m_FVText + " in " + m_YearsWords +
-               ". What is the underlying rate of " "return on the investment?";
+        return JoinText({PersonName(), "proposes to invest", m_PVText,
+                         "today and expects to accumulate", m_FVText, "in", m_YearsWords,
+                         ". What is the underlying rate of return on the investment?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -138,27 +141,28 @@ std::string CDCF::QuestionDiscountRate(std::int16_t probChoice) const {
 std::string CDCF::QuestionAPR(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "If the future value of " + m_PVText + " invested today is " + m_FVText + " in " +
-               m_YearsWords + ", what is the annual percentage rate "
-               "(APR), assuming the money is compounded " "every " + m_PeriodWord + "?";
+        return JoinText(
+            {"If the future value of", m_PVText, "invested today is", m_FVText, "in", m_YearsWords,
+             ", what is the annual percentage rate (APR), assuming the money is compounded every",
+             m_PeriodWord, "?"});
     case 2:
-        return "Calculate the annual percentage rate (APR) if " "an investment of " + m_PVText +
-               " compounded every " + m_PeriodWord + " yields " + m_FVText + " after " +
-               m_YearsWords + ".";
+        return JoinText({"Calculate the annual percentage rate (APR) if an investment of", m_PVText,
+                         "compounded every", m_PeriodWord, "yields", m_FVText, "after",
+                         m_YearsWords, "."});
     case 3:
-        return "Compute the annual percentage rate (APR) on an " "investment if " + m_PVText +
-               " invested today and compounded every " + m_PeriodWord + " yields " + m_FVText +
-               " in " + m_YearsWords + ".";
+        return JoinText({"Compute the annual percentage rate (APR) on an investment if", m_PVText,
+                         "invested today and compounded every", m_PeriodWord, "yields", m_FVText,
+                         "in", m_YearsWords, "."});
     case 4:
-        return "If the future value of " + m_PVText + " invested for " + m_YearsWords +
-               " and compounded every " + m_PeriodWord + " is " + m_FVText +
-               ", what is the underlying annual " "percentage rate (APR)?";
+        return JoinText({"If the future value of", m_PVText, "invested for", m_YearsWords,
+                         "and compounded every", m_PeriodWord, "is", m_FVText,
+                         ", what is the underlying annual percentage rate (APR)?"});
     case 5:
-        return PersonName() + " proposes to invest " + m_PVText + " today and expects to "
-               "accumulate " + m_FVText + " in " + m_YearsWords +
-               ". What is the underlying annual " "percentage rate (APR) on the "
-               "investment, assuming the investment " "is compounded every " + m_PeriodWord +
-               "?";
+        return JoinText({PersonName(), "proposes to invest", m_PVText,
+                         "today and expects to accumulate", m_FVText, "in", m_YearsWords,
+                         ". What is the underlying annual percentage rate (APR) on the investment, "
+                         "assuming the investment is compounded every",
+                         m_PeriodWord, "?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -167,27 +171,28 @@ std::string CDCF::QuestionAPR(std::int16_t probChoice) const {
 std::string CDCF::QuestionEAR(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return "If the future value of " + m_PVText + " invested today is " + m_FVText + " in " +
-               m_YearsWords + ", what is the equivalent annual rate "
-               "(EAR), assuming the money is compounded " "every " + m_PeriodWord + "?";
+        return JoinText(
+            {"If the future value of", m_PVText, "invested today is", m_FVText, "in", m_YearsWords,
+             ", what is the equivalent annual rate (EAR), assuming the money is compounded every",
+             m_PeriodWord, "?"});
     case 2:
-        return "Calculate the equivalent annual rate (EAR) if " "an investment of " + m_PVText +
-               " compounded every " + m_PeriodWord + " yields " + m_FVText + " after " +
-               m_YearsWords + ".";
+        return JoinText({"Calculate the equivalent annual rate (EAR) if an investment of", m_PVText,
+                         "compounded every", m_PeriodWord, "yields", m_FVText, "after",
+                         m_YearsWords, "."});
     case 3:
-        return "Compute the equivalent annual rate (EAR) on an " "investement if " + m_PVText +
-               " invested today and compounded every " + m_PeriodWord + " yields " + m_FVText +
-               " in " + m_YearsWords + ".";
+        return JoinText({"Compute the equivalent annual rate (EAR) on an investment if", m_PVText,
+                         "invested today and compounded every", m_PeriodWord, "yields", m_FVText,
+                         "in", m_YearsWords, "."});
     case 4:
-        return "If the future value of " + m_PVText + " invested for " + m_YearsWords +
-               " and compounded every " + m_PeriodWord + " is " + m_FVText +
-               ", what is the underlying equivalent " "annual rate (EAR)?";
+        return JoinText({"If the future value of", m_PVText, "invested for", m_YearsWords,
+                         "and compounded every", m_PeriodWord, "is", m_FVText,
+                         ", what is the underlying equivalent annual rate (EAR)?"});
     case 5:
-        return PersonName() + " proposes to invest " + m_PVText + " today and expects to "
-               "accumulate " + m_FVText + " in " + m_YearsWords +
-               ". What is the underlying equivalent " "annual rate (EAR) on the "
-               "investment, assuming the investment " "is compounded every " + m_PeriodWord +
-               "?";
+        return JoinText({PersonName(), "proposes to invest", m_PVText,
+                         "today and expects to accumulate", m_FVText, "in", m_YearsWords,
+                         ". What is the underlying equivalent annual rate (EAR) on the investment, "
+                         "assuming the investment is compounded every",
+                         m_PeriodWord, "?"});
     default:
         return IncorrectProblemNumber();
     }

@@ -9,6 +9,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/TestableCBV.h"
+#include "templates/TextbookBond.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,21 +222,8 @@ std::map<std::string, double> Solve(std::int16_t id, const std::vector<double>& 
 
 // --- Figures worked independently -----------------------------------------------------------
 
-// Every cash flow discounted half-year by half-year: `periods` coupons, the face with the last.
-double Value(int periods, double yieldPercent, double coupon, double face) {
-    const double j = yieldPercent / 200.0;
-    double value = 0.0;
-    double discount = 1.0;
-    for (int t = 1; t <= periods; ++t) {
-        discount /= 1.0 + j;
-        value += coupon * discount;
-    }
-    return value + face * discount;
-}
-
-double Cents(double amount) {
-    return std::floor(amount * 100.0 + 0.5) / 100.0;
-}
+using test::Cents;
+using test::Value;
 
 // The annual yield, in percent to the hundredth, at which the cash flows are worth the price:
 // the value falls as the yield rises, so halving the bracket finds it.
@@ -458,14 +446,17 @@ TEST_F(BondSolver, WorkedFigures) {
          {10, 10, 1000},
          {{"ZCMV", 1000 / std::pow(1.05, 20)}},
          1e-3},
-        // At par on the next coupon date, 90 days (half a half-year) away.
-        {"between coupons", 1003, {50, 10, 10, 90, 1000}, {{"CleanPrice", 975.90}}, 1e-4},
+        // Ten years and 90 days of 10% coupons at 10%: on the next coupon date, half a
+        // half-year away, the bond is worth that coupon and a par bond, 1050; brought back over
+        // the half of a half-year that is left, 1050 / 1.05^0.5 = 1024.70 is the full price, and
+        // less the 25.00 accrued since the last coupon, 999.70 the quoted one.
+        {"between coupons", 1003, {50, 10, 10, 90, 1000}, {{"CleanPrice", 999.70}}, 1e-4},
         {"one day since the coupon", 1004, {45, 179}, {{"AccrInt", 0.25}}, 1e-5},
         {"one day of a 46.85 coupon", 1004, {46.85, 179}, {{"AccrInt", 0.26}}, 1e-5},
         {"full price",
          1005,
          {50, 10, 10, 90, 1000},
-         {{"CleanPrice", 975.90}, {"AccrInt", 25.0}, {"FullPrice", 1000.90}},
+         {{"CleanPrice", 999.70}, {"AccrInt", 25.0}, {"FullPrice", 1024.70}},
          1e-4},
         {"the coupon of the textbook bond",
          1006,
@@ -527,12 +518,12 @@ TEST_F(BondSolver, WorkedFigures) {
          {950, 50, 10, 10, 0},
          {{"PercentPriceSmallChange", (at10 - 950) * 100 / 950}},
          1e-4},
-        // The face on the duration worksheets is the student's.
+        // The face on the duration worksheets is the student's, and a 10% coupon on a face of
+        // 2000 is 100 a half-year: the bond is at par again.
         {"a face of 2000",
          1202,
          {10, 10, 10, 2000},
-         {{"MarkVal", Cents(Value(20, 10, 50, 2000))},
-          {"MacaulayDuration", MacaulayInCents(20, 10, 50, 2000, Cents(Value(20, 10, 50, 2000)))}},
+         {{"MarkVal", 2000.0}, {"MacaulayDuration", MacaulayInCents(20, 10, 100, 2000, 2000)}},
          1e-4},
         {"10 bp either side of par",
          1210,
@@ -579,9 +570,10 @@ TEST_F(BondSolver, PriceChangesFollowTheDirectionOfTheYield) {
     }
     for (const int change : {-10, -1, 1, 10}) {
         SCOPED_TRACE(change);
-        EXPECT_GT(Solve(1201, {1000, 50, 10, 10, double(change)}).at("PercentPriceSmallChange"),
+        // Repriced or by duration, a price moves against its yield.
+        EXPECT_LT(Solve(1201, {1000, 50, 10, 10, double(change)}).at("PercentPriceSmallChange") *
+                      change,
                   0.0);
-        // By duration, a price moves against its yield.
         EXPECT_LT(Solve(1205, {10, 10, 10, double(change)}).at("PerPriceModDurSmallChange") *
                       change,
                   0.0);
@@ -593,12 +585,13 @@ TEST_F(BondSolver, PriceChangesFollowTheDirectionOfTheYield) {
     EXPECT_EQ(Solve(1206, {10, 10, 10, 0}).at("PriceModDurationSmallChange"), 0.0);
     EXPECT_EQ(Solve(1209, {10, 10, 10, 0}).at("PercentPriceLargeChange"), 0.0);
 
-    // With convexity, a rise and a fall of the same size differ only in the duration term.
+    // With convexity, a rise and a fall of the same size differ only in the duration term. Both
+    // measures are in half-years and take the change of the half-year yield.
     for (const int change : {10, 100, 400}) {
         SCOPED_TRACE(change);
         const auto rise = Solve(1209, {9.5, 11, 20, double(change)});
         const auto fall = Solve(1209, {9.5, 11, 20, double(-change)});
-        const double x = change / 10000.0;
+        const double x = change / 20000.0;
         EXPECT_NEAR(rise.at("PercentPriceLargeChange") + fall.at("PercentPriceLargeChange"),
                     x * x * rise.at("Convexity") * 100, 1e-4);
         EXPECT_NEAR(fall.at("PercentPriceLargeChange") - rise.at("PercentPriceLargeChange"),
@@ -607,8 +600,9 @@ TEST_F(BondSolver, PriceChangesFollowTheDirectionOfTheYield) {
 }
 
 TEST_F(BondSolver, OnlyTheDurationAndConvexityWorksheetsTakeTheFaceFromTheStudent) {
+    // A 9.5% coupon is 47.50 a half-year on 1000 and 118.75 on 2500.
     const double face1000 = Cents(Value(40, 11, 47.5, 1000));
-    const double face2500 = Cents(Value(40, 11, 47.5, 2500));
+    const double face2500 = Cents(Value(40, 11, 118.75, 2500));
     for (const Sheet& s : kSheets) {
         if (s.id < 1202) {
             continue;
@@ -618,8 +612,46 @@ TEST_F(BondSolver, OnlyTheDurationAndConvexityWorksheetsTakeTheFaceFromTheStuden
         EXPECT_EQ(faceOnSheet,
                   s.id == 1202 || s.id == 1203 || s.id == 1204 || s.id == 1207 || s.id == 1208);
         const double last = faceOnSheet ? 2500 : 5; // the face, or a change of 5 basis points
+        // A single holds a price above 2048 to within an eighth of a thousandth.
         EXPECT_NEAR(Solve(s.id, {9.5, 11, 20, last}).at("MarkVal"),
-                    faceOnSheet ? face2500 : face1000, 1e-4);
+                    faceOnSheet ? face2500 : face1000, 2e-4);
+    }
+}
+
+// The coupon of an edited face is the coupon rate's share of it, R x F / 200: the price scales
+// with the face, and the durations and convexities, which weigh the cash flows against the
+// price, stay what they are at a face of 1000.
+TEST_F(BondSolver, AnEditedFaceCarriesItsOwnCoupon) {
+    struct Face {
+        double face;
+        double coupon; // 9.5% a year on the face, a half-year's worth
+    };
+    const std::map<std::string, double> atThousand = [] {
+        std::map<std::string, double> results;
+        for (const std::int16_t id : {1202, 1203, 1204, 1207, 1208}) {
+            for (const auto& [name, value] : Solve(id, {9.5, 11, 20, 1000})) {
+                results[name] = value;
+            }
+        }
+        return results;
+    }();
+    for (const Face& f :
+         {Face{500, 23.75}, Face{2000, 95}, Face{2500, 118.75}, Face{5000, 237.5}}) {
+        for (const std::int16_t id : {1202, 1203, 1204, 1207, 1208}) {
+            SCOPED_TRACE(testing::Message() << id << ", a face of " << f.face);
+            const std::map<std::string, double> results = Solve(id, {9.5, 11, 20, f.face});
+            for (const auto& [name, value] : results) {
+                SCOPED_TRACE(name);
+                if (name == "MarkVal") {
+                    // A single holds a price of a few thousand to within a thousandth.
+                    EXPECT_NEAR(value, Cents(Value(40, 11, f.coupon, f.face)), 1e-3);
+                } else {
+                    // Worked from a price rounded to the cent of a larger or smaller bond, a
+                    // result to the hundredth may part from the 1000 bond's by one hundredth.
+                    EXPECT_NEAR(value, atThousand.at(name), 0.0101);
+                }
+            }
+        }
     }
 }
 
@@ -678,13 +710,13 @@ TEST_F(BondSolver, LaterStepsWorkWithTheFiguresTheWindowHolds) {
          {9.5, 11, 20, 7},
          "PriceModDurationSmallChange",
          [](const WholeUnitsWindow& w) {
-             return -w.reported.at("ModifiedDuration") * w.Held("MarkVal") * 7 / 10000;
+             return -w.reported.at("ModifiedDuration") * w.Held("MarkVal") * 7 / 20000;
          }},
         {1209,
          {9.5, 11, 20, -150},
          "PercentPriceLargeChange",
          [](const WholeUnitsWindow& w) {
-             const double x = -0.015;
+             const double x = -0.0075; // 150 bp a year, half of it a half-year
              return (x * x * w.Held("Convexity") / 2 - x * w.Held("ModifiedDuration")) * 100;
          }},
         {1210,

@@ -6,6 +6,7 @@
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
 #include "templates/TestableCBV.h"
+#include "templates/TextbookBond.h"
 
 #include <algorithm>
 #include <array>
@@ -28,21 +29,10 @@ using test::TestableCBV;
 // precision, in which the half-year rate is held and the rounding to cents is worked.
 constexpr double kHalfCent = 0.005 + 3e-4;
 
-// Every cash flow discounted half-year by half-year at `j` per half-year: `periods` coupons and
-// the face with the last of them.
-double ValueAt(int periods, double j, double coupon, double face) {
-    double value = 0.0;
-    double discount = 1.0;
-    for (int t = 1; t <= periods; ++t) {
-        discount /= 1.0 + j;
-        value += coupon * discount;
-    }
-    return value + face * discount;
-}
-
-double Value(int periods, double yieldPercent, double coupon, double face) {
-    return ValueAt(periods, yieldPercent / 200.0, coupon, face);
-}
+using test::CleanPrice;
+using test::FullPrice;
+using test::Value;
+using test::ValueAt;
 
 // Coupons reinvested as they come, plus what the bond is worth at the end, against the price:
 // the half-year rate that grows one into the other, doubled.
@@ -111,10 +101,10 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
     EXPECT_EQ(t.m_DaysSinceCoupon, since);
     EXPECT_NEAR(t.m_AccruedInterest, c * since / 180.0, kHalfCent);
     EXPECT_NEAR(t.m_PeriodFraction, t.m_DaysToNextCoupon / 180.0, 1e-7);
-    const double clean =
-        Value(periods - 1, y, c, f) / std::pow(1.0 + j, t.m_DaysToNextCoupon / 180.0);
-    EXPECT_NEAR(t.m_CleanPrice, clean, kHalfCent);
+    EXPECT_NEAR(t.m_CleanPrice, CleanPrice(n, y, c, f, t.m_DaysToNextCoupon), kHalfCent);
     EXPECT_NEAR(t.m_FullPrice, t.m_CleanPrice + t.m_AccruedInterest, 1e-3);
+    // The two roundings to cents may put the sum a cent off the full price rounded once.
+    EXPECT_NEAR(t.m_FullPrice, FullPrice(n, y, c, f, t.m_DaysToNextCoupon), 0.0105);
 
     const int horizon = 2 * t.m_HorizonYears;
     EXPECT_NEAR(t.m_SalePrice, Value(periods - horizon, t.m_HorizonYield, c, f), kHalfCent);
@@ -135,15 +125,17 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
     EXPECT_GE(t.m_PriceValueBasisPoint, 0.0f);
     EXPECT_NEAR(t.m_PriceValueBasisPoint, std::abs(Value(periods, y + 0.01 * direction, c, f) - p),
                 1e-3);
-    EXPECT_GE(t.m_PercentPriceChange, 0.0f);
+    // A price moves against its yield.
+    EXPECT_LT(t.m_PercentPriceChange * static_cast<float>(direction), 0.0f);
     EXPECT_NEAR(t.m_PercentPriceChange,
-                std::abs(Value(periods, y + t.m_SignedSmallChangeBP / 100.0, c, f) - p) * 100.0 / p,
-                1e-4);
+                (Value(periods, y + t.m_SignedSmallChangeBP / 100.0, c, f) - p) * 100.0 / p, 1e-4);
 
     EXPECT_NEAR(t.m_MacaulayDuration, MacaulayAt(periods, j, c, f, p), kHalfCent);
     EXPECT_NEAR(t.m_ModifiedDuration, t.m_MacaulayDuration / (1.0 + j), kHalfCent);
     EXPECT_NEAR(t.m_AnnualDuration, t.m_MacaulayDuration / 2.0, 1e-5);
-    const double small = t.m_SignedSmallChangeBP / 10000.0;
+    // The durations are in half-years and take the change of the half-year yield, half the
+    // change of the annual one.
+    const double small = t.m_SignedSmallChangeBP / 10000.0 / 2.0;
     EXPECT_NEAR(t.m_PercentChangeByDuration, -t.m_ModifiedDuration * small * 100.0, 1e-5);
     EXPECT_NEAR(t.m_DollarChangeByDuration, -t.m_ModifiedDuration * small * p, 1e-3);
     // A price moves against its yield.
@@ -152,7 +144,7 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
 
     EXPECT_NEAR(t.m_Convexity, ConvexityAt(periods, j, c, f, p), 0.01);
     EXPECT_NEAR(t.m_AnnualConvexity, t.m_Convexity / 4.0, 1e-4);
-    const double large = t.m_LargeChangeBP / 10000.0;
+    const double large = t.m_LargeChangeBP / 10000.0 / 2.0;
     EXPECT_NEAR(t.m_PercentChangeDurConv,
                 (large * large * t.m_Convexity / 2.0 - large * t.m_ModifiedDuration) * 100.0, 1e-4);
 
@@ -160,15 +152,16 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
     EXPECT_NEAR(t.m_PriceYieldDown, Value(periods, y - s / 100.0, c, f), kHalfCent);
     EXPECT_NEAR(t.m_PriceYieldUp, Value(periods, y + s / 100.0, c, f), kHalfCent);
     // From prices in cents either side, the duration in years comes within the rounding of
-    // the modified duration.
-    EXPECT_NEAR(t.m_ApproxDuration,
-                (t.m_PriceYieldDown - t.m_PriceYieldUp) / (2.0 * p * s / 10000.0), 1e-3);
+    // the modified duration; both estimates are worked from the whole cents the student reads.
+    const long down = WholeCents(t.m_PriceYieldDown);
+    const long up = WholeCents(t.m_PriceYieldUp);
+    const long at = WholeCents(t.m_BondPrice);
+    EXPECT_NEAR(t.m_ApproxDuration, (down - up) / (2.0 * at * s / 10000.0), 1e-4);
     EXPECT_NEAR(t.m_ApproxDuration, t.m_ModifiedDuration / 2.0, 0.05);
-    const double bend =
-        static_cast<double>(t.m_PriceYieldDown) + t.m_PriceYieldUp - 2.0 * t.m_BondPrice;
-    EXPECT_NEAR(t.m_ApproxConvexity, bend / std::pow(s / 10000.0, 2) / p,
-                std::abs(t.m_ApproxConvexity) * 1e-5);
-    EXPECT_NE(CInt(t.m_ApproxConvexity), 0) << t.m_ApproxConvexity;
+    const double bend = static_cast<double>(down + up - 2 * at);
+    EXPECT_NEAR(t.m_ApproxConvexity, bend / std::pow(s / 10000.0, 2) / at,
+                std::abs(t.m_ApproxConvexity) * 1e-6);
+    EXPECT_GT(t.m_ApproxConvexity, 0.5f);
 }
 
 // --- Calculation procedures -----------------------------------------------------------------
@@ -199,14 +192,16 @@ TEST_F(BondProcedures, HandFigures) {
         {"13.00 half-years at 10.00%", CBV::CalcModifiedDuration(13.0f, 10.0f), 12.38, 1e-5},
         {"13.00 half-years in years", CBV::CalcAnnualDuration(13.0f), 6.5, 0.0},
         {"convexity in years", CBV::CalcAnnualConvexity(150.0f), 37.5, 0.0},
-        {"a 5 bp fall by duration", CBV::CalcPercentChangeByDuration(12.38f, -5), 0.619, 1e-6},
-        {"a 5 bp rise by duration", CBV::CalcPercentChangeByDuration(12.38f, 5), -0.619, 1e-6},
-        {"a 5 bp fall in dollars", CBV::CalcDollarChangeByDuration(12.38f, 950.0f, -5), 5.8805,
+        // A modified duration of 12.38 half-years against 2.5 bp a half-year: 12.38 x 0.00025.
+        {"a 5 bp fall by duration", CBV::CalcPercentChangeByDuration(12.38f, -5), 0.3095, 1e-6},
+        {"a 5 bp rise by duration", CBV::CalcPercentChangeByDuration(12.38f, 5), -0.3095, 1e-6},
+        {"a 5 bp fall in dollars", CBV::CalcDollarChangeByDuration(12.38f, 950.0f, -5), 2.94025,
          1e-5},
-        // 100 bp: 0.0001 x 150 / 2 = 0.0075 against 0.01 x 12.38 = 0.1238.
-        {"100 bp down with convexity", CBV::CalcPercentChangeDurConv(12.38f, -100, 150.0f), 13.13,
+        // 100 bp a year is 0.005 a half-year: 0.005^2 x 150 / 2 = 0.001875 against
+        // 0.005 x 12.38 = 0.0619.
+        {"100 bp down with convexity", CBV::CalcPercentChangeDurConv(12.38f, -100, 150.0f), 6.3775,
          1e-5},
-        {"100 bp up with convexity", CBV::CalcPercentChangeDurConv(12.38f, 100, 150.0f), -11.63,
+        {"100 bp up with convexity", CBV::CalcPercentChangeDurConv(12.38f, 100, 150.0f), -6.0025,
          1e-5},
         {"duration from 1010 and 990 over 10 bp", CBV::CalcApproxDuration(1010, 990, 1000, 10),
          10.0, 1e-5},
@@ -257,8 +252,7 @@ TEST_F(BondProcedures, PricesAndReturnsAgreeWithTheCashFlows) {
 
         const float w = CBV::CalcPeriodFraction(75);
         EXPECT_NEAR(CBV::CalcCleanPrice(b.years, b.yield, c, 1000, w),
-                    Value(periods - 1, b.yield, c, 1000) / std::pow(1.0 + j, 75.0 / 180.0),
-                    kHalfCent);
+                    CleanPrice(static_cast<int>(b.years), b.yield, c, 1000, 75), kHalfCent);
         const int remaining = periods - static_cast<int>(2 * b.horizonYears);
         const float sale = CBV::CalcSalePrice(b.years, c, 1000, b.horizonYears, b.horizonYield);
         EXPECT_NEAR(sale, Value(remaining, b.horizonYield, c, 1000), kHalfCent);
@@ -277,9 +271,8 @@ TEST_F(BondProcedures, PricesAndReturnsAgreeWithTheCashFlows) {
                         1e-3);
             const float change = static_cast<float>(4 * direction);
             const float percent = CBV::CalcPercentPriceChange(b.yield, change, c, b.years, p, 1000);
-            EXPECT_GE(percent, 0.0f);
-            EXPECT_NEAR(percent,
-                        std::abs(Value(periods, b.yield + change / 100.0, c, 1000) - p) * 100 / p,
+            EXPECT_LT(percent * static_cast<float>(direction), 0.0f);
+            EXPECT_NEAR(percent, (Value(periods, b.yield + change / 100.0, c, 1000) - p) * 100 / p,
                         1e-4);
         }
 
@@ -537,9 +530,10 @@ TEST_F(BondDraw, SeededBondsStayOnTheirLatticesAndFollowFromTheirInputs) {
         EXPECT_TRUE(t.m_CorpIdx >= 0 && t.m_CorpIdx < 141);
         ExpectResultsFollowFromInputs(t);
     }
-    // Bonds are drawn again now and then, but only in a few percent of the problems.
+    // Bonds are drawn again now and then: where the cents of a small change outweigh the bend
+    // and the convexity read from them is not positive, about one bond in eight.
     EXPECT_GT(bonds, kProblems);
-    EXPECT_LT(bonds, kProblems + kProblems / 10);
+    EXPECT_LT(bonds, kProblems + kProblems / 5);
 }
 
 // --- The class ------------------------------------------------------------------------------

@@ -130,7 +130,7 @@ TEST_F(BondDisplayTexts, EveryTextOfAFallingYieldBond) {
         {"PercentChangeDurConv", t.m_PercentChangeDurConvText, "19.32%"},
         {"PriceYieldDown", t.m_PriceYieldDownText, "$1,027.14"},
         {"PriceYieldUp", t.m_PriceYieldUpText, "$1,022.02"},
-        {"ApproxDuration", t.m_ApproxDurationText, "12.96 half-yrs"},
+        {"ApproxDuration", t.m_ApproxDurationText, "12.96 years"},
         {"ApproxConvexity", t.m_ApproxConvexityText, "245.10"},
     };
     EXPECT_EQ(std::size(cases), 47u);
@@ -157,7 +157,7 @@ TEST_F(BondDisplayTexts, ARiseKeepsItsSignOnlyWhereTheTextIsANumber) {
     EXPECT_EQ(t.m_DirectionWordText, "increases");
     EXPECT_EQ(t.m_PercentPriceChangeText, "-2.046%");
     EXPECT_EQ(t.m_PercentChangeByDurationText, "-0.500%");
-    EXPECT_EQ(t.m_DollarChangeByDurationText, "$-19.02");
+    EXPECT_EQ(t.m_DollarChangeByDurationText, "-$19.02");
 }
 
 // --- Wordings -------------------------------------------------------------------------------
@@ -206,38 +206,38 @@ TEST_F(BondValuationWordings, TheFixtureBondReadsAsItsPlaceholders) {
 
 TEST_F(BondValuationWordings, FirstWordingsReadExactlyAsQuoted) {
     const std::pair<std::int16_t, const char*> quoted[] = {
-        {1000, "A $1000 par value bond will mature in <YearsToMaturityText> years.  This bond "
-               "pays a semi-annual coupon of <CouponPaymentText>.  If the investors require an "
+        {1000, "A $1000 par value bond will mature in <YearsToMaturityText> years. This bond "
+               "pays a semi-annual coupon of <CouponPaymentText>. If the investors require an "
                "annual return of <MarketYieldText> from bonds of similar quality, what is the "
                "market value of the bond?"},
-        {1001, "A $1000 par value bond will mature in <YearsToMaturityText> years.  This bond "
-               "pays a semi-annual  coupon of <CouponPaymentText>.  If the investors require an "
+        {1001, "A $1000 par value bond will mature in <YearsToMaturityText> years. This bond "
+               "pays a semi-annual coupon of <CouponPaymentText>. If the investors require an "
                "annual return of <MarketYieldText> from bonds of similar quality, what is the "
                "market value of the bond in % Price Quote?"},
         {1002, "The <country> government has just issued a <YearsToMaturityText>-year treasury "
-               "note with a maturity value of $1000.  The required return on this bond is "
-               "<MarketYieldText>.  What price is this bond selling at?"},
+               "note with a maturity value of $1000. The required return on this bond is "
+               "<MarketYieldText>. What price is this bond selling at?"},
         {1003, "An investor purchases a bond that matures in <YearsToMaturityText> years and "
-               "<DaysToNextCouponText> days.  The bond pays a <CouponPaymentText> coupon and has "
-               "a face value of $1000.  Similar issues have a required return of "
-               "<MarketYieldText>.  What is the bond's price?"},
+               "<DaysToNextCouponText> days. The bond pays a <CouponPaymentText> coupon and has "
+               "a face value of $1000. Similar issues have a required return of "
+               "<MarketYieldText>. What is the bond's price?"},
         {1004, "An investor purchases a municipal bond that matures in <YearsToMaturityText> "
-               "years and <DaysToNextCouponText> days.  The bond pays a <CouponPaymentText> "
-               "coupon and has a face value of $1000.  What is the accrued interest of this "
+               "years and <DaysToNextCouponText> days. The bond pays a <CouponPaymentText> "
+               "coupon and has a face value of $1000. What is the accrued interest of this "
                "bond?"},
         {1005, "An investor purchases a municipal bond that matures in <YearsToMaturityText> "
-               "years and <DaysToNextCouponText> days.  The bond pays a <CouponPaymentText> "
-               "coupon and has a face value of $1000.  Similar issues have a required return of "
-               "<MarketYieldText>.  What is the full price of this bond?"},
+               "years and <DaysToNextCouponText> days. The bond pays a <CouponPaymentText> "
+               "coupon and has a face value of $1000. Similar issues have a required return of "
+               "<MarketYieldText>. What is the full price of this bond?"},
         {1006, "<Name>, your broker, calls you with the following information on a $1000 par "
                "value bond with <YearsToMaturityText> years to maturity - market price: "
-               "<BondPriceText>, yield to maturity (YTM): <MarketYieldText>.  <Name> does not "
-               "remember the bond's semi-annual  coupon payment.  What semi-annual  coupon is "
-               "reasonable if the bond is  selling at its intrinsic (present) value?"},
+               "<BondPriceText>, yield to maturity (YTM): <MarketYieldText>. <Name> does not "
+               "remember the bond's semi-annual coupon payment. What semi-annual coupon is "
+               "reasonable if the bond is selling at its intrinsic (present) value?"},
         {1007, "<Name>, your broker, calls you with the following information on a $1000 par "
                "value bond with <YearsToMaturityText> years to maturity - market price: "
-               "<BondPriceText>, yield to maturity (YTM): <MarketYieldText>.  <Name> does not "
-               "remember the bond's semi-annual  coupon payment or coupon rate.  What annual "
+               "<BondPriceText>, yield to maturity (YTM): <MarketYieldText>. <Name> does not "
+               "remember the bond's semi-annual coupon payment or coupon rate. What annual "
                "coupon rate is reasonable if the bond is selling at its intrinsic (present) "
                "value?"},
     };
@@ -273,7 +273,7 @@ constexpr FurtherWording kFurther[] = {
      "What is the value of a <YearsToMaturityText>-year, $1000 par value, zero-coupon bond if "
      "interest rates are <MarketYieldText>?"},
     {1002, 3, "<YearsToMaturityText><MarketYieldText>",
-     "What is the price of a <YearsToMaturityText> year Treasury Bill  with a face value of "
+     "What is the price of a <YearsToMaturityText> year Treasury Bill with a face value of "
      "$1000 and a required return of <MarketYieldText>?"},
     {1002, 4, "<YearsToMaturityText><MarketYieldText>",
      "What is the value of a <YearsToMaturityText> year, $1000 par value bond if the interest "
@@ -296,12 +296,12 @@ constexpr FurtherWording kFurther[] = {
     {1003, 5,
      "<Corp><CouponPaymentText><YearsToMaturityText><DaysToNextCouponText><MarketYieldText>"
      "<Name>",
-     "How much should <Name> pay for the bond?"},
+     "What quoted (clean) price should <Name> pay for the bond?"},
     {1004, 2, "<CouponPaymentText><Corp><YearsToMaturityText><DaysToNextCouponText>",
      "What is the accrued interest of a <CouponPaymentText> <Corp> coupon bond maturing in "
      "<YearsToMaturityText> years and <DaysToNextCouponText> days?"},
     {1004, 3, "<CouponPaymentText><YearsToMaturityText><DaysToNextCouponText>",
-     "The bond pays a <CouponPaymentText> coupon has a face value of $1000 and matures in "
+     "The bond pays a <CouponPaymentText> coupon, has a face value of $1000 and matures in "
      "<YearsToMaturityText> years and <DaysToNextCouponText> days."},
     {1004, 4, "<Corp><CouponPaymentText><YearsToMaturityText><DaysToNextCouponText>",
      "What is the accrued interest of the <Corp> bond?"},
@@ -329,23 +329,23 @@ constexpr FurtherWording kFurther[] = {
     {1006, 2, "<Corp><YearsToMaturityText><BondPriceText><MarketYieldText>",
      "Find the coupon payment."},
     {1006, 3, "<YearsToMaturityText><BondPriceText><MarketYieldText>",
-     "Find the semi-annual  coupon payment on the bonds."},
+     "Find the semi-annual coupon payment on the bonds."},
     {1006, 4, "<YearsToMaturityText><BondPriceText><MarketYieldText>",
      "Assume investors require a return of <MarketYieldText> on the bond."},
     {1006, 5, "<Corp><BondPriceText><MarketYieldText><YearsToMaturityText>",
-     "Assuming that the face value is $1000 and the bonds pay a semi-annual  coupon, what is the "
+     "Assuming that the face value is $1000 and the bonds pay a semi-annual coupon, what is the "
      "coupon payment?"},
     {1007, 2, "<Corp><YearsToMaturityText><BondPriceText><MarketYieldText>",
      "Find the annual coupon rate."},
     {1007, 3, "<YearsToMaturityText><BondPriceText><MarketYieldText>",
-     "If the bond pays semi-annual  coupon payments, what is the annual coupon rate on the "
+     "If the bond pays semi-annual coupon payments, what is the annual coupon rate on the "
      "bonds?"},
     {1007, 4, "<YearsToMaturityText><BondPriceText><MarketYieldText>",
      "What is the coupon rate for a $1000 par value bond with semi-annual coupon, "
      "<YearsToMaturityText> years to maturity that sells for <BondPriceText> if investors "
      "require a return of <MarketYieldText> on the bond?"},
     {1007, 5, "<Corp><BondPriceText><MarketYieldText><YearsToMaturityText>",
-     "Assuming that the face value is $1000 and the bonds pay a  semi-annual coupon, what is the "
+     "Assuming that the face value is $1000 and the bonds pay a semi-annual coupon, what is the "
      "annual coupon rate?"},
 };
 
@@ -356,9 +356,8 @@ TEST_F(BondValuationWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithThei
         const std::string text = Question(w.id, w.wording);
         // Nothing beyond the listed texts: in particular no price where the price is asked.
         ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
-        // The price of 1006 wording 4 is followed by a single blank, as first written.
-        const bool singleBreak = w.id == 1006 && w.wording == 4;
-        EXPECT_EQ(SentenceBreaks(text, 1), singleBreak ? 1 : 0) << text;
+        EXPECT_EQ(SentenceBreaks(text, 2), 0) << "one blank between sentences: " << text;
+        EXPECT_GE(SentenceBreaks(text, 1), 1) << text;
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }

@@ -169,8 +169,8 @@ constexpr QuotedWording kQuoted[] = {
      "the % price change of a basis point?"},
     {1202, 1,
      "What is the duration of a bond that pays a <CouponRateText> semi-annual coupon for "
-     "<YearsToMaturityText> years and is priced at <BondPriceText>. Assume investors require a "
-     "return of <MarketYieldText> on the debt."},
+     "<YearsToMaturityText> years and is priced at <BondPriceText> if investors require a "
+     "return of <MarketYieldText> on the debt?"},
     {1203, 7,
      "<Corp> has issued a <YearsToMaturityText>-year semi-annual bond with a coupon rate of "
      "<CouponRateText>. Similar bonds issued by other companies earn a <MarketYieldText> rate of "
@@ -182,33 +182,36 @@ constexpr QuotedWording kQuoted[] = {
      "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
      "annualized duration of this bond?"},
     {1207, 7,
-     "<Corp> has issued a <YearsToMaturityText> year semi-annual bond with a coupon rate of "
-     "<CouponRateText>. Similar debt issued by other companies earn a rate of return of "
+     "<Corp> has issued a <YearsToMaturityText>-year semi-annual bond with a coupon rate of "
+     "<CouponRateText>. Similar debt issued by other companies earns a rate of return of "
      "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
      "convexity of this bond?"},
     {1208, 1,
      "What is the annualized convexity of a bond that pays a <CouponRateText> semi-annual coupon "
-     "for <YearsToMaturityText> years and is priced at <BondPriceText>. Assume investors require "
-     "a return of <MarketYieldText> on the bond."},
+     "for <YearsToMaturityText> years and is priced at <BondPriceText> if investors require "
+     "a return of <MarketYieldText> on the bond?"},
     {1208, 7,
-     "<Corp> has issued a <YearsToMaturityText> year semi-annual bond with a coupon rate of "
-     "<CouponRateText>. Similar debt issued by other companies earn a return rate of "
+     "<Corp> has issued a <YearsToMaturityText>-year semi-annual bond with a coupon rate of "
+     "<CouponRateText>. Similar debt issued by other companies earns a return rate of "
      "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
      "annualized convexity of this bond?"},
     {1205, 1,
      "A <YearsToMaturityText>-year <CouponRateText> semi-annual coupon bond is selling for "
      "<BondPriceText> to yield <MarketYieldText>. The modified duration for the bond is "
-     "<ModifiedDurationText>. If yield <DirectionWordText> by <SignedSmallChangeBPText>, what is "
+     "<ModifiedDurationText> half-years. If yield <DirectionWordText> by "
+     "<SignedSmallChangeBPText>, what is "
      "the approximate percentage change in price?"},
     {1206, 1,
      "A <CouponRateText> semi-annual, <YearsToMaturityText> year bond, is selling for "
      "<BondPriceText>, to yield <MarketYieldText>. The modified duration of the bond is "
-     "<ModifiedDurationText>. What is the price change if required return <DirectionWordText> by "
+     "<ModifiedDurationText> half-years. What is the price change if required return "
+     "<DirectionWordText> by "
      "<SignedSmallChangeBPText>?"},
     {1209, 1,
      "A <CouponRateText>, semi-annual <YearsToMaturityText>-year bond, is selling to yield "
-     "<MarketYieldText>. The modified duration is <ModifiedDurationText> and the convexity is "
-     "<ConvexityText>. If the market yield <DirectionWordText> by <LargeChangeBPText>, what is "
+     "<MarketYieldText>. The modified duration is <ModifiedDurationText> half-years and the "
+     "convexity is <ConvexityText> (in half-years squared). If the market yield "
+     "<DirectionWordText> by <LargeChangeBPText>, what is "
      "the approximate percent price change of the bond?"},
     {1210, 1,
      "A <Corp> bond with a required return of <MarketYieldText> sells for <BondPriceText>. "
@@ -224,7 +227,7 @@ constexpr QuotedWording kQuoted[] = {
     {1212, 3,
      "A <Corp> bond is currently selling for <BondPriceText> with a market return of "
      "<MarketYieldText>. <Name> examines this bond and finds that a fall in yield by "
-     "<SignedSmallChangeBPText> increases price to <PriceYieldDownText>and a rise in yield by "
+     "<SignedSmallChangeBPText> increases price to <PriceYieldDownText> and a rise in yield by "
      "<SignedSmallChangeBPText> decreases the price to <PriceYieldUpText>. What is the "
      "approximate convexity of this bond?"},
     {1211, 1,
@@ -245,7 +248,7 @@ constexpr QuotedWording kQuoted[] = {
      "issues have a required rate of return of <MarketYieldText>. As an experienced investor you "
      "are interested in the approximate convexity of the bond. Analysis of the bond shows that if "
      "yield decreases by <SignedSmallChangeBPText> bond price increases to <PriceYieldDownText>. "
-     "Find the bond price if yield increases by the same  amount and use it and to calculate "
+     "Find the bond price if yield increases by the same amount and use it to calculate "
      "approximate convexity."},
 };
 
@@ -269,28 +272,10 @@ TEST_F(BondVolatilityWordings, TheOtherMeasuresTellTheStoriesOfTheDuration) {
         const char* to;
     };
     const Edit edits[] = {
-        {1203, 1, " on the debt.", " on the bond."},
-        {1204, 1, " on the debt.", " on the bond."},
-        {1207, 1, " on the debt.", " on the bond."},
-        {1208, 1, " on the debt.", " on the bond."},
-        {1207, 2,
-         "The bond pays a semi-annual coupon at an annual rate of <CouponRateText> and will "
-         "mature in <YearsToMaturityText> years.",
-         "The bond pays a semi-annual coupon at a annual rate of <CouponRateText> and will mature "
-         "in <YearsToMaturityText> years."},
-        {1204, 3, "What is the annualized duration of this bond?",
-         "What is the  annualized duration of this bond?"},
-        {1207, 3, "What is the convexity of this bond?", "What is the  convexity of this bond?"},
-        {1208, 3, "What is the annualized convexity of this bond?",
-         "What is the  annualized convexity of this bond?"},
-        {1204, 5, "that pays a semi-annual coupon of", "that pays an semi-annual coupon of"},
-        {1207, 5, "that pays a semi-annual coupon of", "that pays an semi-annual coupon of"},
-        {1208, 5, "that pays a semi-annual coupon of", "that pays an semi-annual coupon of"},
-        {1204, 10,
-         "This bond will mature in <YearsToMaturityText> years, and similar bonds have a "
-         "required rate of return of <MarketYieldText>.",
-         "This bond will mature in <YearsToMaturityText> years, similar bonds have a required "
-         "rate of return of <MarketYieldText>."},
+        {1203, 1, " on the debt?", " on the bond?"},
+        {1204, 1, " on the debt?", " on the bond?"},
+        {1207, 1, " on the debt?", " on the bond?"},
+        {1208, 1, " on the debt?", " on the bond?"},
     };
     for (const Measure& m :
          {Measure{1203, "modified duration"}, Measure{1204, "annualized duration"},
@@ -330,11 +315,11 @@ constexpr FurtherWording kFurther[] = {
      "<Corp><YearsToMaturityText><CouponRateText><BondPriceText><MarketYieldText>"
      "<DirectionWordText>",
      "What is the price value of a basis point if market yield <DirectionWordText> by one basis "
-     "point ?"},
+     "point?"},
     {1200, 3,
      "<YearsToMaturityText><CouponPaymentText><BondPriceText><MarketYieldText>"
      "<DirectionWordText>",
-     "If required return <DirectionWordText> by one basis point , what is the price value of a "
+     "If required return <DirectionWordText> by one basis point, what is the price value of a "
      "basis point?"},
     {1200, 4,
      "<Corp><YearsToMaturityText><CouponPaymentText><BondPriceText><MarketYieldText>"
@@ -389,7 +374,7 @@ constexpr FurtherWording kFurther[] = {
     {1205, 2,
      "<Corp><YearsToMaturityText><CouponRateText><MarketYieldText><BondPriceText>"
      "<ModifiedDurationText><DirectionWordText><SignedSmallChangeBPText>",
-     "What is the percent price  change of a basis point if yield <DirectionWordText> by "
+     "What is the percent price change of a basis point if yield <DirectionWordText> by "
      "<SignedSmallChangeBPText>?"},
     {1205, 3,
      "<YearsToMaturityText><CouponPaymentText><MarketYieldText><BondPriceText>"
@@ -464,7 +449,7 @@ constexpr FurtherWording kFurther[] = {
     {1211, 3,
      "<BondPriceText><CouponRateText><YearsToMaturityText><MarketYieldText>"
      "<SignedSmallChangeBPText><PriceYieldDownText>",
-     "Find the bond price if yield increases by the same amount and use it and to calculate "
+     "Find the bond price if yield increases by the same amount and use it to calculate "
      "approximate duration."},
     {1211, 4,
      "<financial newspaper><Corp><BondPriceText><MarketYieldText><CouponRateText>"
@@ -482,8 +467,7 @@ constexpr FurtherWording kFurther[] = {
     {1212, 5,
      "<Name><brokerage firm><Corp><SignedSmallChangeBPText><PriceYieldUpText>"
      "<PriceYieldDownText><BondPriceText><MarketYieldText>",
-     "The bond is currently valued by the market at <BondPriceText> to yield "
-     "<MarketYieldText>."},
+     "What is the approximate convexity of the bond?"},
     {1213, 2,
      "<Corp><BondPriceText><MarketYieldText><CouponRateText><YearsToMaturityText>"
      "<SignedSmallChangeBPText><PriceYieldUpText>",
@@ -497,7 +481,7 @@ constexpr FurtherWording kFurther[] = {
     {1213, 5,
      "<Name><YearsToMaturityText><Corp><SignedSmallChangeBPText><PriceYieldDownText>"
      "<CouponRateText><BondPriceText><MarketYieldText>",
-     "What is the the approximate convexity of the bond?"},
+     "What is the approximate convexity of the bond?"},
 };
 
 TEST_F(BondVolatilityWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
@@ -511,16 +495,15 @@ TEST_F(BondVolatilityWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithThe
         // and "decreases" in fixed words; the direction test below covers them.
         ASSERT_NO_FATAL_FAILURE(
             ExpectGivesInOrderAndAsks(text, w, w.id >= 1210 ? "<DirectionWordText>" : ""));
-        const std::string asks = Fill(w.asks);
-        // One blank between sentences, but after the opening sentence of the fifth wordings
+        // One blank between sentences, also after the opening sentence of the fifth wordings
         // that begin with the change.
         const bool opensWithTheChange =
             w.wording == 5 &&
             (w.id == 1200 || w.id == 1201 || w.id == 1205 || w.id == 1206 || w.id == 1209);
-        EXPECT_EQ(Count(text, "  "), Count(asks, "  ") + (opensWithTheChange ? 1u : 0u)) << text;
+        EXPECT_EQ(Count(text, "  "), 0u) << text;
         if (opensWithTheChange) {
-            EXPECT_NE(text.find(w.id == 1209 ? ".  The bond is currently trading at"
-                                             : "?  The bond matures in"),
+            EXPECT_NE(text.find(w.id == 1209 ? ". The bond is currently trading at"
+                                             : "? The bond matures in"),
                       std::string::npos)
                 << text;
         }

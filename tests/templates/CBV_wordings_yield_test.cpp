@@ -88,34 +88,34 @@ TEST_F(BondYieldWordings, TheFixtureBondReadsAsItsPlaceholders) {
 TEST_F(BondYieldWordings, QuotedWordingsReadExactly) {
     const QuotedWording quoted[] = {
         {1100, 1,
-         "<Corp> has an outstanding bond issue that is currently selling for <BondPriceText>.  "
+         "<Corp> has an outstanding bond issue that is currently selling for <BondPriceText>. "
          "The yield to maturity is <MarketYieldText>, and the bonds mature in "
-         "<YearsToMaturityText> years.  Assuming that the face value is $1000 and the bonds pay "
-         "a  semi-annual coupon, what is the current yield on the bonds?"},
+         "<YearsToMaturityText> years. Assuming that the face value is $1000 and the bonds pay "
+         "a semi-annual coupon, what is the current yield on the bonds?"},
         {1101, 1,
          "A $1000 par value bond with <YearsToMaturityText> years to maturity sells for "
-         "<BondPriceText>.  The bond pays a  semi-annual coupon of <CouponPaymentText>.  Find the "
+         "<BondPriceText>. The bond pays a semi-annual coupon of <CouponPaymentText>. Find the "
          "yield to maturity (YTM) of the bond."},
         {1102, 1,
          "<Name> is buying a $1000 par value bond with <YearsToMaturityText> years to maturity, "
-         "for <BondPriceText>.  The bond pays a  semi-annual coupon of <CouponPaymentText>.  What "
+         "for <BondPriceText>. The bond pays a semi-annual coupon of <CouponPaymentText>. What "
          "is the Equivalent Annual Yield (EAY) of the bond?"},
         {1103, 1,
          "A $1000 par value bond, with <YearsToCallText> years to first call, sells for "
-         "<BondPriceText>. The bond pays a  semi-annual coupon of <CouponPaymentText> and has a "
-         "call price of <CallPriceText>. Find the yield to call (YTC) of this bond?"},
+         "<BondPriceText>. The bond pays a semi-annual coupon of <CouponPaymentText> and has a "
+         "call price of <CallPriceText>. Find the yield to call (YTC) of this bond."},
         {1104, 1,
          "A $1000 par value <Corp> bond is currently selling for <BondPriceText>. The bond pays a "
-         " semi-annual coupon of <CouponPaymentText>, and matures in <YearsToMaturityText> years. "
+         "semi-annual coupon of <CouponPaymentText>, and matures in <YearsToMaturityText> years. "
          "<Corp> has the option to call the bond in <YearsToCallText> years at a price of "
-         "<CallPriceText>. What is the yield to worst on this bond? "},
+         "<CallPriceText>. What is the yield to worst on this bond?"},
         {1105, 1,
-         "<Male> just bought a $1,000 par value bond paying <CouponPaymentText> semi-annual "
+         "<Male> just bought a $1,000 par value bond paying a <CouponPaymentText> semi-annual "
          "coupon for <YearsToMaturityText> years. The bond was bought for <BondPriceText> to "
          "yield <MarketYieldText>. What is the total return if <Male> can re-invest all future "
          "coupons to yield <ReinvestmentRateText>?"},
         {1106, 1,
-         "<Male> bought a <YearsToMaturityText>-year bond that pays a <CouponPaymentText>  "
+         "<Male> bought a <YearsToMaturityText>-year bond that pays a <CouponPaymentText> "
          "semi-annual coupon. He paid <BondPriceText> and plans on holding the bond for "
          "<HorizonYearsText> years. The projected yield at sale is <HorizonYieldText>. What is "
          "the projected value of the bond at the end of the horizon?"},
@@ -125,8 +125,8 @@ TEST_F(BondYieldWordings, QuotedWordingsReadExactly) {
          "by buying a bond of longer maturity than her horizon. So she decided to buy a "
          "<YearsToMaturityText>-year, <CouponPaymentText> semi-annual coupon bond for "
          "<BondPriceText> and reinvest all coupons at <ReinvestmentRateText>. If the projected "
-         "yield on the bond at the end on her horizon is <HorizonYieldText>, what is the horizon "
-         "return? "},
+         "yield on the bond at the end of her horizon is <HorizonYieldText>, what is the horizon "
+         "return?"},
         // The horizon return is worked from the price paid, so the story gives the price where
         // it would otherwise call the bond one at par.
         {1107, 5,
@@ -252,10 +252,9 @@ TEST_F(BondYieldWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQue
         // Nothing beyond the listed texts: no coupon in 1100 wording 2, no yield where a yield
         // is asked.
         ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
-        // Two blanks between sentences up to the equivalent annual yield, one from then on.
-        const bool twoBlanks = w.id <= 1102;
-        EXPECT_EQ(SentenceBreaks(text, twoBlanks ? 1 : 2), 0) << text;
-        EXPECT_GT(SentenceBreaks(text, twoBlanks ? 2 : 1), 0) << text;
+        // One blank between sentences.
+        EXPECT_EQ(SentenceBreaks(text, 2), 0) << text;
+        EXPECT_GT(SentenceBreaks(text, 1), 0) << text;
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }
@@ -296,8 +295,8 @@ TEST_F(BondYieldWordings, ARepeatedNameIsTheSameEntryEachTime) {
     });
 }
 
-TEST_F(BondYieldWordings, TheYearsToCallRunIntoTheNextWordInWordingThreeOfYieldToCall) {
-    EXPECT_NE(Question(1103, 3).find(Fill("<YearsToCallText>years at")), std::string::npos);
+TEST_F(BondYieldWordings, TheYearsToCallStandApartFromTheNextWordInWordingThreeOfYieldToCall) {
+    EXPECT_NE(Question(1103, 3).find(Fill("after <YearsToCallText> years at")), std::string::npos);
 }
 
 TEST_F(BondYieldWordings, WithoutNameTablesTheNamesAreEmpty) {
@@ -305,8 +304,9 @@ TEST_F(BondYieldWordings, WithoutNameTablesTheNamesAreEmpty) {
     alone.m_MaleIdx = kMaleIdx;
     alone.m_FemaleIdx = kFemaleIdx;
     alone.FormatForVars();
-    EXPECT_EQ(alone.QuestionSalePrice(1).rfind(" bought a ", 0), 0u);
-    EXPECT_EQ(alone.QuestionSalePrice(2).rfind(" has an investment horizon", 0), 0u);
+    // An empty name leaves no blank behind it.
+    EXPECT_EQ(alone.QuestionSalePrice(1).rfind("bought a ", 0), 0u);
+    EXPECT_EQ(alone.QuestionSalePrice(2).rfind("has an investment horizon", 0), 0u);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 

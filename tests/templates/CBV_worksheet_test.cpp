@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -429,6 +430,85 @@ TEST_F(BondWorksheet, AnIdOutsideTheClassDeclaresNothingAndStillShows) {
     }
     // The window reports the empty worksheet itself.
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The figures on a bond worksheet are an annual yield r in percent, a maturity n in years and a
+// half-year coupon (or an annual coupon rate); the template discounts half-years at r / 2. A
+// student who puts the worksheet's figures into the picture's formula must get the worksheet's
+// result, so each picture writes the half-year basis out. Pictures are read from their TeX.
+TEST_F(BondWorksheet, EveryBondPictureShowsTheHalfYearBasisItComputesWith) {
+    struct Picture {
+        const char* name;
+        std::vector<std::string> shows;
+        std::vector<std::string> never;
+    };
+    const std::vector<std::string> halfYears = {"(1+r/2)^{2n}", "\\frac{C}{r/2}"};
+    const std::vector<std::string> fullYears = {"(1+r)^{n}", "\\frac{C}{r}\\left"};
+    const std::vector<std::string> couponOfRate = {"C = \\frac{c\\,F}{200}"};
+    const std::vector<std::string> halfChange = {"\\frac{\\Delta r}{2}", "in half-years"};
+    const auto both = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Picture pictures[] = {
+        {"XBV_BV1", halfYears, fullYears},
+        {"XBV_BV3", halfYears, fullYears},
+        {"XBV_BV4", {"(1+r/2)^{2n}"}, {"(1+r)^{n}"}},
+        {"XBV_BV5",
+         {"(1+r/2)^{\\nu}", "\\left[C +", "(1+r/2)^{2n}", "P_{f} - \\mathit{AI}"},
+         {"n-1"}},
+        {"XBV_AI1", {"\\frac{180 - d}{180}"}, {}},
+        {"XBV_AI2",
+         {"(1+r/2)^{\\nu}", "\\left[C +", "(1+r/2)^{2n}", "P_{f} - \\mathit{AI}"},
+         {"n-1"}},
+        {"XBV_CA1", both(halfYears, {"2C"}), fullYears},
+        {"XBY_CY", {"c\\,F/100"}, {}},
+        {"XBY_YTM", {"(1+r)^{2n}", "semi-annual rate"}, {"(1+r)^{n}"}},
+        {"XBY_EAY", {"(1+r)^{2n}", "(1+r)^{2} - 1"}, {"(1+r)^{n}"}},
+        {"XBY_YC1", {"(1+r)^{2n{*}}"}, {"(1+r)^{n{*}}"}},
+        {"XBY_YC2", {"(1+r)^{2n}", "(1+r)^{2n{*}}"}, {"(1+r)^{n}", "(1+r)^{n{*}}"}},
+        {"XBY_HR1", {"(1+r{*}/2)^{2n}", "{r{*}/2}", "^{1/(2n)}"}, {"(1+r{*})^{n}"}},
+        {"XBY_HR2", {"(1+r_{s}/2)^{2(n-h)}"}, {"(1+r_{s})^{n}"}},
+        {"XBY_HR3", {"(1+r{*}/2)^{2h}", "(1+r_{s}/2)^{2(n-h)}", "^{1/(2h)}"}, {"(1+r{*})^{h}"}},
+        {"XBVO_PB1", {"(1+r_{1}/2)^{2n}"}, {"(1+r_{1})^{n}"}},
+        {"XBVO_PB2", {"(1+r_{1}/2)^{2n}"}, {"(1+r_{1})^{n}"}},
+        {"XBVO_DU1", both(couponOfRate, {"\\sum_{t=1}^{2n}", "(1+r/2)^{t}"}), {"(1+r)^{t}"}},
+        {"XBVO_DU2", both(couponOfRate, {"\\sum_{t=1}^{2n}", "{1+r/2}"}), {"{1+r}"}},
+        {"XBVO_DU3", both(couponOfRate, {"\\sum_{t=1}^{2n}"}), {"(1+r)^{t}"}},
+        {"XBVO_DP1", halfChange, {}},
+        {"XBVO_DP2", halfChange, {"(-\\mathit{MDur})\\,P"}},
+        {"XBVO_CO1", both(couponOfRate, {"\\sum_{t=1}^{2n}", "(1+r/2)^{2n+2}"}), {"(1+r)^{t+2}"}},
+        {"XBVO_CO2", both(couponOfRate, {"\\sum_{t=1}^{2n}", "(1+r/2)^{2n+2}"}), {"(1+r)^{t+2}"}},
+        {"XBVO_DC1", {"\\frac{\\Delta r}{2}", "\\left(\\frac{\\Delta r}{2}\\right)^{2}"}, {}},
+        {"XBVO_AD1", {"in years"}, {}},
+        {"XBVO_AD2", both(both(halfYears, couponOfRate), {"in years"}), fullYears},
+        {"XBVO_AC1", {"in years squared"}, {}},
+        {"XBVO_AC2", both(both(halfYears, couponOfRate), {"in years squared"}), fullYears},
+    };
+    std::set<std::string> listed;
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.name);
+        listed.insert(p.name);
+        const std::filesystem::path tex = std::filesystem::path(MAROVIN_TEST_DATA_DIR) / ".." /
+                                          ".." / "resources" / "formulas" /
+                                          (std::string(p.name) + ".tex");
+        std::ifstream in(tex);
+        ASSERT_TRUE(in) << tex;
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const std::string& piece : p.shows) {
+            EXPECT_NE(text.str().find(piece), std::string::npos) << piece;
+        }
+        for (const std::string& piece : p.never) {
+            EXPECT_EQ(text.str().find(piece), std::string::npos) << piece;
+        }
+    }
+    // Every picture a bond worksheet shows is in the table.
+    for (const Layout& layout : ReadLayouts()) {
+        TestableCBV t;
+        const RecordingEquationForm form = Declared(t, static_cast<std::int16_t>(layout.id));
+        EXPECT_EQ(listed.count(std::get<std::string>(form.formula)), 1u) << layout.id;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,7 +156,9 @@ const std::vector<float> kDraws27And39{Cell(2, 9), Cell(6, 9)};
 
 const std::vector<ScriptedProblem>& ScriptedProblems() {
     static const std::vector<ScriptedProblem> problems = {
-        {"all at the foot", 2000, kFootMarket, {}, {0, 0, 0}, kFootAssets, 0.0f},
+        // The stock's return equals the market's, which a question of the risk-free rate would
+        // draw again; the market return is asked here.
+        {"all at the foot", 2001, kFootMarket, {}, {0, 0, 0}, kFootAssets, 0.0f},
         {"all at the top", kBuyOrSell, kTopMarket, {}, {0, 0, 0}, kTopAssets, 0.0f},
         {"forecast = return", kBuyOrSell, kEvenMarket, {}, {0, 0, 0}, kThirdNegative, 0.0f},
         {"least beta", 2004, kLeastBeta, {}, {0, 0, 0}, kMixedAssets, 0.0f},
@@ -234,6 +237,8 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
     int buys = 0;
     int sells = 0;
     int negativeBetas = 0;
+    int redrawnReturns = 0;
+    int redrawnPortfolios = 0;
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         for (std::uint32_t seed = 1; seed <= kProblemsPerId && !HasFailure(); ++seed) {
             SCOPED_TRACE(testing::Message() << "id " << id << ", seed " << seed);
@@ -245,8 +250,22 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
             t.InitForVars();
 
             // Four rates, three asset betas and two names, and the weights a portfolio needs.
+            // The risk-free rate is not asked of a return within half a point of the market's,
+            // which is drawn again; a portfolio whose answer is too near zero for four options
+            // to read apart is drawn again whole.
             const int weightDraws = id == 2006 ? 1 : IsPortfolio(id) ? 2 : 0;
-            EXPECT_EQ(source.draws, 9 + weightDraws);
+            const int perProblem = 7 + weightDraws;
+            const int again = source.draws - 2 - perProblem;
+            if (id == 2000) {
+                EXPECT_GE(again, 0);
+                EXPECT_GE(std::abs(t.m_Ret - t.m_MktRate), 0.4999f);
+                redrawnReturns += again;
+            } else if (IsPortfolio(id)) {
+                EXPECT_EQ(again % perProblem, 0) << source.draws;
+                redrawnPortfolios += again / perProblem;
+            } else {
+                EXPECT_EQ(again, 0);
+            }
 
             EXPECT_TRUE(OnGrid(t.m_TBill, 3.0, 7.09, 0.01)) << t.m_TBill;
             EXPECT_TRUE(OnGrid(t.m_MktRate, 12.0, 18.09, 0.01)) << t.m_MktRate;
@@ -296,6 +315,14 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
     EXPECT_NEAR(buys, problems * 509 / 1010, 150);
     EXPECT_EQ(buys + sells, problems);
     EXPECT_NEAR(negativeBetas, 3 * problems * 67 / 810, 120);
+    // A return within half a point of the market's takes 99 of the 610 steps (fewer at the ends
+    // of the lattice); drawn again until it falls outside, 99 / 511 draws more a problem, and a
+    // few more where the beta shown would lead the student to another option.
+    EXPECT_NEAR(redrawnReturns, static_cast<int>(kProblemsPerId) * 99 / 511, 30);
+    // A portfolio is drawn again where its answer lies so near zero that the options, or the
+    // third beta worked back from a portfolio beta shown to three decimals, no longer part:
+    // a few in a hundred of the third-stock problems, next to none of the others.
+    EXPECT_LT(redrawnPortfolios, static_cast<int>(kProblemsPerId) / 10);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -668,6 +695,130 @@ TEST_F(CAPMAnswers, OptionsOfATinyBetaStillReadApart) {
         }
         EXPECT_EQ(shown.size(), 4u);
         EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), "0.006");
+    }
+}
+
+// --- What a question shows is enough to answer it ---------------------------------------------
+
+class CAPMFromTheQuestion : public test::MarovinTest {
+protected:
+    // A new problem of `id`, its texts and options as the student sees them.
+    TestableCCAPM Drawn(std::int16_t id, std::uint32_t seed) {
+        SeedRandom(seed);
+        TestableCCAPM t;
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForVars();
+        t.FormatForVars();
+        t.BuildAnswers();
+        return t;
+    }
+
+    CNameList names;
+};
+
+// A stock whose return lies near the market's has a beta near 1, and the risk-free rate worked
+// back from it divides by 1 - beta: the beta shown to three decimals no longer pins it down.
+// Such a return is drawn again where the risk-free rate is asked.
+TEST_F(CAPMFromTheQuestion, TheRiskFreeRateIsNotAskedOfAReturnNearTheMarkets) {
+    ScriptedRandom draws;
+    for (const float d : {Cell(200, 410), Cell(300, 610), // bills 5.00, market 15.00
+                          Cell(330, 610), Cell(270, 610), // returns 15.30 and 14.70: too near
+                          Cell(100, 610),                 // 13.00
+                          Cell(500, 1010), Cell(500, 810), Cell(500, 810), Cell(500, 810),
+                          Cell(5, 146), Cell(13, 141)}) {
+        draws.Push(d);
+    }
+    ScopedRandomSource guard(draws);
+    TestableCCAPM t;
+    t.SetListObject(&names);
+    t.setTemplateId(2000);
+    t.InitForVars();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_FLOAT_EQ(t.m_Ret, 13.0f);
+    EXPECT_NEAR(t.m_Beta, 0.8, 1e-6);
+
+    // Another id takes the return as it comes.
+    ScriptedRandom once;
+    for (const float d : {Cell(200, 410), Cell(300, 610), Cell(330, 610), Cell(500, 1010),
+                          Cell(500, 810), Cell(500, 810), Cell(500, 810)}) {
+        once.Push(d);
+    }
+    ScopedRandomSource onceGuard(once);
+    TestableCCAPM market;
+    market.setTemplateId(2001);
+    market.InitForVars();
+    EXPECT_EQ(once.Remaining(), 0u);
+    EXPECT_FLOAT_EQ(market.m_Ret, 15.3f);
+}
+
+// From the figures the first three wordings show, the return, the beta to three decimals and the
+// market return, rf = (return - beta x market) / (1 - beta); the marked option is the one
+// nearest that, as the options show their rates.
+TEST_F(CAPMFromTheQuestion, TheRiskFreeRateWorkedFromTheShownFiguresIsTheMarkedOption) {
+    for (std::uint32_t seed = 1; seed <= 3000 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        TestableCCAPM t = Drawn(2000, seed);
+        const double ret = std::stod(t.m_RetText);
+        const double beta = std::stod(t.m_BetaText);
+        const double market = std::stod(t.m_MktRateText);
+        ASSERT_NE(beta, 1.0);
+        const double rf = (ret - beta * market) / (1.0 - beta);
+        std::int16_t nearest = 0;
+        for (std::int16_t i = 1; i < t.numAns(); ++i) {
+            if (std::abs(std::stod(t.FormatAnswer(i)) - rf) <
+                std::abs(std::stod(t.FormatAnswer(nearest)) - rf)) {
+                nearest = i;
+            }
+        }
+        EXPECT_EQ(nearest, t.CorrectIdx())
+            << rf << " from " << t.m_RetText << ", " << t.m_BetaText << ", " << t.m_MktRateText;
+        EXPECT_NEAR(rf, t.m_TBill, 0.25);
+    }
+}
+
+// Betas near zero shown to three decimals: the options of such a problem could not read apart,
+// so it is drawn again; none shows a minus sign before a zero.
+TEST_F(CAPMFromTheQuestion, PortfolioOptionsReadApartAndNoneIsMinusZero) {
+    ScriptedRandom draws;
+    const auto push = [&draws](std::initializer_list<float> values) {
+        for (const float d : values) {
+            draws.Push(d);
+        }
+    };
+    const std::initializer_list<float> market = {Cell(200, 410), Cell(300, 610), Cell(100, 610),
+                                                 Cell(500, 1010)};
+    const std::initializer_list<float> weights = {Cell(4, 9), Cell(4, 9)}; // 33%, 34%, 33%
+    push(market);
+    push(weights);
+    // The third stock's beta 1 - 333 x 0.003 = 0.001: every wrong option would read 0.001.
+    push({Cell(500, 810), Cell(500, 810), Cell(67, 810)});
+    push(market);
+    push(weights);
+    push({Cell(500, 810), Cell(500, 810), Cell(300, 810)});
+    push({Cell(5, 146), Cell(13, 141)});
+    {
+        ScopedRandomSource guard(draws);
+        TestableCCAPM t;
+        t.SetListObject(&names);
+        t.setTemplateId(2008);
+        t.InitForVars();
+        EXPECT_EQ(draws.Remaining(), 0u);
+        EXPECT_FLOAT_EQ(t.m_Beta3, 0.7f);
+    }
+
+    for (const std::int16_t id : {std::int16_t{2006}, std::int16_t{2007}, std::int16_t{2008}}) {
+        for (std::uint32_t seed = 1; seed <= 4000 && !HasFailure(); ++seed) {
+            SCOPED_TRACE(testing::Message() << id << ", seed " << seed);
+            TestableCCAPM t = Drawn(id, seed * 7919u + static_cast<std::uint32_t>(id));
+            std::set<std::string> shown;
+            for (std::int16_t i = 0; i < t.numAns(); ++i) {
+                const std::string option = t.FormatAnswer(i);
+                shown.insert(option);
+                EXPECT_NE(option.rfind("-0.000", 0), 0u) << option;
+            }
+            EXPECT_EQ(shown.size(), 4u);
+        }
     }
 }
 

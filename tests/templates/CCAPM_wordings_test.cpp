@@ -224,9 +224,9 @@ TEST_F(CAPMWordings, FirstWordingsReadExactlyAsQuoted) {
          "find that the first stock has a beta of <beta 1> and the second stock has a beta of "
          "<beta 2>. Find the portfolio beta."},
         {2007, 1,
-         "You are considering a portfolio of three stock, with <weight 1> of your money in the "
+         "You are considering a portfolio of three stocks, with <weight 1> of your money in the "
          "first stock, <weight 2> in the second stock, and the rest in the third stock. "
-         "<investment survey> gives stock betas of <beta 1>, <beta 2>,a and <beta 3>, "
+         "<investment survey> gives stock betas of <beta 1>, <beta 2>, and <beta 3>, "
          "respectively. Find the weighted average portfolio beta."},
         {2008, 1,
          "You've been told that the beta of a three-stock portfolio is <portfolio beta>. The "
@@ -262,7 +262,7 @@ constexpr FurtherWording kFurther[] = {
     // "<market return>and": no blank, as first written.
     {2002, 3, "<corporation><beta><T-bill rate><market return><expected return>",
      "If the expected yield on Treasury bills is <T-bill rate>, the expected market rate is "
-     "<market return>and the expected return on <corporation> stock is <expected return>, what "
+     "<market return> and the expected return on <corporation> stock is <expected return>, what "
      "premium does the market offer over the risk-free rate?"},
     {2002, 4, "<corporation><expected return><T-bill rate><market return><beta><market index>",
      "What is the premium that you expect a well-diversified fund such as the <market index> to "
@@ -301,17 +301,14 @@ constexpr FurtherWording kFurther[] = {
      "If the stock's beta is <beta>, the current T-bill is <T-bill rate>, and the expected market "
      "return is <market return>, should <person> buy or sell the stock?"},
     {2005, 5, "<corporation><forecast return><beta><T-bill rate><market return>",
-     "Given 20-20 hind sight, would you have recommended a buy or a sell on the stock five years "
+     "Given 20-20 hindsight, would you have recommended a buy or a sell on the stock five years "
      "back?"},
     {2006, 2, "<weight 1><beta 1><beta 2>",
      "If you follow her advice, what will be the beta of your stock portfolio?"},
     {2006, 3, "<beta 1><beta 2><weight 1><weight 2>", "What is the portfolio beta?"},
     {2006, 4, "<weight 1><weight 2><beta 1><beta 2>",
      "Stock Q has a beta of <beta 1> and Stock R has a beta of <beta 2>."},
-    // The facts alone, with no question sentence.
-    {2006, 5, "<person><beta 1><beta 2><weight 1>",
-     "<person> has <weight 1> money invested in the first stock and the rest in the second "
-     "stock."},
+    {2006, 5, "<person><beta 1><beta 2><weight 1>", "What is the beta of the portfolio?"},
     {2007, 2, "<weight 1><weight 2><weight 3><beta 1><beta 2><beta 3>",
      "Stock betas are <beta 1>, <beta 2>, and <beta 3>, respectively."},
     {2007, 3, "<weight 1><weight 2><weight 3><beta 1><beta 2><beta 3>",
@@ -390,7 +387,7 @@ TEST_F(CAPMWordings, WithoutNameTablesTheNamesAreEmpty) {
     EXPECT_EQ(alone.CorpName(), "");
     EXPECT_EQ(alone.PersonName(), "");
     alone.FormatForVars();
-    EXPECT_EQ(alone.QuestionExpectedReturn(1).rfind("The treasurer at  is trying to determine", 0),
+    EXPECT_EQ(alone.QuestionExpectedReturn(1).rfind("The treasurer at is trying to determine", 0),
               0u);
     EXPECT_TRUE(dialogs.Texts().empty());
 }

@@ -181,57 +181,30 @@ TEST_F(CIRArbitrageWordings, RepeatedWordingsReadAsTheOnesTheyRepeat) {
     }
 }
 
-// A wording told by its texts and its question, as test::FurtherWording; `odd` holds the pieces
-// written with irregular blanks, which must stand in the text as they are and be its only doubled
-// blanks.
-struct FurtherWording {
-    std::int16_t id;
-    std::int16_t wording;
-    const char* gives;
-    const char* asks;
-    std::array<const char*, 2> odd{};
-};
-
-constexpr const char* kCouponSentenceEnds[] = {"<MarketCouponText(1)>.  ",
-                                               "<MarketCouponText(3)>.  "};
+using test::FurtherWording;
 
 const FurtherWording kFurther[] = {
     {1308, 2, "<MarketCouponText(1)><SpotRateText(0)><SpotRateText(1)>",
-     "Assuming an arbitrage opportunity exits, would you buy or sell the Treasury?"},
-    {1308,
-     3,
-     "<SpotRateText(0)><SpotRateText(1)><MarketCouponText(1)>",
-     "Given this arbitrage opportunity, would you buy or sell the Treasury?",
-     {kCouponSentenceEnds[0]}},
+     "Assuming an arbitrage opportunity exists, would you buy or sell the Treasury?"},
+    {1308, 3, "<SpotRateText(0)><SpotRateText(1)><MarketCouponText(1)>",
+     "Given this arbitrage opportunity, would you buy or sell the Treasury?"},
     {1308, 4, "<Female><SpotRateText(0)><SpotRateText(1)><MarketCouponText(1)>",
      "If the bond she is considering pays a coupon of <MarketCouponText(1)>, will <Female> buy "
      "or sell the Treasury to receive arbitrage profits?"},
-    {1308,
-     5,
-     "<MarketCouponText(1)><SpotRateText(0)><SpotRateText(1)>",
-     "To profit from this arbitrage opportunity, would you buy or sell the Treasury?",
-     {kCouponSentenceEnds[0]}},
-    {1309,
-     2,
-     "<MarketCouponText(2)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)>",
-     "Assuming an arbitrage opportunity exits, would you buy or sell the Treasury?",
-     {"1-year and  1.5-year"}},
-    {1309,
-     3,
-     "<SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
-     "To profit from this arbitrage opportunity, would you buy or sell the Treasury?",
-     {"<SpotRateText(0)>,<SpotRateText(1)>", "Treasury  bond"}},
-    {1309,
-     4,
-     "<Female><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
+    {1308, 5, "<MarketCouponText(1)><SpotRateText(0)><SpotRateText(1)>",
+     "To profit from this arbitrage opportunity, would you buy or sell the Treasury?"},
+    {1309, 2, "<MarketCouponText(2)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)>",
+     "Assuming an arbitrage opportunity exists, would you buy or sell the Treasury?"},
+    {1309, 3, "<SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
+     "To profit from this arbitrage opportunity, would you buy or sell the Treasury?"},
+    {1309, 4, "<Female><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><MarketCouponText(2)>",
      "If the bond she is considering pays a coupon of <MarketCouponText(2)>, will <Female> buy "
-     "or sell the Treasury to receive arbitrage profits?",
-     {"<SpotRateText(0)>,<SpotRateText(1)>"}},
+     "or sell the Treasury to receive arbitrage profits?"},
     {1309, 5, "<MarketCouponText(2)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)>",
      "Given this arbitrage opportunity, would you buy or sell the Treasury?"},
     {1310, 2,
      "<MarketCouponText(3)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><SpotRateText(3)>",
-     "Assuming an arbitrage opportunity exits, would you buy or sell the Treasury?"},
+     "Assuming an arbitrage opportunity exists, would you buy or sell the Treasury?"},
     {1310, 3,
      "<SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><SpotRateText(3)><MarketCouponText(3)>",
      "Given this arbitrage opportunity, would you buy or sell the Treasury?"},
@@ -240,11 +213,9 @@ const FurtherWording kFurther[] = {
      "<MarketCouponText(3)>",
      "If the Treasury she is considering pays a coupon of <MarketCouponText(3)>, will <Female> "
      "buy or sell the Treasury to receive arbitrage profits?"},
-    {1310,
-     5,
+    {1310, 5,
      "<MarketCouponText(3)><SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><SpotRateText(3)>",
-     "Given this arbitrage opportunity, would you buy or sell the Treasury?",
-     {kCouponSentenceEnds[1]}},
+     "Given this arbitrage opportunity, would you buy or sell the Treasury?"},
 
     {1311, 2, "<Female><financial newspaper><SpotRateText(1)><SpotRateText(2)>",
      "What is the annualized forward rate one year from now that you report back to her?"},
@@ -294,12 +265,8 @@ const FurtherWording kFurther[] = {
     {1313, 7, "<SpotRateText(4)><SpotRateText(5)><Corp>",
      "As a financial analyst for <Corp> it is your job to calculate the forward rate in annual "
      "terms for the period two and a half years from today."},
-    // The rate runs into the "and" that follows it.
-    {1313,
-     8,
-     "<Male><financial newspaper><SpotRateText(5)><SpotRateText(4)>",
-     "What is the annualized forward rate two and a half years from now that you report to him?",
-     {"<SpotRateText(5)>and "}},
+    {1313, 8, "<Male><financial newspaper><SpotRateText(5)><SpotRateText(4)>",
+     "What is the annualized forward rate two and a half years from now that you report to him?"},
 
     {1314, 2, "<ForwardRateText(0)><ForwardRateText(1)><ForwardRateText(2)>",
      "What is the annual theoretical 1.5-year spot rate if the market implied six-month, 1-year "
@@ -317,11 +284,9 @@ const FurtherWording kFurther[] = {
      "<Male><Corp><ForwardRateText(0)><ForwardRateText(1)><ForwardRateText(2)>"
      "<ForwardRateText(3)>",
      "What is the annual theoretical 2-year spot rate?"},
-    {1315,
-     4,
+    {1315, 4,
      "<Female><ForwardRateText(0)><ForwardRateText(1)><ForwardRateText(2)><ForwardRateText(3)>",
-     "Calculate the annual theoretical 2-year spot rate?",
-     {".  She "}},
+     "Calculate the annual theoretical 2-year spot rate."},
 };
 
 // The question ends the text after a sentence or two that give the listed texts in order and no
@@ -334,18 +299,9 @@ TEST_F(CIRArbitrageWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheir
     for (const FurtherWording& w : kFurther) {
         SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
         const std::string text = Question(w.id, w.wording);
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectGivesInOrderAndAsks(text, {w.id, w.wording, w.gives, w.asks}));
+        ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
         EXPECT_EQ(text.find('$'), std::string::npos) << text;
-
-        std::size_t doubled = 0;
-        for (const char* odd : w.odd) {
-            if (odd != nullptr) {
-                EXPECT_NE(text.find(Fill(odd)), std::string::npos) << odd << ": " << text;
-                doubled += Count(odd, "  ");
-            }
-        }
-        EXPECT_EQ(Count(text, "  "), doubled) << text;
+        EXPECT_EQ(Count(text, "  "), 0u) << text;
     }
     EXPECT_TRUE(dialogs.Texts().empty());
 }

@@ -215,15 +215,15 @@ TEST_F(CIRSpreadWordings, QuotedWordingsReadExactly) {
     const QuotedWording quoted[] = {
         {1300, 1,
          "A <Corp> bond is priced to yield <BondYieldText>. A similar Treasury issue is priced to "
-         "yield <TreasuryYieldText>. What is yield spread of these issues measured in basis "
+         "yield <TreasuryYieldText>. What is the yield spread of these issues measured in basis "
          "points?"},
         {1301, 1,
          "A <Corp> bond is priced to yield <BondYieldText>. A similar Treasury issue is priced to "
          "yield <TreasuryYieldText>. What is the relative yield spread of these issues?"},
         {1302, 1,
          "You look in the paper and see that a Treasury bond is quoted to yield "
-         "<TreasuryYieldText>. Your broker <Name> wants to sell you a <Corp> that yields "
-         "<BondYieldText>.  What is the yield ratio of these issues?"},
+         "<TreasuryYieldText>. Your broker <Name> wants to sell you a <Corp> bond that yields "
+         "<BondYieldText>. What is the yield ratio of these issues?"},
         {1303, 1,
          "<Name>, an experienced investor, purchases a <Corp> bond that yields <BondYieldText>. "
          "<Name> is currently facing a marginal tax rate of <TaxRateText>. What is the after-tax "
@@ -240,7 +240,8 @@ TEST_F(CIRSpreadWordings, QuotedWordingsReadExactly) {
         {1306, 1,
          "As a Chartered Financial Analyst, your boss asks you to practice bootstrapping. Your "
          "research indicates a 1-year spot rate of <SpotRateText(1)>, a 1.5-year spot rate of "
-         "<SpotRateText(2)> and a six-month spot rate of <SpotRateText(0)>. The coupon on 2-year "
+         "<SpotRateText(2)> and a six-month spot rate of <SpotRateText(0)>. The coupon on the "
+         "2-year "
          "Treasury bill is <ParCouponText(3)>. In annual terms, what is the 2-year spot rate?"},
         {1307, 1,
          "As a Chartered Financial Analyst, your boss asks you to practice bootstrapping. Your "
@@ -249,7 +250,7 @@ TEST_F(CIRSpreadWordings, QuotedWordingsReadExactly) {
          "<SpotRateText(3)>. The coupon on the 2.5-year Treasury bill is <ParCouponText(4)>. In "
          "annual terms, what is the 2.5-year spot rate?"},
         {1307, 3,
-         "A <Corp> pays a <ParCouponText(4)> coupon and matures in two and a half years. Your "
+         "A <Corp> bond pays a <ParCouponText(4)> coupon and matures in two and a half years. Your "
          "broker provides you with a six-month spot rate of <SpotRateText(0)>, a 1-year spot "
          "rate of <SpotRateText(1)>, a 1.5-year spot rate of <SpotRateText(2)> and a 2-year spot "
          "rate of <SpotRateText(3)>. What is the annualized 2.5-year theoretical spot rate?"},
@@ -272,7 +273,7 @@ constexpr FurtherWording kFurther[] = {
     {1301, 3, "<Corp><BondYieldText><TreasuryYieldText>",
      "What is the relative yield spread of these two bonds?"},
     {1301, 4, "<Corp><BondYieldText><TreasuryYieldText>",
-     "What is the relative yield spread of these two bond?"},
+     "What is the relative yield spread of these two bonds?"},
     {1301, 5, "<Corp><BondYieldText><financial newspaper><TreasuryYieldText>",
      "What is the relative yield spread of these two bonds?"},
     {1302, 2, "<financial newspaper><TreasuryYieldText><BondYieldText>",
@@ -309,8 +310,7 @@ constexpr FurtherWording kFurther[] = {
     // No question sentence: the wording ends with the coupon.
     {1305, 4,
      "<Female><financial data service><SpotRateText(1)><SpotRateText(0)><ParCouponText(2)>",
-     "Bonds that mature in a year and a half are currently paying a coupon of "
-     "<ParCouponText(2)>."},
+     "What is the annualized theoretical 1.5-year spot rate?"},
     {1305, 5, "<Corp><ParCouponText(2)><SpotRateText(1)><SpotRateText(0)>",
      "Calculate the annualized 1.5-year theoretical spot rate."},
     {1306, 2, "<SpotRateText(0)><SpotRateText(1)><SpotRateText(2)><Corp><ParCouponText(3)>",
@@ -350,43 +350,22 @@ TEST_F(CIRSpreadWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQue
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
-TEST_F(CIRSpreadWordings, OnlyTheSecondSpotRateWordingEndsWithoutAQuestion) {
+TEST_F(CIRSpreadWordings, EverySpotRateWordingAsksItsQuestion) {
     for (const std::int16_t id : {std::int16_t{1305}, std::int16_t{1306}, std::int16_t{1307}}) {
-        SCOPED_TRACE(id);
-        const std::string text = Question(id, 4);
-        EXPECT_EQ(text.find('?') == std::string::npos, id == 1305) << text;
-    }
-}
-
-// Doubled blanks stand where they were first written, and nowhere else.
-TEST_F(CIRSpreadWordings, DoubledBlanksStandOnlyWhereFirstWritten) {
-    struct Doubled {
-        std::int16_t id;
-        std::int16_t wording;
-        std::vector<std::string> pieces;
-    };
-    const Doubled doubled[] = {
-        {1300, 3, {"holding this  bond", "find  out"}},
-        {1302, 1, {".  What is the yield ratio"}},
-        {1302, 3, {".  You call"}},
-        {1302, 5, {"Treasury  bonds"}},
-        {1303, 5, {"10 years  "}},
-        {1304, 5, {".  Taking"}},
-    };
-    for (const std::int16_t id : kSpreadIds) {
         for (std::int16_t wording = 1; wording <= 5; ++wording) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
             const std::string text = Question(id, wording);
-            const auto at =
-                std::find_if(std::begin(doubled), std::end(doubled),
-                             [&](const Doubled& d) { return d.id == id && d.wording == wording; });
-            const std::vector<std::string> pieces =
-                at == std::end(doubled) ? std::vector<std::string>{} : at->pieces;
-            EXPECT_EQ(Count(text, "  "), pieces.size()) << text;
-            EXPECT_EQ(text.find("   "), std::string::npos) << text;
-            for (const std::string& piece : pieces) {
-                EXPECT_NE(text.find(piece), std::string::npos) << piece << ": " << text;
-            }
+            EXPECT_TRUE(text.back() == '?' || text.find("Calculate") != std::string::npos) << text;
+        }
+    }
+}
+
+// One blank between words and sentences, everywhere.
+TEST_F(CIRSpreadWordings, NoWordingDoublesABlank) {
+    for (const std::int16_t id : kSpreadIds) {
+        for (std::int16_t wording = 1; wording <= 5; ++wording) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            EXPECT_EQ(Question(id, wording).find("  "), std::string::npos);
         }
     }
 }
@@ -466,8 +445,8 @@ TEST_F(CIRSpreadWordings, WithoutNameTablesTheNamesAreEmpty) {
     EXPECT_EQ(alone.PersonName(), "");
     EXPECT_EQ(alone.MuniName(), "");
     alone.FormatForVars();
-    EXPECT_EQ(alone.QuestionEquivTaxableYield(1).rfind(" has just bought a  municipal bond", 0),
-              0u);
+    // An empty name leaves no blank behind it.
+    EXPECT_EQ(alone.QuestionEquivTaxableYield(1).rfind("has just bought a municipal bond", 0), 0u);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 

@@ -92,26 +92,25 @@ TEST_F(CSVCashFlowWordings, NoTextOfTheFixtureIsFoundInsideAnother) {
 
 TEST_F(CSVCashFlowWordings, FirstWordingsReadExactlyAsQuoted) {
     const QuotedWording quoted[] = {
-        // Nobody named, a leading blank, and no blank before the required return.
+        // Nobody named.
         {1705, 1,
-         " An investment just paid an annual amount of <last dividend>.  The the cash payments "
-         "are expected to remain steady for the next <years> years.  After that the cash flows "
-         "are expected to grow at a rate of <growth> forever.  If the required return on the "
-         "investment is<required return>, what is it's present value?"},
-        // Two blanks after "If", no comma before "what".
+         "An investment just paid an annual amount of <last dividend>. The cash payments are "
+         "expected to remain steady for the next <years> years. After that the cash flows are "
+         "expected to grow at a rate of <growth> forever. If the required return on the "
+         "investment is <required return>, what is its present value?"},
         {1706, 1,
          "The following table gives the cash flows (in millions) that <corporation> expects over "
-         "the next <years> years.  After <years> years <person> expects cash flows to grow at a "
-         "steady rate of <growth> forever.  If  the required rate of return is <required return> "
+         "the next <years> years. After <years> years <person> expects cash flows to grow at a "
+         "steady rate of <growth> forever. If the required rate of return is <required return>, "
          "what is the present value of the expected cash flows?"},
         {2112, 1,
          "The following table gives the cash flows in millions that an investment is expected to "
-         "pay over the next <years> years.  If <person> requires a return of <required return> on "
-         "the investment, what is it's present value?"},
+         "pay over the next <years> years. If <person> requires a return of <required return> on "
+         "the investment, what is its present value?"},
         {2113, 1,
          "The following table gives the cash flows in millions that an investment is expected to "
-         "pay over the next <years> years.  If <person> requires a return of <required return> on "
-         "the investment, what is it's future value?"},
+         "pay over the next <years> years. If <person> requires a return of <required return> on "
+         "the investment, what is its future value?"},
     };
     ExpectReadAsQuoted(quoted);
     EXPECT_TRUE(dialogs.Texts().empty());
@@ -121,10 +120,9 @@ constexpr FurtherWording kFurther[] = {
     {1705, 2, "<person><corporation><years><last dividend><growth><required return>",
      "If the required return is <required return>, what should you be willing to pay for "
      "<corporation>'s stock?"},
-    // A full stop, not a question mark, and two blanks in "on  the".
     {1705, 3, "<person><years><last dividend><growth><required return>",
-     "If the required rate of return on  the investment is <required return>, what should "
-     "<person> expect to pay for it."},
+     "If the required rate of return on the investment is <required return>, what should "
+     "<person> expect to pay for it?"},
     {1706, 2, "<person><corporation><years><growth><required return>",
      "If <person> requires a return of <required return> on <corporation>, what is the present "
      "value of the expected cash flows?"},
@@ -139,7 +137,7 @@ constexpr FurtherWording kFurther[] = {
      "millions for the investment today?"},
     {2113, 2, "<person><corporation><years><required return>",
      "If <person> requires a return of <required return> on <corporation>'s investment, what is "
-     "it's future value in millions?"},
+     "its future value in millions?"},
     {2113, 3, "<person><corporation><years><required return>",
      "If the required return is <required return>, what should <person> expect to get in "
      "millions for the investment?"},
@@ -149,7 +147,7 @@ constexpr FurtherWording kFurther[] = {
 // sub-topics.
 TEST_F(CSVCashFlowWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     EXPECT_EQ(std::size(kFurther), 4u * 2u);
-    ASSERT_NO_FATAL_FAILURE(ExpectFurtherWordingsTwoBlanksApart(kFurther, AskQuestion()));
+    ASSERT_NO_FATAL_FAILURE(ExpectFurtherWordingsOneBlankApart(kFurther, AskQuestion()));
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -272,7 +270,8 @@ TEST_F(CSVCashFlowWordings, WithoutNameTablesTheNamesAreEmpty) {
     alone.m_CorpIdx = kCorpIdx;
     alone.m_NameIdx = kNameIdx;
     alone.m_ForecastYearsText = "3";
-    EXPECT_EQ(alone.BuildQuestion1705(2).rfind(" is buying 's stock to hold", 0), 0u);
+    // An empty name leaves no blank behind it.
+    EXPECT_EQ(alone.BuildQuestion1705(2).rfind("is buying's stock to hold", 0), 0u);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 

@@ -240,70 +240,69 @@ TEST_F(StockValuationWordings, TheFixtureProblemReadsAsItsPlaceholders) {
 TEST_F(StockValuationWordings, FirstWordingsReadExactlyAsQuoted) {
     const QuotedWording quoted[] = {
         {2100, 1,
-         "<corporation> is expected to pay a dividend of <next dividend> next year.  Annual "
-         "dividends are expected to grow at <growth> forever.  If investors require an annual "
+         "<corporation> is expected to pay a dividend of <next dividend> next year. Annual "
+         "dividends are expected to grow at <growth> forever. If investors require an annual "
          "return of <required return> on <corporation>'s stock, what should the price of the "
          "stock be?"},
         {2101, 1,
-         "<corporation> is expected to pay a dividend of <quarterly dividend> next quarter.  "
+         "<corporation> is expected to pay a dividend of <quarterly dividend> next quarter. "
          "Dividends are expected to grow at an annual growth rate of <growth> compounded every "
-         "quarter forever.  If investors require an annual return of <required return> "
+         "quarter forever. If investors require an annual return of <required return> "
          "compounded every quarter on <corporation>'s stock, what should the price of the stock "
          "be?"},
         {2102, 1,
-         "An annual dividend of <last dividend> was just paid by <corporation>.  The required "
-         "return on <corporation>'s stock is <required return>.  If dividends are expected to "
+         "An annual dividend of <last dividend> was just paid by <corporation>. The required "
+         "return on <corporation>'s stock is <required return>. If dividends are expected to "
          "grow annually at <growth> at what price should <corporation>'s stock be selling?"},
         // No holding period in years: "the next couple of years".
         {2103, 1,
          "<person> is considering buying stock of <corporation> which is expected to pay an "
-         "annual dividend of <next dividend> next year.  Dividends are expected to grow at "
-         "<growth> forever.  <person> proposes to hold the stock for the next couple of years and "
-         "then sell it at fair market price.  If the required return is <required return>, what "
+         "annual dividend of <next dividend> next year. Dividends are expected to grow at "
+         "<growth> forever. <person> proposes to hold the stock for the next couple of years and "
+         "then sell it at fair market price. If the required return is <required return>, what "
          "should <person> pay for the stock?"},
         {2104, 1,
          "<person> plans to buy <corporation> stock that just paid a dividend of <last dividend>. "
-         " The dividend is expected to grow at <supernormal growth> for the next <years> years.  "
-         "At that point in time <person> proposes to sell the stock for <horizon price>.  If the "
+         "The dividend is expected to grow at <supernormal growth> for the next <years> years. "
+         "At that point in time <person> proposes to sell the stock for <horizon price>. If the "
          "required return on <corporation>'s stock is <required return>, at what price should "
          "<corporation>'s stock be selling today?"},
         {2105, 1,
          "The following table gives the dividend that <corporation>'s stock is expected to pay "
-         "over the next <years> years.  After <years> years <person> expects to sell the stock "
-         "for <horizon price>.  If <person> requires a return of <required return> on "
-         "<corporation>'s stock, what is it's fair market price?"},
-        // "is<required return>": no blank, as first written.
+         "over the next <years> years. After <years> years <person> expects to sell the stock "
+         "for <horizon price>. If <person> requires a return of <required return> on "
+         "<corporation>'s stock, what is its fair market price?"},
         {2106, 1,
-         "<corporation> just paid an annual dividend of <last dividend>.  The dividends are "
-         "expected to grow at <supernormal growth> for the next <years> years.  After that the "
-         "dividends are expected to grow at a steady rate of <growth> forever.  If the required "
-         "return on <corporation>'s stock is<required return>, at what price should "
+         "<corporation> just paid an annual dividend of <last dividend>. The dividends are "
+         "expected to grow at <supernormal growth> for the next <years> years. After that the "
+         "dividends are expected to grow at a steady rate of <growth> forever. If the required "
+         "return on <corporation>'s stock is <required return>, at what price should "
          "<corporation>'s stock be selling?"},
         {2107, 1,
          "The following table gives the dividend that <corporation> is expected to pay over the "
-         "next <years> years.  After <years> years <person> expects dividends to grow at a "
-         "steady rate of <growth> forever.  If <person> requires a return of <required return> "
+         "next <years> years. After <years> years <person> expects dividends to grow at a "
+         "steady rate of <growth> forever. If <person> requires a return of <required return> "
          "on <corporation>'s stock, what is the fair market price of the stock?"},
         {2108, 1,
-         "The stock of <corporation> is selling for <price>.  The annual dividends are expected "
-         "to grow at a constant rate of <growth> forever.  If the last dividend was "
+         "The stock of <corporation> is selling for <price>. The annual dividends are expected "
+         "to grow at a constant rate of <growth> forever. If the last dividend was "
          "<last dividend>, what is the return that investors require on <corporation>'s stock?"},
         {2109, 1,
-         "The stock of <corporation> is selling for <price>.  The quarterly dividends are "
-         "expected to grow at a constant rate of <quarterly growth> forever.  If the next "
+         "The stock of <corporation> is selling for <price>. The quarterly dividends are "
+         "expected to grow at a constant rate of <quarterly growth> forever. If the next "
          "quarterly dividend is expected to be <quarterly dividend>, what is the annualized "
          "required rate of return on <corporation>'s stock?"},
         {2110, 1,
-         "<corporation> has experienced a steady growth in its annual dividend.  The next "
-         "dividend is expected to be <next dividend> per share.  If shares of <corporation> are "
+         "<corporation> has experienced a steady growth in its annual dividend. The next "
+         "dividend is expected to be <next dividend> per share. If shares of <corporation> are "
          "currently selling for <price>, and the required rate of return on the stock is "
          "<required return>, estimate the rate of growth in dividends experienced by "
-         "<corporation>?  This is also the capital gains yield on the stock."},
+         "<corporation>. This is also the capital gains yield on the stock."},
         {2111, 1,
-         "<corporation>'s stock has experienced a steady growth in its annual dividend.  The last "
-         "dividend paid was <last dividend> per share.  If shares of <corporation> are currently "
+         "<corporation>'s stock has experienced a steady growth in its annual dividend. The last "
+         "dividend paid was <last dividend> per share. If shares of <corporation> are currently "
          "selling for <price>, and the required rate of return on the stock is "
-         "<required return>, estimate the growth in dividends experienced by <corporation>?  "
+         "<required return>, estimate the growth in dividends experienced by <corporation>. "
          "This is also the capital gains yield on the stock."},
     };
     EXPECT_EQ(std::size(quoted), std::size(kStockIds));
@@ -334,8 +333,8 @@ constexpr FurtherWording kFurther[] = {
      "What should the price of <corporation>'s shares be?"},
     {2103, 2, "<corporation><next dividend><growth><holding years><required return>",
      "What should you pay for the stock if you plan to hold it for <holding years> years and "
-     "then sell it at fair market price.  Assume that the required rate of return is "
-     "<required return>?"},
+     "then sell it at fair market price? Assume that the required rate of return is "
+     "<required return>."},
     {2103, 3, "<corporation><growth><required return><next dividend><person><holding years>",
      "If <person> proposes to hold the stock for <holding years> years, what is the fair market "
      "price of a share?"},
@@ -348,7 +347,7 @@ constexpr FurtherWording kFurther[] = {
      "<person><corporation><years><last dividend><supernormal growth><horizon price>"
      "<required return>",
      "If the required rate of return on <corporation>'s stock is <required return>, what should "
-     "<person> expect to pay to for the stock today?"},
+     "<person> expect to pay for the stock today?"},
     {2105, 2, "<person><corporation><years><horizon price><required return>",
      "If <person> requires a return of <required return> on <corporation>'s stock, what is the "
      "maximum price that <person> should pay for the stock?"},
@@ -397,12 +396,13 @@ constexpr FurtherWording kFurther[] = {
 
 // Nothing beyond the listed texts: in particular never the answer of the sub-topic (the price,
 // the return, the growth rate), nor the price after the forecast years where the student derives
-// it. Sentences part with two blanks.
+// it. Sentences part with one blank.
 TEST_F(StockValuationWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {
     EXPECT_EQ(std::size(kFurther), 12u * 2u);
-    ASSERT_NO_FATAL_FAILURE(ExpectFurtherWordingsTwoBlanksApart(
-        kFurther,
-        [this](std::int16_t id, std::int16_t wording) { return WordingAlone(id, wording); }));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectFurtherWordingsOneBlankApart(kFurther, [this](std::int16_t id, std::int16_t wording) {
+            return WordingAlone(id, wording);
+        }));
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
@@ -453,7 +453,8 @@ TEST_F(StockValuationWordings, WithoutNameTablesTheNamesAreEmpty) {
     EXPECT_EQ(alone.CorpName(), "");
     EXPECT_EQ(alone.PersonName(), "");
     alone.FormatForVars();
-    EXPECT_EQ(alone.BuildQuestion2104(1).rfind(" plans to buy  stock that just paid", 0), 0u);
+    // An empty name leaves no blank behind it.
+    EXPECT_EQ(alone.BuildQuestion2104(1).rfind("plans to buy stock that just paid", 0), 0u);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/TextLint.h"
 #include "templates/bonds/CBV.h"
 #include "templates/bonds/CIR.h"
 #include "templates/equity/CCAPM.h"
@@ -21,18 +22,43 @@
 namespace marovin {
 namespace {
 
-// Every id the factory answers with the given class code.
+// Every id the factory answers with the given class code (the ids run from 1000 to 2600, and
+// one cash-flow id stands apart at 17202).
 std::vector<std::int16_t> IdsOf(const std::string& code) {
     RecordingDialogs quiet;
     ScopedDialogs guard(quiet);
     std::vector<std::int16_t> ids;
+    std::vector<int> candidates;
     for (int id = 1000; id <= 2600; ++id) {
+        candidates.push_back(id);
+    }
+    candidates.push_back(17202);
+    for (const int id : candidates) {
         auto t = GetClassFromTemplate(static_cast<std::int16_t>(id));
         if (t && t->Name() == code) {
             ids.push_back(static_cast<std::int16_t>(id));
         }
     }
     return ids;
+}
+
+// The ids whose answer is a change with a sign, or a beta or growth rate that may fall below
+// zero; every other answer is a price, a rate of return, a time or a size and is never negative.
+bool MayBeNegative(std::int16_t id) {
+    switch (id) {
+    case 1201: // repriced change
+    case 1205: // changes estimated by duration
+    case 1206:
+    case 1209:
+    case 2006: // portfolio and asset betas
+    case 2007:
+    case 2008:
+    case 2110: // growth worked back from a price
+    case 2111:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::vector<std::string> Options(TemplateClass& t) {
@@ -80,6 +106,19 @@ protected:
                     EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(),
                               options.size())
                         << Joined(options);
+
+                    // The text reads well, and so does every option.
+                    for (const std::string& fault : test::QuestionFaults(question)) {
+                        ADD_FAILURE() << fault << "\n" << question;
+                    }
+                    for (const std::string& option : options) {
+                        for (const std::string& fault : test::OptionFaults(option)) {
+                            ADD_FAILURE() << fault << " in option " << option;
+                        }
+                        if (!MayBeNegative(id)) {
+                            EXPECT_NE(option.front(), '-') << Joined(options);
+                        }
+                    }
 
                     // The window writes its markers for the options it shows.
                     test::RecordingAnswerMarkers window(t->numAns());
@@ -142,19 +181,23 @@ TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
 }
 
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
-    ExpectSoundProblems("BV1", 8);
+    ExpectSoundProblems("BV1", 20);
 }
 
 TEST_F(ServedProblems, EveryCapmProblemHoldsTogether) {
-    ExpectSoundProblems("CAP", 25);
+    ExpectSoundProblems("CAP", 60);
 }
 
 TEST_F(ServedProblems, EveryTermStructureProblemHoldsTogether) {
-    ExpectSoundProblems("IR1", 8);
+    ExpectSoundProblems("IR1", 20);
 }
 
 TEST_F(ServedProblems, EveryStockValuationProblemHoldsTogether) {
-    ExpectSoundProblems("SV1", 25);
+    ExpectSoundProblems("SV1", 60);
+}
+
+TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {
+    ExpectSoundProblems("DCF", 40);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "support/MarovinTest.h"
+#include "templates/TextLint.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -111,9 +113,25 @@ protected:
         return problem.GenerateQuestion();
     }
 
-    // The quoted text with every placeholder put in.
+    // The quoted text with every placeholder put in. An article just before a placeholder is
+    // the one that fits what is put in ("an 8.63% return", "a 10.44% return").
     std::string Fill(std::string text) const {
         for (const auto& [placeholder, value] : inserts) {
+            const bool vowel = lint::SpokenWithVowel(value);
+            for (const char* article : {"a ", "A ", "an ", "An "}) {
+                const std::string before = article + placeholder;
+                std::string fitting = vowel ? "an " : "a ";
+                if (article[0] == 'A') {
+                    fitting[0] = 'A';
+                }
+                for (std::size_t at = text.find(before); at != std::string::npos;
+                     at = text.find(before, at + 1)) {
+                    if (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) {
+                        text.replace(at, std::string(article).size() - 1, fitting, 0,
+                                     fitting.size() - 1);
+                    }
+                }
+            }
             text = ReplaceAll(text, placeholder, value);
         }
         return text;
@@ -255,16 +273,16 @@ protected:
     }
 
     // Each further wording, as `ask` reads it, gives its texts in order and ends with its
-    // question, its sentences parted by two blanks and never by one. Call it inside
+    // question, its sentences parted by one blank and never by two. Call it inside
     // ASSERT_NO_FATAL_FAILURE: a text not found ends the test.
     template <typename Ask>
-    void ExpectFurtherWordingsTwoBlanksApart(std::span<const FurtherWording> further, Ask ask) {
+    void ExpectFurtherWordingsOneBlankApart(std::span<const FurtherWording> further, Ask ask) {
         for (const FurtherWording& w : further) {
             SCOPED_TRACE(testing::Message() << w.id << " wording " << w.wording);
             const std::string text = ask(w.id, w.wording);
             ASSERT_NO_FATAL_FAILURE(ExpectGivesInOrderAndAsks(text, w));
-            EXPECT_EQ(SentenceBreaks(text, 1), 0) << "two blanks between sentences: " << text;
-            EXPECT_GE(SentenceBreaks(text, 2), 1) << text;
+            EXPECT_EQ(SentenceBreaks(text, 2), 0) << "one blank between sentences: " << text;
+            EXPECT_GE(SentenceBreaks(text, 1), 1) << text;
         }
     }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// How every family writes the text a student reads. A question is a list of fragments: fixed
+// words, the display texts of the problem and names from the name tables. JoinText puts them
+// together so that no wording can glue a figure to a word ("5years"), double a blank, or say
+// "a 8-year" in front of a figure it does not know in advance; the money and number texts below
+// are the forms the questions and options quote. Rebuilding a question from a stored problem
+// goes through the same functions, so a stored problem reads as a new one does.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace marovin {
+
+// "a" or "an" for the text that follows, by how the next word is spoken: "an 8-year",
+// "an 11.12%", "a 10.5%", "an $850", "a $1000", "an Underhill", "a unit", "an RV", "a YTM".
+std::string_view ArticleFor(std::string_view following);
+
+// The fragments as one text:
+// - blanks at the ends of a fragment are dropped, and an empty fragment is left out;
+// - fragments are parted by exactly one blank, except before a fragment that opens with a
+//   closing mark or an apostrophe (. , ; : ? ! ) ') and after one that ends with "(" or "$";
+// - a full stop that would follow a fragment already ending in one ("Inc.") is dropped;
+// - a fragment ending in the article "a" or "an" gets the article that fits the next fragment,
+//   keeping its capital ("A 11.12% bond" becomes "An 11.12% bond"); a capital "A" counts as an
+//   article only where a sentence starts, so "Stock A" stays a name.
+// Blanks inside a fragment are kept as they stand.
+std::string JoinText(std::initializer_list<std::string_view> fragments);
+std::string JoinText(std::span<const std::string_view> fragments);
+
+// A figure with `decimals` decimals (0 to 9), halves rounded up, as FormatDecimals writes it;
+// a figure that reads as zero carries no minus sign ("0.000", never "-0.000").
+std::string FixedText(float value, std::int16_t decimals);
+
+// Money: "$1,024.57", with the sign before the dollar ("-$5.07").
+std::string MoneyText(float value, std::int16_t decimals);
+
+// A rate in percent: "9.87%", "-0.624%".
+std::string PercentText(float value, std::int16_t decimals);
+
+} // namespace marovin

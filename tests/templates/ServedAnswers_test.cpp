@@ -1,0 +1,638 @@
+// Every served problem answered the way an examiner answers it: from the figures the question
+// shows, as the student reads them, with the textbook formula of the sub-topic, and nothing of
+// the template's own arithmetic. The marked option must be the one nearest that figure, and the
+// two must agree to within what the rounding of the figures shown allows.
+
+#include "core/CNameList.h"
+#include "support/MarovinTest.h"
+#include "templates/TestableCBV.h"
+#include "templates/TestableCCAPM.h"
+#include "templates/TestableCDCF.h"
+#include "templates/TestableCIR.h"
+#include "templates/TestableCSV.h"
+#include "templates/TextbookBond.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+using test::Cents;
+using test::Value;
+
+// A figure as the student reads it: "$1,024.57", "-$5.07", "9.87%", "13.02 half-yrs",
+// "$2.50 million", "7 years", "0.799".
+double Figure(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
+            digits += c;
+        } else if (c != '$' && c != ',' && !digits.empty()) {
+            break;
+        }
+    }
+    return digits.empty() ? 0.0 : std::stod(digits);
+}
+
+// The annual rate, in percent a half-year doubled, at which `value` of the rate equals `target`;
+// `value` falls as the rate rises.
+double Solve(const std::function<double(double)>& value, double target) {
+    double low = -50.0;
+    double high = 200.0;
+    for (int step = 0; step < 200; ++step) {
+        const double mid = (low + high) / 2.0;
+        (value(mid) > target ? low : high) = mid;
+    }
+    return (low + high) / 2.0;
+}
+
+class ServedAnswers : public test::MarovinTest {
+protected:
+    // The marked option is the nearest to the worked figure, which lies within `tolerance` of
+    // the marked value.
+    template <typename Testable> void ExpectMarked(Testable& t, double worked, double tolerance) {
+        std::vector<double> shown;
+        for (std::int16_t i = 0; i < t.numAns(); ++i) {
+            shown.push_back(Figure(t.FormatAnswer(i)));
+        }
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            if (std::abs(shown[i] - worked) < std::abs(shown[nearest] - worked)) {
+                nearest = i;
+            }
+        }
+        // The slot holds the number as a general text ("1.2E+07").
+        const double marked = std::stod(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())]);
+        EXPECT_EQ(nearest, static_cast<std::size_t>(t.CorrectIdx()))
+            << "worked " << worked << ", marked " << marked;
+        EXPECT_NEAR(worked, marked, tolerance) << question;
+    }
+
+    // A new problem of every id and wording of the class over `seeds` seeds, handed to `check`
+    // with its question.
+    template <typename Testable, typename Check>
+    void ForEveryProblem(const std::vector<std::int16_t>& ids, std::uint32_t seeds, Check check) {
+        for (const std::int16_t id : ids) {
+            Testable probe;
+            probe.setTemplateId(id);
+            for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
+                for (std::uint32_t seed = 1; seed <= seeds && !HasFailure(); ++seed) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "id " << id << ", wording " << wording << ", seed " << seed);
+                    SeedRandom(seed * 104729u + static_cast<std::uint32_t>(id * 7 + wording));
+                    Testable t;
+                    t.SetListObject(&names);
+                    t.setTemplateId(id);
+                    t.InitForVars();
+                    t.setProblemChoice(wording);
+                    t.FormatForVars();
+                    question = t.GenerateQuestion();
+                    t.BuildAnswers();
+                    check(t, id, wording, question);
+                }
+            }
+        }
+    }
+
+    static std::vector<std::int16_t> Range(int first, int last) {
+        std::vector<std::int16_t> ids;
+        for (int id = first; id <= last; ++id) {
+            ids.push_back(static_cast<std::int16_t>(id));
+        }
+        return ids;
+    }
+
+    CNameList names;
+    // The question of the problem being checked, for the message of a failure.
+    std::string question;
+};
+
+// --- Bonds ------------------------------------------------------------------------------------
+
+// Coupons reinvested at `reinvest` percent a year as they come, plus the value at the end,
+// against the price: the half-year rate that grows one into the other, doubled.
+double TotalReturn(int periods, double coupon, double reinvest, double endValue, double price) {
+    double pot = 0.0;
+    for (int t = 0; t < periods; ++t) {
+        pot = pot * (1.0 + reinvest / 200.0) + coupon;
+    }
+    return (std::pow((pot + endValue) / price, 1.0 / periods) - 1.0) * 200.0;
+}
+
+TEST_F(ServedAnswers, Bonds) {
+    std::vector<std::int16_t> ids = Range(1000, 1007);
+    for (const auto more : {Range(1100, 1107), Range(1200, 1213)}) {
+        ids.insert(ids.end(), more.begin(), more.end());
+    }
+    ForEveryProblem<test::TestableCBV>(
+        ids, 60, [this](test::TestableCBV& t, std::int16_t id, std::int16_t, const std::string&) {
+            const int n = static_cast<int>(Figure(t.m_YearsToMaturityText));
+            const int periods = 2 * n;
+            const double y = Figure(t.m_MarketYieldText);
+            const double j = y / 200.0;
+            // A coupon rate and a half-year coupon are shown alike: 10.84% pays $54.20.
+            const double coupon = Figure(t.m_CouponPaymentText);
+            EXPECT_NEAR(coupon, Figure(t.m_CouponRateText) * 5.0, 1e-9);
+            const double price = Figure(t.m_BondPriceText);
+            const int days = static_cast<int>(Figure(t.m_DaysToNextCouponText));
+            const int sign = t.m_DirectionWordText == "increases" ? 1 : -1;
+            const int small = sign * static_cast<int>(Figure(t.m_SignedSmallChangeBPText));
+            const int large = sign * static_cast<int>(Figure(t.m_LargeChangeBPText));
+            const int step = static_cast<int>(Figure(t.m_SmallChangeBPText));
+            const double modified = Figure(t.m_ModifiedDurationText);
+            const double convexity = Figure(t.m_ConvexityText);
+            const auto ytm = [&](int halfYears, double redemption) {
+                return Solve([&](double r) { return Value(halfYears, r, coupon, redemption); },
+                             price);
+            };
+            const auto macaulay = [&] {
+                double weighted = 0.0;
+                for (int s = 1; s <= periods; ++s) {
+                    weighted += s * (coupon + (s == periods ? 1000.0 : 0.0)) / std::pow(1.0 + j, s);
+                }
+                return weighted / price;
+            };
+            const auto bend = [&] {
+                double bent = 0.0;
+                for (int s = 1; s <= periods; ++s) {
+                    bent += s * (s + 1.0) * (coupon + (s == periods ? 1000.0 : 0.0)) /
+                            std::pow(1.0 + j, s + 2.0);
+                }
+                return bent / price;
+            };
+            // The two neighbouring prices: as shown, or as the student reprices the one not shown.
+            const bool repriced = id == 1211 || id == 1213;
+            const double down = repriced ? Cents(Value(periods, y - step / 100.0, coupon, 1000))
+                                         : Figure(t.m_PriceYieldDownText);
+            const double up = repriced ? Cents(Value(periods, y + step / 100.0, coupon, 1000))
+                                       : Figure(t.m_PriceYieldUpText);
+            const double dy = step / 10000.0;
+
+            // Money to the cent, halves up.
+            constexpr double kCent = 0.0051;
+            switch (id) {
+            case 1000:
+                return ExpectMarked(t, Value(periods, y, coupon, 1000), kCent);
+            case 1001:
+                return ExpectMarked(t, Value(periods, y, coupon, 1000) / 10.0, kCent / 10.0);
+            case 1002:
+                return ExpectMarked(t, Value(periods, y, 0.0, 1000), kCent);
+            case 1003:
+                return ExpectMarked(t, test::CleanPrice(n, y, coupon, 1000, days), kCent);
+            case 1004:
+                return ExpectMarked(t, coupon * (180 - days) / 180.0, kCent);
+            case 1005:
+                return ExpectMarked(t, test::FullPrice(n, y, coupon, 1000, days), 0.0101);
+            case 1006:
+            case 1007: {
+                // The coupon that prices the bond at the price shown, in cents.
+                const double annuity = (1.0 - std::pow(1.0 + j, -periods)) / j;
+                const double worked = (price - 1000.0 * std::pow(1.0 + j, -periods)) / annuity;
+                return ExpectMarked(t, id == 1006 ? worked : worked / 5.0, 0.0101);
+            }
+            case 1100:
+                return ExpectMarked(t, 2.0 * coupon / price * 100.0, 1e-3);
+            case 1101:
+                return ExpectMarked(t, ytm(periods, 1000), 0.0051);
+            case 1102:
+                return ExpectMarked(
+                    t, (std::pow(1.0 + ytm(periods, 1000) / 200.0, 2) - 1.0) * 100.0, 0.0051);
+            case 1103:
+                return ExpectMarked(t,
+                                    ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
+                                        Figure(t.m_CallPriceText)),
+                                    0.0051);
+            case 1104:
+                return ExpectMarked(t,
+                                    std::min(ytm(periods, 1000),
+                                             ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
+                                                 Figure(t.m_CallPriceText))),
+                                    0.0051);
+            case 1105:
+                return ExpectMarked(
+                    t, TotalReturn(periods, coupon, Figure(t.m_ReinvestmentRateText), 1000, price),
+                    0.0051);
+            case 1106:
+            case 1107: {
+                const int horizon = static_cast<int>(Figure(t.m_HorizonYearsText));
+                const double sale =
+                    Value(periods - 2 * horizon, Figure(t.m_HorizonYieldText), coupon, 1000);
+                if (id == 1106) {
+                    return ExpectMarked(t, sale, kCent);
+                }
+                return ExpectMarked(t,
+                                    TotalReturn(2 * horizon, coupon,
+                                                Figure(t.m_ReinvestmentRateText), Cents(sale),
+                                                price),
+                                    0.0051);
+            }
+            case 1200:
+                return ExpectMarked(
+                    t, std::abs(Value(periods, y + sign * 0.01, coupon, 1000) - price), 1e-3);
+            case 1201:
+                return ExpectMarked(
+                    t, (Value(periods, y + small / 100.0, coupon, 1000) - price) / price * 100.0,
+                    1e-4);
+            case 1202:
+                return ExpectMarked(t, macaulay(), 0.0051);
+            case 1203:
+                return ExpectMarked(t, macaulay() / (1.0 + j), 0.0101);
+            case 1204:
+                return ExpectMarked(t, macaulay() / 2.0, 0.0026);
+            case 1205:
+                // The modified duration is in half-years; the half-year yield moves by half.
+                return ExpectMarked(t, -modified * small / 20000.0 * 100.0, 1e-5);
+            case 1206:
+                return ExpectMarked(t, -modified * price * small / 20000.0, 1e-3);
+            case 1207:
+                return ExpectMarked(t, bend(), 0.0051);
+            case 1208:
+                return ExpectMarked(t, bend() / 4.0, 0.0013);
+            case 1209: {
+                const double x = large / 20000.0;
+                return ExpectMarked(t, (convexity / 2.0 * x * x - modified * x) * 100.0, 1e-4);
+            }
+            case 1210:
+            case 1211:
+                return ExpectMarked(t, (down - up) / (2.0 * price * dy), 1e-3);
+            case 1212:
+            case 1213:
+                return ExpectMarked(t, (down + up - 2.0 * price) / (price * dy * dy),
+                                    std::abs(down + up - 2.0 * price) / (price * dy * dy) * 1e-5 +
+                                        1e-3);
+            default:
+                ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+// --- Term structure -----------------------------------------------------------------------------
+
+TEST_F(ServedAnswers, TermStructure) {
+    ForEveryProblem<test::TestableCIR>(
+        Range(1300, 1315), 40,
+        [this](test::TestableCIR& t, std::int16_t id, std::int16_t, const std::string&) {
+            const double bond = Figure(t.m_BondYieldText);
+            const double treasury = Figure(t.m_TreasuryYieldText);
+            const double tax = Figure(t.m_TaxRateText) / 100.0;
+            const auto spot = [&t](int i) {
+                return Figure(t.m_SpotRateText[static_cast<std::size_t>(i)]);
+            };
+            const auto forward = [&t](int i) {
+                return Figure(t.m_ForwardRateText[static_cast<std::size_t>(i)]);
+            };
+            // Growth of one dollar over `periods` half-years at a spot rate.
+            const auto grown = [](double rate, int periods) {
+                return std::pow(1.0 + rate / 200.0, periods);
+            };
+            // The spot rate of `periods` half-years that prices at par a bond paying `couponRate`,
+            // with the earlier spot rates as shown.
+            const auto bootstrapped = [&](int periods, double couponRate) {
+                double earlier = 0.0;
+                for (int s = 1; s < periods; ++s) {
+                    earlier += couponRate / 2.0 / grown(spot(s - 1), s);
+                }
+                return (std::pow((100.0 + couponRate / 2.0) / (100.0 - earlier), 1.0 / periods) -
+                        1.0) *
+                       200.0;
+            };
+            const auto forwardRate = [&](int from) {
+                return (grown(spot(from + 1), from + 2) / grown(spot(from), from + 1) - 1.0) *
+                       200.0;
+            };
+            const auto spotOfForwards = [&](int periods) {
+                double growth = 1.0;
+                for (int s = 0; s < periods; ++s) {
+                    growth *= 1.0 + forward(s) / 200.0;
+                }
+                return (std::pow(growth, 1.0 / periods) - 1.0) * 200.0;
+            };
+            switch (id) {
+            case 1300:
+                return ExpectMarked(t, (bond - treasury) * 100.0, 0.5);
+            case 1301:
+                return ExpectMarked(t, (bond - treasury) / treasury * 100.0, 0.0051);
+            case 1302:
+                return ExpectMarked(t, bond / treasury * 100.0, 0.0051);
+            case 1303:
+                return ExpectMarked(t, bond * (1.0 - tax), 0.0051);
+            case 1304:
+                return ExpectMarked(t, bond / (1.0 - tax), 0.0051);
+            case 1305:
+            case 1306:
+            case 1307: {
+                const int periods = id - 1302; // 3, 4 or 5 half-years
+                return ExpectMarked(
+                    t,
+                    bootstrapped(periods,
+                                 Figure(t.m_ParCouponText[static_cast<std::size_t>(periods - 1)])),
+                    0.02);
+            }
+            case 1308:
+            case 1309:
+            case 1310: {
+                // Stripped at the spot rates shown, is the Treasury offered at par worth more?
+                const int periods = id - 1306; // 2, 3 or 4 half-years
+                const double couponRate =
+                    Figure(t.m_MarketCouponText[static_cast<std::size_t>(periods - 1)]);
+                double stripped = 100.0 / grown(spot(periods - 1), periods);
+                for (int s = 1; s <= periods; ++s) {
+                    stripped += couponRate / 2.0 / grown(spot(s - 1), s);
+                }
+                const std::string action = stripped > 100.0 ? "Buy Treasury" : "Sell Treasury";
+                EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), action) << stripped;
+                return;
+            }
+            case 1311:
+                return ExpectMarked(t, forwardRate(1), 0.02);
+            case 1312:
+                return ExpectMarked(t, forwardRate(2), 0.02);
+            case 1313:
+                return ExpectMarked(t, forwardRate(4), 0.02);
+            case 1314:
+                return ExpectMarked(t, spotOfForwards(3), 0.02);
+            case 1315:
+                return ExpectMarked(t, spotOfForwards(4), 0.02);
+            default:
+                ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+// --- CAPM ---------------------------------------------------------------------------------------
+
+TEST_F(ServedAnswers, Capm) {
+    ForEveryProblem<test::TestableCCAPM>(
+        Range(2000, 2008), 200,
+        [this](test::TestableCCAPM& t, std::int16_t id, std::int16_t wording,
+               const std::string& q) {
+            const double bill = Figure(t.m_TBillText);
+            const double market = Figure(t.m_MktRateText);
+            const double premium = Figure(t.m_PremText);
+            const double ret = Figure(t.m_RetText);
+            const double beta = Figure(t.m_BetaText);
+            const double w1 = Figure(t.m_X1Text) / 100.0;
+            const double w2 = Figure(t.m_X2Text) / 100.0;
+            const double w3 = Figure(t.m_X3Text) / 100.0;
+            const double b1 = Figure(t.m_Beta1Text);
+            const double b2 = Figure(t.m_Beta2Text);
+            const double b3 = Figure(t.m_Beta3Text);
+            // Which of the market return and the premium the question gives.
+            const bool givesMarket = q.find(t.m_MktRateText) != std::string::npos;
+            const bool givesPremium = q.find(t.m_PremText) != std::string::npos;
+            switch (id) {
+            case 2000:
+                ASSERT_TRUE(givesMarket || givesPremium) << wording;
+                return ExpectMarked(
+                    t, givesMarket ? (ret - beta * market) / (1.0 - beta) : ret - beta * premium,
+                    0.25);
+            case 2001:
+                return ExpectMarked(t, bill + (ret - bill) / beta, 0.06);
+            case 2002:
+                return ExpectMarked(t, givesMarket ? market - bill : (ret - bill) / beta, 0.06);
+            case 2003:
+                return ExpectMarked(t, bill + beta * (givesPremium ? premium : market - bill),
+                                    0.06);
+            case 2004:
+                return ExpectMarked(t, (ret - bill) / premium, 0.0011);
+            case 2005: {
+                // Buy when the forecast beats what the CAPM asks of the stock.
+                const double required = bill + beta * (market - bill);
+                const double forecast = Figure(t.m_ForecastText);
+                if (std::abs(forecast - required) > 0.01) {
+                    EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), forecast > required ? "Buy" : "Sell")
+                        << forecast << " against " << required;
+                }
+                return;
+            }
+            case 2006:
+                // The second weight is the rest where the question does not give it.
+                return ExpectMarked(t, w1 * b1 + (1.0 - w1) * b2, 0.0011);
+            case 2007:
+                return ExpectMarked(t, w1 * b1 + w2 * b2 + (1.0 - w1 - w2) * b3, 0.0011);
+            case 2008: {
+                const double portfolio = Figure(t.m_BetaPText);
+                // The third stock's beta carries the roundings of the portfolio beta shown, divided
+                // by its weight.
+                return ExpectMarked(t, (portfolio - w1 * b1 - w2 * b2) / w3, 0.0006 / w3 + 0.0011);
+            }
+            default:
+                ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+// --- Stock valuation and mixed cash flows -------------------------------------------------------
+
+TEST_F(ServedAnswers, StockValuation) {
+    std::vector<std::int16_t> ids = Range(2100, 2113);
+    ids.push_back(1705);
+    ids.push_back(1706);
+    ForEveryProblem<test::TestableCSV>(
+        ids, 100, [this](test::TestableCSV& t, std::int16_t id, std::int16_t, const std::string&) {
+            const double r = Figure(t.m_RequiredReturnText) / 100.0;
+            const double g = Figure(t.m_GrowthRateText) / 100.0;
+            const double gs = Figure(t.m_SupernormalGrowthRateText) / 100.0;
+            const double d0 = Figure(t.m_LastDividendText);
+            const double d1 = Figure(t.m_ForecastDividendText);
+            const double price = Figure(t.m_PresentValueText);
+            const double horizon = Figure(t.m_HorizonPriceText);
+            const int years = static_cast<int>(Figure(t.m_ForecastYearsText));
+            const auto table = [&t](int year) {
+                return Figure(t.m_CashFlowTexts[static_cast<std::size_t>(year - 1)]);
+            };
+            const auto discount = [r](int year) { return std::pow(1.0 + r, year); };
+            // The amounts of the forecast years, discounted, and the value after them.
+            const auto valued = [&](const std::function<double(int)>& amount, double after) {
+                double value = after / discount(years);
+                for (int year = 1; year <= years; ++year) {
+                    value += amount(year) / discount(year);
+                }
+                return value;
+            };
+            const auto supernormal = [&](int year) { return d0 * std::pow(1.0 + gs, year); };
+            const auto steady = [&](int) { return d0; };
+            const double cent = 0.0051;
+            switch (id) {
+            case 2100:
+            case 2103: // held a while and sold at the fair price: the same value
+                return ExpectMarked(t, d1 / (r - g), cent * 20);
+            case 2101: {
+                const double quarterly = Figure(t.m_QuarterlyDividendText);
+                return ExpectMarked(t, quarterly / (r / 4.0 - g / 4.0), cent * 50);
+            }
+            case 2102:
+                return ExpectMarked(t, d0 * (1.0 + g) / (r - g), cent * 20);
+            case 2104:
+                return ExpectMarked(t, valued(supernormal, horizon), cent * 5);
+            case 2105:
+                return ExpectMarked(t, valued(table, horizon), cent * 5);
+            case 2106:
+                return ExpectMarked(
+                    t, valued(supernormal, supernormal(years) * (1.0 + g) / (r - g)), cent * 20);
+            case 2107:
+                return ExpectMarked(t, valued(table, table(years) * (1.0 + g) / (r - g)),
+                                    cent * 20);
+            case 2108:
+                return ExpectMarked(t, (d0 * (1.0 + g) / price + g) * 100.0, cent * 2);
+            case 2109: {
+                const double quarterly = Figure(t.m_QuarterlyDividendText);
+                const double growth = Figure(t.m_QuarterlyGrowthRateText) / 100.0;
+                return ExpectMarked(
+                    t, (std::pow(1.0 + quarterly / price + growth, 4) - 1.0) * 100.0, cent * 10);
+            }
+            case 2110:
+                return ExpectMarked(t, (r - d1 / price) * 100.0, cent * 2);
+            case 2111:
+                return ExpectMarked(t, (r * price - d0) / (price + d0) * 100.0, cent * 2);
+            case 1705:
+                return ExpectMarked(t, valued(steady, d0 * (1.0 + g) / (r - g)), cent * 20);
+            case 1706:
+                return ExpectMarked(t, valued(table, table(years) * (1.0 + g) / (r - g)),
+                                    cent * 20);
+            case 2112:
+                return ExpectMarked(t, valued(table, 0.0), cent);
+            case 2113: {
+                double future = 0.0;
+                for (int year = 1; year <= years; ++year) {
+                    future += table(year) * std::pow(1.0 + r, years - year);
+                }
+                return ExpectMarked(t, future, cent);
+            }
+            default:
+                ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+// --- Cash flows ---------------------------------------------------------------------------------
+
+TEST_F(ServedAnswers, CashFlows) {
+    std::vector<std::int16_t> ids = Range(1500, 1506);
+    for (const auto more :
+         {Range(1600, 1613), std::vector<std::int16_t>{1700, 1701, 1703, 1704, 17202}}) {
+        ids.insert(ids.end(), more.begin(), more.end());
+    }
+    ForEveryProblem<test::TestableCDCF>(
+        ids, 100,
+        [this](test::TestableCDCF& t, std::int16_t id, std::int16_t, const std::string& q) {
+            const double rate = Figure(t.m_RateText) / 100.0;
+            const int m = t.m_PeriodWord == "week"      ? 52
+                          : t.m_PeriodWord == "month"   ? 12
+                          : t.m_PeriodWord == "quarter" ? 4
+                                                        : 1;
+            const double years = t.m_Years; // told in figures or in words
+            const double periods = years * m;
+            const double i = rate / m;
+            const double pv = Figure(t.m_PVText);
+            const double fv = Figure(t.m_FVText);
+            const double payment = Figure(t.m_PaymentText);
+            const double pva = Figure(t.m_PVAText);
+            const double fva = Figure(t.m_FVAText);
+            const double perpetual = Figure(t.m_PerpPaymentText);
+            const double growth = Figure(t.m_GrowthText) / 100.0;
+            const double annuity = (1.0 - std::pow(1.0 + i, -periods)) / i;
+            const double accumulation = (std::pow(1.0 + i, periods) - 1.0) / i;
+            // Which sum of the payments the question gives: what is borrowed, or what is saved up.
+            const bool givesSaving =
+                !t.m_FVAText.empty() && q.find(t.m_FVAText) != std::string::npos;
+            const auto rateOfPayments = [&](double target, bool saving) {
+                // The rate per period at which the payments come to `target`.
+                double low = 1e-9;
+                double high = 1.0;
+                for (int step = 0; step < 200; ++step) {
+                    const double mid = (low + high) / 2.0;
+                    const double sum = saving
+                                           ? payment * (std::pow(1.0 + mid, periods) - 1.0) / mid
+                                           : payment * (1.0 - std::pow(1.0 + mid, -periods)) / mid;
+                    ((sum > target) == saving ? high : low) = mid;
+                }
+                return (low + high) / 2.0;
+            };
+            // Amounts are shown in whole dollars and rates to a tenth; a rate worked back from
+            // whole dollars may part from the drawn one by a display unit.
+            const double dollar = 1.0;
+            constexpr double kTenth = 0.1;
+            // A rate worked from two amounts each rounded to the dollar moves by up to half a
+            // dollar in each, spread over the years.
+            const double fromWholeDollars =
+                100.0 * (1.0 + rate) * (0.5 / fv + 0.5 / pv) / years + kTenth / 2.0;
+            switch (id) {
+            case 1500:
+            case 1501:
+                return ExpectMarked(t, pv * std::pow(1.0 + i, periods),
+                                    std::max(dollar, fv * 0.003));
+            case 1502:
+            case 1503:
+                return ExpectMarked(t, fv / std::pow(1.0 + i, periods),
+                                    std::max(dollar, pv * 0.003));
+            case 1504:
+                return ExpectMarked(t, (std::pow(fv / pv, 1.0 / years) - 1.0) * 100.0,
+                                    fromWholeDollars);
+            case 1505:
+                return ExpectMarked(t, (std::pow(fv / pv, 1.0 / periods) - 1.0) * m * 100.0,
+                                    fromWholeDollars);
+            case 1506:
+                return ExpectMarked(t, (std::pow(fv / pv, 1.0 / years) - 1.0) * 100.0,
+                                    fromWholeDollars);
+            case 1600:
+            case 1601:
+            case 1604:
+            case 1605:
+                return ExpectMarked(t, payment * accumulation, std::max(dollar, fva * 0.003));
+            case 1602:
+            case 1603:
+            case 1606:
+            case 1607:
+                return ExpectMarked(t, payment * annuity, std::max(dollar, pva * 0.003));
+            case 1608:
+                return ExpectMarked(
+                    t, rateOfPayments(givesSaving ? fva : pva, givesSaving) * m * 100.0, kTenth);
+            case 1609: {
+                const double perPeriod = rateOfPayments(givesSaving ? fva : pva, givesSaving);
+                return ExpectMarked(t, (std::pow(1.0 + perPeriod, m) - 1.0) * 100.0, kTenth);
+            }
+            case 1610:
+                return ExpectMarked(t, givesSaving ? fva / accumulation : pva / annuity,
+                                    std::max(dollar, payment * 0.003));
+            case 1611: {
+                // The whole years it takes, from what is borrowed or what is to be saved.
+                const double n = givesSaving
+                                     ? std::log(1.0 + fva * i / payment) / std::log(1.0 + i)
+                                     : -std::log(1.0 - pva * i / payment) / std::log(1.0 + i);
+                return ExpectMarked(t, n / m, 0.51);
+            }
+            case 1612:
+                return ExpectMarked(t, payment * accumulation * (1.0 + i),
+                                    std::max(dollar, fva * 0.003));
+            case 1613:
+                return ExpectMarked(t, payment * annuity * (1.0 + i),
+                                    std::max(dollar, pva * 0.003));
+            // A perpetual payment is shown to the dollar: the value moves with its rounding.
+            case 1700:
+            case 1701:
+                return ExpectMarked(t, perpetual / i, perpetual / i * 0.5 / perpetual + dollar);
+            case 1703:
+            case 17202: {
+                const double worked = perpetual / (i - growth / m);
+                return ExpectMarked(t, worked, worked * 0.5 / perpetual + dollar);
+            }
+            case 1704: {
+                const double value = Figure(t.m_PVPerpText);
+                return ExpectMarked(t, (perpetual / value + growth / m) * m * 100.0,
+                                    m * 100.0 * 0.5 / value + kTenth);
+            }
+            default:
+                ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+} // namespace
+} // namespace marovin

@@ -4,6 +4,7 @@
 // two must agree to within what the rounding of the figures shown allows.
 
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "support/MarovinTest.h"
 #include "templates/TestableCBV.h"
 #include "templates/TestableCCAPM.h"
@@ -89,11 +90,7 @@ protected:
                     Testable t;
                     t.SetListObject(&names);
                     t.setTemplateId(id);
-                    t.InitForVars();
-                    t.setProblemChoice(wording);
-                    t.FormatForVars();
-                    question = t.GenerateQuestion();
-                    t.BuildAnswers();
+                    question = RunNewProblem(t, wording).question;
                     check(t, id, wording, question);
                 }
             }

@@ -5,6 +5,7 @@
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
@@ -61,14 +62,6 @@ bool MayBeNegative(std::int16_t id) {
     }
 }
 
-std::vector<std::string> Options(TemplateClass& t) {
-    std::vector<std::string> options;
-    for (std::int16_t a = 0; a < t.numAns(); ++a) {
-        options.push_back(t.FormatAnswer(a));
-    }
-    return options;
-}
-
 std::string Joined(const std::vector<std::string>& options) {
     std::string text;
     for (const std::string& o : options) {
@@ -94,15 +87,11 @@ protected:
                     const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
                     t->SetListObject(&names);
                     t->setTemplateId(id);
-                    t->InitForm();
-                    t->InitForVars();
-                    t->setProblemChoice(wording);
-                    t->FormatForVars();
-                    const std::string question = t->GenerateQuestion();
-                    t->BuildAnswers();
+                    const ProblemText shown = RunNewProblem(*t, wording);
+                    const std::string& question = shown.question;
+                    const std::vector<std::string>& options = shown.options;
                     ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
                     EXPECT_FALSE(question.empty());
-                    const std::vector<std::string> options = Options(*t);
                     EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(),
                               options.size())
                         << Joined(options);
@@ -132,12 +121,17 @@ protected:
                     back->setTemplateId(id);
                     ScriptedRandom noDraws;
                     ScopedRandomSource guard(noDraws);
-                    std::int16_t number = 0;
-                    EXPECT_TRUE(file.FileInProblemBinary(nullptr, *back, false, number));
-                    back->FormatForVars();
-                    EXPECT_EQ(back->GenerateQuestion(), question);
-                    EXPECT_EQ(Options(*back), options);
-                    EXPECT_EQ(back->CorrectIdx(), t->CorrectIdx());
+                    const std::optional<ProblemText> stored = RunStoredProblem(
+                        *back,
+                        [&file, &back] {
+                            std::int16_t number = 0;
+                            return file.FileInProblemBinary(nullptr, *back, false, number);
+                        },
+                        StoredProblemOrder::Printed);
+                    ASSERT_TRUE(stored);
+                    EXPECT_EQ(stored->question, question);
+                    EXPECT_EQ(stored->options, options);
+                    EXPECT_EQ(stored->correctIdx, shown.correctIdx);
                 }
             }
         }

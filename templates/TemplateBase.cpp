@@ -2,9 +2,12 @@
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
+#include "core/ProgramFolders.h"
+#include "core/ReferencePage.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/RecordFields.h"
 
 #include <cstdlib>
 #include <set>
@@ -73,20 +76,73 @@ void TemplateBase::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t co
     m_ProblemTemplate.AssignIncorrectSolutions(values, m_NumAns, correctAns);
 }
 
-void TemplateBase::FileOutChoiceAndAnswers(CFile& file) const {
-    file.PutInteger(m_ProbChoice);
-    file.PutInteger(m_CorrectIdx);
+void TemplateBase::FileOutProblemBinary(CFile& file) {
+    RecordFields r(file, RecordFields::Direction::Write);
+    RecordBlock(r);
+    ChoiceAndAnswers(r);
+}
+
+void TemplateBase::FileInProblemBinary(CFile& file) {
+    RecordFields r(file, RecordFields::Direction::Read);
+    RecordBlock(r);
+    ChoiceAndAnswers(r);
+}
+
+void TemplateBase::ChoiceAndAnswers(RecordFields& r) {
+    r.Integer(m_ProbChoice).Integer(m_CorrectIdx);
     for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        file.FileOutStringBinary(m_Answers[static_cast<std::size_t>(a)]);
+        r.Text(m_Answers[static_cast<std::size_t>(a)]);
     }
 }
 
+void TemplateBase::FileOutChoiceAndAnswers(CFile& file) {
+    RecordFields r(file, RecordFields::Direction::Write);
+    ChoiceAndAnswers(r);
+}
+
 void TemplateBase::FileInChoiceAndAnswers(CFile& file) {
-    m_ProbChoice = file.GetInteger();
-    m_CorrectIdx = file.GetInteger();
-    for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        m_Answers[static_cast<std::size_t>(a)] = file.FileInStringBinary();
+    RecordFields r(file, RecordFields::Direction::Read);
+    ChoiceAndAnswers(r);
+}
+
+void TemplateBase::Say(const Complaint& complaint, const char* member) const {
+    switch (complaint.kind) {
+    case Complaint::Kind::Nothing:
+        break;
+    case Complaint::Kind::UnknownId:
+        UnknownTemplateId(member);
+        break;
+    case Complaint::Kind::Plain:
+        MsgBox(complaint.text);
+        break;
+    case Complaint::Kind::InternalError:
+        MsgBox(complaint.text, MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
+        break;
     }
+}
+
+std::string TemplateBase::SlotOptionText(AnswerForm form, std::int16_t objIndex) const {
+    static const std::string kEmptySlot;
+    const bool inSlots = objIndex >= 0 && objIndex < static_cast<std::int16_t>(m_Answers.size());
+    return OptionText(form, inSlots ? m_Answers[static_cast<std::size_t>(objIndex)] : kEmptySlot);
+}
+
+bool TemplateBase::ShowHelpPage(ReferencePage& frm, const std::string& page) {
+    frm.setZavHelp(true);
+    frm.setPage(PageAddress(Folders().ZavHelpPath, page));
+    frm.Show();
+    return true;
+}
+
+bool TemplateBase::ShowTextPage(ReferencePage& frm, const std::string& page) {
+    frm.setZavText(true);
+    frm.setPage(PageAddress(Folders().ZavTextPath, page));
+    frm.Show();
+    return true;
+}
+
+CWorkGrid& TemplateBase::WorkGrid() {
+    return m_Grid.Made();
 }
 
 float TemplateBase::AnswerValue(std::int16_t objIndex) const {

@@ -11,9 +11,9 @@ namespace marovin {
 namespace {
 
 // How an option shows its number: the unit of the result each id asks for.
-enum class AnswerForm { Dollars, Percent2, Percent3, HalfYears, Plain, Years };
+enum class OptionForm { Dollars, Percent2, Percent3, HalfYears, Plain, Years };
 
-std::optional<AnswerForm> FormOf(std::int16_t id) {
+std::optional<OptionForm> FormOf(std::int16_t id) {
     switch (id) {
     case 1000:
     case 1002:
@@ -24,7 +24,7 @@ std::optional<AnswerForm> FormOf(std::int16_t id) {
     case 1106:
     case 1200:
     case 1206:
-        return AnswerForm::Dollars;
+        return OptionForm::Dollars;
     case 1001:
     case 1007:
     case 1100:
@@ -35,24 +35,24 @@ std::optional<AnswerForm> FormOf(std::int16_t id) {
     case 1105:
     case 1107:
     case 1209:
-        return AnswerForm::Percent2;
+        return OptionForm::Percent2;
     case 1201:
     case 1205:
         // Price changes for a few basis points are fractions of a percent: a third decimal
         // keeps the options apart.
-        return AnswerForm::Percent3;
+        return OptionForm::Percent3;
     case 1202:
-        return AnswerForm::HalfYears;
+        return OptionForm::HalfYears;
     case 1203:
     case 1207:
     case 1212:
     case 1213:
-        return AnswerForm::Plain;
+        return OptionForm::Plain;
     case 1204:
     case 1208:
     case 1210: // a change of the annual yield gives the approximate duration in years
     case 1211:
-        return AnswerForm::Years;
+        return OptionForm::Years;
     default:
         return std::nullopt;
     }
@@ -130,7 +130,7 @@ Variant CBV::CorrectSolution() {
 }
 
 std::string CBV::FormatAnswer(std::int16_t objIndex) {
-    const std::optional<AnswerForm> form = FormOf(m_templateId);
+    const std::optional<OptionForm> form = FormOf(m_templateId);
     if (!form) {
         MsgBox("Incorrect template");
         return "";
@@ -138,17 +138,17 @@ std::string CBV::FormatAnswer(std::int16_t objIndex) {
     // The slot keeps the unrounded value; units and rounding belong to the display only.
     const float value = AnswerValue(objIndex);
     switch (*form) {
-    case AnswerForm::Dollars:
+    case OptionForm::Dollars:
         return MoneyText(value, 2);
-    case AnswerForm::Percent2:
+    case OptionForm::Percent2:
         return PercentText(value, 2);
-    case AnswerForm::Percent3:
+    case OptionForm::Percent3:
         return PercentText(value, 3);
-    case AnswerForm::HalfYears:
+    case OptionForm::HalfYears:
         return SuffixHalfYears(FixedText(value, 2));
-    case AnswerForm::Plain:
+    case OptionForm::Plain:
         return FixedText(value, 2);
-    case AnswerForm::Years:
+    case OptionForm::Years:
         return SuffixYears(FixedText(value, 2));
     }
     return "";

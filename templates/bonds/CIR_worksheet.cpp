@@ -84,9 +84,9 @@ std::string NumberName(int number) {
 }
 
 // The worksheet figures by position, and the window to report to.
-class Sheet {
+class Figures {
 public:
-    Sheet(EquationForm& frm, const std::vector<CForVar>& vars) : m_frm(frm), m_vars(vars) {}
+    Figures(EquationForm& frm, const std::vector<CForVar>& vars) : m_frm(frm), m_vars(vars) {}
 
     // Every rate and price of the class is a single. The window has always declared the item;
     // were it missing, 0 is read rather than reaching past the list.
@@ -115,7 +115,7 @@ private:
 // payment come to 100 or more leave no rate that prices the bond at par: the calculation gives
 // no finite figure and the box keeps its "?". Only coupon entries far above any drawn one get
 // there.
-void SolveSpotRate(const Sheet& w, std::int16_t n) {
+void SolveSpotRate(const Figures& w, std::int16_t n) {
     CIR::Curve spot{};
     CIR::Curve coupon{};
     const auto periods = static_cast<std::size_t>(n);
@@ -129,7 +129,7 @@ void SolveSpotRate(const Sheet& w, std::int16_t n) {
 
 // 1311-1313: the six-month forward rate from period element to element + 1, from the spot
 // rates of those two periods.
-void SolveForwardRate(const Sheet& w, std::int16_t element) {
+void SolveForwardRate(const Figures& w, std::int16_t element) {
     CIR::Curve spot{};
     CIR::Curve forward{};
     const auto at = static_cast<std::size_t>(element);
@@ -145,7 +145,7 @@ void SolveForwardRate(const Sheet& w, std::int16_t element) {
 // earns, (1 + s/200)^(n+1) = the product over j = 0..n of (1 + f_j/200), and that is solved for
 // s here. Not rounded, like the bootstrapped and forward rates; worked in logarithms, which keep
 // the digits of rates so small against 200.
-void SolveSpotFromForwards(const Sheet& w, std::int16_t n) {
+void SolveSpotFromForwards(const Figures& w, std::int16_t n) {
     const auto periods = static_cast<std::size_t>(n) + 1;
     double growth = 0.0;
     for (std::size_t j = 1; j <= periods; ++j) {
@@ -299,7 +299,7 @@ void CIR::DisplayEquation(EquationForm& frm) {
 }
 
 void CIR::SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) {
-    const Sheet w(frm, vars);
+    const Figures w(frm, vars);
     switch (m_templateId) {
     // The yield figures, by the formulas of the draw.
     case 1300: // bond yield, Treasury yield

@@ -172,6 +172,14 @@ const std::string& TemplateBase::CorpName(std::int16_t index) const {
     return m_NameList ? m_NameList->Corp(index) : kNoName;
 }
 
+const std::string& TemplateBase::BankName(std::int16_t index) const {
+    return m_NameList ? m_NameList->Bank(index) : kNoName;
+}
+
+const std::string& TemplateBase::MuniName(std::int16_t index) const {
+    return m_NameList ? m_NameList->Muni(index) : kNoName;
+}
+
 std::string TemplateBase::IncorrectProblemNumber() {
     MsgBox("Incorrect problem number");
     return "";

@@ -85,6 +85,8 @@ protected:
     const std::string& MaleName(std::int16_t index) const;
     const std::string& FemaleName(std::int16_t index) const;
     const std::string& CorpName(std::int16_t index) const;
+    const std::string& BankName(std::int16_t index) const;
+    const std::string& MuniName(std::int16_t index) const;
 
     // A wording builder asked for a wording it does not have: a plain box, and no question.
     static std::string IncorrectProblemNumber();

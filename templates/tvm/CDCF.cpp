@@ -1,13 +1,13 @@
-#include "CDCF.h"
+// The time-value-of-money draw and the class's fields of the problem record.
 
-#include "core/CFile.h"
+#include "templates/tvm/CDCF.h"
+
 #include "core/CNameList.h"
-#include "core/NumberText.h"
-#include "core/ProgramFolders.h"
-#include "core/ReferencePage.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/QuestionText.h"
+#include "templates/RecordFields.h"
 
 #include <array>
 #include <cmath>
@@ -64,33 +64,9 @@ std::string YearsInWords(float n) {
     return "";
 }
 
-std::string DollarText(float value) {
-    return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 0)));
-}
-
-std::string PercentText(float value) {
-    return SuffixPercent(FormatDecimals(value, 1));
-}
-
 } // namespace
 
-CDCF::CDCF() : TemplateBase(0) {}
-
-bool CDCF::Serves(std::int16_t id) {
-    return (id >= 1500 && id <= 1506) || (id >= 1600 && id <= 1613) ||
-           OneOf(id, {1700, 1701, 1703, 1704, 17202});
-}
-
-std::int16_t CDCF::NumProbs() const {
-    switch (m_templateId) {
-    case 1612:
-        return 4;
-    case 1613:
-        return 3;
-    default:
-        return 5;
-    }
-}
+CDCF::CDCF() : FamilyTemplate(0) {}
 
 void CDCF::InitForVars() {
     const std::int16_t id = m_templateId;
@@ -234,249 +210,47 @@ void CDCF::InitForVars() {
 }
 
 void CDCF::FormatForVars() {
-    m_PVText = DollarText(m_PV);
-    m_FVText = DollarText(m_FV);
-    m_PVAText = DollarText(m_PVA);
-    m_PVADueText = DollarText(m_PVADue);
-    m_FVAText = DollarText(m_FVA);
-    m_FVADueText = DollarText(m_FVADue);
-    m_PVPerpText = DollarText(m_PVPerp);
-    m_PerpPaymentText = DollarText(m_PerpPayment);
-    m_PaymentText = DollarText(static_cast<float>(m_Payment));
-    m_RateText = PercentText(m_Rate);
-    m_GrowthText = PercentText(m_Growth);
-    m_YearsText = FormatDecimals(m_Years, 0);
+    // Amounts in whole dollars, rates to a tenth as they are drawn.
+    m_PVText = MoneyText(m_PV, 0);
+    m_FVText = MoneyText(m_FV, 0);
+    m_PVAText = MoneyText(m_PVA, 0);
+    m_PVADueText = MoneyText(m_PVADue, 0);
+    m_FVAText = MoneyText(m_FVA, 0);
+    m_FVADueText = MoneyText(m_FVADue, 0);
+    m_PVPerpText = MoneyText(m_PVPerp, 0);
+    m_PerpPaymentText = MoneyText(m_PerpPayment, 0);
+    m_PaymentText = MoneyText(static_cast<float>(m_Payment), 0);
+    m_RateText = PercentText(m_Rate, 1);
+    m_GrowthText = PercentText(m_Growth, 1);
+    m_YearsText = FixedText(m_Years, 0);
 }
 
-std::string CDCF::GenerateQuestion() {
-    if (m_ProbChoice < 1) {
-        MsgBox("CDCF:GenerateQuestion:  invalid m_ProbChoice)");
-    }
-    const std::int16_t c = m_ProbChoice;
-    switch (m_templateId) {
-    case 1500:
-        return QuestionFutureValue1(c);
-    case 1501:
-        return QuestionFutureValue2(c);
-    case 1502:
-        return QuestionPresentValue1(c);
-    case 1503:
-        return QuestionPresentValue2(c);
-    case 1504:
-        return QuestionDiscountRate(c);
-    case 1505:
-        return QuestionAPR(c);
-    case 1506:
-        return QuestionEAR(c);
-    case 1600:
-        return QuestionAnnuityFutureValue1(c);
-    case 1601:
-        return QuestionAnnuityFutureValue2(c);
-    case 1602:
-        return QuestionAnnuityPresentValue1(c);
-    case 1603:
-        return QuestionAnnuityPresentValue2(c);
-    case 1604:
-        return QuestionAnnuityFutureValue3(c);
-    case 1605:
-        return QuestionAnnuityFutureValue4(c);
-    case 1606:
-        return QuestionAnnuityPresentValue3(c);
-    case 1607:
-        return QuestionAnnuityPresentValue4(c);
-    case 1608:
-        return QuestionAnnuityDiscountRate(c);
-    case 1609:
-        return QuestionAnnuityEAR(c);
-    case 1610:
-        return QuestionAnnuityPayment(c);
-    case 1611:
-        return QuestionAnnuityTime(c);
-    case 1612:
-        return QuestionAnnuityDueFutureValue(c);
-    case 1613:
-        return QuestionAnnuityDuePresentValue(c);
-    case 1700:
-        return QuestionPerpetuity1(c);
-    case 1701:
-        return QuestionPerpetuity2(c);
-    case 17202:
-        return QuestionGrowthPerpetuity1(c);
-    case 1703:
-        return QuestionGrowthPerpetuity2(c);
-    case 1704:
-        return QuestionPerpetuityRate(c);
-    default:
-        MsgBox("Undefined template");
-        return "";
-    }
-}
-
-Variant CDCF::CorrectSolution() {
-    switch (m_templateId) {
-    case 1500:
-    case 1501:
-        return m_FV;
-    case 1502:
-    case 1503:
-        return m_PV;
-    case 1504:
-    case 1704:
-        return m_Rate;
-    case 1505:
-    case 1608:
-        return m_APR;
-    case 1506:
-    case 1609:
-        return m_EAR;
-    case 1600:
-    case 1601:
-    case 1604:
-    case 1605:
-        return m_FVA;
-    case 1602:
-    case 1603:
-    case 1606:
-    case 1607:
-        return m_PVA;
-    case 1610:
-        return m_Payment;
-    case 1611:
-        return m_Years;
-    case 1612:
-        return m_FVADue;
-    case 1613:
-        return m_PVADue;
-    case 1700:
-    case 1701:
-    case 1703:
-    case 17202:
-        return m_PVPerp;
-    default:
-        MsgBox("Undefined template");
-        return {};
-    }
-}
-
-std::string CDCF::FormatAnswer(std::int16_t objIndex) {
-    const float value = AnswerValue(objIndex);
-    const std::int16_t id = m_templateId;
-    if ((id >= 1500 && id <= 1503) || (id >= 1600 && id <= 1607) ||
-        OneOf(id, {1610, 1612, 1613, 1700, 1701, 1703, 17202})) {
-        return DollarText(value);
-    }
-    if (OneOf(id, {1504, 1505, 1506, 1608, 1609, 1704})) {
-        return PercentText(value);
-    }
-    if (id == 1611) {
-        return SuffixYears(FormatDecimals(value, 0));
-    }
-    MsgBox("Unknown template");
-    return "";
-}
-
-bool CDCF::DisplayZavHelp(ReferencePage& frm) {
-    struct Page {
-        int first;
-        int last;
-        const char* page;
-    };
-    constexpr Page kPages[] = {
-        {1500, 1500, "scf.htm#fvs1"},    {1501, 1501, "scf.htm#fvs2"},
-        {1502, 1502, "scf.htm#pvs1"},    {1503, 1503, "scf.htm#pvs2"},
-        {1504, 1504, "scf.htm#rts1"},    {1505, 1506, "scf.htm#rts2"},
-        {1600, 1601, "fcf.htm#fva1"},    {1602, 1603, "fcf.htm#pva1"},
-        {1604, 1605, "fcf.htm#fva2"},    {1606, 1607, "fcf.htm#pva2"},
-        {1608, 1608, "fcf.htm#rta1"},    {1609, 1609, "fcf.htm#rta2"},
-        {1610, 1610, "fcf.htm#pma1"},    {1611, 1611, "fcf.htm#tma1"},
-        {1612, 1612, "fcf.htm#fva1due"}, {1613, 1613, "fcf.htm#pva1due"},
-        {1700, 1701, "icf.htm#pvp1"},    {1703, 1703, "icf.htm#pvp2"},
-        {17202, 17202, "icf.htm#pvp2"},  {1704, 1704, "icf.htm#rt1"},
-    };
-    std::string page;
-    for (const Page& p : kPages) {
-        if (m_templateId >= p.first && m_templateId <= p.last) {
-            page = p.page;
-        }
-    }
-    if (page.empty()) {
-        UnknownTemplateId("DisplayZavHelp");
-    }
-    frm.setZavHelp(true);
-    frm.setPage(PageAddress(Folders().ZavHelpPath, page));
-    frm.Show();
-    return true;
-}
-
-bool CDCF::DisplayZavText(ReferencePage& frm) {
-    std::string page;
-    if ((m_templateId >= 1500 && m_templateId <= 1506) ||
-        OneOf(m_templateId, {1700, 1701, 1703, 1704, 17202})) {
-        page = "dcf.htm#dcf1";
-    } else if (m_templateId >= 1600 && m_templateId <= 1613) {
-        page = "dcf.htm#dcf2";
-    } else {
-        UnknownTemplateId("DisplayZavText");
-    }
-    frm.setZavText(true);
-    frm.setPage(PageAddress(Folders().ZavTextPath, page));
-    frm.Show();
-    return true;
-}
-
-void CDCF::FileOutProblemBinary(CFile& file) {
-    file.PutInteger(m_templateId);
-    file.PutSingle(m_Rate);
-    file.PutSingle(m_APR);
-    file.PutSingle(m_EAR);
-    file.PutInteger(m_PeriodsPerYear);
-    file.PutSingle(m_PeriodRate);
-    file.PutInteger(m_AmountClass);
-    file.PutSingle(m_Years);
-    file.PutSingle(m_PV);
-    file.PutSingle(m_FV);
-    file.PutLong(m_Payment);
-    file.PutSingle(m_PVA);
-    file.PutSingle(m_PVADue);
-    file.PutSingle(m_FVA);
-    file.PutSingle(m_FVADue);
-    file.PutSingle(m_PerpPayment);
-    file.PutSingle(m_Growth);
-    file.PutSingle(m_PVPerp);
-    file.FileOutStringBinary(m_PeriodWord);
-    file.FileOutStringBinary(m_Item);
-    file.FileOutStringBinary(m_YearsWords);
-    file.FileOutStringBinary(m_StoredYearsText ? *m_StoredYearsText : m_YearsText);
-    file.PutInteger(m_NameIdx);
-    FileOutChoiceAndAnswers(file);
-}
-
-void CDCF::FileInProblemBinary(CFile& file) {
-    m_templateId = file.GetInteger();
-    m_Rate = file.GetSingle();
-    m_APR = file.GetSingle();
-    m_EAR = file.GetSingle();
-    m_PeriodsPerYear = file.GetInteger();
-    m_PeriodRate = file.GetSingle();
-    m_AmountClass = file.GetInteger();
-    m_Years = file.GetSingle();
-    m_PV = file.GetSingle();
-    m_FV = file.GetSingle();
-    m_Payment = file.GetLong();
-    m_PVA = file.GetSingle();
-    m_PVADue = file.GetSingle();
-    m_FVA = file.GetSingle();
-    m_FVADue = file.GetSingle();
-    m_PerpPayment = file.GetSingle();
-    m_Growth = file.GetSingle();
-    m_PVPerp = file.GetSingle();
-    m_PeriodWord = file.FileInStringBinary();
-    m_Item = file.FileInStringBinary();
-    m_YearsWords = file.FileInStringBinary();
-    m_YearsText = file.FileInStringBinary();
-    m_StoredYearsText = m_YearsText;
-    m_NameIdx = file.GetInteger();
-    FileInChoiceAndAnswers(file);
+// The years text a stored record brought is written back as it came: a record rewritten in place
+// must keep its length.
+void CDCF::RecordBlock(RecordFields& r) {
+    r.StoredId(m_templateId)
+        .Single(m_Rate)
+        .Single(m_APR)
+        .Single(m_EAR)
+        .Integer(m_PeriodsPerYear)
+        .Single(m_PeriodRate)
+        .Integer(m_AmountClass)
+        .Single(m_Years)
+        .Single(m_PV)
+        .Single(m_FV)
+        .Long(m_Payment)
+        .Single(m_PVA)
+        .Single(m_PVADue)
+        .Single(m_FVA)
+        .Single(m_FVADue)
+        .Single(m_PerpPayment)
+        .Single(m_Growth)
+        .Single(m_PVPerp)
+        .Text(m_PeriodWord)
+        .Text(m_Item)
+        .Text(m_YearsWords)
+        .KeptText(m_YearsText, m_StoredYearsText)
+        .Integer(m_NameIdx);
 }
 
 } // namespace marovin

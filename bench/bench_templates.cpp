@@ -3,7 +3,6 @@
 
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
-#include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -15,23 +14,8 @@ namespace {
 
 using namespace marovin;
 
-std::vector<std::int16_t> ServedIds() {
-    RecordingDialogs quiet;
-    ScopedDialogs guard(quiet);
-    std::vector<std::int16_t> ids;
-    for (int id = 1000; id <= 2600; ++id) {
-        if (GetClassFromTemplate(static_cast<std::int16_t>(id))) {
-            ids.push_back(static_cast<std::int16_t>(id));
-        }
-    }
-    if (GetClassFromTemplate(17202)) {
-        ids.push_back(17202);
-    }
-    return ids;
-}
-
 void BM_GenerateEveryServedId(benchmark::State& state) {
-    const std::vector<std::int16_t> ids = ServedIds();
+    const std::vector<std::int16_t> ids = ServedTemplateIds();
     CNameList names;
     SeedRandom(1);
     LastWording last;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace marovin {
 
@@ -11,5 +12,9 @@ namespace marovin {
 // id that no class serves it shows "GetClassFromTemplate:  No class exists for this template"
 // and returns nothing: the caller skips that problem.
 std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId);
+
+// Every id a class of the program serves, in ascending order: the ids of the families' sub-topic
+// tables.
+std::vector<std::int16_t> ServedTemplateIds();
 
 } // namespace marovin

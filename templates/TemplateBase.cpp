@@ -95,16 +95,6 @@ void TemplateBase::ChoiceAndAnswers(RecordFields& r) {
     }
 }
 
-void TemplateBase::FileOutChoiceAndAnswers(CFile& file) {
-    RecordFields r(file, RecordFields::Direction::Write);
-    ChoiceAndAnswers(r);
-}
-
-void TemplateBase::FileInChoiceAndAnswers(CFile& file) {
-    RecordFields r(file, RecordFields::Direction::Read);
-    ChoiceAndAnswers(r);
-}
-
 void TemplateBase::Say(const Complaint& complaint, const char* member) const {
     switch (complaint.kind) {
     case Complaint::Kind::Nothing:

@@ -35,8 +35,8 @@ public:
 
     // The template's block of a problem record: the family's fields (RecordBlock), then the
     // wording, the correct slot and the numAns option texts that end every block.
-    void FileOutProblemBinary(CFile& file) override;
-    void FileInProblemBinary(CFile& file) override;
+    void FileOutProblemBinary(CFile& file) final;
+    void FileInProblemBinary(CFile& file) final;
 
     // The answer slots as numbers written as text; slots at and above numAns are unused.
     const AnswerSlots& Answers() const { return m_Answers; }
@@ -59,11 +59,9 @@ protected:
     bool CorrectValueReadsApart();
 
     // The family's fields of the record block, in the order of the file format.
-    virtual void RecordBlock(RecordFields&) {}
+    virtual void RecordBlock(RecordFields& r) = 0;
     // What ends every block: the wording, the correct slot and the numAns option texts.
     void ChoiceAndAnswers(RecordFields& r);
-    void FileOutChoiceAndAnswers(CFile& file);
-    void FileInChoiceAndAnswers(CFile& file);
 
     // What a member says for an id outside the family (`member` names it in the internal error).
     void Say(const Complaint& complaint, const char* member) const;

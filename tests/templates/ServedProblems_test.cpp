@@ -9,6 +9,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/TextLint.h"
 #include "templates/bonds/CBV.h"
@@ -23,25 +24,7 @@
 namespace marovin {
 namespace {
 
-// Every id the factory answers with the given class code (the ids run from 1000 to 2600, and
-// one cash-flow id stands apart at 17202).
-std::vector<std::int16_t> IdsOf(const std::string& code) {
-    RecordingDialogs quiet;
-    ScopedDialogs guard(quiet);
-    std::vector<std::int16_t> ids;
-    std::vector<int> candidates;
-    for (int id = 1000; id <= 2600; ++id) {
-        candidates.push_back(id);
-    }
-    candidates.push_back(17202);
-    for (const int id : candidates) {
-        auto t = GetClassFromTemplate(static_cast<std::int16_t>(id));
-        if (t && t->Name() == code) {
-            ids.push_back(static_cast<std::int16_t>(id));
-        }
-    }
-    return ids;
-}
+using test::ServedIdsOf;
 
 // The ids whose answer is a change with a sign, or a beta or growth rate that may fall below
 // zero; every other answer is a price, a rate of return, a time or a size and is never negative.
@@ -76,7 +59,7 @@ protected:
     void ExpectSoundProblems(const std::string& code, std::uint32_t seeds) {
         CFile file;
         file.OpenFileTempSave();
-        for (const std::int16_t id : IdsOf(code)) {
+        for (const std::int16_t id : ServedIdsOf(code)) {
             const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
             probe->setTemplateId(id);
             for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
@@ -143,7 +126,7 @@ protected:
 };
 
 TEST_F(ServedProblems, TheBondTemplateServesItsThirtyIds) {
-    const std::vector<std::int16_t> ids = IdsOf("BV1");
+    const std::vector<std::int16_t> ids = ServedIdsOf("BV1");
     EXPECT_EQ(ids.size(), 30u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CBV::Serves(id)) << id;
@@ -151,7 +134,7 @@ TEST_F(ServedProblems, TheBondTemplateServesItsThirtyIds) {
 }
 
 TEST_F(ServedProblems, TheCapmTemplateServesItsNineIds) {
-    const std::vector<std::int16_t> ids = IdsOf("CAP");
+    const std::vector<std::int16_t> ids = ServedIdsOf("CAP");
     EXPECT_EQ(ids.size(), 9u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CCAPM::Serves(id)) << id;
@@ -159,7 +142,7 @@ TEST_F(ServedProblems, TheCapmTemplateServesItsNineIds) {
 }
 
 TEST_F(ServedProblems, TheTermStructureTemplateServesItsSixteenIds) {
-    const std::vector<std::int16_t> ids = IdsOf("IR1");
+    const std::vector<std::int16_t> ids = ServedIdsOf("IR1");
     EXPECT_EQ(ids.size(), 16u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CIR::Serves(id)) << id;
@@ -167,7 +150,7 @@ TEST_F(ServedProblems, TheTermStructureTemplateServesItsSixteenIds) {
 }
 
 TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
-    const std::vector<std::int16_t> ids = IdsOf("SV1");
+    const std::vector<std::int16_t> ids = ServedIdsOf("SV1");
     EXPECT_EQ(ids.size(), 16u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CSV::Serves(id)) << id;

@@ -20,16 +20,15 @@ constexpr Step kStoredPrinted[] = {Step::ReadRecord, Step::Word};
 
 std::int16_t ChooseWording(TemplateClass& t, LastWording& last) {
     const std::int16_t numProbs = t.NumProbs();
-    const auto first =
-        static_cast<std::int16_t>(Int(static_cast<float>(numProbs) * Rnd()) + 1.0f);
+    const auto first = static_cast<std::int16_t>(Int(static_cast<float>(numProbs) * Rnd()) + 1.0f);
     return RandomChoiceNoRepeat(numProbs, first, last.choice, t.templateId(), last.templateId);
 }
 
 // Runs `steps` on `t`, taking the wording from `wording` and the record from `readRecord`;
 // false when the record read was damaged.
 bool RunSteps(TemplateClass& t, std::span<const Step> steps,
-              const std::function<std::int16_t()>& wording,
-              const std::function<bool()>& readRecord, ProblemText& shown) {
+              const std::function<std::int16_t()>& wording, const std::function<bool()>& readRecord,
+              ProblemText& shown) {
     for (const Step step : steps) {
         switch (step) {
         case Step::SetUp:
@@ -68,14 +67,16 @@ ProblemText RunNewProblem(TemplateClass& t, LastWording& last, NewProblemOrder o
     const std::span<const Step> steps = order == NewProblemOrder::ProblemWindow
                                             ? std::span<const Step>(kNewInWindow)
                                             : std::span<const Step>(kNewInGeneratedTest);
+    const auto wording = [&t, &last] { return ChooseWording(t, last); };
     ProblemText shown;
-    RunSteps(t, steps, [&t, &last] { return ChooseWording(t, last); }, {}, shown);
+    RunSteps(t, steps, wording, {}, shown);
     return shown;
 }
 
 ProblemText RunNewProblem(TemplateClass& t, std::int16_t wording) {
+    const auto chosen = [wording] { return wording; };
     ProblemText shown;
-    RunSteps(t, kNewInWindow, [wording] { return wording; }, {}, shown);
+    RunSteps(t, kNewInWindow, chosen, {}, shown);
     return shown;
 }
 

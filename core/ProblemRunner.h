@@ -52,7 +52,7 @@ enum class StoredProblemOrder {
 
 // A new problem of `t`, its wording kept in `last` for the next one.
 ProblemText RunNewProblem(TemplateClass& t, LastWording& last,
-                           NewProblemOrder order = NewProblemOrder::ProblemWindow);
+                          NewProblemOrder order = NewProblemOrder::ProblemWindow);
 
 // A new problem of `t` in a wording of the caller's choosing, in the problem window's order: what
 // a test or a measurement that walks every wording asks for.

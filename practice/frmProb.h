@@ -201,9 +201,8 @@ private:
     // Drops the id at the cursor from the problem set; false when no id is left.
     bool DropCurrentId();
     void ResetAnswerControls();
-    // The question text; nothing when the stored record is damaged.
-    // The template's members in the order of a new or a stored problem; nothing for a damaged
-    // record.
+    // The template's members in the order of a new or a stored problem (core/ProblemRunner);
+    // nothing when the stored record is damaged.
     std::optional<ProblemText> RunProblem(bool isNew);
     void ShowQuestionText(const QString& text);
     void ShowEmptyProblem();

@@ -94,7 +94,7 @@ public:
         if (!row) {
             Say(Outside().help, "DisplayZavHelp");
         }
-        return ShowHelpPage(frm, row ? row->help : "");
+        return ShowPage(frm, PageKind::Help, row ? row->help : "");
     }
 
     bool DisplayZavText(ReferencePage& frm) override {
@@ -102,7 +102,7 @@ public:
         if (!row) {
             Say(Outside().text, "DisplayZavText");
         }
-        return ShowTextPage(frm, row ? row->text : "");
+        return ShowPage(frm, PageKind::Text, row ? row->text : "");
     }
 
     static bool Serves(std::int16_t templateId) { return RowOf(templateId) != nullptr; }

@@ -21,15 +21,14 @@ struct Family {
 };
 
 template <typename T> constexpr Family FamilyOf() {
-    return {&T::Serves, &T::ServedIds, [] -> std::unique_ptr<TemplateClass> {
-                return std::make_unique<T>();
-            }};
+    return {&T::Serves, &T::ServedIds,
+            []() -> std::unique_ptr<TemplateClass> { return std::make_unique<T>(); }};
 }
 
 // Every family of the program. A family joins by naming its class here; its ids come from its
 // table.
-constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(),
-                               FamilyOf<CSV>(), FamilyOf<CCAPM>()};
+constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(), FamilyOf<CSV>(),
+                               FamilyOf<CCAPM>()};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "templates/WorksheetLayout.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,20 @@ template <typename Family> struct FamilyTable {
     SheetPictures pictures = SheetPictures::Resources;
 };
 
+// A table's rows written in groups (one per part of a large family), in order.
+template <typename Family>
+std::vector<SubTopic<Family>>
+JoinedRows(std::initializer_list<std::vector<SubTopic<Family>>> groups) {
+    std::vector<SubTopic<Family>> rows;
+    for (const std::vector<SubTopic<Family>>& group : groups) {
+        rows.insert(rows.end(), group.begin(), group.end());
+    }
+    return rows;
+}
+
 namespace detail {
 template <typename T> struct MemberOf;
-template <typename C, typename F> struct MemberOf<F C::*> {
-    using Class = C;
-};
+template <typename C, typename F> struct MemberOf<F C::*> { using Class = C; };
 } // namespace detail
 
 // The correct value that is a plain field of the family.

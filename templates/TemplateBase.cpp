@@ -117,16 +117,15 @@ std::string TemplateBase::SlotOptionText(AnswerForm form, std::int16_t objIndex)
     return OptionText(form, inSlots ? m_Answers[static_cast<std::size_t>(objIndex)] : kEmptySlot);
 }
 
-bool TemplateBase::ShowHelpPage(ReferencePage& frm, const std::string& page) {
-    frm.setZavHelp(true);
-    frm.setPage(PageAddress(Folders().ZavHelpPath, page));
-    frm.Show();
-    return true;
-}
-
-bool TemplateBase::ShowTextPage(ReferencePage& frm, const std::string& page) {
-    frm.setZavText(true);
-    frm.setPage(PageAddress(Folders().ZavTextPath, page));
+bool TemplateBase::ShowPage(ReferencePage& frm, PageKind kind, const std::string& page) {
+    if (kind == PageKind::Help) {
+        frm.setZavHelp(true);
+    } else {
+        frm.setZavText(true);
+    }
+    const ProgramFolders& folders = Folders();
+    frm.setPage(
+        PageAddress(kind == PageKind::Help ? folders.ZavHelpPath : folders.ZavTextPath, page));
     frm.Show();
     return true;
 }

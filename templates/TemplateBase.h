@@ -67,10 +67,10 @@ protected:
     void Say(const Complaint& complaint, const char* member) const;
     // The option text of slot objIndex; an index outside the slots reads an empty slot.
     std::string SlotOptionText(AnswerForm form, std::int16_t objIndex) const;
-    // The help or text page window on `page` under its folder ("" for the bare folder, whose
-    // index the window then shows).
-    static bool ShowHelpPage(ReferencePage& frm, const std::string& page);
-    static bool ShowTextPage(ReferencePage& frm, const std::string& page);
+    // The help or the text page window on `page` under its folder ("" for the bare folder,
+    // whose index the window then shows).
+    enum class PageKind { Help, Text };
+    static bool ShowPage(ReferencePage& frm, PageKind kind, const std::string& page);
     // The one grid of the problem, made on first use. The window keeps a reference to it, and
     // the worksheet, the aide and the document windows of one problem can be open together:
     // each opening refills this grid rather than replacing it under a window that shows it.

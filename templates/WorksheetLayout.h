@@ -84,8 +84,8 @@ struct WorksheetVar {
         picture = static_cast<std::int16_t>(number);
         return *this;
     }
-    WorksheetVar& Picture(std::string name) {
-        picture = std::move(name);
+    WorksheetVar& Picture(std::string pictureName) {
+        picture = std::move(pictureName);
         return *this;
     }
     // Kept off the graphsheet's choice of axis.
@@ -165,18 +165,37 @@ constexpr WordingSet Wordings(std::initializer_list<int> numbers) {
 // The worksheet of a sub-topic, or of some of its wordings where the worksheet follows what the
 // question states. A sub-topic's sheets are tried in order: the first whose wordings hold the
 // problem's is declared, so a sheet for every wording goes last.
-struct Sheet {
-    std::string formula;
-    std::vector<SheetVar> given;
-    std::vector<SheetVar> found;
-    WordingSet wordings = kEveryWording;
-    bool grid = false;           // the family's table goes beside the variables
-    std::string titleY;          // the second title; the first is always empty
-    bool declined = false;       // no worksheet: "Not available"
+class Sheet {
+public:
+    // No worksheet (see NotAvailable).
+    Sheet() = default;
+    Sheet(std::string formulaPicture, std::vector<SheetVar> givenVars,
+          std::vector<SheetVar> foundVars, WordingSet forWordings = kEveryWording)
+        : formula(std::move(formulaPicture)), given(std::move(givenVars)),
+          found(std::move(foundVars)), wordings(forWordings) {}
+
+    // The family's table goes beside the variables (the family's FillGrid).
+    Sheet& WithGrid() {
+        grid = true;
+        return *this;
+    }
+    // The second title; the first is always empty.
+    Sheet& TitleY(std::string title) {
+        titleY = std::move(title);
+        return *this;
+    }
 
     bool Serves(std::int16_t wording) const {
         return wording >= 0 && wording < 32 && (wordings >> wording & 1U) != 0;
     }
+
+    std::string formula;
+    std::vector<SheetVar> given;
+    std::vector<SheetVar> found;
+    WordingSet wordings = kEveryWording;
+    bool grid = false;
+    std::string titleY;
+    bool declined = false; // no worksheet: "Not available"
 };
 
 // A sub-topic without a worksheet: asking for one shows "Not available" and no window.

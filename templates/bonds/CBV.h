@@ -97,6 +97,11 @@ public:
 protected:
     friend class FamilyTemplate<CBV>;
 
+    // The table's rows: bond valuation, measuring bond yield, bond price volatility.
+    static std::vector<SubTopic<CBV>> ValuationRows();
+    static std::vector<SubTopic<CBV>> YieldRows();
+    static std::vector<SubTopic<CBV>> VolatilityRows();
+
     void RecordBlock(RecordFields& r) override;
 
     // The worksheet variables: the inputs as the student finds them on the sheets (variables
@@ -158,6 +163,7 @@ protected:
         kApproxConvexity,
     };
     WorksheetVar SheetVariable(int key) const;
+    WorksheetVar ResultVariable(int key) const;
     // The formulas of the sheets, by the sub-topic's group.
     void Solve(const SheetFigures& w) const;
 

@@ -88,10 +88,18 @@ WorksheetVar CBV::SheetVariable(int key) const {
         return Input("SmallChangeInBasisPoints", m_SignedSmallChangeBP, 0, -10, 10, one, "",
                      " points", 432);
     case kLargeChange:
-        return Input("LargeChangeInBasisPoints", m_LargeChangeBP, 0, -400, 400, WholeBound(10),
-                     "", " points", 432);
+        return Input("LargeChangeInBasisPoints", m_LargeChangeBP, 0, -400, 400, WholeBound(10), "",
+                     " points", 432);
     case kSmallIncrease:
         return Input("SmallIncInBasisPoints", m_SmallChangeBP, 0, 1, 10, one, "", " points", 432);
+    default:
+        return ResultVariable(key);
+    }
+}
+
+// The results, each declared as solved for.
+WorksheetVar CBV::ResultVariable(int key) const {
+    switch (key) {
     case kBondValue:
         return Result("MarkVal", m_BondPrice, "$", "", 401);
     case kPercentPriceQuote:

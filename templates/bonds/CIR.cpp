@@ -1,10 +1,11 @@
 // The term-structure draw, the calculations behind every result, the wrong option of the
-// arbitrage decision and the class's fields of the problem record. One draw serves all sixteen ids: the two yields and the
-// tax rate, then four curves of twenty half-years built one from another (par coupons, the spot
-// rates bootstrapped from them, the forward rates the spot rates imply, the coupons offered for
-// arbitrage). Every id takes the same draws in the same order, so a seed gives the same curves
-// whatever is asked; only the Treasury price and the buy-or-sell decision look at the id. The
-// calculations read no field, so the worksheet solver runs them on the student's own figures.
+// arbitrage decision and the class's fields of the problem record. One draw serves all sixteen
+// ids: the two yields and the tax rate, then four curves of twenty half-years built one from
+// another (par coupons, the spot rates bootstrapped from them, the forward rates the spot rates
+// imply, the coupons offered for arbitrage). Every id takes the same draws in the same order, so
+// a seed gives the same curves whatever is asked; only the Treasury price and the buy-or-sell
+// decision look at the id. The calculations read no field, so the worksheet solver runs them on
+// the student's own figures.
 
 #include "templates/bonds/CIR.h"
 
@@ -279,8 +280,10 @@ void CIR::RecordBlock(RecordFields& r) {
         .Single(m_AfterTaxYield)
         .Single(m_EquivTaxableYield);
     for (std::size_t i = 0; i < kPeriods; ++i) {
-        r.Single(m_SpotRate[i]).Single(m_ParCoupon[i]).Single(m_ForwardRate[i]).Single(
-            m_MarketCoupon[i]);
+        r.Single(m_SpotRate[i])
+            .Single(m_ParCoupon[i])
+            .Single(m_ForwardRate[i])
+            .Single(m_MarketCoupon[i]);
     }
     r.Text(m_ArbitrageAnswer)
         .Integer(m_NameIdx)

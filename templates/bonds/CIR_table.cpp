@@ -34,6 +34,7 @@ const FamilyTable<CIR>& CIR::Table() {
     const auto arbitrage = FieldValue<&CIR::m_ArbitrageAnswer>;
     static const FamilyTable<CIR> table{
         .code = "IR1",
+        // clang-format off
         .rows =
             {
                 // A spread is offered in whole basis points, every rate to the hundredth.
@@ -53,7 +54,7 @@ const FamilyTable<CIR>& CIR::Table() {
                 // The whole of both curves goes beside the first sheet, so the student can see
                 // where the bootstrapping leads.
                 {1305, 5, &CIR::QuestionSpotRate1, spot2, Percent2, 4, "Help5.htm#TMP_IR_TS",
-                 "Text5d.htm", {S{"T5_tsall", {9, 10, 18}, {11}, kEveryWording, true}}},
+                 "Text5d.htm", {S{"T5_tsall", {9, 10, 18}, {11}}.WithGrid()}},
                 {1306, 5, &CIR::QuestionSpotRate2, spot3, Percent2, 4, "Help5.htm#TMP_IR_TS",
                  "Text5d.htm", {S{"T5_tsall", {9, 10, 11, 19}, {12}}}},
                 {1307, 5, &CIR::QuestionSpotRate3, spot4, Percent2, 4, "Help5.htm#TMP_IR_TS",
@@ -79,6 +80,7 @@ const FamilyTable<CIR>& CIR::Table() {
                 {1315, 5, &CIR::QuestionForwardRate5, spot3, Percent2, 4, "Help5.htm#TMP_IR_FR",
                  "Text5e.htm", {S{"T5_fr23", {23, 24, 25, 26}, {RateFound(12)}}}},
             },
+        // clang-format on
         // An id outside the table gets the bare folders, where the reference window shows the
         // index of the pages, so the student still lands somewhere useful; the worksheet then
         // declares nothing and the window reports it itself.
@@ -87,6 +89,8 @@ const FamilyTable<CIR>& CIR::Table() {
                     .question = Says("Undefined template"),
                     .correct = SaysInternalError("CIR:CorrectSolution:  Unknown template"),
                     .answer = Says("Incorrect template"),
+                    .worksheet = kSaysNothing,
+                    .solve = kSaysNothing,
                     .help = Says("Undefined template"),
                     .text = Says("Undefined template")},
         .choiceBelowOne = Says("CIR:GenerateQuestion:  invalid m_ProbChoice)"),

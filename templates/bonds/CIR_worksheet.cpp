@@ -87,7 +87,8 @@ void SolveSpotFromForwards(const SheetFigures& w, std::int16_t n) {
     for (std::size_t j = 1; j <= periods; ++j) {
         growth += std::log1p(static_cast<double>(w.Single(j)) / 200.0);
     }
-    w.ReportFinite(9 + n, static_cast<float>(200.0 * std::expm1(growth / static_cast<double>(periods))));
+    w.ReportFinite(9 + n,
+                   static_cast<float>(200.0 * std::expm1(growth / static_cast<double>(periods))));
 }
 
 } // namespace

@@ -50,8 +50,20 @@ protected:
 
     // The worksheet: the quantities a CAPM sheet can show, each variable as given, and the
     // formulas of the sheets.
-    enum SheetKey : int { kTBill, kMktRate, kPrem, kRet, kBeta, kX1, kX2, kX3, kBeta1, kBeta2,
-                          kBeta3, kBetaP };
+    enum SheetKey : int {
+        kTBill,
+        kMktRate,
+        kPrem,
+        kRet,
+        kBeta,
+        kX1,
+        kX2,
+        kX3,
+        kBeta1,
+        kBeta2,
+        kBeta3,
+        kBetaP
+    };
     WorksheetVar SheetVariable(int key) const;
     void Solve(const SheetFigures& w) const;
 

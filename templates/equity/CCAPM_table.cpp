@@ -61,9 +61,9 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                  .form = AnswerForm::Fixed3Grouped,
                  .help = "capm.htm#cpa1",
                  .text = "capm.htm",
-                 .sheets = {{"XCAPM_CPA2", {kTBill, kRet, kMktRate, kPrem}, {kBeta},
-                             Wordings({1, 4, 5})},
-                            {"XCAPM_CPA2", {kTBill, kRet, kPrem}, {kBeta}}}},
+                 .sheets =
+                     {{"XCAPM_CPA2", {kTBill, kRet, kMktRate, kPrem}, {kBeta}, Wordings({1, 4, 5})},
+                      {"XCAPM_CPA2", {kTBill, kRet, kPrem}, {kBeta}}}},
                 // The decision rests on the required return: the student works it out on the
                 // sheet and compares it with the forecast the question gives.
                 {.id = 2005,
@@ -103,6 +103,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
         // An id outside the table is a fault of the program, reported as the internal error by
         // every member; the page windows still open, on the bare folder's index.
         .outside = {.wordings = 5,
+                    .numProbs = kSaysNothing,
                     .question = kSaysUnknownId,
                     .correct = kSaysUnknownId,
                     .answer = kSaysUnknownId,
@@ -110,6 +111,8 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                     .solve = kSaysUnknownId,
                     .help = kSaysUnknownId,
                     .text = kSaysUnknownId},
+        .choiceBelowOne = kSaysNothing,
+        .pictures = SheetPictures::Resources,
     };
     return table;
 }

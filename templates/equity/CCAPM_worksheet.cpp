@@ -16,11 +16,7 @@ namespace marovin {
 namespace {
 
 WorksheetVar RateInput(const char* name, float value, int upper, int picture) {
-    return Var(name, value)
-        .Bounds(0.1, WholeBound(upper))
-        .Step(0.1)
-        .Suffix("%")
-        .Picture(picture);
+    return Var(name, value).Bounds(0.1, WholeBound(upper)).Step(0.1).Suffix("%").Picture(picture);
 }
 
 // Betas of the stocks and of the portfolio alike; negative betas occur.
@@ -145,8 +141,7 @@ void CCAPM::Solve(const SheetFigures& w) const {
         w.Report("BetaP", weight(2) * x(5) + weight(1) * x(4) + weight(3) * x(6));
         break;
     default: // 2008: X1, X2, X3, Beta1, Beta2, BetaP
-        w.Report("Beta3",
-                 Quotient(x(6) - (weight(2) * x(5) + weight(1) * x(4)), weight(3)));
+        w.Report("Beta3", Quotient(x(6) - (weight(2) * x(5) + weight(1) * x(4)), weight(3)));
         break;
     }
 }

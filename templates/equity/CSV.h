@@ -59,7 +59,7 @@ protected:
         kYears = 5,
         kHorizonPrice = 6,
         kPrice = 7,
-        kAnnualDividend = 8,      // 2101's quarterly dividend, as the annual one its formula takes
+        kAnnualDividend = 8, // 2101's quarterly dividend, as the annual one its formula takes
         kQuarterlyGrowth = 9,
         kRequired = 11,
         kAnnualRate = 13,
@@ -70,6 +70,7 @@ protected:
     WorksheetVar SheetVariable(int key) const;
     void FillGrid(CWorkGrid& grid) const;
     void Solve(const SheetFigures& w) const;
+    void SolveForecast(const SheetFigures& w) const;
 
     // The draws of InitForVars, one Rnd() each (none where a sub-topic needs none).
     static float DrawLastDividend();

@@ -140,8 +140,47 @@ void CSV::Solve(const SheetFigures& w) const {
         break;
     }
 
-    // Supernormal growth and the mixed and unequal cash flows: the amounts of the forecast
-    // years discounted, plus the price at the end of them discounted.
+    // Yield and growth: the constant-growth relation turned round, in single precision as the
+    // template holds its rates.
+    case 2108: { // D0, g, P0
+        const float g = fraction(2);
+        const float d1 = CalcDividendInYear(1, w.Single(1), g, 0.0f);
+        report(kNextDividend, d1);
+        report(kRequired, 100.0f * (d1 / w.Single(3) + g));
+        break;
+    }
+    case 2109: { // quarterly D1, quarterly g, P0
+        // The quarterly rate goes to the required return's box, the annual rate it compounds to
+        // in a year to its own.
+        const float quarterly = w.Single(1) / w.Single(3) + fraction(2);
+        report(kRequired, 100.0f * quarterly);
+        report(kAnnualRate, static_cast<float>(
+                                100.0 * (std::pow(1.0 + static_cast<double>(quarterly), 4) - 1.0)));
+        break;
+    }
+    case 2110: { // D1, r, P0
+        report(kGrowth, 100.0f * (fraction(2) - w.Single(1) / w.Single(3)));
+        break;
+    }
+    case 2111: { // D0, r, P0: P0 = D0 (1 + g) / (r - g) solved for g
+        const float d0 = w.Single(1);
+        const float p0 = w.Single(3);
+        report(kGrowth, 100.0f * ((p0 * fraction(2) - d0) / (p0 + d0)));
+        break;
+    }
+    default:
+        SolveForecast(w);
+        break;
+    }
+}
+
+// Supernormal growth and the mixed and unequal cash flows: the amounts of the forecast years
+// discounted, plus the price at the end of them discounted.
+void CSV::SolveForecast(const SheetFigures& w) const {
+    const auto fraction = [&w](std::size_t position) { return w.Single(position) / 100.0f; };
+    const auto report = [&w](int name, float value) { w.ReportFinite(name, value); };
+    const std::int16_t id = m_templateId;
+    switch (id) {
     case 1705: { // n, D0, r, g; the amount stays steady, so the horizon grows D0 itself
         const std::optional<std::int16_t> n = w.WholeInRange(1);
         if (!n) {
@@ -160,8 +199,8 @@ void CSV::Solve(const SheetFigures& w) const {
             break;
         }
         // No long-run rate is needed: the question quotes the price at the horizon.
-        report(kPrice, CalcPresentValue(*n, w.Single(2), w.Single(5), fraction(3), 0.0f,
-                                          fraction(4)));
+        report(kPrice,
+               CalcPresentValue(*n, w.Single(2), w.Single(5), fraction(3), 0.0f, fraction(4)));
         break;
     }
     case 2106: { // n, D0, r, g, g1
@@ -214,35 +253,6 @@ void CSV::Solve(const SheetFigures& w) const {
         break;
     }
 
-    // Yield and growth: the constant-growth relation turned round, in single precision as the
-    // template holds its rates.
-    case 2108: { // D0, g, P0
-        const float g = fraction(2);
-        const float d1 = CalcDividendInYear(1, w.Single(1), g, 0.0f);
-        report(kNextDividend, d1);
-        report(kRequired, 100.0f * (d1 / w.Single(3) + g));
-        break;
-    }
-    case 2109: { // quarterly D1, quarterly g, P0
-        // The quarterly rate goes to the required return's box, the annual rate it compounds to
-        // in a year to its own.
-        const float quarterly = w.Single(1) / w.Single(3) + fraction(2);
-        report(kRequired, 100.0f * quarterly);
-        report(
-            kAnnualRate,
-            static_cast<float>(100.0 * (std::pow(1.0 + static_cast<double>(quarterly), 4) - 1.0)));
-        break;
-    }
-    case 2110: { // D1, r, P0
-        report(kGrowth, 100.0f * (fraction(2) - w.Single(1) / w.Single(3)));
-        break;
-    }
-    case 2111: { // D0, r, P0: P0 = D0 (1 + g) / (r - g) solved for g
-        const float d0 = w.Single(1);
-        const float p0 = w.Single(3);
-        report(kGrowth, 100.0f * ((p0 * fraction(2) - d0) / (p0 + d0)));
-        break;
-    }
     default:
         break;
     }

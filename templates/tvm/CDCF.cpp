@@ -64,6 +64,82 @@ std::string YearsInWords(float n) {
     return "";
 }
 
+// The compounding of a drawn code 1-4: yearly, quarterly, monthly or weekly.
+std::int16_t PeriodsPerYear(int code) {
+    switch (code) {
+    case 1:
+        return 1;
+    case 2:
+        return 4;
+    case 3:
+        return 12;
+    case 4:
+        return 52;
+    default:
+        MsgBox("Unknown code");
+        return 0;
+    }
+}
+
+std::string PeriodWord(std::int16_t periodsPerYear) {
+    switch (periodsPerYear) {
+    case 1:
+        return "year";
+    case 4:
+        return "quarter";
+    case 12:
+        return "month";
+    case 52:
+        return "week";
+    default:
+        MsgBox("Unknown period");
+        return "";
+    }
+}
+
+// The term of sub-topic `id` for amount category k: whole or half years for the single cash
+// flows, by the category for the annuities and perpetuities.
+float DrawYears(std::int16_t id, std::int16_t k, std::int16_t periodsPerYear) {
+    if (id >= 1500 && id <= 1506) {
+        if (k == 1 && periodsPerYear == 1) {
+            return Draw(2.0f) + 1.0f;
+        }
+        if (k == 2 && periodsPerYear == 1) {
+            return Draw(3.0f) + 2.0f;
+        }
+        if (k == 1 && periodsPerYear > 1) {
+            return (Draw(4.0f) + 1.0f) * 0.5f;
+        }
+        if (k == 2 && periodsPerYear > 1) {
+            return (Draw(4.0f) + 5.0f) * 0.5f;
+        }
+        MsgBox("Unknown years");
+        return 0.0f;
+    }
+    if (OneOf(id, {1600, 1602, 1604, 1606, 1612, 1613})) {
+        return Int(3.0f * Rnd() + 1.0f) + 1.0f;
+    }
+    if (OneOf(id, {1601, 1603, 1605, 1607, 1608, 1609, 1610, 1611})) {
+        return Draw(11.0f) - 5.0f + 15.0f;
+    }
+    if (OneOf(id, {1700, 1701, 1703, 1704, 17202})) {
+        return k == 1 ? Int(3.0f * Rnd() + 1.0f) + 1.0f : Int(20.0f * Rnd() - 10.0f) + 20.0f;
+    }
+    MsgBox("Unknown template");
+    return 0.0f;
+}
+
+// A thing bought in the stories, from the list of amount category k.
+std::string DrawItem(std::int16_t k) {
+    if (k == 1) {
+        return kSmallItems[static_cast<std::size_t>(Draw(kSmallItems.size()))];
+    }
+    if (k == 2) {
+        return kMediumItems[static_cast<std::size_t>(Draw(kMediumItems.size()))];
+    }
+    return kLargeItems[static_cast<std::size_t>(Draw(kLargeItems.size()))];
+}
+
 } // namespace
 
 CDCF::CDCF() : FamilyTemplate(0) {}
@@ -78,24 +154,7 @@ void CDCF::InitForVars() {
     m_Rate = static_cast<float>(r);
 
     // 2. Compounding: the code is always drawn, then some ids compound yearly whatever it was.
-    const int code = static_cast<int>(Draw(4.0f)) + 1;
-    switch (code) {
-    case 1:
-        m_PeriodsPerYear = 1;
-        break;
-    case 2:
-        m_PeriodsPerYear = 4;
-        break;
-    case 3:
-        m_PeriodsPerYear = 12;
-        break;
-    case 4:
-        m_PeriodsPerYear = 52;
-        break;
-    default:
-        MsgBox("Unknown code");
-        m_PeriodsPerYear = 0;
-    }
+    m_PeriodsPerYear = PeriodsPerYear(static_cast<int>(Draw(4.0f)) + 1);
     if (OneOf(id, {1500, 1502, 1504, 1600, 1601, 1602, 1603, 1610, 1611, 1700, 17202})) {
         m_PeriodsPerYear = 1;
     }
@@ -117,58 +176,12 @@ void CDCF::InitForVars() {
     const std::int16_t k = m_AmountClass;
 
     // 7. Term.
-    if (id >= 1500 && id <= 1506) {
-        if (k == 1 && m_PeriodsPerYear == 1) {
-            m_Years = Draw(2.0f) + 1.0f;
-        } else if (k == 2 && m_PeriodsPerYear == 1) {
-            m_Years = Draw(3.0f) + 2.0f;
-        } else if (k == 1 && m_PeriodsPerYear > 1) {
-            m_Years = (Draw(4.0f) + 1.0f) * 0.5f;
-        } else if (k == 2 && m_PeriodsPerYear > 1) {
-            m_Years = (Draw(4.0f) + 5.0f) * 0.5f;
-        } else {
-            MsgBox("Unknown years");
-            m_Years = 0.0f;
-        }
-    } else if (OneOf(id, {1600, 1602, 1604, 1606, 1612, 1613})) {
-        m_Years = Int(3.0f * Rnd() + 1.0f) + 1.0f;
-    } else if (OneOf(id, {1601, 1603, 1605, 1607, 1608, 1609, 1610, 1611})) {
-        m_Years = Draw(11.0f) - 5.0f + 15.0f;
-    } else if (OneOf(id, {1700, 1701, 1703, 1704, 17202})) {
-        m_Years = k == 1 ? Int(3.0f * Rnd() + 1.0f) + 1.0f : Int(20.0f * Rnd() - 10.0f) + 20.0f;
-    } else {
-        MsgBox("Unknown template");
-        m_Years = 0.0f;
-    }
+    m_Years = DrawYears(id, k, m_PeriodsPerYear);
     const double n = m_Years;
 
-    // 8. Period word.
-    switch (m_PeriodsPerYear) {
-    case 1:
-        m_PeriodWord = "year";
-        break;
-    case 4:
-        m_PeriodWord = "quarter";
-        break;
-    case 12:
-        m_PeriodWord = "month";
-        break;
-    case 52:
-        m_PeriodWord = "week";
-        break;
-    default:
-        MsgBox("Unknown period");
-        m_PeriodWord.clear();
-    }
-
-    // 9. Item, from the list of the amount category.
-    if (k == 1) {
-        m_Item = kSmallItems[static_cast<std::size_t>(Draw(kSmallItems.size()))];
-    } else if (k == 2) {
-        m_Item = kMediumItems[static_cast<std::size_t>(Draw(kMediumItems.size()))];
-    } else {
-        m_Item = kLargeItems[static_cast<std::size_t>(Draw(kLargeItems.size()))];
-    }
+    // 8-9. The period word, and the item from the list of the amount category.
+    m_PeriodWord = PeriodWord(m_PeriodsPerYear);
+    m_Item = DrawItem(k);
 
     // 10-12. A single amount and its future value.
     m_PV = (Int(51.0f * Rnd() - 25.0f) * 10.0f + 750.0f) * static_cast<float>(k);

@@ -27,6 +27,11 @@ public:
 protected:
     friend class FamilyTemplate<CDCF>;
 
+    // The table's rows: single cash flows, annuities, perpetuities.
+    static std::vector<SubTopic<CDCF>> SingleRows();
+    static std::vector<SubTopic<CDCF>> AnnuityRows();
+    static std::vector<SubTopic<CDCF>> PerpetuityRows();
+
     void RecordBlock(RecordFields& r) override;
 
     // The worksheet variables are named by number: 0 the rate, 1 the periods a year, 4 the

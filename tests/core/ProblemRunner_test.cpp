@@ -78,9 +78,7 @@ TEST_F(ProblemRunner, EachOrderCallsTheMembersInItsOwnSequence) {
         {"stored in the window", [&read](LoggingTemplate& t) { RunStoredProblem(t, read); },
          with({"InitForm", "FormatForVars", "GenerateQuestion"})},
         {"stored and printed",
-         [&read](LoggingTemplate& t) {
-             RunStoredProblem(t, read, StoredProblemOrder::Printed);
-         },
+         [&read](LoggingTemplate& t) { RunStoredProblem(t, read, StoredProblemOrder::Printed); },
          with({"FormatForVars", "GenerateQuestion"})},
     };
     for (const Case& c : cases) {

@@ -125,7 +125,8 @@ TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile)
                 const double expected = ExpectedAnswer(t);
                 EXPECT_GT(expected, 0.0);
                 EXPECT_TRUE(std::isfinite(expected));
-                const float correct = ValSingle(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())]);
+                const float correct =
+                    ValSingle(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())]);
                 // The slot holds seven significant digits: to the cent, or to half a unit of
                 // the seventh digit for larger amounts.
                 EXPECT_NEAR(correct, expected, std::max(0.005, std::abs(expected) * 6e-7));
@@ -259,15 +260,10 @@ TEST_F(CashFlowProblems, PerpetuitiesWithoutGrowthDrawNone) {
 // --- Answers and their texts ----------------------------------------------------------------
 
 TEST_F(CashFlowProblems, OptionTextsByKindOfAnswer) {
-    const test::ShownOption cases[] = {{1610, "9600", "$9,600"},
-                                       {1504, "8.5", "8.5%"},
-                                       {1504, "7.65", "7.7%"},
-                                       {1611, "15", "15 years"},
-                                       {1611, "10.5", "11 years"},
-                                       {1611, "19.5", "20 years"},
-                                       {1700, "2.9E+07", "$29,000,000"},
-                                       {1613, "12345.5", "$12,346"},
-                                       {1609, "8.243216", "8.2%"}};
+    const test::ShownOption cases[] = {
+        {1610, "9600", "$9,600"},         {1504, "8.5", "8.5%"},        {1504, "7.65", "7.7%"},
+        {1611, "15", "15 years"},         {1611, "10.5", "11 years"},   {1611, "19.5", "20 years"},
+        {1700, "2.9E+07", "$29,000,000"}, {1613, "12345.5", "$12,346"}, {1609, "8.243216", "8.2%"}};
     test::ExpectOptionsShown<TestableCDCF>(cases, {"", "", "", ""}, 0);
 }
 
@@ -296,14 +292,14 @@ TEST_F(CashFlowPages, ReferencePagesByTemplateId) {
                        "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical};
     };
     ExpectPagesByTemplateId<CDCF>({{1500, "scf.htm#fvs1", "dcf.htm#dcf1"},
-                                           {1505, "scf.htm#rts2", "dcf.htm#dcf1"},
-                                           {1506, "scf.htm#rts2", "dcf.htm#dcf1"},
-                                           {1612, "fcf.htm#fva1due", "dcf.htm#dcf2"},
-                                           {1703, "icf.htm#pvp2", "dcf.htm#dcf1"},
-                                           {17202, "icf.htm#pvp2", "dcf.htm#dcf1"},
-                                           {1704, "icf.htm#rt1", "dcf.htm#dcf1"},
-                                           {999, "", ""}},
-                                          {unknown("DisplayZavHelp"), unknown("DisplayZavText")});
+                                   {1505, "scf.htm#rts2", "dcf.htm#dcf1"},
+                                   {1506, "scf.htm#rts2", "dcf.htm#dcf1"},
+                                   {1612, "fcf.htm#fva1due", "dcf.htm#dcf2"},
+                                   {1703, "icf.htm#pvp2", "dcf.htm#dcf1"},
+                                   {17202, "icf.htm#pvp2", "dcf.htm#dcf1"},
+                                   {1704, "icf.htm#rt1", "dcf.htm#dcf1"},
+                                   {999, "", ""}},
+                                  {unknown("DisplayZavHelp"), unknown("DisplayZavText")});
 }
 
 TEST_F(CashFlowProblems, TheRecordBlockHasSixtySixBytesBeforeItsFirstText) {

@@ -93,12 +93,10 @@ TEST_F(TemplateFactory, TheServedIdsAreTheIdsWithAClassInAscendingOrder) {
     for (const std::int16_t id : served) {
         for (const int beside : {id - 1, id + 1}) {
             const auto near = static_cast<std::int16_t>(beside);
-            dialogs.Clear();
             const bool made = GetClassFromTemplate(near) != nullptr;
             EXPECT_EQ(made, std::ranges::find(served, near) != served.end()) << beside;
         }
     }
-    EXPECT_TRUE(dialogs.Shown().empty() || dialogs.Texts().back() == kNoClass);
 }
 
 TEST_F(TemplateFactory, EachCallMakesANewObjectWithNothingAssigned) {

@@ -218,11 +218,7 @@ void SelectionWindow::EnsureInFront() {
 }
 
 void SelectionWindow::Unload() {
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->close();
-    } else {
-        close();
-    }
+    frmMain::UnloadChildWindow(this);
 }
 
 bool SelectionWindow::event(QEvent* event) {
@@ -237,7 +233,7 @@ bool SelectionWindow::event(QEvent* event) {
 void SelectionWindow::AdoptSubWindow(QMdiSubWindow* sub) {
     m_adopted = sub;
     // No caption bar and no control box: the window is left through its own commands.
-    sub->setWindowFlags(Qt::FramelessWindowHint);
+    m_main.AdoptChildWindow(sub, false);
     // Restored while the area still counts it as the active child: that is an activation too.
     connect(sub, &QMdiSubWindow::windowStateChanged, this,
             [this, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {

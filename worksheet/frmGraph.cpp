@@ -183,7 +183,7 @@ void frmGraph::Show() {
     if (!parentWidget() && m_main.MdiArea()) {
         QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
         // A caption but no control box: the problem window decides when a graphsheet goes.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        m_main.AdoptChildWindow(sub);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         host = sub;
     } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -468,6 +468,10 @@ void frmGraph::Activate() {
     if (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+void frmGraph::CloseRequested() {
+    frmMain::CloseAidWindow(*this, m_problemWindow ? m_problemWindow() : nullptr);
 }
 
 void frmGraph::SBClick(std::int16_t Button, QWidget* /*frm*/) {

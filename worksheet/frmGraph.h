@@ -82,6 +82,8 @@ public:
     void UpdateStatBar() override;
     void Activate() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: back to the problem window, and this window goes.
+    void CloseRequested() override;
 
     // Fills the chart: `samples` points evenly spread over [lower, upper] of the chosen input.
     void PlotGraph(float lower, float upper, std::int16_t samples);

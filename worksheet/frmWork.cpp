@@ -254,7 +254,7 @@ void frmWork::Show() {
     if (!parentWidget() && m_main.MdiArea()) {
         QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
         // A caption but no control box: the problem window decides when a worksheet goes.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        m_main.AdoptChildWindow(sub);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         host = sub;
     } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -582,6 +582,10 @@ void frmWork::Activate() {
     if (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+void frmWork::CloseRequested() {
+    frmMain::CloseAidWindow(*this, m_problemWindow ? m_problemWindow() : nullptr);
 }
 
 void frmWork::SBClick(std::int16_t Button, QWidget* /*frm*/) {

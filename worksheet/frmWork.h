@@ -88,6 +88,8 @@ public:
     void UpdateStatBar() override;
     void Activate() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: back to the problem window, and this window goes.
+    void CloseRequested() override;
 
     // What the window holds, for the problem window and for inspection.
     const std::vector<CForVar>& Vars() const { return m_Vars; }

@@ -148,6 +148,8 @@ public:
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: the problems are left as by Prev Form, with its questions.
+    void CloseRequested() override { LeaveProblems(); }
 
     void MenuPrintSetup();
     // The test summary's Print button; false without a run around the window.
@@ -182,6 +184,9 @@ private:
 
     void BuildControls();
     void LayOut();
+    // How tall the question box is at this width: the whole question, within the room the
+    // window leaves above the answers, and never below the designed height.
+    int QuestionHeight(int boxWidth) const;
     // The MDI subwindow that holds the window, or the window itself.
     QWidget* Host();
     // Minimises a window (its subwindow in the MDI area) and leaves the window that was in front

@@ -86,12 +86,12 @@ void TextWindow::Print() {
 TextWindow* ShowTextWindow(QWidget* parent, const QString& caption, const QByteArray& text) {
     auto* window = new TextWindow(caption, text, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Whole on the screen, frame included, in its middle.
+    // Whole on the screen, frame included, over the middle of the program's window.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.85;
         window->resize(window->size().boundedTo(room));
     }
-    window_frame::CenterOnScreen(*window);
+    window_frame::CenterOnWindow(*window, parent ? parent->window() : nullptr);
     window->show();
     window->raise();
     window->activateWindow();

@@ -126,6 +126,9 @@ private:
     void InitSampleBound();
     void OptionClick(std::size_t i);
     void RedrawSeries();
+    // Round ticks on both axes, labelled like their variables, as many as the chart has room
+    // for.
+    void TickAxes();
     QLabel* MakePicture(std::size_t position, QWidget* parent) const;
 
     void MenuInit();

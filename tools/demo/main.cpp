@@ -1,7 +1,7 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
-// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp|printrange|printed|summary]
-//                     [template id]
+// Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavhelp|printrange|printed|
+//                      summary] [template id]
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
@@ -12,10 +12,13 @@
 #include "shell/AidWindows.h"
 #include "shell/frmMain.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/QtDialogs.h"
+#include "worksheet/frmGraph.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <map>
@@ -47,11 +50,22 @@ int main(int argc, char* argv[]) {
 
     const std::map<QString, std::int16_t> sidebar = {{QStringLiteral("worksheet"), 11},
                                                      {QStringLiteral("graphsheet"), 12},
+                                                     {QStringLiteral("graphparameters"), 12},
                                                      {QStringLiteral("zavhelp"), 15}};
     if (problem && sidebar.count(view)) {
         // Once the problem window has settled, as a student's click would come.
         const std::int16_t key = sidebar.at(view);
         QTimer::singleShot(500, problem, [problem, key] { problem->SBClick(key, problem); });
+    }
+    if (problem && view == QStringLiteral("graphparameters")) {
+        // The graphsheet's Edit button, once the graphsheet is there.
+        QTimer::singleShot(1500, problem, [] {
+            for (QWidget* w : marovin::WindowRegistry::Instance().Loaded()) {
+                if (auto* graph = qobject_cast<marovin::frmGraph*>(w)) {
+                    graph->cmdGraph()->click();
+                }
+            }
+        });
     }
     marovin::ProblemRun* run = marovin::CurrentProblemRun();
     if (run && view == QStringLiteral("printrange")) {

@@ -1,6 +1,7 @@
 #include "TextWindow.h"
 
 #include "platform/Dialogs.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/TextPrinter.h"
 #include "widgets/frmDialog.h"
 
@@ -18,8 +19,10 @@ namespace marovin {
 namespace {
 
 QString DesktopSavePath(QWidget* parent, const QString& caption) {
-    return QFileDialog::getSaveFileName(parent, caption, QString(),
-                                        QObject::tr("Text files (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        parent, caption, FileDialogFolder(), QObject::tr("Text files (*.txt);;All files (*)"));
+    RememberFileDialogFolder(path);
+    return path;
 }
 
 } // namespace

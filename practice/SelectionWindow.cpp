@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace marovin {
 namespace {
@@ -288,6 +290,39 @@ void UseButtonFace(QWidget& widget) {
     face.setBrush(QPalette::Window, face.button());
     widget.setPalette(face);
     widget.setAutoFillBackground(true);
+}
+
+namespace {
+
+// Hands the wheel over a list to the list's scroll bar. The rows stop the pointer's events from
+// reaching the list (they keep their own hover texts), so it watches every one of them.
+class WheelToScrollBar final : public QObject {
+public:
+    WheelToScrollBar(QScrollBar& bar, QObject* parent) : QObject(parent), m_bar(&bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && m_bar && m_bar->isVisible()) {
+            QCoreApplication::sendEvent(m_bar, event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QScrollBar> m_bar;
+};
+
+} // namespace
+
+void ScrollOnWheel(QWidget& list, QScrollBar& bar) {
+    auto* filter = new WheelToScrollBar(bar, &list);
+    list.installEventFilter(filter);
+    for (QWidget* w : list.findChildren<QWidget*>()) {
+        if (w != &bar) {
+            w->installEventFilter(filter);
+        }
+    }
 }
 
 } // namespace marovin

@@ -17,6 +17,7 @@
 
 class QFrame;
 class QMdiSubWindow;
+class QScrollBar;
 
 namespace marovin {
 
@@ -147,5 +148,9 @@ void UsePanelFrame(QFrame& frame, QWidget& content);
 
 // A picture box's or window's background: the system button-face colour.
 void UseButtonFace(QWidget& widget);
+
+// The mouse wheel over a list, its rows included, scrolls the list's bar while the bar shows.
+// Call once the rows are built.
+void ScrollOnWheel(QWidget& list, QScrollBar& bar);
 
 } // namespace marovin

@@ -63,12 +63,13 @@ QString Latin1(const std::string& text) {
 
 } // namespace
 
-ScrollRange SubTopicScrollRange(std::int32_t overflow) {
+ScrollRange SubTopicScrollRange(std::int32_t overflow, std::int32_t rowStep) {
     // Half the overflow, rounded halves to even: one unit of the bar is two twips.
     const auto value = static_cast<std::int32_t>(std::nearbyint(overflow * 0.5));
     ScrollRange range;
     range.maximum = std::min(value, 32767);
-    range.smallChange = std::max(range.maximum / 20, 1);
+    // An arrow of the bar moves the list by one row, half a unit rounded up.
+    range.smallChange = std::max((rowStep + 1) / 2, 1);
     range.largeChange = std::max(range.maximum / 5, 1);
     return range;
 }
@@ -100,7 +101,9 @@ std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& f)
             l.scrollShown = false;
         }
     } else {
-        const ScrollRange range = SubTopicScrollRange(l.contentHeight - l.wrapperHeight);
+        // Every list begins with a header, so its second row is a sub-topic.
+        const ScrollRange range =
+            SubTopicScrollRange(l.contentHeight - l.wrapperHeight, f.rowHeights[1] + 100);
         l.scrollMax = range.maximum;
         l.scrollSmallChange = range.smallChange;
         l.scrollLargeChange = range.largeChange;
@@ -291,6 +294,7 @@ void frmSubTopic::BuildSubTopicList() {
 
     PositionTotal();
     m_cmdSelectAll->move(m_picTotal->x(), m_picTotal->y() + m_picTotal->height() + 5);
+    ScrollOnWheel(*m_picSubTopic, *m_vsbNature);
 }
 
 void frmSubTopic::PositionTotal() {

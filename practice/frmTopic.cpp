@@ -74,8 +74,9 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
         }
     } else {
         l.scrollMax = l.needed - l.wrapperHeight;
-        // A range below 10 (or 3) would give a step of 0, which moves nothing.
-        l.scrollSmallChange = std::max(l.scrollMax / 10, 1);
+        // An arrow of the bar moves the list by one box and the gap below it; a range below 3
+        // would give a large step of 0, which moves nothing.
+        l.scrollSmallChange = std::max(f.boxHeight + 100, 1);
         l.scrollLargeChange = std::max(l.scrollMax / 3, 1);
         if (!f.scrollShown) {
             l.frameWidth += f.scrollWidth;
@@ -186,6 +187,7 @@ void frmTopic::BuildTopicList() {
 
     SetTitlePicture();
     LayoutTopicFrame();
+    ScrollOnWheel(*m_picTopic, *m_vsbNature);
 }
 
 void frmTopic::SetTitlePicture() {

@@ -35,6 +35,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -504,7 +506,7 @@ TEST_F(Selection, TopicListNeedsFiftyThreeHundredFiftyTwips) {
         EXPECT_EQ(l->scrollLeft, 3990 + 225 - 30 - 225);
     }
     const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5000));
-    EXPECT_EQ(l->scrollSmallChange, 35);
+    EXPECT_EQ(l->scrollSmallChange, 420 + 100) << "one box and its gap";
     EXPECT_EQ(l->scrollLargeChange, 116);
     EXPECT_EQ(l->boxTops[0], 150);
     EXPECT_EQ(l->boxTops[1], 150 + 420 + 100);
@@ -994,7 +996,7 @@ TEST_F(Selection, RowsThatDoNotFitGetTheScrollBar) {
     EXPECT_EQ(l->natureHeight, l->contentHeight);
     const std::int32_t overflow = l->contentHeight - l->wrapperHeight;
     EXPECT_EQ(l->scrollMax, overflow / 2);
-    EXPECT_EQ(l->scrollSmallChange, l->scrollMax / 20);
+    EXPECT_EQ(l->scrollSmallChange, (315 + 100) / 2 + 1) << "one row and its gap, rounded up";
     EXPECT_EQ(l->scrollLargeChange, l->scrollMax / 5);
 
     // Growing until they fit: the bar goes and the frame shrinks back.
@@ -1008,12 +1010,12 @@ TEST_F(Selection, RowsThatDoNotFitGetTheScrollBar) {
 }
 
 TEST_F(Selection, ASmallOverflowStillScrolls) {
-    EXPECT_EQ(SubTopicScrollRange(38).maximum, 19);
-    EXPECT_EQ(SubTopicScrollRange(38).smallChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(39).maximum, 20) << "halves to even";
-    EXPECT_EQ(SubTopicScrollRange(8).smallChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(8).largeChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(100000).maximum, 32767);
+    EXPECT_EQ(SubTopicScrollRange(38, 415).maximum, 19);
+    EXPECT_EQ(SubTopicScrollRange(38, 415).smallChange, 208);
+    EXPECT_EQ(SubTopicScrollRange(39, 415).maximum, 20) << "halves to even";
+    EXPECT_EQ(SubTopicScrollRange(8, 0).smallChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(8, 415).largeChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(100000, 415).maximum, 32767);
 }
 
 TEST_F(Selection, ASubTopicWindowTooSmallKeepsItsLayout) {
@@ -1055,6 +1057,63 @@ TEST_F(Selection, TheSubTopicWindowScrollsByTwoTwipsAUnit) {
     EXPECT_EQ(sub.vsbNature()->width(), 15);
     sub.vsbNature()->setValue(75);
     EXPECT_EQ(sub.picNature()->y(), -10);
+}
+
+// A click on the bar's lower arrow, where the student's pointer would press it.
+void ClickLowerArrow(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
+// One notch of the wheel down, with the pointer over `widget`.
+void WheelDown(QWidget* widget) {
+    const QPointF at(4, 4);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+TEST_F(Selection, AnArrowMovesTheSubTopicListByOneRowAndTheWheelScrollsItOverItsRows) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    ASSERT_TRUE(sub.Layout() && sub.Layout()->scrollShown);
+    // One row as the student sees it: from one sub-topic's box to the next one's.
+    const int row = sub.chkSubTopic(1)->y() - sub.chkSubTopic(0)->y();
+    int top = sub.picNature()->y();
+    ClickLowerArrow(sub.vsbNature());
+    EXPECT_NEAR(top - sub.picNature()->y(), row, 1);
+    for (QWidget* over : {static_cast<QWidget*>(sub.chkSubTopic(2)),
+                          static_cast<QWidget*>(sub.txtNum(2)),
+                          static_cast<QWidget*>(sub.lblSubTopic(1)), sub.picNature()}) {
+        SCOPED_TRACE(over->metaObject()->className());
+        top = sub.picNature()->y();
+        WheelDown(over);
+        EXPECT_GE(top - sub.picNature()->y(), row) << "a notch scrolls a row or more";
+    }
+}
+
+TEST_F(Selection, AnArrowMovesTheTopicListByOneBoxAndTheWheelScrollsItOverItsBoxes) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    main.resize(main.width(), 420);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(topic.vsbNature()->isHidden()) << "the boxes do not fit";
+    const int row = topic.chkTopic(1)->y() - topic.chkTopic(0)->y();
+    int top = topic.picNature()->y();
+    ClickLowerArrow(topic.vsbNature());
+    EXPECT_NEAR(top - topic.picNature()->y(), row, 1);
+    top = topic.picNature()->y();
+    WheelDown(topic.chkTopic(3));
+    EXPECT_GE(top - topic.picNature()->y(), row);
 }
 
 // --- Test preferences -----------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "SelectionWindow.h"
 
+#include "core/CSubTopic.h"
 #include "shell/frmMain.h"
+#include "templates/GetClassFromTemplate.h"
 #include "widgets/FormServices.h"
 
 #include <QApplication>
@@ -12,6 +14,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <span>
 
 namespace marovin {
 namespace {
@@ -290,6 +295,21 @@ void UseButtonFace(QWidget& widget) {
     face.setBrush(QPalette::Window, face.button());
     widget.setPalette(face);
     widget.setAutoFillBackground(true);
+}
+
+bool IsSubTopicOffered(std::int16_t templateId) {
+    return IsTemplateServed(templateId);
+}
+
+bool IsTopicOffered(std::int16_t topicNumber) {
+    const std::span<const CatalogueList> lists = CSubTopic::TopicLists();
+    if (topicNumber < 1 || static_cast<std::size_t>(topicNumber) > lists.size()) {
+        return false;
+    }
+    const std::span<const CatalogueEntry> entries =
+        lists[static_cast<std::size_t>(topicNumber - 1)].subTopics;
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const CatalogueEntry& e) { return IsSubTopicOffered(e.id); });
 }
 
 namespace {

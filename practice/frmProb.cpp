@@ -30,6 +30,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -368,8 +369,13 @@ std::int16_t frmProb::AnswerCount() const {
 
 bool frmProb::CreateProblemTemplate(std::int16_t templateId) {
     m_Template.reset();
+    // The factory tells the student about an id without a class; once is enough.
+    if (m_unserved.count(templateId) > 0) {
+        return false;
+    }
     m_Template = m_factory ? m_factory(templateId) : nullptr;
     if (!m_Template) {
+        m_unserved.insert(templateId);
         return false;
     }
     m_Template->SetListObject(&G().NameList());
@@ -415,10 +421,18 @@ void frmProb::ShowProblem() {
             break;
         }
         // The factory has told the student. A stored record of that id cannot be read, but the
-        // file moves past it so the run stays in step; a new problem moves on to the next id.
+        // file moves past it so the run stays in step, and the run goes on to the next problem
+        // once this one is over; a new problem moves on to the next id.
         if (!isNew) {
             PassOverStoredRecord();
             ShowEmptyProblem();
+            if (m_navigation) {
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_Template && m_navigation) {
+                        m_navigation->ProbNext();
+                    }
+                });
+            }
             return;
         }
         if (!DropCurrentId()) {

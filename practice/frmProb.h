@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class QButtonGroup;
@@ -241,6 +242,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     std::unique_ptr<TemplateClass> m_Template;
+    // Ids the factory had no class for, already reported to the student.
+    std::set<std::int16_t> m_unserved;
     std::string m_questionText;
     std::int16_t m_LastChoice = 0;
     std::int16_t m_LastTemplateId = 0;

@@ -186,7 +186,10 @@ private:
         QCheckBox* check = nullptr;
         QLineEdit* count = nullptr;
         UpDown* upDown = nullptr;
+        // The catalogue entry, and its place among the catalogue's sub-topics (headers not
+        // counted), which the difficulty levels go by.
         std::int16_t entry = 0;
+        std::int16_t subTopic = 0;
     };
     // A row of the list in catalogue order: a header, or the sub-topic row of that index.
     struct ListRow {

@@ -220,7 +220,24 @@ void frmSubTopic::BuildSubTopicList() {
     headerFont.setPixelSize(17);
     headerFont.setBold(true);
     std::int32_t widest = 0;
+    // Only what a class serves is offered: a sub-topic without one has no row, and a topic
+    // without any such sub-topic no header.
+    const auto offeredUnder = [&catalogue](std::int16_t header) {
+        for (std::int16_t e = header + 1; e < catalogue.count() && catalogue.ID(e) != -1; ++e) {
+            if (IsSubTopicOffered(catalogue.ID(e))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::int16_t subTopic = -1;
     for (std::int16_t e = 0; e < catalogue.count(); ++e) {
+        if (catalogue.ID(e) != -1) {
+            ++subTopic;
+        }
+        if (catalogue.ID(e) == -1 ? !offeredUnder(e) : !IsSubTopicOffered(catalogue.ID(e))) {
+            continue;
+        }
         if (catalogue.ID(e) == -1) {
             auto* label = new QLabel(Latin1(catalogue.Name(e)), m_picNature);
             label->setFont(headerFont);
@@ -257,7 +274,7 @@ void frmSubTopic::BuildSubTopicList() {
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         count->setAttribute(Qt::WA_NoMousePropagation);
         upDown->setAttribute(Qt::WA_NoMousePropagation);
-        m_rows.push_back({check, count, upDown, e});
+        m_rows.push_back({check, count, upDown, e, subTopic});
         m_listRows.push_back({nullptr, row});
         widest = std::max(widest, check->width() * kPixel);
         m_RowsHeight += check->height() * kPixel;

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
+#include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QLabel>
 #include <QMdiArea>
@@ -516,6 +518,44 @@ TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
     results = Markers(path);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[1], (std::vector<std::int16_t>{-1, 0, 0}));
+}
+
+// A review file may hold problems of a family the program does not serve yet: the student hears
+// of it once, and the review goes on to the next problem it can show.
+TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndTheReviewMovesOn) {
+    const std::string path = folder / "review.zav";
+    {
+        test::FakeTemplate first(2300, "no class serves me");
+        test::FakeTemplate second(2300, "nor me");
+        std::unique_ptr<TemplateClass> good = GetClassFromTemplate(1501);
+        good->SetListObject(&G().NameList());
+        good->setTemplateId(1501);
+        good->InitForm();
+        good->InitForVars();
+        good->setProblemChoice(1);
+        good->FormatForVars();
+        good->BuildAnswers();
+        CFile file;
+        file.setName(path);
+        ASSERT_TRUE(file.OpenFileSave());
+        test::RecordingAnswerMarkers markers;
+        file.FileOutProblemBinary(&markers, first, 1);
+        file.FileOutProblemBinary(&markers, second, 2);
+        file.FileOutProblemBinary(&markers, *good, 3);
+        file.CloseFile();
+    }
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Count("GetClassFromTemplate:  No class exists for this template"), 1);
+    ASSERT_NE(window->ProbTemplate(), nullptr);
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1501);
+    EXPECT_EQ(window->lblNumber()->text(), "3");
+    EXPECT_FALSE(window->txtQuestion()->toPlainText().isEmpty());
+    EXPECT_TRUE(G().ReviewFile.IsFileOpen());
 }
 
 TEST_F(ProblemRunTest, EveryWayOutClosesTheAidWindowsButNotTheCalculator) {

@@ -1,13 +1,16 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
 // Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavhelp|printrange|printed|
-//                      summary] [template id]
+//                      summary|topics|subtopics] [template id]
+// The topic window offers the topics; the sub-topic window lists every topic's sub-topics.
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "practice/ProblemRun.h"
 #include "practice/frmProb.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmTopic.h"
 #include "practice/frmTestInfo.h"
 #include "shell/AidWindows.h"
 #include "shell/frmMain.h"
@@ -39,6 +42,22 @@ int main(int argc, char* argv[]) {
     main.Load();
     main.show();
     marovin::AidWindows aids(main);
+    if (view == QStringLiteral("topics") || view == QStringLiteral("subtopics")) {
+        main.TBShow();
+        if (view == QStringLiteral("topics")) {
+            marovin::frmTopic::Show(main, marovin::SelectionServices{});
+        } else {
+            marovin::CTopic all;
+            for (std::int16_t n = 1; n <= 10; ++n) {
+                all.Add(n);
+            }
+            marovin::G().TopicList = all;
+            marovin::frmSubTopic::Show(main, marovin::SelectionServices{});
+        }
+        const int rc = QApplication::exec();
+        marovin::SetDialogs(nullptr);
+        return rc;
+    }
     marovin::G().ProblemList = marovin::CTemplate();
     for (int i = 0; i < 5; ++i) {
         marovin::G().ProblemList.AddTemplate(id);

@@ -1,8 +1,9 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
 // Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavhelp|printrange|printed|
-//                      summary|topics|subtopics] [template id]
-// The topic window offers the topics; the sub-topic window lists every topic's sub-topics.
+//                      summary|topics|subtopics|intro] [template id]
+// The topic window offers the topics; the sub-topic window lists every topic's sub-topics; the
+// introduction shows its page.
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
@@ -13,14 +14,18 @@
 #include "practice/frmTopic.h"
 #include "practice/frmTestInfo.h"
 #include "shell/AidWindows.h"
+#include "shell/frmIntro.h"
 #include "shell/frmMain.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/DataFolder.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/QtDialogs.h"
 #include "worksheet/frmGraph.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QUrl>
 #include <QPushButton>
 #include <QTimer>
 
@@ -42,9 +47,18 @@ int main(int argc, char* argv[]) {
     main.Load();
     main.show();
     marovin::AidWindows aids(main);
-    if (view == QStringLiteral("topics") || view == QStringLiteral("subtopics")) {
+    if (view == QStringLiteral("topics") || view == QStringLiteral("subtopics") ||
+        view == QStringLiteral("intro")) {
         main.TBShow();
-        if (view == QStringLiteral("topics")) {
+        if (view == QStringLiteral("intro")) {
+            auto* intro = new marovin::frmIntro(main, nullptr);
+            intro->setURL(QUrl::fromLocalFile(marovin::FindDataFile(marovin::DataFolder(),
+                                                                    "intro/intro.htm"))
+                              .toString());
+            main.MdiArea()->addSubWindow(intro);
+            intro->Load();
+            main.SetActiveChild(intro);
+        } else if (view == QStringLiteral("topics")) {
             marovin::frmTopic::Show(main, marovin::SelectionServices{});
         } else {
             marovin::CTopic all;

@@ -72,10 +72,7 @@ TEST(WindowPlacement, AWindowOpensCentredOnTheMainWindowAndInsideTheAvailableAre
     for (const Placed& c : cases) {
         SCOPED_TRACE(c.name);
         const ScreenRect r = CentredInside(c.available, c.width, c.height, c.anchor);
-        EXPECT_EQ(r.left, c.expected.left);
-        EXPECT_EQ(r.top, c.expected.top);
-        EXPECT_EQ(r.width, c.expected.width);
-        EXPECT_EQ(r.height, c.expected.height);
+        EXPECT_EQ(r, c.expected) << r.left << ", " << r.top << ", " << r.width << " x " << r.height;
     }
 }
 

@@ -40,7 +40,7 @@ namespace {
 
 // y = 2x: x is the given input, y the unknown. A hole in the range makes the template report
 // nothing there, and display mode 3 keeps a third input off the axis choice.
-class DoublingTemplate final : public TemplateClass {
+class DoublingTemplate : public TemplateClass {
 public:
     std::string Name() const override { return "FAKE"; }
     std::int16_t templateId() const override { return 1; }
@@ -331,7 +331,7 @@ TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
 }
 
 // y = slope x + offset, with the x and y variables declared as a test says.
-class LineTemplate final : public TemplateClass {
+class LineTemplate final : public DoublingTemplate {
 public:
     struct Axis {
         std::int16_t type;
@@ -344,22 +344,6 @@ public:
     LineTemplate(Axis xAxis, Axis yAxis, double slopeValue, double offsetValue)
         : x(xAxis), y(yAxis), slope(slopeValue), offset(offsetValue) {}
 
-    std::string Name() const override { return "FAKE"; }
-    std::int16_t templateId() const override { return 1; }
-    void setTemplateId(std::int16_t) override {}
-    std::int16_t NumProbs() const override { return 1; }
-    std::int16_t numAns() const override { return 4; }
-    std::int16_t ProblemChoice() const override { return 1; }
-    void setProblemChoice(std::int16_t) override {}
-    std::int16_t CorrectIdx() const override { return 0; }
-    void setCorrectIdx(std::int16_t) override {}
-    void SetListObject(CNameList*) override {}
-    void InitForm() override {}
-    void InitForVars() override {}
-    void FormatForVars() override {}
-    std::string GenerateQuestion() override { return "y?"; }
-    void BuildAnswers() override {}
-    std::string FormatAnswer(std::int16_t) override { return {}; }
     void DisplayEquation(EquationForm& frm) override {
         frm.AddVarAndResource("x", x.lower, x.type, x.decimals, false, x.lower, x.upper, 1.0,
                               x.prefix, x.suffix, 102, 1);
@@ -371,10 +355,6 @@ public:
     void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
         frm.AssignVal("y", slope * VariantToDouble(vars[0].varVal()) + offset);
     }
-    bool DisplayZavHelp(ReferencePage&) override { return true; }
-    bool DisplayZavText(ReferencePage&) override { return true; }
-    void FileOutProblemBinary(CFile&) override {}
-    void FileInProblemBinary(CFile&) override {}
 
     Axis x;
     Axis y;

@@ -429,7 +429,7 @@ void frmProb::ShowProblem() {
             if (m_navigation) {
                 QTimer::singleShot(0, this, [this] {
                     if (!m_Template && m_navigation) {
-                        m_navigation->ProbNext();
+                        m_navigation->PassOver();
                     }
                 });
             }

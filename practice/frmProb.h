@@ -48,6 +48,8 @@ public:
     virtual bool BeginRun() = 0;
     virtual void ProbNext() = 0;
     virtual void ProbPrev() = 0;
+    // Goes past a stored problem that cannot be shown, the way the run was going.
+    virtual void PassOver() { ProbNext(); }
     virtual void SkipToLastProblem() = 0;
     // Writes the problem on display into the run's files.
     virtual void SaveProblemState() = 0;

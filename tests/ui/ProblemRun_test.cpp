@@ -521,40 +521,58 @@ TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
 }
 
 // A review file may hold problems of a family the program does not serve yet: the student hears
-// of it once, and the review goes on to the next problem it can show.
-TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndTheReviewMovesOn) {
+// of it once, and the review passes over them the way it was going.
+TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver) {
     const std::string path = folder / "review.zav";
     {
-        test::FakeTemplate first(2300, "no class serves me");
-        test::FakeTemplate second(2300, "nor me");
-        std::unique_ptr<TemplateClass> good = GetClassFromTemplate(1501);
-        good->SetListObject(&G().NameList());
-        good->setTemplateId(1501);
-        good->InitForm();
-        good->InitForVars();
-        good->setProblemChoice(1);
-        good->FormatForVars();
-        good->BuildAnswers();
+        test::FakeTemplate unserved(2300, "no class serves me");
         CFile file;
         file.setName(path);
         ASSERT_TRUE(file.OpenFileSave());
         test::RecordingAnswerMarkers markers;
-        file.FileOutProblemBinary(&markers, first, 1);
-        file.FileOutProblemBinary(&markers, second, 2);
-        file.FileOutProblemBinary(&markers, *good, 3);
+        std::int16_t number = 0;
+        for (const std::int16_t id : {std::int16_t{2300}, std::int16_t{1501},
+                                      std::int16_t{2300}, std::int16_t{1502}}) {
+            ++number;
+            if (id == 2300) {
+                file.FileOutProblemBinary(&markers, unserved, number);
+                continue;
+            }
+            std::unique_ptr<TemplateClass> good = GetClassFromTemplate(id);
+            good->SetListObject(&G().NameList());
+            good->setTemplateId(id);
+            good->InitForm();
+            good->InitForVars();
+            good->setProblemChoice(1);
+            good->FormatForVars();
+            good->BuildAnswers();
+            file.FileOutProblemBinary(&markers, *good, number);
+        }
         file.CloseFile();
     }
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto expectShown = [this](std::int16_t id, const char* number) {
+        ASSERT_NE(window->ProbTemplate(), nullptr);
+        EXPECT_EQ(window->ProbTemplate()->templateId(), id);
+        EXPECT_EQ(window->lblNumber()->text(), number);
+        EXPECT_FALSE(window->txtQuestion()->toPlainText().isEmpty());
+    };
     files.Choose(path);
     commands.OpenReviewFile(nullptr, 2);
     ASSERT_TRUE(window);
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
+    settle();
+    expectShown(1501, "2");
+    run->ProbNext();
+    settle();
+    expectShown(1502, "4");
+    run->ProbPrev();
+    settle();
+    expectShown(1501, "2");
     EXPECT_EQ(Count("GetClassFromTemplate:  No class exists for this template"), 1);
-    ASSERT_NE(window->ProbTemplate(), nullptr);
-    EXPECT_EQ(window->ProbTemplate()->templateId(), 1501);
-    EXPECT_EQ(window->lblNumber()->text(), "3");
-    EXPECT_FALSE(window->txtQuestion()->toPlainText().isEmpty());
     EXPECT_TRUE(G().ReviewFile.IsFileOpen());
 }
 

@@ -1,7 +1,7 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
-// Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavhelp|printrange|printed|
-//                      summary|topics|subtopics|intro] [template id]
+// Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavaide|zavhelp|printrange|
+//                      printed|summary|topics|subtopics|intro] [template id]
 // The topic window offers the topics; the sub-topic window lists every topic's sub-topics; the
 // introduction shows its page.
 
@@ -84,6 +84,7 @@ int main(int argc, char* argv[]) {
     const std::map<QString, std::int16_t> sidebar = {{QStringLiteral("worksheet"), 11},
                                                      {QStringLiteral("graphsheet"), 12},
                                                      {QStringLiteral("graphparameters"), 12},
+                                                     {QStringLiteral("zavaide"), 13},
                                                      {QStringLiteral("zavhelp"), 15}};
     if (problem && sidebar.count(view)) {
         // Once the problem window has settled, as a student's click would come.

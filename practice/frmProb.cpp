@@ -26,10 +26,14 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace marovin {
 namespace {
@@ -49,6 +53,8 @@ constexpr std::array<int, 2> kMarkerTop = {224, 280};
 // Room right of a right-hand option button for its answer text.
 constexpr int kRightTextRoom = 144;
 constexpr int kGap = 5;
+// Room kept free under the answers when a long question pushes them down.
+constexpr int kBottomMargin = 12;
 // Below this width the controls keep the places they have at it.
 constexpr int kDesignWidth = 558;
 // Tab stops in the question, 3000 twips apart.
@@ -184,17 +190,38 @@ void frmProb::resizeEvent(QResizeEvent* event) {
     LayOut();
 }
 
+int frmProb::QuestionHeight(int boxWidth) const {
+    // The box's frame and padding around the text, measured without the scroll bar, which a
+    // box tall enough does not show.
+    const QScrollBar* bar = m_txtQuestion->verticalScrollBar();
+    const int barWidth = bar->isVisibleTo(m_txtQuestion) ? bar->width() : 0;
+    const int chromeWidth = m_txtQuestion->width() - m_txtQuestion->viewport()->width() - barWidth;
+    const int chromeHeight = m_txtQuestion->height() - m_txtQuestion->viewport()->height();
+    const std::unique_ptr<QTextDocument> text(m_txtQuestion->document()->clone());
+    text->setTextWidth(std::max(boxWidth - chromeWidth, 1));
+    const int whole = static_cast<int>(std::ceil(text->size().height())) + chromeHeight;
+    // Under the box stand the result label and the two rows of answers, which must stay in
+    // the window; a question taller than the room left scrolls.
+    const int below = kMarkerTop[1] + kMarkerSize - (kQuestionTop + kQuestionHeight);
+    const int room = height() - kQuestionTop - below - kBottomMargin;
+    return std::max(kQuestionHeight, std::min(whole, room));
+}
+
 void frmProb::LayOut() {
     const int inner = std::max(width(), kDesignWidth);
     const int questionLeft = kMargin;
     const int questionWidth = inner - 2 * kMargin;
-    m_txtQuestion->setGeometry(questionLeft, kQuestionTop, questionWidth, kQuestionHeight);
+    // The whole question shows: the box grows into the free space and the answers move down
+    // with it.
+    const int questionHeight = QuestionHeight(questionWidth);
+    const int shift = questionHeight - kQuestionHeight;
+    m_txtQuestion->setGeometry(questionLeft, kQuestionTop, questionWidth, questionHeight);
     // The number fills the margin beside the question.
     m_lblNumber->setGeometry(0, kQuestionTop, questionLeft, kNumberHeight);
 
     const int resultLeft = questionLeft + questionWidth / 2 - kResultWidth / 2;
     for (QLabel* label : m_lblResult) {
-        label->move(resultLeft, kResultTop);
+        label->move(resultLeft, kResultTop + shift);
     }
 
     const int leftOption = questionLeft + kMarkerSize + kGap;
@@ -204,13 +231,13 @@ void frmProb::LayOut() {
         const bool right = i >= 2;
         const int optionLeft = right ? rightOption : leftOption;
         const int markerLeft = optionLeft - kMarkerSize - kGap;
-        m_optAnswer[i]->move(optionLeft, kOptionTop[row]);
-        m_picCorrect[i]->move(markerLeft, kMarkerTop[row]);
-        m_picIncorrect[i]->move(markerLeft, kMarkerTop[row]);
+        const int optionTop = kOptionTop[row] + shift;
+        m_optAnswer[i]->move(optionLeft, optionTop);
+        m_picCorrect[i]->move(markerLeft, kMarkerTop[row] + shift);
+        m_picIncorrect[i]->move(markerLeft, kMarkerTop[row] + shift);
         QLabel* label = m_lblAnswer[i];
         label->adjustSize();
-        label->move(optionLeft + kOptionSize,
-                    kOptionTop[row] + (kOptionSize - label->height()) / 2);
+        label->move(optionLeft + kOptionSize, optionTop + (kOptionSize - label->height()) / 2);
     }
 }
 
@@ -264,7 +291,7 @@ bool frmProb::event(QEvent* event) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             m_adopted = true;
             // A caption but no control box: the problems are left through the commands.
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            m_main.AdoptChildWindow(sub);
             // Brought back from a minimised state while it was the active child: the bars and
             // menus are its own again.
             connect(sub, &QMdiSubWindow::windowStateChanged, this,
@@ -342,8 +369,13 @@ std::int16_t frmProb::AnswerCount() const {
 
 bool frmProb::CreateProblemTemplate(std::int16_t templateId) {
     m_Template.reset();
+    // The factory tells the student about an id without a class; once is enough.
+    if (m_unserved.count(templateId) > 0) {
+        return false;
+    }
     m_Template = m_factory ? m_factory(templateId) : nullptr;
     if (!m_Template) {
+        m_unserved.insert(templateId);
         return false;
     }
     m_Template->SetListObject(&G().NameList());
@@ -389,10 +421,18 @@ void frmProb::ShowProblem() {
             break;
         }
         // The factory has told the student. A stored record of that id cannot be read, but the
-        // file moves past it so the run stays in step; a new problem moves on to the next id.
+        // file moves past it so the run stays in step, and the run goes on to the next problem
+        // once this one is over; a new problem moves on to the next id.
         if (!isNew) {
             PassOverStoredRecord();
             ShowEmptyProblem();
+            if (m_navigation) {
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_Template && m_navigation) {
+                        m_navigation->PassOver();
+                    }
+                });
+            }
             return;
         }
         if (!DropCurrentId()) {
@@ -485,6 +525,7 @@ void frmProb::ShowEmptyProblem() {
     m_questionText.clear();
     ResetAnswerControls();
     m_txtQuestion->clear();
+    LayOut();
     ShowSaveCount();
     UpdateSkipButton();
 }

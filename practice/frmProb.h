@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class QButtonGroup;
@@ -47,6 +48,8 @@ public:
     virtual bool BeginRun() = 0;
     virtual void ProbNext() = 0;
     virtual void ProbPrev() = 0;
+    // Goes past a stored problem that cannot be shown, the way the run was going.
+    virtual void PassOver() { ProbNext(); }
     virtual void SkipToLastProblem() = 0;
     // Writes the problem on display into the run's files.
     virtual void SaveProblemState() = 0;
@@ -153,6 +156,8 @@ public:
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: the problems are left as by Prev Form, with its questions.
+    void CloseRequested() override { LeaveProblems(); }
 
     void MenuPrintSetup();
     // The test summary's Print button; false without a run around the window.
@@ -187,6 +192,9 @@ private:
 
     void BuildControls();
     void LayOut();
+    // How tall the question box is at this width: the whole question, within the room the
+    // window leaves above the answers, and never below the designed height.
+    int QuestionHeight(int boxWidth) const;
     // The MDI subwindow that holds the window, or the window itself.
     QWidget* Host();
     // Minimises a window (its subwindow in the MDI area) and leaves the window that was in front
@@ -241,6 +249,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     std::unique_ptr<TemplateClass> m_Template;
+    // Ids the factory had no class for, already reported to the student.
+    std::set<std::int16_t> m_unserved;
     std::string m_questionText;
     std::int16_t m_LastChoice = 0;
     std::int16_t m_LastTemplateId = 0;

@@ -63,12 +63,13 @@ QString Latin1(const std::string& text) {
 
 } // namespace
 
-ScrollRange SubTopicScrollRange(std::int32_t overflow) {
+ScrollRange SubTopicScrollRange(std::int32_t overflow, std::int32_t rowStep) {
     // Half the overflow, rounded halves to even: one unit of the bar is two twips.
     const auto value = static_cast<std::int32_t>(std::nearbyint(overflow * 0.5));
     ScrollRange range;
     range.maximum = std::min(value, 32767);
-    range.smallChange = std::max(range.maximum / 20, 1);
+    // An arrow of the bar moves the list by one row, half a unit rounded up.
+    range.smallChange = std::max((rowStep + 1) / 2, 1);
     range.largeChange = std::max(range.maximum / 5, 1);
     return range;
 }
@@ -100,7 +101,9 @@ std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& f)
             l.scrollShown = false;
         }
     } else {
-        const ScrollRange range = SubTopicScrollRange(l.contentHeight - l.wrapperHeight);
+        // Every list begins with a header, so its second row is a sub-topic.
+        const ScrollRange range =
+            SubTopicScrollRange(l.contentHeight - l.wrapperHeight, f.rowHeights[1] + 100);
         l.scrollMax = range.maximum;
         l.scrollSmallChange = range.smallChange;
         l.scrollLargeChange = range.largeChange;
@@ -217,7 +220,24 @@ void frmSubTopic::BuildSubTopicList() {
     headerFont.setPixelSize(17);
     headerFont.setBold(true);
     std::int32_t widest = 0;
+    // Only what a class serves is offered: a sub-topic without one has no row, and a topic
+    // without any such sub-topic no header.
+    const auto offeredUnder = [&catalogue](std::int16_t header) {
+        for (std::int16_t e = header + 1; e < catalogue.count() && catalogue.ID(e) != -1; ++e) {
+            if (IsSubTopicOffered(catalogue.ID(e))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::int16_t subTopic = -1;
     for (std::int16_t e = 0; e < catalogue.count(); ++e) {
+        if (catalogue.ID(e) != -1) {
+            ++subTopic;
+        }
+        if (catalogue.ID(e) == -1 ? !offeredUnder(e) : !IsSubTopicOffered(catalogue.ID(e))) {
+            continue;
+        }
         if (catalogue.ID(e) == -1) {
             auto* label = new QLabel(Latin1(catalogue.Name(e)), m_picNature);
             label->setFont(headerFont);
@@ -254,7 +274,7 @@ void frmSubTopic::BuildSubTopicList() {
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         count->setAttribute(Qt::WA_NoMousePropagation);
         upDown->setAttribute(Qt::WA_NoMousePropagation);
-        m_rows.push_back({check, count, upDown, e});
+        m_rows.push_back({check, count, upDown, e, subTopic});
         m_listRows.push_back({nullptr, row});
         widest = std::max(widest, check->width() * kPixel);
         m_RowsHeight += check->height() * kPixel;
@@ -291,6 +311,7 @@ void frmSubTopic::BuildSubTopicList() {
 
     PositionTotal();
     m_cmdSelectAll->move(m_picTotal->x(), m_picTotal->y() + m_picTotal->height() + 5);
+    ScrollOnWheel(*m_picSubTopic, *m_vsbNature);
 }
 
 void frmSubTopic::PositionTotal() {

@@ -6,7 +6,9 @@
 #include "widgets/FormServices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -49,6 +51,13 @@ void PageWindow::Navigate(const QString& address) {
     m_browser->setSource(url);
     m_browser->show();
     QApplication::restoreOverrideCursor();
+}
+
+bool PageWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        m_main.AdoptChildWindow(qobject_cast<QMdiSubWindow*>(parentWidget()));
+    }
+    return QWidget::event(event);
 }
 
 void PageWindow::resizeEvent(QResizeEvent* event) {

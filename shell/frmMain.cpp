@@ -18,7 +18,9 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace marovin {
@@ -53,6 +55,10 @@ constexpr int kFileBoxWidth = 153;
 constexpr int kCountBoxWidth = 81;
 
 QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
+
+// Marks on a child's subwindow: adopted by the main window, and being closed by the program.
+constexpr const char* kAdopted = "marovinChildWindow";
+constexpr const char* kUnloading = "marovinUnloading";
 
 QLineEdit* StatusBox(QWidget* parent, int width) {
     auto* box = new QLineEdit(parent);
@@ -193,6 +199,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && watched->property(kAdopted).toBool() &&
+        !watched->property(kUnloading).toBool()) {
+        // Not one of the program's own commands: the child leaves its own way, once this close
+        // is over (it may well close the subwindow itself).
+        event->ignore();
+        QPointer<QWidget> child = static_cast<QMdiSubWindow*>(watched)->widget();
+        QTimer::singleShot(0, this, [this, child] {
+            if (auto* form = child ? dynamic_cast<ChildForm*>(child.data()) : nullptr) {
+                SetActiveChild(child);
+                form->CloseRequested();
+            }
+        });
+        return true;
+    }
     if (watched == m_picStatBar && event->type() == QEvent::Resize &&
         width() * kTwipsPerPixel >= 4000 && height() * kTwipsPerPixel >= 3000) {
         StatBarResize();
@@ -337,6 +357,43 @@ QWidget* frmMain::ActiveChildWindow() const {
 }
 
 ChildForm* frmMain::ActiveChild() const { return dynamic_cast<ChildForm*>(ActiveChildWindow()); }
+
+void frmMain::AdoptChildWindow(QMdiSubWindow* sub, bool captioned) {
+    if (!sub) {
+        return;
+    }
+    // No button hint at all: the subwindow then offers no close, minimise, restore or system
+    // menu, neither on its frame nor in the menu bar when it is maximised.
+    sub->setWindowFlags(captioned ? Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  : Qt::FramelessWindowHint);
+    if (!sub->property(kAdopted).toBool()) {
+        sub->setProperty(kAdopted, true);
+        sub->installEventFilter(this);
+    }
+}
+
+bool frmMain::UnloadChildWindow(QWidget* window) {
+    if (!window) {
+        return false;
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QWidget* host = sub ? static_cast<QWidget*>(sub) : window;
+    host->setProperty(kUnloading, true);
+    const bool closed = host->close();
+    if (!closed) {
+        host->setProperty(kUnloading, false);
+        return false;
+    }
+    WindowRegistry::Instance().Unregister(window);
+    return true;
+}
+
+void frmMain::CloseAidWindow(QWidget& aid, ChildForm* problem) {
+    if (problem) {
+        problem->SBClick(10, &aid);
+    }
+    UnloadChildWindow(&aid);
+}
 
 void frmMain::SetActiveChild(QWidget* child) {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {

@@ -233,7 +233,7 @@ bool frmTitle::event(QEvent* event) {
 void frmTitle::AdoptSubWindow(QMdiSubWindow* sub) {
     m_adopted = sub;
     // No caption bar, no control box: the title screen is left by its own buttons and menus.
-    sub->setWindowFlags(Qt::FramelessWindowHint);
+    m_main.AdoptChildWindow(sub, false);
     // Restored by the window it handed over to: that is an activation too, even when the area
     // still counts it as the active subwindow.
     connect(sub, &QMdiSubWindow::windowStateChanged, this,
@@ -375,11 +375,7 @@ void frmTitle::HandOver() {
 
 void frmTitle::Unload() {
     // Closing the subwindow closes this window first, which asks the exit question.
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->close();
-    } else {
-        close();
-    }
+    frmMain::UnloadChildWindow(this);
 }
 
 void frmTitle::closeEvent(QCloseEvent* event) {

@@ -54,6 +54,8 @@ public:
 
     bool MenuClick(std::int16_t menuIdx) override;
     bool TBClick(std::int16_t btn) override;
+    // Closing the title screen from outside is leaving the program: the exit question decides.
+    void CloseRequested() override { Unload(); }
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
 

@@ -51,6 +51,15 @@ constexpr std::array kRanges{
 
 } // namespace
 
+bool IsTemplateServed(std::int16_t templateId) {
+    for (const IdRange& range : kRanges) {
+        if (templateId >= range.first && templateId <= range.last && range.make != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId) {
     for (const IdRange& range : kRanges) {
         if (templateId >= range.first && templateId <= range.last && range.make != nullptr) {

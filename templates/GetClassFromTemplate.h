@@ -12,4 +12,7 @@ namespace marovin {
 // and returns nothing: the caller skips that problem.
 std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId);
 
+// Whether a class serves `templateId`, without a word to the student.
+bool IsTemplateServed(std::int16_t templateId);
+
 } // namespace marovin

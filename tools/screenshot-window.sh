@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A screenshot of one window of Marovin on a generated problem, under a virtual X display.
 # Usage: tools/screenshot-window.sh OUT.png [view] [template id]
-#   view: problem, worksheet, graphsheet, zavhelp, printrange (the print range dialog) or
-#   printed (problems 1-5 as text) or summary (the test summary)
+#   view: problem, worksheet, graphsheet, graphparameters (its Edit dialog), zavaide, zavhelp,
+#   printrange (the print range dialog) or printed (problems 1-5 as text) or summary (the test
+#   summary) or topics or subtopics (the selection windows, every topic chosen) or intro
 set -euo pipefail
 out=${1:?usage: tools/screenshot-window.sh OUT.png [view] [template id]}
 view=${2:-problem}

@@ -1,6 +1,7 @@
 #include "TextWindow.h"
 
 #include "platform/Dialogs.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/TextPrinter.h"
 #include "widgets/frmDialog.h"
 
@@ -18,8 +19,10 @@ namespace marovin {
 namespace {
 
 QString DesktopSavePath(QWidget* parent, const QString& caption) {
-    return QFileDialog::getSaveFileName(parent, caption, QString(),
-                                        QObject::tr("Text files (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        parent, caption, FileDialogFolder(), QObject::tr("Text files (*.txt);;All files (*)"));
+    RememberFileDialogFolder(path);
+    return path;
 }
 
 } // namespace
@@ -86,12 +89,12 @@ void TextWindow::Print() {
 TextWindow* ShowTextWindow(QWidget* parent, const QString& caption, const QByteArray& text) {
     auto* window = new TextWindow(caption, text, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Whole on the screen, frame included, in its middle.
+    // Whole on the screen, frame included, over the middle of the program's window.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.85;
         window->resize(window->size().boundedTo(room));
     }
-    window_frame::CenterOnScreen(*window);
+    window_frame::CenterOnWindow(*window, parent ? parent->window() : nullptr);
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,5 +1,6 @@
 #include "widgets/frmDialog.h"
 
+#include "core/WindowPlacement.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -43,21 +44,36 @@ QMargins Margins(const QWidget& window) {
     return {border, border + caption, border, border};
 }
 
-void CenterOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
+void CenterOnScreen(QWidget& window) { CenterOnWindow(window, nullptr); }
+
+void CenterOnWindow(QWidget& window, const QWidget* anchor) {
+    const bool around = anchor != nullptr && anchor->isVisible();
+    const QScreen* screen = around ? QGuiApplication::screenAt(anchor->frameGeometry().center())
+                                   : window.screen();
     if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
+        screen = around ? anchor->screen() : QGuiApplication::primaryScreen();
     }
     if (screen == nullptr) {
         return;
     }
-    const QRect area = screen->geometry();
-    const QMargins frame = Margins(window);
-    const int outerWidth = window.width() + frame.left() + frame.right();
-    const int outerHeight = window.height() + frame.top() + frame.bottom();
-    // For a top-level window move() places the frame's corner, which is what is centred.
-    window.move(area.x() + (area.width() - outerWidth) / 2,
-                area.y() + (area.height() - outerHeight) / 2);
+    const auto rect = [](const QRect& r) {
+        return ScreenRect{r.x(), r.y(), r.width(), r.height()};
+    };
+    const QRect area = screen->availableGeometry();
+    QMargins frame = Margins(window);
+    if (around && !window.isVisible() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        // Not on the screen yet, so its frame is not known: the window system will draw the one
+        // it draws around the anchor.
+        if (const QMargins anchorFrame = Margins(*anchor); !anchorFrame.isNull()) {
+            frame = anchorFrame;
+        }
+    }
+    const ScreenRect place =
+        CentredInside(rect(area), window.width() + frame.left() + frame.right(),
+                      window.height() + frame.top() + frame.bottom(),
+                      rect(around ? anchor->frameGeometry() : area));
+    // For a top-level window move() places the frame's corner, which is what is placed.
+    window.move(place.left, place.top);
 }
 
 } // namespace window_frame

@@ -36,8 +36,12 @@ constexpr int Pixels(int twips) {
 // placement.
 QMargins Margins(const QWidget& window);
 
-// Moves the window, frame included, to the middle of its screen without changing its size.
+// Moves the window, frame included, to the middle of its screen's available area (the screen
+// less its panels) without changing its size.
 void CenterOnScreen(QWidget& window);
+// Moves the window, frame included, to the middle of `anchor` (the main window) and then inside
+// the available area of the screen the anchor is on; without an anchor, as CenterOnScreen.
+void CenterOnWindow(QWidget& window, const QWidget* anchor);
 
 } // namespace window_frame
 

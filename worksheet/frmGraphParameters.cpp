@@ -1,14 +1,13 @@
 #include "worksheet/frmGraphParameters.h"
 
+#include "platform/Dialogs.h"
 #include "widgets/CBound.h"
+#include "widgets/FormServices.h"
 #include "widgets/UpDown.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -29,7 +28,7 @@ constexpr int kButtonGap = 10;
 } // namespace
 
 frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
-    // No control box: only OK and Cancel close the dialog.
+    // No control box: OK and Cancel close the dialog, as do Return and Escape.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Graphsheet Parameters"));
     setModal(true);
@@ -59,15 +58,16 @@ frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
     auto button = [this, &font](const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setFont(font);
-        // Neither is the default button: Enter closes nothing.
         b->setAutoDefault(false);
-        b->setDefault(false);
         b->setGeometry(0, kButtonTop, kButtonWidth, kRowHeight);
-        connect(b, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
         return b;
     };
     m_cmdOK = button(QStringLiteral("&OK"));
     m_cmdCancel = button(QStringLiteral("&Cancel"));
+    // Return in any box is OK; Escape is Cancel (the dialog's own key).
+    m_cmdOK->setDefault(true);
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmGraphParameters::Confirm);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmGraphParameters::reject);
     LayoutParameters();
 }
 
@@ -83,9 +83,7 @@ void frmGraphParameters::SetVars(CBound& vSample, CBound& vLB, CBound& vUB) {
 
 void frmGraphParameters::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CenterForm(*this);
     BindBounds();
 }
 
@@ -111,6 +109,7 @@ void frmGraphParameters::BindBounds() {
         return;
     }
     m_bound = true;
+    m_opened = {m_sample->Var()->varVal(), m_lower->Var()->varVal(), m_upper->Var()->varVal()};
     m_sample->Attach(m_txtSample, m_updSample);
     m_sample->Refresh();
     m_lower->Attach(m_txtLB, m_updLB);
@@ -119,14 +118,40 @@ void frmGraphParameters::BindBounds() {
     m_upper->Refresh();
 }
 
-void frmGraphParameters::keyPressEvent(QKeyEvent* event) {
-    // Neither Esc nor Enter closes the dialog; only its buttons do.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        event->accept();
+void frmGraphParameters::Confirm() {
+    if (!m_sample || !m_lower || !m_upper) {
+        accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    // A box still being edited is checked as leaving it would check it.
+    for (CBound* editor : {m_sample, m_lower, m_upper}) {
+        const QLineEdit* box = editor->TextBox();
+        if (box != nullptr && box->hasFocus() && !editor->LostFocus()) {
+            return;
+        }
+    }
+    // The graph runs from the lower bound up to the upper one: equal or crossed bounds leave
+    // nothing to draw.
+    if (!(VariantToDouble(m_lower->Var()->varVal()) < VariantToDouble(m_upper->Var()->varVal()))) {
+        MsgBox(m_lblLB->text().toStdString() + " (" + m_lower->BoundDisplayText() +
+                   ") must be less than " + m_lblUB->text().toStdString() + " (" +
+                   m_upper->BoundDisplayText() + ").",
+               MsgButtons::Ok, MsgIcon::Exclamation);
+        m_txtLB->setFocus();
+        m_txtLB->selectAll();
+        return;
+    }
+    accept();
+}
+
+void frmGraphParameters::reject() {
+    if (m_bound) {
+        // Back as they were; the boxes go with the dialog, so only the values are written.
+        m_sample->Var()->setVarVal(m_opened[0]);
+        m_lower->Var()->setVarVal(m_opened[1]);
+        m_upper->Var()->setVarVal(m_opened[2]);
+    }
+    QDialog::reject();
 }
 
 } // namespace marovin

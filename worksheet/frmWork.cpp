@@ -43,8 +43,11 @@ constexpr int kBoxHeight = 22;
 // as comfortably as a line of the question text and the symbols a little smaller.
 constexpr double kFormulaEm = 34.0;
 // A formula with sentences around it would need scrolling at full size: it is drawn smaller, to
-// the width of a worksheet on an 800 x 600 screen, but never below the size of the symbols.
+// the width of a worksheet on an 800 x 600 screen and to the width of the pane it stands in,
+// but never so small that its text stops being easy to read; only then do the pane's scroll
+// bars take over.
 constexpr double kMaxFormulaWidth = 680.0;
+constexpr double kMinFormulaEm = 13.0;
 constexpr double kSymbolEm = 21.0;
 // Outlines measure one em as 1000 units of their view box.
 constexpr double kUnitsPerEm = 1000.0;
@@ -70,6 +73,12 @@ QString ResourceName(const Variant& id) {
         return {};
     }
     return QString::number(std::llround(VariantToDouble(id)));
+}
+
+// The size of one em at which a formula of this width (in view-box units) fits `room` pixels.
+double FormulaEm(double boxWidth, double room) {
+    const double fits = std::min(kMaxFormulaWidth, room) * kUnitsPerEm / boxWidth;
+    return std::clamp(fits, kMinFormulaEm, kFormulaEm);
 }
 
 } // namespace
@@ -254,7 +263,7 @@ void frmWork::Show() {
     if (!parentWidget() && m_main.MdiArea()) {
         QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
         // A caption but no control box: the problem window decides when a worksheet goes.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        m_main.AdoptChildWindow(sub);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         host = sub;
     } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -316,10 +325,8 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
         if (renderer.isValid() && !box.isEmpty()) {
             // Drawn for the screen's pixel density, so the outlines stay crisp.
             const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-            double em = emPixels;
-            if (emPixels == kFormulaEm && box.width() / kUnitsPerEm * em > kMaxFormulaWidth) {
-                em = std::max(kSymbolEm, kMaxFormulaWidth * kUnitsPerEm / box.width());
-            }
+            const double em =
+                emPixels == kFormulaEm ? FormulaEm(box.width(), kMaxFormulaWidth) : emPixels;
             pixmap = RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * em), ratio);
         }
     }
@@ -334,6 +341,31 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
     label->setPixmap(pixmap);
     label->resize(pixmap.deviceIndependentSize().toSize());
     return label;
+}
+
+void frmWork::FitFormula(int paneWidth, int paneHeight) {
+    if (!m_formula || m_formulaBox.isEmpty()) {
+        return;
+    }
+    // Taller than the pane, it leaves room for the pane's vertical scroll bar beside it.
+    const int barWidth = m_vsbData[0]->sizeHint().width();
+    double em = FormulaEm(m_formulaBox.width(), paneWidth - 1);
+    if (m_formulaBox.height() / kUnitsPerEm * em > paneHeight) {
+        em = FormulaEm(m_formulaBox.width(), paneWidth - barWidth - 1);
+    }
+    // Rounded down: a pixel more of height would make it several pixels wider than the room.
+    const auto height = static_cast<int>(std::floor(m_formulaBox.height() / kUnitsPerEm * em));
+    if (height == m_formula->height()) {
+        return;
+    }
+    const QPixmap pixmap = RenderPicture(m_formulaName, height,
+                                         std::max<qreal>(1.0, qApp->devicePixelRatio()));
+    if (pixmap.isNull()) {
+        return;
+    }
+    m_formula->setPixmap(pixmap);
+    m_formula->resize(pixmap.deviceIndependentSize().toSize());
+    m_picData[m_Mode == kModeZavAide ? 1 : 0]->resize(m_formula->size());
 }
 
 void frmWork::BuildVariableControls() {
@@ -381,6 +413,13 @@ void frmWork::BuildVariableControls() {
 
     m_formula = MakePicture(m_FormulaResourceId, kFormulaEm,
                             m_Mode == kModeZavAide ? m_picData[1] : m_picData[0]);
+    // What the formula is drawn from again when it has to fit a pane.
+    m_formulaName = ResourceName(m_FormulaResourceId);
+    const QString formulaPath =
+        m_formulaName.isEmpty() ? QString() : FindPictureResource(m_formulaName);
+    if (!formulaPath.isEmpty() && !m_formula->pixmap().isNull()) {
+        m_formulaBox = QSvgRenderer(formulaPath).viewBoxF();
+    }
     m_formula->move(0, 0);
     m_formula->setMouseTracking(true);
     if (m_Mode != kModeZavAide) {
@@ -582,6 +621,10 @@ void frmWork::Activate() {
     if (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+void frmWork::CloseRequested() {
+    frmMain::CloseAidWindow(*this, m_problemWindow ? m_problemWindow() : nullptr);
 }
 
 void frmWork::SBClick(std::int16_t Button, QWidget* /*frm*/) {

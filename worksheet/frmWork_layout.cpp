@@ -216,6 +216,11 @@ void frmWork::ArrangePanes() {
     const int T1 = S + B;
     const int P1 = std::max(0, H - T1 - K);
 
+    if (m_Mode == kModeWorksheet) {
+        FitFormula(W, S);
+    } else if (m_Mode == kModeZavAide) {
+        FitFormula(W, P1);
+    }
     m_picSplitBar->setGeometry(-W, S, 3 * W, B);
     m_picSplit[0]->setGeometry(0, 0, W, S);
     m_picSplit[1]->setGeometry(0, T1, W, P1);

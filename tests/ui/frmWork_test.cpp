@@ -9,6 +9,7 @@
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/bonds/CIR.h"
 #include "templates/tvm/CDCF.h"
 #include "widgets/Pause.h"
 #include "widgets/UpDown.h"
@@ -412,12 +413,41 @@ TEST_F(Worksheet, AMissingPictureLeavesAnEmptyFrame) {
 
 TEST_F(Worksheet, AFormulaWiderThanThePaneLeavesTheVariablesCentredInTheirOwnPane) {
     fake.formula = std::string("XBV_AI2"); // several lines of text
-    main.resize(560, 700);                 // narrower than the formula is drawn
+    main.resize(360, 700);                 // narrower than the formula can be drawn
     frmWork& w = Open(fake);
     ASSERT_GT(w.picData(0)->width(), w.picSplit(1)->width());
     EXPECT_TRUE(w.hsbData(0)->isVisibleTo(&w));
     EXPECT_EQ(w.picData(1)->x(), (w.picSplit(1)->width() - w.picData(1)->width()) / 2);
     EXPECT_LE(w.picData(1)->x() + w.picData(1)->width(), w.picSplit(1)->width());
+}
+
+// The term-structure sheets set sentences beside their formulas: the picture is drawn to the
+// width of the pane, whole from its first line, at any width a worksheet is used at.
+TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
+    for (const std::int16_t id : {std::int16_t{1305}, std::int16_t{1310}}) {
+        for (const int width : {1000, 800, 640}) {
+            SCOPED_TRACE(std::to_string(id) + " in a window " + std::to_string(width) + " wide");
+            CIR problem;
+            problem.SetListObject(&G().NameList());
+            problem.setTemplateId(id);
+            problem.InitForm();
+            problem.InitForVars();
+            problem.setProblemChoice(1);
+            problem.FormatForVars();
+            main.resize(width, 700);
+            frmWork& w = Open(problem);
+            ASSERT_FALSE(w.FormulaLabel()->pixmap().isNull());
+            EXPECT_FALSE(w.hsbData(0)->isVisibleTo(&w));
+            EXPECT_LE(w.picData(0)->x() + w.picData(0)->width(), w.picSplit(0)->width());
+            EXPECT_GE(w.picData(0)->x(), 0);
+            EXPECT_GE(w.picData(0)->y(), 0) << "the first line shows";
+            // Drawn for the size it is shown at, so the outlines stay sharp.
+            EXPECT_EQ(w.FormulaLabel()->pixmap().deviceIndependentSize().toSize(),
+                      w.FormulaLabel()->size());
+            delete work.data();
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(Worksheet, SplitBarStartsHalfWayAndButtonsAreCentred) {

@@ -1,21 +1,32 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
-// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp|printrange|printed|summary]
-//                     [template id]
+// Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavaide|zavhelp|printrange|
+//                      printed|summary|topics|subtopics|intro] [template id]
+// The topic window offers the topics; the sub-topic window lists every topic's sub-topics; the
+// introduction shows its page.
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "practice/ProblemRun.h"
 #include "practice/frmProb.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmTopic.h"
 #include "practice/frmTestInfo.h"
 #include "shell/AidWindows.h"
+#include "shell/frmIntro.h"
 #include "shell/frmMain.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/DataFolder.h"
+#include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/QtDialogs.h"
+#include "worksheet/frmGraph.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QUrl>
+#include <QPushButton>
 #include <QTimer>
 
 #include <map>
@@ -36,6 +47,31 @@ int main(int argc, char* argv[]) {
     main.Load();
     main.show();
     marovin::AidWindows aids(main);
+    if (view == QStringLiteral("topics") || view == QStringLiteral("subtopics") ||
+        view == QStringLiteral("intro")) {
+        main.TBShow();
+        if (view == QStringLiteral("intro")) {
+            auto* intro = new marovin::frmIntro(main, nullptr);
+            intro->setURL(QUrl::fromLocalFile(marovin::FindDataFile(marovin::DataFolder(),
+                                                                    "intro/intro.htm"))
+                              .toString());
+            main.MdiArea()->addSubWindow(intro);
+            intro->Load();
+            main.SetActiveChild(intro);
+        } else if (view == QStringLiteral("topics")) {
+            marovin::frmTopic::Show(main, marovin::SelectionServices{});
+        } else {
+            marovin::CTopic all;
+            for (std::int16_t n = 1; n <= 10; ++n) {
+                all.Add(n);
+            }
+            marovin::G().TopicList = all;
+            marovin::frmSubTopic::Show(main, marovin::SelectionServices{});
+        }
+        const int rc = QApplication::exec();
+        marovin::SetDialogs(nullptr);
+        return rc;
+    }
     marovin::G().ProblemList = marovin::CTemplate();
     for (int i = 0; i < 5; ++i) {
         marovin::G().ProblemList.AddTemplate(id);
@@ -47,11 +83,23 @@ int main(int argc, char* argv[]) {
 
     const std::map<QString, std::int16_t> sidebar = {{QStringLiteral("worksheet"), 11},
                                                      {QStringLiteral("graphsheet"), 12},
+                                                     {QStringLiteral("graphparameters"), 12},
+                                                     {QStringLiteral("zavaide"), 13},
                                                      {QStringLiteral("zavhelp"), 15}};
     if (problem && sidebar.count(view)) {
         // Once the problem window has settled, as a student's click would come.
         const std::int16_t key = sidebar.at(view);
         QTimer::singleShot(500, problem, [problem, key] { problem->SBClick(key, problem); });
+    }
+    if (problem && view == QStringLiteral("graphparameters")) {
+        // The graphsheet's Edit button, once the graphsheet is there.
+        QTimer::singleShot(1500, problem, [] {
+            for (QWidget* w : marovin::WindowRegistry::Instance().Loaded()) {
+                if (auto* graph = qobject_cast<marovin::frmGraph*>(w)) {
+                    graph->cmdGraph()->click();
+                }
+            }
+        });
     }
     marovin::ProblemRun* run = marovin::CurrentProblemRun();
     if (run && view == QStringLiteral("printrange")) {

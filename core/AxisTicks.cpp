@@ -56,7 +56,13 @@ std::string TickLabel(double value, std::int16_t decimals, const std::string& pr
     const std::string digits = AddThousandsSeparators(buf);
     // A value that rounds to zero has no sign.
     const bool negative = value < 0.0 && digits.find_first_not_of("0.,") != std::string::npos;
-    return prefix + (negative ? "-" : "") + digits + suffix;
+    // One of a counted unit reads in the singular: "1 year", not "1 years".
+    std::string unit = suffix;
+    if (digits == "1" && unit.size() > 2 && unit.front() == ' ' && unit.back() == 's') {
+        unit.pop_back();
+    }
+    // The sign comes before a currency sign, as money is written everywhere else: "-$1.50".
+    return (negative ? "-" : "") + prefix + digits + unit;
 }
 
 } // namespace marovin

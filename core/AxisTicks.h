@@ -24,7 +24,8 @@ struct AxisTicks {
 AxisTicks NiceTicks(double low, double high, std::int32_t maxIntervals, std::int16_t decimals);
 
 // The label of a tick: the prefix, the value to `decimals` places with thousands separators,
-// the suffix ("$20,000.00", "12.50%", "5 years"). Zero reads as zero, never "-0".
+// the suffix ("$20,000.00", "12.50%", "5 years", "1 year", "-$1.50"). Zero reads as zero, never
+// "-0".
 std::string TickLabel(double value, std::int16_t decimals, const std::string& prefix,
                       const std::string& suffix);
 

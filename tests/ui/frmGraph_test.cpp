@@ -405,19 +405,24 @@ ShownLabels LabelsOf(frmGraph& g) {
 void ExpectReadableAxis(const QStringList& labels, const LineTemplate::Axis& axis, double low,
                         double high) {
     ASSERT_GE(labels.size(), 3) << labels.join(" | ").toStdString();
-    const QString number = axis.decimals > 0 ? QStringLiteral("-?\\d{1,3}(,\\d{3})*\\.\\d{%1}")
+    const QString number = axis.decimals > 0 ? QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{%1}")
                                                    .arg(axis.decimals)
-                                             : QStringLiteral("-?\\d{1,3}(,\\d{3})*");
-    const QRegularExpression form(QStringLiteral("^") +
+                                             : QStringLiteral("\\d{1,3}(?:,\\d{3})*");
+    // A counted unit reads in the singular after a lone 1 ("1 year"); a sign stands before a
+    // currency sign ("-$1.50").
+    QString unit = QRegularExpression::escape(QString::fromLatin1(axis.suffix));
+    if (unit.endsWith('s')) {
+        unit += '?';
+    }
+    const QRegularExpression form(QStringLiteral("^(-?)") +
                                   QRegularExpression::escape(QString::fromLatin1(axis.prefix)) +
-                                  QStringLiteral("(") + number + QStringLiteral(")") +
-                                  QRegularExpression::escape(QString::fromLatin1(axis.suffix)) +
+                                  QStringLiteral("(") + number + QStringLiteral(")") + unit +
                                   QStringLiteral("$"));
     std::vector<double> values;
     for (const QString& label : labels) {
         const QRegularExpressionMatch m = form.match(label);
         ASSERT_TRUE(m.hasMatch()) << label.toStdString();
-        QString digits = m.captured(1);
+        QString digits = m.captured(1) + m.captured(2);
         digits.remove(',');
         EXPECT_FALSE(digits.startsWith("-") && digits.toDouble() == 0.0) << label.toStdString();
         values.push_back(digits.toDouble());

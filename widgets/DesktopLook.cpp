@@ -2,9 +2,14 @@
 
 #include "widgets/ButtonBar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace marovin {
 namespace {
@@ -44,11 +49,44 @@ public:
     }
 };
 
+// Return and Enter press the button that has the keyboard, as Space does, in every window: a
+// dialog's push buttons already do (the default button), but the program's windows are not
+// dialogs and its picture buttons are not push buttons. Check boxes and option buttons keep
+// Space alone, so that Return never changes a choice by accident.
+class ReturnPressesButtons final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled() ||
+            qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+            return false;
+        }
+        if (const auto* push = qobject_cast<QPushButton*>(button);
+            push && (push->autoDefault() || push->isDefault())) {
+            return false; // the push button's own handling
+        }
+        button->click();
+        return true;
+    }
+};
+
 } // namespace
 
 void UseDesktopLook(QApplication& app) {
     // The proxy takes the style the platform chose, so the desktop's look is kept.
     app.setStyle(new DesktopStyle);
+    app.installEventFilter(new ReturnPressesButtons(&app));
 }
 
 QFont UiFont() { return QApplication::font(); }

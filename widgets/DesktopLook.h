@@ -12,7 +12,8 @@ class QApplication;
 
 namespace marovin {
 
-// Installs the style; call once, after the QApplication exists.
+// Installs the style, and Return as a key that presses the focused button in every window; call
+// once, after the QApplication exists.
 void UseDesktopLook(QApplication& app);
 
 // The desktop's font, as every control uses it.

@@ -100,6 +100,10 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
 frmTopic* frmTopic::Show(frmMain& main, SelectionServices services) {
     auto* window = new frmTopic(main, std::move(services));
     window->Open();
+    // The keyboard starts at the first topic.
+    if (window->chkTopicCount() > 0) {
+        window->chkTopic(0)->setFocus();
+    }
     return window;
 }
 
@@ -198,6 +202,8 @@ void frmTopic::BuildTopicList() {
     SetTitlePicture();
     LayoutTopicFrame();
     ScrollOnWheel(*m_picTopic, *m_vsbNature);
+    // One unit of the bar is a twip.
+    ScrollToFocusedRow(*m_picNature, *m_vsbNature, 1.0 / kTwipsPerPixel);
 }
 
 void frmTopic::SetTitlePicture() {

@@ -591,8 +591,12 @@ TEST_F(Selection, TheSubTopicWindowListsTheChosenTopics) {
     EXPECT_EQ(Status(), "Go back to the title selection screen");
     EXPECT_TRUE(sub.TBMessage(5));
     EXPECT_EQ(Status(), "Go forward to work on problems based on current selection");
+    // The level in the legend's words, as the dot's tooltip and the status text.
     MoveOver(sub.chkSubTopic(4));
-    EXPECT_EQ(Status(), "Difficulty level 3");
+    EXPECT_EQ(Status(), "Difficulty level: Difficult");
+    EXPECT_EQ(sub.chkSubTopic(4)->toolTip(), "Difficult");
+    MoveOver(sub.chkSubTopic(0));
+    EXPECT_EQ(Status(), "Difficulty level: Easy");
     // The count box's bound: 0 to 999 in whole steps.
     const CForVar& count = *sub.CountBound(0)->Var();
     EXPECT_EQ(VariantToDouble(count.varUBound()), 999);
@@ -1114,6 +1118,23 @@ TEST_F(Selection, AnArrowMovesTheSubTopicListByOneRowAndTheWheelScrollsItOverIts
         WheelDown(over);
         EXPECT_GE(top - sub.picNature()->y(), row) << "a notch scrolls a row or more";
     }
+}
+
+TEST_F(Selection, TheSubTopicListScrollsToTheRowThatTakesTheKeyboard) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    ASSERT_TRUE(sub.Layout() && sub.Layout()->scrollShown);
+    QApplication::setActiveWindow(&main);
+    const QWidget* view = sub.picNature()->parentWidget();
+    const auto shown = [view](const QWidget* row) {
+        const QRect at(row->mapTo(view, QPoint(0, 0)), row->size());
+        return view->rect().contains(at);
+    };
+    const auto last = static_cast<std::size_t>(sub.SubTopicRows() - 1);
+    ASSERT_FALSE(shown(sub.chkSubTopic(last))) << "the last row starts out of sight";
+    sub.txtNum(last)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(shown(sub.txtNum(last)));
+    sub.chkSubTopic(0)->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(shown(sub.chkSubTopic(0)));
 }
 
 TEST_F(Selection, AnArrowMovesTheTopicListByOneBoxAndTheWheelScrollsItOverItsBoxes) {

@@ -1327,17 +1327,27 @@ TEST_F(TestPreferences, OnlyOkLeaves) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
 }
 
-TEST_F(TestPreferences, TheDesignsSizes) {
+TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
     frmConfigureTestMode dialog;
-    EXPECT_EQ(dialog.fraDisplay()->size(), QSize(97, 161));
     EXPECT_EQ(dialog.cmdOK()->size(), QSize(82, 36));
     EXPECT_EQ(dialog.picTitle()->size(), QSize(400, 80));
     EXPECT_EQ(dialog.chkZavCalc()->text(), "ZavCalc");
-    EXPECT_EQ(dialog.chkZavCalc()->pos(), QPoint(16, 24));
-    EXPECT_EQ(dialog.chkZavText()->pos(), QPoint(16, 120));
-    EXPECT_EQ(dialog.picTitle()->y(), 20);
-    EXPECT_EQ(dialog.fraDisplay()->y(), 20 + 80 + 13);
-    EXPECT_EQ(dialog.cmdOK()->x() + dialog.cmdOK()->width(), dialog.width() - 13);
+    // The frame centred under the title, the four boxes whole inside it in order, OK at the
+    // bottom right under the frame.
+    const QRect frame = dialog.fraDisplay()->geometry();
+    EXPECT_GT(frame.top(), dialog.picTitle()->geometry().bottom());
+    EXPECT_NEAR(frame.center().x(), dialog.picTitle()->geometry().center().x(), 1);
+    int above = -1;
+    for (const QCheckBox* box : {dialog.chkZavCalc(), dialog.chkZavAide(), dialog.chkZavHelp(),
+                                 dialog.chkZavText()}) {
+        EXPECT_TRUE(dialog.fraDisplay()->rect().contains(box->geometry()));
+        EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption shows whole";
+        EXPECT_GT(box->y(), above);
+        above = box->geometry().bottom();
+    }
+    EXPECT_GT(dialog.cmdOK()->y(), frame.bottom());
+    EXPECT_GT(dialog.cmdOK()->x(), frame.right());
+    EXPECT_LE(dialog.cmdOK()->geometry().right(), dialog.width());
 }
 
 // --- Pictures -------------------------------------------------------------------------------

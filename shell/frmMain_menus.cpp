@@ -87,7 +87,8 @@ void frmMain::BuildMenus() {
     fill(bar->addMenu(QStringLiteral("&Tools")), {{17, "&Editor", "", false},
                                                   {18, "&Generate Test", "", true},
                                                   {19, "&Practitioner Applications", "", true}});
-    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "Problem", "", true},
+    // F2 brings the problem back from its aid windows, as F3 to F8 open them.
+    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "Problem", "F2", true},
                                                    {21, "Worksheet", "F6", true},
                                                    {22, "Graphsheet", "F7", true},
                                                    {23, "ZavAide", "F3", true},

@@ -452,6 +452,17 @@ void frmWork::BuildVariableControls() {
     if (m_Grid) {
         FillGrid();
     }
+    // The keyboard goes through the values in their order, then to the buttons under them.
+    QWidget* previous = m_txtQuestion;
+    for (QLineEdit* box : m_txtValue) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    for (QWidget* button : {static_cast<QWidget*>(m_cmdSolve), static_cast<QWidget*>(m_cmdGrid),
+                            static_cast<QWidget*>(m_cmdNormal)}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void frmWork::ShowVariableControls() {
@@ -640,6 +651,16 @@ void frmWork::Activate() {
     m_main.MenuStateReset();
     MenuInit();
     UpdateStatBar();
+    // The keyboard starts on Solve, the worksheet's default button (Tab reaches the values),
+    // or on the question where there is nothing to solve.
+    const QWidget* focus = focusWidget();
+    if (!focus || !focus->isVisibleTo(this)) {
+        if (m_cmdSolve->isVisibleTo(this)) {
+            m_cmdSolve->setFocus(Qt::OtherFocusReason);
+        } else if (m_txtQuestion->isVisibleTo(this)) {
+            m_txtQuestion->setFocus(Qt::OtherFocusReason);
+        }
+    }
     // The problem window shows the hourglass while it opens the worksheet.
     if (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();

@@ -196,7 +196,8 @@ TEST_F(MainWindow, MenuItemsByIndex) {
                           {8, "Next Form", "Alt+PgDown", true}, {9, "Backward", "Alt+Left", true},
                           {10, "Forward", "Alt+Right", true}, {11, "Zav&Calc", "F5", true},
                           {13, "Worksheet Mode", "", true}, {16, "Select A&ll", "Ctrl+A", true},
-                          {17, "&Editor", "", false}, {21, "Worksheet", "F6", true},
+                          {17, "&Editor", "", false}, {20, "Problem", "F2", true},
+                          {21, "Worksheet", "F6", true},
                           {23, "ZavAide", "F3", true}, {25, "ZavHelp", "F1", true},
                           {26, "ZavText", "F8", true},
                           {28, "&About", "", true}}) {

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "widgets/DataFolder.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/frmDialog.h"
 
 #include <QAction>
@@ -38,6 +39,8 @@ QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::Stan
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral(" Help"));
     m_browser = new QTextBrowser(this);
+    // Pages are read like the problems: the desktop's face, a little larger.
+    m_browser->setFont(ProblemTextFont());
     m_back = NavigationButton(this, tr("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
     m_forward =
         NavigationButton(this, tr("&Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A screenshot of one window of Marovin on a generated problem, under a virtual X display.
-# Usage: tools/screenshot-window.sh [--screen WxH] [--scale N] [--maximised] OUT.png [view] [template id]
-#   view: problem, worksheet, graphsheet, graphparameters (its Edit dialog), zavaide, zavhelp,
-#   printrange (the print range dialog) or printed (problems 1-5 as text) or summary (the test
-#   summary) or details (the test details) or testprefs or topics or subtopics (the selection
-#   windows, every topic chosen) or intro, mode, about, message (the program's own box), question
-#   (a standard box), calculator, help (the help viewer), progress, zavtext
+# Usage: tools/screenshot-window.sh [--screen WxH] [--scale N] [--maximised] OUT.png [view]
+#        [template id]
+#   view: problem, worksheet, graphsheet, graphparameters (its Edit dialog), zavaide, zavdoc,
+#   zavhelp, zavtext, printrange (the print range dialog), printed (problems 1-5 as text),
+#   summary (the test summary), details (the test details), testprefs, topics or subtopics (the
+#   selection windows, every topic chosen), intro, mode, about, message (the program's own box),
+#   question (a standard box), calculator, help (the help viewer) or progress
 set -euo pipefail
 # --screen WxH (default 1024x768) sets the virtual screen; --scale N starts Marovin with
 # QT_SCALE_FACTOR=N, as on a high-density screen; --maximised shows the main window maximised.

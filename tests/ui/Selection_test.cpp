@@ -543,6 +543,16 @@ TEST_F(Selection, ATallTopicListSpreadsTheSpareHeightOverTheNineGaps) {
     }
 }
 
+TEST_F(Selection, AVeryTallTopicListKeepsItsBoxesTogetherAndEndsUnderTheLast) {
+    const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5350 + 20000));
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->gap, 420 + 100) << "a box's height more than usual, and no more";
+    EXPECT_EQ(l->natureHeight, 5350 + 9 * 420);
+    EXPECT_EQ(l->wrapperHeight, l->natureHeight);
+    EXPECT_EQ(l->frameHeight, l->wrapperHeight + 2 * 15);
+    EXPECT_EQ(l->boxTops.back() + 420 + 100, l->natureHeight);
+}
+
 TEST_F(Selection, ATopicWindowTooSmallKeepsItsLayout) {
     TopicListFrame f = TopicFrame(5000);
     f.clientHeight = 600 + 1200 + 2880;

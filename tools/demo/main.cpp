@@ -1,6 +1,6 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
-// Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavaide|zavhelp|zavtext|
+// Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavaide|zavdoc|zavhelp|zavtext|
 //                      printrange|printed|summary|details|testprefs|topics|subtopics|intro|mode|
 //                      about|message|question|calculator|help|progress] [template id]
 // The topic window offers the topics; the sub-topic window lists every topic's sub-topics; the
@@ -135,6 +135,7 @@ int main(int argc, char* argv[]) {
                                                      {QStringLiteral("graphsheet"), 12},
                                                      {QStringLiteral("graphparameters"), 12},
                                                      {QStringLiteral("zavaide"), 13},
+                                                     {QStringLiteral("zavdoc"), 14},
                                                      {QStringLiteral("zavhelp"), 15},
                                                      {QStringLiteral("zavtext"), 16}};
     if (problem && sidebar.count(view)) {

@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace marovin {
@@ -333,7 +334,50 @@ private:
     QPointer<QScrollBar> m_bar;
 };
 
+// Scrolls a list so that the row taking the keyboard shows whole: Tab down a long list of
+// sub-topics and the list follows.
+class ScrollToFocus final : public QObject {
+public:
+    ScrollToFocus(QWidget& content, QScrollBar& bar, double pixelsPerUnit)
+        : QObject(&content), m_content(&content), m_bar(&bar), m_pixelsPerUnit(pixelsPerUnit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* row = qobject_cast<QWidget*>(watched);
+        const QWidget* view = m_content ? m_content->parentWidget() : nullptr;
+        if (event->type() != QEvent::FocusIn || !row || !view || !m_bar || m_bar->isHidden()) {
+            return false;
+        }
+        const int top = row->mapTo(view, QPoint(0, 0)).y();
+        const int bottom = top + row->height();
+        double move = 0;
+        if (top < 0) {
+            move = std::floor(top / m_pixelsPerUnit);
+        } else if (bottom > view->height()) {
+            move = std::ceil((bottom - view->height()) / m_pixelsPerUnit);
+        }
+        if (move != 0) {
+            m_bar->setValue(m_bar->value() + static_cast<int>(move));
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_content;
+    QPointer<QScrollBar> m_bar;
+    double m_pixelsPerUnit;
+};
+
 } // namespace
+
+void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit) {
+    auto* filter = new ScrollToFocus(content, bar, pixelsPerUnit);
+    for (QWidget* w : content.findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            w->installEventFilter(filter);
+        }
+    }
+}
 
 void ScrollOnWheel(QWidget& list, QScrollBar& bar) {
     auto* filter = new WheelToScrollBar(bar, &list);

@@ -160,4 +160,9 @@ bool IsTopicOffered(std::int16_t topicNumber);
 // Call once the rows are built.
 void ScrollOnWheel(QWidget& list, QScrollBar& bar);
 
+// A row of `content` (the part of a list that the bar moves) that takes the keyboard is
+// scrolled into view; one unit of the bar moves the content `pixelsPerUnit` pixels. Call once
+// the rows are built.
+void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit);
+
 } // namespace marovin

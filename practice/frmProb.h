@@ -28,6 +28,7 @@
 #include <string>
 
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QPrinter;
 class QRadioButton;
@@ -184,6 +185,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -191,7 +193,10 @@ private:
     enum class StoredRead { Read, NothingRead, Damaged };
 
     void BuildControls();
+    void BuildLayout();
     void LayOut();
+    // Where answer i's card lies: its marker, option button and text with a margin.
+    QRect AnswerCard(std::size_t i) const;
     // How tall the question box is at this width: the whole question, within the room the
     // window leaves above the answers, and never below the designed height.
     int QuestionHeight(int boxWidth) const;
@@ -257,6 +262,8 @@ private:
     std::int16_t m_NumberCorrect = 0;
     std::int16_t m_HighestProblem = 0;
 
+    QGridLayout* m_resultRow = nullptr;
+    QGridLayout* m_answerGrid = nullptr;
     QTextEdit* m_txtQuestion = nullptr;
     QLabel* m_lblNumber = nullptr;
     std::array<QLabel*, 3> m_lblResult{};

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -32,24 +34,39 @@ constexpr std::int32_t kPixel = kTwipsPerPixel;
 constexpr QSize kCardPixels(80, 100);
 constexpr QSize kTotalLabelTwips(1095, 495);
 constexpr QSize kSelectAllTwips(1215, 495);
-constexpr int kDotRadius = 3;
+// Large enough to tell the three colours apart at a glance.
+constexpr qreal kDotRadius = 5.5;
 
-// The list surface: it carries the rows and draws each sub-topic's level dot beside it.
+// The list surface: it carries the rows and draws each sub-topic's level dot beside it. Over a
+// dot the pointer is told the level in the legend's word.
 class DotSurface : public QWidget {
 public:
     DotSurface(const std::vector<frmSubTopic::LevelDot>& dots, QWidget* parent)
         : QWidget(parent), m_dots(dots) {}
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            for (const frmSubTopic::LevelDot& dot : m_dots) {
+                if (QLineF(help->pos(), dot.centre).length() <= kDotRadius + 2) {
+                    QToolTip::showText(help->globalPos(), DifficultyOf(dot.color).word, this);
+                    return true;
+                }
+            }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const frmSubTopic::LevelDot& dot : m_dots) {
-            // Outline and fill in the level's own colour.
-            const QColor color = ColorFromRgb(dot.color);
-            painter.setPen(QPen(color, 1));
-            painter.setBrush(color);
-            painter.drawEllipse(QPointF(dot.centre), kDotRadius, kDotRadius);
+            DrawDifficultyMark(painter, QPointF(dot.centre), kDotRadius,
+                               DifficultyOf(dot.color).colour);
         }
     }
 
@@ -312,6 +329,8 @@ void frmSubTopic::BuildSubTopicList() {
     PositionTotal();
     m_cmdSelectAll->move(m_picTotal->x(), m_picTotal->y() + m_picTotal->height() + 5);
     ScrollOnWheel(*m_picSubTopic, *m_vsbNature);
+    // One unit of the bar is two twips.
+    ScrollToFocusedRow(*m_picNature, *m_vsbNature, 2.0 / kTwipsPerPixel);
 }
 
 void frmSubTopic::PositionTotal() {
@@ -391,8 +410,9 @@ void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
         r.check->move(r.check->x(), top);
         r.upDown->move(r.upDown->x(), top);
         r.count->move(r.count->x(), top);
-        m_dots.push_back({QPoint(r.check->x() / 2, top + r.check->height() / 2),
-                          G().SubTopicList.LevelColor(r.entry)});
+        const std::int32_t level = G().SubTopicList.LevelColor(r.entry);
+        m_dots.push_back({QPoint(r.check->x() / 2, top + r.check->height() / 2), level});
+        r.check->setToolTip(DifficultyOf(level).word);
     }
     m_picNature->update();
 

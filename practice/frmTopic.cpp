@@ -65,9 +65,18 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
     l.needed = static_cast<std::int16_t>(f.totalHeight + 100 * f.boxCount + 150);
     l.scrollShown = f.scrollShown;
     if (l.wrapperHeight > l.needed) {
-        // Room to spare: the boxes spread over the whole height, the remainder dropped.
+        // Room to spare: the boxes spread over the whole height, the remainder dropped; but
+        // never further apart than a box's height more than usual, so that the list still
+        // reads as one. Then the frame ends under the last box.
         l.natureHeight = l.wrapperHeight;
         l.gap = f.boxCount > 1 ? (l.natureHeight - l.needed) / (f.boxCount - 1) + 100 : 100;
+        const std::int32_t widest = f.boxHeight + 100;
+        if (l.gap > widest) {
+            l.gap = widest;
+            l.natureHeight = l.needed + (f.boxCount - 1) * (widest - 100);
+            l.wrapperHeight = l.natureHeight;
+            l.frameHeight = l.wrapperHeight + 2 * f.frameBorder;
+        }
         if (f.scrollShown) {
             l.frameWidth -= f.scrollWidth;
             l.scrollShown = false;
@@ -100,6 +109,10 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
 frmTopic* frmTopic::Show(frmMain& main, SelectionServices services) {
     auto* window = new frmTopic(main, std::move(services));
     window->Open();
+    // The keyboard starts at the first topic.
+    if (window->chkTopicCount() > 0) {
+        window->chkTopic(0)->setFocus();
+    }
     return window;
 }
 
@@ -198,6 +211,8 @@ void frmTopic::BuildTopicList() {
     SetTitlePicture();
     LayoutTopicFrame();
     ScrollOnWheel(*m_picTopic, *m_vsbNature);
+    // One unit of the bar is a twip.
+    ScrollToFocusedRow(*m_picNature, *m_vsbNature, 1.0 / kTwipsPerPixel);
 }
 
 void frmTopic::SetTitlePicture() {

@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 #include "shell/ShellCommands.h"
 #include "widgets/DataFolder.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ PageWindow::PageWindow(frmMain& main, ShellCommands* commands, QWidget* parent)
     m_browser->hide();
     m_browser->move(kMargin, kMargin);
     m_browser->setOpenLinks(true);
+    // Pages are read like the problems: the desktop's face, a little larger.
+    m_browser->setFont(ProblemTextFont());
     connect(m_browser, &QTextBrowser::backwardAvailable, this, [this](bool available) {
         m_main.TBBtnState(1, available ? BtnStateEnabled : BtnStateDisabled);
     });

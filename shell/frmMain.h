@@ -121,6 +121,7 @@ private:
     void InitSidebar();
     void RememberBounds();
     void ToggleSelectAll();
+    void UpdateHelpKey();
     void ApplyMenuDefault(std::int16_t menuIdx);
     QWidget* ActiveChildWindow() const;
 

@@ -1,12 +1,12 @@
 #include "TextWindow.h"
 
 #include "platform/Dialogs.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/TextPrinter.h"
 #include "widgets/frmDialog.h"
 
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -35,9 +35,8 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     m_view = new QPlainTextEdit(this);
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(10);
-    m_view->setFont(font);
+    // The problems read in the face of the question box.
+    m_view->setFont(ProblemTextFont());
     QString shown = QString::fromLatin1(m_text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_view->setPlainText(shown);
@@ -58,9 +57,9 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     layout->addWidget(m_view);
     layout->addLayout(buttons);
 
-    // Room for the widest line of a problem at the fixed pitch.
-    const QFontMetrics metrics(font);
-    resize(metrics.horizontalAdvance(QLatin1Char('M')) * 90, metrics.lineSpacing() * 36);
+    // Room for the widest line of a problem.
+    const QFontMetrics metrics(m_view->font());
+    resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 36);
 }
 
 bool TextWindow::SaveAs() {

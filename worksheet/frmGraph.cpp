@@ -87,7 +87,7 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     m_picTitle = new QLabel(this);
     m_picTitle->setTextFormat(Qt::RichText);
     m_picTitle->setText(QStringLiteral(
-        "<b style='font-size:14pt'>Graphsheet</b><br>The dependent variable on the y axis "
+        "<b style='font-size:x-large'>Graphsheet</b><br>The dependent variable on the y axis "
         "against the selected independent variable on the x axis"));
     m_picTitle->adjustSize();
 
@@ -100,7 +100,8 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     m_imaIndependent = new QLabel(this);
 
     m_cmdGraph = new QPushButton(QStringLiteral("Edit"), this);
-    m_cmdGraph->resize(kEditWidth, kEditHeight);
+    // The designed size, or what the word needs in the desktop's font.
+    m_cmdGraph->resize(m_cmdGraph->sizeHint().expandedTo(QSize(kEditWidth, kEditHeight)));
     connect(m_cmdGraph, &QPushButton::clicked, this, [this] { EditParameters(); });
 
     auto hiddenBox = [this] {

@@ -48,7 +48,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void LayoutParameters();
     void BindBounds();
     // OK: the range check of a box still being edited, then the order of the bounds.
     void Confirm();

@@ -154,7 +154,9 @@ private:
     void ValueChanged(std::size_t i);
     void ValueGotFocus(std::size_t i);
     bool ValueKeyPress(std::size_t i, QChar key);
-    void ValueLostFocus(std::size_t i);
+    // True when the value stands; false when it was out of bounds and put back to the nearer
+    // bound, with the box taking the keyboard again.
+    bool ValueLostFocus(std::size_t i);
     void StepValue(std::size_t i, bool up);
     void SetBoxQuietly(std::size_t i, const std::string& text);
     void SetBoxText(std::size_t i, const std::string& text);

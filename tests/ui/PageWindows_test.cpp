@@ -266,5 +266,25 @@ TEST_F(PageWindows, TheHelpWindowOpensOverTheMainWindowAndWholeOnTheScreen) {
     }
 }
 
+TEST(HelpViewerWindow, BackAndForwardStepThroughThePagesSeen) {
+    HelpViewer viewer;
+    const QUrl index = QUrl::fromLocalFile(FindDataFile(DataFolder(), "zavhelp/index.htm"));
+    const QUrl page = QUrl::fromLocalFile(FindDataFile(DataFolder(), "zavhelp/scf.htm"));
+    ASSERT_FALSE(index.toLocalFile().isEmpty());
+    ASSERT_FALSE(page.toLocalFile().isEmpty());
+    viewer.Browser()->setSource(index);
+    EXPECT_FALSE(viewer.BackButton()->isEnabled());
+    viewer.Browser()->setSource(page);
+    ASSERT_TRUE(viewer.BackButton()->isEnabled());
+    viewer.BackButton()->click();
+    EXPECT_EQ(viewer.Browser()->source(), index);
+    EXPECT_TRUE(viewer.ForwardButton()->isEnabled());
+    viewer.ForwardButton()->click();
+    EXPECT_EQ(viewer.Browser()->source(), page);
+    viewer.BackButton()->click();
+    viewer.ContentsButton()->click();
+    EXPECT_EQ(viewer.Browser()->source(), index);
+}
+
 } // namespace
 } // namespace marovin

@@ -3,6 +3,9 @@
 #include "core/Globals.h"
 #include "practice/ProblemRun.h"
 #include "practice/frmProb.h"
+#include "practice/frmStudent.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmTopic.h"
 #include "shell/AidWindows.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
@@ -13,8 +16,17 @@
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
+#include "worksheet/frmWork.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -208,6 +220,87 @@ TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
         SCOPED_TRACE(sub->widget()->windowTitle().toStdString());
         EXPECT_FALSE(sub->windowFlags() & kButtonHints);
     }
+}
+
+// The keyboard alone takes a student from the title screen to a solved worksheet and back: Tab
+// and Return on the title and mode screens, Space on a topic and a sub-topic, Alt+Page Down to
+// go on, Tab and Space to answer, F6 for the worksheet, Return to solve, F2 for the problem
+// and Alt+Page Up back through every screen to the title.
+class KeyboardOnly : public ChildFrames {
+protected:
+    KeyboardOnly() { QApplication::setActiveWindow(&Main()); }
+
+    // A key to whatever has the keyboard, as the window system would deliver it.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the keyboard";
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    }
+
+    template <typename T>
+    T* Front() {
+        return dynamic_cast<T*>(Main().ActiveChild());
+    }
+};
+
+TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
+    Settle();
+    ASSERT_NE(Front<frmTitle>(), nullptr);
+    Press(Qt::Key_Tab); // Intro to Run
+    Press(Qt::Key_Return);
+    auto* mode = Front<frmStudent>();
+    ASSERT_NE(mode, nullptr) << "Run opens the mode window";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(mode->cmdPractice()));
+    Press(Qt::Key_Return);
+    auto* topics = Front<frmTopic>();
+    ASSERT_NE(topics, nullptr) << "Practice opens the topics";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(topics->chkTopic(0)));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(topics->chkTopic(0)->isChecked());
+    Press(Qt::Key_PageDown, Qt::AltModifier);
+    auto* subTopics = Front<frmSubTopic>();
+    ASSERT_NE(subTopics, nullptr) << "Next Form opens the sub-topics";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(subTopics->chkSubTopic(0)));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(subTopics->txtNum(0)->text(), "1");
+    Press(Qt::Key_PageDown, Qt::AltModifier);
+    auto* problem = Front<frmProb>();
+    ASSERT_NE(problem, nullptr) << "Next Form starts the problems";
+
+    // Tab reaches the answers; Space chooses one, which is marked.
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(problem->txtQuestion()));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(problem->optAnswer(0)));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(problem->picCorrect(0)->isVisibleTo(problem) ||
+                problem->picIncorrect(0)->isVisibleTo(problem));
+
+    Press(Qt::Key_F6);
+    auto* sheet = Front<frmWork>();
+    ASSERT_NE(sheet, nullptr) << "F6 opens the worksheet";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(sheet->cmdSolve()));
+    // Into the first value and Return: the value stands and the problem is solved.
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(sheet->txtValue(0)));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(sheet->IsSolved());
+    for (std::size_t i = 0; i < sheet->Vars().size(); ++i) {
+        EXPECT_NE(sheet->txtValue(i)->text(), "?") << i;
+    }
+
+    Press(Qt::Key_F2);
+    EXPECT_EQ(Front<frmProb>(), problem) << "F2 brings the problem back";
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    ASSERT_NE(Front<frmSubTopic>(), nullptr) << "Prev Form leaves the problems";
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    ASSERT_NE(Front<frmTopic>(), nullptr);
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    ASSERT_NE(Front<frmStudent>(), nullptr);
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(Front<frmTitle>(), program.Title()) << "and back on the title screen";
+    EXPECT_TRUE(program.Title()->isEnabled());
+    EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
 }
 
 } // namespace

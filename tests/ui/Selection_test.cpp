@@ -543,6 +543,16 @@ TEST_F(Selection, ATallTopicListSpreadsTheSpareHeightOverTheNineGaps) {
     }
 }
 
+TEST_F(Selection, AVeryTallTopicListKeepsItsBoxesTogetherAndEndsUnderTheLast) {
+    const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5350 + 20000));
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->gap, 420 + 100) << "a box's height more than usual, and no more";
+    EXPECT_EQ(l->natureHeight, 5350 + 9 * 420);
+    EXPECT_EQ(l->wrapperHeight, l->natureHeight);
+    EXPECT_EQ(l->frameHeight, l->wrapperHeight + 2 * 15);
+    EXPECT_EQ(l->boxTops.back() + 420 + 100, l->natureHeight);
+}
+
 TEST_F(Selection, ATopicWindowTooSmallKeepsItsLayout) {
     TopicListFrame f = TopicFrame(5000);
     f.clientHeight = 600 + 1200 + 2880;
@@ -591,8 +601,12 @@ TEST_F(Selection, TheSubTopicWindowListsTheChosenTopics) {
     EXPECT_EQ(Status(), "Go back to the title selection screen");
     EXPECT_TRUE(sub.TBMessage(5));
     EXPECT_EQ(Status(), "Go forward to work on problems based on current selection");
+    // The level in the legend's words, as the dot's tooltip and the status text.
     MoveOver(sub.chkSubTopic(4));
-    EXPECT_EQ(Status(), "Difficulty level 3");
+    EXPECT_EQ(Status(), "Difficulty level: Difficult");
+    EXPECT_EQ(sub.chkSubTopic(4)->toolTip(), "Difficult");
+    MoveOver(sub.chkSubTopic(0));
+    EXPECT_EQ(Status(), "Difficulty level: Easy");
     // The count box's bound: 0 to 999 in whole steps.
     const CForVar& count = *sub.CountBound(0)->Var();
     EXPECT_EQ(VariantToDouble(count.varUBound()), 999);
@@ -1116,6 +1130,23 @@ TEST_F(Selection, AnArrowMovesTheSubTopicListByOneRowAndTheWheelScrollsItOverIts
     }
 }
 
+TEST_F(Selection, TheSubTopicListScrollsToTheRowThatTakesTheKeyboard) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    ASSERT_TRUE(sub.Layout() && sub.Layout()->scrollShown);
+    QApplication::setActiveWindow(&main);
+    const QWidget* view = sub.picNature()->parentWidget();
+    const auto shown = [view](const QWidget* row) {
+        const QRect at(row->mapTo(view, QPoint(0, 0)), row->size());
+        return view->rect().contains(at);
+    };
+    const auto last = static_cast<std::size_t>(sub.SubTopicRows() - 1);
+    ASSERT_FALSE(shown(sub.chkSubTopic(last))) << "the last row starts out of sight";
+    sub.txtNum(last)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(shown(sub.txtNum(last)));
+    sub.chkSubTopic(0)->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(shown(sub.chkSubTopic(0)));
+}
+
 TEST_F(Selection, AnArrowMovesTheTopicListByOneBoxAndTheWheelScrollsItOverItsBoxes) {
     frmTopic& topic = OpenTopics(RunMode::Practice);
     main.resize(main.width(), 420);
@@ -1306,17 +1337,27 @@ TEST_F(TestPreferences, OnlyOkLeaves) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
 }
 
-TEST_F(TestPreferences, TheDesignsSizes) {
+TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
     frmConfigureTestMode dialog;
-    EXPECT_EQ(dialog.fraDisplay()->size(), QSize(97, 161));
     EXPECT_EQ(dialog.cmdOK()->size(), QSize(82, 36));
     EXPECT_EQ(dialog.picTitle()->size(), QSize(400, 80));
     EXPECT_EQ(dialog.chkZavCalc()->text(), "ZavCalc");
-    EXPECT_EQ(dialog.chkZavCalc()->pos(), QPoint(16, 24));
-    EXPECT_EQ(dialog.chkZavText()->pos(), QPoint(16, 120));
-    EXPECT_EQ(dialog.picTitle()->y(), 20);
-    EXPECT_EQ(dialog.fraDisplay()->y(), 20 + 80 + 13);
-    EXPECT_EQ(dialog.cmdOK()->x() + dialog.cmdOK()->width(), dialog.width() - 13);
+    // The frame centred under the title, the four boxes whole inside it in order, OK at the
+    // bottom right under the frame.
+    const QRect frame = dialog.fraDisplay()->geometry();
+    EXPECT_GT(frame.top(), dialog.picTitle()->geometry().bottom());
+    EXPECT_NEAR(frame.center().x(), dialog.picTitle()->geometry().center().x(), 1);
+    int above = -1;
+    for (const QCheckBox* box : {dialog.chkZavCalc(), dialog.chkZavAide(), dialog.chkZavHelp(),
+                                 dialog.chkZavText()}) {
+        EXPECT_TRUE(dialog.fraDisplay()->rect().contains(box->geometry()));
+        EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption shows whole";
+        EXPECT_GT(box->y(), above);
+        above = box->geometry().bottom();
+    }
+    EXPECT_GT(dialog.cmdOK()->y(), frame.bottom());
+    EXPECT_GT(dialog.cmdOK()->x(), frame.right());
+    EXPECT_LE(dialog.cmdOK()->geometry().right(), dialog.width());
 }
 
 // --- Pictures -------------------------------------------------------------------------------

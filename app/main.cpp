@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "shell/Program.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/QtDialogs.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    marovin::UseDesktopLook(app);
     QApplication::setApplicationName(QString::fromLatin1(marovin::kProgramTitle));
     QApplication::setOrganizationName(QString::fromLatin1(marovin::kProgramTitle));
     QApplication::setWindowIcon(marovin::ButtonIcon(QStringLiteral("marovin")));

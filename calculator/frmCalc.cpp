@@ -1,6 +1,7 @@
 #include "frmCalc.h"
 
 #include "widgets/ButtonBar.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 #include "widgets/frmDialog.h"
 
@@ -51,7 +52,11 @@ constexpr const char* kDesignWidthProperty = "designWidth";
 // The readout's number and the right-hand hints keep this distance from the panel's frame.
 constexpr int kTextMargin = 2;
 
-const QString kFaceFamily = QStringLiteral("DejaVu Sans");
+// The keys and the display are lettered in the desktop's face; a caption too wide for its key
+// falls back to a condensed face.
+QString FaceFamily() {
+    return UiFont().family();
+}
 const QString kNarrowFamily = QStringLiteral("DejaVu Sans Condensed");
 
 QPointer<frmCalc>& Instance() {
@@ -103,7 +108,7 @@ std::vector<PlacedRun> LayOut(const std::vector<Run>& runs, qreal pixelSize, qre
     const auto width = [](const std::vector<PlacedRun>& placed) {
         return placed.back().ink.right() - placed.front().ink.left();
     };
-    std::vector<PlacedRun> placed = place(kFaceFamily, pixelSize);
+    std::vector<PlacedRun> placed = place(FaceFamily(), pixelSize);
     if (width(placed) <= maxWidth) {
         return placed;
     }
@@ -317,7 +322,7 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Window) {
     palette.setColor(QPalette::Window, kWindowGrey);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font(kFaceFamily);
+    QFont font(FaceFamily());
     font.setPointSizeF(9.75);
     setFont(font);
 
@@ -348,7 +353,7 @@ void frmCalc::BuildDisplay() {
     white.setColor(QPalette::WindowText, Qt::black);
     m_panDisplay->setPalette(white);
     m_panDisplay->setAutoFillBackground(true);
-    QFont panelFont(kFaceFamily);
+    QFont panelFont(FaceFamily());
     panelFont.setPointSizeF(8.25);
     panelFont.setBold(true);
     m_panDisplay->setFont(panelFont);
@@ -363,7 +368,7 @@ void frmCalc::BuildDisplay() {
     m_readout = new QLabel(QStringLiteral("0.00"), m_panDisplay);
     m_readout->setObjectName(QStringLiteral("readout"));
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QFont readoutFont(kFaceFamily);
+    QFont readoutFont(FaceFamily());
     readoutFont.setPointSizeF(10);
     readoutFont.setBold(true);
     m_readout->setFont(readoutFont);

@@ -36,6 +36,8 @@ float ScriptedRandom::Next() {
 
 float Rnd() { return currentSource()->Next(); }
 
+RandomSource& CurrentRandomSource() { return *currentSource(); }
+
 void RandomizeFromClock() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
                        std::chrono::system_clock::now().time_since_epoch().count();

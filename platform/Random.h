@@ -48,6 +48,10 @@ private:
 // The next draw of the program's current source.
 float Rnd();
 
+// The program's current source itself, for procedures that take their generator as an argument:
+// handing them this keeps their draws in the one sequence that Rnd() also draws from.
+RandomSource& CurrentRandomSource();
+
 // Reseeds the program's generator from the clock (start-up) or from a given seed (tests), and
 // makes it the current source again.
 void RandomizeFromClock();

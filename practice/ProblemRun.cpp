@@ -214,11 +214,20 @@ void ProblemRun::CountNewProblem() {
 
 // --- Moving ---------------------------------------------------------------------------------
 
+void ProblemRun::PassOver() {
+    if (m_movingBack) {
+        ProbPrev();
+    } else {
+        ProbNext();
+    }
+}
+
 void ProblemRun::ProbNext() {
     frmProb* window = m_window;
     if (!window || m_ended) {
         return;
     }
+    m_movingBack = false;
     Globals& g = G();
     if (IsReviewRun()) {
         if (g.ReviewFile.LastProblem()) {
@@ -288,6 +297,7 @@ void ProblemRun::ProbPrev() {
     if (!window || m_ended) {
         return;
     }
+    m_movingBack = true;
     Globals& g = G();
     const bool saveWasNew = g.SaveFile.IsFileOpen() && g.SaveFile.NewProb();
     SaveProblemState();

@@ -88,6 +88,8 @@ public:
     bool BeginRun() override;
     void ProbNext() override;
     void ProbPrev() override;
+    // Forward, or back when the student was going back.
+    void PassOver() override;
     void SkipToLastProblem() override;
     void SaveProblemState() override;
     bool QuitProblems() override;
@@ -138,6 +140,8 @@ private:
     ProblemRunServices m_services;
     std::unique_ptr<TestInformation> m_TestInfo;
     bool m_ended = false;
+    // The last move went back: a problem that cannot be shown is passed over backwards.
+    bool m_movingBack = false;
 
     QPointer<QWidget> m_AideForm;
     QPointer<QWidget> m_DocForm;

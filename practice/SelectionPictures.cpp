@@ -1,6 +1,7 @@
 #include "SelectionPictures.h"
 
 #include "core/CSubTopic.h"
+#include "widgets/DesktopLook.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -47,7 +48,8 @@ template <typename Paint> QPixmap Canvas(QSize size, qreal ratio, Paint paint) {
 }
 
 QFont Font(int pixelSize, QFont::Weight weight = QFont::Normal) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // The desktop's face, at the pixel sizes the pictures were drawn for.
+    QFont font(UiFont().family());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
@@ -522,21 +524,34 @@ QPixmap TotalPicture(qreal devicePixelRatio) {
     });
 }
 
+Difficulty DifficultyOf(std::int32_t levelColour) {
+    // Green, yellow and red as the catalogue gives them, in shades that read on white.
+    switch (levelColour) {
+    case RGB(255, 255, 0):
+        return {QColor(0xE0, 0x9B, 0x12), QStringLiteral("Moderate")};
+    case RGB(255, 0, 0):
+        return {QColor(0xC8, 0x37, 0x2D), QStringLiteral("Difficult")};
+    default:
+        return {QColor(0x2E, 0x9B, 0x4E), QStringLiteral("Easy")};
+    }
+}
+
+void DrawDifficultyMark(QPainter& p, QPointF centre, qreal radius, const QColor& colour) {
+    p.setPen(QPen(colour.darker(140), 1));
+    p.setBrush(colour);
+    p.drawEllipse(centre, radius, radius);
+}
+
 QPixmap LegendPicture(qreal devicePixelRatio) {
     return Canvas(kCardSize, devicePixelRatio, [](QPainter& p) {
         DrawCard(p, 34, {QStringLiteral("Problem"), QStringLiteral("Difficulty")});
-        // The dots of the sub-topic rows, in their own colours (green, yellow, red).
-        const std::array<std::pair<std::int32_t, const char*>, 3> rows{
-            {{RGB(0, 255, 0), "Easy"},
-             {RGB(255, 255, 0), "Moderate"},
-             {RGB(255, 0, 0), "Difficult"}}};
+        // The marks of the sub-topic rows, as the list draws them.
         const QFont font = Font(11);
         qreal y = 54;
-        for (const auto& [color, word] : rows) {
-            p.setPen(QPen(ColorFromRgb(color).darker(125), 1));
-            p.setBrush(ColorFromRgb(color));
-            p.drawEllipse(QPointF(13, y - 4), 4.5, 4.5);
-            DrawText(p, font, kInk, QPointF(23, y), QString::fromLatin1(word));
+        for (const std::int32_t level : {RGB(0, 255, 0), RGB(255, 255, 0), RGB(255, 0, 0)}) {
+            const Difficulty look = DifficultyOf(level);
+            DrawDifficultyMark(p, QPointF(13, y - 4), 4.5, look.colour);
+            DrawText(p, font, kInk, QPointF(23, y), look.word);
             y += 19;
         }
     });

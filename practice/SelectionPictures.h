@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPainter;
+
 namespace marovin {
 
 // Draws a picture for a screen of the given density.
@@ -62,5 +64,15 @@ QPixmap WordButtonPicture(const QString& word, qreal devicePixelRatio);
 QPixmap TotalPicture(qreal devicePixelRatio);
 // 80 x 100: the difficulty legend of the sub-topic list.
 QPixmap LegendPicture(qreal devicePixelRatio);
+
+// How a difficulty level shows, by the catalogue's colour of it (green, yellow, red): the
+// colour of its mark and the legend's word for it.
+struct Difficulty {
+    QColor colour;
+    QString word;
+};
+Difficulty DifficultyOf(std::int32_t levelColour);
+// A difficulty mark: a dot in the level's colour with a darker rim.
+void DrawDifficultyMark(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 
 } // namespace marovin

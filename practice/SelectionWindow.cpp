@@ -1,6 +1,8 @@
 #include "SelectionWindow.h"
 
+#include "core/CSubTopic.h"
 #include "shell/frmMain.h"
+#include "templates/GetClassFromTemplate.h"
 #include "widgets/FormServices.h"
 
 #include <QApplication>
@@ -10,6 +12,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace marovin {
 namespace {
@@ -218,11 +226,7 @@ void SelectionWindow::EnsureInFront() {
 }
 
 void SelectionWindow::Unload() {
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->close();
-    } else {
-        close();
-    }
+    frmMain::UnloadChildWindow(this);
 }
 
 bool SelectionWindow::event(QEvent* event) {
@@ -237,7 +241,7 @@ bool SelectionWindow::event(QEvent* event) {
 void SelectionWindow::AdoptSubWindow(QMdiSubWindow* sub) {
     m_adopted = sub;
     // No caption bar and no control box: the window is left through its own commands.
-    sub->setWindowFlags(Qt::FramelessWindowHint);
+    m_main.AdoptChildWindow(sub, false);
     // Restored while the area still counts it as the active child: that is an activation too.
     connect(sub, &QMdiSubWindow::windowStateChanged, this,
             [this, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
@@ -292,6 +296,97 @@ void UseButtonFace(QWidget& widget) {
     face.setBrush(QPalette::Window, face.button());
     widget.setPalette(face);
     widget.setAutoFillBackground(true);
+}
+
+bool IsSubTopicOffered(std::int16_t templateId) {
+    return IsTemplateServed(templateId);
+}
+
+bool IsTopicOffered(std::int16_t topicNumber) {
+    const std::span<const CatalogueList> lists = CSubTopic::TopicLists();
+    if (topicNumber < 1 || static_cast<std::size_t>(topicNumber) > lists.size()) {
+        return false;
+    }
+    const std::span<const CatalogueEntry> entries =
+        lists[static_cast<std::size_t>(topicNumber - 1)].subTopics;
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const CatalogueEntry& e) { return IsSubTopicOffered(e.id); });
+}
+
+namespace {
+
+// Hands the wheel over a list to the list's scroll bar. The rows stop the pointer's events from
+// reaching the list (they keep their own hover texts), so it watches every one of them.
+class WheelToScrollBar final : public QObject {
+public:
+    WheelToScrollBar(QScrollBar& bar, QObject* parent) : QObject(parent), m_bar(&bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && m_bar && m_bar->isVisible()) {
+            QCoreApplication::sendEvent(m_bar, event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QScrollBar> m_bar;
+};
+
+// Scrolls a list so that the row taking the keyboard shows whole: Tab down a long list of
+// sub-topics and the list follows.
+class ScrollToFocus final : public QObject {
+public:
+    ScrollToFocus(QWidget& content, QScrollBar& bar, double pixelsPerUnit)
+        : QObject(&content), m_content(&content), m_bar(&bar), m_pixelsPerUnit(pixelsPerUnit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* row = qobject_cast<QWidget*>(watched);
+        const QWidget* view = m_content ? m_content->parentWidget() : nullptr;
+        if (event->type() != QEvent::FocusIn || !row || !view || !m_bar || m_bar->isHidden()) {
+            return false;
+        }
+        const int top = row->mapTo(view, QPoint(0, 0)).y();
+        const int bottom = top + row->height();
+        double move = 0;
+        if (top < 0) {
+            move = std::floor(top / m_pixelsPerUnit);
+        } else if (bottom > view->height()) {
+            move = std::ceil((bottom - view->height()) / m_pixelsPerUnit);
+        }
+        if (move != 0) {
+            m_bar->setValue(m_bar->value() + static_cast<int>(move));
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_content;
+    QPointer<QScrollBar> m_bar;
+    double m_pixelsPerUnit;
+};
+
+} // namespace
+
+void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit) {
+    auto* filter = new ScrollToFocus(content, bar, pixelsPerUnit);
+    for (QWidget* w : content.findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            w->installEventFilter(filter);
+        }
+    }
+}
+
+void ScrollOnWheel(QWidget& list, QScrollBar& bar) {
+    auto* filter = new WheelToScrollBar(bar, &list);
+    list.installEventFilter(filter);
+    for (QWidget* w : list.findChildren<QWidget*>()) {
+        if (w != &bar) {
+            w->installEventFilter(filter);
+        }
+    }
 }
 
 } // namespace marovin

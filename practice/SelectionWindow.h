@@ -13,10 +13,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QFrame;
 class QMdiSubWindow;
+class QScrollBar;
 
 namespace marovin {
 
@@ -147,5 +149,20 @@ void UsePanelFrame(QFrame& frame, QWidget& content);
 
 // A picture box's or window's background: the system button-face colour.
 void UseButtonFace(QWidget& widget);
+
+// Until every family of templates is part of the program, the selection windows offer only what
+// a class serves: a sub-topic whose id one serves, and a topic with such a sub-topic. The
+// catalogue keeps every entry.
+bool IsSubTopicOffered(std::int16_t templateId);
+bool IsTopicOffered(std::int16_t topicNumber);
+
+// The mouse wheel over a list, its rows included, scrolls the list's bar while the bar shows.
+// Call once the rows are built.
+void ScrollOnWheel(QWidget& list, QScrollBar& bar);
+
+// A row of `content` (the part of a list that the bar moves) that takes the keyboard is
+// scrolled into view; one unit of the bar moves the content `pixelsPerUnit` pixels. Call once
+// the rows are built.
+void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit);
 
 } // namespace marovin

@@ -9,31 +9,26 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace marovin {
 namespace {
 
 using window_frame::Pixels;
 
-// The design, in twips.
-constexpr int kTitleTop = 300;
+// The pictures' sizes, in twips.
 constexpr QSize kTitleTwips(400 * kTwipsPerPixel, 80 * kTwipsPerPixel);
-constexpr QSize kFrameTwips(1455, 2415);
-constexpr QSize kCheckTwips(975, 375);
-constexpr int kCheckLeft = 240;
 constexpr QSize kOkTwips(1230, 540);
-constexpr int kMargin = 200;
 
 } // namespace
 
 frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
     : QDialog(parent), m_picTitle(new PictureBox(
                            QSize(Pixels(kTitleTwips.width()), Pixels(kTitleTwips.height())), this)),
-      m_fraDisplay(new QFrame(this)), m_chkZavCalc(MakeCheckBox("ZavCalc", 360)),
-      m_chkZavAide(MakeCheckBox("ZavAide", 840)), m_chkZavHelp(MakeCheckBox("ZavHelp", 1320)),
-      m_chkZavText(MakeCheckBox("ZavText", 1800)),
+      m_fraDisplay(new QFrame(this)), m_chkZavCalc(MakeCheckBox("ZavCalc")),
+      m_chkZavAide(MakeCheckBox("ZavAide")), m_chkZavHelp(MakeCheckBox("ZavHelp")),
+      m_chkZavText(MakeCheckBox("ZavText")),
       m_cmdOK(new PictureButton(QSize(Pixels(kOkTwips.width()), Pixels(kOkTwips.height())), this)) {
     setWindowTitle(QStringLiteral("Test Mode Preferences"));
     // A fixed dialog frame with a caption but no control box, no minimise or maximise button.
@@ -45,46 +40,42 @@ frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
 
     m_picTitle->SetPicture(TestPreferencesTitlePicture);
     m_fraDisplay->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_fraDisplay->setFixedSize(Pixels(kFrameTwips.width()), Pixels(kFrameTwips.height()));
     UseButtonFace(*m_fraDisplay);
     m_cmdOK->SetPicture(OkPicture);
+    m_cmdOK->setAccessibleName(QStringLiteral("OK"));
     connect(m_cmdOK, &QAbstractButton::clicked, this, &frmConfigureTestMode::OkClicked);
 
-    const QMargins frame = window_frame::Margins(*this);
-    setFixedSize(Pixels(kWidth) - frame.left() - frame.right(),
-                 Pixels(kHeight) - frame.top() - frame.bottom());
-    LayOut();
+    // The title at the top, the four boxes in their frame centred under it, OK at the bottom
+    // right.
+    auto* boxes = new QVBoxLayout(m_fraDisplay);
+    const int gap = fontMetrics().height() / 2;
+    boxes->setContentsMargins(3 * gap, 2 * gap, 3 * gap, 2 * gap);
+    boxes->setSpacing(gap);
+    for (QCheckBox* box : {m_chkZavCalc, m_chkZavAide, m_chkZavHelp, m_chkZavText}) {
+        boxes->addWidget(box);
+    }
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_picTitle, 0, Qt::AlignHCenter);
+    column->addSpacing(gap);
+    column->addWidget(m_fraDisplay, 0, Qt::AlignHCenter);
+    column->addWidget(m_cmdOK, 0, Qt::AlignRight);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    // Laid out now, frame and all, so that the window is placed at its real size.
+    column->activate();
+    boxes->activate();
 }
 
 frmConfigureTestMode::~frmConfigureTestMode() = default;
 
-QCheckBox* frmConfigureTestMode::MakeCheckBox(const char* caption, int top) {
+QCheckBox* frmConfigureTestMode::MakeCheckBox(const char* caption) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), m_fraDisplay);
-    // At least the design's size, and wide enough for the caption beside the box's square.
-    const int inner = Pixels(kFrameTwips.width()) - Pixels(kCheckLeft) - 2;
-    const int width =
-        std::min(std::max(Pixels(kCheckTwips.width()), box->sizeHint().width()), inner);
-    box->setGeometry(Pixels(kCheckLeft), Pixels(top), width, Pixels(kCheckTwips.height()));
     UseButtonFace(*box);
     box->setChecked(false);
     return box;
 }
 
-void frmConfigureTestMode::LayOut() {
-    const int clientWidth = width() * kTwipsPerPixel;
-    const int clientHeight = height() * kTwipsPerPixel;
-    const int titleLeft = (clientWidth - m_picTitle->width() * kTwipsPerPixel) / 2;
-    m_picTitle->move(Pixels(titleLeft), Pixels(kTitleTop));
-    const int titleBottom = (m_picTitle->y() + m_picTitle->height()) * kTwipsPerPixel;
-    const int frameLeft = (clientWidth - m_fraDisplay->width() * kTwipsPerPixel) / 2;
-    m_fraDisplay->move(Pixels(frameLeft), Pixels(titleBottom + 200));
-    m_cmdOK->move(Pixels(clientWidth - (m_cmdOK->width() * kTwipsPerPixel + kMargin)),
-                  Pixels(clientHeight - (m_cmdOK->height() * kTwipsPerPixel + kMargin)));
-}
-
 void frmConfigureTestMode::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    LayOut();
     // On the screen, not on the window that asked.
     window_frame::CenterOnScreen(*this);
 }

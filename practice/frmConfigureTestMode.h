@@ -22,10 +22,6 @@ class frmConfigureTestMode final : public QDialog {
     Q_OBJECT
 
 public:
-    // Design sizes in twips: the dialog with its frame, the box frame, the check boxes and OK.
-    static constexpr int kWidth = 5985;
-    static constexpr int kHeight = 4710;
-
     explicit frmConfigureTestMode(QWidget* parent = nullptr);
     ~frmConfigureTestMode() override;
 
@@ -54,8 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QCheckBox* MakeCheckBox(const char* caption, int top);
-    void LayOut();
+    QCheckBox* MakeCheckBox(const char* caption);
     void OkClicked();
 
     QPointer<QWidget> m_DisplayForm;

@@ -3,15 +3,16 @@
 #include "core/CForVar.h"
 #include "platform/Numbers.h"
 #include "widgets/CBound.h"
-#include "widgets/frmDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <limits>
@@ -19,15 +20,8 @@
 namespace marovin {
 namespace {
 
-using window_frame::Pixels;
-
-// The design, in twips.
-constexpr int kWidth = 5565;
-constexpr int kHeight = 3195;
-
-QRect Twips(int left, int top, int width, int height) {
-    return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
-}
+// Room in a range box for a problem number.
+constexpr int kRangeChars = 6;
 
 // A typed number as a 16-bit whole number; any number of digits may be typed.
 std::int16_t BoxNumber(const QLineEdit& box) {
@@ -45,53 +39,61 @@ frmPrintToFile::frmPrintToFile(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
 
     m_fraRange = new QGroupBox(QStringLiteral("Print Range"), this);
-    m_fraRange->setGeometry(Twips(240, 120, 3735, 2415));
+    auto* range = new QVBoxLayout(m_fraRange);
     constexpr const char* kOptions[] = {"All Problems", "Current Problem", "Problem Range"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(kOptions[i]), m_fraRange);
-        option->setGeometry(Twips(240, 360 + 480 * i, 3135, 375));
         connect(option, &QRadioButton::clicked, this, [this, i] { RangeChosen(i); });
         m_optPrintRange[static_cast<std::size_t>(i)] = option;
+        range->addWidget(option);
     }
     // Digits and Backspace only, as the bound box filters them.
     auto* digits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    const auto rangeBox = [&](const char* caption, int labelLeft, int boxLeft) {
+    auto* fromTo = new QHBoxLayout;
+    // Under the range option they belong to.
+    fromTo->addSpacing(fontMetrics().height() * 2);
+    const auto rangeBox = [&](const char* caption) {
         auto* label = new QLabel(QString::fromLatin1(caption), m_fraRange);
-        label->setGeometry(Twips(labelLeft, 1800, boxLeft - labelLeft, 375));
         auto* box = new QLineEdit(m_fraRange);
-        box->setGeometry(Twips(boxLeft, 1800, 735, 375));
+        box->setFixedWidth(box->fontMetrics().averageCharWidth() * kRangeChars +
+                           box->fontMetrics().height());
         box->setValidator(digits);
         box->setEnabled(false);
+        label->setBuddy(box);
+        fromTo->addWidget(label);
+        fromTo->addWidget(box);
         return box;
     };
-    m_txtLower = rangeBox("From:", 600, 1200);
-    m_txtUpper = rangeBox("To:", 2160, 2640);
+    m_txtLower = rangeBox("From:");
+    fromTo->addSpacing(fontMetrics().height());
+    m_txtUpper = rangeBox("To:");
+    fromTo->addStretch(1);
+    range->addLayout(fromTo);
 
     m_chkAnswersAtBottom = new QCheckBox(QStringLiteral("Print Answers At Bottom of File"), this);
-    m_chkAnswersAtBottom->setGeometry(Twips(240, 2760, 3735, 255));
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setGeometry(Twips(4200, 240, 1215, 375));
     m_ok->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setGeometry(Twips(4200, 720, 1215, 375));
     connect(m_ok, &QPushButton::clicked, this, &frmPrintToFile::OkClicked);
     connect(m_cancel, &QPushButton::clicked, this, &frmPrintToFile::CancelClicked);
-    setTabOrder(m_ok, m_cancel);
 
-    create();
-    // The design's outer size, but never less than what the check box needs under a taller
-    // title bar than the design's.
-    const QMargins frame = window_frame::Margins(*this);
-    const int checkBottom = m_chkAnswersAtBottom->geometry().bottom() + Pixels(120);
-    setFixedSize(Pixels(kWidth) - frame.left() - frame.right(),
-                 std::max(Pixels(kHeight) - frame.top() - frame.bottom(), checkBottom));
+    // The range and the answers' box at the left, OK and Cancel one above the other at the top
+    // right.
+    auto* choices = new QVBoxLayout;
+    choices->addWidget(m_fraRange);
+    choices->addWidget(m_chkAnswersAtBottom);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch(1);
+    auto* row = new QHBoxLayout(this);
+    row->addLayout(choices, 1);
+    row->addLayout(buttons);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(m_ok, m_cancel);
 }
 
 frmPrintToFile::~frmPrintToFile() = default;

@@ -10,12 +10,15 @@
 #include "shell/frmMain.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiArea>
@@ -25,43 +28,38 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace marovin {
 namespace {
 
-// The design, in pixels (the window was drawn in twips, 15 to a pixel).
-constexpr int kMargin = 40;
-constexpr int kQuestionTop = 24;
-constexpr int kQuestionHeight = 153;
-constexpr int kNumberHeight = 25;
-constexpr int kResultTop = 192;
-constexpr int kResultWidth = 137;
-constexpr int kResultHeight = 25;
-constexpr int kOptionSize = 17;
+// The markers are pictures of a fixed size; everything else takes its size from the text.
 constexpr int kMarkerSize = 36;
-constexpr std::array<int, 2> kOptionTop = {232, 288};
-constexpr std::array<int, 2> kMarkerTop = {224, 280};
-// Room right of a right-hand option button for its answer text.
-constexpr int kRightTextRoom = 144;
-constexpr int kGap = 5;
-// Below this width the controls keep the places they have at it.
-constexpr int kDesignWidth = 558;
 // Tab stops in the question, 3000 twips apart.
 constexpr qreal kQuestionTabStop = 200.0;
+// The question box's smallest height, in lines of its text: enough to read a question by
+// scrolling in the smallest window.
+constexpr int kQuestionMinimumLines = 4;
+// How the height the window has beyond what it needs is shared between the question and the
+// two rows of answers.
+constexpr int kQuestionStretch = 1;
+constexpr int kAnswersStretch = 1;
+// The grid columns of an answer: its marker place, option button and text; the right-hand
+// answers start after a gap column.
+constexpr int kAnswerColumns = 3;
+constexpr int kRightAnswers = kAnswerColumns + 1;
+constexpr int kAnswerGap = 16;
 
 constexpr std::int32_t kGrey = RGB(128, 128, 128);
-
-QFont ArialFont(qreal points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QColor FromColourValue(std::int32_t colour) {
     return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
@@ -83,6 +81,10 @@ QLabel* MarkerBox(QWidget* parent, const char* picture, std::int32_t background)
     box->setPixmap(ButtonIcon(QString::fromLatin1(picture))
                        .pixmap(QSize(kMarkerSize, kMarkerSize), box->devicePixelRatioF()));
     box->setScaledContents(true);
+    // The place stays laid out while the marker is hidden: the answers never move.
+    QSizePolicy policy = box->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    box->setSizePolicy(policy);
     box->hide();
     return box;
 }
@@ -110,7 +112,7 @@ void frmProb::BuildControls() {
     m_txtQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
     m_txtQuestion->setAcceptRichText(false);
-    m_txtQuestion->setFont(ArialFont(11.0, false));
+    m_txtQuestion->setFont(ProblemTextFont());
     m_txtQuestion->setTabStopDistance(kQuestionTabStop);
     m_txtQuestion->setStyleSheet(QStringLiteral(
         "QTextEdit { background: #FFFFFF; border: 1px solid #9AA5B4; border-radius: 3px;"
@@ -120,7 +122,10 @@ void frmProb::BuildControls() {
     m_lblNumber->setObjectName(QStringLiteral("lblNumber"));
     m_lblNumber->setFrameShape(QFrame::Box);
     m_lblNumber->setAlignment(Qt::AlignCenter);
-    m_lblNumber->setFont(ArialFont(13.5, false));
+    m_lblNumber->setFont(ScaledUiFont(1.5));
+    // Wide enough for a three-digit number, as high as a line of it.
+    m_lblNumber->setFixedSize(m_lblNumber->fontMetrics().horizontalAdvance(QStringLiteral("8888")),
+                              m_lblNumber->fontMetrics().height() + 6);
 
     struct Result {
         const char* caption;
@@ -134,13 +139,17 @@ void frmProb::BuildControls() {
         label->setObjectName(QStringLiteral("lblResult%1").arg(k));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(ArialFont(12.0, true));
+        label->setFont(ScaledUiFont(1.2, true));
+        label->setContentsMargins(12, 2, 12, 2);
+        // Laid out while hidden, so that the answers below stay put when a result shows.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
         label->setPalette(palette);
         SetTextColour(label, kResults[k].colour);
-        label->setFixedSize(kResultWidth, kResultHeight);
         label->hide();
         m_lblResult[k] = label;
     }
@@ -151,8 +160,9 @@ void frmProb::BuildControls() {
         const auto index = static_cast<std::int16_t>(i);
         auto* option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("optAnswer%1").arg(i));
-        // Only the circle shows; the answer text is the label beside it.
-        option->setFixedSize(kOptionSize, kOptionSize);
+        // Only the circle shows; the answer text is the label beside it, which also names the
+        // button for the keyboard and screen readers.
+        option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_answerGroup->addButton(option, index);
         // A click, never a change made from code: restoring a stored selection raises nothing.
         connect(option, &QRadioButton::clicked, this, [this, index] { AnswerClicked(index); });
@@ -160,8 +170,9 @@ void frmProb::BuildControls() {
 
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblAnswer%1").arg(i));
-        label->setFont(ArialFont(9.75, true));
+        label->setFont(ProblemTextFont());
         label->setContentsMargins(4, 0, 0, 0);
+        label->setWordWrap(true);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         m_lblAnswer[i] = label;
@@ -173,44 +184,113 @@ void frmProb::BuildControls() {
         SetBold(i, false);
         SetAnswerColour(i, 0);
     }
-    LayOut();
+    BuildLayout();
 }
 
 // --- Layout ---------------------------------------------------------------------------------
+
+void frmProb::BuildLayout() {
+    // The number beside the question at the top; under the question the place of the result,
+    // centred; then the answers in two columns of two rows, each a marker place, the option
+    // button and its text.
+    auto* column = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(0);
+    top->addWidget(m_lblNumber, 0, Qt::AlignTop);
+    top->addWidget(m_txtQuestion, 1);
+    column->addLayout(top, kQuestionStretch);
+
+    // Result and answers stand under the question box, in line with its edges.
+    const auto underQuestion = [this, column](QLayout* layout, int stretch) {
+        auto* row = new QHBoxLayout;
+        row->addSpacing(m_lblNumber->width());
+        row->addLayout(layout, 1);
+        column->addLayout(row, stretch);
+    };
+    // The three results share one place.
+    m_resultRow = new QGridLayout;
+    for (QLabel* label : m_lblResult) {
+        m_resultRow->addWidget(label, 0, 0, Qt::AlignCenter);
+    }
+    underQuestion(m_resultRow, 0);
+
+    // Each answer stands on a card of its own (drawn by paintEvent), which a click anywhere
+    // chooses; the cards share the width and the height left under the question.
+    m_answerGrid = new QGridLayout;
+    m_answerGrid->setHorizontalSpacing(8);
+    m_answerGrid->setVerticalSpacing(14);
+    m_answerGrid->setContentsMargins(12, 6, 12, 6);
+    m_answerGrid->setColumnMinimumWidth(kAnswerColumns, kAnswerGap);
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        const int row = static_cast<int>(i % 2);
+        const int left = i >= 2 ? kRightAnswers : 0;
+        // The two markers share one place left of the option button.
+        m_answerGrid->addWidget(m_picCorrect[i], row, left, Qt::AlignCenter);
+        m_answerGrid->addWidget(m_picIncorrect[i], row, left, Qt::AlignCenter);
+        m_answerGrid->addWidget(m_optAnswer[i], row, left + 1, Qt::AlignCenter);
+        m_answerGrid->addWidget(m_lblAnswer[i], row, left + 2, Qt::AlignVCenter);
+        m_answerGrid->setColumnStretch(left + 2, 1);
+        m_answerGrid->setRowMinimumHeight(row, kMarkerSize);
+        m_answerGrid->setRowStretch(row, 1);
+    }
+    underQuestion(m_answerGrid, kAnswersStretch);
+
+    // The keyboard goes from the question to the answers in their reading order.
+    setTabOrder(m_txtQuestion, m_optAnswer[0]);
+    for (std::size_t i = 1; i < kMaxAnswers; ++i) {
+        setTabOrder(m_optAnswer[i - 1], m_optAnswer[i]);
+    }
+}
 
 void frmProb::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
 }
 
+int frmProb::QuestionHeight(int boxWidth) const {
+    // The box's frame and padding around the text, measured without the scroll bar. The text is
+    // measured beside the bar all the same: a box that still shows it while it grows must
+    // hold the text at that width, or the bar stays.
+    const QScrollBar* bar = m_txtQuestion->verticalScrollBar();
+    const int barWidth = bar->isVisibleTo(m_txtQuestion) ? bar->width() : 0;
+    const int chromeWidth = m_txtQuestion->width() - m_txtQuestion->viewport()->width() - barWidth;
+    const int chromeHeight = m_txtQuestion->height() - m_txtQuestion->viewport()->height();
+    const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    const std::unique_ptr<QTextDocument> text(m_txtQuestion->document()->clone());
+    text->setTextWidth(std::max(boxWidth - chromeWidth - barExtent, 1));
+    const int whole = static_cast<int>(std::ceil(text->size().height())) + chromeHeight;
+    // Under the box stand the result and the two rows of answers, which must stay in the
+    // window; a question taller than the room left scrolls.
+    const QLayout* column = layout();
+    const QMargins margins = column->contentsMargins();
+    const int below = m_resultRow->minimumSize().height() +
+                      m_answerGrid->minimumSize().height() + 2 * column->spacing();
+    const int room = height() - margins.top() - margins.bottom() - below;
+    const int least = kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() +
+                      chromeHeight;
+    return std::max(least, std::min(whole, room));
+}
+
 void frmProb::LayOut() {
-    const int inner = std::max(width(), kDesignWidth);
-    const int questionLeft = kMargin;
-    const int questionWidth = inner - 2 * kMargin;
-    m_txtQuestion->setGeometry(questionLeft, kQuestionTop, questionWidth, kQuestionHeight);
-    // The number fills the margin beside the question.
-    m_lblNumber->setGeometry(0, kQuestionTop, questionLeft, kNumberHeight);
+    // The layout places everything; the question box only needs to know how much of the height
+    // its whole question takes, so that it never gets less than that while there is room.
+    const QMargins margins = layout()->contentsMargins();
+    const int boxWidth = width() - margins.left() - margins.right() - m_lblNumber->width();
+    m_txtQuestion->setMinimumHeight(QuestionHeight(boxWidth));
+}
 
-    const int resultLeft = questionLeft + questionWidth / 2 - kResultWidth / 2;
-    for (QLabel* label : m_lblResult) {
-        label->move(resultLeft, kResultTop);
-    }
-
-    const int leftOption = questionLeft + kMarkerSize + kGap;
-    const int rightOption = questionLeft + questionWidth - (kOptionSize + kRightTextRoom);
-    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
-        const std::size_t row = i % 2;
-        const bool right = i >= 2;
-        const int optionLeft = right ? rightOption : leftOption;
-        const int markerLeft = optionLeft - kMarkerSize - kGap;
-        m_optAnswer[i]->move(optionLeft, kOptionTop[row]);
-        m_picCorrect[i]->move(markerLeft, kMarkerTop[row]);
-        m_picIncorrect[i]->move(markerLeft, kMarkerTop[row]);
-        QLabel* label = m_lblAnswer[i];
-        label->adjustSize();
-        label->move(optionLeft + kOptionSize,
-                    kOptionTop[row] + (kOptionSize - label->height()) / 2);
-    }
+QRect frmProb::AnswerCard(std::size_t i) const {
+    // The grid's two column groups and two rows are alike, so each answer has a quarter of the
+    // grid: the full width of its half, less a gap in the middle, and its row with a little
+    // room above and below.
+    const QRect grid = m_answerGrid->geometry();
+    const QMargins margins = m_answerGrid->contentsMargins();
+    const int width = (grid.width() - kAnswerGap) / 2;
+    const int rows = grid.height() - margins.top() - margins.bottom();
+    const int height = (rows - m_answerGrid->verticalSpacing()) / 2;
+    const int left = i >= 2 ? grid.right() + 1 - width : grid.left();
+    const int top = grid.top() + margins.top() + (i % 2 == 1 ? rows - height : 0);
+    return QRect(left, top, width, height).adjusted(0, -4, 0, 4);
 }
 
 void frmProb::paintEvent(QPaintEvent* event) {
@@ -221,6 +301,29 @@ void frmProb::paintEvent(QPaintEvent* event) {
     gradient.setColorAt(0.0, QColor(0xF6, 0xF8, 0xFB));
     gradient.setColorAt(1.0, QColor(0xE3, 0xE8, 0xEF));
     painter.fillRect(rect(), gradient);
+    // The answers' cards.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0xC3, 0xCC, 0xD8));
+    painter.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xC8));
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        if (m_optAnswer[i]->isVisibleTo(this)) {
+            painter.drawRoundedRect(QRectF(AnswerCard(i)).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        }
+    }
+}
+
+void frmProb::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on an answer's card chooses that answer, as a click on its text does.
+    if (event->button() == Qt::LeftButton) {
+        for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+            if (m_optAnswer[i]->isVisibleTo(this) && m_optAnswer[i]->isEnabled() &&
+                AnswerCard(i).contains(event->position().toPoint())) {
+                m_optAnswer[i]->click();
+                return;
+            }
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 QWidget* frmProb::Host() {
@@ -259,11 +362,17 @@ void frmProb::MinimiseWindow(QWidget* window) {
 }
 
 bool frmProb::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        // The answers' cards are drawn where the layout has just put the answers.
+        const bool done = QWidget::event(event);
+        update();
+        return done;
+    }
     if (event->type() == QEvent::ParentChange && !m_adopted) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             m_adopted = true;
             // A caption but no control box: the problems are left through the commands.
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            m_main.AdoptChildWindow(sub);
             // Brought back from a minimised state while it was the active child: the bars and
             // menus are its own again.
             connect(sub, &QMdiSubWindow::windowStateChanged, this,
@@ -341,8 +450,13 @@ std::int16_t frmProb::AnswerCount() const {
 
 bool frmProb::CreateProblemTemplate(std::int16_t templateId) {
     m_Template.reset();
+    // The factory tells the student about an id without a class; once is enough.
+    if (m_unserved.count(templateId) > 0) {
+        return false;
+    }
     m_Template = m_factory ? m_factory(templateId) : nullptr;
     if (!m_Template) {
+        m_unserved.insert(templateId);
         return false;
     }
     m_Template->SetListObject(&G().NameList());
@@ -388,10 +502,18 @@ void frmProb::ShowProblem() {
             break;
         }
         // The factory has told the student. A stored record of that id cannot be read, but the
-        // file moves past it so the run stays in step; a new problem moves on to the next id.
+        // file moves past it so the run stays in step, and the run goes on to the next problem
+        // once this one is over; a new problem moves on to the next id.
         if (!isNew) {
             PassOverStoredRecord();
             ShowEmptyProblem();
+            if (m_navigation) {
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_Template && m_navigation) {
+                        m_navigation->PassOver();
+                    }
+                });
+            }
             return;
         }
         if (!DropCurrentId()) {
@@ -475,6 +597,7 @@ void frmProb::ShowEmptyProblem() {
     m_questionText.clear();
     ResetAnswerControls();
     m_txtQuestion->clear();
+    LayOut();
     ShowSaveCount();
     UpdateSkipButton();
 }

@@ -25,9 +25,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QPrinter;
 class QRadioButton;
@@ -48,6 +50,8 @@ public:
     virtual bool BeginRun() = 0;
     virtual void ProbNext() = 0;
     virtual void ProbPrev() = 0;
+    // Goes past a stored problem that cannot be shown, the way the run was going.
+    virtual void PassOver() { ProbNext(); }
     virtual void SkipToLastProblem() = 0;
     // Writes the problem on display into the run's files.
     virtual void SaveProblemState() = 0;
@@ -154,6 +158,8 @@ public:
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: the problems are left as by Prev Form, with its questions.
+    void CloseRequested() override { LeaveProblems(); }
 
     void MenuPrintSetup();
     // The test summary's Print button; false without a run around the window.
@@ -180,6 +186,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -187,7 +194,13 @@ private:
     enum class StoredRead { Read, NothingRead, Damaged };
 
     void BuildControls();
+    void BuildLayout();
     void LayOut();
+    // Where answer i's card lies: its marker, option button and text with a margin.
+    QRect AnswerCard(std::size_t i) const;
+    // How tall the question box is at this width: the whole question, within the room the
+    // window leaves above the answers, and never below the designed height.
+    int QuestionHeight(int boxWidth) const;
     // The MDI subwindow that holds the window, or the window itself.
     QWidget* Host();
     // Minimises a window (its subwindow in the MDI area) and leaves the window that was in front
@@ -243,12 +256,16 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     std::unique_ptr<TemplateClass> m_Template;
+    // Ids the factory had no class for, already reported to the student.
+    std::set<std::int16_t> m_unserved;
     std::string m_questionText;
     std::int16_t m_LastChoice = 0;
     std::int16_t m_LastTemplateId = 0;
     std::int16_t m_NumberCorrect = 0;
     std::int16_t m_HighestProblem = 0;
 
+    QGridLayout* m_resultRow = nullptr;
+    QGridLayout* m_answerGrid = nullptr;
     QTextEdit* m_txtQuestion = nullptr;
     QLabel* m_lblNumber = nullptr;
     std::array<QLabel*, 3> m_lblResult{};

@@ -254,9 +254,6 @@ void frmStudent::ShowReference() {
         QUrl::fromLocalFile(DataFolder() + QStringLiteral("zavtext/index.htm")).toString());
     QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(intro);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Like the selection windows, no control box: the page is left through Previous, which
-    // brings this window back; closing it any other way would leave this one disabled.
-    sub->setWindowFlags(Qt::FramelessWindowHint);
     intro->Load();
     m_main.SetActiveChild(intro);
     MinimiseAndDisable();

@@ -268,22 +268,19 @@ std::int16_t frmSubTopic::BuildProblemList(CTemplate& list) {
     list = CTemplate();
     const CSubTopic& catalogue = G().SubTopicList;
     std::int16_t contributing = 0;
-    std::size_t row = 0;
-    for (std::int16_t e = 0; e < catalogue.count(); ++e) {
-        if (catalogue.ID(e) == -1) {
+    // The rows stand in catalogue order.
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (!m_rows[row].check->isChecked()) {
             continue;
         }
-        if (row < m_rows.size() && m_rows[row].check->isChecked()) {
-            const std::int32_t count = RowCount(row);
-            // Next and Generate Test check the total first; this only keeps a full set quiet.
-            for (std::int32_t k = 0; k < count && list.count() < CTemplate::kMaxIds; ++k) {
-                list.AddTemplate(catalogue.ID(e));
-            }
-            if (count > 0) {
-                ++contributing;
-            }
+        const std::int32_t count = RowCount(row);
+        // Next and Generate Test check the total first; this only keeps a full set quiet.
+        for (std::int32_t k = 0; k < count && list.count() < CTemplate::kMaxIds; ++k) {
+            list.AddTemplate(catalogue.ID(m_rows[row].entry));
         }
-        ++row;
+        if (count > 0) {
+            ++contributing;
+        }
     }
     return contributing;
 }
@@ -461,9 +458,9 @@ bool frmSubTopic::eventFilter(QObject* watched, QEvent* event) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& r = m_rows[i];
         if (watched == r.check && event->type() == QEvent::MouseMove) {
-            m_main.StatBarMessage(
-                QStringLiteral("Difficulty level ") +
-                QString::number(G().SubTopicList.LevelAdjusted(static_cast<std::int16_t>(i))));
+            // The level in the legend's word (Easy, Moderate, Difficult), not a bare number.
+            m_main.StatBarMessage(QStringLiteral("Difficulty level: ") +
+                                  DifficultyOf(G().SubTopicList.LevelColor(r.entry)).word);
             break;
         }
         if (watched != r.count) {

@@ -82,13 +82,14 @@ struct SubTopicListLayout {
 // Nothing when the client area is too small: everything then stays where it was.
 std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& frame);
 
-// The scroll bar's range for a list that overflows by `overflow` twips, in units of two twips.
+// The scroll bar's range for a list that overflows by `overflow` twips, in units of two twips;
+// an arrow of the bar moves it by `rowStep` twips, one row and the gap below it.
 struct ScrollRange {
     std::int32_t maximum = 0;
     std::int32_t smallChange = 0;
     std::int32_t largeChange = 0;
 };
-ScrollRange SubTopicScrollRange(std::int32_t overflow);
+ScrollRange SubTopicScrollRange(std::int32_t overflow, std::int32_t rowStep);
 
 class frmSubTopic final : public SelectionWindow {
     Q_OBJECT
@@ -185,7 +186,10 @@ private:
         QCheckBox* check = nullptr;
         QLineEdit* count = nullptr;
         UpDown* upDown = nullptr;
+        // The catalogue entry, and its place among the catalogue's sub-topics (headers not
+        // counted), which the difficulty levels go by.
         std::int16_t entry = 0;
+        std::int16_t subTopic = 0;
     };
     // A row of the list in catalogue order: a header, or the sub-topic row of that index.
     struct ListRow {

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -32,24 +34,39 @@ constexpr std::int32_t kPixel = kTwipsPerPixel;
 constexpr QSize kCardPixels(80, 100);
 constexpr QSize kTotalLabelTwips(1095, 495);
 constexpr QSize kSelectAllTwips(1215, 495);
-constexpr int kDotRadius = 3;
+// Large enough to tell the three colours apart at a glance.
+constexpr qreal kDotRadius = 5.5;
 
-// The list surface: it carries the rows and draws each sub-topic's level dot beside it.
+// The list surface: it carries the rows and draws each sub-topic's level dot beside it. Over a
+// dot the pointer is told the level in the legend's word.
 class DotSurface : public QWidget {
 public:
     DotSurface(const std::vector<frmSubTopic::LevelDot>& dots, QWidget* parent)
         : QWidget(parent), m_dots(dots) {}
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            for (const frmSubTopic::LevelDot& dot : m_dots) {
+                if (QLineF(help->pos(), dot.centre).length() <= kDotRadius + 2) {
+                    QToolTip::showText(help->globalPos(), DifficultyOf(dot.color).word, this);
+                    return true;
+                }
+            }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const frmSubTopic::LevelDot& dot : m_dots) {
-            // Outline and fill in the level's own colour.
-            const QColor color = ColorFromRgb(dot.color);
-            painter.setPen(QPen(color, 1));
-            painter.setBrush(color);
-            painter.drawEllipse(QPointF(dot.centre), kDotRadius, kDotRadius);
+            DrawDifficultyMark(painter, QPointF(dot.centre), kDotRadius,
+                               DifficultyOf(dot.color).colour);
         }
     }
 
@@ -63,12 +80,13 @@ QString Latin1(const std::string& text) {
 
 } // namespace
 
-ScrollRange SubTopicScrollRange(std::int32_t overflow) {
+ScrollRange SubTopicScrollRange(std::int32_t overflow, std::int32_t rowStep) {
     // Half the overflow, rounded halves to even: one unit of the bar is two twips.
     const auto value = static_cast<std::int32_t>(std::nearbyint(overflow * 0.5));
     ScrollRange range;
     range.maximum = std::min(value, 32767);
-    range.smallChange = std::max(range.maximum / 20, 1);
+    // An arrow of the bar moves the list by one row, half a unit rounded up.
+    range.smallChange = std::max((rowStep + 1) / 2, 1);
     range.largeChange = std::max(range.maximum / 5, 1);
     return range;
 }
@@ -100,7 +118,9 @@ std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& f)
             l.scrollShown = false;
         }
     } else {
-        const ScrollRange range = SubTopicScrollRange(l.contentHeight - l.wrapperHeight);
+        // Every list begins with a header, so its second row is a sub-topic.
+        const ScrollRange range =
+            SubTopicScrollRange(l.contentHeight - l.wrapperHeight, f.rowHeights[1] + 100);
         l.scrollMax = range.maximum;
         l.scrollSmallChange = range.smallChange;
         l.scrollLargeChange = range.largeChange;
@@ -217,7 +237,24 @@ void frmSubTopic::BuildSubTopicList() {
     headerFont.setPixelSize(17);
     headerFont.setBold(true);
     std::int32_t widest = 0;
+    // Only what a class serves is offered: a sub-topic without one has no row, and a topic
+    // without any such sub-topic no header.
+    const auto offeredUnder = [&catalogue](std::int16_t header) {
+        for (std::int16_t e = header + 1; e < catalogue.count() && catalogue.ID(e) != -1; ++e) {
+            if (IsSubTopicOffered(catalogue.ID(e))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::int16_t subTopic = -1;
     for (std::int16_t e = 0; e < catalogue.count(); ++e) {
+        if (catalogue.ID(e) != -1) {
+            ++subTopic;
+        }
+        if (catalogue.ID(e) == -1 ? !offeredUnder(e) : !IsSubTopicOffered(catalogue.ID(e))) {
+            continue;
+        }
         if (catalogue.ID(e) == -1) {
             auto* label = new QLabel(Latin1(catalogue.Name(e)), m_picNature);
             label->setFont(headerFont);
@@ -254,7 +291,7 @@ void frmSubTopic::BuildSubTopicList() {
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         count->setAttribute(Qt::WA_NoMousePropagation);
         upDown->setAttribute(Qt::WA_NoMousePropagation);
-        m_rows.push_back({check, count, upDown, e});
+        m_rows.push_back({check, count, upDown, e, subTopic});
         m_listRows.push_back({nullptr, row});
         widest = std::max(widest, check->width() * kPixel);
         m_RowsHeight += check->height() * kPixel;
@@ -291,6 +328,9 @@ void frmSubTopic::BuildSubTopicList() {
 
     PositionTotal();
     m_cmdSelectAll->move(m_picTotal->x(), m_picTotal->y() + m_picTotal->height() + 5);
+    ScrollOnWheel(*m_picSubTopic, *m_vsbNature);
+    // One unit of the bar is two twips.
+    ScrollToFocusedRow(*m_picNature, *m_vsbNature, 2.0 / kTwipsPerPixel);
 }
 
 void frmSubTopic::PositionTotal() {
@@ -370,8 +410,9 @@ void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
         r.check->move(r.check->x(), top);
         r.upDown->move(r.upDown->x(), top);
         r.count->move(r.count->x(), top);
-        m_dots.push_back({QPoint(r.check->x() / 2, top + r.check->height() / 2),
-                          G().SubTopicList.LevelColor(r.entry)});
+        const std::int32_t level = G().SubTopicList.LevelColor(r.entry);
+        m_dots.push_back({QPoint(r.check->x() / 2, top + r.check->height() / 2), level});
+        r.check->setToolTip(DifficultyOf(level).word);
     }
     m_picNature->update();
 

@@ -5,11 +5,14 @@
 #include "practice/SelectionPictures.h"
 #include "practice/SelectionWindow.h"
 #include "practice/frmProb.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 #include "widgets/frmDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,56 +20,54 @@
 #include <QKeyEvent>
 #include <QSettings>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace marovin {
 namespace {
 
 using window_frame::Pixels;
 
-// The details the student types, in the order they are stored, with where each box stands
-// (twips).
+// The details the student types, in the order they are stored, with where each stands in the
+// form's grid: a row, and a column pair (label and box) 0 at the left, 1 the middle initial's
+// narrow one, 2 at the right.
 struct DetailField {
     const char* key;
     const char* label;
-    int left;
-    int top;
-    int width;
+    int row;
+    int column;
 };
 constexpr std::array<DetailField, frmTestInfo::kDetailCount> kDetailFields{{
-    {"firstName", "First Name", 1680, 1560, 2175},
-    {"middleInitial", "MI", 4320, 1560, 255},
-    {"lastName", "Last Name", 5760, 1560, 2175},
-    {"studentId", "Student ID", 1680, 2040, 2175},
-    {"classId", "Class #", 1680, 2640, 2175},
-    {"profName", "Prof. Name", 5760, 2640, 2175},
-    {"sectionId", "Section #", 1680, 3120, 2175},
-    {"taName", "TA Name", 5760, 3120, 2175},
+    {"firstName", "First Name", 0, 0},
+    {"middleInitial", "MI", 0, 1},
+    {"lastName", "Last Name", 0, 2},
+    {"studentId", "Student ID", 1, 0},
+    {"classId", "Class #", 3, 0},
+    {"profName", "Prof. Name", 3, 2},
+    {"sectionId", "Section #", 4, 0},
+    {"taName", "TA Name", 4, 2},
 }};
+// The rows of the start and end times; rows 2 and 5 are gaps between groups.
+constexpr int kTimeRow = 6;
 
-constexpr int kBoxHeight = 315;
-constexpr int kLabelGap = 90;
-constexpr int kCountWidth = 735;
+// Widths in average characters of the desktop's font.
+constexpr int kDetailChars = 18;
+constexpr int kInitialChars = 3;
+constexpr int kCountChars = 6;
+constexpr int kEmailChars = 40;
 constexpr QSize kTitlePixels(400, 80);
-constexpr QPoint kTitleAt(1200, 240);
 constexpr QSize kButtonTwips(1230, 540);
 
 const QColor kReadOnlyGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 const char* const kSettingsGroup = "frmTestInfo";
-const char* const kLeaveQuestion = "You haven't succesfully e-mailed the results nor printed the "
+const char* const kLeaveQuestion = "You haven't successfully e-mailed the results nor printed the "
                                    "test.  Are you sure that you wish to exit?";
 const char* const kMailProblem =
     "There was a problem sending mail.  Please check your mail setup and try again.";
 
 QSettings Settings() {
     return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
-}
-
-QFont WindowFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    return font;
 }
 
 // The system's time format with its seconds. The long format is the one that has them; the
@@ -108,7 +109,7 @@ QPixmap TitlePicture(qreal devicePixelRatio) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRect area(QPoint(0, 0), kTitlePixels);
 
-    QFont heading(QStringLiteral("Arial"));
+    QFont heading(UiFont().family());
     heading.setPixelSize(26);
     heading.setBold(true);
     painter.setFont(heading);
@@ -116,7 +117,7 @@ QPixmap TitlePicture(qreal devicePixelRatio) {
     painter.drawText(area.adjusted(0, 6, 0, -40), Qt::AlignCenter,
                      QStringLiteral("Test Information"));
 
-    QFont line(QStringLiteral("Arial"));
+    QFont line(UiFont().family());
     line.setPixelSize(14);
     painter.setFont(line);
     painter.setPen(QApplication::palette().color(QPalette::WindowText));
@@ -144,37 +145,92 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setFont(WindowFont());
-    setFixedSize(Pixels(kWidth), Pixels(kHeight));
     UseButtonFace(*this);
     TileBackground(*this);
 
     m_picTitle = new PictureBox(kTitlePixels, this);
-    m_picTitle->move(Pixels(kTitleAt.x()), Pixels(kTitleAt.y()));
     UseButtonFace(*m_picTitle);
     m_picTitle->SetPicture(TitlePicture);
 
+    // The student's details and the times in a grid of labels and boxes, the labels
+    // right-aligned against their boxes.
+    auto* form = new QGridLayout;
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(5, 1);
+    const auto place = [form](QLabel* label, QLineEdit* box, int row, int column) {
+        form->addWidget(label, row, 2 * column);
+        form->addWidget(box, row, 2 * column + 1);
+    };
     for (std::size_t i = 0; i < kDetailFields.size(); ++i) {
         const DetailField& field = kDetailFields[i];
-        m_details[i] = MakeBox(field.label, field.left, field.top, field.width, false);
+        const int chars = field.column == 1 ? kInitialChars : kDetailChars;
+        auto [label, box] = MakeBox(field.label, chars, false);
+        m_details[i] = box;
+        place(label, box, field.row, field.column);
     }
-    m_txtStartTime = MakeBox("Start Time", 1680, 3720, 2175, true);
-    m_txtEndTime = MakeBox("End Time", 5760, 3720, 2175, true);
-    // A little right of the column above: the longest label of the window needs the room.
-    m_txtAttempted = MakeBox("Questions Attempted", 1800, 4200, kCountWidth, true);
-    m_txtCorrect = MakeBox("Questions Correct", 4440, 4200, kCountWidth, true);
-    m_txtScore = MakeBox("Percentage Score", 7200, 4200, kCountWidth, true);
+    const int gap = fontMetrics().height() / 2;
+    form->setRowMinimumHeight(2, gap);
+    form->setRowMinimumHeight(5, gap);
+    {
+        auto [label, box] = MakeBox("Start Time", kDetailChars, true);
+        m_txtStartTime = box;
+        place(label, box, kTimeRow, 0);
+    }
+    {
+        auto [label, box] = MakeBox("End Time", kDetailChars, true);
+        m_txtEndTime = box;
+        place(label, box, kTimeRow, 2);
+    }
+
+    // The three counts on one line under the grid.
+    auto* counts = new QHBoxLayout;
+    const auto count = [this, counts](const char* caption) {
+        if (counts->count() > 0) {
+            counts->addStretch(1);
+        }
+        auto [label, box] = MakeBox(caption, kCountChars, true);
+        counts->addWidget(label);
+        counts->addWidget(box);
+        return box;
+    };
+    m_txtAttempted = count("Questions Attempted");
+    m_txtCorrect = count("Questions Correct");
+    m_txtScore = count("Percentage Score");
 
     m_lblEmailAddress = new QLabel(QStringLiteral("E-mail address:"), this);
-    m_lblEmailAddress->setGeometry(Pixels(1680), Pixels(4680), Pixels(2400), Pixels(240));
     m_txtEmailAddress = new QLineEdit(this);
-    m_txtEmailAddress->setGeometry(Pixels(1680), Pixels(4920), Pixels(5415), Pixels(405));
+    m_txtEmailAddress->setMinimumWidth(fontMetrics().averageCharWidth() * kEmailChars);
+    m_lblEmailAddress->setBuddy(m_txtEmailAddress);
 
-    m_cmdSend = MakeButton("E-Mail", 360, 4800);
-    m_cmdPrint = MakeButton("Print", 360, 5400);
-    m_cmdOk = MakeButton("OK", 6840, 5640);
-    m_cmdCancel = MakeButton("Cancel", 6840, 5640);
+    m_cmdSend = MakeButton("E-Mail");
+    m_cmdPrint = MakeButton("Print");
+    m_cmdOk = MakeButton("OK");
+    m_cmdCancel = MakeButton("Cancel");
     m_cmdCancel->hide();
+
+    // E-Mail and Print at the left, beside the mail address; OK (or Cancel) at the bottom
+    // right.
+    auto* mail = new QGridLayout;
+    mail->addWidget(m_cmdSend, 0, 0);
+    mail->addWidget(m_cmdPrint, 1, 0);
+    auto* address = new QVBoxLayout;
+    address->addWidget(m_lblEmailAddress);
+    address->addWidget(m_txtEmailAddress);
+    mail->addLayout(address, 0, 1, Qt::AlignTop);
+    mail->setColumnStretch(1, 1);
+    auto* leave = new QGridLayout;
+    leave->addWidget(m_cmdOk, 0, 0);
+    leave->addWidget(m_cmdCancel, 0, 0);
+    mail->addLayout(leave, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_picTitle, 0, Qt::AlignHCenter);
+    column->addSpacing(gap);
+    column->addLayout(form);
+    column->addLayout(counts);
+    column->addSpacing(gap);
+    column->addLayout(mail);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_cmdOk, &QAbstractButton::clicked, this, &frmTestInfo::OkClicked);
     connect(m_cmdCancel, &QAbstractButton::clicked, this, &frmTestInfo::CancelClicked);
@@ -188,27 +244,28 @@ frmTestInfo::~frmTestInfo() {
     WindowRegistry::Instance().Unregister(this);
 }
 
-QLineEdit* frmTestInfo::MakeBox(const char* label, int left, int top, int width, bool readOnly) {
+std::pair<QLabel*, QLineEdit*> frmTestInfo::MakeBox(const char* label, int chars, bool readOnly) {
     auto* box = new QLineEdit(this);
-    box->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(kBoxHeight));
+    const int width = box->fontMetrics().averageCharWidth() * chars + box->fontMetrics().height();
+    // Short entries keep their width; names may take more when the window has it.
+    if (chars <= kCountChars) {
+        box->setFixedWidth(width);
+    } else {
+        box->setMinimumWidth(width);
+    }
     if (readOnly) {
         box->setReadOnly(true);
         SetBaseColour(*box, kReadOnlyGrey);
     }
-    // Right-aligned against its box, over the background, as wide as its text needs.
     auto* caption = new QLabel(QString::fromLatin1(label), this);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int right = Pixels(left - kLabelGap);
-    const int captionWidth = caption->sizeHint().width();
-    caption->setGeometry(right - captionWidth, box->y(), captionWidth, box->height());
     caption->setBuddy(box);
-    return box;
+    return {caption, box};
 }
 
-PictureButton* frmTestInfo::MakeButton(const char* caption, int left, int top) {
+PictureButton* frmTestInfo::MakeButton(const char* caption) {
     auto* button =
         new PictureButton(QSize(Pixels(kButtonTwips.width()), Pixels(kButtonTwips.height())), this);
-    button->move(Pixels(left), Pixels(top));
     const QString word = QString::fromLatin1(caption);
     button->SetPicture([word](qreal ratio) { return WordButtonPicture(word, ratio); });
     button->setAccessibleName(word);

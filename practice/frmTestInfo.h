@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -37,9 +38,6 @@ class frmTestInfo final : public QDialog, public TestInformation {
     Q_OBJECT
 
 public:
-    // The client area, in twips.
-    static constexpr int kWidth = 8475;
-    static constexpr int kHeight = 6300;
     static constexpr int kDetailCount = 8;
 
     // Without a transport the desktop's own is used.
@@ -104,8 +102,9 @@ protected:
 
 private:
     QLineEdit* Detail(int index) const { return m_details.at(static_cast<std::size_t>(index)); }
-    QLineEdit* MakeBox(const char* label, int left, int top, int width, bool readOnly);
-    PictureButton* MakeButton(const char* caption, int left, int top);
+    // A box `chars` average characters wide and the label that names it.
+    std::pair<QLabel*, QLineEdit*> MakeBox(const char* label, int chars, bool readOnly);
+    PictureButton* MakeButton(const char* caption);
 
     void Load();
     void Activate();

@@ -65,17 +65,27 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
     l.needed = static_cast<std::int16_t>(f.totalHeight + 100 * f.boxCount + 150);
     l.scrollShown = f.scrollShown;
     if (l.wrapperHeight > l.needed) {
-        // Room to spare: the boxes spread over the whole height, the remainder dropped.
+        // Room to spare: the boxes spread over the whole height, the remainder dropped; but
+        // never further apart than a box's height more than usual, so that the list still
+        // reads as one. Then the frame ends under the last box.
         l.natureHeight = l.wrapperHeight;
         l.gap = f.boxCount > 1 ? (l.natureHeight - l.needed) / (f.boxCount - 1) + 100 : 100;
+        const std::int32_t widest = f.boxHeight + 100;
+        if (l.gap > widest) {
+            l.gap = widest;
+            l.natureHeight = l.needed + (f.boxCount - 1) * (widest - 100);
+            l.wrapperHeight = l.natureHeight;
+            l.frameHeight = l.wrapperHeight + 2 * f.frameBorder;
+        }
         if (f.scrollShown) {
             l.frameWidth -= f.scrollWidth;
             l.scrollShown = false;
         }
     } else {
         l.scrollMax = l.needed - l.wrapperHeight;
-        // A range below 10 (or 3) would give a step of 0, which moves nothing.
-        l.scrollSmallChange = std::max(l.scrollMax / 10, 1);
+        // An arrow of the bar moves the list by one box and the gap below it; a range below 3
+        // would give a large step of 0, which moves nothing.
+        l.scrollSmallChange = std::max(f.boxHeight + 100, 1);
         l.scrollLargeChange = std::max(l.scrollMax / 3, 1);
         if (!f.scrollShown) {
             l.frameWidth += f.scrollWidth;
@@ -99,6 +109,10 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
 frmTopic* frmTopic::Show(frmMain& main, SelectionServices services) {
     auto* window = new frmTopic(main, std::move(services));
     window->Open();
+    // The keyboard starts at the first topic.
+    if (window->chkTopicCount() > 0) {
+        window->chkTopic(0)->setFocus();
+    }
     return window;
 }
 
@@ -162,21 +176,31 @@ void frmTopic::BuildTopicList() {
     m_main.StatBarInitialize();
 
     m_faceOffset = FaceOffset(G().runMode);
+    bool first = true;
     for (std::int16_t row = 0; row < m_TopicCount; ++row) {
         const TopicEntry& entry = m_Topics.at(static_cast<std::size_t>(row));
         auto* box = new PictureButton(kBoxPixels, m_picNature);
         box->setCheckable(true);
         box->SetPicture(SelectionBitmapSource(entry.faceId));
         box->SetDownPicture(SelectionBitmapSource(entry.faceId + m_faceOffset));
-        const auto width = static_cast<std::int16_t>(box->width() * kTwipsPerPixel);
-        const auto height = static_cast<std::int16_t>(box->height() * kTwipsPerPixel);
-        m_MaxWidth = row == 0 ? width : std::max(m_MaxWidth, width);
-        m_TotalHeight = static_cast<std::int16_t>(row == 0 ? height : m_TotalHeight + height);
         connect(box, &QAbstractButton::toggled, this, &frmTopic::UpdateTopicNext);
         connect(box, &PictureButton::mouseMoved, this, [this] {
             m_main.StatBarMessage(QStringLiteral("Click here to select this topic"));
         });
         m_chkTopic.push_back(box);
+        // A topic without a problem the program can set keeps its row in the table but has no
+        // box on the screen; the list closes up without it.
+        if (!IsTopicOffered(entry.topicNumber)) {
+            box->setEnabled(false);
+            box->hide();
+            continue;
+        }
+        m_offered.push_back(box);
+        const auto width = static_cast<std::int16_t>(box->width() * kTwipsPerPixel);
+        const auto height = static_cast<std::int16_t>(box->height() * kTwipsPerPixel);
+        m_MaxWidth = first ? width : std::max(m_MaxWidth, width);
+        m_TotalHeight = static_cast<std::int16_t>(first ? height : m_TotalHeight + height);
+        first = false;
     }
     m_vsbNature->resize(kListScrollBarPixels, m_vsbNature->height());
     connect(m_vsbNature, &QScrollBar::valueChanged, this,
@@ -186,6 +210,9 @@ void frmTopic::BuildTopicList() {
 
     SetTitlePicture();
     LayoutTopicFrame();
+    ScrollOnWheel(*m_picTopic, *m_vsbNature);
+    // One unit of the bar is a twip.
+    ScrollToFocusedRow(*m_picNature, *m_vsbNature, 1.0 / kTwipsPerPixel);
 }
 
 void frmTopic::SetTitlePicture() {
@@ -229,7 +256,7 @@ void frmTopic::LayOut() {
     f.frameWidth = m_picTopic->width() * kTwipsPerPixel;
     f.frameBorder = kFrameBorderPixels * kTwipsPerPixel;
     f.totalHeight = m_TotalHeight;
-    f.boxCount = m_TopicCount;
+    f.boxCount = static_cast<std::int16_t>(m_offered.size());
     f.boxHeight = kBoxPixels.height() * kTwipsPerPixel;
     f.scrollShown = !m_vsbNature->isHidden();
     f.scrollWidth = m_vsbNature->width() * kTwipsPerPixel;
@@ -257,8 +284,8 @@ void frmTopic::ApplyLayout(const TopicListLayout& l) {
         m_vsbNature->setValue(0);
         m_picNature->move(m_picNature->x(), px(1));
     }
-    for (std::size_t i = 0; i < m_chkTopic.size() && i < l.boxTops.size(); ++i) {
-        m_chkTopic[i]->move(m_chkTopic[i]->x(), px(l.boxTops[i]));
+    for (std::size_t i = 0; i < m_offered.size() && i < l.boxTops.size(); ++i) {
+        m_offered[i]->move(m_offered[i]->x(), px(l.boxTops[i]));
     }
     m_picTitle->move(px(l.titleLeft), m_picTitle->y());
 }
@@ -328,7 +355,7 @@ void frmTopic::UpdateTopicNext() {
 
 void frmTopic::MenuClickSelectAll(std::int16_t valueVal) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (PictureButton* box : m_chkTopic) {
+    for (PictureButton* box : m_offered) {
         box->setChecked(valueVal == 1);
     }
     QApplication::restoreOverrideCursor();

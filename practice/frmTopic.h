@@ -161,7 +161,9 @@ private:
     QWidget* m_picNatureWrapper = nullptr;
     QWidget* m_picNature = nullptr;
     QScrollBar* m_vsbNature = nullptr;
+    // One box per row of the table; the boxes of the topics offered, in table order.
     std::vector<PictureButton*> m_chkTopic;
+    std::vector<PictureButton*> m_offered;
     QTimer* m_timerAnimate = nullptr;
 };
 

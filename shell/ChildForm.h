@@ -33,6 +33,11 @@ public:
     virtual void FormNext() {}
     // Answered by the windows that leave Select All to the default: 1 selects, 0 clears.
     virtual void MenuClickSelectAll(std::int16_t /*valueVal*/) {}
+
+    // A close that reaches the window from outside the program's own commands (a window
+    // manager's shortcut; the windows show no close button): the window leaves the way its own
+    // command would, most of them back to the window they came from.
+    virtual void CloseRequested() { FormPrev(); }
 };
 
 } // namespace marovin

@@ -2,23 +2,88 @@
 
 #include "platform/Dialogs.h"
 #include "widgets/DataFolder.h"
+#include "widgets/DesktopLook.h"
+#include "widgets/frmDialog.h"
 
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPointer>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace marovin {
+namespace {
+
+QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::StandardPixmap icon,
+                              const QKeySequence& key) {
+    auto* button = new QToolButton(parent);
+    auto* action = new QAction(parent->style()->standardIcon(icon), text, button);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(key.isEmpty() ? text
+                                     : text + QStringLiteral(" (") +
+                                           key.toString(QKeySequence::NativeText) +
+                                           QLatin1Char(')'));
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral(" Help"));
+    m_browser = new QTextBrowser(this);
+    // Pages are read like the problems: the desktop's face, a little larger.
+    m_browser->setFont(ProblemTextFont());
+    m_back = NavigationButton(this, tr("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
+    m_forward =
+        NavigationButton(this, tr("&Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);
+    m_contents = NavigationButton(this, tr("&Contents"), QStyle::SP_DirHomeIcon, QKeySequence());
+    connect(m_back->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(m_forward->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_contents->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::home);
+    // Back and Forward are offered only where the history has somewhere to go.
+    m_back->defaultAction()->setEnabled(false);
+    m_forward->defaultAction()->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back->defaultAction(),
+            &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward->defaultAction(),
+            &QAction::setEnabled);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
+    bar->addWidget(m_contents);
+    bar->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(bar);
+    column->addWidget(m_browser, 1);
+    m_browser->setFocus();
+
+    // About 80 characters of text to a line, and a good part of a page.
+    const QFontMetrics metrics = m_browser->fontMetrics();
+    resize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 36);
+}
 
 void ShowHelpViewer(QWidget* parent) {
-    static QPointer<QTextBrowser> viewer;
+    static QPointer<HelpViewer> viewer;
     if (!viewer) {
-        viewer = new QTextBrowser(parent);
-        viewer->setWindowFlag(Qt::Window);
+        viewer = new HelpViewer(parent);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral(" Help"));
-        viewer->resize(720, 560);
+        // Over the program's window and whole on the screen, wherever the window system would
+        // have put it.
+        if (const QWidget* top = parent ? parent->window() : nullptr) {
+            viewer->resize(viewer->size().boundedTo(top->size() * 0.9).expandedTo(QSize(480, 360)));
+        }
+        window_frame::CenterOnWindow(*viewer, parent ? parent->window() : nullptr);
         const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
-        viewer->setSource(QUrl::fromLocalFile(index));
+        viewer->Browser()->setSource(QUrl::fromLocalFile(index));
     }
     viewer->show();
     viewer->raise();

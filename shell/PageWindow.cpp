@@ -3,10 +3,13 @@
 #include "shell/frmMain.h"
 #include "shell/ShellCommands.h"
 #include "widgets/DataFolder.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -23,6 +26,8 @@ PageWindow::PageWindow(frmMain& main, ShellCommands* commands, QWidget* parent)
     m_browser->hide();
     m_browser->move(kMargin, kMargin);
     m_browser->setOpenLinks(true);
+    // Pages are read like the problems: the desktop's face, a little larger.
+    m_browser->setFont(ProblemTextFont());
     connect(m_browser, &QTextBrowser::backwardAvailable, this, [this](bool available) {
         m_main.TBBtnState(1, available ? BtnStateEnabled : BtnStateDisabled);
     });
@@ -49,6 +54,13 @@ void PageWindow::Navigate(const QString& address) {
     m_browser->setSource(url);
     m_browser->show();
     QApplication::restoreOverrideCursor();
+}
+
+bool PageWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        m_main.AdoptChildWindow(qobject_cast<QMdiSubWindow*>(parentWidget()));
+    }
+    return QWidget::event(event);
 }
 
 void PageWindow::resizeEvent(QResizeEvent* event) {

@@ -28,6 +28,8 @@ public:
     bool TBClick(std::int16_t btn) override;
 
 protected:
+    // Taken into a subwindow of the main window: a captioned frame without a control box.
+    bool event(QEvent* event) override;
     // Shows the page (an address "file://<path>#anchor"; the file name is found without regard
     // to case) and sets the pointer busy until it is there.
     void Navigate(const QString& address);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,7 +24,12 @@ public:
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdSysInfo() const { return m_cmdSysInfo; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // What the credits need inside the text box's frame.
+    QSize m_creditsSize;
     QLabel* m_lblTitle = nullptr;
     QPlainTextEdit* m_txtCredit = nullptr;
     QPushButton* m_cmdOK = nullptr;

@@ -5,7 +5,6 @@
 #include "widgets/Pause.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 
 namespace marovin {
 
@@ -31,12 +30,7 @@ void frmIntro::FormPrev() {
         back->showMaximized();
         m_main.SetActiveChild(back);
     }
-    // The window lives in a subwindow of the main window when it was opened there.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->close();
-    } else {
-        close();
-    }
+    frmMain::UnloadChildWindow(this);
 }
 
 void frmIntro::Activate() {

@@ -13,12 +13,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace marovin {
@@ -47,19 +50,37 @@ constexpr BarButton kSidebar[] = {
 
 constexpr int kToolbarHeight = 60;
 constexpr int kSidebarWidth = 76;
-constexpr int kStatBarHeight = 25;
-constexpr int kStatBoxHeight = 19;
-constexpr int kFileBoxWidth = 153;
-constexpr int kCountBoxWidth = 81;
+// The status panels' widths in average characters of the desktop's font: the file panel holds
+// "Review: " and a short file name, the count panel a few digits.
+constexpr int kFileBoxChars = 24;
+constexpr int kCountBoxChars = 6;
+// The smallest main window in which every working window still shows whole.
+constexpr QSize kMinimumWindow{560, 400};
 
 QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
 
-QLineEdit* StatusBox(QWidget* parent, int width) {
+// Marks on a child's subwindow: adopted by the main window, and being closed by the program.
+constexpr const char* kAdopted = "marovinChildWindow";
+constexpr const char* kUnloading = "marovinUnloading";
+
+// A read-only status panel, `chars` average characters wide (0: as wide as there is room).
+QLineEdit* StatusBox(QWidget* parent, int chars) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setGeometry(0, 3, width, kStatBoxHeight);
+    if (chars > 0) {
+        box->setFixedWidth(box->fontMetrics().averageCharWidth() * chars +
+                           box->fontMetrics().height());
+    }
     return box;
+}
+
+// The label that says what a status panel shows; it names the panel for screen readers too.
+QLabel* StatusLabel(const QString& text, QLineEdit* panel) {
+    auto* label = new QLabel(text, panel->parentWidget());
+    label->setBuddy(panel);
+    panel->setAccessibleName(text.chopped(1));
+    return label;
 }
 
 } // namespace
@@ -92,15 +113,24 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     row->addWidget(m_mdiArea, 1);
     column->addLayout(row, 1);
 
+    // The status bar: the message takes the width; the file and its problem count stand at the
+    // right end, each after a word that says what it is.
     m_picStatBar = new QWidget(central);
-    m_picStatBar->setFixedHeight(kStatBarHeight);
-    m_txtStatMessage = StatusBox(m_picStatBar, 200);
-    m_txtStatFileName = StatusBox(m_picStatBar, kFileBoxWidth);
-    m_txtStatCount = StatusBox(m_picStatBar, kCountBoxWidth);
+    m_txtStatMessage = StatusBox(m_picStatBar, 0);
+    m_txtStatMessage->setAccessibleName(QStringLiteral("Status"));
+    m_txtStatFileName = StatusBox(m_picStatBar, kFileBoxChars);
+    m_txtStatCount = StatusBox(m_picStatBar, kCountBoxChars);
+    auto* statusRow = new QHBoxLayout(m_picStatBar);
+    statusRow->setContentsMargins(3, 3, 3, 3);
+    statusRow->addWidget(m_txtStatMessage, 1);
+    statusRow->addSpacing(statusRow->spacing());
+    statusRow->addWidget(StatusLabel(QStringLiteral("File:"), m_txtStatFileName));
+    statusRow->addWidget(m_txtStatFileName);
+    statusRow->addSpacing(statusRow->spacing());
+    statusRow->addWidget(StatusLabel(QStringLiteral("Problems:"), m_txtStatCount));
+    statusRow->addWidget(m_txtStatCount);
     column->addWidget(m_picStatBar);
     setCentralWidget(central);
-    // The boxes are placed by hand; they follow the status bar whenever its width changes.
-    m_picStatBar->installEventFilter(this);
 
     BuildMenus();
 
@@ -144,6 +174,8 @@ void frmMain::InitWindowPosition(QSize screenPixels) {
     };
     const WindowPlacement p =
         InitialPlacement(screenPixels.width(), screenPixels.height(), stored("left"), stored("top"));
+    // Smaller than this, the working windows would be cut off; never more than the screen.
+    setMinimumSize(kMinimumWindow.boundedTo(screenPixels));
     setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top), window_frame::Pixels(p.width), window_frame::Pixels(p.height));
     RememberBounds();
 }
@@ -193,9 +225,19 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_picStatBar && event->type() == QEvent::Resize &&
-        width() * kTwipsPerPixel >= 4000 && height() * kTwipsPerPixel >= 3000) {
-        StatBarResize();
+    if (event->type() == QEvent::Close && watched->property(kAdopted).toBool() &&
+        !watched->property(kUnloading).toBool()) {
+        // Not one of the program's own commands: the child leaves its own way, once this close
+        // is over (it may well close the subwindow itself).
+        event->ignore();
+        QPointer<QWidget> child = static_cast<QMdiSubWindow*>(watched)->widget();
+        QTimer::singleShot(0, this, [this, child] {
+            if (auto* form = child ? dynamic_cast<ChildForm*>(child.data()) : nullptr) {
+                SetActiveChild(child);
+                form->CloseRequested();
+            }
+        });
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -276,7 +318,16 @@ void frmMain::SBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
     m_barSide->SetState(QString::number(btnIdx), state);
 }
 
-void frmMain::SBBtnActive(std::int16_t btnIdx) { m_barSide->SetState(QString::number(btnIdx), 2); }
+void frmMain::SBBtnActive(std::int16_t btnIdx) {
+    // One window is in front: its button alone shows checked.
+    for (const BarButton& b : kSidebar) {
+        const QString key = QString::number(b.key);
+        if (b.key != btnIdx && m_barSide->State(key) == ButtonBar::Active) {
+            m_barSide->SetState(key, ButtonBar::Normal);
+        }
+    }
+    m_barSide->SetState(QString::number(btnIdx), ButtonBar::Active);
+}
 void frmMain::SBHide() { m_picSidebar->hide(); }
 void frmMain::SBReset() { m_picSidebar->show(); }
 
@@ -287,7 +338,10 @@ void frmMain::StatBarHide() { m_picStatBar->hide(); }
 std::int32_t frmMain::StatBarHeight() const { return m_picStatBar->height() * kTwipsPerPixel; }
 void frmMain::StatBarMessage(const QString& message) { m_txtStatMessage->setText(message); }
 void frmMain::StatBarMessageReset() { m_txtStatMessage->clear(); }
-void frmMain::StatBarFileName(const QString& Filename) { m_txtStatFileName->setText(Filename); }
+void frmMain::StatBarFileName(const QString& Filename) {
+    m_txtStatFileName->setText(Filename);
+    m_txtStatFileName->setToolTip(Filename);
+}
 void frmMain::StatBarCount(const QString& count) { m_txtStatCount->setText(count); }
 
 void frmMain::StatBarInitialize() {
@@ -302,28 +356,27 @@ void frmMain::StatBarInitialize() {
         StatBarFileName(QStringLiteral("NO FILE SPECIFIED"));
         StatBarCount(QString());
     }
+    // Without a file the panel says so quietly: in the colour and the small letters of a hint,
+    // not in shouting capitals (the text itself stays what it is).
+    const bool noFile = !g.SaveFile.IsFileOpen() && !g.ReviewFile.IsFileOpen();
+    QPalette palette = m_txtStatFileName->parentWidget()->palette();
+    if (noFile) {
+        palette.setColor(QPalette::Text, palette.color(QPalette::PlaceholderText));
+    }
+    m_txtStatFileName->setPalette(palette);
+    QFont font = m_txtStatFileName->parentWidget()->font();
+    if (noFile) {
+        font.setCapitalization(QFont::AllLowercase);
+    }
+    m_txtStatFileName->setFont(font);
 }
 
 void frmMain::StatBarResize() {
-    if (isMinimized()) {
-        return;
+    // The panels stand in a layout: the count and file panels keep their widths at the right
+    // end, the message takes the rest, whatever the window's width.
+    if (!isMinimized()) {
+        m_picStatBar->layout()->activate();
     }
-    // The count and file boxes keep their widths at the right end, 5 pixels apart; the message
-    // box takes the rest. A window too narrow for them stops part-way.
-    constexpr int kGap = 5;
-    const int inner = m_picStatBar->width() > 0 ? m_picStatBar->width() : width();
-    const int countLeft = inner - m_txtStatCount->width() - kGap;
-    if (countLeft <= 0) {
-        return;
-    }
-    m_txtStatMessage->move(kGap, m_txtStatMessage->y());
-    m_txtStatCount->move(countLeft, m_txtStatCount->y());
-    const int fileLeft = countLeft - m_txtStatFileName->width() - kGap;
-    if (fileLeft <= 0) {
-        return;
-    }
-    m_txtStatFileName->move(fileLeft, m_txtStatFileName->y());
-    m_txtStatMessage->resize(fileLeft - 2 * kGap, m_txtStatMessage->height());
 }
 
 // --- Commands -------------------------------------------------------------------------------
@@ -337,6 +390,43 @@ QWidget* frmMain::ActiveChildWindow() const {
 }
 
 ChildForm* frmMain::ActiveChild() const { return dynamic_cast<ChildForm*>(ActiveChildWindow()); }
+
+void frmMain::AdoptChildWindow(QMdiSubWindow* sub, bool captioned) {
+    if (!sub) {
+        return;
+    }
+    // No button hint at all: the subwindow then offers no close, minimise, restore or system
+    // menu, neither on its frame nor in the menu bar when it is maximised.
+    sub->setWindowFlags(captioned ? Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  : Qt::FramelessWindowHint);
+    if (!sub->property(kAdopted).toBool()) {
+        sub->setProperty(kAdopted, true);
+        sub->installEventFilter(this);
+    }
+}
+
+bool frmMain::UnloadChildWindow(QWidget* window) {
+    if (!window) {
+        return false;
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QWidget* host = sub ? static_cast<QWidget*>(sub) : window;
+    host->setProperty(kUnloading, true);
+    const bool closed = host->close();
+    if (!closed) {
+        host->setProperty(kUnloading, false);
+        return false;
+    }
+    WindowRegistry::Instance().Unregister(window);
+    return true;
+}
+
+void frmMain::CloseAidWindow(QWidget& aid, ChildForm* problem) {
+    if (problem) {
+        problem->SBClick(10, &aid);
+    }
+    UnloadChildWindow(&aid);
+}
 
 void frmMain::SetActiveChild(QWidget* child) {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {

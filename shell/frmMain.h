@@ -17,6 +17,7 @@
 class QAction;
 class QLineEdit;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QSettings;
 
@@ -48,6 +49,19 @@ public:
     // that said it became active.
     ChildForm* ActiveChild() const;
     void SetActiveChild(QWidget* child);
+
+    // Every child window stands in a subwindow without a control box: no close, minimise or
+    // restore button on its frame nor, while it is maximised, at the ends of the menu bar. A
+    // captioned one shows its caption while minimised; a bare one has no frame at all. A close
+    // that reaches the subwindow from outside the program's own commands becomes the child's
+    // CloseRequested.
+    void AdoptChildWindow(QMdiSubWindow* sub, bool captioned = true);
+    // The program's own closing of a child window (of its subwindow when it has one); false
+    // when the window refused (the title screen asks first). It is no longer found open.
+    static bool UnloadChildWindow(QWidget* window);
+    // An aid window of a problem closed from outside: the problem window comes forward as by
+    // its sidebar Problem button, and the aid window goes.
+    static void CloseAidWindow(QWidget& aid, ChildForm* problem);
 
     // Placement.
     void SaveState();
@@ -107,6 +121,7 @@ private:
     void InitSidebar();
     void RememberBounds();
     void ToggleSelectAll();
+    void UpdateHelpKey();
     void ApplyMenuDefault(std::int16_t menuIdx);
     QWidget* ActiveChildWindow() const;
 

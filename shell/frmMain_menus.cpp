@@ -67,10 +67,12 @@ void frmMain::BuildMenus() {
                                                  {5, "&Print To Editor", "Ctrl+P", false},
                                                  {-1, "", "", false},
                                                  {6, "E&xit", "", true}});
-    fill(bar->addMenu(QStringLiteral("&Navigation")), {{7, "Prev Form", "", true},
-                                                       {8, "Next Form", "", true},
-                                                       {9, "Backward", "", true},
-                                                       {10, "Forward", "", true}});
+    // Forms step with Alt+Page Up and Down, problems and pages with Alt+Left and Right, as a
+    // browser steps through its history.
+    fill(bar->addMenu(QStringLiteral("&Navigation")), {{7, "Prev Form", "Alt+PgUp", true},
+                                                       {8, "Next Form", "Alt+PgDown", true},
+                                                       {9, "Backward", "Alt+Left", true},
+                                                       {10, "Forward", "Alt+Right", true}});
 
     QMenu* misc = bar->addMenu(QStringLiteral("&Misc"));
     fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "Solve", "", true}});
@@ -85,17 +87,19 @@ void frmMain::BuildMenus() {
     fill(bar->addMenu(QStringLiteral("&Tools")), {{17, "&Editor", "", false},
                                                   {18, "&Generate Test", "", true},
                                                   {19, "&Practitioner Applications", "", true}});
-    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "Problem", "", true},
+    // F2 brings the problem back from its aid windows, as F3 to F8 open them.
+    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "Problem", "F2", true},
                                                    {21, "Worksheet", "F6", true},
                                                    {22, "Graphsheet", "F7", true},
                                                    {23, "ZavAide", "F3", true},
                                                    {24, "ZavDoc", "F4", true},
-                                                   {25, "ZavHelp", "", true},
+                                                   {25, "ZavHelp", "F1", true},
                                                    {26, "ZavText", "F8", true},
                                                    {-1, "", "", true},
                                                    {27, "&Help", "", true},
                                                    {-1, "", "", true},
                                                    {28, "&About", "", true}});
+    UpdateHelpKey();
 }
 
 QAction* frmMain::MenuItem(std::int16_t menuIdx) const {
@@ -108,6 +112,7 @@ void frmMain::MenuState(std::int16_t menuIdx, bool menuEnabled) {
         return;
     }
     MenuItem(menuIdx)->setEnabled(menuEnabled);
+    UpdateHelpKey();
 }
 
 void frmMain::MenuStateChecked(std::int16_t menuIdx, bool checkedVal) {
@@ -139,6 +144,14 @@ void frmMain::MenuStateReset() {
     }
     // The hidden Editor item stays enabled; nobody can reach it.
     MenuItem(17)->setEnabled(true);
+    UpdateHelpKey();
+}
+
+void frmMain::UpdateHelpKey() {
+    // F1 opens the help page of the problem in front when there is one (ZavHelp), and the
+    // program's help otherwise; never both, or the key would be ambiguous and do nothing.
+    const bool pageOffered = MenuItem(25)->isEnabled();
+    MenuItem(27)->setShortcut(pageOffered ? QKeySequence() : QKeySequence(Qt::Key_F1));
 }
 
 void frmMain::InitMenu() {
@@ -156,6 +169,7 @@ void frmMain::InitMenu() {
         MenuItem(3)->setEnabled(fileOpen);
     }
     MenuItem(27)->setEnabled(true);
+    UpdateHelpKey();
 }
 
 void frmMain::MenuClick(std::int16_t menuIdx) {

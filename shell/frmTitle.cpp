@@ -6,11 +6,13 @@
 #include "shell/ShellCommands.h"
 #include "shell/frmMain.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -18,6 +20,8 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -33,18 +37,26 @@ namespace {
 
 const QString kButtonKey = QStringLiteral("Button1");
 
-// The colours of the button pictures and the title picture: deep blue, gold, grey.
+// The colours of the button pictures and the title picture: deep blue, gold, grey. The button
+// with the keyboard wears a gold ring.
 const char* const kButtonStyle =
     "QToolButton { background: #F7F9FC; color: #2B4C7E; border: 1px solid #A9B8CE;"
     " border-radius: 4px; padding: 0px 6px; font-weight: bold; }"
     "QToolButton:hover { background: #FFF5DA; border-color: #E0A526; }"
+    "QToolButton:focus { border: 2px solid #E0A526; }"
     "QToolButton:pressed { background: #F2DDA4; border-color: #C58F16; }"
     "QToolButton:disabled { background: #E3E7ED; color: #5F6B7A; }";
 
-// The title picture, stretched over whatever size the window has. It is drawn from the vector
-// picture at the window's own size, so it stays crisp on any screen, and kept until the size
-// changes. It takes no mouse events: the pointer moving over it is the pointer moving over the
-// window.
+// The title pictures' own size: the buttons' places are given on it.
+constexpr QSizeF kPictureSize{802.0, 604.0};
+// The buttons grow with the picture, but no more than this.
+constexpr qreal kMostButtonScale = 1.6;
+
+// The title picture over whatever size the window has. It keeps its proportions: drawn as large
+// as the window allows and centred, with its edges drawn out to the window's edges, so a wide
+// window neither distorts the title nor shows bars. It is drawn from the vector picture at the
+// window's own size, so it stays crisp on any screen, and kept until the size changes. It takes
+// no mouse events: the pointer moving over it is the pointer moving over the window.
 class StretchedPicture : public QWidget {
 public:
     explicit StretchedPicture(QWidget* parent) : QWidget(parent) {
@@ -58,6 +70,13 @@ public:
         update();
     }
 
+    // Where the picture itself stands in the window.
+    QRect PictureRect() const {
+        const QSizeF scaled = kPictureSize.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+        const QPointF corner((width() - scaled.width()) / 2, (height() - scaled.height()) / 2);
+        return QRectF(corner, scaled).toRect();
+    }
+
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
@@ -65,8 +84,9 @@ protected:
             painter.fillRect(rect(), palette().button());
             return;
         }
+        const QRect target = PictureRect();
         const qreal ratio = devicePixelRatioF();
-        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
         if (m_cache.size() != pixels) {
             m_cache = QPixmap(pixels);
             m_cache.fill(palette().button().color());
@@ -77,7 +97,20 @@ protected:
             m_renderer.render(&picture, QRectF(QPointF(0, 0), QSizeF(pixels)));
             m_cache.setDevicePixelRatio(ratio);
         }
-        painter.drawPixmap(0, 0, m_cache);
+        // The picture's outermost columns (or rows) drawn out over the rest of the window.
+        const int w = m_cache.width();
+        const int h = m_cache.height();
+        if (target.left() > 0) {
+            painter.drawPixmap(QRect(0, 0, target.left(), height()), m_cache, QRect(0, 0, 1, h));
+            painter.drawPixmap(QRect(target.right() + 1, 0, width() - target.right() - 1, height()),
+                               m_cache, QRect(w - 1, 0, 1, h));
+        }
+        if (target.top() > 0) {
+            painter.drawPixmap(QRect(0, 0, width(), target.top()), m_cache, QRect(0, 0, w, 1));
+            painter.drawPixmap(QRect(0, target.bottom() + 1, width(), height() - target.bottom() - 1),
+                               m_cache, QRect(0, h - 1, w, 1));
+        }
+        painter.drawPixmap(target.topLeft(), m_cache);
     }
 
 private:
@@ -88,8 +121,8 @@ private:
 struct TitleButton {
     const char* text;
     const char* picture;
-    QPoint high;
-    QPoint low;
+    QPointF high;
+    QPointF low;
 };
 
 constexpr TitleButton kIntro{"Intro", "intro", {70, 410}, {75, 310}};
@@ -184,11 +217,10 @@ void frmTitle::InitTitle() {
 
 void frmTitle::InitTitleButtons() {
     m_imaMain->move(0, 0);
-    const bool high = G().HighResolution != 0;
     const std::pair<ButtonBar*, const TitleButton*> bars[] = {
         {m_barIntro, &kIntro}, {m_barRun, &kRun}, {m_barExit, &kExit}};
+    QToolButton* previous = nullptr;
     for (const auto& [bar, design] : bars) {
-        bar->setGeometry(QRect(high ? design->high : design->low, QSize(kButtonWidth, kButtonHeight)));
         bar->AddButton(kButtonKey, QString::fromLatin1(design->picture), QPoint(0, 0), QString());
         // One button fills its bar: a small picture with the word beside it, drawn as a light
         // push button so it reads as one on top of the dark title picture.
@@ -196,10 +228,44 @@ void frmTitle::InitTitleButtons() {
         QToolButton* button = bar->Button(kButtonKey);
         button->setText(QString::fromLatin1(design->text));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setIconSize(QSize(16, 16));
         button->setAutoRaise(false);
-        button->setFixedSize(kButtonWidth, kButtonHeight);
+        // The title screen is worked from the keyboard too: Tab and the arrows go from button
+        // to button, Space and Return press the one with the ring.
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->installEventFilter(this);
+        if (previous) {
+            setTabOrder(previous, button);
+        }
+        previous = button;
     }
+    PlaceTitleButtons();
+}
+
+void frmTitle::PlaceTitleButtons() {
+    // The places are given on the picture; the picture is drawn as large as the window
+    // allows, and the buttons follow it, growing with it up to a point.
+    const QRect picture = static_cast<StretchedPicture*>(m_imaMain)->PictureRect();
+    const qreal scale = picture.width() / kPictureSize.width();
+    const qreal grow = std::clamp(scale, 1.0, kMostButtonScale);
+    const bool high = G().HighResolution != 0;
+    const std::pair<ButtonBar*, const TitleButton*> bars[] = {
+        {m_barIntro, &kIntro}, {m_barRun, &kRun}, {m_barExit, &kExit}};
+    for (const auto& [bar, design] : bars) {
+        QToolButton* button = bar->Button(kButtonKey);
+        button->setFont(ScaledUiFont(grow, true));
+        const int iconSide = qRound(16 * grow);
+        button->setIconSize(QSize(iconSide, iconSide));
+        // The designed size, grown with the picture, or what the word needs.
+        const QSize size = QSize(qRound(kButtonWidth * grow), qRound(kButtonHeight * grow))
+                               .expandedTo(button->sizeHint());
+        button->setFixedSize(size);
+        const QPointF place = high ? design->high : design->low;
+        bar->setGeometry(QRect(picture.topLeft() + (place * scale).toPoint(), size));
+    }
+}
+
+QRect frmTitle::PictureRect() const {
+    return static_cast<const StretchedPicture*>(m_imaMain)->PictureRect();
 }
 
 void frmTitle::InitSaveDefault() {
@@ -233,7 +299,7 @@ bool frmTitle::event(QEvent* event) {
 void frmTitle::AdoptSubWindow(QMdiSubWindow* sub) {
     m_adopted = sub;
     // No caption bar, no control box: the title screen is left by its own buttons and menus.
-    sub->setWindowFlags(Qt::FramelessWindowHint);
+    m_main.AdoptChildWindow(sub, false);
     // Restored by the window it handed over to: that is an activation too, even when the area
     // still counts it as the active subwindow.
     connect(sub, &QMdiSubWindow::windowStateChanged, this,
@@ -257,6 +323,35 @@ void frmTitle::showEvent(QShowEvent* event) {
 void frmTitle::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_imaMain->resize(size());
+    PlaceTitleButtons();
+}
+
+bool frmTitle::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // Up and Left go to the button before, Down and Right to the one after.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Left) {
+            focusNextPrevChild(false);
+            return true;
+        }
+        if (key == Qt::Key_Down || key == Qt::Key_Right) {
+            focusNextPrevChild(true);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmTitle::focusNextPrevChild(bool next) {
+    // The keyboard goes round the three buttons and stays on the title screen.
+    const std::array<QToolButton*, 3> buttons = {m_barIntro->Button(kButtonKey),
+                                                 m_barRun->Button(kButtonKey),
+                                                 m_barExit->Button(kButtonKey)};
+    const auto at = std::find(buttons.begin(), buttons.end(), focusWidget());
+    const std::size_t index = at == buttons.end() ? 0 : static_cast<std::size_t>(at - buttons.begin());
+    const std::size_t to = at == buttons.end() ? 0 : (index + (next ? 1 : buttons.size() - 1)) % buttons.size();
+    buttons[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // --- Activation -----------------------------------------------------------------------------
@@ -272,6 +367,12 @@ void frmTitle::Activate() {
         MenuInit();
     }
     ShowTitleControls();
+    // The keyboard starts on the first button.
+    if (!IsMinimised() && isEnabled()) {
+        if (QWidget* focus = focusWidget(); !focus || !focus->isVisible()) {
+            m_barIntro->Button(kButtonKey)->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 void frmTitle::Deactivate() {
@@ -375,11 +476,7 @@ void frmTitle::HandOver() {
 
 void frmTitle::Unload() {
     // Closing the subwindow closes this window first, which asks the exit question.
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->close();
-    } else {
-        close();
-    }
+    frmMain::UnloadChildWindow(this);
 }
 
 void frmTitle::closeEvent(QCloseEvent* event) {

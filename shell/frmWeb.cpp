@@ -43,6 +43,10 @@ void frmWeb::Show() {
     UpdateStatBar();
 }
 
+void frmWeb::CloseRequested() {
+    frmMain::CloseAidWindow(*this, m_problemWindow ? m_problemWindow() : nullptr);
+}
+
 void frmWeb::Activate() {
     TBInit();
     SBInit();

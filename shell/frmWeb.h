@@ -30,6 +30,8 @@ public:
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: back to the problem window, and this window goes.
+    void CloseRequested() override;
 
     enum Mode : std::int16_t { kNoMode = 0, kHelp = 1, kText = 2 };
     Mode mode() const { return m_Mode; }

@@ -32,6 +32,11 @@ constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(
 
 } // namespace
 
+bool IsTemplateServed(std::int16_t templateId) {
+    return std::ranges::any_of(
+        kFamilies, [templateId](const Family& family) { return family.serves(templateId); });
+}
+
 std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId) {
     for (const Family& family : kFamilies) {
         if (family.serves(templateId)) {

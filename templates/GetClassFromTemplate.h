@@ -13,6 +13,9 @@ namespace marovin {
 // and returns nothing: the caller skips that problem.
 std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId);
 
+// Whether a class serves `templateId`, without a word to the student.
+bool IsTemplateServed(std::int16_t templateId);
+
 // Every id a class of the program serves, in ascending order: the ids of the families' sub-topic
 // tables.
 std::vector<std::int16_t> ServedTemplateIds();

@@ -163,9 +163,14 @@ bool ButtonBar::PointerOverAnotherButton(const QToolButton* left) const {
 
 void ButtonBar::ApplyState(const Entry& entry) {
     entry.button->setEnabled(entry.state != Disabled);
-    // Checkable only while active, so a click on a normal button never latches it.
-    entry.button->setCheckable(entry.state == Active);
-    entry.button->setChecked(entry.state == Active);
+    // Checkable only while active, so a click on a normal button never latches it. Unchecked
+    // before it stops being checkable: that way the button repaints as released.
+    const bool active = entry.state == Active;
+    if (!active) {
+        entry.button->setChecked(false);
+    }
+    entry.button->setCheckable(active);
+    entry.button->setChecked(active);
 }
 
 void ButtonBar::OnClicked(const QString& key) {

@@ -54,6 +54,9 @@ public:
     void Refresh();
     // The range check when the focus leaves the box. True when the value was within the bounds.
     bool LostFocus();
+    // What the box shows of the value while it does not have the focus: prefix, the value
+    // formatted to its decimals, suffix.
+    std::string BoundDisplayText() const;
 
     // Binds another variable, shared with whoever else holds it; nothing is copied.
     void setVar(std::shared_ptr<CForVar> aVar);
@@ -82,7 +85,6 @@ private:
     void ParseBoundText();
     static std::string FormatBoundValue(const Variant& value, std::int16_t type,
                                         std::int16_t decimals);
-    std::string BoundDisplayText() const;
     // Writes the box without reading the text back into the value.
     void WriteBoxQuietly(const std::string& text);
 

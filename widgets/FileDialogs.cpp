@@ -1,24 +1,48 @@
 #include "FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace marovin {
 namespace {
 
 const QString kFilter = QStringLiteral("Marovin files (*.zav);;Text files (*.txt)");
+const QString kFolderKey = QStringLiteral("Files/folder");
+
+QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
 
 std::optional<FileChoice> Run(QFileDialog& dialog) {
     dialog.setNameFilter(kFilter);
     dialog.setDefaultSuffix(QStringLiteral("zav"));
+    dialog.setDirectory(FileDialogFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const QString path = dialog.selectedFiles().front();
+    RememberFileDialogFolder(path);
     return FileChoice{path, QFileInfo(path).fileName()};
 }
 
 } // namespace
+
+QString FileDialogFolder() {
+    const QString last = Settings().value(kFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void RememberFileDialogFolder(const QString& chosenFile) {
+    if (chosenFile.isEmpty()) {
+        return;
+    }
+    Settings().setValue(kFolderKey, QFileInfo(chosenFile).absolutePath());
+}
 
 std::optional<FileChoice> QtFileDialogs::ShowSave(QWidget* parent, const QString& title,
                                                   bool mustExist) {

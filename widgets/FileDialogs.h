@@ -27,8 +27,16 @@ public:
     virtual std::optional<FileChoice> ShowOpen(QWidget* parent) = 0;
 };
 
+// Where a file dialog opens: the folder of the file last chosen in one (kept in the settings),
+// or the user's documents folder the first time and whenever that folder has gone. The
+// program's own folder is no place for the student's files: an installed program cannot write
+// there.
+QString FileDialogFolder();
+// Remembers the folder of a file the student chose in a dialog.
+void RememberFileDialogFolder(const QString& chosenFile);
+
 // The desktop's own dialogs, filtered to Marovin files and text files, adding "zav" to a name
-// typed without an extension.
+// typed without an extension, opening in FileDialogFolder.
 class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<FileChoice> ShowSave(QWidget* parent, const QString& title,

@@ -1,11 +1,12 @@
 #include "TextWindow.h"
 
 #include "platform/Dialogs.h"
+#include "widgets/DesktopLook.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/TextPrinter.h"
 #include "widgets/frmDialog.h"
 
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
@@ -18,8 +19,10 @@ namespace marovin {
 namespace {
 
 QString DesktopSavePath(QWidget* parent, const QString& caption) {
-    return QFileDialog::getSaveFileName(parent, caption, QString(),
-                                        QObject::tr("Text files (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getSaveFileName(
+        parent, caption, FileDialogFolder(), QObject::tr("Text files (*.txt);;All files (*)"));
+    RememberFileDialogFolder(path);
+    return path;
 }
 
 } // namespace
@@ -32,9 +35,8 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     m_view = new QPlainTextEdit(this);
     m_view->setReadOnly(true);
     m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(10);
-    m_view->setFont(font);
+    // The problems read in the face of the question box.
+    m_view->setFont(ProblemTextFont());
     QString shown = QString::fromLatin1(m_text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_view->setPlainText(shown);
@@ -55,9 +57,9 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     layout->addWidget(m_view);
     layout->addLayout(buttons);
 
-    // Room for the widest line of a problem at the fixed pitch.
-    const QFontMetrics metrics(font);
-    resize(metrics.horizontalAdvance(QLatin1Char('M')) * 90, metrics.lineSpacing() * 36);
+    // Room for the widest line of a problem.
+    const QFontMetrics metrics(m_view->font());
+    resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 36);
 }
 
 bool TextWindow::SaveAs() {
@@ -86,12 +88,12 @@ void TextWindow::Print() {
 TextWindow* ShowTextWindow(QWidget* parent, const QString& caption, const QByteArray& text) {
     auto* window = new TextWindow(caption, text, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Whole on the screen, frame included, in its middle.
+    // Whole on the screen, frame included, over the middle of the program's window.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.85;
         window->resize(window->size().boundedTo(room));
     }
-    window_frame::CenterOnScreen(*window);
+    window_frame::CenterOnWindow(*window, parent ? parent->window() : nullptr);
     window->show();
     window->raise();
     window->activateWindow();

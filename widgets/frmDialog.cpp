@@ -1,18 +1,19 @@
 #include "widgets/frmDialog.h"
 
+#include "core/WindowPlacement.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace marovin {
@@ -43,52 +44,51 @@ QMargins Margins(const QWidget& window) {
     return {border, border + caption, border, border};
 }
 
-void CenterOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
+void CenterOnScreen(QWidget& window) { CenterOnWindow(window, nullptr); }
+
+void CenterOnWindow(QWidget& window, const QWidget* anchor) {
+    const bool around = anchor != nullptr && anchor->isVisible();
+    const QScreen* screen = around ? QGuiApplication::screenAt(anchor->frameGeometry().center())
+                                   : window.screen();
     if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
+        screen = around ? anchor->screen() : QGuiApplication::primaryScreen();
     }
     if (screen == nullptr) {
         return;
     }
-    const QRect area = screen->geometry();
-    const QMargins frame = Margins(window);
-    const int outerWidth = window.width() + frame.left() + frame.right();
-    const int outerHeight = window.height() + frame.top() + frame.bottom();
-    // For a top-level window move() places the frame's corner, which is what is centred.
-    window.move(area.x() + (area.width() - outerWidth) / 2,
-                area.y() + (area.height() - outerHeight) / 2);
+    const auto rect = [](const QRect& r) {
+        return ScreenRect{r.x(), r.y(), r.width(), r.height()};
+    };
+    const QRect area = screen->availableGeometry();
+    QMargins frame = Margins(window);
+    if (around && !window.isVisible() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        // Not on the screen yet, so its frame is not known: the window system will draw the one
+        // it draws around the anchor.
+        if (const QMargins anchorFrame = Margins(*anchor); !anchorFrame.isNull()) {
+            frame = anchorFrame;
+        }
+    }
+    const ScreenRect place =
+        CentredInside(rect(area), window.width() + frame.left() + frame.right(),
+                      window.height() + frame.top() + frame.bottom(),
+                      rect(around ? anchor->frameGeometry() : area));
+    // For a top-level window move() places the frame's corner, which is what is placed.
+    window.move(place.left, place.top);
 }
 
 } // namespace window_frame
 
 namespace {
 
-using window_frame::Pixels;
-
-// The design, in twips.
-constexpr int kFormWidth = 7155;
-constexpr int kFormHeight = 1710;
-constexpr int kLabelLeft = 720;
-constexpr int kLabelTop = 600;
-constexpr int kLabelWidth = 6135;
-constexpr int kLabelHeight = 375;
-constexpr int kIconLeft = 120;
-constexpr int kIconTops[3] = {120, 600, 1080};
-constexpr int kIconWidth = 495;
-constexpr int kIconHeight = 375;
-constexpr int kIconGap = 500; // from the icon's left edge to the label's
-constexpr int kButtonLefts[3] = {840, 2400, 3960};
-constexpr int kButtonTop = 1200;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 375;
-constexpr int kButtonMargin = 240; // above the buttons and below them
+// The standard icon of each kind of message, in the image place of its index.
+constexpr QStyle::StandardPixmap kIcons[3] = {QStyle::SP_MessageBoxCritical,
+                                              QStyle::SP_MessageBoxWarning,
+                                              QStyle::SP_MessageBoxInformation};
 
 QLabel* makeIcon(QWidget* parent, int index) {
     auto* icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("imaIcon%1").arg(index));
-    icon->setGeometry(Pixels(kIconLeft), Pixels(kIconTops[index]), Pixels(kIconWidth),
-                      Pixels(kIconHeight));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     icon->hide();
     return icon;
 }
@@ -96,8 +96,6 @@ QLabel* makeIcon(QWidget* parent, int index) {
 QPushButton* makeButton(QWidget* parent, int index) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QStringLiteral("cmd%1").arg(index + 1));
-    button->setGeometry(Pixels(kButtonLefts[index]), Pixels(kButtonTop), Pixels(kButtonWidth),
-                        Pixels(kButtonHeight));
     button->hide();
     return button;
 }
@@ -111,25 +109,16 @@ ZavMsgBoxPresenter& presenter() {
 
 frmDialog::frmDialog() : QDialog(nullptr) {
     setObjectName(QStringLiteral("frmDialog"));
-    // A sizable top-level window with the system menu, minimise and maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // A dialog's frame: a caption and a close button, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     m_lblMessage = new QLabel(this);
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    m_lblMessage->setGeometry(Pixels(kLabelLeft), Pixels(kLabelTop), Pixels(kLabelWidth),
-                              Pixels(kLabelHeight));
-    m_lblMessage->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_lblMessage->setLineWidth(1);
-    m_lblMessage->setAlignment(Qt::AlignCenter);
-    // A long message wraps inside the fixed label; what does not fit its height is cut off.
+    m_lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A long message wraps; the box grows to show all of it.
     m_lblMessage->setWordWrap(true);
-    // The design's "MS Sans Serif" is the Windows default sans face: take the platform's own.
-    QFont font = QApplication::font();
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(12);
-    font.setBold(true);
-    m_lblMessage->setFont(font);
+    m_lblMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_lblMessage->installEventFilter(this);
 
     for (int i = 0; i < 3; ++i) {
@@ -146,14 +135,28 @@ frmDialog::frmDialog() : QDialog(nullptr) {
     m_lblButtonClicked->setObjectName(QStringLiteral("lblButtonClicked"));
     m_lblButtonClicked->hide();
 
+    // As a standard message box: the icon beside the text, the buttons under both in the
+    // desktop's order.
+    m_buttons = new QDialogButtonBox(this);
+    auto* icons = new QVBoxLayout;
+    for (QLabel* icon : m_imaIcon) {
+        icons->addWidget(icon);
+    }
+    icons->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addLayout(icons);
+    body->addWidget(m_lblMessage, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(body, 1);
+    column->addWidget(m_buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough to read at a glance, narrow enough that a long message wraps into lines.
+    const int em = fontMetrics().averageCharWidth();
+    m_lblMessage->setMinimumWidth(em * 32);
+    m_lblMessage->setMaximumWidth(em * 60);
     // Where the window system can tell the frame before the window is shown, it tells it to a
-    // created window only.
+    // created window only; the box is centred frame and all.
     create();
-    // The design size is the outer size; Qt sizes the client area inside the frame.
-    const QMargins frame = window_frame::Margins(*this);
-    resize(Pixels(kFormWidth) - frame.left() - frame.right(),
-           Pixels(kFormHeight) - frame.top() - frame.bottom());
-    window_frame::CenterOnScreen(*this);
 }
 
 std::int16_t frmDialog::ZavMsgBoxShow(const QString& titleStr, const QString& message,
@@ -167,67 +170,70 @@ std::int16_t frmDialog::run(const QString& titleStr, const QString& message,
     setWindowTitle(titleStr);
     m_lblMessage->setText(message);
 
-    QColor colour;
+    // The kind of message shows as the desktop's icon for it; an unknown kind keeps the first
+    // image place, empty.
+    bool known = true;
     switch (iconType) {
     case kZavIconCritical:
         m_iconIndex = 0;
-        colour = QColor(255, 0, 0);
         break;
     case kZavIconExclamation:
         m_iconIndex = 1;
-        colour = QColor(255, 255, 0);
         break;
     case kZavIconInformation:
         m_iconIndex = 2;
-        colour = QColor(0, 255, 0);
         break;
     default:
+        known = false;
         break;
     }
-    if (colour.isValid()) {
-        QPalette palette = m_lblMessage->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        m_lblMessage->setPalette(palette);
-    }
-
     QLabel* icon = imaIcon(m_iconIndex);
-    icon->move(m_lblMessage->x() - Pixels(kIconGap), m_lblMessage->y());
+    if (known) {
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icon->setPixmap(style()
+                            ->standardIcon(kIcons[m_iconIndex], nullptr, this)
+                            .pixmap(QSize(size, size), devicePixelRatioF()));
+    }
     icon->show();
 
-    layOut();
-
+    using Role = QDialogButtonBox::ButtonRole;
+    const auto offer = [this](QPushButton* button, const char* text, Role role) {
+        button->setText(QString::fromLatin1(text));
+        m_buttons->addButton(button, role);
+        button->show();
+    };
+    QPushButton* first = m_cmd2;
     switch (buttonType) {
     case kZavButtonsOk:
-        m_cmd2->setText(QStringLiteral("&OK"));
-        m_cmd2->show();
+        offer(m_cmd2, "&OK", QDialogButtonBox::AcceptRole);
         break;
     case kZavButtonsOkCancel:
-        m_cmd1->setText(QStringLiteral("&OK"));
-        m_cmd3->setText(QStringLiteral("Cancel"));
-        m_cmd1->show();
-        m_cmd3->show();
+        offer(m_cmd1, "&OK", QDialogButtonBox::AcceptRole);
+        offer(m_cmd3, "Cancel", QDialogButtonBox::RejectRole);
+        first = m_cmd1;
         break;
     case kZavButtonsYesNoCancel:
-        m_cmd1->setText(QStringLiteral("&Yes"));
-        m_cmd2->setText(QStringLiteral("&No"));
-        m_cmd3->setText(QStringLiteral("Cancel"));
-        m_cmd1->show();
-        m_cmd2->show();
-        m_cmd3->show();
+        offer(m_cmd1, "&Yes", QDialogButtonBox::YesRole);
+        offer(m_cmd2, "&No", QDialogButtonBox::NoRole);
+        offer(m_cmd3, "Cancel", QDialogButtonBox::RejectRole);
+        first = m_cmd1;
         break;
     case kZavButtonsYesNo:
-        m_cmd1->setText(QStringLiteral("&Yes"));
-        m_cmd3->setText(QStringLiteral("&No"));
-        m_cmd1->show();
-        m_cmd3->show();
+        offer(m_cmd1, "&Yes", QDialogButtonBox::YesRole);
+        offer(m_cmd3, "&No", QDialogButtonBox::NoRole);
+        first = m_cmd1;
         break;
     default:
-        m_cmd2->setText(QStringLiteral("&OK"));
-        m_cmd2->show();
+        offer(m_cmd2, "&OK", QDialogButtonBox::AcceptRole);
         m_lblMessage->setText(QStringLiteral("Invalid Button Type Argument!"));
         break;
     }
+    // Return presses the first button; Escape closes the box, which presses none.
+    first->setDefault(true);
+    first->setFocus();
 
+    layOut();
+    window_frame::CenterOnScreen(*this);
     exec();
 
     const QString pressed = m_lblButtonClicked->text();
@@ -250,20 +256,9 @@ std::int16_t frmDialog::run(const QString& titleStr, const QString& message,
 }
 
 void frmDialog::layOut() {
-    const QLabel* icon = imaIcon(m_iconIndex);
-    const int bottom =
-        std::max(m_lblMessage->y() + m_lblMessage->height(), icon->y() + icon->height());
-    const int buttonTop = bottom + Pixels(kButtonMargin);
-    for (QPushButton* button : {m_cmd1, m_cmd2, m_cmd3}) {
-        button->move(button->x(), buttonTop);
-    }
-    // The outer height is the buttons' bottom, a margin and the frame; Qt adds the frame itself.
-    // The outer width stays that of the design, and the top edge stays where it is.
-    const QMargins frame = window_frame::Margins(*this);
-    const int outerHeight =
-        Pixels(kButtonHeight) + buttonTop + Pixels(kButtonMargin) + frame.top() + frame.bottom();
-    resize(Pixels(kFormWidth) - frame.left() - frame.right(),
-           outerHeight - frame.top() - frame.bottom());
+    // The box takes the size its text, icon and buttons need.
+    layout()->activate();
+    adjustSize();
 }
 
 void frmDialog::press(const QString& number) {

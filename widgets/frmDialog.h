@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's own message box: one line of large bold text, coloured by the kind of message,
-// with up to three buttons. Numbered faults ("Encountered Error #18") and the calculator's
+// The program's own message box: the message beside the desktop's icon for its kind, with up to
+// three buttons. Numbered faults ("Encountered Error #18") and the calculator's
 // errors reach the student through it. Internal inconsistencies go to a standard box instead.
 
 #include "core/FormServices.h"
@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -36,8 +37,12 @@ constexpr int Pixels(int twips) {
 // placement.
 QMargins Margins(const QWidget& window);
 
-// Moves the window, frame included, to the middle of its screen without changing its size.
+// Moves the window, frame included, to the middle of its screen's available area (the screen
+// less its panels) without changing its size.
 void CenterOnScreen(QWidget& window);
+// Moves the window, frame included, to the middle of `anchor` (the main window) and then inside
+// the available area of the screen the anchor is on; without an anchor, as CenterOnScreen.
+void CenterOnWindow(QWidget& window, const QWidget* anchor);
 
 } // namespace window_frame
 
@@ -47,7 +52,7 @@ inline constexpr std::int16_t kZavButtonsOkCancel = 1;
 inline constexpr std::int16_t kZavButtonsYesNoCancel = 3;
 inline constexpr std::int16_t kZavButtonsYesNo = 4;
 
-// Icon types; any other value keeps the label's own colour.
+// Icon types; any other value shows no icon.
 inline constexpr std::int16_t kZavIconCritical = 32;
 inline constexpr std::int16_t kZavIconExclamation = 48;
 inline constexpr std::int16_t kZavIconInformation = 64;
@@ -64,7 +69,7 @@ class frmDialog final : public QDialog {
 public:
     // Callers never keep a box: each call builds a fresh top-level window (icon index 0, all
     // buttons hidden), shows it modally and throws it away, so one box cannot leak its buttons
-    // or colour into the next. Returns 1 OK, 6 Yes, 7 No, 2 Cancel.
+    // or icon into the next. Returns 1 OK, 6 Yes, 7 No, 2 Cancel.
     //
     // A button type outside 0, 1, 3, 4 is reported inside the box ("Invalid Button Type
     // Argument!") with one OK button and gives 1. Closing the window through its own close
@@ -98,6 +103,7 @@ private:
     QPushButton* m_cmd1 = nullptr;
     QPushButton* m_cmd2 = nullptr;
     QPushButton* m_cmd3 = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
     QLabel* m_lblButtonClicked = nullptr;
     std::int16_t m_iconIndex = 0;
 };

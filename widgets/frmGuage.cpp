@@ -1,27 +1,10 @@
 #include "widgets/frmGuage.h"
 
-#include "widgets/frmDialog.h"
-
-#include <QFont>
 #include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 namespace marovin {
-namespace {
-
-using window_frame::Pixels;
-
-// The design, in twips.
-constexpr int kFormWidth = 4680;
-constexpr int kFormHeight = 1815;
-constexpr int kControlLeft = 480;
-constexpr int kControlWidth = 3615;
-constexpr int kBarTop = 480;
-constexpr int kBarHeight = 495;
-constexpr int kLabelTop = 1080;
-constexpr int kLabelHeight = 255;
-
-} // namespace
 
 frmGuage::frmGuage(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGuage"));
@@ -33,31 +16,21 @@ frmGuage::frmGuage(QWidget* parent) : QDialog(parent) {
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
-    m_progressBar->setGeometry(Pixels(kControlLeft), Pixels(kBarTop), Pixels(kControlWidth),
-                               Pixels(kBarHeight));
 
     m_lblProgress = new QLabel(this);
     m_lblProgress->setObjectName(QStringLiteral("lblProgress"));
     m_lblProgress->setAlignment(Qt::AlignCenter);
-    m_lblProgress->setGeometry(Pixels(kControlLeft), Pixels(kLabelTop), Pixels(kControlWidth),
-                               Pixels(kLabelHeight));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    m_lblProgress->setFont(font);
 
-    // Created first, so the window system can tell the frame it will draw.
-    create();
-    // A fixed frame: the design size is the outer size, the client area is what lies inside.
-    const QMargins frame = window_frame::Margins(*this);
-    setFixedSize(Pixels(kFormWidth) - frame.left() - frame.right(),
-                 Pixels(kFormHeight) - frame.top() - frame.bottom());
-
-    // Centre both controls in the client area whatever frame the window system draws.
-    m_progressBar->move((width() - m_progressBar->width()) / 2, m_progressBar->y());
-    m_lblProgress->move((width() - m_lblProgress->width()) / 2, m_lblProgress->y());
+    // Bar and text one under the other, centred by equal margins; wide enough for a caption
+    // such as "Generating Test" and a line such as "100% complete" in the desktop's font.
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_progressBar);
+    column->addWidget(m_lblProgress);
+    m_progressBar->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    // Laid out now, not first when shown: the caller places the window before it shows it.
+    column->activate();
 }
-
 void frmGuage::setFormTitle(const QString& titleStr) {
     setWindowTitle(titleStr);
 }

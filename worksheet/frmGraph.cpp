@@ -1,5 +1,6 @@
 #include "worksheet/frmGraph.h"
 
+#include "core/AxisTicks.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/TemplateClass.h"
@@ -17,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -43,8 +45,14 @@ constexpr int kMargin = 30;
 constexpr int kGap = 15;
 constexpr int kEditWidth = 80;
 constexpr int kEditHeight = 32;
-// More labels than this under the x axis run into each other.
-constexpr qsizetype kMaxAxisLabels = 10;
+// Ticks on an axis: at most this many steps, fewer when the labels need the room. The chart
+// gives each label of the x axis an equal share of its width (its frame takes about
+// kChartFrame pixels), and cuts a label wider than that; the y axis loses about kAxisRoom
+// pixels of its height to the x axis and the frame.
+constexpr std::int32_t kMaxAxisIntervals = 8;
+constexpr int kChartFrame = 40;
+constexpr int kAxisRoom = 90;
+constexpr int kLabelSpacing = 12;
 // Room between two options, so their pictures never touch.
 constexpr int kOptionGap = 8;
 
@@ -79,7 +87,7 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     m_picTitle = new QLabel(this);
     m_picTitle->setTextFormat(Qt::RichText);
     m_picTitle->setText(QStringLiteral(
-        "<b style='font-size:14pt'>Graphsheet</b><br>The dependent variable on the y axis "
+        "<b style='font-size:x-large'>Graphsheet</b><br>The dependent variable on the y axis "
         "against the selected independent variable on the x axis"));
     m_picTitle->adjustSize();
 
@@ -92,7 +100,8 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     m_imaIndependent = new QLabel(this);
 
     m_cmdGraph = new QPushButton(QStringLiteral("Edit"), this);
-    m_cmdGraph->resize(kEditWidth, kEditHeight);
+    // The designed size, or what the word needs in the desktop's font.
+    m_cmdGraph->resize(m_cmdGraph->sizeHint().expandedTo(QSize(kEditWidth, kEditHeight)));
     connect(m_cmdGraph, &QPushButton::clicked, this, [this] { EditParameters(); });
 
     auto hiddenBox = [this] {
@@ -183,7 +192,7 @@ void frmGraph::Show() {
     if (!parentWidget() && m_main.MdiArea()) {
         QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
         // A caption but no control box: the problem window decides when a graphsheet goes.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        m_main.AdoptChildWindow(sub);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         host = sub;
     } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -310,7 +319,10 @@ void frmGraph::EditParameters() {
     {
         frmGraphParameters dialog(this);
         dialog.SetVars(*m_SampleCount, *m_LowerBound, *m_UpperBound);
-        dialog.exec();
+        // Cancelled, the parameters are those of the graph on display.
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
     }
     PlotGraph(static_cast<float>(VariantToDouble(m_LowerBound->Var()->varVal())),
               static_cast<float>(VariantToDouble(m_UpperBound->Var()->varVal())),
@@ -373,46 +385,29 @@ void frmGraph::RedrawSeries() {
         chart->removeAxis(axis);
         delete axis;
     }
+    // Category axes carry labels of the program's own making: each tick reads like the
+    // variable it measures.
     auto* axisX = new QCategoryAxis();
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    // The labels are few and short: cut, they would read as other numbers.
-    axisX->setTruncateLabels(false);
-    auto* axisY = new QValueAxis();
+    auto* axisY = new QCategoryAxis();
+    for (QCategoryAxis* axis : {axisX, axisY}) {
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setTruncateLabels(false);
+    }
     axisY->setTitleText(QString::fromStdString(m_titleY));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     if (m_RowX.empty()) {
         return;
     }
-    axisX->setRange(static_cast<double>(m_RowX.front()), static_cast<double>(m_RowX.back()));
-    // The row labels under their points, thinned so they stay apart; a label equal to the one
-    // before it (rounding) would only repeat it.
-    const qsizetype n = m_RowLabels.size();
-    const qsizetype every = std::max<qsizetype>(1, (n + kMaxAxisLabels - 1) / kMaxAxisLabels);
-    QString last;
-    for (qsizetype r = 0; r < n; ++r) {
-        // The last label always shows; one just before it would run into it.
-        const bool shown = r == n - 1 || (r % every == 0 && (r == 0 || n - 1 - r >= every));
-        if (!shown || m_RowLabels[r] == last ||
-            axisX->categoriesLabels().contains(m_RowLabels[r])) {
-            continue;
-        }
-        last = m_RowLabels[r];
-        axisX->append(last, static_cast<double>(m_RowX[static_cast<std::size_t>(r)]));
-    }
 
     // A row without a value splits the line: each run of values is a segment of its own.
     const QColor colour(0x1F, 0x5F, 0xAF);
-    double low = 0.0;
-    double high = 0.0;
-    bool any = false;
     QLineSeries* segment = nullptr;
     for (std::size_t i = 0; i < m_RowValues.size(); ++i) {
         if (!m_RowValues[i]) {
             segment = nullptr;
             continue;
         }
-        const double y = *m_RowValues[i];
         if (!segment) {
             segment = new QLineSeries();
             segment->setColor(colour);
@@ -421,19 +416,82 @@ void frmGraph::RedrawSeries() {
             segment->attachAxis(axisX);
             segment->attachAxis(axisY);
         }
-        segment->append(static_cast<double>(m_RowX[i]), y);
-        low = any ? std::min(low, y) : y;
-        high = any ? std::max(high, y) : y;
-        any = true;
+        segment->append(static_cast<double>(m_RowX[i]), *m_RowValues[i]);
     }
-    if (any) {
-        // A flat line still needs a height to be drawn in.
-        const double pad = high > low ? 0.0 : std::max(1.0, std::abs(high) * 0.05);
-        axisY->setRange(low - pad, high + pad);
-        axisY->applyNiceNumbers();
-        // Amounts read best whole; small values such as rates need their decimals.
-        axisY->setLabelFormat(std::max(std::abs(low), std::abs(high)) >= 100.0 ? "%.0f" : "%.2f");
+    TickAxes();
+}
+
+void frmGraph::TickAxes() {
+    QCategoryAxis* axisX = nullptr;
+    QCategoryAxis* axisY = nullptr;
+    for (QAbstractAxis* axis : Chart()->axes()) {
+        (axis->orientation() == Qt::Horizontal ? axisX : axisY) = qobject_cast<QCategoryAxis*>(axis);
     }
+    if (!axisX || !axisY || m_RowX.empty()) {
+        return;
+    }
+    const CForVar& chosen = m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]];
+    const CForVar* solved = nullptr;
+    for (const CForVar& v : m_Vars) {
+        if (v.varSolve()) {
+            solved = &v; // the last one, whose picture the y axis shows
+        }
+    }
+    // As many ticks as the labels leave room for: none may be cut or hidden.
+    const QFontMetrics metrics(axisX->labelsFont());
+    const int axisWidth = std::max(m_graMain->width() - kChartFrame, kAxisRoom);
+    const int plotHeight = std::max(m_graMain->height() - kAxisRoom, kAxisRoom);
+    const auto fit = [&metrics](QCategoryAxis* axis, double low, double high, const CForVar* v,
+                                int length, bool across) {
+        const auto decimals = static_cast<std::int16_t>(
+            v && v->varType() == CForVar::kDecimal ? v->varDecimal() : 0);
+        const std::string prefix = v ? v->varPrefix() : std::string();
+        const std::string suffix = v ? v->varSuffix() : std::string();
+        AxisTicks ticks;
+        QStringList labels;
+        for (std::int32_t intervals = kMaxAxisIntervals; intervals >= 1; --intervals) {
+            ticks = NiceTicks(low, high, intervals, decimals);
+            labels.clear();
+            int widest = 0;
+            for (std::int32_t i = 0; i < ticks.count; ++i) {
+                labels.append(QString::fromStdString(TickLabel(ticks.At(i), decimals, prefix,
+                                                               suffix)));
+                widest = std::max(widest, metrics.horizontalAdvance(labels.back()));
+            }
+            const int room = length / (ticks.count + 1);
+            if ((across ? widest : metrics.height()) + kLabelSpacing <= room) {
+                break;
+            }
+        }
+        for (const QString& label : axis->categoriesLabels()) {
+            axis->remove(label);
+        }
+        // The category before the first tick ends on it, so the first tick has its label too.
+        axis->setStartValue(ticks.first - ticks.step);
+        for (std::int32_t i = 0; i < ticks.count; ++i) {
+            axis->append(labels[i], ticks.At(i));
+        }
+        axis->setRange(ticks.first, ticks.At(ticks.count - 1));
+    };
+    fit(axisX, static_cast<double>(m_RowX.front()), static_cast<double>(m_RowX.back()), &chosen,
+        axisWidth, true);
+
+    double low = 0.0;
+    double high = 0.0;
+    bool any = false;
+    for (const std::optional<double>& y : m_RowValues) {
+        if (y) {
+            low = any ? std::min(low, *y) : *y;
+            high = any ? std::max(high, *y) : *y;
+            any = true;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    // A flat line still needs a height to be drawn in.
+    const double pad = high > low ? 0.0 : std::max(1.0, std::abs(high) * 0.05);
+    fit(axisY, low - pad, high + pad, solved, plotHeight, false);
 }
 
 // --- Frame ----------------------------------------------------------------------------------
@@ -468,6 +526,10 @@ void frmGraph::Activate() {
     if (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+void frmGraph::CloseRequested() {
+    frmMain::CloseAidWindow(*this, m_problemWindow ? m_problemWindow() : nullptr);
 }
 
 void frmGraph::SBClick(std::int16_t Button, QWidget* /*frm*/) {
@@ -589,6 +651,8 @@ void frmGraph::LayoutGraphsheet() {
     m_imaIndependent->move(chartLeft + (chartWidth - m_imaIndependent->width()) / 2,
                            chartTop + chartHeight + kGap);
     m_cmdGraph->move(chartLeft + chartWidth - m_cmdGraph->width(), chartTop + chartHeight + 5);
+    // The room for the labels has changed with the chart.
+    TickAxes();
 }
 
 } // namespace marovin

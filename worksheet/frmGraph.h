@@ -82,6 +82,8 @@ public:
     void UpdateStatBar() override;
     void Activate() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: back to the problem window, and this window goes.
+    void CloseRequested() override;
 
     // Fills the chart: `samples` points evenly spread over [lower, upper] of the chosen input.
     void PlotGraph(float lower, float upper, std::int16_t samples);
@@ -124,6 +126,9 @@ private:
     void InitSampleBound();
     void OptionClick(std::size_t i);
     void RedrawSeries();
+    // Round ticks on both axes, labelled like their variables, as many as the chart has room
+    // for.
+    void TickAxes();
     QLabel* MakePicture(std::size_t position, QWidget* parent) const;
 
     void MenuInit();

@@ -1,12 +1,16 @@
 #pragma once
 
 // The graphsheet's parameters dialog: the lower and upper bound of the input on the x axis and
-// the number of sample points. It edits the graphsheet's three bound editors in place and keeps
-// no values of its own, so whatever was typed or stepped stands however the dialog is closed.
+// the number of sample points. It edits the graphsheet's three bound editors in place. OK (or
+// Return) keeps what was entered, once every value is within its range and the lower bound is
+// below the upper one; Cancel (or Escape) puts the values back as they were when it opened.
+
+#include "core/Variant.h"
 
 #include <QDialog>
 
-class QKeyEvent;
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,18 +41,23 @@ public:
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
 
+    // Cancel: the values as they were when the dialog opened.
+    void reject() override;
+
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void LayoutParameters();
     void BindBounds();
+    // OK: the range check of a box still being edited, then the order of the bounds.
+    void Confirm();
 
     CBound* m_sample = nullptr;
     CBound* m_lower = nullptr;
     CBound* m_upper = nullptr;
     bool m_bound = false;
+    // Sample count, lower and upper bound as they were when the dialog opened.
+    std::array<Variant, 3> m_opened{};
 
     QLabel* m_lblLB = nullptr;
     QLabel* m_lblUB = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "shell/frmMain.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/Resources.h"
@@ -36,15 +37,20 @@ constexpr const char* kLookingAtFormula = "Looking at the formula needed to solv
 constexpr const char* kSolved = "Problem solved!";
 constexpr const char* kNotSolved = "Click the 'Solve' button to display a solution";
 
-// The value boxes all share the size of the designed box.
+// The value boxes all share one size: at least that of the designed box, and room for a
+// figure such as "$1,000,000.00" in the desktop's font.
 constexpr int kBoxWidth = 104;
 constexpr int kBoxHeight = 22;
+constexpr int kBoxChars = 14;
 // Pictures are drawn from their vector outlines at these sizes of one em, so a formula reads
 // as comfortably as a line of the question text and the symbols a little smaller.
 constexpr double kFormulaEm = 34.0;
 // A formula with sentences around it would need scrolling at full size: it is drawn smaller, to
-// the width of a worksheet on an 800 x 600 screen, but never below the size of the symbols.
+// the width of a worksheet on an 800 x 600 screen and to the width of the pane it stands in,
+// but never so small that its text stops being easy to read; only then do the pane's scroll
+// bars take over.
 constexpr double kMaxFormulaWidth = 680.0;
+constexpr double kMinFormulaEm = 13.0;
 constexpr double kSymbolEm = 21.0;
 // Outlines measure one em as 1000 units of their view box.
 constexpr double kUnitsPerEm = 1000.0;
@@ -54,6 +60,26 @@ constexpr int kMissingFormulaWidth = 240;
 constexpr int kMissingFormulaHeight = 48;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonWidth = 96;
+
+// A solved value is the answer: it reads in the text's own colour, bold, on a tint of the
+// desktop's highlight, never in the grey of a disabled box nor in the red of an error.
+void ShowAsResult(QLineEdit& box) {
+    QPalette palette = box.palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    QColor tint = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    // A fifth of the highlight over the box's own ground.
+    tint = QColor((tint.red() + 4 * base.red()) / 5, (tint.green() + 4 * base.green()) / 5,
+                  (tint.blue() + 4 * base.blue()) / 5);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, tint);
+    }
+    box.setPalette(palette);
+    QFont font = box.font();
+    font.setBold(true);
+    box.setFont(font);
+}
 constexpr int kSplitBarHeight = 5;
 
 QString ResourceName(const Variant& id) {
@@ -70,6 +96,12 @@ QString ResourceName(const Variant& id) {
         return {};
     }
     return QString::number(std::llround(VariantToDouble(id)));
+}
+
+// The size of one em at which a formula of this width (in view-box units) fits `room` pixels.
+double FormulaEm(double boxWidth, double room) {
+    const double fits = std::min(kMaxFormulaWidth, room) * kUnitsPerEm / boxWidth;
+    return std::clamp(fits, kMinFormulaEm, kFormulaEm);
 }
 
 } // namespace
@@ -120,7 +152,7 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
     m_txtQuestion = new QPlainTextEdit(m_picData[0]);
     m_txtQuestion->setReadOnly(true);
     m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtQuestion->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_txtQuestion->setFont(ProblemTextFont());
     m_txtQuestion->hide();
 
     m_grdData = new QTableWidget(m_picData[2]);
@@ -130,7 +162,8 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
 
     auto button = [this](const QString& text) {
         auto* b = new QPushButton(text, this);
-        b->resize(kButtonWidth, kButtonHeight);
+        // The designed size, or what the words need in the desktop's font.
+        b->resize(b->sizeHint().expandedTo(QSize(kButtonWidth, kButtonHeight)));
         b->hide();
         return b;
     };
@@ -254,7 +287,7 @@ void frmWork::Show() {
     if (!parentWidget() && m_main.MdiArea()) {
         QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
         // A caption but no control box: the problem window decides when a worksheet goes.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        m_main.AdoptChildWindow(sub);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         host = sub;
     } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -316,10 +349,8 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
         if (renderer.isValid() && !box.isEmpty()) {
             // Drawn for the screen's pixel density, so the outlines stay crisp.
             const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-            double em = emPixels;
-            if (emPixels == kFormulaEm && box.width() / kUnitsPerEm * em > kMaxFormulaWidth) {
-                em = std::max(kSymbolEm, kMaxFormulaWidth * kUnitsPerEm / box.width());
-            }
+            const double em =
+                emPixels == kFormulaEm ? FormulaEm(box.width(), kMaxFormulaWidth) : emPixels;
             pixmap = RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * em), ratio);
         }
     }
@@ -336,18 +367,42 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
     return label;
 }
 
+void frmWork::FitFormula(int paneWidth, int paneHeight) {
+    if (!m_formula || m_formulaBox.isEmpty()) {
+        return;
+    }
+    // Taller than the pane, it leaves room for the pane's vertical scroll bar beside it.
+    const int barWidth = m_vsbData[0]->sizeHint().width();
+    double em = FormulaEm(m_formulaBox.width(), paneWidth - 1);
+    if (m_formulaBox.height() / kUnitsPerEm * em > paneHeight) {
+        em = FormulaEm(m_formulaBox.width(), paneWidth - barWidth - 1);
+    }
+    // Rounded down: a pixel more of height would make it several pixels wider than the room.
+    const auto height = static_cast<int>(std::floor(m_formulaBox.height() / kUnitsPerEm * em));
+    if (height == m_formula->height()) {
+        return;
+    }
+    const QPixmap pixmap = RenderPicture(m_formulaName, height,
+                                         std::max<qreal>(1.0, qApp->devicePixelRatio()));
+    if (pixmap.isNull()) {
+        return;
+    }
+    m_formula->setPixmap(pixmap);
+    m_formula->resize(pixmap.deviceIndependentSize().toSize());
+    m_picData[m_Mode == kModeZavAide ? 1 : 0]->resize(m_formula->size());
+}
+
 void frmWork::BuildVariableControls() {
     const std::size_t n = m_Vars.size();
     QWidget* panel = m_picData[1];
-    QPalette solvePalette = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        solvePalette.setColor(group, QPalette::Text, Qt::red);
-    }
     for (std::size_t i = 0; i < n; ++i) {
         auto* box = new QLineEdit(panel);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setFont(QFont(QStringLiteral("Arial"), 8));
-        box->resize(kBoxWidth, kBoxHeight);
+        // The figures of the problem, in the face and size of its question.
+        box->setFont(ProblemTextFont());
+        const QFontMetrics metrics = box->fontMetrics();
+        box->resize(std::max(kBoxWidth, metrics.averageCharWidth() * kBoxChars),
+                    std::max(kBoxHeight, box->sizeHint().height()));
         box->hide();
         box->installEventFilter(this);
         m_txtValue.push_back(box);
@@ -372,7 +427,7 @@ void frmWork::BuildVariableControls() {
         // Setting the text reads it back: from here on the value is the one shown.
         if (m_Vars[i].varSolve()) {
             box->setEnabled(false);
-            box->setPalette(solvePalette);
+            ShowAsResult(*box);
             SetBoxText(i, "?");
         } else {
             SetBoxText(i, FormatVarText(i + 1));
@@ -381,6 +436,13 @@ void frmWork::BuildVariableControls() {
 
     m_formula = MakePicture(m_FormulaResourceId, kFormulaEm,
                             m_Mode == kModeZavAide ? m_picData[1] : m_picData[0]);
+    // What the formula is drawn from again when it has to fit a pane.
+    m_formulaName = ResourceName(m_FormulaResourceId);
+    const QString formulaPath =
+        m_formulaName.isEmpty() ? QString() : FindPictureResource(m_formulaName);
+    if (!formulaPath.isEmpty() && !m_formula->pixmap().isNull()) {
+        m_formulaBox = QSvgRenderer(formulaPath).viewBoxF();
+    }
     m_formula->move(0, 0);
     m_formula->setMouseTracking(true);
     if (m_Mode != kModeZavAide) {
@@ -389,6 +451,17 @@ void frmWork::BuildVariableControls() {
     m_txtQuestion->setPlainText(QString::fromStdString(m_QuestionText));
     if (m_Grid) {
         FillGrid();
+    }
+    // The keyboard goes through the values in their order, then to the buttons under them.
+    QWidget* previous = m_txtQuestion;
+    for (QLineEdit* box : m_txtValue) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    for (QWidget* button : {static_cast<QWidget*>(m_cmdSolve), static_cast<QWidget*>(m_cmdGrid),
+                            static_cast<QWidget*>(m_cmdNormal)}) {
+        setTabOrder(previous, button);
+        previous = button;
     }
 }
 
@@ -578,10 +651,24 @@ void frmWork::Activate() {
     m_main.MenuStateReset();
     MenuInit();
     UpdateStatBar();
+    // The keyboard starts on Solve, the worksheet's default button (Tab reaches the values),
+    // or on the question where there is nothing to solve.
+    const QWidget* focus = focusWidget();
+    if (!focus || !focus->isVisibleTo(this)) {
+        if (m_cmdSolve->isVisibleTo(this)) {
+            m_cmdSolve->setFocus(Qt::OtherFocusReason);
+        } else if (m_txtQuestion->isVisibleTo(this)) {
+            m_txtQuestion->setFocus(Qt::OtherFocusReason);
+        }
+    }
     // The problem window shows the hourglass while it opens the worksheet.
     if (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
     }
+}
+
+void frmWork::CloseRequested() {
+    frmMain::CloseAidWindow(*this, m_problemWindow ? m_problemWindow() : nullptr);
 }
 
 void frmWork::SBClick(std::int16_t Button, QWidget* /*frm*/) {
@@ -677,6 +764,14 @@ bool frmWork::eventFilter(QObject* watched, QEvent* event) {
         }
         if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // Solve is the worksheet's default button: the value is checked as on leaving
+                // the box, and the problem solved with it when it stands.
+                if (ValueLostFocus(i) && m_cmdSolve->isVisible()) {
+                    m_cmdSolve->click();
+                }
+                return true;
+            }
             const QString text = key->text();
             // Keys without a character (arrows, Delete, Tab) never reach the filter.
             if (text.size() != 1 || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||

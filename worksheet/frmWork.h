@@ -13,6 +13,8 @@
 #include "core/Variant.h"
 #include "shell/ChildForm.h"
 
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -88,6 +90,8 @@ public:
     void UpdateStatBar() override;
     void Activate() override;
     void SBClick(std::int16_t Button, QWidget* frm) override;
+    // Closed from outside: back to the problem window, and this window goes.
+    void CloseRequested() override;
 
     // What the window holds, for the problem window and for inspection.
     const std::vector<CForVar>& Vars() const { return m_Vars; }
@@ -139,6 +143,8 @@ private:
     void ShowVariableControls();
     void FillGrid();
     QLabel* MakePicture(const Variant& resourceId, double emPixels, QWidget* parent) const;
+    // Draws the formula again so that it fits the width of the pane that shows it.
+    void FitFormula(int paneWidth, int paneHeight);
 
     // Values.
     std::string FormatVarText(std::size_t k) const;
@@ -148,7 +154,9 @@ private:
     void ValueChanged(std::size_t i);
     void ValueGotFocus(std::size_t i);
     bool ValueKeyPress(std::size_t i, QChar key);
-    void ValueLostFocus(std::size_t i);
+    // True when the value stands; false when it was out of bounds and put back to the nearer
+    // bound, with the box taking the keyboard again.
+    bool ValueLostFocus(std::size_t i);
     void StepValue(std::size_t i, bool up);
     void SetBoxQuietly(std::size_t i, const std::string& text);
     void SetBoxText(std::size_t i, const std::string& text);
@@ -210,6 +218,8 @@ private:
     bool m_draggingSplit = false;
     QPlainTextEdit* m_txtQuestion = nullptr;
     QLabel* m_formula = nullptr;
+    QString m_formulaName;
+    QRectF m_formulaBox;
     QTableWidget* m_grdData = nullptr;
     QPushButton* m_cmdSolve = nullptr;
     QPushButton* m_cmdGrid = nullptr;

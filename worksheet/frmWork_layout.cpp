@@ -32,6 +32,11 @@ constexpr std::int32_t kColumnTwips = 720;
 constexpr std::int32_t kColumnStepTwips = 50;
 constexpr int kRowHeight = 16;
 constexpr int kGridMargin = 12; // 180 twips
+// Rows of boxes stand apart, so that each box reads as one field; the columns a little more.
+constexpr int kRowGap = 6;
+constexpr int kColumnGap = 50;
+// Between the panel and the buttons under it.
+constexpr int kButtonGap = 10;
 
 int Right(const QWidget* w) {
     return w->x() + w->width();
@@ -64,18 +69,20 @@ void frmWork::LayoutTwoColumns() {
     QLineEdit* box2 = m_txtValue[1];
     box1->move(4 + m_MaxPictureWidth, 3);
     PlaceBeside(m_imaVar[0], box1);
-    box2->move(Right(box1) + 50 + m_MaxPictureWidth + 1, 3);
+    box2->move(Right(box1) + kColumnGap + m_MaxPictureWidth + 1, 3);
     PlaceBeside(m_imaVar[1], box2);
     if (worksheet) {
-        m_updVar[0]->setGeometry(Right(box1) + 1, box1->y(), 15, box1->height());
-        m_updVar[1]->setGeometry(Right(box2) + 1, box2->y(), 15, box2->height());
+        // As wide as the arrows need at the box's height, and never narrower than designed.
+        const int arrows = std::max(15, box1->height() * 2 / 3);
+        m_updVar[0]->setGeometry(Right(box1) + 1, box1->y(), arrows, box1->height());
+        m_updVar[1]->setGeometry(Right(box2) + 1, box2->y(), arrows, box2->height());
     }
     for (std::size_t k = 3; k <= n; ++k) {
         // Left column for odd k, right column for even k, each below the box two before it.
         QLineEdit* box = m_txtValue[k - 1];
         const QLineEdit* above = m_txtValue[k - 3];
         const QLineEdit* head = m_txtValue[k % 2 == 1 ? 0 : 1];
-        box->move(head->x(), Bottom(above));
+        box->move(head->x(), Bottom(above) + kRowGap);
         PlaceBeside(m_imaVar[k - 1], box);
         if (worksheet) {
             const UpDown* headUpDown = m_updVar[k % 2 == 1 ? 0 : 1];
@@ -103,7 +110,7 @@ void frmWork::LayoutOneRow() {
     }
     m_txtValue[0]->move(4, m_MaxPictureHeight + 3);
     for (std::size_t k = 1; k < n; ++k) {
-        m_txtValue[k]->move(Right(m_txtValue[k - 1]), m_txtValue[0]->y());
+        m_txtValue[k]->move(Right(m_txtValue[k - 1]) + kRowGap, m_txtValue[0]->y());
     }
     for (std::size_t i = 0; i < n; ++i) {
         const QLineEdit* box = m_txtValue[i];
@@ -216,6 +223,11 @@ void frmWork::ArrangePanes() {
     const int T1 = S + B;
     const int P1 = std::max(0, H - T1 - K);
 
+    if (m_Mode == kModeWorksheet) {
+        FitFormula(W, S);
+    } else if (m_Mode == kModeZavAide) {
+        FitFormula(W, P1);
+    }
     m_picSplitBar->setGeometry(-W, S, 3 * W, B);
     m_picSplit[0]->setGeometry(0, 0, W, S);
     m_picSplit[1]->setGeometry(0, T1, W, P1);
@@ -238,7 +250,11 @@ void frmWork::ArrangePanes() {
         m_txtQuestion->setGeometry(0, 0, W, S);
     }
 
-    const int top = H - K;
+    // The buttons stand right under what the bottom pane shows, where the eye is after the
+    // last value, unless that lies below the window's edge; then they keep to the edge.
+    const QWidget* content = m_picData[shown];
+    const int under = T1 + content->y() + content->height() + kButtonGap;
+    const int top = std::max(std::min(under, H - K), std::min(T1, H - K));
     const int paneWidth = m_picSplit[1]->width();
     const int solveWidth = m_cmdSolve->width();
     int solveLeft = (paneWidth - solveWidth) / 2;

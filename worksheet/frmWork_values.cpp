@@ -160,10 +160,10 @@ bool frmWork::ValueKeyPress(std::size_t i, QChar key) {
     return DigitsOnlyKey(code) != 0;
 }
 
-void frmWork::ValueLostFocus(std::size_t i) {
+bool frmWork::ValueLostFocus(std::size_t i) {
     QLineEdit* box = m_txtValue[i];
     if (box->text() == QStringLiteral("?")) {
-        return;
+        return true;
     }
     const CForVar& v = m_Vars[i];
     const double value = VariantToDouble(v.varVal());
@@ -172,7 +172,7 @@ void frmWork::ValueLostFocus(std::size_t i) {
     if (lower <= value && value <= upper) {
         // Only the text is rounded; the value keeps every digit typed.
         SetBoxQuietly(i, FormatVarText(i + 1));
-        return;
+        return true;
     }
     const double typed = Val(box->text().toStdString());
     SetBoxText(i, PlainText(typed > upper ? v.varUBound() : v.varLBound()));
@@ -183,6 +183,7 @@ void frmWork::ValueLostFocus(std::size_t i) {
     MsgBox("Value out of bounds [" + PlainText(v.varLBound()) + ", " + PlainText(v.varUBound()) +
                "]",
            MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
 }
 
 void frmWork::StepValue(std::size_t i, bool up) {

@@ -43,6 +43,39 @@ TEST(WindowPlacement, SizeAndPlaceFromTheScreenAndTheStoredPlace) {
     }
 }
 
+// A 1280 x 1024 screen whose panel takes the bottom 30 pixels, unless a case says otherwise.
+TEST(WindowPlacement, AWindowOpensCentredOnTheMainWindowAndInsideTheAvailableArea) {
+    struct Placed {
+        const char* name;
+        ScreenRect available;
+        std::int32_t width;
+        std::int32_t height;
+        ScreenRect anchor;
+        ScreenRect expected;
+    };
+    const ScreenRect area{0, 0, 1280, 994};
+    const Placed cases[] = {
+        {"on the main window: 240 + (800 - 722) / 2, 200 + (600 - 590) / 2", area, 722, 590,
+         {240, 200, 800, 600}, {279, 205, 722, 590}},
+        {"main window low on the screen: the bottom edge comes up to 994", area, 722, 590,
+         {2, 479, 800, 600}, {41, 404, 722, 590}},
+        {"main window off to the right: the right edge comes back to 1280", area, 722, 590,
+         {1000, 100, 800, 600}, {558, 105, 722, 590}},
+        {"no main window: the middle of the area", area, 722, 590, area, {279, 202, 722, 590}},
+        {"larger than the area: its top left corner in it", area, 1400, 1100, area,
+         {0, 0, 1400, 1100}},
+        {"a panel at the left and the top: inside it", {64, 24, 1216, 1000}, 400, 300,
+         {0, 0, 800, 600}, {200, 150, 400, 300}},
+        {"a panel at the left and the top: pushed out from under it", {64, 24, 1216, 1000}, 780,
+         580, {0, 0, 800, 600}, {64, 24, 780, 580}},
+    };
+    for (const Placed& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenRect r = CentredInside(c.available, c.width, c.height, c.anchor);
+        EXPECT_EQ(r, c.expected) << r.left << ", " << r.top << ", " << r.width << " x " << r.height;
+    }
+}
+
 TEST(WindowPlacement, HighResolutionFrom800x600Up) {
     EXPECT_EQ(HighResolutionFlag(800, 600), 1);
     EXPECT_EQ(HighResolutionFlag(1024, 768), 1);

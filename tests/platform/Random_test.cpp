@@ -58,5 +58,18 @@ TEST_F(RandomSource, ScriptedSourceFeedsExactDrawsForItsScopeOnly) {
     EXPECT_EQ(Rnd(), expectedAfter);
 }
 
+TEST_F(RandomSource, CurrentSourceDrawsFromTheSameSequenceAsRnd) {
+    SeedRandom(11);
+    const auto expected = draws(3);
+    SeedRandom(11);
+    EXPECT_EQ(Rnd(), expected[0]);
+    EXPECT_EQ(CurrentRandomSource().Next(), expected[1]);
+    EXPECT_EQ(Rnd(), expected[2]);
+
+    ScriptedRandom script{0.5f};
+    ScopedRandomSource guard(script);
+    EXPECT_EQ(&CurrentRandomSource(), &script);
+}
+
 } // namespace
 } // namespace marovin

@@ -75,6 +75,10 @@ TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
             EXPECT_EQ(object, nullptr);
             EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNoClass});
         }
+        // The quiet question agrees, and says nothing.
+        dialogs.Clear();
+        EXPECT_EQ(IsTemplateServed(static_cast<std::int16_t>(id)), kBuilt.count(code) > 0);
+        EXPECT_TRUE(dialogs.Shown().empty());
     }
 }
 

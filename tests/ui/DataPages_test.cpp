@@ -1,5 +1,6 @@
 // The data folder's pages: every page and anchor a template opens is there, every link between
 // pages leads somewhere, and look-ups in the folder ignore case.
+#include "core/CSubTopic.h"
 #include "core/ProgramFolders.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -121,6 +123,71 @@ TEST_F(DataPages, LookupIgnoresCaseAndKeepsTheAnchor) {
               DataFolder() + QStringLiteral("zavhelp/scf.htm#fvs1"));
     EXPECT_TRUE(FindDataFile(DataFolder(), QStringLiteral("zavhelp/nosuch.htm")).isEmpty());
     EXPECT_TRUE(FindDataFile(DataFolder(), QStringLiteral("nosuch/scf.htm")).isEmpty());
+}
+
+// The pages and the start-up pictures are the program's own word on what it does: they name no
+// topic the program does not offer (a topic offers a problem when the factory serves one of
+// its sub-topics), and the start-up pictures' topic line names offered topics only.
+TEST_F(DataPages, ThePagesAndTheStartPicturesNameOnlyTheTopicsOnOffer) {
+    QStringList offered;
+    QStringList notOffered;
+    for (const CatalogueList& list : CSubTopic::TopicLists()) {
+        bool served = false;
+        for (const CatalogueEntry& e : list.subTopics) {
+            served = served || GetClassFromTemplate(e.id) != nullptr;
+        }
+        const QString title = QString::fromLatin1(list.header.data(),
+                                                  static_cast<qsizetype>(list.header.size()));
+        (served ? offered : notOffered) << title;
+    }
+    ASSERT_FALSE(offered.isEmpty());
+    for (const char* page : {"intro/intro.htm", "zavhelp/index.htm", "zavtext/index.htm"}) {
+        const QString text = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(page)));
+        ASSERT_FALSE(text.isEmpty()) << page;
+        for (const QString& title : notOffered) {
+            EXPECT_FALSE(text.contains(title, Qt::CaseInsensitive))
+                << page << " names " << title.toStdString();
+        }
+    }
+    const QRegularExpression topicLine(QStringLiteral(">([^<]*\u00b7[^<]*)</text>"));
+    for (const char* picture : {":/title/title.svg", ":/title/splash.svg"}) {
+        SCOPED_TRACE(picture);
+        const QString svg = ReadText(QString::fromLatin1(picture));
+        const QRegularExpressionMatch line = topicLine.match(svg);
+        ASSERT_TRUE(line.hasMatch());
+        for (const QString& item : line.captured(1).split(QChar(0x00b7))) {
+            const QString topic = item.trimmed();
+            EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [&topic](const QString& t) {
+                return t.contains(topic, Qt::CaseInsensitive);
+            })) << topic.toStdString();
+        }
+    }
+}
+
+// Promises the pages once made that the program does not keep.
+TEST_F(DataPages, ThePagesPromiseNothingTheProgramDoesNotDo) {
+    struct Claim {
+        const char* page;
+        const char* words;
+        const char* why;
+    };
+    const Claim claims[] = {
+        {"intro/intro.htm", "not marked", "every answer is marked as it is clicked, in a test too"},
+        {"intro/intro.htm", "which ones", "the test summary gives counts and a score"},
+        {"intro/intro.htm", "test can be saved", "no problem file is opened or saved in a test"},
+        {"intro/intro.htm", "any one of its variables",
+         "the worksheet solves for the value the problem asks for"},
+        {"zavhelp/index.htm", "variable to solve for",
+         "the worksheet solves for the value the problem asks for"},
+        {"zavhelp/index.htm", "Practitioner Applications", "no window offers that command"},
+        {"zavhelp/index.htm", "time line", "ZavAide shows the question and the formula"},
+    };
+    for (const Claim& c : claims) {
+        const QString text = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(c.page)));
+        ASSERT_FALSE(text.isEmpty()) << c.page;
+        EXPECT_FALSE(text.contains(QString::fromLatin1(c.words), Qt::CaseInsensitive))
+            << c.page << ": " << c.why;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "shell/HelpViewer.h"
 #include "shell/frmIntro.h"
 #include "shell/frmWeb.h"
 
@@ -11,6 +12,8 @@
 #include "widgets/Pause.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -224,6 +227,63 @@ TEST_F(PageWindows, TheIntroductionReturnsToTheWindowThatOpenedIt) {
     EXPECT_TRUE(title->parentWidget()->isMaximized());
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(pauses, std::vector<int>{1000});
+}
+
+// Wherever the main window stands, the help window opens whole on the screen, over the middle
+// of the main window as far as the screen lets it.
+TEST_F(PageWindows, TheHelpWindowOpensOverTheMainWindowAndWholeOnTheScreen) {
+    struct Place {
+        const char* name;
+        QRect mainWindow;
+        bool centred;
+    };
+    main.show();
+    const QRect area = main.screen()->availableGeometry();
+    const Place places[] = {
+        {"in the middle of the screen", QRect(area.x() + 60, area.y() + 40, 700, 520), true},
+        {"low and to the right, partly off the screen",
+         QRect(area.right() - 300, area.bottom() - 200, 800, 600), false},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        main.setGeometry(p.mainWindow);
+        ShowHelpViewer(&main);
+        QWidget* viewer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == "Marovin Help") {
+                viewer = w;
+            }
+        }
+        ASSERT_NE(viewer, nullptr);
+        const QRect frame = viewer->frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        if (p.centred) {
+            const QPoint centre = main.frameGeometry().center();
+            EXPECT_LE(std::abs(frame.center().x() - centre.x()), 1);
+            EXPECT_LE(std::abs(frame.center().y() - centre.y()), 1);
+        }
+        delete viewer;
+    }
+}
+
+TEST(HelpViewerWindow, BackAndForwardStepThroughThePagesSeen) {
+    HelpViewer viewer;
+    const QUrl index = QUrl::fromLocalFile(FindDataFile(DataFolder(), "zavhelp/index.htm"));
+    const QUrl page = QUrl::fromLocalFile(FindDataFile(DataFolder(), "zavhelp/scf.htm"));
+    ASSERT_FALSE(index.toLocalFile().isEmpty());
+    ASSERT_FALSE(page.toLocalFile().isEmpty());
+    viewer.Browser()->setSource(index);
+    EXPECT_FALSE(viewer.BackButton()->isEnabled());
+    viewer.Browser()->setSource(page);
+    ASSERT_TRUE(viewer.BackButton()->isEnabled());
+    viewer.BackButton()->click();
+    EXPECT_EQ(viewer.Browser()->source(), index);
+    EXPECT_TRUE(viewer.ForwardButton()->isEnabled());
+    viewer.ForwardButton()->click();
+    EXPECT_EQ(viewer.Browser()->source(), page);
+    viewer.BackButton()->click();
+    viewer.ContentsButton()->click();
+    EXPECT_EQ(viewer.Browser()->source(), index);
 }
 
 } // namespace

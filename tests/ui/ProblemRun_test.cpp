@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
+#include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QLabel>
 #include <QMdiArea>
@@ -777,6 +779,62 @@ TEST_F(ProblemRunTest, AFileWithMoreRecordsThanASetHoldsIsNotReviewed) {
               std::vector<std::string>{"The file 'file.zav' holds 32,761 problems, more than the "
                                        "32,760 that can be reviewed at one time.  This file will "
                                        "not be opened."});
+}
+
+// A review file may hold problems of a family the program does not serve yet: the student hears
+// of it once, and the review passes over them the way it was going.
+TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver) {
+    const std::string path = folder / "review.zav";
+    {
+        test::FakeTemplate unserved(2300, "no class serves me");
+        CFile file;
+        file.setName(path);
+        ASSERT_TRUE(file.OpenFileSave());
+        test::RecordingAnswerMarkers markers;
+        std::int16_t number = 0;
+        for (const std::int16_t id : {std::int16_t{2300}, std::int16_t{1501},
+                                      std::int16_t{2300}, std::int16_t{1502}}) {
+            ++number;
+            if (id == 2300) {
+                file.FileOutProblemBinary(&markers, unserved, number);
+                continue;
+            }
+            std::unique_ptr<TemplateClass> good = GetClassFromTemplate(id);
+            good->SetListObject(&G().NameList());
+            good->setTemplateId(id);
+            good->InitForm();
+            good->InitForVars();
+            good->setProblemChoice(1);
+            good->FormatForVars();
+            good->BuildAnswers();
+            file.FileOutProblemBinary(&markers, *good, number);
+        }
+        file.CloseFile();
+    }
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto expectShown = [this](std::int16_t id, const char* number) {
+        ASSERT_NE(window->ProbTemplate(), nullptr);
+        EXPECT_EQ(window->ProbTemplate()->templateId(), id);
+        EXPECT_EQ(window->lblNumber()->text(), number);
+        EXPECT_FALSE(window->txtQuestion()->toPlainText().isEmpty());
+    };
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    settle();
+    expectShown(1501, "2");
+    run->ProbNext();
+    settle();
+    expectShown(1502, "4");
+    run->ProbPrev();
+    settle();
+    expectShown(1501, "2");
+    EXPECT_EQ(Count("GetClassFromTemplate:  No class exists for this template"), 1);
+    EXPECT_TRUE(G().ReviewFile.IsFileOpen());
 }
 
 TEST_F(ProblemRunTest, EveryWayOutClosesTheAidWindowsButNotTheCalculator) {

@@ -1,14 +1,39 @@
 #include "shell/Program.h"
 
 #include "core/Globals.h"
+#include "practice/ProblemRun.h"
+#include "practice/frmProb.h"
+#include "practice/frmStudent.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmTopic.h"
+#include "shell/AidWindows.h"
+#include "shell/FileCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
+#include "widgets/FormServices.h"
+#include "widgets/Pause.h"
+#include "worksheet/frmWork.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
 #include <QSettings>
+#include <QToolButton>
 
 namespace marovin {
 namespace {
@@ -50,6 +75,232 @@ TEST(ProgramSmoke, ExitThroughTheFileMenuLeavesNoTemporaryFile) {
                             std::filesystem::directory_iterator()),
               1)
         << "only the settings are left";
+}
+
+// The child windows in the main window's area have no control box: no close, minimise or
+// restore button on their frames or, maximised, at the ends of the menu bar. A close that still
+// reaches one (a window manager's shortcut) leaves the window the way its own commands do.
+
+constexpr Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+QMdiSubWindow* SubOf(QWidget* window) {
+    return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+QWidget* Loaded(const QString& caption) {
+    for (QWidget* w : WindowRegistry::Instance().Loaded()) {
+        if (w->windowTitle() == caption) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class ChildFrames : public test::MarovinTest {
+protected:
+    ChildFrames() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        program.StartWithoutSplash();
+        G().runMode = RunMode::Practice;
+    }
+    ~ChildFrames() override {
+        Globals& g = G();
+        g.ReviewFile.ResetFile();
+        g.SaveFile.ResetFile();
+        g.TempProblemFile.ResetFile();
+        g.runMode = RunMode::Practice;
+    }
+
+    frmMain& Main() { return program.Main(); }
+
+    // What the window system would show of a maximised child in the menu bar.
+    bool MenuBarHasChildButtons() {
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+            const QWidget* w = Main().menuBar()->cornerWidget(corner);
+            if (w && w->isVisibleTo(Main().menuBar())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // As after Run and the selection windows: the title screen waits minimised behind.
+    frmProb* StartProblems() {
+        SubOf(program.Title())->showMinimized();
+        G().ProblemList = CTemplate();
+        for (int i = 0; i < 3; ++i) {
+            G().ProblemList.AddTemplate(1501);
+        }
+        G().ProblemList.NextTemplate();
+        ProblemRunServices services;
+        services.commands = &program.Commands();
+        services.equationWindows = &aids;
+        return ShowProblemWindow(Main(), std::move(services));
+    }
+
+    test::TempFolder folder;
+    NoFileDialogs files;
+    Program program{files};
+    AidWindows aids{program.Main()};
+    ScopedPause noWait{[](int) {}};
+};
+
+TEST_F(ChildFrames, TheIntroductionClosedFromOutsideGivesTheTitleScreenBack) {
+    frmTitle* title = program.Title();
+    ASSERT_NE(title, nullptr);
+    title->barIntro()->Button(QStringLiteral("Button1"))->click();
+    QPointer<QWidget> intro = Loaded(QStringLiteral("Introduction"));
+    ASSERT_NE(intro, nullptr);
+    QMdiSubWindow* sub = SubOf(intro);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_FALSE(MenuBarHasChildButtons());
+    EXPECT_FALSE(sub->windowFlags() & kButtonHints);
+
+    sub->close();
+    Settle();
+    EXPECT_TRUE(intro.isNull());
+    EXPECT_TRUE(title->isEnabled());
+    EXPECT_TRUE(SubOf(title)->isMaximized());
+    EXPECT_EQ(Main().ActiveChild(), title);
+    for (const std::int16_t item : {std::int16_t{6}, std::int16_t{11}, std::int16_t{27}, std::int16_t{28}}) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(Main().MenuItem(item)->isEnabled());
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(ChildFrames, AHelpPageClosedFromOutsideGivesTheProblemBack) {
+    frmProb* problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    Main().SBClick(15);
+    QPointer<QWidget> page = Loaded(QStringLiteral("ZavHelp"));
+    ASSERT_NE(page, nullptr);
+    QMdiSubWindow* sub = SubOf(page);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_FALSE(MenuBarHasChildButtons());
+
+    sub->close();
+    Settle();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_FALSE(IsFormOpen(QStringLiteral("ZavHelp")));
+    EXPECT_EQ(Main().ActiveChild(), problem);
+    EXPECT_TRUE(SubOf(problem)->isMaximized());
+    EXPECT_TRUE(SubOf(program.Title())->isMinimized());
+    // The sidebar answers again: the page opens anew.
+    Main().SBClick(15);
+    EXPECT_TRUE(IsFormOpen(QStringLiteral("ZavHelp")));
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
+    frmProb* problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    // Every aid window of the problem, each brought to the front maximised in turn.
+    for (const int key : {11, 12, 13, 14, 15, 16}) {
+        SCOPED_TRACE(key);
+        problem->SBClick(static_cast<std::int16_t>(key), problem);
+        Settle();
+        EXPECT_FALSE(MenuBarHasChildButtons());
+    }
+    const QList<QMdiSubWindow*> subs = Main().MdiArea()->subWindowList();
+    EXPECT_GE(subs.size(), 8) << "title, problem and six aid windows";
+    for (QMdiSubWindow* sub : subs) {
+        SCOPED_TRACE(sub->widget()->windowTitle().toStdString());
+        EXPECT_FALSE(sub->windowFlags() & kButtonHints);
+    }
+}
+
+// The keyboard alone takes a student from the title screen to a solved worksheet and back: Tab
+// and Return on the title and mode screens, Space on a topic and a sub-topic, Alt+Page Down to
+// go on, Tab and Space to answer, F6 for the worksheet, Return to solve, F2 for the problem
+// and Alt+Page Up back through every screen to the title.
+class KeyboardOnly : public ChildFrames {
+protected:
+    KeyboardOnly() { QApplication::setActiveWindow(&Main()); }
+
+    // A key to whatever has the keyboard, as the window system would deliver it.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the keyboard";
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    }
+
+    template <typename T>
+    T* Front() {
+        return dynamic_cast<T*>(Main().ActiveChild());
+    }
+};
+
+TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
+    Settle();
+    ASSERT_NE(Front<frmTitle>(), nullptr);
+    Press(Qt::Key_Tab); // Intro to Run
+    Press(Qt::Key_Return);
+    auto* mode = Front<frmStudent>();
+    ASSERT_NE(mode, nullptr) << "Run opens the mode window";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(mode->cmdPractice()));
+    Press(Qt::Key_Return);
+    auto* topics = Front<frmTopic>();
+    ASSERT_NE(topics, nullptr) << "Practice opens the topics";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(topics->chkTopic(0)));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(topics->chkTopic(0)->isChecked());
+    Press(Qt::Key_PageDown, Qt::AltModifier);
+    auto* subTopics = Front<frmSubTopic>();
+    ASSERT_NE(subTopics, nullptr) << "Next Form opens the sub-topics";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(subTopics->chkSubTopic(0)));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(subTopics->txtNum(0)->text(), "1");
+    Press(Qt::Key_PageDown, Qt::AltModifier);
+    auto* problem = Front<frmProb>();
+    ASSERT_NE(problem, nullptr) << "Next Form starts the problems";
+
+    // Tab reaches the answers; Space chooses one, which is marked.
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(problem->txtQuestion()));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(problem->optAnswer(0)));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(problem->picCorrect(0)->isVisibleTo(problem) ||
+                problem->picIncorrect(0)->isVisibleTo(problem));
+
+    Press(Qt::Key_F6);
+    auto* sheet = Front<frmWork>();
+    ASSERT_NE(sheet, nullptr) << "F6 opens the worksheet";
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(sheet->cmdSolve()));
+    // Into the first value and Return: the value stands and the problem is solved.
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(sheet->txtValue(0)));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(sheet->IsSolved());
+    for (std::size_t i = 0; i < sheet->Vars().size(); ++i) {
+        EXPECT_NE(sheet->txtValue(i)->text(), "?") << i;
+    }
+
+    Press(Qt::Key_F2);
+    EXPECT_EQ(Front<frmProb>(), problem) << "F2 brings the problem back";
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    ASSERT_NE(Front<frmSubTopic>(), nullptr) << "Prev Form leaves the problems";
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    ASSERT_NE(Front<frmTopic>(), nullptr);
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    ASSERT_NE(Front<frmStudent>(), nullptr);
+    Press(Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(Front<frmTitle>(), program.Title()) << "and back on the title screen";
+    EXPECT_TRUE(program.Title()->isEnabled());
+    EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
 #include "support/MarovinTest.h"
+#include "templates/GetClassFromTemplate.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/CBound.h"
@@ -35,11 +36,14 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QToolButton>
 
 #include <numeric>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,15 @@ void ResetGlobals() {
 void AllowModalLoops() {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+// The topic boxes on the screen.
+int OfferedTopics(const frmTopic& topic) {
+    int offered = 0;
+    for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
+        offered += topic.chkTopic(i)->isVisibleTo(&topic) ? 1 : 0;
+    }
+    return offered;
 }
 
 void MoveOver(QWidget* widget) {
@@ -365,7 +378,8 @@ TEST_F(Selection, TheTopicTableHoldsTenTopicsInTwelveSlots) {
     EXPECT_EQ(topic.Topics()[6].topicNumber, 7);
     EXPECT_EQ(topic.Topics()[9].faceId, 137);
     EXPECT_EQ(topic.MaxWidth(), 246 * kTwipsPerPixel);
-    EXPECT_EQ(topic.TotalHeight(), 10 * 28 * kTwipsPerPixel);
+    // The boxes on the screen: the topics whose problems the program can set.
+    EXPECT_EQ(topic.TotalHeight(), OfferedTopics(topic) * 28 * kTwipsPerPixel);
     EXPECT_EQ(topic.chkTopic(0)->size(), QSize(246, 28));
     EXPECT_EQ(topic.picTopic()->width(), 266 + (topic.vsbNature()->isHidden() ? 0 : 15));
 }
@@ -409,23 +423,24 @@ TEST_F(Selection, ASelectionEnablesNextAndBlinksTheTitle) {
     EXPECT_FALSE(main.MenuItem(8)->isEnabled());
 }
 
-TEST_F(Selection, TopicsCheckedSevenTwoNineGiveTwoSevenNine) {
+TEST_F(Selection, TopicsCheckedSevenTwoFiveGiveTwoFiveSeven) {
     frmTopic& topic = OpenTopics(RunMode::Practice);
-    for (std::size_t i : {6u, 1u, 8u}) {
+    for (std::size_t i : {6u, 1u, 4u}) {
         topic.chkTopic(i)->click();
     }
     main.TBClick(5);
     ASSERT_EQ(G().TopicList.count(), 3);
     EXPECT_EQ(G().TopicList.GetElement(0), 2);
-    EXPECT_EQ(G().TopicList.GetElement(1), 7);
-    EXPECT_EQ(G().TopicList.GetElement(2), 9);
+    EXPECT_EQ(G().TopicList.GetElement(1), 5);
+    EXPECT_EQ(G().TopicList.GetElement(2), 7);
     frmSubTopic* sub = frmSubTopic::Instance();
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(Active(), sub);
     EXPECT_TRUE(Sub(&topic)->isMinimized());
     EXPECT_FALSE(topic.isEnabled());
     EXPECT_EQ(sub->HeaderRows(), 3);
-    EXPECT_EQ(sub->SubTopicRows(), 16 + 9 + 15);
+    EXPECT_EQ(static_cast<std::size_t>(sub->SubTopicRows()),
+              IdsOf(2).size() + IdsOf(5).size() + IdsOf(7).size());
 }
 
 TEST_F(Selection, NextWithoutATopicSaysSoAndStays) {
@@ -443,7 +458,8 @@ TEST_F(Selection, SelectAllChecksEveryTopicAndFlipsTheCaption) {
     main.MenuClick(16);
     EXPECT_EQ(pauses, std::vector<int>{1000}) << "the window is asked first, and declines";
     for (std::size_t i = 0; i < 10; ++i) {
-        EXPECT_TRUE(topic.chkTopic(i)->isChecked()) << i;
+        // Every topic on offer; one without a box is not chosen behind the student's back.
+        EXPECT_EQ(topic.chkTopic(i)->isChecked(), topic.chkTopic(i)->isVisibleTo(&topic)) << i;
     }
     EXPECT_TRUE(ToolbarEnabled(5));
     EXPECT_TRUE(topic.timerAnimate()->isActive());
@@ -504,7 +520,7 @@ TEST_F(Selection, TopicListNeedsFiftyThreeHundredFiftyTwips) {
         EXPECT_EQ(l->scrollLeft, 3990 + 225 - 30 - 225);
     }
     const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5000));
-    EXPECT_EQ(l->scrollSmallChange, 35);
+    EXPECT_EQ(l->scrollSmallChange, 420 + 100) << "one box and its gap";
     EXPECT_EQ(l->scrollLargeChange, 116);
     EXPECT_EQ(l->boxTops[0], 150);
     EXPECT_EQ(l->boxTops[1], 150 + 420 + 100);
@@ -527,6 +543,16 @@ TEST_F(Selection, ATallTopicListSpreadsTheSpareHeightOverTheNineGaps) {
     }
 }
 
+TEST_F(Selection, AVeryTallTopicListKeepsItsBoxesTogetherAndEndsUnderTheLast) {
+    const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5350 + 20000));
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->gap, 420 + 100) << "a box's height more than usual, and no more";
+    EXPECT_EQ(l->natureHeight, 5350 + 9 * 420);
+    EXPECT_EQ(l->wrapperHeight, l->natureHeight);
+    EXPECT_EQ(l->frameHeight, l->wrapperHeight + 2 * 15);
+    EXPECT_EQ(l->boxTops.back() + 420 + 100, l->natureHeight);
+}
+
 TEST_F(Selection, ATopicWindowTooSmallKeepsItsLayout) {
     TopicListFrame f = TopicFrame(5000);
     f.clientHeight = 600 + 1200 + 2880;
@@ -541,7 +567,7 @@ TEST_F(Selection, TheTopicWindowAppliesItsLayout) {
     frmTopic& topic = OpenTopics(RunMode::Practice);
     const std::optional<TopicListLayout>& l = topic.Layout();
     ASSERT_TRUE(l);
-    EXPECT_EQ(l->needed, 5350);
+    EXPECT_EQ(l->needed, OfferedTopics(topic) * (420 + 100) + 150);
     EXPECT_EQ(topic.vsbNature()->isHidden(), !l->scrollShown);
     EXPECT_EQ(topic.picTopic()->y(), 147) << "400 twips below the title";
     EXPECT_EQ(topic.chkTopic(0)->y(), 10);
@@ -575,8 +601,12 @@ TEST_F(Selection, TheSubTopicWindowListsTheChosenTopics) {
     EXPECT_EQ(Status(), "Go back to the title selection screen");
     EXPECT_TRUE(sub.TBMessage(5));
     EXPECT_EQ(Status(), "Go forward to work on problems based on current selection");
+    // The level in the legend's words, as the dot's tooltip and the status text.
     MoveOver(sub.chkSubTopic(4));
-    EXPECT_EQ(Status(), "Difficulty level 3");
+    EXPECT_EQ(Status(), "Difficulty level: Difficult");
+    EXPECT_EQ(sub.chkSubTopic(4)->toolTip(), "Difficult");
+    MoveOver(sub.chkSubTopic(0));
+    EXPECT_EQ(Status(), "Difficulty level: Easy");
     // The count box's bound: 0 to 999 in whole steps.
     const CForVar& count = *sub.CountBound(0)->Var();
     EXPECT_EQ(VariantToDouble(count.varUBound()), 999);
@@ -678,7 +708,7 @@ TEST_F(Selection, SelectAllKeepsCountsAndUnselectAllClearsThem) {
 }
 
 TEST_F(Selection, TwoOfOneSubTopicAndOneOfAnotherMakeTheSetInRowOrder) {
-    frmSubTopic& sub = OpenSubTopics({7, 2, 9});
+    frmSubTopic& sub = OpenSubTopics({7, 2});
     const std::vector<std::int16_t> finite = IdsOf(2);
     const std::vector<std::int16_t> capm = IdsOf(7);
     // Rows are in catalogue order: the third row first, then a row of the next topic.
@@ -994,7 +1024,7 @@ TEST_F(Selection, RowsThatDoNotFitGetTheScrollBar) {
     EXPECT_EQ(l->natureHeight, l->contentHeight);
     const std::int32_t overflow = l->contentHeight - l->wrapperHeight;
     EXPECT_EQ(l->scrollMax, overflow / 2);
-    EXPECT_EQ(l->scrollSmallChange, l->scrollMax / 20);
+    EXPECT_EQ(l->scrollSmallChange, (315 + 100) / 2 + 1) << "one row and its gap, rounded up";
     EXPECT_EQ(l->scrollLargeChange, l->scrollMax / 5);
 
     // Growing until they fit: the bar goes and the frame shrinks back.
@@ -1008,12 +1038,12 @@ TEST_F(Selection, RowsThatDoNotFitGetTheScrollBar) {
 }
 
 TEST_F(Selection, ASmallOverflowStillScrolls) {
-    EXPECT_EQ(SubTopicScrollRange(38).maximum, 19);
-    EXPECT_EQ(SubTopicScrollRange(38).smallChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(39).maximum, 20) << "halves to even";
-    EXPECT_EQ(SubTopicScrollRange(8).smallChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(8).largeChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(100000).maximum, 32767);
+    EXPECT_EQ(SubTopicScrollRange(38, 415).maximum, 19);
+    EXPECT_EQ(SubTopicScrollRange(38, 415).smallChange, 208);
+    EXPECT_EQ(SubTopicScrollRange(39, 415).maximum, 20) << "halves to even";
+    EXPECT_EQ(SubTopicScrollRange(8, 0).smallChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(8, 415).largeChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(100000, 415).maximum, 32767);
 }
 
 TEST_F(Selection, ASubTopicWindowTooSmallKeepsItsLayout) {
@@ -1055,6 +1085,170 @@ TEST_F(Selection, TheSubTopicWindowScrollsByTwoTwipsAUnit) {
     EXPECT_EQ(sub.vsbNature()->width(), 15);
     sub.vsbNature()->setValue(75);
     EXPECT_EQ(sub.picNature()->y(), -10);
+}
+
+// A click on the bar's lower arrow, where the student's pointer would press it.
+void ClickLowerArrow(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
+// One notch of the wheel down, with the pointer over `widget`.
+void WheelDown(QWidget* widget) {
+    const QPointF at(4, 4);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+TEST_F(Selection, AnArrowMovesTheSubTopicListByOneRowAndTheWheelScrollsItOverItsRows) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    ASSERT_TRUE(sub.Layout() && sub.Layout()->scrollShown);
+    // One row as the student sees it: from one sub-topic's box to the next one's.
+    const int row = sub.chkSubTopic(1)->y() - sub.chkSubTopic(0)->y();
+    int top = sub.picNature()->y();
+    ClickLowerArrow(sub.vsbNature());
+    EXPECT_NEAR(top - sub.picNature()->y(), row, 1);
+    for (QWidget* over : {static_cast<QWidget*>(sub.chkSubTopic(2)),
+                          static_cast<QWidget*>(sub.txtNum(2)),
+                          static_cast<QWidget*>(sub.lblSubTopic(1)), sub.picNature()}) {
+        SCOPED_TRACE(over->metaObject()->className());
+        top = sub.picNature()->y();
+        WheelDown(over);
+        EXPECT_GE(top - sub.picNature()->y(), row) << "a notch scrolls a row or more";
+    }
+}
+
+TEST_F(Selection, TheSubTopicListScrollsToTheRowThatTakesTheKeyboard) {
+    frmSubTopic& sub = OpenSubTopics({2, 4});
+    ASSERT_TRUE(sub.Layout() && sub.Layout()->scrollShown);
+    QApplication::setActiveWindow(&main);
+    const QWidget* view = sub.picNature()->parentWidget();
+    const auto shown = [view](const QWidget* row) {
+        const QRect at(row->mapTo(view, QPoint(0, 0)), row->size());
+        return view->rect().contains(at);
+    };
+    const auto last = static_cast<std::size_t>(sub.SubTopicRows() - 1);
+    ASSERT_FALSE(shown(sub.chkSubTopic(last))) << "the last row starts out of sight";
+    sub.txtNum(last)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(shown(sub.txtNum(last)));
+    sub.chkSubTopic(0)->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(shown(sub.chkSubTopic(0)));
+}
+
+TEST_F(Selection, AnArrowMovesTheTopicListByOneBoxAndTheWheelScrollsItOverItsBoxes) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    main.resize(main.width(), 420);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = topic.vsbNature();
+    ASSERT_FALSE(bar->isHidden()) << "the boxes do not fit";
+    const int row = topic.chkTopic(1)->y() - topic.chkTopic(0)->y();
+    EXPECT_NEAR(bar->singleStep() / static_cast<double>(kTwipsPerPixel), row, 1);
+    // The list moves one box, unless less than that is left to show.
+    int top = topic.picNature()->y();
+    ClickLowerArrow(bar);
+    EXPECT_NEAR(top - topic.picNature()->y(),
+                std::min(row, bar->maximum() / static_cast<int>(kTwipsPerPixel)), 1);
+    bar->setValue(0);
+    top = topic.picNature()->y();
+    WheelDown(topic.chkTopic(3));
+    EXPECT_GT(top - topic.picNature()->y(), 0);
+}
+
+// The catalogue keeps every entry, but the selection windows offer only what a class serves:
+// the catalogue is walked entry by entry and each id put to the factory itself.
+TEST_F(Selection, OnlyTopicsAndSubTopicsThatAClassServesAreOffered) {
+    const std::span<const CatalogueList> lists = CSubTopic::TopicLists();
+    std::set<std::int16_t> served;
+    std::set<int> topicsServed;
+    {
+        RecordingDialogs quiet;
+        ScopedDialogs guard(quiet);
+        for (std::size_t t = 0; t < lists.size(); ++t) {
+            for (const CatalogueEntry& e : lists[t].subTopics) {
+                if (GetClassFromTemplate(e.id)) {
+                    served.insert(e.id);
+                    topicsServed.insert(static_cast<int>(t) + 1);
+                }
+            }
+        }
+    }
+    ASSERT_LT(topicsServed.size(), lists.size()) << "every family is served: nothing to hide";
+
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    ASSERT_EQ(topic.chkTopicCount(), lists.size());
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(topic.chkTopic(i)->isVisibleTo(topic.picNature()),
+                  topicsServed.count(static_cast<int>(i) + 1) > 0);
+    }
+    topic.MenuClickSelectAll(1);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        EXPECT_EQ(topic.chkTopic(i)->isChecked(), topicsServed.count(static_cast<int>(i) + 1) > 0);
+    }
+    topic.MenuClickSelectAll(0);
+
+    // Every topic chosen, as a problem file's topics could be: the catalogue has them all, the
+    // list only what is served.
+    CTopic all;
+    for (std::int16_t n = 1; n <= static_cast<std::int16_t>(lists.size()); ++n) {
+        all.Add(n);
+    }
+    G().TopicList = all;
+    frmSubTopic* sub = frmSubTopic::Show(main, services);
+    ASSERT_NE(sub, nullptr);
+    CSubTopic catalogue;
+    catalogue.InitFromTopic(all);
+    EXPECT_EQ(G().SubTopicList.count(), catalogue.count());
+    QStringList expectedHeaders;
+    QStringList expectedRows;
+    for (std::size_t t = 0; t < lists.size(); ++t) {
+        if (topicsServed.count(static_cast<int>(t) + 1) > 0) {
+            expectedHeaders << QString::fromLatin1(lists[t].header.data(),
+                                                   static_cast<qsizetype>(lists[t].header.size()));
+        }
+        for (const CatalogueEntry& e : lists[t].subTopics) {
+            if (served.count(e.id) > 0) {
+                expectedRows << QString::fromLatin1(e.title.data(),
+                                                    static_cast<qsizetype>(e.title.size()));
+            }
+        }
+    }
+    QStringList headers;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(expectedHeaders.size()); ++i) {
+        headers << sub->lblSubTopic(i)->text();
+    }
+    EXPECT_EQ(headers, expectedHeaders);
+    EXPECT_THROW(sub->lblSubTopic(static_cast<std::size_t>(expectedHeaders.size())),
+                 std::out_of_range);
+    QStringList rows;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(expectedRows.size()); ++i) {
+        rows << sub->chkSubTopic(i)->text();
+    }
+    EXPECT_EQ(rows, expectedRows);
+    EXPECT_THROW(sub->chkSubTopic(static_cast<std::size_t>(expectedRows.size())),
+                 std::out_of_range);
+
+    // Every row offered makes problems of its own id.
+    sub->MenuClickSelectAll(1);
+    sub->FormNext();
+    std::set<std::int16_t> set;
+    for (const std::int16_t id : Set(G().ProblemList)) {
+        set.insert(id);
+    }
+    EXPECT_EQ(set, served);
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // --- Test preferences -----------------------------------------------------------------------
@@ -1143,17 +1337,27 @@ TEST_F(TestPreferences, OnlyOkLeaves) {
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
 }
 
-TEST_F(TestPreferences, TheDesignsSizes) {
+TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
     frmConfigureTestMode dialog;
-    EXPECT_EQ(dialog.fraDisplay()->size(), QSize(97, 161));
     EXPECT_EQ(dialog.cmdOK()->size(), QSize(82, 36));
     EXPECT_EQ(dialog.picTitle()->size(), QSize(400, 80));
     EXPECT_EQ(dialog.chkZavCalc()->text(), "ZavCalc");
-    EXPECT_EQ(dialog.chkZavCalc()->pos(), QPoint(16, 24));
-    EXPECT_EQ(dialog.chkZavText()->pos(), QPoint(16, 120));
-    EXPECT_EQ(dialog.picTitle()->y(), 20);
-    EXPECT_EQ(dialog.fraDisplay()->y(), 20 + 80 + 13);
-    EXPECT_EQ(dialog.cmdOK()->x() + dialog.cmdOK()->width(), dialog.width() - 13);
+    // The frame centred under the title, the four boxes whole inside it in order, OK at the
+    // bottom right under the frame.
+    const QRect frame = dialog.fraDisplay()->geometry();
+    EXPECT_GT(frame.top(), dialog.picTitle()->geometry().bottom());
+    EXPECT_NEAR(frame.center().x(), dialog.picTitle()->geometry().center().x(), 1);
+    int above = -1;
+    for (const QCheckBox* box : {dialog.chkZavCalc(), dialog.chkZavAide(), dialog.chkZavHelp(),
+                                 dialog.chkZavText()}) {
+        EXPECT_TRUE(dialog.fraDisplay()->rect().contains(box->geometry()));
+        EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption shows whole";
+        EXPECT_GT(box->y(), above);
+        above = box->geometry().bottom();
+    }
+    EXPECT_GT(dialog.cmdOK()->y(), frame.bottom());
+    EXPECT_GT(dialog.cmdOK()->x(), frame.right());
+    EXPECT_LE(dialog.cmdOK()->geometry().right(), dialog.width());
 }
 
 // --- Pictures -------------------------------------------------------------------------------

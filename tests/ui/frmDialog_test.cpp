@@ -25,12 +25,14 @@ struct Seen {
     QString text;
     QStringList buttons; // "cmd2 &OK" for each visible button, in order
     QColor colour;
+    bool iconDrawn = false;
     int iconIndex = -1;
     std::vector<bool> iconsVisible;
     QRect label;
+    QSize labelNeeds;
     QRect icon;
     std::vector<int> buttonTops;
-    int clientHeight = 0;
+    bool minMaxButtons = true;
     QRect frame;
     QRect screen;
 };
@@ -51,16 +53,20 @@ std::int16_t ShowAndPress(const QString& title, const QString& message, std::int
         seen.text = box->lblMessage()->text();
         seen.colour = box->lblMessage()->palette().color(QPalette::WindowText);
         seen.iconIndex = box->iconIndex();
+        seen.iconDrawn = !box->imaIcon(box->iconIndex())->pixmap().isNull();
         seen.label = box->lblMessage()->geometry();
+        seen.labelNeeds = QSize(box->lblMessage()->width(),
+                                box->lblMessage()->heightForWidth(box->lblMessage()->width()));
         seen.icon = box->imaIcon(box->iconIndex())->geometry();
-        seen.clientHeight = box->height();
+        seen.minMaxButtons = box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) ||
+                             box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
         seen.frame = box->frameGeometry();
         seen.screen = box->screen()->geometry();
         for (int i = 0; i < 3; ++i) {
             seen.iconsVisible.push_back(box->imaIcon(i)->isVisibleTo(box));
         }
         for (QPushButton* cmd : {box->cmd1(), box->cmd2(), box->cmd3()}) {
-            seen.buttonTops.push_back(cmd->y());
+            seen.buttonTops.push_back(cmd->mapTo(box, QPoint(0, 0)).y());
             if (cmd->isVisibleTo(box)) {
                 seen.buttons << cmd->objectName() + QLatin1Char(' ') + cmd->text();
             }
@@ -86,7 +92,8 @@ QColor LabelsOwnColour() {
     return QLabel().palette().color(QPalette::WindowText);
 }
 
-TEST(frmDialog, NoticeShowsOneOkButtonInYellowAndReturnsOk) {
+// Every kind of message reads in the label's own colour; its kind shows as the desktop's icon.
+TEST(frmDialog, NoticeShowsOneOkButtonWithTheWarningIconAndReturnsOk) {
     Seen seen;
     EXPECT_EQ(ShowAndPress(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"), 0, 48,
                            QStringLiteral("cmd2"), seen),
@@ -96,18 +103,18 @@ TEST(frmDialog, NoticeShowsOneOkButtonInYellowAndReturnsOk) {
     EXPECT_EQ(seen.caption, QStringLiteral("Error"));
     EXPECT_EQ(seen.text, QStringLiteral("Encountered Error #18"));
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("cmd2 &OK")});
-    EXPECT_EQ(seen.colour, QColor(255, 255, 0));
+    EXPECT_EQ(seen.colour, LabelsOwnColour());
     EXPECT_EQ(seen.iconIndex, 1);
+    EXPECT_TRUE(seen.iconDrawn);
     EXPECT_EQ(seen.iconsVisible, (std::vector<bool>{false, true, false}));
 }
 
-TEST(frmDialog, OpensCentredOnTheScreenAtItsDesignSizeAndKeepsItsTopEdge) {
+TEST(frmDialog, OpensCentredOnTheScreenWithoutMinimiseOrMaximise) {
     Seen seen;
     ShowAndPress({}, QStringLiteral("Text"), 0, 48, QStringLiteral("cmd2"), seen);
-    // 7155 x 1710 twips, frame included.
-    EXPECT_EQ(seen.frame.width(), 477);
-    EXPECT_EQ(seen.frame.left(), seen.screen.left() + (seen.screen.width() - 477) / 2);
-    EXPECT_EQ(seen.frame.top(), seen.screen.top() + (seen.screen.height() - 114) / 2);
+    EXPECT_FALSE(seen.minMaxButtons);
+    EXPECT_NEAR(seen.frame.center().x(), seen.screen.center().x(), 2);
+    EXPECT_NEAR(seen.frame.center().y(), seen.screen.center().y(), 2);
 }
 
 TEST(frmDialog, YesNoCancelAnswersSixSevenTwo) {
@@ -115,7 +122,7 @@ TEST(frmDialog, YesNoCancelAnswersSixSevenTwo) {
     ShowAndPress({}, {}, 3, 64, QStringLiteral("cmd1"), seen);
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd2 &No"),
                                          QStringLiteral("cmd3 Cancel")}));
-    EXPECT_EQ(seen.colour, QColor(0, 255, 0));
+    EXPECT_TRUE(seen.iconDrawn);
     EXPECT_EQ(Press(3, QStringLiteral("cmd1")), 6);
     EXPECT_EQ(Press(3, QStringLiteral("cmd2")), 7);
     EXPECT_EQ(Press(3, QStringLiteral("cmd3")), 2);
@@ -125,7 +132,8 @@ TEST(frmDialog, YesNoAnswersSixSeven) {
     Seen seen;
     ShowAndPress({}, {}, 4, 32, QStringLiteral("cmd1"), seen);
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd3 &No")}));
-    EXPECT_EQ(seen.colour, QColor(255, 0, 0));
+    EXPECT_EQ(seen.iconIndex, 0);
+    EXPECT_TRUE(seen.iconDrawn);
     EXPECT_EQ(Press(4, QStringLiteral("cmd1")), 6);
     EXPECT_EQ(Press(4, QStringLiteral("cmd3")), 7);
 }
@@ -154,19 +162,19 @@ TEST(frmDialog, InvalidButtonTypeIsReportedInTheBoxAndAnswersOk) {
     EXPECT_EQ(seen.caption, QStringLiteral("Error"));
     EXPECT_EQ(seen.text, QStringLiteral("Invalid Button Type Argument!"));
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("cmd2 &OK")});
-    EXPECT_EQ(seen.colour, QColor(255, 0, 0));
+    EXPECT_EQ(seen.iconIndex, 0);
 }
 
-TEST(frmDialog, UnknownIconKeepsTheLabelsColourAndTheFirstImagePlace) {
+TEST(frmDialog, UnknownIconShowsTheFirstImagePlaceEmpty) {
     Seen seen;
     ShowAndPress(QStringLiteral("Note"), QStringLiteral("Hello"), 0, 16, QStringLiteral("cmd2"),
                  seen);
     EXPECT_EQ(seen.colour, LabelsOwnColour());
     EXPECT_EQ(seen.iconIndex, 0);
+    EXPECT_FALSE(seen.iconDrawn);
     EXPECT_EQ(seen.iconsVisible, (std::vector<bool>{true, false, false}));
-    // At the label's top, 500 twips to the left of it.
-    EXPECT_EQ(seen.icon.top(), seen.label.top());
-    EXPECT_EQ(seen.icon.left(), seen.label.left() - 33);
+    // Beside the message, on its left.
+    EXPECT_LE(seen.icon.right(), seen.label.left());
 }
 
 TEST(frmDialog, EachCallStartsFromAFreshWindow) {
@@ -178,17 +186,22 @@ TEST(frmDialog, EachCallStartsFromAFreshWindow) {
                  second);
     EXPECT_EQ(second.caption, QStringLiteral("Two"));
     EXPECT_EQ(second.buttons, QStringList{QStringLiteral("cmd2 &OK")});
-    EXPECT_EQ(second.colour, QColor(0, 255, 0));
+    EXPECT_EQ(second.iconIndex, 2);
     EXPECT_EQ(second.iconsVisible, (std::vector<bool>{false, false, true}));
 }
 
-TEST(frmDialog, ButtonsSit240TwipsBelowTheLabelAndTheWindowEndsBelowThem) {
+TEST(frmDialog, TheBoxGrowsToShowALongMessageWholeAboveItsButtons) {
     Seen seen;
-    ShowAndPress({}, QStringLiteral("Text"), 3, 48, QStringLiteral("cmd3"), seen);
-    const int bottom =
-        std::max(seen.label.y() + seen.label.height(), seen.icon.y() + seen.icon.height());
-    EXPECT_EQ(seen.buttonTops, (std::vector<int>(3, bottom + 16)));
-    EXPECT_EQ(seen.clientHeight, bottom + 16 + 25 + 16);
+    const QString longMessage =
+        QStringLiteral("The figures of this problem could not be worked out from what was typed; "
+                       "check every box, then press Solve again to see the answer worked out.");
+    ShowAndPress({}, longMessage, 3, 48, QStringLiteral("cmd3"), seen);
+    EXPECT_EQ(seen.text, longMessage);
+    EXPECT_GE(seen.label.height(), seen.labelNeeds.height());
+    const int bottom = std::max(seen.label.bottom(), seen.icon.bottom());
+    for (const int top : seen.buttonTops) {
+        EXPECT_GT(top, bottom);
+    }
 }
 
 TEST(frmDialog, ZavMsgBoxAndZavMsgNoticeGoThroughThePresenter) {

@@ -15,6 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QCategoryAxis>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -22,8 +27,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,7 +40,7 @@ namespace {
 
 // y = 2x: x is the given input, y the unknown. A hole in the range makes the template report
 // nothing there, and display mode 3 keeps a third input off the axis choice.
-class DoublingTemplate final : public TemplateClass {
+class DoublingTemplate : public TemplateClass {
 public:
     std::string Name() const override { return "FAKE"; }
     std::int16_t templateId() const override { return 1; }
@@ -186,27 +193,92 @@ TEST_F(Graphsheet, APointWithoutAResultLeavesAGap) {
     EXPECT_FLOAT_EQ(static_cast<float>(Points(g).back().x()), 100.0f);
 }
 
-TEST_F(Graphsheet, CancelAfterEditingPlotsWithTheEditedValues) {
+// The parameters dialog refuses bounds that leave nothing to draw, naming the field and both
+// bounds, and stays open until they are put right; Return then confirms.
+TEST_F(Graphsheet, CrossedOrEqualBoundsAreRefusedAndReturnConfirms) {
     frmGraph& g = Open(fake);
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
+    QTimer::singleShot(0, [this, &seen] {
         auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         seen = true;
         EXPECT_EQ(dialog->windowTitle(), "Graphsheet Parameters");
         EXPECT_EQ(dialog->txtSample()->text(), "30 points");
+        const struct {
+            const char* lower;
+            const char* upper;
+            const char* message;
+        } refused[] = {
+            {"50", "20",
+             "Independent Variable Lower Bound (50.00) must be less than Independent Variable "
+             "Upper Bound (20.00)."},
+            {"20", "20",
+             "Independent Variable Lower Bound (20.00) must be less than Independent Variable "
+             "Upper Bound (20.00)."},
+        };
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.lower);
+            dialog->txtLB()->setText(r.lower);
+            dialog->txtUB()->setText(r.upper);
+            dialogs.Clear();
+            dialog->cmdOK()->click();
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{r.message});
+            ASSERT_FALSE(dialogs.Shown().empty());
+            EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Exclamation);
+            EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        }
         dialog->txtLB()->setText("10");
-        dialog->txtUB()->setText("20");
         dialog->txtSample()->setText("11");
-        dialog->cmdCancel()->click();
+        QTest::keyClick(dialog->txtUB(), Qt::Key_Return);
     });
+    dialogs.Clear();
     g.cmdGraph()->click();
     ASSERT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const std::vector<QPointF> points = Points(g);
     ASSERT_EQ(points.size(), 11u);
     EXPECT_DOUBLE_EQ(points.front().x(), 10.0);
     EXPECT_DOUBLE_EQ(points.back().x(), 20.0);
     EXPECT_NEAR(points[5].y(), 30.0, 1e-4);
+    for (const std::string& text : dialogs.Texts()) {
+        EXPECT_NE(text, "Unable to graph data.  0 increment.");
+    }
+}
+
+// Cancel, the button or Escape, leaves the graph and its parameters as they were.
+TEST_F(Graphsheet, CancelAndEscapePutTheParametersBack) {
+    frmGraph& g = Open(fake);
+    const std::vector<QPointF> before = Points(g);
+    ASSERT_EQ(before.size(), 30u);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        QTimer::singleShot(0, [escape] {
+            auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->txtLB()->setText("50");
+            dialog->txtUB()->setText("20");
+            dialog->txtSample()->setText("11");
+            if (escape) {
+                QTest::keyClick(dialog->txtLB(), Qt::Key_Escape);
+            } else {
+                dialog->cmdCancel()->click();
+            }
+        });
+        g.cmdGraph()->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(Points(g), before);
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = {dialog->txtLB()->text(), dialog->txtUB()->text(),
+                     dialog->txtSample()->text()};
+            dialog->cmdCancel()->click();
+        });
+        g.cmdGraph()->click();
+        EXPECT_EQ(shown, (QStringList{"1.00", "100.00", "30 points"}));
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(Graphsheet, AReportOutsidePlottingStillWritesTheCurrentRow) {
@@ -256,6 +328,156 @@ TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
         }
         delete graph.data();
     }
+}
+
+// y = slope x + offset, with the x and y variables declared as a test says.
+class LineTemplate final : public DoublingTemplate {
+public:
+    struct Axis {
+        std::int16_t type;
+        std::int16_t decimals;
+        double lower;
+        double upper;
+        const char* prefix;
+        const char* suffix;
+    };
+    LineTemplate(Axis xAxis, Axis yAxis, double slopeValue, double offsetValue)
+        : x(xAxis), y(yAxis), slope(slopeValue), offset(offsetValue) {}
+
+    void DisplayEquation(EquationForm& frm) override {
+        frm.AddVarAndResource("x", x.lower, x.type, x.decimals, false, x.lower, x.upper, 1.0,
+                              x.prefix, x.suffix, 102, 1);
+        frm.AddVarAndResource("y", 0.0, y.type, y.decimals, true, y.lower, y.upper, 0.0, y.prefix,
+                              y.suffix, 101, 1);
+        frm.Titles("A line", "y");
+        frm.Show();
+    }
+    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
+        frm.AssignVal("y", slope * VariantToDouble(vars[0].varVal()) + offset);
+    }
+
+    Axis x;
+    Axis y;
+    double slope;
+    double offset;
+};
+
+// The labels the chart shows: under the plot from left to right, beside it from the bottom up.
+struct ShownLabels {
+    QStringList x;
+    QStringList y;
+};
+
+ShownLabels LabelsOf(frmGraph& g) {
+    QCoreApplication::processEvents();
+    auto* view = g.findChild<QChartView*>();
+    const QRectF plot = g.Chart()->plotArea();
+    std::vector<std::pair<double, QString>> under;
+    std::vector<std::pair<double, QString>> beside;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()) {
+            continue;
+        }
+        const QPointF centre = text->sceneBoundingRect().center();
+        if (centre.y() > plot.bottom()) {
+            under.emplace_back(centre.x(), text->toPlainText());
+        } else if (centre.x() < plot.left() && centre.y() >= plot.top() - 10) {
+            beside.emplace_back(-centre.y(), text->toPlainText());
+        }
+    }
+    ShownLabels shown;
+    std::sort(under.begin(), under.end());
+    std::sort(beside.begin(), beside.end());
+    for (const auto& [at, label] : under) {
+        shown.x << label;
+    }
+    for (const auto& [at, label] : beside) {
+        if (label != "y") { // the axis title
+            shown.y << label;
+        }
+    }
+    return shown;
+}
+
+// What a student must be able to read off an axis: every label in the variable's form, round
+// steps between them, no two alike, no "-0", and the whole range of the values covered.
+void ExpectReadableAxis(const QStringList& labels, const LineTemplate::Axis& axis, double low,
+                        double high) {
+    ASSERT_GE(labels.size(), 3) << labels.join(" | ").toStdString();
+    const QString number = axis.decimals > 0 ? QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{%1}")
+                                                   .arg(axis.decimals)
+                                             : QStringLiteral("\\d{1,3}(?:,\\d{3})*");
+    // A counted unit reads in the singular after a lone 1 ("1 year"); a sign stands before a
+    // currency sign ("-$1.50").
+    QString unit = QRegularExpression::escape(QString::fromLatin1(axis.suffix));
+    if (unit.endsWith('s')) {
+        unit += '?';
+    }
+    const QRegularExpression form(QStringLiteral("^(-?)") +
+                                  QRegularExpression::escape(QString::fromLatin1(axis.prefix)) +
+                                  QStringLiteral("(") + number + QStringLiteral(")") + unit +
+                                  QStringLiteral("$"));
+    std::vector<double> values;
+    for (const QString& label : labels) {
+        const QRegularExpressionMatch m = form.match(label);
+        ASSERT_TRUE(m.hasMatch()) << label.toStdString();
+        QString digits = m.captured(1) + m.captured(2);
+        digits.remove(',');
+        EXPECT_FALSE(digits.startsWith("-") && digits.toDouble() == 0.0) << label.toStdString();
+        values.push_back(digits.toDouble());
+    }
+    const double step = values[1] - values[0];
+    ASSERT_GT(step, 0.0);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / magnitude;
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+                std::abs(mantissa - 5) < 1e-6)
+        << "a step of " << step;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        EXPECT_NEAR(values[i] - values[i - 1], step, step * 1e-6) << labels.join(" ").toStdString();
+    }
+    EXPECT_NEAR(std::remainder(values.front(), step), 0.0, step * 1e-6);
+    EXPECT_LE(values.front(), low + step * 1e-6);
+    EXPECT_GE(values.back(), high - step * 1e-6);
+}
+
+TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
+    using Axis = LineTemplate::Axis;
+    struct Case {
+        const char* name;
+        Axis x;
+        Axis y;
+        double slope;
+        double offset;
+    };
+    const Case cases[] = {
+        {"money in dollars and cents", {1, 2, 1, 300000, "$", ""}, {1, 2, 0, 1e7, "$", ""}, 1.5,
+         0},
+        {"a rate in percent", {1, 2, 0, 21, "", "%"}, {1, 2, 0, 100, "", "%"}, 0.75, 2.5},
+        {"values on both sides of zero", {1, 2, 0, 100, "", ""}, {1, 2, -5, 5, "", ""}, 0.02,
+         -1},
+        {"whole years", {0, 0, 1, 7, "", " years"}, {1, 2, 0, 100, "$", ""}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineTemplate line(c.x, c.y, c.slope, c.offset);
+        frmGraph& g = Open(line);
+        const ShownLabels shown = LabelsOf(g);
+        ExpectReadableAxis(shown.x, c.x, c.x.lower, c.x.upper);
+        const double y1 = c.slope * c.x.lower + c.offset;
+        const double y2 = c.slope * c.x.upper + c.offset;
+        ExpectReadableAxis(shown.y, c.y, std::min(y1, y2), std::max(y1, y2));
+        // Every tick the axes hold is shown: none is cut or left out.
+        for (QAbstractAxis* axis : g.Chart()->axes()) {
+            auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+            ASSERT_NE(ticks, nullptr);
+            EXPECT_EQ(ticks->categoriesLabels(),
+                      axis->orientation() == Qt::Horizontal ? shown.x : shown.y);
+        }
+        delete graph.data();
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // The problem window, as far as the graphsheet hands it commands.

@@ -9,6 +9,8 @@
 #include "widgets/Pause.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +19,8 @@
 #include <QSettings>
 #include <QLabel>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace marovin {
 namespace {
@@ -188,10 +192,14 @@ TEST_F(MainWindow, MenuItemsByIndex) {
     };
     for (const Item& i : {Item{0, "New", "", true}, {2, "Review", "", true},
                           {4, "Print Set&up", "", false}, {5, "&Print To Editor", "Ctrl+P", false},
-                          {6, "E&xit", "", true}, {11, "Zav&Calc", "F5", true},
+                          {6, "E&xit", "", true}, {7, "Prev Form", "Alt+PgUp", true},
+                          {8, "Next Form", "Alt+PgDown", true}, {9, "Backward", "Alt+Left", true},
+                          {10, "Forward", "Alt+Right", true}, {11, "Zav&Calc", "F5", true},
                           {13, "Worksheet Mode", "", true}, {16, "Select A&ll", "Ctrl+A", true},
-                          {17, "&Editor", "", false}, {21, "Worksheet", "F6", true},
-                          {23, "ZavAide", "F3", true}, {26, "ZavText", "F8", true},
+                          {17, "&Editor", "", false}, {20, "Problem", "F2", true},
+                          {21, "Worksheet", "F6", true},
+                          {23, "ZavAide", "F3", true}, {25, "ZavHelp", "F1", true},
+                          {26, "ZavText", "F8", true},
                           {28, "&About", "", true}}) {
         SCOPED_TRACE(i.index);
         ASSERT_NE(main.MenuItem(i.index), nullptr);
@@ -201,6 +209,17 @@ TEST_F(MainWindow, MenuItemsByIndex) {
     }
     EXPECT_TRUE(main.MenuItem(14)->isChecked());
     EXPECT_FALSE(main.MenuItem(15)->isChecked());
+}
+
+TEST_F(MainWindow, F1OpensTheProblemsHelpPageWhereThereIsOneAndTheHelpOtherwise) {
+    main.MenuStateReset();
+    main.InitMenu();
+    EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1)) << "no page offered";
+    main.MenuState(25, true);
+    EXPECT_EQ(main.MenuItem(25)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(main.MenuItem(27)->shortcut().isEmpty()) << "one key, one command";
+    main.MenuState(25, false);
+    EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MainWindow, MenuStatesFollowTheModeAndTheOpenFiles) {
@@ -268,6 +287,14 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     save.CloseFile();
     save.ResetFile();
 
+    // Each panel says what it shows.
+    for (QLineEdit* panel : {main.txtStatFileName(), main.txtStatCount()}) {
+        const QList<QLabel*> labels = main.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [panel](const QLabel* label) {
+            return label->buddy() == panel && !label->text().isEmpty();
+        }));
+    }
+
     main.StatBarMessage("Choose a mode");
     EXPECT_EQ(main.txtStatMessage()->text(), "Choose a mode");
     main.StatBarMessageReset();
@@ -285,6 +312,12 @@ TEST_F(MainWindow, ButtonStates) {
     EXPECT_EQ(dialogs.Texts().back(), "SBBtnState:  Unknown Button State");
     main.SBBtnActive(12);
     EXPECT_EQ(main.barSide()->State("12"), 2);
+    // Only the window in front shows checked: the one before goes back to normal.
+    main.SBBtnActive(11);
+    EXPECT_EQ(main.barSide()->State("11"), 2);
+    EXPECT_EQ(main.barSide()->State("12"), 0);
+    EXPECT_TRUE(main.barSide()->Button("11")->isChecked());
+    EXPECT_FALSE(main.barSide()->Button("12")->isChecked());
     main.TBSetButtonToolTip(0, "Back to the topics");
     EXPECT_EQ(main.barTop()->Button("0")->toolTip(), "Back to the topics");
 }
@@ -345,6 +378,12 @@ TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
     EXPECT_TRUE(about.txtCredit()->isReadOnly());
     EXPECT_FALSE(about.txtCredit()->toPlainText().isEmpty());
     EXPECT_TRUE(about.cmdOK()->isDefault());
+    // Sized to its text: the credits show whole, with no scroll bar to reach any of them.
+    about.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(about.txtCredit()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(about.txtCredit()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     about.cmdSysInfo()->click();
     EXPECT_EQ(dialogs.Texts(),
               std::vector<std::string>{"System Information Is Unavailable At This Time"});

@@ -13,6 +13,7 @@
 #include "widgets/Pause.h"
 #include "widgets/frmDialog.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -435,22 +436,32 @@ TEST_F(ProblemWindow, ATwoAnswerProblemShowsTheLeftColumnOnly) {
 
 TEST_F(ProblemWindow, TheLayoutPutsTheQuestionOnTopAndTheAnswersInTwoColumns) {
     frmProb w(main, &commands);
-    w.resize(1024, 600);
-    w.show();
-    const QRect q = w.txtQuestion()->geometry();
-    EXPECT_EQ(q.left(), 40);
-    EXPECT_EQ(q.right() + 1, 1024 - 40);
-    EXPECT_EQ(w.lblNumber()->geometry().right() + 1, q.left()) << "the number fills the margin";
-    EXPECT_LT(q.bottom(), w.lblResult(0)->y());
-    EXPECT_LT(w.lblResult(0)->geometry().bottom(), w.optAnswer(0)->y());
-    EXPECT_EQ(w.optAnswer(2)->x(), 984 - (17 + 144));
-    EXPECT_EQ(w.optAnswer(0)->x(), w.optAnswer(1)->x());
-    EXPECT_EQ(w.optAnswer(0)->y(), w.optAnswer(2)->y());
-    EXPECT_LT(w.optAnswer(0)->y(), w.optAnswer(1)->y());
-    EXPECT_EQ(w.picCorrect(2)->geometry().right() + 1 + 5, w.optAnswer(2)->x());
-    EXPECT_EQ(w.lblAnswer(0)->x(), w.optAnswer(0)->geometry().right() + 1);
-    const int resultCentre = w.lblResult(1)->geometry().center().x();
-    EXPECT_NEAR(resultCentre, q.center().x(), 1);
+    for (const QSize size : {QSize(640, 420), QSize(1024, 600), QSize(1900, 960)}) {
+        SCOPED_TRACE(size.width());
+        w.resize(size);
+        w.show();
+        QCoreApplication::processEvents();
+        // The question takes the width, the number beside it; the result sits centred under it
+        // and the answers under that, in two columns that share the width.
+        const QRect q = w.txtQuestion()->geometry();
+        EXPECT_GT(q.width(), size.width() * 8 / 10);
+        EXPECT_EQ(w.lblNumber()->geometry().right() + 1, q.left()) << "the number beside it";
+        EXPECT_EQ(w.lblNumber()->y(), q.y());
+        EXPECT_LT(q.bottom(), w.lblResult(0)->y());
+        EXPECT_NEAR(w.lblResult(1)->geometry().center().x(), q.center().x(), 1);
+        EXPECT_LT(w.lblResult(0)->geometry().bottom(), w.optAnswer(0)->y());
+        EXPECT_EQ(w.optAnswer(0)->x(), w.optAnswer(1)->x());
+        EXPECT_EQ(w.optAnswer(2)->x(), w.optAnswer(3)->x());
+        EXPECT_EQ(w.optAnswer(0)->y(), w.optAnswer(2)->y());
+        EXPECT_LT(w.optAnswer(0)->y(), w.optAnswer(1)->y());
+        EXPECT_GE(w.optAnswer(2)->x(), q.center().x() - 20) << "the right column";
+        EXPECT_LT(w.picCorrect(2)->geometry().right(), w.optAnswer(2)->x());
+        EXPECT_EQ(w.picCorrect(2)->geometry(), w.picIncorrect(2)->geometry());
+        EXPECT_GT(w.lblAnswer(0)->x(), w.optAnswer(0)->geometry().right());
+        // Nothing is cut off at the bottom, and no more than a margin is left empty there.
+        EXPECT_LE(w.picCorrect(1)->geometry().bottom(), w.height());
+        EXPECT_GT(w.picCorrect(1)->geometry().bottom(), w.height() * 6 / 10);
+    }
 }
 
 TEST_F(ProblemWindow, TypedKeysNeverChangeTheQuestion) {

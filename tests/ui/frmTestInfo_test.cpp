@@ -22,7 +22,7 @@
 namespace marovin {
 namespace {
 
-const std::string kLeaveQuestion = "You haven't succesfully e-mailed the results nor printed the "
+const std::string kLeaveQuestion = "You haven't successfully e-mailed the results nor printed the "
                                    "test.  Are you sure that you wish to exit?";
 const std::string kMailProblem =
     "There was a problem sending mail.  Please check your mail setup and try again.";

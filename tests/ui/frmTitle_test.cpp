@@ -10,6 +10,7 @@
 #include "widgets/Pause.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -156,15 +157,33 @@ protected:
     ScopedPause noWait{[this](int ms) { pauses.push_back(ms); }};
 };
 
+// The buttons stand on their places in the 802 x 604 picture, wherever and however large the
+// window draws it, and are at least as large as designed.
+void ExpectOnThePicture(const frmTitle& t, ButtonBar* bar, QPoint place) {
+    const QRect picture = t.PictureRect();
+    const double scale = picture.width() / 802.0;
+    EXPECT_NEAR(picture.height(), 604 * scale, 1.0);
+    EXPECT_NEAR(bar->x(), picture.x() + place.x() * scale, 1.0);
+    EXPECT_NEAR(bar->y(), picture.y() + place.y() * scale, 1.0);
+    EXPECT_GE(bar->width(), 96);
+    EXPECT_GE(bar->height(), 24);
+    EXPECT_TRUE(t.rect().contains(bar->geometry()));
+}
+
 TEST_F(TitleScreen, HighResolutionPlacesTheButtonsOnTheFullPicture) {
     frmTitle& t = Open(1);
-    EXPECT_EQ(t.barIntro()->geometry(), QRect(70, 410, 96, 24));
-    EXPECT_EQ(t.barRun()->geometry(), QRect(100, 440, 96, 24));
-    EXPECT_EQ(t.barExit()->geometry(), QRect(130, 470, 96, 24));
+    for (const QSize size : {QSize(), QSize(1860, 980)}) {
+        if (size.isValid()) {
+            main.resize(size + QSize(100, 100));
+            QCoreApplication::processEvents();
+        }
+        ExpectOnThePicture(t, t.barIntro(), {70, 410});
+        ExpectOnThePicture(t, t.barRun(), {100, 440});
+        ExpectOnThePicture(t, t.barExit(), {130, 470});
+    }
     EXPECT_EQ(Button(t.barIntro())->text(), "Intro");
     EXPECT_EQ(Button(t.barRun())->text(), "Run");
     EXPECT_EQ(Button(t.barExit())->text(), "Exit");
-    EXPECT_EQ(Button(t.barExit())->size(), QSize(96, 24));
     EXPECT_FALSE(Button(t.barRun())->icon().isNull());
     EXPECT_EQ(t.PicturePath(), ":/title/title.svg");
     EXPECT_TRUE(QFile::exists(t.PicturePath()));
@@ -173,9 +192,9 @@ TEST_F(TitleScreen, HighResolutionPlacesTheButtonsOnTheFullPicture) {
 
 TEST_F(TitleScreen, LowResolutionMovesTheButtonsAndSaysSoOnce) {
     frmTitle& t = Open(0);
-    EXPECT_EQ(t.barIntro()->pos(), QPoint(75, 310));
-    EXPECT_EQ(t.barRun()->pos(), QPoint(85, 335));
-    EXPECT_EQ(t.barExit()->pos(), QPoint(95, 360));
+    ExpectOnThePicture(t, t.barIntro(), {75, 310});
+    ExpectOnThePicture(t, t.barRun(), {85, 335});
+    ExpectOnThePicture(t, t.barExit(), {95, 360});
     EXPECT_EQ(t.PicturePath(), ":/title/title-low.svg");
     EXPECT_TRUE(QFile::exists(t.PicturePath()));
     const Message expected{
@@ -278,6 +297,30 @@ TEST_F(TitleScreen, IntroAndRunHandOverAndShowTheToolbar) {
     EXPECT_TRUE(sub->isMinimized());
     EXPECT_FALSE(t.isEnabled());
     EXPECT_TRUE(ToolbarShown());
+}
+
+TEST_F(TitleScreen, TheButtonsAreWorkedFromTheKeyboard) {
+    frmTitle& t = Open(1);
+    QApplication::setActiveWindow(&main);
+    t.Activate();
+    QToolButton* intro = Button(t.barIntro());
+    QToolButton* run = Button(t.barRun());
+    QToolButton* exitButton = Button(t.barExit());
+    EXPECT_EQ(t.focusWidget(), intro) << "the keyboard starts on Intro";
+    // Tab and the arrows go round the three buttons.
+    QTest::keyClick(intro, Qt::Key_Tab);
+    EXPECT_EQ(t.focusWidget(), run);
+    QTest::keyClick(run, Qt::Key_Down);
+    EXPECT_EQ(t.focusWidget(), exitButton);
+    QTest::keyClick(exitButton, Qt::Key_Tab);
+    EXPECT_EQ(t.focusWidget(), intro);
+    QTest::keyClick(intro, Qt::Key_Up);
+    EXPECT_EQ(t.focusWidget(), exitButton);
+    QTest::keyClick(exitButton, Qt::Key_Up);
+    EXPECT_EQ(t.focusWidget(), run);
+    // Return presses the button with the keyboard.
+    QTest::keyClick(run, Qt::Key_Return);
+    EXPECT_EQ(commands.calls, std::vector<std::string>{"ShowModeWindow"});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/bonds/CIR.h"
 #include "templates/tvm/CDCF.h"
 #include "widgets/Pause.h"
 #include "widgets/UpDown.h"
@@ -185,7 +186,7 @@ TEST_F(Worksheet, AWindowWithoutVariablesIsReportedAndNeverShown) {
     EXPECT_FALSE(work->isVisible());
 }
 
-TEST_F(Worksheet, LoadShowsDisplayTextsAndQuestionMarksInRedDisabledSolveBoxes) {
+TEST_F(Worksheet, LoadShowsDisplayTextsAndQuestionMarksInDisabledSolveBoxesDrawnAsResults) {
     frmWork& w = Open(fake);
     EXPECT_EQ(w.windowTitle(), "Worksheet");
     EXPECT_EQ(w.txtValue(0)->text(), "$1,500.00");
@@ -193,7 +194,10 @@ TEST_F(Worksheet, LoadShowsDisplayTextsAndQuestionMarksInRedDisabledSolveBoxes) 
     EXPECT_EQ(w.txtValue(2)->text(), "29 years");
     EXPECT_EQ(w.txtValue(3)->text(), "?");
     EXPECT_FALSE(w.txtValue(3)->isEnabled());
-    EXPECT_EQ(w.txtValue(3)->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::red));
+    // A result, not an error nor a greyed-out box: the text's own colour, in bold.
+    EXPECT_EQ(w.txtValue(3)->palette().color(QPalette::Disabled, QPalette::Text),
+              w.txtValue(0)->palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_TRUE(w.txtValue(3)->font().bold());
     EXPECT_TRUE(w.txtValue(0)->isEnabled());
     // The value is the one shown: 8.456 declared, 8.46 held.
     EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[1].varVal()), 8.46);
@@ -361,17 +365,20 @@ TEST_F(Worksheet, TwoColumnLayoutPlacesBoxesPicturesAndUpDowns) {
     for (std::size_t i = 0; i < 5; ++i) {
         maxWidth = std::max(maxWidth, w.imaVar(i)->width());
     }
+    // Rows stand 6 pixels apart, so that each box reads as a field of its own.
+    constexpr int kGap = 6;
     EXPECT_EQ(b1->pos(), QPoint(4 + maxWidth, 3));
     EXPECT_EQ(b2->x(), b1->x() + b1->width() + 50 + maxWidth + 1);
     EXPECT_EQ(b2->y(), 3);
-    EXPECT_EQ(w.txtValue(2)->pos(), QPoint(b1->x(), b1->y() + b1->height()));
-    EXPECT_EQ(w.txtValue(3)->pos(), QPoint(b2->x(), b2->y() + b2->height()));
-    EXPECT_EQ(w.txtValue(4)->pos(), QPoint(b1->x(), w.txtValue(2)->y() + b1->height()));
+    EXPECT_EQ(w.txtValue(2)->pos(), QPoint(b1->x(), b1->y() + b1->height() + kGap));
+    EXPECT_EQ(w.txtValue(3)->pos(), QPoint(b2->x(), b2->y() + b2->height() + kGap));
+    EXPECT_EQ(w.txtValue(4)->pos(), QPoint(b1->x(), w.txtValue(2)->y() + b1->height() + kGap));
     const QLabel* p1 = w.imaVar(0);
     EXPECT_EQ(p1->x() + p1->width() + 1, b1->x());
     EXPECT_EQ(p1->y(), b1->y() + b1->height() / 2 - p1->height() / 2);
     const UpDown* u2 = w.updVar(1);
-    EXPECT_EQ(w.updVar(0)->geometry(), QRect(b1->x() + b1->width() + 1, 3, 15, b1->height()));
+    EXPECT_EQ(w.updVar(0)->geometry(), QRect(b1->x() + b1->width() + 1, 3,
+                                             std::max(15, b1->height() * 2 / 3), b1->height()));
     EXPECT_EQ(w.updVar(4)->x(), w.updVar(0)->x());
     EXPECT_EQ(w.picData(1)->width(), u2->x() + u2->width() + 4);
     EXPECT_EQ(w.picData(1)->height(), w.txtValue(4)->y() + w.txtValue(4)->height() + 15);
@@ -412,7 +419,7 @@ TEST_F(Worksheet, AMissingPictureLeavesAnEmptyFrame) {
 
 TEST_F(Worksheet, AFormulaWiderThanThePaneLeavesTheVariablesCentredInTheirOwnPane) {
     fake.formula = std::string("XBV_AI2"); // several lines of text
-    main.resize(560, 700);                 // narrower than the formula is drawn
+    main.resize(360, 700);                 // narrower than the formula can be drawn
     frmWork& w = Open(fake);
     ASSERT_GT(w.picData(0)->width(), w.picSplit(1)->width());
     EXPECT_TRUE(w.hsbData(0)->isVisibleTo(&w));
@@ -420,12 +427,44 @@ TEST_F(Worksheet, AFormulaWiderThanThePaneLeavesTheVariablesCentredInTheirOwnPan
     EXPECT_LE(w.picData(1)->x() + w.picData(1)->width(), w.picSplit(1)->width());
 }
 
-TEST_F(Worksheet, SplitBarStartsHalfWayAndButtonsAreCentred) {
+// The term-structure sheets set sentences beside their formulas: the picture is drawn to the
+// width of the pane, whole from its first line, at any width a worksheet is used at.
+TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
+    for (const std::int16_t id : {std::int16_t{1305}, std::int16_t{1310}}) {
+        for (const int width : {1000, 800, 640}) {
+            SCOPED_TRACE(std::to_string(id) + " in a window " + std::to_string(width) + " wide");
+            CIR problem;
+            problem.SetListObject(&G().NameList());
+            problem.setTemplateId(id);
+            problem.InitForm();
+            problem.InitForVars();
+            problem.setProblemChoice(1);
+            problem.FormatForVars();
+            main.resize(width, 700);
+            frmWork& w = Open(problem);
+            ASSERT_FALSE(w.FormulaLabel()->pixmap().isNull());
+            EXPECT_FALSE(w.hsbData(0)->isVisibleTo(&w));
+            EXPECT_LE(w.picData(0)->x() + w.picData(0)->width(), w.picSplit(0)->width());
+            EXPECT_GE(w.picData(0)->x(), 0);
+            EXPECT_GE(w.picData(0)->y(), 0) << "the first line shows";
+            // Drawn for the size it is shown at, so the outlines stay sharp.
+            EXPECT_EQ(w.FormulaLabel()->pixmap().deviceIndependentSize().toSize(),
+                      w.FormulaLabel()->size());
+            delete work.data();
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(Worksheet, SplitBarStartsHalfWayAndSolveStandsCentredUnderTheValues) {
     frmWork& w = Open(fake);
     const int H = w.height();
     EXPECT_EQ(w.picSplitBar()->y(), (H - 5 / 2) * 50 / 100);
     const QPushButton* solve = w.cmdSolve();
-    EXPECT_EQ(solve->y(), H - solve->height());
+    const QRect panel(w.picSplit(1)->mapTo(&w, w.picData(1)->pos()), w.picData(1)->size());
+    EXPECT_GT(solve->y(), panel.bottom());
+    EXPECT_LE(solve->y() - panel.bottom(), 12) << "right under the values";
+    EXPECT_LE(solve->y() + solve->height(), H);
     EXPECT_EQ(solve->x(), (w.picSplit(1)->width() - solve->width()) / 2);
     w.DropSplitBar(0);
     EXPECT_EQ(w.SplitPercent(), 0);

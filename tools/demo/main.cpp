@@ -1,27 +1,48 @@
 // A window of Marovin on a generated problem, for screenshots: the main window with a problem of
 // the given sub-topic and, optionally, one of its aid windows open.
-// Usage: marovin_demo [problem|worksheet|graphsheet|zavhelp|printrange|printed|summary]
-//                     [template id]
+// Usage: marovin_demo [problem|worksheet|graphsheet|graphparameters|zavaide|zavdoc|zavhelp|zavtext|
+//                      printrange|printed|summary|details|testprefs|topics|subtopics|intro|mode|
+//                      about|message|question|calculator|help|progress] [template id]
+// The topic window offers the topics; the sub-topic window lists every topic's sub-topics; the
+// introduction shows its page.
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "practice/ProblemRun.h"
 #include "practice/frmProb.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmTopic.h"
 #include "practice/frmTestInfo.h"
+#include "calculator/frmCalc.h"
+#include "practice/frmConfigureTestMode.h"
+#include "practice/frmStudent.h"
 #include "shell/AidWindows.h"
+#include "shell/HelpViewer.h"
+#include "shell/frmAbout.h"
+#include "shell/frmIntro.h"
 #include "shell/frmMain.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/DataFolder.h"
+#include "widgets/DesktopLook.h"
+#include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/frmDialog.h"
+#include "widgets/frmGuage.h"
+#include "worksheet/frmGraph.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QUrl>
+#include <QPushButton>
 #include <QTimer>
 
 #include <map>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    marovin::UseDesktopLook(app);
     QApplication::setApplicationName(QStringLiteral("Marovin"));
     QApplication::setOrganizationName(QStringLiteral("Marovin"));
     QApplication::setWindowIcon(marovin::ButtonIcon(QStringLiteral("marovin")));
@@ -34,8 +55,73 @@ int main(int argc, char* argv[]) {
 
     marovin::frmMain main;
     main.Load();
-    main.show();
+    // MAROVIN_DEMO_MAXIMISED=1 shows the main window over the whole screen, as a student with a
+    // large screen would.
+    if (qEnvironmentVariableIntValue("MAROVIN_DEMO_MAXIMISED") == 1) {
+        main.showMaximized();
+    } else {
+        main.show();
+    }
     marovin::AidWindows aids(main);
+    // The windows that stand on their own over the main window.
+    if (view == QStringLiteral("about") || view == QStringLiteral("message") ||
+        view == QStringLiteral("question") || view == QStringLiteral("calculator") ||
+        view == QStringLiteral("help") || view == QStringLiteral("progress") ||
+        view == QStringLiteral("mode")) {
+        main.TBShow();
+        QTimer::singleShot(300, &main, [&main, view] {
+            if (view == QStringLiteral("about")) {
+                marovin::frmAbout about(&main);
+                about.exec();
+            } else if (view == QStringLiteral("message")) {
+                marovin::ZavMsgNotice(QStringLiteral("Error"),
+                                      QStringLiteral("Encountered Error #18"), 0, 312, 48);
+            } else if (view == QStringLiteral("question")) {
+                marovin::MsgBox("Do you want to exit Marovin?", marovin::MsgButtons::YesNo,
+                                marovin::MsgIcon::Question);
+            } else if (view == QStringLiteral("calculator")) {
+                marovin::ShowCalculator();
+            } else if (view == QStringLiteral("help")) {
+                marovin::ShowHelpViewer(&main);
+            } else if (view == QStringLiteral("progress")) {
+                auto* guage = new marovin::frmGuage(&main);
+                guage->setFormTitle(QStringLiteral("Generating Test"));
+                guage->setProgressText(QStringLiteral("40% complete"));
+                guage->setProgressValue(40);
+                guage->show();
+            } else {
+                marovin::frmStudent::Show(main, marovin::SelectionServices{});
+            }
+        });
+        const int rc = QApplication::exec();
+        marovin::SetDialogs(nullptr);
+        return rc;
+    }
+    if (view == QStringLiteral("topics") || view == QStringLiteral("subtopics") ||
+        view == QStringLiteral("intro")) {
+        main.TBShow();
+        if (view == QStringLiteral("intro")) {
+            auto* intro = new marovin::frmIntro(main, nullptr);
+            intro->setURL(QUrl::fromLocalFile(marovin::FindDataFile(marovin::DataFolder(),
+                                                                    "intro/intro.htm"))
+                              .toString());
+            main.MdiArea()->addSubWindow(intro);
+            intro->Load();
+            main.SetActiveChild(intro);
+        } else if (view == QStringLiteral("topics")) {
+            marovin::frmTopic::Show(main, marovin::SelectionServices{});
+        } else {
+            marovin::CTopic all;
+            for (std::int16_t n = 1; n <= 10; ++n) {
+                all.Add(n);
+            }
+            marovin::G().TopicList = all;
+            marovin::frmSubTopic::Show(main, marovin::SelectionServices{});
+        }
+        const int rc = QApplication::exec();
+        marovin::SetDialogs(nullptr);
+        return rc;
+    }
     marovin::G().ProblemList = marovin::CTemplate();
     for (int i = 0; i < 5; ++i) {
         marovin::G().ProblemList.AddTemplate(id);
@@ -47,11 +133,25 @@ int main(int argc, char* argv[]) {
 
     const std::map<QString, std::int16_t> sidebar = {{QStringLiteral("worksheet"), 11},
                                                      {QStringLiteral("graphsheet"), 12},
-                                                     {QStringLiteral("zavhelp"), 15}};
+                                                     {QStringLiteral("graphparameters"), 12},
+                                                     {QStringLiteral("zavaide"), 13},
+                                                     {QStringLiteral("zavdoc"), 14},
+                                                     {QStringLiteral("zavhelp"), 15},
+                                                     {QStringLiteral("zavtext"), 16}};
     if (problem && sidebar.count(view)) {
         // Once the problem window has settled, as a student's click would come.
         const std::int16_t key = sidebar.at(view);
         QTimer::singleShot(500, problem, [problem, key] { problem->SBClick(key, problem); });
+    }
+    if (problem && view == QStringLiteral("graphparameters")) {
+        // The graphsheet's Edit button, once the graphsheet is there.
+        QTimer::singleShot(1500, problem, [] {
+            for (QWidget* w : marovin::WindowRegistry::Instance().Loaded()) {
+                if (auto* graph = qobject_cast<marovin::frmGraph*>(w)) {
+                    graph->cmdGraph()->click();
+                }
+            }
+        });
     }
     marovin::ProblemRun* run = marovin::CurrentProblemRun();
     if (run && view == QStringLiteral("printrange")) {
@@ -60,8 +160,20 @@ int main(int argc, char* argv[]) {
     if (run && view == QStringLiteral("printed")) {
         QTimer::singleShot(500, problem, [run] { run->PrintProblem(1, 5, true); });
     }
-    // The test summary after 7 of 9 right.
+    if (problem && view == QStringLiteral("testprefs")) {
+        QTimer::singleShot(500, problem, [problem] {
+            marovin::frmConfigureTestMode prefs(problem);
+            prefs.SetDisplayForm(problem);
+            prefs.exec();
+        });
+    }
+    // The student's details before a test, and the test summary after 7 of 9 right.
     marovin::frmTestInfo summary;
+    if (view == QStringLiteral("details")) {
+        summary.setMode(0);
+        summary.setProbForm(problem);
+        summary.show();
+    }
     if (view == QStringLiteral("summary")) {
         summary.setMode(1);
         summary.setNumberAttempted(9);

@@ -1,0 +1,68 @@
+#include "AxisTicks.h"
+
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace marovin {
+namespace {
+
+// Ticks closer to a whole number of steps than this count as on it: floating-point noise.
+constexpr double kSnap = 1e-9;
+
+} // namespace
+
+double AxisTicks::At(std::int32_t i) const {
+    const double value = first + static_cast<double>(i) * step;
+    return std::abs(value) < step * kSnap ? 0.0 : value;
+}
+
+AxisTicks NiceTicks(double low, double high, std::int32_t maxIntervals, std::int16_t decimals) {
+    const double finest = std::pow(10.0, -std::clamp<int>(decimals, 0, 9));
+    if (high < low) {
+        std::swap(low, high);
+    }
+    const std::int32_t intervals = std::max<std::int32_t>(maxIntervals, 1);
+    const double raw = std::max((high - low) / intervals, finest);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10.0 * magnitude;
+    for (const double factor : std::array{1.0, 2.0, 5.0}) {
+        // A little below the raw step still counts, so 20 over 4 intervals is a step of 5.
+        if (factor * magnitude >= raw * (1.0 - kSnap)) {
+            step = factor * magnitude;
+            break;
+        }
+    }
+    step = std::max(step, finest);
+    AxisTicks ticks;
+    ticks.step = step;
+    ticks.first = std::floor(low / step + kSnap) * step;
+    double last = std::ceil(high / step - kSnap) * step;
+    if (last <= ticks.first) {
+        last = ticks.first + step;
+    }
+    ticks.count = static_cast<std::int32_t>(std::lround((last - ticks.first) / step)) + 1;
+    return ticks;
+}
+
+std::string TickLabel(double value, std::int16_t decimals, const std::string& prefix,
+                      const std::string& suffix) {
+    const int places = std::clamp<int>(decimals, 0, 9);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", places, std::abs(value));
+    const std::string digits = AddThousandsSeparators(buf);
+    // A value that rounds to zero has no sign.
+    const bool negative = value < 0.0 && digits.find_first_not_of("0.,") != std::string::npos;
+    // One of a counted unit reads in the singular: "1 year", not "1 years".
+    std::string unit = suffix;
+    if (digits == "1" && unit.size() > 2 && unit.front() == ' ' && unit.back() == 's') {
+        unit.pop_back();
+    }
+    // The sign comes before a currency sign, as money is written everywhere else: "-$1.50".
+    return (negative ? "-" : "") + prefix + digits + unit;
+}
+
+} // namespace marovin

@@ -1,0 +1,32 @@
+#pragma once
+
+// The ticks of a chart axis as a student reads them: round values (1, 2 or 5 times a power of
+// ten apart) that cover the whole range, each labelled like the variable it measures, with the
+// variable's decimals and unit.
+
+#include <cstdint>
+#include <string>
+
+namespace marovin {
+
+struct AxisTicks {
+    double first = 0.0;
+    double step = 0.0;
+    std::int32_t count = 0;
+
+    // The tick at `i`, 0 to count - 1; a tick at zero is exactly zero.
+    double At(std::int32_t i) const;
+};
+
+// Ticks over [low, high] at most `maxIntervals` steps apart, the first at or below `low` and the
+// last at or above `high`. The step is never finer than the last of `decimals` places, so two
+// ticks never read alike. A range without width gets one step around its value.
+AxisTicks NiceTicks(double low, double high, std::int32_t maxIntervals, std::int16_t decimals);
+
+// The label of a tick: the prefix, the value to `decimals` places with thousands separators,
+// the suffix ("$20,000.00", "12.50%", "5 years", "1 year", "-$1.50"). Zero reads as zero, never
+// "-0".
+std::string TickLabel(double value, std::int16_t decimals, const std::string& prefix,
+                      const std::string& suffix);
+
+} // namespace marovin

@@ -1,0 +1,34 @@
+#pragma once
+
+// A collateralized mortgage obligation of two tranches on the pool seen in month m. Tranche A
+// holds the share w of the pool's balance and is paid first: its own interest and all of the
+// month's principal, scheduled and prepaid. Tranche B holds the rest and receives only its
+// interest (or, as an accrual tranche, passes that interest to A as principal, which makes A's
+// cash flow the pool's whole pass-through cash flow). The coupons are set so that the
+// par-weighted coupon of the two tranches is the pass-through rate.
+//
+// Rates in percent a year, money in $ million, w a fraction.
+
+#include "platform/Random.h"
+
+#include <optional>
+
+namespace marovin::mortgage {
+
+// 0.25 to 0.75 in steps of 0.05. One draw.
+float DrawTrancheAShare(RandomSource& rng);
+// balance x w, not rounded.
+float CalcTrancheAPar(float balance, float share);
+// a - b.
+float CalcDifference(float a, float b);
+// The pass-through rate plus -2.00 to +2.00 points in steps of 0.01. One draw.
+float DrawTrancheARate(RandomSource& rng, float passThroughRate);
+// (c - w c_A) / (1 - w), not rounded. A share of 1 leaves no tranche B and so no rate of its own:
+// then there is none.
+std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float trancheARate);
+// Tranche A's interest plus the month's prepayment and scheduled principal, in cents.
+float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate);
+// Tranche B's interest, in cents.
+float CalcTrancheBInterest(float trancheBPar, float trancheBRate);
+
+} // namespace marovin::mortgage

@@ -1,0 +1,237 @@
+#include "MbsAnalytics.h"
+
+#include "MortgageMath.h"
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace marovin::mortgage {
+namespace {
+
+using detail::AsShown;
+using detail::DrawCell;
+using detail::Index;
+using detail::RequireSameMonths;
+using detail::TruncateFigure;
+using detail::TruncateSum;
+
+double Discount(float y) {
+    return 1.0 + static_cast<double>(y) / 100.0;
+}
+
+// The first index of a sum from month k: none before the first month, none past the last.
+std::size_t FirstIndex(int k, std::size_t months) {
+    return std::min(Index(std::max(k, 0)), months);
+}
+
+// Sum over i = k .. n - 1 of weight(i) x flow(i) / v^periods(i).
+template <typename Flow, typename Weight, typename Periods>
+double DiscountedSum(std::size_t months, int k, float y, Flow flow, Weight weight,
+                     Periods periods) {
+    const double v = Discount(y);
+    double sum = 0.0;
+    for (std::size_t i = FirstIndex(k, months); i < months; ++i) {
+        sum += weight(i) * flow(i) / std::pow(v, periods(i));
+    }
+    return sum;
+}
+
+// The prepayment of month i + 1: the balance at the end of the month before, less the month's
+// scheduled principal, times the SMM. Before month 1 there is no end-of-month balance in the
+// schedule; the balance at the end of month 1 is that start balance less scheduled principal,
+// less the prepaid share, so PP(0) = Bal(0) x SMM / (1 - SMM).
+double Prepayment(std::span<const float> smm, std::span<const float> principal,
+                  std::span<const float> balance, std::size_t i) {
+    const double rate = static_cast<double>(smm[i]) / 100.0;
+    if (i > 0) {
+        return (static_cast<double>(balance[i - 1]) - principal[i]) * rate;
+    }
+    return rate < 1.0 ? balance[0] * rate / (1.0 - rate) : 0.0;
+}
+
+double MonthNumber(std::size_t i) {
+    return static_cast<double>(i) + 1.0;
+}
+
+double One(std::size_t) {
+    return 1.0;
+}
+
+float Cents(double sum) {
+    return static_cast<float>(TruncateSum(sum, kPriceCents));
+}
+
+// The three prices and the annual decimal change of yield as the question shows them: prices and
+// monthly yields of at most four decimals. None at a price of 0 or when the yields do not differ.
+struct ShownBump {
+    double price, priceUp, priceDown, dy;
+};
+
+std::optional<ShownBump> AsShownBump(float price, float yieldUp, float yieldDown, float priceUp,
+                                     float priceDown) {
+    const ShownBump bump{AsShown(price, kPriceFourPlaces), AsShown(priceUp, kPriceFourPlaces),
+                         AsShown(priceDown, kPriceFourPlaces),
+                         (AsShown(yieldUp, 4) - AsShown(yieldDown, 4)) / 2.0 * 12.0 / 100.0};
+    if (bump.price == 0.0 || bump.dy == 0.0) {
+        return std::nullopt;
+    }
+    return bump;
+}
+
+} // namespace
+
+float DrawCFYield(RandomSource& rng) {
+    return static_cast<float>((DrawCell(rng, 401.0f) - 200.0) * 0.01 + 9.0);
+}
+
+float CalcMonthlyYield(float annualYield) {
+    return static_cast<float>(TruncateFigure(static_cast<double>(annualYield) / 12.0, 2));
+}
+
+float CalcPrice(std::span<const float> cashFlow, int k, float y, std::int16_t decimals) {
+    const double base = static_cast<double>(std::max(k, 0));
+    const double sum = DiscountedSum(
+        cashFlow.size(), k, y, [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, One,
+        [&](std::size_t i) { return static_cast<double>(i) - base + 1.0; });
+    return static_cast<float>(TruncateSum(sum, decimals));
+}
+
+float CalcBEY(float y) {
+    return static_cast<float>(std::expm1(6.0 * std::log1p(static_cast<double>(y) / 100.0)) * 200.0);
+}
+
+float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y) {
+    const double base = static_cast<double>(std::max(k, 0));
+    const auto periods = [&](std::size_t i) { return static_cast<double>(i) - base + 1.0; };
+    const double sum = DiscountedSum(
+        cashFlow.size(), k, y, [&](std::size_t i) { return static_cast<double>(cashFlow[i]); },
+        periods, periods);
+    return Cents(sum);
+}
+
+std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV) {
+    if (price == 0.0f) {
+        return std::nullopt;
+    }
+    return static_cast<float>(static_cast<double>(timeWeightedPV) / (price * 12.0));
+}
+
+float CalcTimeWeightedPrincipalPV(int k, float y, std::span<const float> principal) {
+    return Cents(DiscountedSum(
+        principal.size(), k, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
+        MonthNumber, MonthNumber));
+}
+
+float CalcTimeWeightedPrepayPV(int k, float y, std::span<const float> smm,
+                               std::span<const float> principal, std::span<const float> balance) {
+    RequireSameMonths(smm, principal, "CalcTimeWeightedPrepayPV");
+    RequireSameMonths(smm, balance, "CalcTimeWeightedPrepayPV");
+    return Cents(DiscountedSum(
+        smm.size(), k, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
+        MonthNumber, MonthNumber));
+}
+
+float CalcPrincipalPV(int k, float y, std::span<const float> principal) {
+    return Cents(DiscountedSum(
+        principal.size(), k, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
+        One, MonthNumber));
+}
+
+float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const float> principal,
+                   std::span<const float> balance) {
+    RequireSameMonths(smm, principal, "CalcPrepayPV");
+    RequireSameMonths(smm, balance, "CalcPrepayPV");
+    return Cents(DiscountedSum(
+        smm.size(), k, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
+        One, MonthNumber));
+}
+
+std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWeightedPrepayPV,
+                                     float principalPV, float prepayPV) {
+    const double presentValue = static_cast<double>(principalPV) + prepayPV;
+    if (presentValue == 0.0) {
+        return std::nullopt;
+    }
+    return static_cast<float>(
+        (static_cast<double>(timeWeightedPrincipalPV) + timeWeightedPrepayPV) /
+        (presentValue * 12.0));
+}
+
+float DrawYieldShift(RandomSource& rng) {
+    return static_cast<float>((DrawCell(rng, 9.0f) - 4.0 + 6.0) / 1200.0);
+}
+
+float ShiftYieldUp(float y, float shift) {
+    return static_cast<float>(TruncateFigure(static_cast<double>(y) + shift, 4));
+}
+
+float ShiftYieldDown(float y, float shift) {
+    return static_cast<float>(TruncateFigure(static_cast<double>(y) - shift, 4));
+}
+
+std::int16_t DrawPSAUp(RandomSource& rng, std::int16_t psa) {
+    return CInt(psa - DrawCell(rng, 3.0f) * 10.0);
+}
+
+std::int16_t DrawPSADown(RandomSource& rng, std::int16_t psa) {
+    return CInt(psa + DrawCell(rng, 3.0f) * 10.0);
+}
+
+std::optional<float> CalcEffDuration(float price, float yieldUp, float yieldDown, float priceUp,
+                                     float priceDown) {
+    const auto b = AsShownBump(price, yieldUp, yieldDown, priceUp, priceDown);
+    if (!b) {
+        return std::nullopt;
+    }
+    return static_cast<float>((b->priceDown - b->priceUp) / (2.0 * b->price * b->dy));
+}
+
+std::optional<float> CalcEffConvexity(float price, float yieldUp, float yieldDown, float priceUp,
+                                      float priceDown) {
+    const auto b = AsShownBump(price, yieldUp, yieldDown, priceUp, priceDown);
+    if (!b) {
+        return std::nullopt;
+    }
+    return static_cast<float>((b->priceUp + b->priceDown - 2.0 * b->price) /
+                              (b->price * b->dy * b->dy));
+}
+
+std::int16_t GetHorizonMonths(std::int16_t templateId) {
+    return templateId == 1433 ? 3 : 4;
+}
+
+std::int16_t GetPriceDecimals(std::int16_t templateId) {
+    return templateId == 1436 ? kPriceFourPlaces : kPriceCents;
+}
+
+float DrawReinvestRate(RandomSource& rng, float y) {
+    const double rate = (DrawCell(rng, 11.0f) + 1.0) * 0.01 + static_cast<double>(y);
+    return static_cast<float>(TruncateFigure(rate, 4));
+}
+
+std::optional<float> CalcTotalReturn(int m, std::span<const float> cashFlow, float price,
+                                     std::int16_t h, float reinvestRate, float horizonPrice) {
+    if (price == 0.0f || h <= 0) {
+        return std::nullopt;
+    }
+    const double growth = 1.0 + static_cast<double>(reinvestRate) / 100.0;
+    double accumulated = 0.0;
+    for (int j = 0; j < h; ++j) {
+        // A month past the last payment brings nothing.
+        const int i = m + j;
+        if (i < 0 || Index(i) >= cashFlow.size()) {
+            continue;
+        }
+        const float listed = RoundTo(cashFlow[Index(i)], kListedFlowDecimals);
+        accumulated += listed * std::pow(growth, h - 1 - j);
+    }
+    const double ratio = (static_cast<double>(horizonPrice) + accumulated) / price;
+    if (ratio < 0.0) {
+        return std::nullopt;
+    }
+    const auto monthly = static_cast<float>(std::pow(ratio, 1.0 / h) - 1.0);
+    return static_cast<float>(std::expm1(12.0 * std::log1p(static_cast<double>(monthly))) * 100.0);
+}
+
+} // namespace marovin::mortgage

@@ -1,0 +1,208 @@
+#include "MortgageModel.h"
+
+#include "CmoTranches.h"
+#include "MbsAnalytics.h"
+#include "MortgageLoan.h"
+#include "MortgagePool.h"
+#include "platform/MarovinError.h"
+#include "platform/Numbers.h"
+
+#include <string>
+
+namespace marovin::mortgage {
+namespace {
+
+// A figure a drawn problem always has; its absence is a fault in the procedures, not in the draw.
+float Defined(const std::optional<float>& value, const char* what) {
+    if (!value) {
+        throw MarovinError(std::string("DrawMortgageModel: no ") + what + " for a drawn pool");
+    }
+    return *value;
+}
+
+void DrawPool(MortgageModel& d, RandomSource& rng) {
+    d.m_TermYears = DrawTermYears(rng);
+    d.m_TermMonths = CInt(YearsToMonths(d.m_TermYears));
+    const float n = d.m_TermMonths;
+
+    d.m_MortgageRate = DrawMortgageRate(rng);
+    d.m_PassThroughRate = DrawPassThroughRate(rng, d.m_MortgageRate);
+    d.m_Month = DrawMonth(rng);
+    const float m = d.m_Month;
+    d.m_PoolBalance = DrawPoolBalance(rng);
+
+    d.m_PoolPayment = CalcPoolPayment(n, d.m_MortgageRate, m, d.m_PoolBalance);
+    d.m_GrossInterest = CalcMonthInterest(d.m_MortgageRate, d.m_PoolBalance);
+    d.m_NetInterest = CalcMonthInterest(d.m_PassThroughRate, d.m_PoolBalance);
+    d.m_SchedPrincipal = CalcSchedPrincipal(d.m_PoolPayment, d.m_GrossInterest);
+
+    d.m_BaseCPR = CalcBaseCPR(m);
+    d.m_BaseSMM = CalcBaseSMM(m);
+    d.m_PSA = DrawPSA(rng);
+    d.m_CPR = CalcCPR(m, d.m_PSA);
+    d.m_SMM = CalcSMM(d.m_CPR);
+
+    CalcCPRSchedule(d.m_PSA, Months(d, d.m_CPRSchedule));
+    CalcSMMSchedule(Months(d, d.m_CPRSchedule), Months(d, d.m_SMMSchedule));
+    CalcSurvivalSchedule(Months(d, d.m_SMMSchedule), Months(d, d.m_Survival));
+    d.m_SurvivalAtMonth = GetSurvivalAtMonth(m, Months(d, d.m_Survival));
+
+    d.m_Prepayment = CalcPrepayment(d.m_PoolBalance, d.m_SchedPrincipal, d.m_SMM);
+    d.m_PassThroughCF = CalcPassThroughCF(d.m_NetInterest, d.m_SchedPrincipal, d.m_Prepayment);
+}
+
+void DrawLoan(MortgageModel& d, RandomSource& rng) {
+    const float n = d.m_TermMonths;
+    const float m = d.m_Month;
+    d.m_LoanAmount = DrawLoanAmount(rng);
+    d.m_LoanPayment = CalcLoanPayment(n, d.m_MortgageRate, d.m_LoanAmount);
+    d.m_LoanInterest = CalcLoanInterest(n, d.m_MortgageRate, m, d.m_LoanAmount);
+    d.m_LoanBalance = CalcLoanBalance(n, d.m_MortgageRate, m, d.m_LoanAmount);
+
+    d.m_MonthlyIncome = DrawMonthlyIncome(rng, d.m_LoanPayment);
+    d.m_PTI = CalcPTI(d.m_LoanPayment, d.m_MonthlyIncome);
+    d.m_PropertyValue = DrawPropertyValue(rng, d.m_LoanAmount);
+    d.m_LTV = CalcLTV(d.m_LoanAmount, d.m_PropertyValue);
+}
+
+void DrawTranches(MortgageModel& d, RandomSource& rng) {
+    d.m_TrancheAShare = DrawTrancheAShare(rng);
+    d.m_TrancheAPar = CalcTrancheAPar(d.m_PoolBalance, d.m_TrancheAShare);
+    d.m_TrancheBPar = CalcDifference(d.m_PoolBalance, d.m_TrancheAPar);
+    d.m_TrancheARate = DrawTrancheARate(rng, d.m_PassThroughRate);
+    d.m_TrancheBRate =
+        Defined(CalcTrancheBRate(d.m_PassThroughRate, d.m_TrancheAShare, d.m_TrancheARate),
+                "tranche B rate");
+    d.m_TrancheACF =
+        CalcTrancheACF(d.m_SchedPrincipal, d.m_Prepayment, d.m_TrancheAPar, d.m_TrancheARate);
+    d.m_TrancheBInterest = CalcTrancheBInterest(d.m_TrancheBPar, d.m_TrancheBRate);
+}
+
+void CalcPoolFromIssue(MortgageModel& d) {
+    d.m_OrigPayment = CalcOrigPayment(d.m_PoolPayment, d.m_SMM, d.m_SurvivalAtMonth);
+    d.m_OrigBalance = CalcOrigBalance(d.m_TermMonths, d.m_MortgageRate, d.m_OrigPayment);
+
+    const auto smm = Months(d, d.m_SMMSchedule);
+    const auto survival = Months(d, d.m_Survival);
+    const auto noPrepay = Months(d, d.m_NoPrepayPrincipal);
+    CalcNoPrepayPrincipalSchedule(d.m_MortgageRate, d.m_OrigBalance,
+                                  Months(d, d.m_NoPrepayPrincipal));
+    CalcPrincipalSchedule(smm, survival, noPrepay, Months(d, d.m_PrincipalSchedule));
+    CalcPaymentSchedule(smm, survival, d.m_OrigPayment, Months(d, d.m_PaymentSchedule));
+    CalcBalanceSchedule(d.m_MortgageRate, Months(d, d.m_PaymentSchedule),
+                        Months(d, d.m_BalanceSchedule));
+    CalcCashFlowSchedule(d.m_MortgageRate, d.m_PassThroughRate, smm, survival, d.m_OrigPayment,
+                         noPrepay, Months(d, d.m_CashFlowSchedule));
+}
+
+void CalcValuation(MortgageModel& d, std::int16_t decimals, RandomSource& rng) {
+    const int m = d.m_Month;
+    const auto cashFlow = Months(d, d.m_CashFlowSchedule);
+    d.m_CFYield = DrawCFYield(rng);
+    d.m_MonthlyYield = CalcMonthlyYield(d.m_CFYield);
+    d.m_Price = CalcPrice(cashFlow, m, d.m_MonthlyYield, decimals);
+    d.m_BEY = CalcBEY(d.m_MonthlyYield);
+
+    d.m_TimeWeightedPV = CalcTimeWeightedPV(cashFlow, m, d.m_MonthlyYield);
+    d.m_MacaulayDuration =
+        Defined(CalcMacaulayDuration(d.m_Price, d.m_TimeWeightedPV), "Macaulay duration");
+
+    const auto smm = Months(d, d.m_SMMSchedule);
+    const auto principal = Months(d, d.m_PrincipalSchedule);
+    const auto balance = Months(d, d.m_BalanceSchedule);
+    const float y = d.m_MonthlyYield;
+    d.m_TimeWeightedPrincipalPV = CalcTimeWeightedPrincipalPV(m, y, principal);
+    d.m_TimeWeightedPrepayPV = CalcTimeWeightedPrepayPV(m, y, smm, principal, balance);
+    d.m_PrincipalPV = CalcPrincipalPV(m, y, principal);
+    d.m_PrepayPV = CalcPrepayPV(m, y, smm, principal, balance);
+    d.m_AverageLife = Defined(CalcAverageLife(d.m_TimeWeightedPrincipalPV, d.m_TimeWeightedPrepayPV,
+                                              d.m_PrincipalPV, d.m_PrepayPV),
+                              "average life");
+}
+
+// The cash flows at one shifted speed: the drawn speed through month m, the shifted one after.
+void CalcShiftedCashFlows(MortgageModel& d, std::int16_t psa, Schedule& cpr, Schedule& smm,
+                          Schedule& survival, Schedule& cashFlow) {
+    CalcCPRScheduleAt(d.m_Month, psa, Months(d, d.m_CPRSchedule), Months(d, cpr));
+    CalcSMMSchedule(Months(d, cpr), Months(d, smm));
+    CalcSurvivalSchedule(Months(d, smm), Months(d, survival));
+    CalcCashFlowSchedule(d.m_MortgageRate, d.m_PassThroughRate, Months(d, smm), Months(d, survival),
+                         d.m_OrigPayment, Months(d, d.m_NoPrepayPrincipal), Months(d, cashFlow));
+}
+
+void CalcEffectiveMeasures(MortgageModel& d, std::int16_t decimals, RandomSource& rng) {
+    d.m_YieldShift = DrawYieldShift(rng);
+    d.m_YieldUp = ShiftYieldUp(d.m_MonthlyYield, d.m_YieldShift);
+    d.m_YieldDown = ShiftYieldDown(d.m_MonthlyYield, d.m_YieldShift);
+    d.m_PSAUp = DrawPSAUp(rng, d.m_PSA);
+    d.m_PSADown = DrawPSADown(rng, d.m_PSA);
+
+    CalcShiftedCashFlows(d, d.m_PSAUp, d.m_CPRScheduleUp, d.m_SMMScheduleUp, d.m_SurvivalUp,
+                         d.m_CashFlowUp);
+    CalcShiftedCashFlows(d, d.m_PSADown, d.m_CPRScheduleDown, d.m_SMMScheduleDown, d.m_SurvivalDown,
+                         d.m_CashFlowDown);
+
+    d.m_PriceUp = CalcPrice(Months(d, d.m_CashFlowUp), d.m_Month, d.m_YieldUp, decimals);
+    d.m_PriceDown = CalcPrice(Months(d, d.m_CashFlowDown), d.m_Month, d.m_YieldDown, decimals);
+    d.m_EffDuration =
+        Defined(CalcEffDuration(d.m_Price, d.m_YieldUp, d.m_YieldDown, d.m_PriceUp, d.m_PriceDown),
+                "effective duration");
+    d.m_EffConvexity =
+        Defined(CalcEffConvexity(d.m_Price, d.m_YieldUp, d.m_YieldDown, d.m_PriceUp, d.m_PriceDown),
+                "effective convexity");
+}
+
+void CalcHorizon(MortgageModel& d, std::int16_t templateId, std::int16_t decimals,
+                 RandomSource& rng) {
+    const auto cashFlow = Months(d, d.m_CashFlowSchedule);
+    d.m_HorizonMonths = GetHorizonMonths(templateId);
+    d.m_ReinvestRate = DrawReinvestRate(rng, d.m_MonthlyYield);
+    d.m_HorizonPrice = CalcPrice(cashFlow, d.m_Month + d.m_HorizonMonths, d.m_YieldDown, decimals);
+    d.m_TotalReturn = Defined(CalcTotalReturn(d.m_Month, cashFlow, d.m_Price, d.m_HorizonMonths,
+                                              d.m_ReinvestRate, d.m_HorizonPrice),
+                              "total return");
+}
+
+} // namespace
+
+std::span<float> Months(const MortgageModel& model, Schedule& schedule) {
+    if (!TermFitsSchedules(model.m_TermMonths)) {
+        throw MarovinError("mortgage schedules: a term of " + std::to_string(model.m_TermMonths) +
+                           " months");
+    }
+    return std::span<float>(schedule).first(static_cast<std::size_t>(model.m_TermMonths));
+}
+
+std::span<const float> Months(const MortgageModel& model, const Schedule& schedule) {
+    if (!TermFitsSchedules(model.m_TermMonths)) {
+        throw MarovinError("mortgage schedules: a term of " + std::to_string(model.m_TermMonths) +
+                           " months");
+    }
+    return std::span<const float>(schedule).first(static_cast<std::size_t>(model.m_TermMonths));
+}
+
+void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSource& rng) {
+    // Start from a clean model, so that no month beyond the term keeps an earlier draw's figure.
+    model = MortgageModel{};
+    const std::int16_t decimals = GetPriceDecimals(templateId);
+    DrawPool(model, rng);
+    DrawLoan(model, rng);
+    DrawTranches(model, rng);
+    CalcPoolFromIssue(model);
+    CalcValuation(model, decimals, rng);
+    CalcEffectiveMeasures(model, decimals, rng);
+    CalcHorizon(model, templateId, decimals, rng);
+}
+
+bool TermFitsSchedules(std::int16_t termMonths) {
+    return termMonths >= 1 && termMonths <= kScheduleMonths;
+}
+
+bool IndicesFitSchedules(const MortgageModel& model) {
+    // The flows of the horizon lie within the term with a month to spare, so either way of
+    // listing them (from month m or from month m + 1) stays inside the filled months.
+    return TermFitsSchedules(model.m_TermMonths) && model.m_Month >= 0 &&
+           model.m_HorizonMonths >= 0 && model.m_Month + model.m_HorizonMonths < model.m_TermMonths;
+}
+
+} // namespace marovin::mortgage

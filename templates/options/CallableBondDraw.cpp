@@ -1,0 +1,297 @@
+#include "CallableBondDraw.h"
+
+#include "core/CNameList.h"
+#include "core/NumberText.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "templates/options/BondMath.h"
+#include "templates/options/OptionMeasures.h"
+
+#include <cmath>
+
+namespace marovin::callable {
+namespace {
+
+// Int(n x rnd): a whole number 0 .. n - 1, the product kept in single precision so that a seed
+// gives the lattice point it always gave.
+float Draw(float n) {
+    return Int(n * Rnd());
+}
+
+// A percentage on a lattice of hundredths: centre + (cell - half) / 100.
+float PercentLattice(float cells, float half, double centre) {
+    return static_cast<float>((Draw(cells) - half) * 0.01 + centre);
+}
+
+// The bond and call values of one maturity tree, at the root's down child.
+struct OptionReading {
+    double bond = 0.0;
+    double call = 0.0;
+};
+
+std::optional<OptionReading> ReadMaturityTree(const CallableBondProblem& b, double initialRate,
+                                              RateTrees& trees) {
+    const std::optional<CallableBondValues> values =
+        ValueCallableBond(b.upFactor, b.downFactor, b.upProbability,
+                          static_cast<float>(initialRate), b.years, b.coupon, b.callPrice, trees);
+    if (!values) {
+        return std::nullopt;
+    }
+    return OptionReading{values->down.bond, values->down.call};
+}
+
+// Steps 1 to 16 of a pass: the straight bond, its yields, durations and convexities. False
+// where a figure does not exist or the market convexity is not positive.
+bool DrawStraightBond(CallableBondProblem& b) {
+    b.treeYears = DrawTreeYears();
+    b.years = DrawMaturityYears();
+    b.couponRate = DrawCouponRate();
+    b.yield = DrawYield();
+    b.coupon = CalcCoupon(b.couponRate);
+    b.parValue = GetParValue();
+    const std::optional<float> treePrice =
+        CalcBondPrice(b.treeYears, b.yield, b.coupon, b.parValue);
+    const std::optional<float> price = CalcBondPrice(b.years, b.yield, b.coupon, b.parValue);
+    if (!treePrice || !price) {
+        return false;
+    }
+    b.treePrice = *treePrice;
+    b.price = *price;
+    const std::optional<float> ytm = CalcYieldToMaturity(b.years, b.coupon, b.parValue, b.price);
+    if (!ytm) {
+        return false;
+    }
+    b.yieldToMaturity = *ytm;
+
+    b.callPrice = DrawCallPrice(b.parValue);
+    b.yearsToCall = DrawYearsToCall(b.years);
+    const std::optional<float> ytc =
+        CalcYieldToCall(b.coupon, b.price, b.callPrice, CInt(b.yearsToCall));
+    if (!ytc) {
+        return false;
+    }
+    b.yieldToCall = *ytc;
+    b.yieldToWorst = CalcYieldToWorst(b.yieldToMaturity, b.yieldToCall);
+
+    b.rateShift = DrawRateShift();
+    const std::optional<float> macaulay =
+        CalcMacaulayDuration(b.years, b.yield, b.coupon, b.parValue, b.price);
+    const std::optional<float> modified =
+        macaulay ? CalcModifiedDuration(b.yield, *macaulay) : std::nullopt;
+    const std::optional<float> convexity =
+        CalcConvexity(b.years, b.yield, b.coupon, b.parValue, b.price);
+    const std::optional<float> down =
+        CalcPriceYieldDown(b.years, b.yield, b.coupon, b.parValue, b.rateShift);
+    const std::optional<float> up =
+        CalcPriceYieldUp(b.years, b.yield, b.coupon, b.parValue, b.rateShift);
+    if (!modified || !convexity || !down || !up) {
+        return false;
+    }
+    b.macaulayDuration = *macaulay;
+    b.modifiedDuration = *modified;
+    b.convexity = *convexity;
+    b.priceYieldDown = *down;
+    b.priceYieldUp = *up;
+    const double quoted = AsShown(b.price, kPriceDecimals);
+    const double quotedDown = AsShown(b.priceYieldDown, kPriceDecimals);
+    const double quotedUp = AsShown(b.priceYieldUp, kPriceDecimals);
+    const std::optional<float> marketDuration =
+        CalcMarketDuration(quoted, b.rateShift, quotedDown, quotedUp);
+    const std::optional<float> marketConvexity =
+        CalcMarketConvexity(quoted, b.rateShift, quotedDown, quotedUp);
+    if (!marketDuration || !marketConvexity) {
+        return false;
+    }
+    b.marketDuration = *marketDuration;
+    b.marketConvexity = *marketConvexity;
+    return b.marketConvexity > 0.0f;
+}
+
+// Steps 17 to 22: the tree factors and the option tree of the short bond. False unless the
+// call, its intrinsic value and its time value are all positive.
+bool DrawOptionTree(CallableBondProblem& b, RateTrees& trees) {
+    b.growthRate = DrawGrowthRate();
+    b.volatility = DrawVolatility();
+    b.upFactor = CalcUpFactor(b.volatility);
+    b.downFactor = CalcDownFactor(b.volatility);
+    b.growthFactor = CalcGrowthFactor(b.growthRate);
+    const std::optional<float> p = CalcUpProbability(b.upFactor, b.downFactor, b.growthFactor);
+    if (!p) {
+        return false;
+    }
+    b.upProbability = *p;
+
+    const std::optional<CallableBondValues> tree =
+        ValueCallableBond(b.upFactor, b.downFactor, b.upProbability, b.yield, b.treeYears, b.coupon,
+                          b.callPrice, trees);
+    if (!tree) {
+        return false;
+    }
+    b.callValue = static_cast<float>(tree->root.call);
+    b.callValueUp = static_cast<float>(tree->up.call);
+    b.callValueDown = static_cast<float>(tree->down.call);
+    b.bondValue = static_cast<float>(tree->root.bond);
+    b.bondValueUp = static_cast<float>(tree->up.bond);
+    b.bondValueDown = static_cast<float>(tree->down.bond);
+    b.callableValue = static_cast<float>(tree->root.Callable());
+
+    b.yieldDropPoints = DrawYieldDropPoints(b.yield);
+    b.intrinsicValue = MaxSingle(b.bondValue - b.callPrice, 0.0f);
+    b.timeValue = b.callValue - MaxSingle(b.bondValue - b.callPrice, 0.0f);
+    return b.callValue > 0.0f && b.intrinsicValue > 0.0f && b.timeValue > 0.0f;
+}
+
+// Delta up, delta down and gamma from one set of the three readings.
+struct Sensitivity {
+    double deltaUp = 0.0;
+    double deltaDown = 0.0;
+    float gamma = 0.0f;
+};
+
+std::optional<Sensitivity> Sensitivities(const OptionReading& at, const OptionReading& raised,
+                                         const OptionReading& lowered) {
+    const std::optional<double> up = CalcDelta(at.bond, raised.bond, at.call, raised.call);
+    const std::optional<double> down = CalcDelta(at.bond, lowered.bond, at.call, lowered.call);
+    if (!up || !down) {
+        return std::nullopt;
+    }
+    const std::optional<float> gamma = CalcGamma(raised.bond, lowered.bond, *up, *down);
+    if (!gamma) {
+        return std::nullopt;
+    }
+    return Sensitivity{*up, *down, *gamma};
+}
+
+// A reading as held in the problem's singles, or as the question shows those.
+OptionReading Held(float bond, float call) {
+    return {bond, call};
+}
+
+OptionReading Shown(float bond, float call) {
+    return {AsShown(bond, kOptionValueDecimals), AsShown(call, kOptionValueDecimals)};
+}
+
+bool Agree(float gamma, const std::optional<Sensitivity>& other) {
+    return other && std::abs(gamma - other->gamma) <= kGammaReadTolerance * other->gamma;
+}
+
+// Steps 23 to 27 and the option-adjusted measures: the maturity trees at the yield and at the
+// yield moved either way, delta and gamma. False unless delta up and gamma are positive and
+// readable (kGammaReadTolerance).
+bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
+    const double shift = b.rateShift / 100.0;
+    const std::optional<OptionReading> at = ReadMaturityTree(b, b.yield, trees);
+    const std::optional<OptionReading> raised = ReadMaturityTree(b, shift + b.yield, trees);
+    const std::optional<OptionReading> lowered = ReadMaturityTree(b, b.yield - shift, trees);
+    if (!at || !raised || !lowered) {
+        return false;
+    }
+    b.optCallValue = static_cast<float>(at->call);
+    b.optBondValue = static_cast<float>(at->bond);
+    b.optCallableValue = static_cast<float>(at->bond - at->call);
+    b.optCallValueUp = static_cast<float>(raised->call);
+    b.optBondValueUp = static_cast<float>(raised->bond);
+    b.optCallValueDown = static_cast<float>(lowered->call);
+    b.optBondValueDown = static_cast<float>(lowered->bond);
+
+    // The answers follow from the figures the questions show ...
+    const std::optional<Sensitivity> shown = Sensitivities(
+        Shown(b.optBondValue, b.optCallValue), Shown(b.optBondValueUp, b.optCallValueUp),
+        Shown(b.optBondValueDown, b.optCallValueDown));
+    if (!shown) {
+        return false;
+    }
+    b.deltaUp = static_cast<float>(shown->deltaUp);
+    b.deltaDown = static_cast<float>(shown->deltaDown);
+    b.gamma = shown->gamma;
+    if (!(b.deltaUp > 0.0f && b.gamma > 0.0f)) {
+        return false;
+    }
+    // ... which carry the gamma of the trees, as do the singles a worksheet starts from.
+    const std::optional<Sensitivity> held = Sensitivities(
+        Held(b.optBondValue, b.optCallValue), Held(b.optBondValueUp, b.optCallValueUp),
+        Held(b.optBondValueDown, b.optCallValueDown));
+    if (!Agree(b.gamma, Sensitivities(*at, *raised, *lowered)) || !Agree(b.gamma, held)) {
+        return false;
+    }
+
+    // The option-adjusted measures, from the figures their questions show.
+    const double bond = AsShown(b.optBondValue, kOptionValueDecimals);
+    const double callable = AsShown(b.optCallableValue, kOptionValueDecimals);
+    const double modified = AsShown(b.modifiedDuration, kDurationDecimals);
+    const double delta = AsShown(b.deltaUp, kDeltaDecimals);
+    const std::optional<float> duration = CalcOptionAdjDuration(bond, modified, callable, delta);
+    const std::optional<float> convexity =
+        CalcOptionAdjConvexity(bond, modified, AsShown(b.convexity, kDurationDecimals), callable,
+                               delta, AsShown(b.gamma, kGammaDecimals));
+    if (!duration || !convexity) {
+        return false;
+    }
+    b.optionAdjDuration = *duration;
+    b.optionAdjConvexity = *convexity;
+    return true;
+}
+
+} // namespace
+
+double AsShown(float value, std::int16_t decimals) {
+    return Val(FormatDecimals(value, decimals));
+}
+
+std::int16_t DrawTreeYears() {
+    return static_cast<std::int16_t>(4.0f + Draw(2.0f));
+}
+
+std::int16_t DrawMaturityYears() {
+    return static_cast<std::int16_t>(10.0f + Draw(3.0f));
+}
+
+float DrawCouponRate() {
+    return PercentLattice(401.0f, 200.0f, 10.0);
+}
+
+float DrawYield() {
+    return PercentLattice(401.0f, 200.0f, 10.0);
+}
+
+float DrawCallPrice(float par) {
+    return Draw(21.0f) + 5.0f + par;
+}
+
+float DrawYearsToCall(std::int16_t years) {
+    return Draw(years / 2.0f) + 2.0f;
+}
+
+std::int16_t DrawRateShift() {
+    return static_cast<std::int16_t>(Draw(9.0f) - 4.0f + 6.0f);
+}
+
+float DrawGrowthRate() {
+    return RoundTo(PercentLattice(101.0f, 50.0f, 5.0), 4);
+}
+
+float DrawVolatility() {
+    return RoundTo(PercentLattice(201.0f, 100.0f, 50.0), 4);
+}
+
+float DrawYieldDropPoints(float yield) {
+    const double lowered = yield - Draw(401.0f) * 0.01;
+    return static_cast<float>((yield - lowered) * 100.0);
+}
+
+std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* names) {
+    RateTrees trees;
+    for (int pass = 0; pass < kMaxDrawPasses; ++pass) {
+        CallableBondProblem b;
+        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && DrawMaturityTrees(b, trees)) {
+            b.nameIdx = names ? names->NewNameIdx() : std::int16_t{0};
+            b.corpIdx = names ? names->NewCorpIdx() : std::int16_t{0};
+            b.femaleIdx = names ? names->NewFemaleIdx() : std::int16_t{0};
+            b.maleIdx = names ? names->NewMaleIdx() : std::int16_t{0};
+            return b;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace marovin::callable

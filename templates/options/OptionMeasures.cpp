@@ -1,0 +1,48 @@
+#include "OptionMeasures.h"
+
+#include "templates/options/Finite.h"
+
+#include <cmath>
+
+namespace marovin::callable {
+
+std::optional<double> CalcDelta(double bondBefore, double bondAfter, double callBefore,
+                                double callAfter) {
+    const double bondMove = bondAfter - bondBefore;
+    if (!(std::abs(bondMove) >= kMinBondMove)) {
+        return std::nullopt;
+    }
+    const double delta = (callAfter - callBefore) / bondMove;
+    if (!std::isfinite(delta)) {
+        return std::nullopt;
+    }
+    return delta;
+}
+
+std::optional<float> CalcGamma(double bondUp, double bondDown, double deltaUp, double deltaDown) {
+    const double between = (bondDown - bondUp) / 2.0;
+    if (!(std::abs(between) >= kMinBondMove)) {
+        return std::nullopt;
+    }
+    return FiniteSingle((deltaDown - deltaUp) / between);
+}
+
+std::optional<float> CalcOptionAdjDuration(double bond, double modifiedDuration, double callable,
+                                           double delta) {
+    if (callable == 0.0) {
+        return std::nullopt;
+    }
+    return FiniteSingle(bond / callable * modifiedDuration * (1.0 - delta));
+}
+
+std::optional<float> CalcOptionAdjConvexity(double bond, double modifiedDuration, double convexity,
+                                            double callable, double delta, double gamma) {
+    if (callable == 0.0) {
+        return std::nullopt;
+    }
+    return FiniteSingle(
+        ((1.0 - delta) * convexity - modifiedDuration * modifiedDuration * (bond * gamma)) *
+        (bond / callable));
+}
+
+} // namespace marovin::callable

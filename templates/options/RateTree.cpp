@@ -1,0 +1,160 @@
+#include "RateTree.h"
+
+#include "core/NumberText.h"
+#include "platform/MarovinError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace marovin::callable {
+namespace {
+
+// The length of one step in years, whose square root scales the volatility.
+constexpr double kStepYears = 1.0 / kStepsPerYear;
+
+// Nodes of a triangle of `steps` steps after the root.
+constexpr std::size_t TriangleSize(int steps) {
+    const auto n = static_cast<std::size_t>(steps) + 1;
+    return n * (n + 1) / 2;
+}
+
+float FourDecimals(double value) {
+    return RoundTo(static_cast<float>(value), 4);
+}
+
+bool Finite(const NodeValues& node) {
+    return std::isfinite(node.bond) && std::isfinite(node.call);
+}
+
+} // namespace
+
+bool FitsTree(std::int16_t years) {
+    return years >= 1 && years <= kMaxTreeYears;
+}
+
+float CalcUpFactor(float volatility) {
+    return FourDecimals(std::exp(volatility / 100.0 * std::sqrt(kStepYears)));
+}
+
+float CalcDownFactor(float volatility) {
+    return FourDecimals(std::exp(-volatility / 100.0 * std::sqrt(kStepYears)));
+}
+
+float CalcGrowthFactor(float growthRate) {
+    return FourDecimals(std::exp(growthRate / 100.0 * kStepYears));
+}
+
+std::optional<float> CalcUpProbability(float up, float down, float growth) {
+    if (up == down) {
+        // The rate stays where it is whatever the move, so the probability weighs nothing.
+        if (growth == up) {
+            return 0.5f;
+        }
+        return std::nullopt;
+    }
+    const double p = (static_cast<double>(growth) - down) / (static_cast<double>(up) - down);
+    if (!(p >= 0.0 && p <= 1.0)) {
+        return std::nullopt;
+    }
+    return FourDecimals(p);
+}
+
+RateTrees::RateTrees()
+    : m_rate(TriangleSize(kMaxTreeSteps)), m_bond(TriangleSize(kMaxTreeSteps)),
+      m_call(TriangleSize(kMaxTreeSteps)) {}
+
+bool RateTrees::SetSteps(int steps) {
+    if (steps < 0 || steps > kMaxTreeSteps) {
+        return false;
+    }
+    m_steps = steps;
+    return true;
+}
+
+std::size_t RateTrees::Index(int step, int state) const {
+    if (step < 0 || step > m_steps || state < 0 || state > step) {
+        throw MarovinError("RateTrees: no node (step " + std::to_string(step) + ", state " +
+                           std::to_string(state) + ") in a tree of " + std::to_string(m_steps) +
+                           " steps");
+    }
+    const auto i = static_cast<std::size_t>(step);
+    return i * (i + 1) / 2 + static_cast<std::size_t>(state);
+}
+
+bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, RateTrees& trees) {
+    if (!FitsTree(years) || !trees.SetSteps(kStepsPerYear * years)) {
+        return false;
+    }
+    const double rootRate = initialRate / 200.0;
+    for (int i = 0; i <= trees.Steps(); ++i) {
+        for (int j = 0; j <= i; ++j) {
+            trees.Rate(i, j) = rootRate * std::pow(static_cast<double>(up), i - j) *
+                               std::pow(static_cast<double>(down), j);
+        }
+    }
+    return true;
+}
+
+void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face) {
+    const int n = trees.Steps();
+    const double p = upProbability;
+    for (int j = 0; j <= n; ++j) {
+        trees.Bond(n, j) = face;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        for (int j = 0; j <= i; ++j) {
+            const double expected = p * trees.Bond(i + 1, j) + (1.0 - p) * trees.Bond(i + 1, j + 1);
+            trees.Bond(i, j) = std::exp(-trees.Rate(i, j)) * (coupon + expected);
+        }
+    }
+}
+
+void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
+    const int n = trees.Steps();
+    const double p = upProbability;
+    if (n == 0) {
+        // A bond at maturity has no coupon date left to be called on.
+        trees.Call(0, 0) = 0.0;
+        return;
+    }
+    // At maturity the face is paid whatever happens, so the last chance to call is one step
+    // before it, where holding on is worth nothing.
+    const int last = n - 1;
+    for (int i = last; i >= 0; --i) {
+        for (int j = 0; j <= i; ++j) {
+            const double holding =
+                i == last ? 0.0
+                          : std::exp(-trees.Rate(i, j)) *
+                                (p * trees.Call(i + 1, j) + (1.0 - p) * trees.Call(i + 1, j + 1));
+            const double exercise = trees.Bond(i, j) - strike;
+            trees.Call(i, j) = i >= firstExerciseStep ? std::max(exercise, holding) : holding;
+        }
+    }
+}
+
+std::optional<CallableBondValues> ValueCallableBond(float up, float down, float upProbability,
+                                                    float initialRate, std::int16_t years,
+                                                    float coupon, float callPrice,
+                                                    RateTrees& trees) {
+    const bool usable = std::isfinite(up) && std::isfinite(down) && up > 0.0f && down > 0.0f &&
+                        upProbability >= 0.0f && upProbability <= 1.0f &&
+                        std::isfinite(initialRate) && std::isfinite(coupon) &&
+                        std::isfinite(callPrice);
+    if (!usable || !BuildRateTree(up, down, initialRate, years, trees)) {
+        return std::nullopt;
+    }
+    ValueBondOnTree(coupon, upProbability, trees);
+    ValueCallOnTree(callPrice, upProbability, trees);
+
+    const auto node = [&trees](int step, int state) {
+        return NodeValues{trees.Bond(step, state), trees.Call(step, state)};
+    };
+    const CallableBondValues values{node(0, 0), node(1, 0), node(1, 1)};
+    if (!Finite(values.root) || !Finite(values.up) || !Finite(values.down)) {
+        return std::nullopt;
+    }
+    return values;
+}
+
+} // namespace marovin::callable

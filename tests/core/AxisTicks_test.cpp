@@ -1,0 +1,75 @@
+#include "core/AxisTicks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace marovin {
+namespace {
+
+TEST(AxisTicks, RoundStepsThatCoverTheRange) {
+    struct Case {
+        const char* name;
+        double low;
+        double high;
+        std::int32_t maxIntervals;
+        std::int16_t decimals;
+        AxisTicks expected;
+    };
+    const Case cases[] = {
+        {"99 over 5 is 19.8: steps of 20 from 0 to 100", 1, 100, 5, 2, {0, 20, 6}},
+        {"299,999 over 6 is 49,999.8: steps of 50,000", 1, 300000, 6, 2, {0, 50000, 7}},
+        {"21 over 5 is 4.2: steps of 5 up to 25", 0, 21, 5, 2, {0, 5, 6}},
+        {"2 over 4 is exactly 0.5", -1, 1, 4, 2, {-1, 0.5, 5}},
+        {"15 over 6 is 2.5: steps of 5 from 0 to 20", 2.5, 17.5, 6, 2, {0, 5, 5}},
+        {"whole numbers step by 1 at least", 1, 3, 8, 0, {1, 1, 3}},
+        {"no width: one step of the last decimal", 7, 7, 5, 2, {7, 0.01, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisTicks t = NiceTicks(c.low, c.high, c.maxIntervals, c.decimals);
+        EXPECT_NEAR(t.first, c.expected.first, 1e-9);
+        EXPECT_NEAR(t.step, c.expected.step, 1e-12);
+        EXPECT_EQ(t.count, c.expected.count);
+    }
+}
+
+TEST(AxisTicks, ATickAtZeroIsExactlyZero) {
+    // -0.3 + 3 x 0.1 is not zero in binary.
+    const AxisTicks t = NiceTicks(-0.3, 0.3, 6, 2);
+    ASSERT_EQ(t.count, 7);
+    EXPECT_EQ(t.At(3), 0.0);
+    EXPECT_EQ(TickLabel(t.At(3), 2, "", ""), "0.00");
+    EXPECT_EQ(TickLabel(t.At(0), 2, "", ""), "-0.30");
+    EXPECT_EQ(TickLabel(t.At(6), 2, "", ""), "0.30");
+}
+
+TEST(AxisTicks, LabelsCarryTheDecimalsAndTheUnit) {
+    struct Case {
+        double value;
+        std::int16_t decimals;
+        const char* prefix;
+        const char* suffix;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {20000, 2, "$", "", "$20,000.00"},
+        {1234567.891, 2, "", "", "1,234,567.89"},
+        {12.5, 2, "", "%", "12.50%"},
+        {5, 0, "", " years", "5 years"},
+        {1, 0, "", " years", "1 year"},
+        {1, 0, "", " half-yrs", "1 half-yr"},
+        {1, 2, "", " years", "1.00 years"},
+        {-1.5, 2, "$", "", "-$1.50"},
+        {-0.004, 2, "", "", "0.00"},
+        {-1e-17, 2, "", "", "0.00"},
+        {0, 0, "", "", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(TickLabel(c.value, c.decimals, c.prefix, c.suffix), c.expected);
+    }
+}
+
+} // namespace
+} // namespace marovin

@@ -2,8 +2,7 @@
 // template id the factory serves.
 
 #include "core/CNameList.h"
-#include "platform/Dialogs.h"
-#include "platform/Numbers.h"
+#include "core/ProblemRunner.h"
 #include "platform/Random.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -15,43 +14,17 @@ namespace {
 
 using namespace marovin;
 
-std::vector<std::int16_t> ServedIds() {
-    RecordingDialogs quiet;
-    ScopedDialogs guard(quiet);
-    std::vector<std::int16_t> ids;
-    for (int id = 1000; id <= 2600; ++id) {
-        if (GetClassFromTemplate(static_cast<std::int16_t>(id))) {
-            ids.push_back(static_cast<std::int16_t>(id));
-        }
-    }
-    if (GetClassFromTemplate(17202)) {
-        ids.push_back(17202);
-    }
-    return ids;
-}
-
 void BM_GenerateEveryServedId(benchmark::State& state) {
-    const std::vector<std::int16_t> ids = ServedIds();
+    const std::vector<std::int16_t> ids = ServedTemplateIds();
     CNameList names;
     SeedRandom(1);
-    std::int16_t lastChoice = 0;
-    std::int16_t lastId = 0;
+    LastWording last;
     for (auto _ : state) {
         for (const std::int16_t id : ids) {
             auto t = GetClassFromTemplate(id);
             t->SetListObject(&names);
             t->setTemplateId(id);
-            t->InitForm();
-            t->InitForVars();
-            const auto first = static_cast<std::int16_t>(
-                Int(Rnd() * static_cast<float>(t->NumProbs())) + 1.0f);
-            t->setProblemChoice(RandomChoiceNoRepeat(t->NumProbs(), first, lastChoice, id, lastId));
-            t->FormatForVars();
-            benchmark::DoNotOptimize(t->GenerateQuestion());
-            t->BuildAnswers();
-            for (std::int16_t a = 0; a < t->numAns(); ++a) {
-                benchmark::DoNotOptimize(t->FormatAnswer(a));
-            }
+            benchmark::DoNotOptimize(RunNewProblem(*t, last));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ids.size()));

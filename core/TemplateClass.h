@@ -11,7 +11,8 @@
 //                  FormatAnswer for each option.
 // A generated test sets the wording before InitForm. So InitForVars never depends on the
 // wording, and FormatForVars rebuilds every display text from the numeric fields that
-// InitForVars draws and the record restores.
+// InitForVars draws and the record restores. These orders are written once, in
+// core/ProblemRunner, which every caller runs a problem through.
 
 #include "core/CForVar.h"
 

@@ -4,10 +4,10 @@
 #include "core/CFileText.h"
 #include "core/CTemplate.h"
 #include "core/Globals.h"
+#include "core/ProblemRunner.h"
 #include "core/TempFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
-#include "platform/Random.h"
 
 #include <algorithm>
 #include <fstream>
@@ -20,20 +20,12 @@ namespace {
 
 constexpr std::size_t kMaxOptions = 4;
 
-struct TextProblem {
-    std::string question;
-    std::vector<std::string> options;
-    std::int16_t correctIdx = 0;
-};
-
-TextProblem FromTemplate(TemplateClass& problem, std::string question) {
-    TextProblem text{std::move(question), {}, problem.CorrectIdx()};
-    const auto count = static_cast<std::size_t>(
-        std::clamp<std::int16_t>(problem.numAns(), 0, static_cast<std::int16_t>(kMaxOptions)));
-    for (std::size_t k = 0; k < count; ++k) {
-        text.options.push_back(problem.FormatAnswer(static_cast<std::int16_t>(k)));
+// At most four options fit the layout of an exported problem.
+ProblemText Clipped(ProblemText problem) {
+    if (problem.options.size() > kMaxOptions) {
+        problem.options.resize(kMaxOptions);
     }
-    return text;
+    return problem;
 }
 
 std::string ReadAll(const std::string& path) {
@@ -74,7 +66,7 @@ public:
     CFileText& answers() { return m_answers; }
 
     // Problem number n: its block, and its correct option inline or as an answer line.
-    void Write(std::int16_t n, const TextProblem& problem) {
+    void Write(std::int16_t n, const ProblemText& problem) {
         const auto count = static_cast<std::int16_t>(problem.options.size());
         const std::string correct = std::to_string(problem.correctIdx + 1);
         if (m_withAnswers) {
@@ -143,22 +135,12 @@ public:
 
     // A new problem of the id, its wording drawn so that it differs from the previous
     // problem's when both share the id.
-    std::optional<TextProblem> New(std::int16_t id, std::int16_t& lastChoice,
-                                   std::int16_t& lastId) {
+    std::optional<ProblemText> New(std::int16_t id, LastWording& last) {
         std::unique_ptr<TemplateClass> problem = Make(id);
         if (!problem) {
             return std::nullopt;
         }
-        const std::int16_t numProbs = problem->NumProbs();
-        const auto first = static_cast<std::int16_t>(
-            static_cast<std::int16_t>(static_cast<float>(numProbs) * Rnd()) + 1);
-        problem->setProblemChoice(RandomChoiceNoRepeat(numProbs, first, lastChoice, id, lastId));
-        problem->InitForm();
-        problem->InitForVars();
-        problem->FormatForVars();
-        std::string question = problem->GenerateQuestion();
-        problem->BuildAnswers();
-        return FromTemplate(*problem, std::move(question));
+        return Clipped(RunNewProblem(*problem, last, NewProblemOrder::GeneratedTest));
     }
 
 private:
@@ -202,7 +184,7 @@ public:
     // id no class serves ends the reading: where the next record begins is the template's to
     // know.
     void ForEach(Templates& templates,
-                 const std::function<void(std::int16_t, const TextProblem&)>& write) {
+                 const std::function<void(std::int16_t, const ProblemText&)>& write) {
         for (std::int16_t i = 1; i <= count(); ++i) {
             std::string code;
             if (!m_reader.ReadProblemFileFormName(code)) {
@@ -213,13 +195,16 @@ public:
             if (!problem) {
                 return;
             }
-            std::int16_t number = 0;
-            if (!m_reader.FileInProblemBinary(nullptr, *problem, false, number)) {
-                continue; // damaged: the reader has moved on to the next record
+            const std::optional<ProblemText> shown = RunStoredProblem(
+                *problem,
+                [this, &problem] {
+                    std::int16_t number = 0;
+                    return m_reader.FileInProblemBinary(nullptr, *problem, false, number);
+                },
+                StoredProblemOrder::Printed);
+            if (shown) { // a damaged record is passed over: the reader has moved on
+                write(i, Clipped(*shown));
             }
-            problem->FormatForVars();
-            std::string question = problem->GenerateQuestion();
-            write(i, FromTemplate(*problem, std::move(question)));
         }
     }
 
@@ -229,11 +214,11 @@ private:
     CTemplate m_ids;
 };
 
-std::optional<TextProblem> ShownText(const ProblemExport& job, std::int16_t storedCount) {
+std::optional<ProblemText> ShownText(const ProblemExport& job, std::int16_t storedCount) {
     if (!job.shown || job.shown->number <= storedCount) {
         return std::nullopt;
     }
-    return TextProblem{job.shown->question, job.shown->options, job.shown->correctIdx};
+    return ProblemText{job.shown->question, job.shown->options, job.shown->correctIdx};
 }
 
 } // namespace
@@ -248,14 +233,14 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
     Templates templates(job.factory);
     StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
-    stored.ForEach(templates, [&](std::int16_t i, const TextProblem& problem) {
+    stored.ForEach(templates, [&](std::int16_t i, const ProblemText& problem) {
         if (inRange(i)) {
             files.Write(i, problem);
         }
     });
 
     std::int32_t next = count + 1;
-    if (const std::optional<TextProblem> shown = ShownText(job, count)) {
+    if (const std::optional<ProblemText> shown = ShownText(job, count)) {
         if (inRange(next)) {
             files.Write(static_cast<std::int16_t>(next), *shown);
         }
@@ -265,8 +250,7 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
     if (next <= endNum && job.problemSet && job.problemSet->count() > 0) {
         CTemplate set;
         job.problemSet->Copy(set);
-        std::int16_t lastChoice = 0;
-        std::int16_t lastId = 0;
+        LastWording last;
         // The set's cursor stands at the problem on display, which need not be the last one
         // exported (the student may have gone back); a run's own records follow the set from its
         // first entry, so there problem n is the set's entry for n.
@@ -279,7 +263,7 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
                 set.NextTemplate();
                 id = set.ID();
             }
-            const std::optional<TextProblem> problem = templates.New(id, lastChoice, lastId);
+            const std::optional<ProblemText> problem = templates.New(id, last);
             if (problem && n >= startNum) {
                 files.Write(static_cast<std::int16_t>(n), *problem);
             }
@@ -310,12 +294,12 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
     const std::int16_t setSize = job.problemSet ? job.problemSet->count() : 0;
-    stored.ForEach(templates, [&](std::int16_t i, const TextProblem& problem) {
+    stored.ForEach(templates, [&](std::int16_t i, const ProblemText& problem) {
         if (i <= setSize) {
             files.Write(i, problem);
         }
     });
-    if (const std::optional<TextProblem> shown = ShownText(job, count)) {
+    if (const std::optional<ProblemText> shown = ShownText(job, count)) {
         files.Write(static_cast<std::int16_t>(count + 1), *shown);
     }
 
@@ -336,12 +320,11 @@ std::optional<ExportedText> GenerateTestText(const CTemplate& problemSet,
         return std::nullopt;
     }
     Templates templates(factory);
-    std::int16_t lastChoice = -1;
-    std::int16_t lastId = -1;
+    LastWording last{-1, -1};
     const std::int16_t total = problemSet.count();
     for (std::int16_t n = 0; n < total; ++n) {
         const std::int16_t id = problemSet.GetTemplateID(n);
-        if (const std::optional<TextProblem> problem = templates.New(id, lastChoice, lastId)) {
+        if (const std::optional<ProblemText> problem = templates.New(id, last)) {
             // Numbered as the blocks are, so a skipped id leaves no gap between the two lists.
             files.Write(static_cast<std::int16_t>(files.problems().count() + 1), *problem);
         }

@@ -7,7 +7,6 @@
 #include "core/FormServices.h"
 #include "core/Globals.h"
 #include "platform/MarovinError.h"
-#include "platform/Random.h"
 #include "shell/frmMain.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
@@ -523,23 +522,19 @@ void frmProb::ShowProblem() {
         }
     }
 
-    m_Template->InitForm();
     ResetAnswerControls();
     ShowSaveCount();
-    const std::optional<QString> text = PrepareQuestion(isNew);
-    if (!text) {
+    const std::optional<ProblemText> shown = RunProblem(isNew);
+    if (!shown) {
         ShowEmptyProblem();
         return;
     }
-    m_questionText = text->toLatin1().toStdString();
-    ShowQuestionText(*text);
+    m_questionText = shown->question;
+    ShowQuestionText(QString::fromLatin1(shown->question));
     UpdateSkipButton();
-    if (isNew) {
-        m_Template->BuildAnswers();
-    }
     for (std::int16_t i = 0; i < AnswerCount(); ++i) {
         QLabel* label = m_lblAnswer[static_cast<std::size_t>(i)];
-        label->setText(QString::fromLatin1(m_Template->FormatAnswer(i)));
+        label->setText(QString::fromLatin1(shown->options[static_cast<std::size_t>(i)]));
         label->adjustSize();
     }
     LayOut();
@@ -552,21 +547,16 @@ void frmProb::ShowProblem() {
     }
 }
 
-std::optional<QString> frmProb::PrepareQuestion(bool isNew) {
+std::optional<ProblemText> frmProb::RunProblem(bool isNew) {
     if (isNew) {
-        // The inputs are drawn before the wording, so they never depend on it.
-        m_Template->InitForVars();
-        const std::int16_t numProbs = m_Template->NumProbs();
-        const auto first = static_cast<std::int16_t>(
-            static_cast<std::int16_t>(static_cast<float>(numProbs) * Rnd()) + 1);
-        const std::int16_t choice = RandomChoiceNoRepeat(numProbs, first, m_LastChoice,
-                                                         G().ProblemList.ID(), m_LastTemplateId);
-        m_Template->setProblemChoice(choice);
-    } else if (LoadProblemFromFile() == StoredRead::Damaged) {
-        return std::nullopt;
+        LastWording last{m_LastChoice, m_LastTemplateId};
+        ProblemText shown = RunNewProblem(*m_Template, last);
+        m_LastChoice = last.choice;
+        m_LastTemplateId = last.templateId;
+        return shown;
     }
-    m_Template->FormatForVars();
-    return QString::fromLatin1(m_Template->GenerateQuestion());
+    return RunStoredProblem(*m_Template,
+                            [this] { return LoadProblemFromFile() != StoredRead::Damaged; });
 }
 
 void frmProb::ShowQuestionText(const QString& text) {

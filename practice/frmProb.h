@@ -11,6 +11,7 @@
 // without them those commands do nothing.
 
 #include "core/AnswerMarkers.h"
+#include "core/ProblemRunner.h"
 #include "core/TemplateClass.h"
 #include "shell/ChildForm.h"
 #include "practice/TestDetails.h"
@@ -213,8 +214,9 @@ private:
     // Drops the id at the cursor from the problem set; false when no id is left.
     bool DropCurrentId();
     void ResetAnswerControls();
-    // The question text; nothing when the stored record is damaged.
-    std::optional<QString> PrepareQuestion(bool isNew);
+    // The template's members in the order of a new or a stored problem (core/ProblemRunner);
+    // nothing when the stored record is damaged.
+    std::optional<ProblemText> RunProblem(bool isNew);
     void ShowQuestionText(const QString& text);
     void ShowEmptyProblem();
     std::int16_t AnswerCount() const;

@@ -7,67 +7,54 @@
 #include "templates/equity/CSV.h"
 #include "templates/tvm/CDCF.h"
 
+#include <algorithm>
 #include <array>
 
 namespace marovin {
 namespace {
 
-using Maker = std::unique_ptr<TemplateClass> (*)();
+// A family of the program: which ids its sub-topic table holds, and how to make its object.
+struct Family {
+    bool (*serves)(std::int16_t);
+    std::vector<std::int16_t> (*ids)();
+    std::unique_ptr<TemplateClass> (*make)();
+};
 
-template <typename T> std::unique_ptr<TemplateClass> Make() {
-    return std::make_unique<T>();
+template <typename T> constexpr Family FamilyOf() {
+    return {&T::Serves, &T::ServedIds,
+            []() -> std::unique_ptr<TemplateClass> { return std::make_unique<T>(); }};
 }
 
-struct IdRange {
-    std::int16_t first;
-    std::int16_t last;
-    Maker make; // nullptr while the family that serves the range is not part of the program
-};
-
-// Every range a template class serves. A family joins by naming its class's maker here.
-constexpr std::array kRanges{
-    IdRange{1000, 1007, Make<CBV>},    // CBV
-    IdRange{1100, 1107, Make<CBV>},    // CBV
-    IdRange{1200, 1213, Make<CBV>},    // CBV
-    IdRange{1300, 1315, Make<CIR>},    // CIR
-    IdRange{1400, 1406, nullptr},      // CAlg3
-    IdRange{1410, 1414, nullptr},      // CAlg3
-    IdRange{1420, 1424, nullptr},      // CAlg3
-    IdRange{1430, 1436, nullptr},      // CAlg3
-    IdRange{1500, 1506, Make<CDCF>},   // CDCF
-    IdRange{1600, 1613, Make<CDCF>},   // CDCF
-    IdRange{1700, 1701, Make<CDCF>},   // CDCF
-    IdRange{1703, 1704, Make<CDCF>},   // CDCF
-    IdRange{17202, 17202, Make<CDCF>}, // CDCF
-    IdRange{1705, 1706, Make<CSV>},    // CSV
-    IdRange{2100, 2113, Make<CSV>},    // CSV
-    IdRange{1800, 1813, nullptr},      // CAlg4
-    IdRange{2000, 2008, Make<CCAPM>},  // CCAPM
-    IdRange{2200, 2212, nullptr},      // CPD
-    IdRange{2300, 2313, nullptr},      // CCC
-    IdRange{2400, 2414, nullptr},      // CPV
-    IdRange{2500, 2511, nullptr},      // CFSA
-};
+// Every family of the program. A family joins by naming its class here; its ids come from its
+// table.
+constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(), FamilyOf<CSV>(),
+                               FamilyOf<CCAPM>()};
 
 } // namespace
 
 bool IsTemplateServed(std::int16_t templateId) {
-    for (const IdRange& range : kRanges) {
-        if (templateId >= range.first && templateId <= range.last && range.make != nullptr) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(
+        kFamilies, [templateId](const Family& family) { return family.serves(templateId); });
 }
 
 std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId) {
-    for (const IdRange& range : kRanges) {
-        if (templateId >= range.first && templateId <= range.last && range.make != nullptr) {
-            return range.make();
+    for (const Family& family : kFamilies) {
+        if (family.serves(templateId)) {
+            return family.make();
         }
     }
     MsgBox("GetClassFromTemplate:  No class exists for this template");
     return nullptr;
+}
+
+std::vector<std::int16_t> ServedTemplateIds() {
+    std::vector<std::int16_t> ids;
+    for (const Family& family : kFamilies) {
+        const std::vector<std::int16_t> own = family.ids();
+        ids.insert(ids.end(), own.begin(), own.end());
+    }
+    std::ranges::sort(ids);
+    return ids;
 }
 
 } // namespace marovin

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace marovin {
 
@@ -14,5 +15,9 @@ std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId);
 
 // Whether a class serves `templateId`, without a word to the student.
 bool IsTemplateServed(std::int16_t templateId);
+
+// Every id a class of the program serves, in ascending order: the ids of the families' sub-topic
+// tables.
+std::vector<std::int16_t> ServedTemplateIds();
 
 } // namespace marovin

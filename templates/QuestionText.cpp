@@ -1,6 +1,7 @@
 #include "QuestionText.h"
 
 #include "core/NumberText.h"
+#include "platform/Numbers.h"
 
 #include <cctype>
 #include <string>
@@ -160,6 +161,10 @@ std::string JoinText(std::span<const std::string_view> fragments) {
         text += fragment;
     }
     return text;
+}
+
+std::string WholeText(std::int32_t value) {
+    return GeneralText(value);
 }
 
 std::string FixedText(float value, std::int16_t decimals) {

@@ -31,6 +31,9 @@ std::string_view ArticleFor(std::string_view following);
 std::string JoinText(std::initializer_list<std::string_view> fragments);
 std::string JoinText(std::span<const std::string_view> fragments);
 
+// A whole number as the student reads it: "5", "-120", no separators.
+std::string WholeText(std::int32_t value);
+
 // A figure with `decimals` decimals (0 to 9), halves rounded up, as FormatDecimals writes it;
 // a figure that reads as zero carries no minus sign ("0.000", never "-0.000").
 std::string FixedText(float value, std::int16_t decimals);

@@ -2,9 +2,12 @@
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
+#include "core/ProgramFolders.h"
+#include "core/ReferencePage.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/RecordFields.h"
 
 #include <cstdlib>
 #include <set>
@@ -73,20 +76,62 @@ void TemplateBase::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t co
     m_ProblemTemplate.AssignIncorrectSolutions(values, m_NumAns, correctAns);
 }
 
-void TemplateBase::FileOutChoiceAndAnswers(CFile& file) const {
-    file.PutInteger(m_ProbChoice);
-    file.PutInteger(m_CorrectIdx);
+void TemplateBase::FileOutProblemBinary(CFile& file) {
+    RecordFields r(file, RecordFields::Direction::Write);
+    RecordBlock(r);
+    ChoiceAndAnswers(r);
+}
+
+void TemplateBase::FileInProblemBinary(CFile& file) {
+    RecordFields r(file, RecordFields::Direction::Read);
+    RecordBlock(r);
+    ChoiceAndAnswers(r);
+}
+
+void TemplateBase::ChoiceAndAnswers(RecordFields& r) {
+    r.Integer(m_ProbChoice).Integer(m_CorrectIdx);
     for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        file.FileOutStringBinary(m_Answers[static_cast<std::size_t>(a)]);
+        r.Text(m_Answers[static_cast<std::size_t>(a)]);
     }
 }
 
-void TemplateBase::FileInChoiceAndAnswers(CFile& file) {
-    m_ProbChoice = file.GetInteger();
-    m_CorrectIdx = file.GetInteger();
-    for (std::int16_t a = 0; a < m_NumAns; ++a) {
-        m_Answers[static_cast<std::size_t>(a)] = file.FileInStringBinary();
+void TemplateBase::Say(const Complaint& complaint, const char* member) const {
+    switch (complaint.kind) {
+    case Complaint::Kind::Nothing:
+        break;
+    case Complaint::Kind::UnknownId:
+        UnknownTemplateId(member);
+        break;
+    case Complaint::Kind::Plain:
+        MsgBox(complaint.text);
+        break;
+    case Complaint::Kind::InternalError:
+        MsgBox(complaint.text, MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
+        break;
     }
+}
+
+std::string TemplateBase::SlotOptionText(AnswerForm form, std::int16_t objIndex) const {
+    static const std::string kEmptySlot;
+    const bool inSlots = objIndex >= 0 && objIndex < static_cast<std::int16_t>(m_Answers.size());
+    return OptionText(form, inSlots ? m_Answers[static_cast<std::size_t>(objIndex)] : kEmptySlot);
+}
+
+bool TemplateBase::ShowPage(ReferencePage& frm, PageKind kind, const std::string& page) {
+    if (kind == PageKind::Help) {
+        frm.setZavHelp(true);
+    } else {
+        frm.setZavText(true);
+    }
+    const ProgramFolders& folders = Folders();
+    frm.setPage(
+        PageAddress(kind == PageKind::Help ? folders.ZavHelpPath : folders.ZavTextPath, page));
+    frm.Show();
+    return true;
+}
+
+CWorkGrid& TemplateBase::WorkGrid() {
+    return m_Grid.Made();
 }
 
 float TemplateBase::AnswerValue(std::int16_t objIndex) const {
@@ -114,6 +159,14 @@ const std::string& TemplateBase::FemaleName(std::int16_t index) const {
 
 const std::string& TemplateBase::CorpName(std::int16_t index) const {
     return m_NameList ? m_NameList->Corp(index) : kNoName;
+}
+
+const std::string& TemplateBase::BankName(std::int16_t index) const {
+    return m_NameList ? m_NameList->Bank(index) : kNoName;
+}
+
+const std::string& TemplateBase::MuniName(std::int16_t index) const {
+    return m_NameList ? m_NameList->Muni(index) : kNoName;
 }
 
 std::string TemplateBase::IncorrectProblemNumber() {

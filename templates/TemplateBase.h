@@ -1,18 +1,24 @@
 #pragma once
 
 // What every template class shares: the plain properties of the contract, the answer slots, the
-// name tables and the wrong-answer maker, and the answer skeleton (a random correct slot holding
-// the general text of the correct value, wrong values around it). A class supplies its draw, its
-// wordings, its correct value, its option texts, its worksheet and its record block.
+// name tables and the wrong-answer maker, the answer skeleton (a random correct slot holding the
+// general text of the correct value, wrong values around it), the record block's frame, the
+// worksheet grid and the page window. A family is written against FamilyTemplate
+// (FamilyTemplate.h), which adds what its sub-topic table decides.
 
 #include "core/CProblemTemplate.h"
+#include "core/CWorkGrid.h"
 #include "core/TemplateClass.h"
 #include "core/Variant.h"
+#include "templates/SubTopicTable.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace marovin {
+
+class RecordFields;
 
 class TemplateBase : public TemplateClass {
 public:
@@ -27,8 +33,15 @@ public:
     void InitForm() override {}
     void BuildAnswers() override;
 
+    // The template's block of a problem record: the family's fields (RecordBlock), then the
+    // wording, the correct slot and the numAns option texts that end every block.
+    void FileOutProblemBinary(CFile& file) final;
+    void FileInProblemBinary(CFile& file) final;
+
     // The answer slots as numbers written as text; slots at and above numAns are unused.
     const AnswerSlots& Answers() const { return m_Answers; }
+    // The table the worksheet shows beside the variables, once a worksheet has asked for one.
+    const CWorkGrid* WorksheetGrid() const { return m_Grid.get(); }
 
 protected:
     explicit TemplateBase(std::int16_t initialTemplateId) : m_templateId(initialTemplateId) {}
@@ -45,9 +58,23 @@ protected:
     // (three betas of 0.003 shown as 0.003), so the families draw it again.
     bool CorrectValueReadsApart();
 
-    // Every record block ends alike: the wording, the correct slot and the numAns option texts.
-    void FileOutChoiceAndAnswers(CFile& file) const;
-    void FileInChoiceAndAnswers(CFile& file);
+    // The family's fields of the record block, in the order of the file format.
+    virtual void RecordBlock(RecordFields& r) = 0;
+    // What ends every block: the wording, the correct slot and the numAns option texts.
+    void ChoiceAndAnswers(RecordFields& r);
+
+    // What a member says for an id outside the family (`member` names it in the internal error).
+    void Say(const Complaint& complaint, const char* member) const;
+    // The option text of slot objIndex; an index outside the slots reads an empty slot.
+    std::string SlotOptionText(AnswerForm form, std::int16_t objIndex) const;
+    // The help or the text page window on `page` under its folder ("" for the bare folder,
+    // whose index the window then shows).
+    enum class PageKind { Help, Text };
+    static bool ShowPage(ReferencePage& frm, PageKind kind, const std::string& page);
+    // The one grid of the problem, made on first use. The window keeps a reference to it, and
+    // the worksheet, the aide and the document windows of one problem can be open together:
+    // each opening refills this grid rather than replacing it under a window that shows it.
+    CWorkGrid& WorkGrid();
 
     // The number an answer slot holds, as the option texts read it.
     float AnswerValue(std::int16_t objIndex) const;
@@ -56,6 +83,8 @@ protected:
     const std::string& MaleName(std::int16_t index) const;
     const std::string& FemaleName(std::int16_t index) const;
     const std::string& CorpName(std::int16_t index) const;
+    const std::string& BankName(std::int16_t index) const;
+    const std::string& MuniName(std::int16_t index) const;
 
     // A wording builder asked for a wording it does not have: a plain box, and no question.
     static std::string IncorrectProblemNumber();
@@ -77,6 +106,29 @@ protected:
     CNameList* m_NameList = nullptr;
     // The wrong-answer maker; it keeps no state, so a plain member serves.
     CProblemTemplate m_ProblemTemplate;
+
+private:
+    // Made on first use; a copy of a template gets a copy of its grid.
+    class Grid {
+    public:
+        Grid() = default;
+        Grid(const Grid& other) { *this = other; }
+        Grid& operator=(const Grid& other) {
+            m_grid = other.m_grid ? std::make_unique<CWorkGrid>(*other.m_grid) : nullptr;
+            return *this;
+        }
+        CWorkGrid* get() const { return m_grid.get(); }
+        CWorkGrid& Made() {
+            if (!m_grid) {
+                m_grid = std::make_unique<CWorkGrid>();
+            }
+            return *m_grid;
+        }
+
+    private:
+        std::unique_ptr<CWorkGrid> m_grid;
+    };
+    Grid m_Grid;
 };
 
 // The parties the questions name by role: one invented name each, the same in every template.

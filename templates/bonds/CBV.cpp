@@ -80,53 +80,7 @@ double HalfYearYield(double periods, double coupon, double price, double redempt
 
 } // namespace
 
-CBV::CBV() : TemplateBase(-1) {}
-
-bool CBV::Serves(std::int16_t templateId) {
-    return (templateId >= 1000 && templateId <= 1007) ||
-           (templateId >= 1100 && templateId <= 1107) || (templateId >= 1200 && templateId <= 1213);
-}
-
-std::int16_t CBV::NumProbs() const {
-    switch (m_templateId) {
-    case 1000:
-    case 1001:
-    case 1002:
-    case 1003:
-    case 1004:
-    case 1005:
-    case 1006:
-    case 1007:
-    case 1100:
-    case 1101:
-    case 1102:
-    case 1103:
-    case 1105:
-    case 1107:
-    case 1200:
-    case 1201:
-    case 1205:
-    case 1206:
-    case 1209:
-    case 1210:
-    case 1211:
-    case 1212:
-    case 1213:
-        return 5;
-    case 1104:
-    case 1106:
-        return 4;
-    case 1202:
-    case 1203:
-    case 1204:
-    case 1207:
-    case 1208:
-        return 10;
-    default:
-        UnknownTemplateId("NumProbs");
-        return 0;
-    }
-}
+CBV::CBV() : FamilyTemplate(-1) {}
 
 void CBV::InitForVars() {
     // Approximate convexity is asked from the prices one small change either side, in cents. On

@@ -12,34 +12,22 @@
 // up. The calculation procedures read no field, so the worksheet solver computes with the same
 // ones on the student's values.
 
-#include "templates/TemplateBase.h"
+#include "templates/FamilyTemplate.h"
 
 #include <cstdint>
 #include <string>
 
 namespace marovin {
 
-class CBV : public TemplateBase {
+class CBV : public FamilyTemplate<CBV> {
 public:
     CBV();
 
-    std::string Name() const override { return "BV1"; }
-    std::int16_t NumProbs() const override;
+    // The thirty sub-topics: what each asks, its option form, pages and worksheet.
+    static const FamilyTable<CBV>& Table();
+
     void InitForVars() override;
     void FormatForVars() override;
-    std::string GenerateQuestion() override;
-    std::string FormatAnswer(std::int16_t objIndex) override;
-
-    void DisplayEquation(EquationForm& frm) override;
-    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override;
-    bool DisplayZavHelp(ReferencePage& frm) override;
-    bool DisplayZavText(ReferencePage& frm) override;
-
-    void FileOutProblemBinary(CFile& file) override;
-    void FileInProblemBinary(CFile& file) override;
-
-    // Whether the class serves an id: its thirty sub-topics.
-    static bool Serves(std::int16_t templateId);
 
     // --- Calculation procedures (each a function of its arguments alone) ---------------------
     // Draws take one Rnd() each.
@@ -107,7 +95,77 @@ public:
     static float CalcCouponRateFromPrice(float years, float yield, float face, float price);
 
 protected:
-    Variant CorrectSolution() override;
+    friend class FamilyTemplate<CBV>;
+
+    // The table's rows: bond valuation, measuring bond yield, bond price volatility.
+    static std::vector<SubTopic<CBV>> ValuationRows();
+    static std::vector<SubTopic<CBV>> YieldRows();
+    static std::vector<SubTopic<CBV>> VolatilityRows();
+
+    void RecordBlock(RecordFields& r) override;
+
+    // The worksheet variables: the inputs as the student finds them on the sheets (variables
+    // that share a name differ in a bound, a step or the picture of the formula they stand in),
+    // then the results, from 100 on, each solved for.
+    enum SheetKey : int {
+        kCoupon,
+        kCouponHalves, // steps by half a dollar
+        kRate,
+        kCouponRate,
+        kMaturity,
+        kMaturityFrom2,
+        kMaturityFrom2N, // drawn as the n of the total-return formulas
+        kFaceFixed,
+        kFaceFree,
+        kPriceVB, // the bond value V_B of the valuation formula
+        kPrice,   // the market price P
+        kPriceAboveCoupon,
+        kPriceStar, // the P* of the total return to maturity
+        kDaysNext,
+        kCallPrice,
+        kCallYears,
+        kReinvestRate,
+        kHorizon,
+        kYieldAtSale,
+        kSmallChange, // signed: the yield moves the drawn way
+        kLargeChange,
+        kSmallIncrease, // a size: the prices are taken either side of the yield
+        kBondValue = 100,
+        kPercentPriceQuote,
+        kZeroCouponValue,
+        kCleanPrice,
+        kAccruedInterest,
+        kFullPrice,
+        kCouponSolved,
+        kCouponRateSolved,
+        kCurrentYield,
+        kYieldToMaturity,
+        kEquivalentAnnualYield,
+        kYieldToCall,
+        kYieldToWorst,
+        kTotalReturnToMaturity,
+        kSalePrice,
+        kTotalReturnToHorizon,
+        kPriceSolved,
+        kPriceValueBasisPoint,
+        kPercentPriceChange,
+        kMacaulayDuration,
+        kModifiedDuration,
+        kAnnualDuration,
+        kPercentChangeByDuration,
+        kDollarChangeByDuration,
+        kConvexity,
+        kAnnualConvexity,
+        kPercentChangeDurConv,
+        kPriceYieldDown,
+        kPriceYieldUp,
+        kApproxDuration,
+        kApproxConvexity,
+    };
+    WorksheetVar SheetVariable(int key) const;
+    WorksheetVar ResultVariable(int key) const;
+    // The formulas of the sheets, by the sub-topic's group.
+    void Solve(const SheetFigures& w) const;
 
     // Drawn inputs and computed results, in the order of the draw.
     std::int16_t m_YearsToMaturity = 0;

@@ -1,54 +1,26 @@
 // The bond worksheet solved. Every result of the current id is worked from the figures the
 // worksheet holds at the moment of the call, with the very procedures the draw used, so a
 // worksheet left as drawn shows the problem's own results and one the student has changed shows
-// what the change does. Inputs are read by their position in DisplayEquation's declaration order
-// (from 1), results are reported by name, and the result the problem asks for is always reported
-// last: the graphsheet plots the last value a solve reports.
+// what the change does. Inputs are read by their position in the sheet's declaration order (from
+// 1), results are reported by name, and the result the problem asks for is always reported last:
+// the graphsheet plots the last value a solve reports. Some ids read a result back after
+// reporting it, so that a later step works with exactly the figure the window holds; the window
+// stores what it is told into the variable list the figures are read from.
 //
 // Nothing here writes to the template: solving or plotting never alters the problem, its answers
 // or its record.
 
 #include "templates/bonds/CBV.h"
 
-#include "core/CForVar.h"
-#include "core/EquationForm.h"
 #include "platform/Numbers.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace marovin {
 namespace {
 
-// The window being solved: its variables to read and its AssignVal to report through. Some ids
-// read a result back after reporting it, so that a later step works with exactly the figure the
-// window holds; the window stores what it is told into the variable list read here.
-class Worksheet {
-public:
-    Worksheet(EquationForm& frm, const std::vector<CForVar>& vars) : m_frm(frm), m_vars(vars) {}
-
-    // Item `position` as a single, as every bond figure is held. The window has always declared
-    // the item; were it missing, 0 is read rather than reaching past the list.
-    float Single(std::size_t position) const { return static_cast<float>(Value(position)); }
-    // Item `position` as the 16-bit whole number a procedure takes (halves to even).
-    std::int16_t Whole(std::size_t position) const { return CInt(Value(position)); }
-
-    void Report(const char* varName, float value) const { m_frm.AssignVal(varName, value); }
-
-private:
-    double Value(std::size_t position) const {
-        return position >= 1 && position <= m_vars.size()
-                   ? VariantToDouble(m_vars[position - 1].varVal())
-                   : 0.0;
-    }
-
-    EquationForm& m_frm;
-    const std::vector<CForVar>& m_vars;
-};
-
 // 1000-1007. The face value is on every one of these worksheets (fixed at 1000 there).
-void SolveValuation(std::int16_t id, const Worksheet& w) {
+void SolveValuation(std::int16_t id, const SheetFigures& w) {
     switch (id) {
     case 1000: // Coupon, Rate, Maturity, FaceVal
         w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
@@ -95,7 +67,7 @@ void SolveValuation(std::int16_t id, const Worksheet& w) {
 }
 
 // 1100-1107. Ids 1105-1107 show no face value; the bond's own par is redeemed.
-void SolveYield(std::int16_t id, const Worksheet& w, float face) {
+void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     switch (id) {
     case 1100: // MarkVal, CouponRate
         // The coupon from the rate exactly as the draw made it, so an untouched worksheet shows
@@ -147,7 +119,7 @@ void SolveYield(std::int16_t id, const Worksheet& w, float face) {
 
 // 1200-1213. From 1202 on the price is solved first and read back as item 5, so every later
 // step prices from the figure the worksheet shows.
-void SolveVolatility(std::int16_t id, const Worksheet& w, float face, float oneBasisPoint) {
+void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float oneBasisPoint) {
     // The procedures that move the yield take the face as a whole number.
     const std::int16_t wholeFace = CInt(face);
     switch (id) {
@@ -249,17 +221,15 @@ void SolveVolatility(std::int16_t id, const Worksheet& w, float face, float oneB
 
 } // namespace
 
-void CBV::SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) {
-    const Worksheet sheet(frm, vars);
+void CBV::Solve(const SheetFigures& w) const {
     const std::int16_t id = m_templateId;
     if (id >= 1000 && id <= 1007) {
-        SolveValuation(id, sheet);
+        SolveValuation(id, w);
     } else if (id >= 1100 && id <= 1107) {
-        SolveYield(id, sheet, m_FaceValue);
-    } else if (id >= 1200 && id <= 1213) {
-        SolveVolatility(id, sheet, m_FaceValue, m_OneBasisPoint);
+        SolveYield(id, w, m_FaceValue);
+    } else {
+        SolveVolatility(id, w, m_FaceValue, m_OneBasisPoint);
     }
-    // Any other id declared no worksheet: there is nothing to read and nothing to report.
 }
 
 } // namespace marovin

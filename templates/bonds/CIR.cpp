@@ -1,20 +1,20 @@
-// The term-structure draw, the calculations behind every result, the answer options and the
-// class's block of the problem record. One draw serves all sixteen ids: the two yields and the
-// tax rate, then four curves of twenty half-years built one from another (par coupons, the spot
-// rates bootstrapped from them, the forward rates the spot rates imply, the coupons offered for
-// arbitrage). Every id takes the same draws in the same order, so a seed gives the same curves
-// whatever is asked; only the Treasury price and the buy-or-sell decision look at the id. The
-// calculations read no field, so the worksheet solver runs them on the student's own figures.
+// The term-structure draw, the calculations behind every result, the wrong option of the
+// arbitrage decision and the class's fields of the problem record. One draw serves all sixteen
+// ids: the two yields and the tax rate, then four curves of twenty half-years built one from
+// another (par coupons, the spot rates bootstrapped from them, the forward rates the spot rates
+// imply, the coupons offered for arbitrage). Every id takes the same draws in the same order, so
+// a seed gives the same curves whatever is asked; only the Treasury price and the buy-or-sell
+// decision look at the id. The calculations read no field, so the worksheet solver runs them on
+// the student's own figures.
 
 #include "templates/bonds/CIR.h"
 
-#include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/NumberText.h"
-#include "platform/Dialogs.h"
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/RecordFields.h"
 
 #include <cmath>
 #include <string>
@@ -22,7 +22,6 @@
 namespace marovin {
 namespace {
 
-constexpr std::int16_t kYieldSpread = 1300;
 constexpr std::int16_t kFirstArbitrage = 1308;
 constexpr std::int16_t kLastArbitrage = 1310;
 
@@ -129,30 +128,7 @@ void DrawMarketCoupons(CIR::Curve& marketCoupon, const CIR::Curve& parCoupon) {
 
 // A fresh object has id 0 until the problem window sets it, and with it the four options every
 // id but the arbitrage ones shows.
-CIR::CIR() : TemplateBase(0) {
-    m_NumAns = 4;
-}
-
-void CIR::setTemplateId(std::int16_t aTemplateId) {
-    TemplateBase::setTemplateId(aTemplateId);
-    // Buy or sell the Treasury has only the two options; every number asked for has four.
-    m_NumAns = IsArbitrage(aTemplateId) ? 2 : 4;
-}
-
-std::int16_t CIR::NumProbs() const {
-    switch (m_templateId) {
-    case 1311:
-    case 1312:
-    case 1313:
-        return 9;
-    default:
-        if (Serves(m_templateId)) {
-            return 5;
-        }
-        UnknownTemplateId("NumProbs");
-        return 0;
-    }
-}
+CIR::CIR() : FamilyTemplate(0) {}
 
 void CIR::InitForVars() {
     // The corporate (or municipal) bond against a similar Treasury.
@@ -275,45 +251,6 @@ float CIR::CalcEquivTaxableYield(float bondYield, float taxRate) {
 
 // --- Answers ------------------------------------------------------------------------------------
 
-Variant CIR::CorrectSolution() {
-    switch (m_templateId) {
-    case kYieldSpread:
-        return m_YieldSpreadBP;
-    case 1301:
-        return m_RelativeSpread;
-    case 1302:
-        return m_YieldRatio;
-    case 1303:
-        return m_AfterTaxYield;
-    case 1304:
-        return m_EquivTaxableYield;
-    case 1305:
-    case 1314:
-        return m_SpotRate[2];
-    case 1306:
-    case 1315:
-        return m_SpotRate[3];
-    case 1307:
-        return m_SpotRate[4];
-    case 1308:
-    case 1309:
-    case 1310:
-        return m_ArbitrageAnswer;
-    case 1311:
-        return m_ForwardRate[2];
-    case 1312:
-        return m_ForwardRate[3];
-    case 1313:
-        return m_ForwardRate[5];
-    default:
-        // The factory never hands the class an id it does not serve: reaching here is a fault
-        // of the program, never of the student.
-        MsgBox("CIR:CorrectSolution:  Unknown template", MsgButtons::Ok, MsgIcon::Critical,
-               "Marovin internal error");
-        return {};
-    }
-}
-
 void CIR::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
     if (!IsArbitrage(m_templateId)) {
         TemplateBase::AssignIncorrectSolutions(values, correctAns);
@@ -325,84 +262,35 @@ void CIR::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns)
         values[static_cast<std::size_t>(correctAns)] == kBuyTreasury ? kSellTreasury : kBuyTreasury;
 }
 
-std::string CIR::FormatAnswer(std::int16_t objIndex) {
-    if (!Serves(m_templateId)) {
-        MsgBox("Incorrect template");
-        return "";
-    }
-    if (IsArbitrage(m_templateId)) {
-        // The option is the action itself.
-        if (objIndex < 0 || objIndex >= static_cast<std::int16_t>(m_Answers.size())) {
-            return "";
-        }
-        return m_Answers[static_cast<std::size_t>(objIndex)];
-    }
-    // The slot keeps the unrounded value; the option shows it to the unit of its id. A spread
-    // is read in whole basis points, so 55.99999 is offered as 56.
-    const float value = AnswerValue(objIndex);
-    if (m_templateId == kYieldSpread) {
-        return SuffixBasisPoints(FormatDecimals(value, 0));
-    }
-    return SuffixPercent(FormatDecimals(value, 2));
-}
-
 // --- The record ---------------------------------------------------------------------------------
 
-// The block's byte layout is part of the problem-file format: stored problems are read back by
-// position, so the order below never changes. 368 fixed bytes with the arbitrage action (a text)
-// among them, then the option texts. The curves go period by period, the four rates of a
-// half-year together. The Treasury price is left out: no wording shows it, and the worksheet
-// computes it from the stored curves.
-void CIR::FileOutProblemBinary(CFile& file) {
-    file.PutInteger(m_templateId);
-    file.PutSingle(m_BondYield);
-    file.PutSingle(m_TreasuryYield);
-    file.PutSingle(m_YieldSpreadBP);
-    file.PutSingle(m_RelativeSpread);
-    file.PutSingle(m_YieldRatio);
-    file.PutSingle(m_TaxRate);
-    file.PutSingle(m_AfterTaxYield);
-    file.PutSingle(m_EquivTaxableYield);
+// 368 fixed bytes with the arbitrage action (a text) among them, then the option texts. The
+// curves go period by period, the four rates of a half-year together. The Treasury price is left
+// out: no wording shows it, and the worksheet computes it from the stored curves. The stored id
+// goes into the field as it is; the option count stays what the problem window's setting of the
+// same id made it, and decides how many option texts follow.
+void CIR::RecordBlock(RecordFields& r) {
+    r.StoredId(m_templateId)
+        .Single(m_BondYield)
+        .Single(m_TreasuryYield)
+        .Single(m_YieldSpreadBP)
+        .Single(m_RelativeSpread)
+        .Single(m_YieldRatio)
+        .Single(m_TaxRate)
+        .Single(m_AfterTaxYield)
+        .Single(m_EquivTaxableYield);
     for (std::size_t i = 0; i < kPeriods; ++i) {
-        file.PutSingle(m_SpotRate[i]);
-        file.PutSingle(m_ParCoupon[i]);
-        file.PutSingle(m_ForwardRate[i]);
-        file.PutSingle(m_MarketCoupon[i]);
+        r.Single(m_SpotRate[i])
+            .Single(m_ParCoupon[i])
+            .Single(m_ForwardRate[i])
+            .Single(m_MarketCoupon[i]);
     }
-    file.FileOutStringBinary(m_ArbitrageAnswer);
-    file.PutInteger(m_NameIdx);
-    file.PutInteger(m_FemaleIdx);
-    file.PutInteger(m_MaleIdx);
-    file.PutInteger(m_CorpIdx);
-    file.PutInteger(m_MuniIdx);
-    FileOutChoiceAndAnswers(file);
-}
-
-void CIR::FileInProblemBinary(CFile& file) {
-    // The stored id goes into the field as it is; the option count stays what the problem
-    // window's setting of the same id made it, and decides how many option texts follow.
-    m_templateId = file.GetInteger();
-    m_BondYield = file.GetSingle();
-    m_TreasuryYield = file.GetSingle();
-    m_YieldSpreadBP = file.GetSingle();
-    m_RelativeSpread = file.GetSingle();
-    m_YieldRatio = file.GetSingle();
-    m_TaxRate = file.GetSingle();
-    m_AfterTaxYield = file.GetSingle();
-    m_EquivTaxableYield = file.GetSingle();
-    for (std::size_t i = 0; i < kPeriods; ++i) {
-        m_SpotRate[i] = file.GetSingle();
-        m_ParCoupon[i] = file.GetSingle();
-        m_ForwardRate[i] = file.GetSingle();
-        m_MarketCoupon[i] = file.GetSingle();
-    }
-    m_ArbitrageAnswer = file.FileInStringBinary();
-    m_NameIdx = file.GetInteger();
-    m_FemaleIdx = file.GetInteger();
-    m_MaleIdx = file.GetInteger();
-    m_CorpIdx = file.GetInteger();
-    m_MuniIdx = file.GetInteger();
-    FileInChoiceAndAnswers(file);
+    r.Text(m_ArbitrageAnswer)
+        .Integer(m_NameIdx)
+        .Integer(m_FemaleIdx)
+        .Integer(m_MaleIdx)
+        .Integer(m_CorpIdx)
+        .Integer(m_MuniIdx);
 }
 
 } // namespace marovin

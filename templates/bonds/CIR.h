@@ -10,17 +10,15 @@
 // Rates are annual percentages on a semi-annual basis: one half-year is discounted by
 // 1 + rate/200. Curve index i is the half-year period i + 1 (0 six months, 1 one year, ...).
 
-#include "core/CWorkGrid.h"
-#include "templates/TemplateBase.h"
+#include "templates/FamilyTemplate.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace marovin {
 
-class CIR : public TemplateBase {
+class CIR : public FamilyTemplate<CIR> {
 public:
     static constexpr std::size_t kPeriods = 20;
     // Room for one more than the periods used, as the curves always had.
@@ -29,24 +27,11 @@ public:
 
     CIR();
 
-    std::string Name() const override { return "IR1"; }
-    // Also fixes the answer count: two options (Buy or Sell Treasury) for 1308-1310.
-    void setTemplateId(std::int16_t aTemplateId) override;
-    std::int16_t NumProbs() const override;
+    // The sixteen sub-topics: what each asks, its option form, pages and worksheet.
+    static const FamilyTable<CIR>& Table();
+
     void InitForVars() override;
     void FormatForVars() override;
-    std::string GenerateQuestion() override;
-    std::string FormatAnswer(std::int16_t objIndex) override;
-
-    void DisplayEquation(EquationForm& frm) override;
-    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override;
-    bool DisplayZavHelp(ReferencePage& frm) override;
-    bool DisplayZavText(ReferencePage& frm) override;
-
-    void FileOutProblemBinary(CFile& file) override;
-    void FileInProblemBinary(CFile& file) override;
-
-    static bool Serves(std::int16_t templateId) { return templateId >= 1300 && templateId <= 1315; }
 
     // --- Calculations shared with the worksheet (each a function of its arguments alone) ----
     // The spot rate of period element + 1 that prices at 100 a par bond paying coupon(element),
@@ -70,8 +55,19 @@ public:
     static float CalcEquivTaxableYield(float bondYield, float taxRate);
 
 protected:
-    Variant CorrectSolution() override;
+    friend class FamilyTemplate<CIR>;
+
     void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) override;
+    void RecordBlock(RecordFields& r) override;
+
+    // The worksheet variables are named by number, one number per figure of the class: 1 the
+    // bond's yield, 2 the Treasury's, 3 to 5 the spread and ratios, 6 the tax rate, 7 and 8 the
+    // tax-adjusted yields, 9 + i the spot rate of curve index i, 16 + i the par coupon, 23 + i
+    // the forward rate, 30 + i the offered Treasury's coupon, 38 that Treasury's value. The first
+    // bootstrapping sheet (1305) shows the spot and par-coupon curves as a grid beside them.
+    WorksheetVar SheetVariable(int number) const;
+    void FillGrid(CWorkGrid& grid) const;
+    void Solve(const SheetFigures& w) const;
 
     float m_BondYield = 0;
     float m_TreasuryYield = 0;
@@ -92,8 +88,6 @@ protected:
     std::int16_t m_MaleIdx = 0;
     std::int16_t m_CorpIdx = 0;
     std::int16_t m_MuniIdx = 0;
-    // The grid of the spot-rate worksheet (1305), made by DisplayEquation.
-    std::unique_ptr<CWorkGrid> m_WorkGrid;
 
     // Display texts, rebuilt by FormatForVars; never stored.
     std::string m_BondYieldText;
@@ -113,7 +107,7 @@ protected:
 
     const std::string& PersonName() const { return TemplateBase::PersonName(m_NameIdx); }
     const std::string& CorpName() const { return TemplateBase::CorpName(m_CorpIdx); }
-    const std::string& MuniName() const;
+    const std::string& MuniName() const { return TemplateBase::MuniName(m_MuniIdx); }
 
     // Wording builders, one per sub-topic: the question text of wording probChoice. A number the
     // builder does not serve shows its message and gives "".

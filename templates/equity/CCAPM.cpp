@@ -6,12 +6,11 @@
 
 #include "templates/equity/CCAPM.h"
 
-#include "core/CFile.h"
 #include "core/CNameList.h"
-#include "core/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "templates/QuestionText.h"
+#include "templates/RecordFields.h"
 
 #include <cmath>
 #include <string>
@@ -79,15 +78,7 @@ std::int16_t DrawThreeStockWeight() {
 
 } // namespace
 
-CCAPM::CCAPM() : TemplateBase(-1) {
-    m_NumAns = 4;
-}
-
-void CCAPM::setTemplateId(std::int16_t aTemplateId) {
-    TemplateBase::setTemplateId(aTemplateId);
-    // Buy or sell has only the two options; every number asked for has four.
-    m_NumAns = aTemplateId == kBuyOrSell ? 2 : 4;
-}
+CCAPM::CCAPM() : FamilyTemplate(-1) {}
 
 void CCAPM::InitForVars() {
     // A problem whose answer cannot give four options that read apart (a portfolio beta of
@@ -205,33 +196,6 @@ float CCAPM::CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t
 
 // --- Answers ------------------------------------------------------------------------------------
 
-Variant CCAPM::CorrectSolution() {
-    switch (m_templateId) {
-    case 2000:
-        return m_TBill;
-    case 2001:
-        return m_MktRate;
-    case 2002:
-        return m_Prem;
-    case 2003:
-        return m_Ret;
-    case 2004:
-        return m_Beta;
-    case kBuyOrSell:
-        return m_Decision;
-    case 2006:
-    case 2007:
-        return m_BetaP;
-    case 2008:
-        return m_Beta3;
-    default:
-        // The factory never hands the class an id it does not serve: reaching here is a fault
-        // of the program, never of the student.
-        UnknownTemplateId("CorrectSolution");
-        return {};
-    }
-}
-
 void CCAPM::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
     if (m_templateId != kBuyOrSell) {
         TemplateBase::AssignIncorrectSolutions(values, correctAns);
@@ -244,81 +208,29 @@ void CCAPM::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAn
     values[other] = GeneralText(std::int32_t{correctIsSell ? kBuy : kSell});
 }
 
-std::string CCAPM::FormatAnswer(std::int16_t objIndex) {
-    // The slot keeps the unrounded value; the option shows it to the unit of its id. Rates show
-    // one decimal, a decimal fewer than the question states them.
-    const float value = AnswerValue(objIndex);
-    switch (m_templateId) {
-    case 2000:
-    case 2001:
-    case 2002:
-    case 2003:
-        return PercentText(value, 1);
-    case 2004:
-    case 2006:
-    case 2007:
-    case 2008:
-        return AddThousandsSeparatorsDecimal(FixedText(value, 3));
-    case kBuyOrSell:
-        if (value == kBuy) {
-            return "Buy";
-        }
-        if (value == kSell) {
-            return "Sell";
-        }
-        return "";
-    default:
-        UnknownTemplateId("FormatAnswer");
-        return "";
-    }
-}
-
 // --- The record ---------------------------------------------------------------------------------
 
-// The block's byte layout is part of the problem-file format: stored problems are read back by
-// position, so the order below never changes. 58 bytes, then the option texts.
-void CCAPM::FileOutProblemBinary(CFile& file) {
-    file.PutInteger(m_templateId);
-    file.PutSingle(m_TBill);
-    file.PutSingle(m_MktRate);
-    file.PutSingle(m_Prem);
-    file.PutSingle(m_Ret);
-    file.PutSingle(m_Forecast);
-    file.PutInteger(m_Decision);
-    file.PutSingle(m_Beta);
-    file.PutInteger(m_X1);
-    file.PutInteger(m_X2);
-    file.PutInteger(m_X3);
-    file.PutSingle(m_Beta1);
-    file.PutSingle(m_Beta2);
-    file.PutSingle(m_Beta3);
-    file.PutSingle(m_BetaP);
-    file.PutInteger(m_NameIdx);
-    file.PutInteger(m_CorpIdx);
-    FileOutChoiceAndAnswers(file);
-}
-
-void CCAPM::FileInProblemBinary(CFile& file) {
-    // The problem window has set the id from this very record before it calls here (it fixes
-    // how many option texts follow); the copy in the block is only passed over.
-    [[maybe_unused]] const std::int16_t storedId = file.GetInteger();
-    m_TBill = file.GetSingle();
-    m_MktRate = file.GetSingle();
-    m_Prem = file.GetSingle();
-    m_Ret = file.GetSingle();
-    m_Forecast = file.GetSingle();
-    m_Decision = file.GetInteger();
-    m_Beta = file.GetSingle();
-    m_X1 = file.GetInteger();
-    m_X2 = file.GetInteger();
-    m_X3 = file.GetInteger();
-    m_Beta1 = file.GetSingle();
-    m_Beta2 = file.GetSingle();
-    m_Beta3 = file.GetSingle();
-    m_BetaP = file.GetSingle();
-    m_NameIdx = file.GetInteger();
-    m_CorpIdx = file.GetInteger();
-    FileInChoiceAndAnswers(file);
+// 58 bytes, then the option texts. The problem window has set the id from this very record
+// before it reads the block (it fixes how many option texts follow): the copy in the block is
+// only passed over.
+void CCAPM::RecordBlock(RecordFields& r) {
+    r.PassedOverId(m_templateId)
+        .Single(m_TBill)
+        .Single(m_MktRate)
+        .Single(m_Prem)
+        .Single(m_Ret)
+        .Single(m_Forecast)
+        .Integer(m_Decision)
+        .Single(m_Beta)
+        .Integer(m_X1)
+        .Integer(m_X2)
+        .Integer(m_X3)
+        .Single(m_Beta1)
+        .Single(m_Beta2)
+        .Single(m_Beta3)
+        .Single(m_BetaP)
+        .Integer(m_NameIdx)
+        .Integer(m_CorpIdx);
 }
 
 } // namespace marovin

@@ -6,35 +6,22 @@
 // only picks the weights, what the question states and what is asked. Rates are annual
 // percentages (15.23 means 15.23 %), betas plain numbers, weights whole percents.
 
-#include "templates/TemplateBase.h"
+#include "templates/FamilyTemplate.h"
 
 #include <cstdint>
 #include <string>
 
 namespace marovin {
 
-class CCAPM : public TemplateBase {
+class CCAPM : public FamilyTemplate<CCAPM> {
 public:
     CCAPM();
 
-    std::string Name() const override { return "CAP"; }
-    // Also fixes the answer count: two options (Buy, Sell) for 2005, four otherwise.
-    void setTemplateId(std::int16_t aTemplateId) override;
-    std::int16_t NumProbs() const override { return 5; }
+    // The nine sub-topics: what each asks, its option form, pages and worksheet.
+    static const FamilyTable<CCAPM>& Table();
+
     void InitForVars() override;
     void FormatForVars() override;
-    std::string GenerateQuestion() override;
-    std::string FormatAnswer(std::int16_t objIndex) override;
-
-    void DisplayEquation(EquationForm& frm) override;
-    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override;
-    bool DisplayZavHelp(ReferencePage& frm) override;
-    bool DisplayZavText(ReferencePage& frm) override;
-
-    void FileOutProblemBinary(CFile& file) override;
-    void FileInProblemBinary(CFile& file) override;
-
-    static bool Serves(std::int16_t templateId) { return templateId >= 2000 && templateId <= 2008; }
 
     // --- Calculation procedures (each a function of its arguments alone) ---------------------
     // Draws take one Rnd() each.
@@ -53,11 +40,32 @@ public:
                                       float x2, float x3);
 
 protected:
+    friend class FamilyTemplate<CCAPM>;
+
     // Every field but the names, in the order of the draw.
     void DrawProblem();
 
-    Variant CorrectSolution() override;
     void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) override;
+    void RecordBlock(RecordFields& r) override;
+
+    // The worksheet: the quantities a CAPM sheet can show, each variable as given, and the
+    // formulas of the sheets.
+    enum SheetKey : int {
+        kTBill,
+        kMktRate,
+        kPrem,
+        kRet,
+        kBeta,
+        kX1,
+        kX2,
+        kX3,
+        kBeta1,
+        kBeta2,
+        kBeta3,
+        kBetaP
+    };
+    WorksheetVar SheetVariable(int key) const;
+    void Solve(const SheetFigures& w) const;
 
     float m_TBill = 0;   // risk-free rate
     float m_MktRate = 0; // expected market return

@@ -1,14 +1,10 @@
-// What the student reads of a CAPM problem: the display texts the wordings quote, the question
-// of the current id in five wordings each, and the help and text pages. The texts are rebuilt
-// from the stored fields each time, never kept in the record, so a problem read back from a file
-// reads as when it was drawn. Each wording is a list of fragments that JoinText puts together.
+// What the student reads of a CAPM problem: the display texts the wordings quote and the five
+// wordings of each sub-topic. The texts are rebuilt from the stored fields each time, never kept
+// in the record, so a problem read back from a file reads as when it was drawn. Each wording is a
+// list of fragments that JoinText puts together.
 
 #include "templates/equity/CCAPM.h"
 
-#include "core/CNameList.h"
-#include "core/NumberText.h"
-#include "core/ProgramFolders.h"
-#include "core/ReferencePage.h"
 #include "platform/Dialogs.h"
 #include "templates/QuestionText.h"
 
@@ -25,7 +21,7 @@ std::string BetaText(float value) {
 }
 
 std::string WeightText(std::int16_t weight) {
-    return SuffixPercent(FormatDecimals(static_cast<float>(weight), 0));
+    return PercentText(static_cast<float>(weight), 0);
 }
 
 // A wording number outside 1-5 can only come from a damaged file or a wrong caller, so this class
@@ -34,28 +30,6 @@ std::string WeightText(std::int16_t weight) {
 std::string IncorrectWordingNumber() {
     MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
     return "";
-}
-
-// 2003-2005 share one help section: the expected return, the beta and the buy-or-sell test are
-// all read off the same relation.
-const char* HelpPageOf(std::int16_t id) {
-    switch (id) {
-    case 2000:
-        return "capm.htm#cpf";
-    case 2001:
-    case 2002:
-        return "capm.htm#cpm";
-    case 2003:
-    case 2004:
-    case 2005:
-        return "capm.htm#cpa1";
-    case 2006:
-    case 2007:
-    case 2008:
-        return "capm.htm#cpp";
-    default:
-        return "";
-    }
 }
 
 } // namespace
@@ -74,33 +48,6 @@ void CCAPM::FormatForVars() {
     m_Beta2Text = BetaText(m_Beta2);
     m_Beta3Text = BetaText(m_Beta3);
     m_BetaPText = BetaText(m_BetaP);
-}
-
-std::string CCAPM::GenerateQuestion() {
-    const std::int16_t c = m_ProbChoice;
-    switch (m_templateId) {
-    case 2000:
-        return QuestionRiskFreeRate(c);
-    case 2001:
-        return QuestionMarketRate(c);
-    case 2002:
-        return QuestionMarketPremium(c);
-    case 2003:
-        return QuestionExpectedReturn(c);
-    case 2004:
-        return QuestionStockBeta(c);
-    case 2005:
-        return QuestionBuyOrSell(c);
-    case 2006:
-        return QuestionPortfolioBeta2(c);
-    case 2007:
-        return QuestionPortfolioBeta3(c);
-    case 2008:
-        return QuestionThirdStockBeta(c);
-    default:
-        UnknownTemplateId("GenerateQuestion");
-        return "";
-    }
 }
 
 // Wordings 1-3 give the market return, 4 and 5 the market risk premium; the worksheet declares
@@ -426,32 +373,6 @@ std::string CCAPM::QuestionThirdStockBeta(std::int16_t probChoice) const {
     default:
         return IncorrectWordingNumber();
     }
-}
-
-// An id outside the class is reported, and the window still opens on the bare folder, where the
-// student finds the index of the pages.
-bool CCAPM::DisplayZavHelp(ReferencePage& frm) {
-    const std::string page = HelpPageOf(m_templateId);
-    if (page.empty()) {
-        UnknownTemplateId("DisplayZavHelp");
-    }
-    frm.setZavHelp(true);
-    frm.setPage(PageAddress(Folders().ZavHelpPath, page));
-    frm.Show();
-    return true;
-}
-
-bool CCAPM::DisplayZavText(ReferencePage& frm) {
-    std::string page;
-    if (Serves(m_templateId)) {
-        page = "capm.htm";
-    } else {
-        UnknownTemplateId("DisplayZavText");
-    }
-    frm.setZavText(true);
-    frm.setPage(PageAddress(Folders().ZavTextPath, page));
-    frm.Show();
-    return true;
 }
 
 } // namespace marovin

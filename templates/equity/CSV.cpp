@@ -1,5 +1,5 @@
-// The stock valuation draw, the calculation procedures behind every result, the answer options
-// and the class's block of the problem record. One draw serves all sixteen ids; the id decides
+// The stock valuation draw, the calculation procedures behind every result and the class's
+// fields of the problem record. One draw serves all sixteen ids; the id decides
 // which draws are taken (the period index, the forecast years, the supernormal rate, the table of
 // amounts) and how the dividends, the horizon price and the present value are worked. The
 // procedures that branch read only the id (and the table amounts, which the table ids' present
@@ -12,13 +12,12 @@
 
 #include "templates/equity/CSV.h"
 
-#include "core/CFile.h"
 #include "core/CNameList.h"
-#include "core/NumberText.h"
 #include "platform/Dialogs.h"
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/RecordFields.h"
 
 #include <cmath>
 #include <string>
@@ -88,17 +87,9 @@ float TableAmount(const CSV::Amounts& table, std::int16_t year) {
     return table[static_cast<std::size_t>(year - 1)];
 }
 
-// A price or a present value is offered to the cent; the streams of 2112 and 2113 then name their
-// unit, $ million.
-std::string DollarAnswer(float value) {
-    return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 2)));
-}
-
 } // namespace
 
-CSV::CSV() : TemplateBase(-1) {
-    m_NumAns = 4;
-}
+CSV::CSV() : FamilyTemplate(-1) {}
 
 void CSV::InitForVars() {
     // The draws come in a fixed order; the ones an id does not need are not taken at all, so a
@@ -262,144 +253,34 @@ float CSV::CalcFutureValue(float amount, float rate, std::int16_t years) {
     return static_cast<float>(amount * std::pow(onePlusRate, years));
 }
 
-// --- Answers ------------------------------------------------------------------------------------
-
-Variant CSV::CorrectSolution() {
-    switch (m_templateId) {
-    case 1705:
-    case 1706:
-    case 2100:
-    case 2101:
-    case 2102:
-    case 2103:
-    case 2104:
-    case 2105:
-    case 2106:
-    case 2107:
-    case 2112:
-        return m_PresentValue;
-    case 2108:
-        return m_RequiredReturn;
-    case 2109: {
-        // The quarterly return a price implies is the annual required return over four; the
-        // answer is its equivalent annual rate, compounded quarter by quarter.
-        const float quarter = m_RequiredReturn / 400.0f + 1.0f;
-        float a = 1.0f;
-        for (int q = 0; q < 4; ++q) {
-            a = a * quarter;
-        }
-        return (a - 1.0f) * 100.0f;
-    }
-    case 2110:
-    case 2111:
-        return m_GrowthRate;
-    case 2113:
-        return m_FutureValue;
-    default:
-        MsgBox("Unknown local template");
-        return {};
-    }
-}
-
-std::string CSV::FormatAnswer(std::int16_t objIndex) {
-    // The slot keeps the unrounded value; the option shows it to the cent or the hundredth of a
-    // percent.
-    const float value = AnswerValue(objIndex);
-    switch (m_templateId) {
-    case 1705:
-    case 1706:
-    case 2100:
-    case 2101:
-    case 2102:
-    case 2103:
-    case 2104:
-    case 2105:
-    case 2106:
-    case 2107:
-        return DollarAnswer(value);
-    case 2108:
-    case 2109:
-    case 2110:
-    case 2111:
-        return SuffixPercent(FormatDecimals(value, 2));
-    case 2112:
-    case 2113:
-        return DollarAnswer(value) + " million";
-    default:
-        MsgBox("Incorrect template");
-        return "";
-    }
-}
-
 // --- The record ---------------------------------------------------------------------------------
 
-// The block's byte layout is part of the problem-file format: stored problems are read back by
-// position, so the order below never changes. 60 fixed bytes, with the table amounts after the
-// forecast years for the table ids only (4 bytes a year), then the option texts.
-void CSV::FileOutProblemBinary(CFile& file) {
-    file.PutInteger(m_templateId);
-    file.PutSingle(m_LastDividend);
-    file.PutSingle(m_ForecastDividend);
-    file.PutInteger(m_HoldingYears);
-    file.PutSingle(m_GrowthRate);
-    file.PutSingle(m_SupernormalGrowthRate);
-    file.PutInteger(m_ForecastYears);
+// 60 fixed bytes, with the table amounts after the forecast years for the table ids only (4 bytes
+// a year), then the option texts. This class never writes more than seven amounts; a block that
+// claims more than the table's slots is damaged, and is still read to its stored length so that
+// the fields after it line up. The problem window has set the id from this very record before it
+// reads the block: the copy in the block is only passed over.
+void CSV::RecordBlock(RecordFields& r) {
+    r.PassedOverId(m_templateId)
+        .Single(m_LastDividend)
+        .Single(m_ForecastDividend)
+        .Integer(m_HoldingYears)
+        .Single(m_GrowthRate)
+        .Single(m_SupernormalGrowthRate)
+        .Integer(m_ForecastYears);
     if (IsTable(m_templateId)) {
-        // Only a damaged block read back claims more years than the table has slots; the years
-        // beyond them are written as 0 so that the block keeps the length it claims.
-        for (std::int16_t t = 0; t < m_ForecastYears; ++t) {
-            const auto slot = static_cast<std::size_t>(t);
-            file.PutSingle(slot < kMaxYears ? m_CashFlows[slot] : 0.0f);
-        }
+        r.Singles(m_CashFlows, m_ForecastYears);
     }
-    file.PutSingle(m_HorizonPrice);
-    file.PutSingle(m_PresentValue);
-    file.PutSingle(m_QuarterlyDividend);
-    file.PutSingle(m_QuarterlyGrowthRate);
-    file.PutSingle(m_QuarterlyReturn);
-    file.PutSingle(m_RequiredReturn);
-    file.PutSingle(m_FutureValue);
-    file.PutInteger(m_NameIdx);
-    file.PutInteger(m_CorpIdx);
-    file.PutInteger(m_PeriodIndex);
-    FileOutChoiceAndAnswers(file);
-}
-
-void CSV::FileInProblemBinary(CFile& file) {
-    // The problem window has set the id from this very record before it calls here; the copy
-    // in the block is only passed over.
-    [[maybe_unused]] const std::int16_t storedId = file.GetInteger();
-    m_LastDividend = file.GetSingle();
-    m_ForecastDividend = file.GetSingle();
-    m_HoldingYears = file.GetInteger();
-    m_GrowthRate = file.GetSingle();
-    m_SupernormalGrowthRate = file.GetSingle();
-    m_ForecastYears = file.GetInteger();
-    if (IsTable(m_templateId)) {
-        // This class never writes more than seven amounts. A block that claims more than the
-        // table's slots is damaged (written back, the amounts beyond the slots would be lost),
-        // but it is still read to its stored length so that the fields after it line up.
-        if (m_ForecastYears > static_cast<std::int16_t>(kMaxYears)) {
-            file.RejectRecord();
-        }
-        for (std::int16_t t = 0; t < m_ForecastYears; ++t) {
-            const float amount = file.GetSingle();
-            if (static_cast<std::size_t>(t) < kMaxYears) {
-                m_CashFlows[static_cast<std::size_t>(t)] = amount;
-            }
-        }
-    }
-    m_HorizonPrice = file.GetSingle();
-    m_PresentValue = file.GetSingle();
-    m_QuarterlyDividend = file.GetSingle();
-    m_QuarterlyGrowthRate = file.GetSingle();
-    m_QuarterlyReturn = file.GetSingle();
-    m_RequiredReturn = file.GetSingle();
-    m_FutureValue = file.GetSingle();
-    m_NameIdx = file.GetInteger();
-    m_CorpIdx = file.GetInteger();
-    m_PeriodIndex = file.GetInteger();
-    FileInChoiceAndAnswers(file);
+    r.Single(m_HorizonPrice)
+        .Single(m_PresentValue)
+        .Single(m_QuarterlyDividend)
+        .Single(m_QuarterlyGrowthRate)
+        .Single(m_QuarterlyReturn)
+        .Single(m_RequiredReturn)
+        .Single(m_FutureValue)
+        .Integer(m_NameIdx)
+        .Integer(m_CorpIdx)
+        .Integer(m_PeriodIndex);
 }
 
 } // namespace marovin

@@ -7,42 +7,26 @@
 // every field for the id; rates are annual percentages (12.34 means 12.34 %), money in dollars
 // ($ million for 2112 and 2113).
 
-#include "core/CWorkGrid.h"
-#include "templates/TemplateBase.h"
+#include "templates/FamilyTemplate.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace marovin {
 
-class CSV : public TemplateBase {
+class CSV : public FamilyTemplate<CSV> {
 public:
     static constexpr std::size_t kMaxYears = 8;
     using Amounts = std::array<float, kMaxYears>;
 
     CSV();
 
-    std::string Name() const override { return "SV1"; }
-    std::int16_t NumProbs() const override { return 3; }
+    // The sixteen sub-topics: what each asks, its option form, pages and worksheet.
+    static const FamilyTable<CSV>& Table();
+
     void InitForVars() override;
     void FormatForVars() override;
-    std::string GenerateQuestion() override;
-    std::string FormatAnswer(std::int16_t objIndex) override;
-
-    void DisplayEquation(EquationForm& frm) override;
-    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override;
-    bool DisplayZavHelp(ReferencePage& frm) override;
-    bool DisplayZavText(ReferencePage& frm) override;
-
-    void FileOutProblemBinary(CFile& file) override;
-    void FileInProblemBinary(CFile& file) override;
-
-    static bool Serves(std::int16_t templateId) {
-        return (templateId >= 2100 && templateId <= 2113) || templateId == 1705 ||
-               templateId == 1706;
-    }
 
     // --- Calculation procedures, shared with the worksheet solver -----------------------------
     // Rates are fractions (0.05 for 5 %). Those that branch by sub-topic read the object's id,
@@ -56,7 +40,37 @@ public:
     static float CalcFutureValue(float amount, float rate, std::int16_t years);
 
 protected:
-    Variant CorrectSolution() override;
+    friend class FamilyTemplate<CSV>;
+
+    void RecordBlock(RecordFields& r) override;
+
+    // The worksheet: the variables by their number (0 the dividend just paid, 1 the next one, 3
+    // the long-run growth rate, 4 the supernormal one, 5 the years of the forecast period or of
+    // the table, 6 the price at the end of it, 7 the price now or present value, 8 a dividend as
+    // the question states it, 9 the quarterly growth rate, 11 the required return, 13 the
+    // equivalent annual rate, 14 the future value); a key of 100 and more declares the variable
+    // of its number as one sub-topic shows it. Then the table of amounts beside the sheets of the
+    // table sub-topics, and the formulas of the sheets.
+    enum SheetKey : int {
+        kLastDividend = 0,
+        kNextDividend = 1,
+        kGrowth = 3,
+        kSupernormalGrowth = 4,
+        kYears = 5,
+        kHorizonPrice = 6,
+        kPrice = 7,
+        kAnnualDividend = 8, // 2101's quarterly dividend, as the annual one its formula takes
+        kQuarterlyGrowth = 9,
+        kRequired = 11,
+        kAnnualRate = 13,
+        kFutureValue = 14,
+        kTableYears = 105,        // no more years than the table holds
+        kQuarterlyDividend = 108, // 2109 works by the quarter
+    };
+    WorksheetVar SheetVariable(int key) const;
+    void FillGrid(CWorkGrid& grid) const;
+    void Solve(const SheetFigures& w) const;
+    void SolveForecast(const SheetFigures& w) const;
 
     // The draws of InitForVars, one Rnd() each (none where a sub-topic needs none).
     static float DrawLastDividend();
@@ -84,8 +98,6 @@ protected:
     std::int16_t m_NameIdx = 0;
     std::int16_t m_CorpIdx = 0;
     std::int16_t m_PeriodIndex = 0; // stored only
-    // The grid of the table sub-topics' worksheets, made by DisplayEquation.
-    std::unique_ptr<CWorkGrid> m_WorkGrid;
 
     // Display texts, rebuilt by FormatForVars; never stored.
     std::string m_LastDividendText;

@@ -1,13 +1,13 @@
-#include "CDCF.h"
+// The time-value-of-money draw and the class's fields of the problem record.
 
-#include "core/CFile.h"
+#include "templates/tvm/CDCF.h"
+
 #include "core/CNameList.h"
-#include "core/NumberText.h"
-#include "core/ProgramFolders.h"
-#include "core/ReferencePage.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/QuestionText.h"
+#include "templates/RecordFields.h"
 
 #include <array>
 #include <cmath>
@@ -64,33 +64,85 @@ std::string YearsInWords(float n) {
     return "";
 }
 
-std::string DollarText(float value) {
-    return PrefixDollar(AddThousandsSeparators(FormatDecimals(value, 0)));
+// The compounding of a drawn code 1-4: yearly, quarterly, monthly or weekly.
+std::int16_t PeriodsPerYear(int code) {
+    switch (code) {
+    case 1:
+        return 1;
+    case 2:
+        return 4;
+    case 3:
+        return 12;
+    case 4:
+        return 52;
+    default:
+        MsgBox("Unknown code");
+        return 0;
+    }
 }
 
-std::string PercentText(float value) {
-    return SuffixPercent(FormatDecimals(value, 1));
+std::string PeriodWord(std::int16_t periodsPerYear) {
+    switch (periodsPerYear) {
+    case 1:
+        return "year";
+    case 4:
+        return "quarter";
+    case 12:
+        return "month";
+    case 52:
+        return "week";
+    default:
+        MsgBox("Unknown period");
+        return "";
+    }
+}
+
+// The term of sub-topic `id` for amount category k: whole or half years for the single cash
+// flows, by the category for the annuities and perpetuities.
+float DrawYears(std::int16_t id, std::int16_t k, std::int16_t periodsPerYear) {
+    if (id >= 1500 && id <= 1506) {
+        if (k == 1 && periodsPerYear == 1) {
+            return Draw(2.0f) + 1.0f;
+        }
+        if (k == 2 && periodsPerYear == 1) {
+            return Draw(3.0f) + 2.0f;
+        }
+        if (k == 1 && periodsPerYear > 1) {
+            return (Draw(4.0f) + 1.0f) * 0.5f;
+        }
+        if (k == 2 && periodsPerYear > 1) {
+            return (Draw(4.0f) + 5.0f) * 0.5f;
+        }
+        MsgBox("Unknown years");
+        return 0.0f;
+    }
+    if (OneOf(id, {1600, 1602, 1604, 1606, 1612, 1613})) {
+        return Int(3.0f * Rnd() + 1.0f) + 1.0f;
+    }
+    if (OneOf(id, {1601, 1603, 1605, 1607, 1608, 1609, 1610, 1611})) {
+        return Draw(11.0f) - 5.0f + 15.0f;
+    }
+    if (OneOf(id, {1700, 1701, 1703, 1704, 17202})) {
+        return k == 1 ? Int(3.0f * Rnd() + 1.0f) + 1.0f : Int(20.0f * Rnd() - 10.0f) + 20.0f;
+    }
+    MsgBox("Unknown template");
+    return 0.0f;
+}
+
+// A thing bought in the stories, from the list of amount category k.
+std::string DrawItem(std::int16_t k) {
+    if (k == 1) {
+        return kSmallItems[static_cast<std::size_t>(Draw(kSmallItems.size()))];
+    }
+    if (k == 2) {
+        return kMediumItems[static_cast<std::size_t>(Draw(kMediumItems.size()))];
+    }
+    return kLargeItems[static_cast<std::size_t>(Draw(kLargeItems.size()))];
 }
 
 } // namespace
 
-CDCF::CDCF() : TemplateBase(0) {}
-
-bool CDCF::Serves(std::int16_t id) {
-    return (id >= 1500 && id <= 1506) || (id >= 1600 && id <= 1613) ||
-           OneOf(id, {1700, 1701, 1703, 1704, 17202});
-}
-
-std::int16_t CDCF::NumProbs() const {
-    switch (m_templateId) {
-    case 1612:
-        return 4;
-    case 1613:
-        return 3;
-    default:
-        return 5;
-    }
-}
+CDCF::CDCF() : FamilyTemplate(0) {}
 
 void CDCF::InitForVars() {
     const std::int16_t id = m_templateId;
@@ -102,24 +154,7 @@ void CDCF::InitForVars() {
     m_Rate = static_cast<float>(r);
 
     // 2. Compounding: the code is always drawn, then some ids compound yearly whatever it was.
-    const int code = static_cast<int>(Draw(4.0f)) + 1;
-    switch (code) {
-    case 1:
-        m_PeriodsPerYear = 1;
-        break;
-    case 2:
-        m_PeriodsPerYear = 4;
-        break;
-    case 3:
-        m_PeriodsPerYear = 12;
-        break;
-    case 4:
-        m_PeriodsPerYear = 52;
-        break;
-    default:
-        MsgBox("Unknown code");
-        m_PeriodsPerYear = 0;
-    }
+    m_PeriodsPerYear = PeriodsPerYear(static_cast<int>(Draw(4.0f)) + 1);
     if (OneOf(id, {1500, 1502, 1504, 1600, 1601, 1602, 1603, 1610, 1611, 1700, 17202})) {
         m_PeriodsPerYear = 1;
     }
@@ -141,58 +176,12 @@ void CDCF::InitForVars() {
     const std::int16_t k = m_AmountClass;
 
     // 7. Term.
-    if (id >= 1500 && id <= 1506) {
-        if (k == 1 && m_PeriodsPerYear == 1) {
-            m_Years = Draw(2.0f) + 1.0f;
-        } else if (k == 2 && m_PeriodsPerYear == 1) {
-            m_Years = Draw(3.0f) + 2.0f;
-        } else if (k == 1 && m_PeriodsPerYear > 1) {
-            m_Years = (Draw(4.0f) + 1.0f) * 0.5f;
-        } else if (k == 2 && m_PeriodsPerYear > 1) {
-            m_Years = (Draw(4.0f) + 5.0f) * 0.5f;
-        } else {
-            MsgBox("Unknown years");
-            m_Years = 0.0f;
-        }
-    } else if (OneOf(id, {1600, 1602, 1604, 1606, 1612, 1613})) {
-        m_Years = Int(3.0f * Rnd() + 1.0f) + 1.0f;
-    } else if (OneOf(id, {1601, 1603, 1605, 1607, 1608, 1609, 1610, 1611})) {
-        m_Years = Draw(11.0f) - 5.0f + 15.0f;
-    } else if (OneOf(id, {1700, 1701, 1703, 1704, 17202})) {
-        m_Years = k == 1 ? Int(3.0f * Rnd() + 1.0f) + 1.0f : Int(20.0f * Rnd() - 10.0f) + 20.0f;
-    } else {
-        MsgBox("Unknown template");
-        m_Years = 0.0f;
-    }
+    m_Years = DrawYears(id, k, m_PeriodsPerYear);
     const double n = m_Years;
 
-    // 8. Period word.
-    switch (m_PeriodsPerYear) {
-    case 1:
-        m_PeriodWord = "year";
-        break;
-    case 4:
-        m_PeriodWord = "quarter";
-        break;
-    case 12:
-        m_PeriodWord = "month";
-        break;
-    case 52:
-        m_PeriodWord = "week";
-        break;
-    default:
-        MsgBox("Unknown period");
-        m_PeriodWord.clear();
-    }
-
-    // 9. Item, from the list of the amount category.
-    if (k == 1) {
-        m_Item = kSmallItems[static_cast<std::size_t>(Draw(kSmallItems.size()))];
-    } else if (k == 2) {
-        m_Item = kMediumItems[static_cast<std::size_t>(Draw(kMediumItems.size()))];
-    } else {
-        m_Item = kLargeItems[static_cast<std::size_t>(Draw(kLargeItems.size()))];
-    }
+    // 8-9. The period word, and the item from the list of the amount category.
+    m_PeriodWord = PeriodWord(m_PeriodsPerYear);
+    m_Item = DrawItem(k);
 
     // 10-12. A single amount and its future value.
     m_PV = (Int(51.0f * Rnd() - 25.0f) * 10.0f + 750.0f) * static_cast<float>(k);
@@ -234,249 +223,47 @@ void CDCF::InitForVars() {
 }
 
 void CDCF::FormatForVars() {
-    m_PVText = DollarText(m_PV);
-    m_FVText = DollarText(m_FV);
-    m_PVAText = DollarText(m_PVA);
-    m_PVADueText = DollarText(m_PVADue);
-    m_FVAText = DollarText(m_FVA);
-    m_FVADueText = DollarText(m_FVADue);
-    m_PVPerpText = DollarText(m_PVPerp);
-    m_PerpPaymentText = DollarText(m_PerpPayment);
-    m_PaymentText = DollarText(static_cast<float>(m_Payment));
-    m_RateText = PercentText(m_Rate);
-    m_GrowthText = PercentText(m_Growth);
-    m_YearsText = FormatDecimals(m_Years, 0);
+    // Amounts in whole dollars, rates to a tenth as they are drawn.
+    m_PVText = MoneyText(m_PV, 0);
+    m_FVText = MoneyText(m_FV, 0);
+    m_PVAText = MoneyText(m_PVA, 0);
+    m_PVADueText = MoneyText(m_PVADue, 0);
+    m_FVAText = MoneyText(m_FVA, 0);
+    m_FVADueText = MoneyText(m_FVADue, 0);
+    m_PVPerpText = MoneyText(m_PVPerp, 0);
+    m_PerpPaymentText = MoneyText(m_PerpPayment, 0);
+    m_PaymentText = MoneyText(static_cast<float>(m_Payment), 0);
+    m_RateText = PercentText(m_Rate, 1);
+    m_GrowthText = PercentText(m_Growth, 1);
+    m_YearsText = FixedText(m_Years, 0);
 }
 
-std::string CDCF::GenerateQuestion() {
-    if (m_ProbChoice < 1) {
-        MsgBox("CDCF:GenerateQuestion:  invalid m_ProbChoice)");
-    }
-    const std::int16_t c = m_ProbChoice;
-    switch (m_templateId) {
-    case 1500:
-        return QuestionFutureValue1(c);
-    case 1501:
-        return QuestionFutureValue2(c);
-    case 1502:
-        return QuestionPresentValue1(c);
-    case 1503:
-        return QuestionPresentValue2(c);
-    case 1504:
-        return QuestionDiscountRate(c);
-    case 1505:
-        return QuestionAPR(c);
-    case 1506:
-        return QuestionEAR(c);
-    case 1600:
-        return QuestionAnnuityFutureValue1(c);
-    case 1601:
-        return QuestionAnnuityFutureValue2(c);
-    case 1602:
-        return QuestionAnnuityPresentValue1(c);
-    case 1603:
-        return QuestionAnnuityPresentValue2(c);
-    case 1604:
-        return QuestionAnnuityFutureValue3(c);
-    case 1605:
-        return QuestionAnnuityFutureValue4(c);
-    case 1606:
-        return QuestionAnnuityPresentValue3(c);
-    case 1607:
-        return QuestionAnnuityPresentValue4(c);
-    case 1608:
-        return QuestionAnnuityDiscountRate(c);
-    case 1609:
-        return QuestionAnnuityEAR(c);
-    case 1610:
-        return QuestionAnnuityPayment(c);
-    case 1611:
-        return QuestionAnnuityTime(c);
-    case 1612:
-        return QuestionAnnuityDueFutureValue(c);
-    case 1613:
-        return QuestionAnnuityDuePresentValue(c);
-    case 1700:
-        return QuestionPerpetuity1(c);
-    case 1701:
-        return QuestionPerpetuity2(c);
-    case 17202:
-        return QuestionGrowthPerpetuity1(c);
-    case 1703:
-        return QuestionGrowthPerpetuity2(c);
-    case 1704:
-        return QuestionPerpetuityRate(c);
-    default:
-        MsgBox("Undefined template");
-        return "";
-    }
-}
-
-Variant CDCF::CorrectSolution() {
-    switch (m_templateId) {
-    case 1500:
-    case 1501:
-        return m_FV;
-    case 1502:
-    case 1503:
-        return m_PV;
-    case 1504:
-    case 1704:
-        return m_Rate;
-    case 1505:
-    case 1608:
-        return m_APR;
-    case 1506:
-    case 1609:
-        return m_EAR;
-    case 1600:
-    case 1601:
-    case 1604:
-    case 1605:
-        return m_FVA;
-    case 1602:
-    case 1603:
-    case 1606:
-    case 1607:
-        return m_PVA;
-    case 1610:
-        return m_Payment;
-    case 1611:
-        return m_Years;
-    case 1612:
-        return m_FVADue;
-    case 1613:
-        return m_PVADue;
-    case 1700:
-    case 1701:
-    case 1703:
-    case 17202:
-        return m_PVPerp;
-    default:
-        MsgBox("Undefined template");
-        return {};
-    }
-}
-
-std::string CDCF::FormatAnswer(std::int16_t objIndex) {
-    const float value = AnswerValue(objIndex);
-    const std::int16_t id = m_templateId;
-    if ((id >= 1500 && id <= 1503) || (id >= 1600 && id <= 1607) ||
-        OneOf(id, {1610, 1612, 1613, 1700, 1701, 1703, 17202})) {
-        return DollarText(value);
-    }
-    if (OneOf(id, {1504, 1505, 1506, 1608, 1609, 1704})) {
-        return PercentText(value);
-    }
-    if (id == 1611) {
-        return SuffixYears(FormatDecimals(value, 0));
-    }
-    MsgBox("Unknown template");
-    return "";
-}
-
-bool CDCF::DisplayZavHelp(ReferencePage& frm) {
-    struct Page {
-        int first;
-        int last;
-        const char* page;
-    };
-    constexpr Page kPages[] = {
-        {1500, 1500, "scf.htm#fvs1"},    {1501, 1501, "scf.htm#fvs2"},
-        {1502, 1502, "scf.htm#pvs1"},    {1503, 1503, "scf.htm#pvs2"},
-        {1504, 1504, "scf.htm#rts1"},    {1505, 1506, "scf.htm#rts2"},
-        {1600, 1601, "fcf.htm#fva1"},    {1602, 1603, "fcf.htm#pva1"},
-        {1604, 1605, "fcf.htm#fva2"},    {1606, 1607, "fcf.htm#pva2"},
-        {1608, 1608, "fcf.htm#rta1"},    {1609, 1609, "fcf.htm#rta2"},
-        {1610, 1610, "fcf.htm#pma1"},    {1611, 1611, "fcf.htm#tma1"},
-        {1612, 1612, "fcf.htm#fva1due"}, {1613, 1613, "fcf.htm#pva1due"},
-        {1700, 1701, "icf.htm#pvp1"},    {1703, 1703, "icf.htm#pvp2"},
-        {17202, 17202, "icf.htm#pvp2"},  {1704, 1704, "icf.htm#rt1"},
-    };
-    std::string page;
-    for (const Page& p : kPages) {
-        if (m_templateId >= p.first && m_templateId <= p.last) {
-            page = p.page;
-        }
-    }
-    if (page.empty()) {
-        UnknownTemplateId("DisplayZavHelp");
-    }
-    frm.setZavHelp(true);
-    frm.setPage(PageAddress(Folders().ZavHelpPath, page));
-    frm.Show();
-    return true;
-}
-
-bool CDCF::DisplayZavText(ReferencePage& frm) {
-    std::string page;
-    if ((m_templateId >= 1500 && m_templateId <= 1506) ||
-        OneOf(m_templateId, {1700, 1701, 1703, 1704, 17202})) {
-        page = "dcf.htm#dcf1";
-    } else if (m_templateId >= 1600 && m_templateId <= 1613) {
-        page = "dcf.htm#dcf2";
-    } else {
-        UnknownTemplateId("DisplayZavText");
-    }
-    frm.setZavText(true);
-    frm.setPage(PageAddress(Folders().ZavTextPath, page));
-    frm.Show();
-    return true;
-}
-
-void CDCF::FileOutProblemBinary(CFile& file) {
-    file.PutInteger(m_templateId);
-    file.PutSingle(m_Rate);
-    file.PutSingle(m_APR);
-    file.PutSingle(m_EAR);
-    file.PutInteger(m_PeriodsPerYear);
-    file.PutSingle(m_PeriodRate);
-    file.PutInteger(m_AmountClass);
-    file.PutSingle(m_Years);
-    file.PutSingle(m_PV);
-    file.PutSingle(m_FV);
-    file.PutLong(m_Payment);
-    file.PutSingle(m_PVA);
-    file.PutSingle(m_PVADue);
-    file.PutSingle(m_FVA);
-    file.PutSingle(m_FVADue);
-    file.PutSingle(m_PerpPayment);
-    file.PutSingle(m_Growth);
-    file.PutSingle(m_PVPerp);
-    file.FileOutStringBinary(m_PeriodWord);
-    file.FileOutStringBinary(m_Item);
-    file.FileOutStringBinary(m_YearsWords);
-    file.FileOutStringBinary(m_StoredYearsText ? *m_StoredYearsText : m_YearsText);
-    file.PutInteger(m_NameIdx);
-    FileOutChoiceAndAnswers(file);
-}
-
-void CDCF::FileInProblemBinary(CFile& file) {
-    m_templateId = file.GetInteger();
-    m_Rate = file.GetSingle();
-    m_APR = file.GetSingle();
-    m_EAR = file.GetSingle();
-    m_PeriodsPerYear = file.GetInteger();
-    m_PeriodRate = file.GetSingle();
-    m_AmountClass = file.GetInteger();
-    m_Years = file.GetSingle();
-    m_PV = file.GetSingle();
-    m_FV = file.GetSingle();
-    m_Payment = file.GetLong();
-    m_PVA = file.GetSingle();
-    m_PVADue = file.GetSingle();
-    m_FVA = file.GetSingle();
-    m_FVADue = file.GetSingle();
-    m_PerpPayment = file.GetSingle();
-    m_Growth = file.GetSingle();
-    m_PVPerp = file.GetSingle();
-    m_PeriodWord = file.FileInStringBinary();
-    m_Item = file.FileInStringBinary();
-    m_YearsWords = file.FileInStringBinary();
-    m_YearsText = file.FileInStringBinary();
-    m_StoredYearsText = m_YearsText;
-    m_NameIdx = file.GetInteger();
-    FileInChoiceAndAnswers(file);
+// The years text a stored record brought is written back as it came: a record rewritten in place
+// must keep its length.
+void CDCF::RecordBlock(RecordFields& r) {
+    r.StoredId(m_templateId)
+        .Single(m_Rate)
+        .Single(m_APR)
+        .Single(m_EAR)
+        .Integer(m_PeriodsPerYear)
+        .Single(m_PeriodRate)
+        .Integer(m_AmountClass)
+        .Single(m_Years)
+        .Single(m_PV)
+        .Single(m_FV)
+        .Long(m_Payment)
+        .Single(m_PVA)
+        .Single(m_PVADue)
+        .Single(m_FVA)
+        .Single(m_FVADue)
+        .Single(m_PerpPayment)
+        .Single(m_Growth)
+        .Single(m_PVPerp)
+        .Text(m_PeriodWord)
+        .Text(m_Item)
+        .Text(m_YearsWords)
+        .KeptText(m_YearsText, m_StoredYearsText)
+        .Integer(m_NameIdx);
 }
 
 } // namespace marovin

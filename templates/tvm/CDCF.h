@@ -6,7 +6,7 @@
 // worksheet then only pick from these fields. Amounts are singles computed in double precision
 // and stored as singles; rates marked percent hold 8.5 for 8.5 %.
 
-#include "templates/TemplateBase.h"
+#include "templates/FamilyTemplate.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,30 +14,55 @@
 
 namespace marovin {
 
-class CDCF : public TemplateBase {
+class CDCF : public FamilyTemplate<CDCF> {
 public:
     CDCF();
 
-    std::string Name() const override { return "DCF"; }
-    std::int16_t NumProbs() const override;
+    // The 26 sub-topics: what each asks, its option form, pages and worksheet.
+    static const FamilyTable<CDCF>& Table();
+
     void InitForVars() override;
     void FormatForVars() override;
-    std::string GenerateQuestion() override;
-    std::string FormatAnswer(std::int16_t objIndex) override;
-
-    void DisplayEquation(EquationForm& frm) override;
-    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override;
-    bool DisplayZavHelp(ReferencePage& frm) override;
-    bool DisplayZavText(ReferencePage& frm) override;
-
-    void FileOutProblemBinary(CFile& file) override;
-    void FileInProblemBinary(CFile& file) override;
-
-    // Whether the class serves an id.
-    static bool Serves(std::int16_t templateId);
 
 protected:
-    Variant CorrectSolution() override;
+    friend class FamilyTemplate<CDCF>;
+
+    // The table's rows: single cash flows, annuities, perpetuities.
+    static std::vector<SubTopic<CDCF>> SingleRows();
+    static std::vector<SubTopic<CDCF>> AnnuityRows();
+    static std::vector<SubTopic<CDCF>> PerpetuityRows();
+
+    void RecordBlock(RecordFields& r) override;
+
+    // The worksheet variables are named by number: 0 the rate, 1 the periods a year, 4 the
+    // years, 5 the present value, 6 the future value, 7 the payment, 8 and 9 the present value
+    // of the annuity and of the annuity due, 10 and 11 their future values, 12 the perpetuity's
+    // payment, 13 its growth and 14 its present value. A key of 100 and more declares the
+    // variable of its number with a bound taken from the problem.
+    enum SheetKey : int {
+        kRate = 0,
+        kPeriodsPerYear = 1,
+        kYears = 4,
+        kPV = 5,
+        kFV = 6,
+        kPayment = 7,
+        kPVA = 8,
+        kPVADue = 9,
+        kFVA = 10,
+        kFVADue = 11,
+        kPerpPayment = 12,
+        kGrowth = 13,
+        kPVPerp = 14,
+        kRateAboveGrowth = 100, // the perpetuity's rate, kept above its growth
+        kPVBelowFV = 105,       // the amount that grows into the future value
+        kFVAbovePV = 106,
+        kPVAWithinPayments = 108, // no more than half the payments a loan of it repays
+    };
+    WorksheetVar SheetVariable(int key) const;
+    // A variable solved for keeps its bounds; it steps by nothing for a dollar amount, by a year
+    // for the years and by a tenth for a rate.
+    WorksheetVar FoundVariable(int key) const;
+    void Solve(const SheetFigures& w) const;
 
     // Inputs and results (all in the record but the display texts).
     float m_Rate = 0;          // stated annual rate r, percent

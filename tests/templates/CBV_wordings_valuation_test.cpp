@@ -423,37 +423,28 @@ TEST_F(BondValuationWordings, IdsOutsideTheClassAreAnInternalError) {
 using BondReferencePages = test::ReferencePagesTest;
 
 TEST_F(BondReferencePages, HelpAndTextPagesByTemplateId) {
-    struct Case {
-        std::int16_t id;
-        const char* help;
-        const char* text;
-    };
-    for (const Case& c : {
-             Case{1000, "bv.htm#bv1", "bv0.htm"},
-             {1001, "bv1.htm#bv3", "bv1.htm"},
-             {1003, "bv1.htm#bv5", "bv1.htm"},
-             {1005, "bv1.htm#ai2", "bv1.htm"},
-             {1006, "bv.htm#ca1", "bv0.htm"},
-             {1007, "bv.htm#cb1", "bv0.htm"},
-             {1100, "bv.htm#cy", "bv2.htm"},
-             {1101, "bv.htm#ytm", "bv2.htm"}, // 1101 and 1102 share their anchor
-             {1102, "bv.htm#ytm", "bv2.htm"},
-             {1107, "bv2.htm#hr3", "bv2.htm"},
-             {1200, "bv3.htm#pb1", "bv3.htm"},
-             {1209, "bv3.htm#dc1", "bv3.htm"},
-             {1210, "bv3.htm#ad12", "bv3.htm"},
-             {1211, "bv3.htm#ad12", "bv3.htm"},
-             {1212, "bv3.htm#ac12", "bv3.htm"},
-             {1213, "bv3.htm#ac12", "bv3.htm"},
-             {1008, "", ""}, // outside the class: the bare folder
-             {1214, "", ""},
-         }) {
-        SCOPED_TRACE(c.id);
-        TestableCBV t;
-        t.setTemplateId(c.id);
-        ExpectPages(t, c.help, c.text);
-    }
-    EXPECT_TRUE(dialogs.Texts().empty());
+    ExpectPagesByTemplateId<CBV>(
+        {
+            {1000, "bv.htm#bv1", "bv0.htm"},
+            {1001, "bv1.htm#bv3", "bv1.htm"},
+            {1003, "bv1.htm#bv5", "bv1.htm"},
+            {1005, "bv1.htm#ai2", "bv1.htm"},
+            {1006, "bv.htm#ca1", "bv0.htm"},
+            {1007, "bv.htm#cb1", "bv0.htm"},
+            {1100, "bv.htm#cy", "bv2.htm"},
+            {1101, "bv.htm#ytm", "bv2.htm"}, // 1101 and 1102 share their anchor
+            {1102, "bv.htm#ytm", "bv2.htm"},
+            {1107, "bv2.htm#hr3", "bv2.htm"},
+            {1200, "bv3.htm#pb1", "bv3.htm"},
+            {1209, "bv3.htm#dc1", "bv3.htm"},
+            {1210, "bv3.htm#ad12", "bv3.htm"},
+            {1211, "bv3.htm#ad12", "bv3.htm"},
+            {1212, "bv3.htm#ac12", "bv3.htm"},
+            {1213, "bv3.htm#ac12", "bv3.htm"},
+            {1008, "", ""}, // outside the class: the bare folder
+            {1214, "", ""},
+        },
+        {});
 }
 
 } // namespace

@@ -412,35 +412,21 @@ TEST_F(CAPMWordings, IdsOutsideTheClassAreAnInternalError) {
 using CAPMReferencePages = test::ReferencePagesTest;
 
 TEST_F(CAPMReferencePages, HelpAndTextPagesByTemplateId) {
-    struct Case {
-        std::int16_t id;
-        const char* help;
-        const char* text;
-    };
-    for (const Case& c : {
-             Case{2000, "capm.htm#cpf", "capm.htm"},
-             {2001, "capm.htm#cpm", "capm.htm"},
-             {2002, "capm.htm#cpm", "capm.htm"},
-             {2003, "capm.htm#cpa1", "capm.htm"},
-             {2004, "capm.htm#cpa1", "capm.htm"},
-             {2005, "capm.htm#cpa1", "capm.htm"},
-             {2006, "capm.htm#cpp", "capm.htm"},
-             {2007, "capm.htm#cpp", "capm.htm"},
-             {2008, "capm.htm#cpp", "capm.htm"},
-             {1999, "", ""}, // outside the class: reported, then the bare folder
-             {2009, "", ""},
-         }) {
-        SCOPED_TRACE(c.id);
-        dialogs.Clear();
-        TestableCCAPM t;
-        t.setTemplateId(c.id);
-        ExpectPages(t, c.help, c.text);
-        const std::vector<Message> expected =
-            CCAPM::Serves(c.id)
-                ? std::vector<Message>{}
-                : std::vector<Message>{UnknownId("DisplayZavHelp"), UnknownId("DisplayZavText")};
-        EXPECT_EQ(dialogs.Shown(), expected);
-    }
+    ExpectPagesByTemplateId<CCAPM>(
+        {
+            {2000, "capm.htm#cpf", "capm.htm"},
+            {2001, "capm.htm#cpm", "capm.htm"},
+            {2002, "capm.htm#cpm", "capm.htm"},
+            {2003, "capm.htm#cpa1", "capm.htm"},
+            {2004, "capm.htm#cpa1", "capm.htm"},
+            {2005, "capm.htm#cpa1", "capm.htm"},
+            {2006, "capm.htm#cpp", "capm.htm"},
+            {2007, "capm.htm#cpp", "capm.htm"},
+            {2008, "capm.htm#cpp", "capm.htm"},
+            {1999, "", ""}, // outside the class: reported, then the bare folder
+            {2009, "", ""},
+        },
+        {UnknownId("DisplayZavHelp"), UnknownId("DisplayZavText")});
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 #include "templates/tvm/CDCF.h"
 
-#include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/NumberText.h"
-#include "core/ProgramFolders.h"
+#include "core/ProblemRunner.h"
 #include "platform/Numbers.h"
-#include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
-#include "templates/GetClassFromTemplate.h"
+#include "templates/DrawTest.h"
 #include "templates/RecordTest.h"
+#include "templates/ReferencePagesTest.h"
 #include "templates/TestableCDCF.h"
 
 #include <cmath>
@@ -19,29 +18,13 @@
 namespace marovin {
 namespace {
 
+using test::OnGrid;
+using test::Options;
 using test::TestableCDCF;
 
 // Every id the factory answers with the cash-flow template.
 std::vector<std::int16_t> CashFlowIds() {
-    RecordingDialogs quiet;
-    ScopedDialogs guard(quiet);
-    std::vector<std::int16_t> ids;
-    for (int id = 1000; id <= 2600; ++id) {
-        auto t = GetClassFromTemplate(static_cast<std::int16_t>(id));
-        if (t && t->Name() == "DCF") {
-            ids.push_back(static_cast<std::int16_t>(id));
-        }
-    }
-    if (auto t = GetClassFromTemplate(17202); t && t->Name() == "DCF") {
-        ids.push_back(17202);
-    }
-    return ids;
-}
-
-bool OnGrid(double value, double first, double last, double step) {
-    const double steps = (value - first) / step;
-    return value >= first - 1e-4 && value <= last + 1e-4 &&
-           std::abs(steps - std::round(steps)) < 1e-3;
+    return test::ServedIdsOf("DCF");
 }
 
 // The correct value of a problem, worked out here from its inputs.
@@ -94,22 +77,11 @@ double ExpectedAnswer(const TestableCDCF& t) {
 
 class CashFlowProblems : public test::MarovinTest {
 protected:
-    // A new problem as the problem window makes one.
+    // A new problem as the problem window makes one, in a chosen wording.
     void Generate(TestableCDCF& t, std::int16_t id, std::int16_t wording) {
         t.SetListObject(&names);
         t.setTemplateId(id);
-        t.InitForm();
-        t.InitForVars();
-        t.setProblemChoice(wording);
-        t.FormatForVars();
-        t.BuildAnswers();
-    }
-    std::vector<std::string> Options(TestableCDCF& t) {
-        std::vector<std::string> options;
-        for (std::int16_t a = 0; a < t.numAns(); ++a) {
-            options.push_back(t.FormatAnswer(a));
-        }
-        return options;
+        RunNewProblem(t, wording);
     }
 
     CNameList names;
@@ -121,9 +93,6 @@ TEST_F(CashFlowProblems, TheFactoryServesAllTwentySixIds) {
 }
 
 TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile) {
-    CFile file;
-    file.OpenFileTempSave();
-    test::RecordingAnswerMarkers window;
     for (const std::int16_t id : CashFlowIds()) {
         TestableCDCF probe;
         probe.setTemplateId(id);
@@ -133,8 +102,10 @@ TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile)
                                                 << ", seed " << seed);
                 SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
                 TestableCDCF t;
-                Generate(t, id, wording);
-                const std::string question = t.GenerateQuestion();
+                t.SetListObject(&names);
+                t.setTemplateId(id);
+                const ProblemText shown = RunNewProblem(t, wording);
+                const std::string& question = shown.question;
                 ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
                 EXPECT_FALSE(question.empty());
 
@@ -154,28 +125,21 @@ TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile)
                 const double expected = ExpectedAnswer(t);
                 EXPECT_GT(expected, 0.0);
                 EXPECT_TRUE(std::isfinite(expected));
-                const float correct = ValSingle(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())]);
+                const float correct =
+                    ValSingle(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())]);
                 // The slot holds seven significant digits: to the cent, or to half a unit of
                 // the seventh digit for larger amounts.
                 EXPECT_NEAR(correct, expected, std::max(0.005, std::abs(expected) * 6e-7));
-                const std::vector<std::string> options = Options(t);
+                const std::vector<std::string>& options = shown.options;
                 EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u)
                     << options[0] << " | " << options[1] << " | " << options[2] << " | "
                     << options[3];
 
                 // Written and read back: the same question, options and correct slot, no draw.
-                file.FileOutProblemBinary(&window, t, 1);
-                file.AdjustOpenFilePtr(); // back to the start of the record just written
-                std::string code;
-                ASSERT_TRUE(file.ReadProblemFileFormName(code));
-                EXPECT_EQ(code, "DCF");
                 TestableCDCF back;
                 back.SetListObject(&names);
                 back.setTemplateId(id);
-                ScriptedRandom noDraws;
-                ScopedRandomSource guard(noDraws);
-                std::int16_t number = 0;
-                EXPECT_TRUE(file.FileInProblemBinary(nullptr, back, false, number));
+                ASSERT_TRUE(test::RoundTrip(t, back, "DCF"));
                 back.FormatForVars();
                 EXPECT_EQ(back.GenerateQuestion(), question);
                 EXPECT_EQ(Options(back), options);
@@ -183,7 +147,6 @@ TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile)
             }
         }
     }
-    file.CloseFile();
 }
 
 // --- Draws with chosen values ---------------------------------------------------------------
@@ -296,28 +259,12 @@ TEST_F(CashFlowProblems, PerpetuitiesWithoutGrowthDrawNone) {
 
 // --- Answers and their texts ----------------------------------------------------------------
 
-struct AnswerCase {
-    std::int16_t id;
-    const char* slot;
-    const char* text;
-};
-
 TEST_F(CashFlowProblems, OptionTextsByKindOfAnswer) {
-    for (const AnswerCase& c : {AnswerCase{1610, "9600", "$9,600"},
-                                {1504, "8.5", "8.5%"},
-                                {1504, "7.65", "7.7%"},
-                                {1611, "15", "15 years"},
-                                {1611, "10.5", "11 years"},
-                                {1611, "19.5", "20 years"},
-                                {1700, "2.9E+07", "$29,000,000"},
-                                {1613, "12345.5", "$12,346"},
-                                {1609, "8.243216", "8.2%"}}) {
-        SCOPED_TRACE(c.slot);
-        TestableCDCF t;
-        t.setTemplateId(c.id);
-        t.m_Answers = {c.slot, c.slot, c.slot, c.slot};
-        EXPECT_EQ(t.FormatAnswer(0), c.text);
-    }
+    const test::ShownOption cases[] = {
+        {1610, "9600", "$9,600"},         {1504, "8.5", "8.5%"},        {1504, "7.65", "7.7%"},
+        {1611, "15", "15 years"},         {1611, "10.5", "11 years"},   {1611, "19.5", "20 years"},
+        {1700, "2.9E+07", "$29,000,000"}, {1613, "12345.5", "$12,346"}, {1609, "8.243216", "8.2%"}};
+    test::ExpectOptionsShown<TestableCDCF>(cases, {"", "", "", ""}, 0);
 }
 
 TEST_F(CashFlowProblems, UnservedIdsAreReportedAndGiveEmptyTexts) {
@@ -337,41 +284,22 @@ TEST_F(CashFlowProblems, UnservedIdsAreReportedAndGiveEmptyTexts) {
                                         "Incorrect problem number"}));
 }
 
-TEST_F(CashFlowProblems, ReferencePagesByTemplateId) {
-    Folders().ZavHelpPath = "/opt/marovin/zavhelp/";
-    Folders().ZavTextPath = "/opt/marovin/zavtext/";
-    struct Case {
-        std::int16_t id;
-        const char* help;
-        const char* text;
+using CashFlowPages = test::ReferencePagesTest;
+
+TEST_F(CashFlowPages, ReferencePagesByTemplateId) {
+    const auto unknown = [](const char* member) {
+        return Message{std::string("DCF:") + member + ": Unknown template id",
+                       "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical};
     };
-    for (const Case& c : {Case{1500, "scf.htm#fvs1", "dcf.htm#dcf1"},
-                          {1505, "scf.htm#rts2", "dcf.htm#dcf1"},
-                          {1506, "scf.htm#rts2", "dcf.htm#dcf1"},
-                          {1612, "fcf.htm#fva1due", "dcf.htm#dcf2"},
-                          {1703, "icf.htm#pvp2", "dcf.htm#dcf1"},
-                          {17202, "icf.htm#pvp2", "dcf.htm#dcf1"},
-                          {1704, "icf.htm#rt1", "dcf.htm#dcf1"}}) {
-        SCOPED_TRACE(c.id);
-        TestableCDCF t;
-        t.setTemplateId(c.id);
-        test::RecordingReferencePage help;
-        test::RecordingReferencePage text;
-        EXPECT_TRUE(t.DisplayZavHelp(help));
-        EXPECT_TRUE(t.DisplayZavText(text));
-        EXPECT_EQ(help.calls, (std::vector<std::string>{"ZavHelp", "Page", "Show"}));
-        EXPECT_EQ(help.page, std::string("file:///opt/marovin/zavhelp/") + c.help);
-        EXPECT_EQ(text.calls, (std::vector<std::string>{"ZavText", "Page", "Show"}));
-        EXPECT_EQ(text.page, std::string("file:///opt/marovin/zavtext/") + c.text);
-    }
-    TestableCDCF t;
-    t.setTemplateId(999);
-    test::RecordingReferencePage page;
-    EXPECT_TRUE(t.DisplayZavHelp(page));
-    EXPECT_EQ(dialogs.Shown().back(), (Message{"DCF:DisplayZavHelp: Unknown template id",
-                                              "Marovin internal error", MsgButtons::Ok,
-                                              MsgIcon::Critical}));
-    Folders() = ProgramFolders{};
+    ExpectPagesByTemplateId<CDCF>({{1500, "scf.htm#fvs1", "dcf.htm#dcf1"},
+                                   {1505, "scf.htm#rts2", "dcf.htm#dcf1"},
+                                   {1506, "scf.htm#rts2", "dcf.htm#dcf1"},
+                                   {1612, "fcf.htm#fva1due", "dcf.htm#dcf2"},
+                                   {1703, "icf.htm#pvp2", "dcf.htm#dcf1"},
+                                   {17202, "icf.htm#pvp2", "dcf.htm#dcf1"},
+                                   {1704, "icf.htm#rt1", "dcf.htm#dcf1"},
+                                   {999, "", ""}},
+                                  {unknown("DisplayZavHelp"), unknown("DisplayZavText")});
 }
 
 TEST_F(CashFlowProblems, TheRecordBlockHasSixtySixBytesBeforeItsFirstText) {
@@ -382,12 +310,7 @@ TEST_F(CashFlowProblems, TheRecordBlockHasSixtySixBytesBeforeItsFirstText) {
     t.m_YearsWords = "";
     t.m_YearsText = "15";
     t.m_Answers = {"1", "2", "3", "4"};
-    CFile file;
-    file.OpenFileTempSave();
-    t.FileOutProblemBinary(file);
-    const std::string name = file.Name();
-    file.CloseFile();
-    const std::string bytes = test::ReadBytes(name);
+    const std::string bytes = test::WriteBlock(t).bytes;
     EXPECT_EQ(bytes.substr(66), "month#piano##15#" + std::string(6, '\0') + "1#2#3#4#");
     std::int16_t id = 0;
     std::memcpy(&id, bytes.data(), 2);

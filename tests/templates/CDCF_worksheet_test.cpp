@@ -5,6 +5,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/TestableCDCF.h"
+#include "templates/WorksheetTest.h"
 
 #include <cmath>
 #include <fstream>
@@ -138,10 +139,8 @@ TEST_F(CashFlowWorksheet, EveryLayoutDeclaresItsFormulaAndVariablesInOrder) {
             SCOPED_TRACE(testing::Message() << row.id << " wording " << wording);
             TestableCDCF t;
             SetFields(t);
-            t.setTemplateId(static_cast<std::int16_t>(row.id));
             t.setProblemChoice(static_cast<std::int16_t>(wording));
-            RecordingEquationForm form;
-            t.DisplayEquation(form);
+            const RecordingEquationForm form = test::Declared(t, static_cast<std::int16_t>(row.id));
 
             std::vector<std::string> calls{"SetFormulaResourceId"};
             for (const Expected& e : row.vars) {
@@ -177,17 +176,11 @@ TEST_F(CashFlowWorksheet, EveryLayoutDeclaresItsFormulaAndVariablesInOrder) {
 
 TEST_F(CashFlowWorksheet, AnUnservedIdShowsTheErrorAndAnEmptyWindow) {
     TestableCDCF t;
-    t.setTemplateId(1702);
-    RecordingEquationForm form;
-    t.DisplayEquation(form);
-    EXPECT_EQ(form.calls, std::vector<std::string>{"Show"});
+    test::ExpectNoWorksheetFor(t, 1702);
     EXPECT_EQ(dialogs.Shown(),
               (std::vector<Message>{{"DCF:DisplayEquation: Unknown template id",
-                                     "Marovin internal error", MsgButtons::Ok,
-                                     MsgIcon::Critical}}));
-    t.SolveEquation(form, form.vars);
-    EXPECT_EQ(dialogs.Texts().back(), "Undefined template");
-    EXPECT_TRUE(form.assigned.empty());
+                                     "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical},
+                                    {"Undefined template", kProgramTitle}}));
 }
 
 // --- Solving -------------------------------------------------------------------------------

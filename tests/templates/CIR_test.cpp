@@ -534,7 +534,7 @@ TEST_F(TermStructureClass, ANewObjectIsBlankWithFourOptions) {
     EXPECT_EQ(t.m_SpotRate, Curve{});
     EXPECT_EQ(t.m_TreasuryPrice, 0.0f);
     EXPECT_EQ(t.m_ArbitrageAnswer, "");
-    EXPECT_EQ(t.m_WorkGrid, nullptr);
+    EXPECT_EQ(t.WorksheetGrid(), nullptr);
 }
 
 TEST_F(TermStructureClass, TheOptionCountFollowsTheLastIdSet) {

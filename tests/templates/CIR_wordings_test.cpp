@@ -502,41 +502,28 @@ TEST_F(CIRQuestions, EveryWordingOfEveryIdGivesAQuestion) {
 using CIRReferencePages = test::ReferencePagesTest;
 
 TEST_F(CIRReferencePages, HelpAndTextPagesByTemplateId) {
-    struct Case {
-        std::int16_t id;
-        const char* help;
-        const char* text;
-    };
-    for (const Case& c : {
-             Case{1300, "Help5.htm#TMP_IR_YS1", "Text5b.htm"},
-             {1301, "Help5.htm#TMP_IR_YS2", "Text5b.htm"},
-             {1302, "Help5.htm#TMP_IR_YS3", "Text5b.htm"},
-             {1303, "Help5.htm#TMP_IR_YT1", "Text5c.htm"},
-             {1304, "Help5.htm#TMP_IR_YT2", "Text5c.htm"},
-             {1305, "Help5.htm#TMP_IR_TS", "Text5d.htm"},
-             {1306, "Help5.htm#TMP_IR_TS", "Text5d.htm"},
-             {1307, "Help5.htm#TMP_IR_TS", "Text5d.htm"},
-             {1308, "Help5.htm#TMP_IR_AB", "Text5d.htm"},
-             {1309, "Help5.htm#TMP_IR_AB", "Text5d.htm"},
-             {1310, "Help5.htm#TMP_IR_AB", "Text5d.htm"},
-             {1311, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
-             {1312, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
-             {1313, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
-             {1314, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
-             {1315, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
-             {1299, "", ""}, // outside the class: reported, then the bare folder
-             {1316, "", ""},
-         }) {
-        SCOPED_TRACE(c.id);
-        dialogs.Clear();
-        TestableCIR t;
-        t.setTemplateId(c.id);
-        ExpectPages(t, c.help, c.text);
-        const std::vector<Message> expected =
-            CIR::Serves(c.id) ? std::vector<Message>{}
-                              : std::vector<Message>{kUndefinedTemplate, kUndefinedTemplate};
-        EXPECT_EQ(dialogs.Shown(), expected);
-    }
+    ExpectPagesByTemplateId<CIR>(
+        {
+            {1300, "Help5.htm#TMP_IR_YS1", "Text5b.htm"},
+            {1301, "Help5.htm#TMP_IR_YS2", "Text5b.htm"},
+            {1302, "Help5.htm#TMP_IR_YS3", "Text5b.htm"},
+            {1303, "Help5.htm#TMP_IR_YT1", "Text5c.htm"},
+            {1304, "Help5.htm#TMP_IR_YT2", "Text5c.htm"},
+            {1305, "Help5.htm#TMP_IR_TS", "Text5d.htm"},
+            {1306, "Help5.htm#TMP_IR_TS", "Text5d.htm"},
+            {1307, "Help5.htm#TMP_IR_TS", "Text5d.htm"},
+            {1308, "Help5.htm#TMP_IR_AB", "Text5d.htm"},
+            {1309, "Help5.htm#TMP_IR_AB", "Text5d.htm"},
+            {1310, "Help5.htm#TMP_IR_AB", "Text5d.htm"},
+            {1311, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
+            {1312, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
+            {1313, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
+            {1314, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
+            {1315, "Help5.htm#TMP_IR_FR", "Text5e.htm"},
+            {1299, "", ""}, // outside the class: reported, then the bare folder
+            {1316, "", ""},
+        },
+        {kUndefinedTemplate, kUndefinedTemplate});
 }
 
 } // namespace

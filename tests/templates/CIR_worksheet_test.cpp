@@ -186,7 +186,7 @@ TEST_F(TermStructureWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         if (layout.id == 1305) {
             calls.push_back("SetGrid");
         } else {
-            EXPECT_EQ(t.m_WorkGrid, nullptr);
+            EXPECT_EQ(t.WorksheetGrid(), nullptr);
         }
         calls.push_back("Titles");
         calls.push_back("Show");
@@ -229,8 +229,8 @@ TEST_F(TermStructureWorksheet, TheFirstSpotRateSheetShowsBothCurvesByHalfYear) {
         // Each opening builds the grid afresh from the curves as they are then.
         t.m_SpotRate[7] = 50.0f + static_cast<float>(opening);
         const RecordingEquationForm form = Declared(t, 1305);
-        ASSERT_NE(t.m_WorkGrid, nullptr);
-        ASSERT_EQ(form.grid, t.m_WorkGrid.get());
+        ASSERT_NE(t.WorksheetGrid(), nullptr);
+        ASSERT_EQ(form.grid, t.WorksheetGrid());
         const CWorkGrid& grid = *form.grid;
         EXPECT_EQ(grid.Rows(), 20);
         EXPECT_EQ(grid.Cols(), 2);
@@ -254,7 +254,7 @@ TEST_F(TermStructureWorksheet, AnIdOutsideTheClassDeclaresNothingAndReportsNothi
         RecordingEquationForm form = Declared(t, id);
         // The window still opens and reports its empty worksheet itself.
         EXPECT_EQ(form.calls, std::vector<std::string>{"Show"});
-        EXPECT_EQ(t.m_WorkGrid, nullptr);
+        EXPECT_EQ(t.WorksheetGrid(), nullptr);
         std::vector<CForVar> vars(5);
         for (CForVar& v : vars) {
             v.setVarVal(5.0f);
@@ -406,9 +406,9 @@ std::string Snapshot(const TestableCIR& t) {
     for (const std::string& answer : t.Answers()) {
         out << answer << '|';
     }
-    out << '\n' << t.m_WorkGrid.get();
-    if (t.m_WorkGrid) {
-        const CWorkGrid& g = *t.m_WorkGrid;
+    out << '\n' << t.WorksheetGrid();
+    if (t.WorksheetGrid()) {
+        const CWorkGrid& g = *t.WorksheetGrid();
         out << ' ' << g.Rows() << ' ' << g.Cols();
         for (std::int16_t row = 0; row < CWorkGrid::kMaxRows; ++row) {
             out << ' ' << g.RowTitle(row);

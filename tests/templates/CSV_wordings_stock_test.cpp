@@ -523,7 +523,7 @@ TEST_F(StockValuationQuestions, EveryWordingOfADrawnProblemGivesAQuestion) {
 using StockValuationReferencePages = test::ReferencePagesTest;
 
 TEST_F(StockValuationReferencePages, HelpAndTextPagesByTemplateId) {
-    ExpectPagesByTemplateId<TestableCSV>(
+    ExpectPagesByTemplateId<CSV>(
         {
             {1705, "icf.htm#pvmcf1", "dcf.htm"},
             {1706, "icf.htm#pvmcf2", "dcf.htm"},

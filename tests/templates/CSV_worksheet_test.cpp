@@ -163,7 +163,7 @@ TEST_F(StockWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         if (HasTable(layout.id)) {
             calls.push_back("SetGrid");
         } else {
-            EXPECT_EQ(t.m_WorkGrid, nullptr);
+            EXPECT_EQ(t.WorksheetGrid(), nullptr);
         }
         calls.push_back("Titles");
         calls.push_back("Show");
@@ -202,8 +202,8 @@ TEST_F(StockWorksheet, TheTableSubTopicsShowTheirAmountsAsAGrid) {
         FillFieldsDistinctly(t);
         t.m_ForecastYears = 4;
         const RecordingEquationForm first = Declared(t, id);
-        ASSERT_NE(t.m_WorkGrid, nullptr);
-        ASSERT_EQ(first.grid, t.m_WorkGrid.get());
+        ASSERT_NE(t.WorksheetGrid(), nullptr);
+        ASSERT_EQ(first.grid, t.WorksheetGrid());
         EXPECT_EQ(Typed(first.vars[0].varVal()), Typed(W(4)));
         EXPECT_EQ(Typed(first.vars[0].varUBound()), Typed(W(4)));
         const CWorkGrid& grid = *first.grid;
@@ -229,7 +229,7 @@ TEST_F(StockWorksheet, TheTableSubTopicsShowTheirAmountsAsAGrid) {
     FillFieldsDistinctly(t);
     const RecordingEquationForm form = Declared(t, 1705);
     EXPECT_EQ(form.grid, nullptr);
-    EXPECT_EQ(t.m_WorkGrid, nullptr);
+    EXPECT_EQ(t.WorksheetGrid(), nullptr);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -418,9 +418,9 @@ std::string Snapshot(const TestableCSV& t) {
     for (const std::string& answer : t.Answers()) {
         out << answer << '|';
     }
-    out << '\n' << t.m_WorkGrid.get();
-    if (t.m_WorkGrid) {
-        const CWorkGrid& g = *t.m_WorkGrid;
+    out << '\n' << t.WorksheetGrid();
+    if (t.WorksheetGrid()) {
+        const CWorkGrid& g = *t.WorksheetGrid();
         out << ' ' << g.Rows() << ' ' << g.Cols() << ' ' << g.ColTitle(0);
         for (std::int16_t row = 0; row < CWorkGrid::kMaxRows; ++row) {
             out << ' ' << g.RowTitle(row) << ' ' << g.GetVal(row, 0);

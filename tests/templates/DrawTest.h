@@ -1,14 +1,29 @@
 #pragma once
 
-// What the draw tests of the templates share: draws that land where a test wants them, a check
-// that a drawn value lies on its lattice, and a generator that counts its draws.
+// What the draw tests of the templates share: the ids a family serves, draws that land where a
+// test wants them, a check that a drawn value lies on its lattice, and a generator that counts
+// its draws.
 
 #include "platform/Random.h"
+#include "templates/GetClassFromTemplate.h"
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace marovin::test {
+
+// Every id the factory serves with the class of the given code.
+inline std::vector<std::int16_t> ServedIdsOf(const std::string& code) {
+    std::vector<std::int16_t> ids;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        if (GetClassFromTemplate(id)->Name() == code) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
 
 // The draw that makes Int(n * u) equal `cell`, from the middle of the cell.
 inline float Cell(double cell, double n) {

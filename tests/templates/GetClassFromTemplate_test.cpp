@@ -3,6 +3,7 @@
 #include "core/CSubTopic.h"
 #include "support/MarovinTest.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -78,6 +79,27 @@ TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
         dialogs.Clear();
         EXPECT_EQ(IsTemplateServed(static_cast<std::int16_t>(id)), kBuilt.count(code) > 0);
         EXPECT_TRUE(dialogs.Shown().empty());
+    }
+}
+
+TEST_F(TemplateFactory, TheServedIdsAreTheIdsWithAClassInAscendingOrder) {
+    const std::vector<std::int16_t> served = ServedTemplateIds();
+    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u);
+    EXPECT_TRUE(std::ranges::is_sorted(served));
+    EXPECT_EQ(std::set<std::int16_t>(served.begin(), served.end()).size(), served.size());
+    for (const std::int16_t id : served) {
+        SCOPED_TRACE(id);
+        const auto object = GetClassFromTemplate(id);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->Name(), CodeFor(id));
+    }
+    // Beside each served id: another served id, or no class at all.
+    for (const std::int16_t id : served) {
+        for (const int beside : {id - 1, id + 1}) {
+            const auto near = static_cast<std::int16_t>(beside);
+            const bool made = GetClassFromTemplate(near) != nullptr;
+            EXPECT_EQ(made, std::ranges::find(served, near) != served.end()) << beside;
+        }
     }
 }
 

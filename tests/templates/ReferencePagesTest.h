@@ -43,19 +43,19 @@ protected:
         const char* text;
     };
 
-    // The pages of each id, nothing shown for an id the class serves and `outside` for the
-    // others, which then fall back to the bare folders.
-    template <typename Testable>
+    // The pages of each id of the family, nothing shown for an id it serves and `outside` for
+    // the others, which then fall back to the bare folders.
+    template <typename Family>
     void ExpectPagesByTemplateId(std::initializer_list<PagesOf> cases,
                                  const std::vector<Message>& outside) {
         for (const PagesOf& c : cases) {
             SCOPED_TRACE(c.id);
             dialogs.Clear();
-            Testable t;
+            Family t;
             t.setTemplateId(c.id);
             ExpectPages(t, c.help, c.text);
             const std::vector<Message> expected =
-                Testable::Serves(c.id) ? std::vector<Message>{} : outside;
+                Family::Serves(c.id) ? std::vector<Message>{} : outside;
             EXPECT_EQ(dialogs.Shown(), expected);
         }
     }

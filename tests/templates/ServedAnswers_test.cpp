@@ -4,6 +4,7 @@
 // two must agree to within what the rounding of the figures shown allows.
 
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "support/MarovinTest.h"
 #include "templates/TestableCBV.h"
 #include "templates/TestableCCAPM.h"
@@ -89,23 +90,11 @@ protected:
                     Testable t;
                     t.SetListObject(&names);
                     t.setTemplateId(id);
-                    t.InitForVars();
-                    t.setProblemChoice(wording);
-                    t.FormatForVars();
-                    question = t.GenerateQuestion();
-                    t.BuildAnswers();
+                    question = RunNewProblem(t, wording).question;
                     check(t, id, wording, question);
                 }
             }
         }
-    }
-
-    static std::vector<std::int16_t> Range(int first, int last) {
-        std::vector<std::int16_t> ids;
-        for (int id = first; id <= last; ++id) {
-            ids.push_back(static_cast<std::int16_t>(id));
-        }
-        return ids;
     }
 
     CNameList names;
@@ -126,10 +115,7 @@ double TotalReturn(int periods, double coupon, double reinvest, double endValue,
 }
 
 TEST_F(ServedAnswers, Bonds) {
-    std::vector<std::int16_t> ids = Range(1000, 1007);
-    for (const auto more : {Range(1100, 1107), Range(1200, 1213)}) {
-        ids.insert(ids.end(), more.begin(), more.end());
-    }
+    const std::vector<std::int16_t> ids = CBV::ServedIds();
     ForEveryProblem<test::TestableCBV>(
         ids, 60, [this](test::TestableCBV& t, std::int16_t id, std::int16_t, const std::string&) {
             const int n = static_cast<int>(Figure(t.m_YearsToMaturityText));
@@ -276,7 +262,7 @@ TEST_F(ServedAnswers, Bonds) {
 
 TEST_F(ServedAnswers, TermStructure) {
     ForEveryProblem<test::TestableCIR>(
-        Range(1300, 1315), 40,
+        CIR::ServedIds(), 40,
         [this](test::TestableCIR& t, std::int16_t id, std::int16_t, const std::string&) {
             const double bond = Figure(t.m_BondYieldText);
             const double treasury = Figure(t.m_TreasuryYieldText);
@@ -369,7 +355,7 @@ TEST_F(ServedAnswers, TermStructure) {
 
 TEST_F(ServedAnswers, Capm) {
     ForEveryProblem<test::TestableCCAPM>(
-        Range(2000, 2008), 200,
+        CCAPM::ServedIds(), 200,
         [this](test::TestableCCAPM& t, std::int16_t id, std::int16_t wording,
                const std::string& q) {
             const double bill = Figure(t.m_TBillText);
@@ -431,9 +417,7 @@ TEST_F(ServedAnswers, Capm) {
 // --- Stock valuation and mixed cash flows -------------------------------------------------------
 
 TEST_F(ServedAnswers, StockValuation) {
-    std::vector<std::int16_t> ids = Range(2100, 2113);
-    ids.push_back(1705);
-    ids.push_back(1706);
+    const std::vector<std::int16_t> ids = CSV::ServedIds();
     ForEveryProblem<test::TestableCSV>(
         ids, 100, [this](test::TestableCSV& t, std::int16_t id, std::int16_t, const std::string&) {
             const double r = Figure(t.m_RequiredReturnText) / 100.0;
@@ -514,13 +498,8 @@ TEST_F(ServedAnswers, StockValuation) {
 // --- Cash flows ---------------------------------------------------------------------------------
 
 TEST_F(ServedAnswers, CashFlows) {
-    std::vector<std::int16_t> ids = Range(1500, 1506);
-    for (const auto more :
-         {Range(1600, 1613), std::vector<std::int16_t>{1700, 1701, 1703, 1704, 17202}}) {
-        ids.insert(ids.end(), more.begin(), more.end());
-    }
     ForEveryProblem<test::TestableCDCF>(
-        ids, 100,
+        CDCF::ServedIds(), 100,
         [this](test::TestableCDCF& t, std::int16_t id, std::int16_t, const std::string& q) {
             const double rate = Figure(t.m_RateText) / 100.0;
             const int m = t.m_PeriodWord == "week"      ? 52

@@ -5,9 +5,11 @@
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/TextLint.h"
 #include "templates/bonds/CBV.h"
@@ -22,25 +24,7 @@
 namespace marovin {
 namespace {
 
-// Every id the factory answers with the given class code (the ids run from 1000 to 2600, and
-// one cash-flow id stands apart at 17202).
-std::vector<std::int16_t> IdsOf(const std::string& code) {
-    RecordingDialogs quiet;
-    ScopedDialogs guard(quiet);
-    std::vector<std::int16_t> ids;
-    std::vector<int> candidates;
-    for (int id = 1000; id <= 2600; ++id) {
-        candidates.push_back(id);
-    }
-    candidates.push_back(17202);
-    for (const int id : candidates) {
-        auto t = GetClassFromTemplate(static_cast<std::int16_t>(id));
-        if (t && t->Name() == code) {
-            ids.push_back(static_cast<std::int16_t>(id));
-        }
-    }
-    return ids;
-}
+using test::ServedIdsOf;
 
 // The ids whose answer is a change with a sign, or a beta or growth rate that may fall below
 // zero; every other answer is a price, a rate of return, a time or a size and is never negative.
@@ -61,14 +45,6 @@ bool MayBeNegative(std::int16_t id) {
     }
 }
 
-std::vector<std::string> Options(TemplateClass& t) {
-    std::vector<std::string> options;
-    for (std::int16_t a = 0; a < t.numAns(); ++a) {
-        options.push_back(t.FormatAnswer(a));
-    }
-    return options;
-}
-
 std::string Joined(const std::vector<std::string>& options) {
     std::string text;
     for (const std::string& o : options) {
@@ -83,7 +59,7 @@ protected:
     void ExpectSoundProblems(const std::string& code, std::uint32_t seeds) {
         CFile file;
         file.OpenFileTempSave();
-        for (const std::int16_t id : IdsOf(code)) {
+        for (const std::int16_t id : ServedIdsOf(code)) {
             const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
             probe->setTemplateId(id);
             for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
@@ -94,15 +70,11 @@ protected:
                     const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
                     t->SetListObject(&names);
                     t->setTemplateId(id);
-                    t->InitForm();
-                    t->InitForVars();
-                    t->setProblemChoice(wording);
-                    t->FormatForVars();
-                    const std::string question = t->GenerateQuestion();
-                    t->BuildAnswers();
+                    const ProblemText shown = RunNewProblem(*t, wording);
+                    const std::string& question = shown.question;
+                    const std::vector<std::string>& options = shown.options;
                     ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
                     EXPECT_FALSE(question.empty());
-                    const std::vector<std::string> options = Options(*t);
                     EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(),
                               options.size())
                         << Joined(options);
@@ -132,12 +104,17 @@ protected:
                     back->setTemplateId(id);
                     ScriptedRandom noDraws;
                     ScopedRandomSource guard(noDraws);
-                    std::int16_t number = 0;
-                    EXPECT_TRUE(file.FileInProblemBinary(nullptr, *back, false, number));
-                    back->FormatForVars();
-                    EXPECT_EQ(back->GenerateQuestion(), question);
-                    EXPECT_EQ(Options(*back), options);
-                    EXPECT_EQ(back->CorrectIdx(), t->CorrectIdx());
+                    const std::optional<ProblemText> stored = RunStoredProblem(
+                        *back,
+                        [&file, &back] {
+                            std::int16_t number = 0;
+                            return file.FileInProblemBinary(nullptr, *back, false, number);
+                        },
+                        StoredProblemOrder::Printed);
+                    ASSERT_TRUE(stored);
+                    EXPECT_EQ(stored->question, question);
+                    EXPECT_EQ(stored->options, options);
+                    EXPECT_EQ(stored->correctIdx, shown.correctIdx);
                 }
             }
         }
@@ -149,7 +126,7 @@ protected:
 };
 
 TEST_F(ServedProblems, TheBondTemplateServesItsThirtyIds) {
-    const std::vector<std::int16_t> ids = IdsOf("BV1");
+    const std::vector<std::int16_t> ids = ServedIdsOf("BV1");
     EXPECT_EQ(ids.size(), 30u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CBV::Serves(id)) << id;
@@ -157,7 +134,7 @@ TEST_F(ServedProblems, TheBondTemplateServesItsThirtyIds) {
 }
 
 TEST_F(ServedProblems, TheCapmTemplateServesItsNineIds) {
-    const std::vector<std::int16_t> ids = IdsOf("CAP");
+    const std::vector<std::int16_t> ids = ServedIdsOf("CAP");
     EXPECT_EQ(ids.size(), 9u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CCAPM::Serves(id)) << id;
@@ -165,7 +142,7 @@ TEST_F(ServedProblems, TheCapmTemplateServesItsNineIds) {
 }
 
 TEST_F(ServedProblems, TheTermStructureTemplateServesItsSixteenIds) {
-    const std::vector<std::int16_t> ids = IdsOf("IR1");
+    const std::vector<std::int16_t> ids = ServedIdsOf("IR1");
     EXPECT_EQ(ids.size(), 16u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CIR::Serves(id)) << id;
@@ -173,7 +150,7 @@ TEST_F(ServedProblems, TheTermStructureTemplateServesItsSixteenIds) {
 }
 
 TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
-    const std::vector<std::int16_t> ids = IdsOf("SV1");
+    const std::vector<std::int16_t> ids = ServedIdsOf("SV1");
     EXPECT_EQ(ids.size(), 16u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CSV::Serves(id)) << id;

@@ -37,7 +37,6 @@ public:
     using CIR::m_MaleIdx;
     using CIR::m_CorpIdx;
     using CIR::m_MuniIdx;
-    using CIR::m_WorkGrid;
     using CIR::m_BondYieldText;
     using CIR::m_TreasuryYieldText;
     using CIR::m_YieldSpreadText;

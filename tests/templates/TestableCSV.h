@@ -40,7 +40,6 @@ public:
     using CSV::m_NameIdx;
     using CSV::m_CorpIdx;
     using CSV::m_PeriodIndex;
-    using CSV::m_WorkGrid;
     using CSV::m_LastDividendText;
     using CSV::m_ForecastDividendText;
     using CSV::m_HoldingYearsText;

@@ -3,9 +3,9 @@
 // The golden tables of question wordings: one row per (template id, wording number) with the
 // question for the fields a test fixture sets, written out by hand from the wording lists.
 
-#include "core/CNameList.h"
 #include "support/MarovinTest.h"
 #include "templates/TestableCDCF.h"
+#include "templates/WordingTest.h"
 
 #include <cstdint>
 #include <fstream>
@@ -43,20 +43,11 @@ inline std::vector<GoldenRow> ReadWordingGolden(const std::string& file) {
     return rows;
 }
 
-// A cash-flow template with the fields a wording test sets, and its question for an id and a
-// wording number.
-class WordingTest : public MarovinTest {
+// The cash-flow template's wording fixture: the shared one (WordingTest.h), its problem also
+// known as `dcf`, whose questions the cash-flow tests check against their golden tables.
+class WordingTest : public WordingTestOf<TestableCDCF> {
 protected:
-    WordingTest() { dcf.SetListObject(&names); }
-
-    std::string Question(std::int16_t id, std::int16_t wording) {
-        dcf.setTemplateId(id);
-        dcf.setProblemChoice(wording);
-        return dcf.GenerateQuestion();
-    }
-
-    CNameList names;
-    TestableCDCF dcf;
+    TestableCDCF& dcf = problem;
 };
 
 } // namespace marovin::test

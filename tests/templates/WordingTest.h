@@ -1,13 +1,11 @@
 #pragma once
 
-// What the wording tests of the bond, CAPM and term-structure templates share: a problem with
-// its name tables, the placeholders of the wording lists with the text each stands for in that
-// problem, and the checks every sub-topic makes of its wordings. Each test file sets its own
-// problem and its own table of placeholders; a fixture whose question is not asked through
-// GenerateQuestion, or whose texts depend on the id, overrides Question.
-//
-// The cash-flow template checks its wordings against golden tables instead: its fixture in
-// WordingGolden.h already holds the name test::WordingTest, hence WordingTestOf here.
+// What the wording tests of every template family share: a problem with its name tables, the
+// placeholders of the wording lists with the text each stands for in that problem, and the
+// checks every sub-topic makes of its wordings. Each test file sets its own problem and its own
+// table of placeholders; a fixture whose question is not asked through GenerateQuestion, or whose
+// texts depend on the id, overrides Question. The cash-flow tests check their wordings against
+// golden tables (WordingGolden.h) on the same fixture.
 
 #include "core/CNameList.h"
 #include "platform/Dialogs.h"

@@ -54,7 +54,7 @@ template <typename Testable> RecordingEquationForm Declared(Testable& t, std::in
 template <typename Testable> void ExpectNoWorksheetFor(Testable& t, std::int16_t id) {
     RecordingEquationForm form = Declared(t, id);
     EXPECT_EQ(form.calls, std::vector<std::string>{"Show"});
-    EXPECT_EQ(t.m_WorkGrid, nullptr);
+    EXPECT_EQ(t.WorksheetGrid(), nullptr);
     std::vector<CForVar> vars(5);
     for (CForVar& v : vars) {
         v.setVarVal(5.0f);

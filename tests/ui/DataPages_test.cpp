@@ -61,19 +61,10 @@ private:
 };
 
 TEST_F(DataPages, EveryTemplateHelpAndTextPageExists) {
-    std::vector<int> ids;
-    for (int id = 1000; id <= 2600; ++id) {
-        ids.push_back(id);
-    }
-    ids.push_back(17202);
-
     int served = 0;
-    for (const int id : ids) {
-        const auto templateId = static_cast<std::int16_t>(id);
+    for (const std::int16_t templateId : ServedTemplateIds()) {
         const auto problem = GetClassFromTemplate(templateId);
-        if (!problem) {
-            continue;
-        }
+        ASSERT_NE(problem, nullptr) << templateId;
         ++served;
         problem->setTemplateId(templateId);
         const std::size_t shownBefore = dialogs.Shown().size();
@@ -81,7 +72,7 @@ TEST_F(DataPages, EveryTemplateHelpAndTextPageExists) {
         test::RecordingReferencePage text;
         problem->DisplayZavHelp(help);
         problem->DisplayZavText(text);
-        EXPECT_EQ(dialogs.Shown().size(), shownBefore) << "template " << id;
+        EXPECT_EQ(dialogs.Shown().size(), shownBefore) << "template " << templateId;
         ExpectPageExists(templateId, help.page);
         ExpectPageExists(templateId, text.page);
     }

@@ -33,17 +33,11 @@ QString CarriedName(const QString& name) {
 TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
     int checked = 0;
     std::set<QString> named; // upper case: the lookup ignores case
-    for (int id = 1000; id <= 17202; ++id) {
-        if (id == 2600) {
-            id = 17202;
-        }
+    for (const std::int16_t id : ServedTemplateIds()) {
         RecordingDialogs quiet;
         ScopedDialogs guard(quiet);
-        auto t = GetClassFromTemplate(static_cast<std::int16_t>(id));
-        if (!t) {
-            continue;
-        }
-        t->setTemplateId(static_cast<std::int16_t>(id));
+        auto t = GetClassFromTemplate(id);
+        t->setTemplateId(id);
         for (std::int16_t wording = 1; wording <= t->NumProbs(); ++wording) {
             t->setProblemChoice(wording);
             test::RecordingEquationForm form;

@@ -1,0 +1,126 @@
+#pragma once
+
+// A family's sub-topic table: one row per template id with what it asks (its wording builder and
+// its correct value), how an option shows the answer, its help and text pages and its
+// worksheet. Serves, the factory's list of ids, NumProbs, GenerateQuestion, CorrectSolution,
+// FormatAnswer, DisplayEquation and both page members all read the table (FamilyTemplate.h), so
+// an id is written once.
+
+#include "core/Variant.h"
+#include "templates/WorksheetLayout.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace marovin {
+
+// How an option shows the number its answer slot holds.
+enum class AnswerForm {
+    Money0,        // "$1,235"
+    Money2,        // "$1,024.57", "-$5.07"
+    Money2Million, // "$2.50 million"
+    Percent1,      // "9.9%"
+    Percent2,      // "9.87%"
+    Percent3,      // "-0.624%"
+    BasisPoints,   // "56 basis points", to the whole point
+    Years0,        // "7 years"
+    Years2,        // "3.25 years"
+    HalfYears2,    // "13.02 half-yrs"
+    Fixed2,        // "4.13"
+    Fixed3Grouped, // "-0.118", "1,234.567"
+    BuyOrSell,     // the slot holds 1 (Buy) or 2 (Sell)
+    SlotText,      // the slot holds the option's text itself ("Buy Treasury")
+};
+
+// The option text of an answer slot.
+std::string OptionText(AnswerForm form, const std::string& slot);
+
+// What a member says when it is asked about an id its family does not serve. The factory never
+// makes a family for such an id, so only a fault of the program gets there; each family says
+// what its own members have always said.
+struct Complaint {
+    enum class Kind { Nothing, UnknownId, Plain, InternalError };
+    Kind kind = Kind::Nothing;
+    const char* text = "";
+};
+inline constexpr Complaint kSaysNothing{};
+// "<class code>:<member>: Unknown template id" in the critical "Marovin internal error" box.
+inline constexpr Complaint kSaysUnknownId{Complaint::Kind::UnknownId};
+constexpr Complaint Says(const char* text) {
+    return {Complaint::Kind::Plain, text};
+}
+constexpr Complaint SaysInternalError(const char* text) {
+    return {Complaint::Kind::InternalError, text};
+}
+
+// A family's members for an id outside its table.
+struct OutsideIds {
+    std::int16_t wordings = 0; // what NumProbs gives
+    Complaint numProbs;
+    Complaint question;
+    Complaint correct;
+    Complaint answer;
+    Complaint worksheet; // said before the window is shown with nothing declared
+    Complaint solve;
+    Complaint help; // said before the page window opens on the bare folder
+    Complaint text;
+};
+
+template <typename Family> struct SubTopic {
+    std::int16_t id = 0;
+    std::int16_t wordings = 0;
+    // The wording builder: the question text of wording probChoice.
+    std::string (Family::*question)(std::int16_t probChoice) const = nullptr;
+    // What it asks: the correct value (FieldValue<&Family::m_Field> for a plain field).
+    Variant (*correct)(const Family&) = nullptr;
+    AnswerForm form = AnswerForm::Fixed2;
+    std::int16_t options = 4; // 2 for a decision
+    const char* help = "";    // "capm.htm#cpf"
+    const char* text = "";    // "capm.htm"
+    std::vector<Sheet> sheets;
+
+    // The sheet for a wording: the first that serves it.
+    const Sheet* SheetFor(std::int16_t wording) const {
+        for (const Sheet& s : sheets) {
+            if (s.Serves(wording)) {
+                return &s;
+            }
+        }
+        return nullptr;
+    }
+};
+
+template <typename Family> struct FamilyTable {
+    const char* code = ""; // the class code that heads the family's records
+    std::vector<SubTopic<Family>> rows;
+    OutsideIds outside;
+    // Said before the question of a wording number below one, whatever the id.
+    Complaint choiceBelowOne;
+    SheetPictures pictures = SheetPictures::Resources;
+};
+
+// A table's rows written in groups (one per part of a large family), in order.
+template <typename Family>
+std::vector<SubTopic<Family>>
+JoinedRows(std::initializer_list<std::vector<SubTopic<Family>>> groups) {
+    std::vector<SubTopic<Family>> rows;
+    for (const std::vector<SubTopic<Family>>& group : groups) {
+        rows.insert(rows.end(), group.begin(), group.end());
+    }
+    return rows;
+}
+
+namespace detail {
+template <typename T> struct MemberOf;
+template <typename C, typename F> struct MemberOf<F C::*> { using Class = C; };
+} // namespace detail
+
+// The correct value that is a plain field of the family.
+template <auto Field>
+Variant FieldValue(const typename detail::MemberOf<decltype(Field)>::Class& t) {
+    return t.*Field;
+}
+
+} // namespace marovin

@@ -81,10 +81,9 @@ public:
     }
     void Add(float value) {
         const auto bits = std::bit_cast<std::uint32_t>(value);
-        const unsigned char le[4] = {static_cast<unsigned char>(bits),
-                                     static_cast<unsigned char>(bits >> 8),
-                                     static_cast<unsigned char>(bits >> 16),
-                                     static_cast<unsigned char>(bits >> 24)};
+        const unsigned char le[4] = {
+            static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+            static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
         Add(le, sizeof le);
     }
     std::uint64_t Value() const { return m_hash; }
@@ -175,12 +174,15 @@ bool CPV::AnswerFollowsFromTheQuestion() {
 // --- Draws --------------------------------------------------------------------------------------
 
 std::string CPV::DrawIndustry() {
-    static const char* const kIndustries[] = {
-        "electronic industry",      "software industry",
-        "computer manufacturing business", "electronic components industry",
-        "video games industry",     "auto parts business",
-        "retail industry",          "chemical industry",
-        "fertilizer industry"};
+    static const char* const kIndustries[] = {"electronic industry",
+                                              "software industry",
+                                              "computer manufacturing business",
+                                              "electronic components industry",
+                                              "video games industry",
+                                              "auto parts business",
+                                              "retail industry",
+                                              "chemical industry",
+                                              "fertilizer industry"};
     const auto at = static_cast<std::size_t>(Int(Rnd() * 9.0f));
     return kIndustries[at];
 }
@@ -228,9 +230,9 @@ std::uint64_t CPV::NoiseSeed() const {
                                     static_cast<unsigned char>(m_Years >> 8)};
     hash.Add(years, sizeof years);
     hash.Add(m_Industry.data(), m_Industry.size());
-    for (const float x : {m_DiscountRate, m_GrowthRate, m_TaxRate, m_InitialCost, m_BookValue,
-                          m_MarketValue, m_Revenues, m_Costs, m_Payables, m_Receivables,
-                          m_Inventories}) {
+    for (const float x :
+         {m_DiscountRate, m_GrowthRate, m_TaxRate, m_InitialCost, m_BookValue, m_MarketValue,
+          m_Revenues, m_Costs, m_Payables, m_Receivables, m_Inventories}) {
         hash.Add(x);
     }
     return hash.Value();

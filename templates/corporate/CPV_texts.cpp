@@ -61,8 +61,7 @@ std::string CPV::FormatCashFlowTable(std::int16_t years) const {
 }
 
 std::string CPV::IncorrectProblemNumber() {
-    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical,
-           "Marovin internal error");
+    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
     return "";
 }
 

@@ -15,9 +15,8 @@ namespace marovin {
 std::string CPV::WordNPV1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(),
-                         "has decided to invest in a project that will pay back", m_YearsText,
-                         "annual cash flows of", m_FirstCashFlowText,
+        return JoinText({CorpName(), "has decided to invest in a project that will pay back",
+                         m_YearsText, "annual cash flows of", m_FirstCashFlowText,
                          "beginning one year from now. The initial investment required today is",
                          m_InitialCostText, ". If the firm's hurdle rate is", m_DiscountRateText,
                          ", what is the net present value for this investment?"});
@@ -61,9 +60,8 @@ std::string CPV::WordNPV1(std::int16_t probChoice) const {
 std::string CPV::WordNPV2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(),
-                         "has decided to invest in a project that will pay back", m_YearsText,
-                         "annual cash flows of", m_FirstCashFlowText,
+        return JoinText({CorpName(), "has decided to invest in a project that will pay back",
+                         m_YearsText, "annual cash flows of", m_FirstCashFlowText,
                          "beginning one year from now. The firm's hurdle rate is",
                          m_DiscountRateText, ". The net present value is", m_NPVText,
                          ". What is the initial investment required?"});
@@ -73,13 +71,12 @@ std::string CPV::WordNPV2(std::int16_t probChoice) const {
                          "beginning one year from now. The project's net present value is",
                          m_NPVText, "and the discount rate is", m_DiscountRateText, "."});
     case 3:
-        return JoinText({PersonName(),
-                         "is analyzing the expected cash flows of a proposed project at",
-                         CorpName(), ". The project has a net present value of", m_NPVText,
-                         "at a discount rate of", m_DiscountRateText,
-                         ", and it is expected to generate cash inflows of", m_FirstCashFlowText,
-                         "a year for", m_YearsText,
-                         "years. What is the initial investment required?"});
+        return JoinText(
+            {PersonName(), "is analyzing the expected cash flows of a proposed project at",
+             CorpName(), ". The project has a net present value of", m_NPVText,
+             "at a discount rate of", m_DiscountRateText,
+             ", and it is expected to generate cash inflows of", m_FirstCashFlowText, "a year for",
+             m_YearsText, "years. What is the initial investment required?"});
     case 4:
         return JoinText({CorpName(), "has the opportunity to invest in a project in the",
                          m_Industry, "that will pay", m_FirstCashFlowText, "a year for",
@@ -131,11 +128,11 @@ std::string CPV::WordNPV3(std::int16_t probChoice) const {
              ", what is the NPV of the project?"});
         break;
     case 4:
-        question = JoinText({"The table below gives the annual cash inflows of a new project in the",
-                             m_Industry, "for the next", m_YearsText,
-                             "years. The project requires an initial investment of",
-                             m_InitialCostText, "and its required return is", m_DiscountRateText,
-                             ". What is the project's NPV?"});
+        question = JoinText(
+            {"The table below gives the annual cash inflows of a new project in the", m_Industry,
+             "for the next", m_YearsText, "years. The project requires an initial investment of",
+             m_InitialCostText, "and its required return is", m_DiscountRateText,
+             ". What is the project's NPV?"});
         break;
     case 5:
         question = JoinText({"A new project in the", m_Industry,
@@ -146,11 +143,12 @@ std::string CPV::WordNPV3(std::int16_t probChoice) const {
                              ", find its NPV."});
         break;
     case 6:
-        question = JoinText({CorpName(), "must decide whether to accept or reject a new project in the",
-                             m_Industry, ". The project costs", m_InitialCostText,
-                             "today, and its expected cash inflows for the next", m_YearsText,
-                             "years are given in the table. If the appropriate discount rate is",
-                             m_DiscountRateText, ", what is the NPV of the project?"});
+        question =
+            JoinText({CorpName(), "must decide whether to accept or reject a new project in the",
+                      m_Industry, ". The project costs", m_InitialCostText,
+                      "today, and its expected cash inflows for the next", m_YearsText,
+                      "years are given in the table. If the appropriate discount rate is",
+                      m_DiscountRateText, ", what is the NPV of the project?"});
         break;
     default:
         question = IncorrectProblemNumber();
@@ -161,66 +159,15 @@ std::string CPV::WordNPV3(std::int16_t probChoice) const {
 
 // A first-year inflow growing at a steady rate; the net present value asked.
 std::string CPV::WordNPV4(std::int16_t probChoice) const {
-    switch (probChoice) {
-    case 1:
-        return JoinText({"You are assigned to find the net present value for the following "
-                         "investment in the",
-                         m_Industry, ". The discount rate is", m_DiscountRateText,
-                         "and the initial investment is", m_InitialCostText,
-                         ". The cash flow in the first year is", m_FirstCashFlowText,
-                         ", and cash flows are expected to grow at", m_GrowthRateText, "for",
-                         m_YearsText,
-                         "years. At that time the project will end. What is the NPV?"});
-    case 2:
-        return JoinText({PersonName(), "needs your help with a proposed project in the",
-                         m_Industry, ". The project requires an initial investment of",
-                         m_InitialCostText, ". Its cash flow in the first year is",
-                         m_FirstCashFlowText, ", and cash flows are expected to grow at",
-                         m_GrowthRateText, "a year for", m_YearsText,
-                         "years, after which the project ends. The discount rate is",
-                         m_DiscountRateText, ".", PersonName(),
-                         "wants to find the NPV of the investment."});
-    case 3:
-        return JoinText({"The officers of", CorpName(),
-                         "must accept or reject an investment opportunity that requires an "
-                         "initial outlay of",
-                         m_InitialCostText, ". The cash flow in the first year is",
-                         m_FirstCashFlowText, ", and cash flows are expected to grow at",
-                         m_GrowthRateText, "for", m_YearsText, "years. If the hurdle rate is",
-                         m_DiscountRateText, ", what is the NPV of the investment?"});
-    case 4:
-        return JoinText({"You have found the net present value of a project in the", m_Industry,
-                         ". The initial investment is", m_InitialCostText,
-                         "and the discount rate is", m_DiscountRateText,
-                         ". The cash flow in the first year is", m_FirstCashFlowText,
-                         ", and cash flows are expected to grow at", m_GrowthRateText, "for",
-                         m_YearsText, "years, when the project ends. What is the NPV?"});
-    case 5:
-        return JoinText({PersonName(), "has analyzed a proposed project in the", m_Industry,
-                         ". The project's cash flow in the first year will be",
-                         m_FirstCashFlowText, ", growing at", m_GrowthRateText, "a year for",
-                         m_YearsText, "years. The initial investment is", m_InitialCostText,
-                         "and the required return is", m_DiscountRateText,
-                         ". Find the NPV of the project."});
-    case 6:
-        return JoinText({"A new investment opportunity in the", m_Industry,
-                         "requires an initial investment of", m_InitialCostText,
-                         ". It will produce a cash flow of", m_FirstCashFlowText,
-                         "in the first year, and its cash flows will grow at", m_GrowthRateText,
-                         "a year for", m_YearsText, "years. If the hurdle rate is",
-                         m_DiscountRateText, ", what is the NPV?"});
-    default:
-        return IncorrectProblemNumber();
-    }
+    return GrowingStreamQuestion(probChoice, "net present value", "NPV");
 }
 
 // A level yearly inflow; the internal rate of return asked, no discount rate given.
 std::string CPV::WordIRR1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(),
-                         "has decided to invest in a project that will pay back", m_YearsText,
-                         "annual cash flows of", m_FirstCashFlowText,
+        return JoinText({CorpName(), "has decided to invest in a project that will pay back",
+                         m_YearsText, "annual cash flows of", m_FirstCashFlowText,
                          "beginning one year from now. The initial investment required today is",
                          m_InitialCostText,
                          ". What is the internal rate of return for this investment?"});
@@ -282,11 +229,11 @@ std::string CPV::WordIRR3(std::int16_t probChoice) const {
              ". What is the IRR of the project?"});
         break;
     case 4:
-        question = JoinText({"The table below gives the annual cash inflows of a new project in the",
-                             m_Industry, "for the next", m_YearsText,
-                             "years. The project requires an initial investment of",
-                             m_InitialCostText, "and its required return is", m_DiscountRateText,
-                             ". What is the project's IRR?"});
+        question = JoinText(
+            {"The table below gives the annual cash inflows of a new project in the", m_Industry,
+             "for the next", m_YearsText, "years. The project requires an initial investment of",
+             m_InitialCostText, "and its required return is", m_DiscountRateText,
+             ". What is the project's IRR?"});
         break;
     case 5:
         question = JoinText({"A new project in the", m_Industry,
@@ -296,10 +243,11 @@ std::string CPV::WordIRR3(std::int16_t probChoice) const {
                              m_YearsText, "years. Find its IRR."});
         break;
     case 6:
-        question = JoinText({CorpName(), "must decide whether to accept or reject a new project in the",
-                             m_Industry, ". The project costs", m_InitialCostText,
-                             "today, and its expected cash inflows for the next", m_YearsText,
-                             "years are given in the table. What is the IRR of the project?"});
+        question =
+            JoinText({CorpName(), "must decide whether to accept or reject a new project in the",
+                      m_Industry, ". The project costs", m_InitialCostText,
+                      "today, and its expected cash inflows for the next", m_YearsText,
+                      "years are given in the table. What is the IRR of the project?"});
         break;
     default:
         question = IncorrectProblemNumber();
@@ -308,54 +256,62 @@ std::string CPV::WordIRR3(std::int16_t probChoice) const {
     return question + FormatCashFlowTable(m_Years);
 }
 
-// A first-year inflow growing at a steady rate; the internal rate of return asked.
+// A first-year inflow growing at a steady rate; the internal rate of return asked. Wordings 2
+// and 4 give no discount rate, which a rate of return does not need.
 std::string CPV::WordIRR4(std::int16_t probChoice) const {
+    return GrowingStreamQuestion(probChoice, "internal rate of return", "IRR");
+}
+
+std::string CPV::GrowingStreamQuestion(std::int16_t probChoice, const std::string& measure,
+                                       const std::string& shortMeasure) const {
+    const bool npv = shortMeasure == "NPV";
+    const std::string growth[] = {", and cash flows are expected to grow at", m_GrowthRateText};
     switch (probChoice) {
     case 1:
-        return JoinText({"You are assigned to find the internal rate of return for the following "
-                         "investment in the",
-                         m_Industry, ". The discount rate is", m_DiscountRateText,
-                         "and the initial investment is", m_InitialCostText,
-                         ". The cash flow in the first year is", m_FirstCashFlowText,
-                         ", and cash flows are expected to grow at", m_GrowthRateText, "for",
-                         m_YearsText,
-                         "years. At that time the project will end. What is the IRR?"});
+        return JoinText(
+            {"You are assigned to find the " + measure + " for the following investment in the",
+             m_Industry, ". The discount rate is", m_DiscountRateText,
+             "and the initial investment is", m_InitialCostText,
+             ". The cash flow in the first year is", m_FirstCashFlowText, growth[0], growth[1],
+             "for", m_YearsText,
+             "years. At that time the project will end. What is the " + shortMeasure + "?"});
     case 2:
-        return JoinText({PersonName(), "needs your help with a proposed project in the",
-                         m_Industry, ". The project requires an initial investment of",
-                         m_InitialCostText, ". Its cash flow in the first year is",
-                         m_FirstCashFlowText, ", and cash flows are expected to grow at",
-                         m_GrowthRateText, "a year for", m_YearsText,
-                         "years, after which the project ends.", PersonName(),
-                         "wants to find the IRR of the investment."});
+        return JoinText({PersonName(), "needs your help with a proposed project in the", m_Industry,
+                         ". The project requires an initial investment of", m_InitialCostText,
+                         ". Its cash flow in the first year is", m_FirstCashFlowText, growth[0],
+                         growth[1], "a year for", m_YearsText,
+                         "years, after which the project ends.", npv ? "The discount rate is" : "",
+                         npv ? m_DiscountRateText : "", npv ? "." : "", PersonName(),
+                         "wants to find the " + shortMeasure + " of the investment."});
     case 3:
         return JoinText({"The officers of", CorpName(),
                          "must accept or reject an investment opportunity that requires an "
                          "initial outlay of",
                          m_InitialCostText, ". The cash flow in the first year is",
-                         m_FirstCashFlowText, ", and cash flows are expected to grow at",
-                         m_GrowthRateText, "for", m_YearsText, "years. If the hurdle rate is",
-                         m_DiscountRateText, ", what is the IRR of the investment?"});
+                         m_FirstCashFlowText, growth[0], growth[1], "for", m_YearsText,
+                         "years. If the hurdle rate is", m_DiscountRateText,
+                         ", what is the " + shortMeasure + " of the investment?"});
     case 4:
-        return JoinText({"You have found the internal rate of return of a project in the",
-                         m_Industry, ". The initial investment is", m_InitialCostText,
-                         ". The cash flow in the first year is", m_FirstCashFlowText,
-                         ", and cash flows are expected to grow at", m_GrowthRateText, "for",
-                         m_YearsText, "years, when the project ends. What is the IRR?"});
+        return JoinText({"You have found the " + measure + " of a project in the", m_Industry,
+                         ". The initial investment is", m_InitialCostText,
+                         npv ? "and the discount rate is" : "", npv ? m_DiscountRateText : "",
+                         ". The cash flow in the first year is", m_FirstCashFlowText, growth[0],
+                         growth[1], "for", m_YearsText,
+                         "years, when the project ends. What is the " + shortMeasure + "?"});
     case 5:
         return JoinText({PersonName(), "has analyzed a proposed project in the", m_Industry,
-                         ". The project's cash flow in the first year will be",
-                         m_FirstCashFlowText, ", growing at", m_GrowthRateText, "a year for",
-                         m_YearsText, "years. The initial investment is", m_InitialCostText,
+                         ". The project's cash flow in the first year will be", m_FirstCashFlowText,
+                         ", growing at", m_GrowthRateText, "a year for", m_YearsText,
+                         "years. The initial investment is", m_InitialCostText,
                          "and the required return is", m_DiscountRateText,
-                         ". Find the IRR of the project."});
+                         ". Find the " + shortMeasure + " of the project."});
     case 6:
         return JoinText({"A new investment opportunity in the", m_Industry,
                          "requires an initial investment of", m_InitialCostText,
                          ". It will produce a cash flow of", m_FirstCashFlowText,
                          "in the first year, and its cash flows will grow at", m_GrowthRateText,
                          "a year for", m_YearsText, "years. If the hurdle rate is",
-                         m_DiscountRateText, ", what is the IRR?"});
+                         m_DiscountRateText, ", what is the " + shortMeasure + "?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -399,12 +355,11 @@ std::string CPV::WordPI1(std::int16_t probChoice) const {
                          "a year for", m_YearsText, "years, and the discount rate is",
                          m_DiscountRateText, "."});
     case 6:
-        return JoinText({"The retiring chief executive of", CorpName(),
-                         "is buying a small business in the", m_Industry, ". The business costs",
-                         m_InitialCostText, "and is expected to produce", m_YearsText,
-                         "years of net cash inflows of", m_FirstCashFlowText,
-                         "a year. The required return is", m_DiscountRateText,
-                         ". What is the PI?"});
+        return JoinText(
+            {"The retiring chief executive of", CorpName(), "is buying a small business in the",
+             m_Industry, ". The business costs", m_InitialCostText, "and is expected to produce",
+             m_YearsText, "years of net cash inflows of", m_FirstCashFlowText,
+             "a year. The required return is", m_DiscountRateText, ". What is the PI?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -431,9 +386,9 @@ std::string CPV::WordEAC1(std::int16_t probChoice) const {
         return JoinText({"Your manager at", CorpName(),
                          "is replacing equipment and asks you for the EAC of the purchase. The "
                          "new equipment costs",
-                         m_InitialCostText, "and will have operating costs of",
-                         m_FirstCashFlowText, "a year for the next", m_YearsText,
-                         "years. The discount rate is", m_DiscountRateText, ". What is the EAC?"});
+                         m_InitialCostText, "and will have operating costs of", m_FirstCashFlowText,
+                         "a year for the next", m_YearsText, "years. The discount rate is",
+                         m_DiscountRateText, ". What is the EAC?"});
     case 4:
         return JoinText({"The maintenance manager at", CorpName(),
                          "is comparing bids for a service contract. The first bid requires that",
@@ -447,11 +402,10 @@ std::string CPV::WordEAC1(std::int16_t probChoice) const {
                          "a year for", m_YearsText, "years, and the discount rate is",
                          m_DiscountRateText, "."});
     case 6:
-        return JoinText({"Your boss at", CorpName(),
-                         "wants the EAC of replacement equipment that costs", m_InitialCostText,
-                         "and will cost", m_FirstCashFlowText, "a year to run for the next",
-                         m_YearsText, "years. The discount rate is", m_DiscountRateText,
-                         ". What is the EAC?"});
+        return JoinText(
+            {"Your boss at", CorpName(), "wants the EAC of replacement equipment that costs",
+             m_InitialCostText, "and will cost", m_FirstCashFlowText, "a year to run for the next",
+             m_YearsText, "years. The discount rate is", m_DiscountRateText, ". What is the EAC?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -472,35 +426,33 @@ std::string CPV::WordEAC2(std::int16_t probChoice) const {
                              ", what is the EAC of the first bid?"});
         break;
     case 2:
-        question = JoinText({"Find the EAC for a purchase with an initial cost of",
-                             m_InitialCostText,
-                             ". The purchase also requires the cash outflows in the table for the "
-                             "next",
-                             m_YearsText, "years, and the discount rate is", m_DiscountRateText,
-                             "."});
+        question =
+            JoinText({"Find the EAC for a purchase with an initial cost of", m_InitialCostText,
+                      ". The purchase also requires the cash outflows in the table for the "
+                      "next",
+                      m_YearsText, "years, and the discount rate is", m_DiscountRateText, "."});
         break;
     case 3:
         question = JoinText({"Your boss at", CorpName(),
-                             "wants the EAC of replacement equipment that costs",
-                             m_InitialCostText, ". The yearly outflows for the next", m_YearsText,
+                             "wants the EAC of replacement equipment that costs", m_InitialCostText,
+                             ". The yearly outflows for the next", m_YearsText,
                              "years are given in the table, and the discount rate is",
                              m_DiscountRateText, ". What is the EAC?"});
         break;
     case 4:
-        question = JoinText({PersonName(),
-                             "is analyzing a purchase request for replacement machinery for",
-                             CorpName(), ". The machinery costs", m_InitialCostText,
-                             "and the yearly outflows for the next", m_YearsText,
-                             "years are given in the table. If the discount rate is",
-                             m_DiscountRateText, ", what is the EAC?"});
+        question =
+            JoinText({PersonName(), "is analyzing a purchase request for replacement machinery for",
+                      CorpName(), ". The machinery costs", m_InitialCostText,
+                      "and the yearly outflows for the next", m_YearsText,
+                      "years are given in the table. If the discount rate is", m_DiscountRateText,
+                      ", what is the EAC?"});
         break;
     case 5:
         question = JoinText({"Find the equivalent annual cost (EAC) for the following purchase. "
                              "The purchase costs",
                              m_InitialCostText,
                              "today and requires the yearly outflows in the table for the next",
-                             m_YearsText, "years. The discount rate is", m_DiscountRateText,
-                             "."});
+                             m_YearsText, "years. The discount rate is", m_DiscountRateText, "."});
         break;
     case 6:
         question = JoinText({"The officers of", CorpName(),

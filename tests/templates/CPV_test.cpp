@@ -115,7 +115,9 @@ TEST_F(ProjectValuationProcedures, RatesOfReturnAgreeWithBracketing) {
     };
     const Case cases[] = {
         // Less back than was paid: a negative rate, about -20.11 %.
-        {"0.9505 a year for 5 years against 9.799", 9.799f, {0.9505, 0.9505, 0.9505, 0.9505, 0.9505}},
+        {"0.9505 a year for 5 years against 9.799",
+         9.799f,
+         {0.9505, 0.9505, 0.9505, 0.9505, 0.9505}},
         {"a level stream", 8.0f, {2.5, 2.5, 2.5, 2.5, 2.5, 2.5}},
         {"a growing stream", 7.3f, {1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.1, 2.2, 2.3}},
         {"an uneven stream", 9.0f, {3.0, -0.5, 4.0, 2.0, 1.0}},
@@ -314,13 +316,27 @@ TEST_F(ProjectValuationRecord, TheBlockHoldsEveryFieldInItsPlace) {
     const int afterIndustry = 2 + static_cast<int>(t.m_Industry.size()) + 1;
     EXPECT_EQ(b.substr(2, t.m_Industry.size() + 1), t.m_Industry + "#");
     EXPECT_EQ(At<std::int16_t>(b, afterIndustry), t.m_Years);
-    const float singles[] = {t.m_DiscountRate,   t.m_GrowthRate,     t.m_TaxRate,
-                             t.m_InitialCost,    t.m_BookValue,      t.m_MarketValue,
-                             t.m_Depreciation,   t.m_Revenues,       t.m_Costs,
-                             t.m_Payables,       t.m_Receivables,    t.m_Inventories,
-                             t.m_WorkingCapital, t.m_OperatingCashFlow, t.m_FirstCashFlow,
-                             t.m_NPV,            t.m_IRR,            t.m_PI,
-                             t.m_AnnuityFactor,  t.m_PVCosts,        t.m_EAC};
+    const float singles[] = {t.m_DiscountRate,
+                             t.m_GrowthRate,
+                             t.m_TaxRate,
+                             t.m_InitialCost,
+                             t.m_BookValue,
+                             t.m_MarketValue,
+                             t.m_Depreciation,
+                             t.m_Revenues,
+                             t.m_Costs,
+                             t.m_Payables,
+                             t.m_Receivables,
+                             t.m_Inventories,
+                             t.m_WorkingCapital,
+                             t.m_OperatingCashFlow,
+                             t.m_FirstCashFlow,
+                             t.m_NPV,
+                             t.m_IRR,
+                             t.m_PI,
+                             t.m_AnnuityFactor,
+                             t.m_PVCosts,
+                             t.m_EAC};
     int at = afterIndustry + 2;
     for (const float x : singles) {
         SCOPED_TRACE(at);
@@ -409,10 +425,14 @@ TEST_F(ProjectValuationAnswers, OptionsShowTheAnswerInItsUnit) {
         const char* shown;
     };
     const Case cases[] = {
-        {2400, "8.1234", "$8.123 million"}, {2403, "12345.6785", "$12,345.679 million"},
-        {2402, "-0.4117", "-$0.412 million"}, {2407, "-20.1149", "-20.11%"},
-        {2410, "12.345", "12.35%"},          {2411, "1.234", "1.23"},
-        {2412, "0.987", "0.99"},             {2414, "2.5", "$2.500 million"},
+        {2400, "8.1234", "$8.123 million"},
+        {2403, "12345.6785", "$12,345.679 million"},
+        {2402, "-0.4117", "-$0.412 million"},
+        {2407, "-20.1149", "-20.11%"},
+        {2410, "12.345", "12.35%"},
+        {2411, "1.234", "1.23"},
+        {2412, "0.987", "0.99"},
+        {2414, "2.5", "$2.500 million"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -473,8 +493,9 @@ TEST_F(ProjectValuationAnswers, PagesByTemplateId) {
     const auto box = [](const char* text) {
         return Message{text, "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical};
     };
-    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{box("PV1:DisplayZavHelp: Unknown template id"),
-                                                           box("PV1:DisplayZavText: Unknown template id")}));
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<Message>{box("PV1:DisplayZavHelp: Unknown template id"),
+                                    box("PV1:DisplayZavText: Unknown template id")}));
 }
 
 } // namespace

@@ -58,11 +58,11 @@ const std::vector<Golden>& GivenGolden() {
 // The variables solved for: bounds and step 0.
 const std::vector<Golden>& SolvedGolden() {
     static const std::vector<Golden> golden = {
-        {"NPV", W(0), W(0), W(0), 3, "$", "", 605},     {"PVIFA", W(0), W(0), W(0), 3, "$", "", 601},
-        {"CF0", W(0), W(0), W(0), 3, "$", "", 606},     {"P1", W(0), W(0), W(0), 3, "$", "", 607},
-        {"Dep1", W(0), W(0), W(0), 3, "$", "", 615},    {"WC", W(0), W(0), W(0), 3, "$", "", 616},
-        {"IRR", W(0), W(0), W(0), 2, "", "%", 622},     {"RPrime", W(0), W(0), W(0), 2, "", "%", 610},
-        {"PI", W(0), W(0), W(0), 2, "", "", 620},       {"EAC", W(0), W(0), W(0), 3, "$", " mil", 621},
+        {"NPV", W(0), W(0), W(0), 3, "$", "", 605},  {"PVIFA", W(0), W(0), W(0), 3, "$", "", 601},
+        {"CF0", W(0), W(0), W(0), 3, "$", "", 606},  {"P1", W(0), W(0), W(0), 3, "$", "", 607},
+        {"Dep1", W(0), W(0), W(0), 3, "$", "", 615}, {"WC", W(0), W(0), W(0), 3, "$", "", 616},
+        {"IRR", W(0), W(0), W(0), 2, "", "%", 622},  {"RPrime", W(0), W(0), W(0), 2, "", "%", 610},
+        {"PI", W(0), W(0), W(0), 2, "", "", 620},    {"EAC", W(0), W(0), W(0), 3, "$", " mil", 621},
     };
     return golden;
 }
@@ -183,7 +183,8 @@ TEST_F(ProjectValuationWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
     for (const std::int16_t id : CPV::ServedIds()) {
         for (std::int16_t wording = 1; wording <= 6; ++wording) {
             for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-                SCOPED_TRACE(testing::Message() << id << " wording " << wording << " seed " << seed);
+                SCOPED_TRACE(testing::Message()
+                             << id << " wording " << wording << " seed " << seed);
                 TestableCPV t = Drawn(id, wording, seed);
                 const auto answers = t.Answers();
                 const auto flows = t.CashFlows();
@@ -237,11 +238,14 @@ TEST_F(ProjectValuationWorksheet, TheGraphsheetPlotsEveryInputAcrossItsBounds) {
                                                 << " point " << point);
                 RecordingEquationForm form = declared;
                 form.assigned.clear();
-                form.vars[input].setVarVal(static_cast<float>(lower + (upper - lower) * point / 40));
+                form.vars[input].setVarVal(
+                    static_cast<float>(lower + (upper - lower) * point / 40));
                 dialogs.Clear();
                 t.SolveEquation(form, form.vars);
-                if (form.assigned.empty() || form.assigned.back().first != form.vars.back().varName()) {
-                    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Unable to solve equation"});
+                if (form.assigned.empty() ||
+                    form.assigned.back().first != form.vars.back().varName()) {
+                    EXPECT_EQ(dialogs.Texts(),
+                              std::vector<std::string>{"Unable to solve equation"});
                     continue;
                 }
                 EXPECT_TRUE(std::isfinite(std::get<float>(form.assigned.back().second)));
@@ -315,8 +319,13 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
     TestableCPV t;
     t.setProblemChoice(1);
     RecordingEquationForm level = test::Declared(t, 2404);
-    for (const auto& [name, value] : {std::pair{"CF0", 8.5}, {"Rev1", 8.5}, {"Cost1", 4.5},
-                                      {"Dep1", 1.7}, {"N", 5.0}, {"Rate", 10.0}, {"Tc", 40.0}}) {
+    for (const auto& [name, value] : {std::pair{"CF0", 8.5},
+                                      {"Rev1", 8.5},
+                                      {"Cost1", 4.5},
+                                      {"Dep1", 1.7},
+                                      {"N", 5.0},
+                                      {"Rate", 10.0},
+                                      {"Tc", 40.0}}) {
         Set(level, name, value);
     }
     t.SolveEquation(level, level.vars);
@@ -326,9 +335,16 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
     // Working capital of 1.8 from its parts: receivables 1.9 + inventories 1.2 - payables 1.3.
     t.setProblemChoice(5);
     RecordingEquationForm parts = test::Declared(t, 2405);
-    for (const auto& [name, value] :
-         {std::pair{"CF0", 8.5}, {"Rev1", 8.5}, {"Cost1", 4.5}, {"Dep1", 1.7}, {"N", 5.0},
-          {"Rate", 10.0}, {"Tc", 40.0}, {"IP", 1.2}, {"AP", 1.3}, {"AR", 1.9}}) {
+    for (const auto& [name, value] : {std::pair{"CF0", 8.5},
+                                      {"Rev1", 8.5},
+                                      {"Cost1", 4.5},
+                                      {"Dep1", 1.7},
+                                      {"N", 5.0},
+                                      {"Rate", 10.0},
+                                      {"Tc", 40.0},
+                                      {"IP", 1.2},
+                                      {"AP", 1.3},
+                                      {"AR", 1.9}}) {
         Set(parts, name, value);
     }
     t.SolveEquation(parts, parts.vars);
@@ -338,8 +354,13 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
 
     // Salvage: book value 1.5, market value 2.0.
     RecordingEquationForm salvage = test::Declared(t, 2406);
-    for (const auto& [name, value] : {std::pair{"CF0", 8.5}, {"N", 5.0}, {"BV", 1.5}, {"MV", 2.0},
-                                      {"Rev1", 8.5}, {"Cost1", 4.5}, {"Rate", 10.0},
+    for (const auto& [name, value] : {std::pair{"CF0", 8.5},
+                                      {"N", 5.0},
+                                      {"BV", 1.5},
+                                      {"MV", 2.0},
+                                      {"Rev1", 8.5},
+                                      {"Cost1", 4.5},
+                                      {"Rate", 10.0},
                                       {"Tc", 40.0}}) {
         Set(salvage, name, value);
     }

@@ -44,7 +44,7 @@ public:
     // ten a problem holds counts as nothing.
     static float DiscountedSum(const Flows& flows, float rate, std::int16_t years);
     // The internal rate of return, as a fraction, of -cost now and flows[1..years]; nothing when
-    // no rate fits. Years past 20 are left out.
+    // no rate fits. A year past the ten a problem holds counts as nothing.
     static std::optional<double> RateOfReturn(float cost, const Flows& flows, std::int16_t years);
 
     // The yearly flows of the current id (used by the tests and the solver).

@@ -16,6 +16,8 @@ std::string OptionText(AnswerForm form, const std::string& slot) {
         return MoneyText(value, 2);
     case AnswerForm::Money2Million:
         return MoneyText(value, 2) + " million";
+    case AnswerForm::Money3Million:
+        return MoneyText(value, 3) + " million";
     case AnswerForm::Percent1:
         return PercentText(value, 1);
     case AnswerForm::Percent2:

@@ -14,6 +14,7 @@
 #include "templates/TextLint.h"
 #include "templates/bonds/CBV.h"
 #include "templates/bonds/CIR.h"
+#include "templates/corporate/CPV.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
 
@@ -26,8 +27,8 @@ namespace {
 
 using test::ServedIdsOf;
 
-// The ids whose answer is a change with a sign, or a beta or growth rate that may fall below
-// zero; every other answer is a price, a rate of return, a time or a size and is never negative.
+// The ids whose answer is a change with a sign, a beta or growth rate that may fall below zero,
+// or a project's net present value or rate of return; every other answer is a price, a rate of return, a time or a size and is never negative.
 bool MayBeNegative(std::int16_t id) {
     switch (id) {
     case 1201: // repriced change
@@ -41,7 +42,8 @@ bool MayBeNegative(std::int16_t id) {
     case 2111:
         return true;
     default:
-        return false;
+        // A project can be worth less than it costs, and earn less than nothing.
+        return id >= 2400 && id <= 2410 && id != 2403;
     }
 }
 
@@ -157,6 +159,14 @@ TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
     }
 }
 
+TEST_F(ServedProblems, TheProjectValuationTemplateServesItsFifteenIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("PV1");
+    EXPECT_EQ(ids.size(), 15u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CPV::Serves(id)) << id;
+    }
+}
+
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
     ExpectSoundProblems("BV1", 20);
 }
@@ -171,6 +181,10 @@ TEST_F(ServedProblems, EveryTermStructureProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryStockValuationProblemHoldsTogether) {
     ExpectSoundProblems("SV1", 60);
+}
+
+TEST_F(ServedProblems, EveryProjectValuationProblemHoldsTogether) {
+    ExpectSoundProblems("PV1", 12);
 }
 
 TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {

@@ -157,6 +157,8 @@ TEST_F(TemplateKit, OptionFormsShowTheSlotInTheUnitOfTheAnswer) {
     for (const Case& c : {Case{AnswerForm::Money0, "1234.5", "$1,235"},
                           {AnswerForm::Money2, "-5.071", "-$5.07"},
                           {AnswerForm::Money2Million, "2.5", "$2.50 million"},
+                          {AnswerForm::Money3Million, "8.1234", "$8.123 million"},
+                          {AnswerForm::Money3Million, "-0.4117", "-$0.412 million"},
                           {AnswerForm::Percent1, "7.65", "7.7%"},
                           {AnswerForm::Percent3, "-0.0004", "0.000%"},
                           {AnswerForm::BasisPoints, "55.99999", "56 basis points"},

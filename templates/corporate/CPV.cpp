@@ -1,0 +1,362 @@
+// The project valuation draw, the yearly flows, the results computed from them, and the class's
+// block of the problem record. Every input is drawn for every id, in one fixed order, so a
+// stored record always holds all of them; the id decides which depreciation and which stream
+// are used and which result is asked.
+
+#include "templates/corporate/CPV.h"
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/finance.h"
+#include "templates/QuestionText.h"
+#include "templates/RecordFields.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <span>
+
+namespace marovin {
+namespace {
+
+bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
+    for (const int x : ids) {
+        if (x == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsNoisy(std::int16_t id) {
+    return OneOf(id, {2401, 2409, 2414});
+}
+bool IsGrowing(std::int16_t id) {
+    return OneOf(id, {2402, 2410});
+}
+bool HasWorkingCapital(std::int16_t id) {
+    return OneOf(id, {2405, 2412});
+}
+bool IsRateOfReturn(std::int16_t id) {
+    return id >= 2407 && id <= 2410;
+}
+// The ids whose question quotes the yearly (or first) flow itself, to the thousandth.
+bool QuotesFirstFlow(std::int16_t id) {
+    return OneOf(id, {2400, 2402, 2407, 2410, 2411, 2413});
+}
+
+// (1 + rate)^year in double precision, a whole exponent.
+double Growth(float rate, int year) {
+    return std::pow(1.0 + static_cast<double>(rate), year);
+}
+
+// The noise generator of the noisy streams (splitmix64): a draw in [0, 1) with 24 bits, as the
+// program's generator gives.
+class NoiseSource {
+public:
+    explicit NoiseSource(std::uint64_t seed) : m_state(seed) {}
+    float Next() {
+        m_state += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = m_state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<float>(z >> 40) / 16777216.0f;
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+// FNV-1a over bytes.
+class SeedHash {
+public:
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            m_hash = (m_hash ^ bytes[i]) * 0x100000001B3ull;
+        }
+    }
+    void Add(float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        const unsigned char le[4] = {
+            static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+            static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+        Add(le, sizeof le);
+    }
+    std::uint64_t Value() const { return m_hash; }
+
+private:
+    std::uint64_t m_hash = 0xCBF29CE484222325ull;
+};
+
+} // namespace
+
+CPV::CPV() : FamilyTemplate(0) {}
+
+void CPV::InitForVars() {
+    // A problem whose rate of return cannot be found is drawn again, whole, as is one whose
+    // answer cannot give four options that read apart or that the figures shown no longer pin
+    // down (a net present value near zero).
+    for (int draws = 1;; ++draws) {
+        const bool found = DrawProblem();
+        if ((found && (!Serves(m_templateId) ||
+                       (CorrectValueReadsApart() && AnswerFollowsFromTheQuestion()))) ||
+            draws >= kMaxDrawRounds) {
+            break;
+        }
+    }
+    m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
+    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
+}
+
+bool CPV::DrawProblem() {
+    m_Industry = DrawIndustry();
+    m_Years = DrawYears();
+    m_DiscountRate = DrawOnGrid(71, 20, 0.1, 10);
+    m_GrowthRate = DrawOnGrid(41, 20, 0.1, 5);
+    m_TaxRate = DrawOnGrid(201, 100, 0.1, 40);
+    m_InitialCost = DrawOnGrid(2500, 1200, 0.001, 8.5);
+    m_BookValue = DrawOnGrid(1600, 500, 0.001, 1.5);
+    m_MarketValue = DrawOnGrid(1600, 500, 0.001, 1.5);
+    m_Depreciation = CalcDepreciation(m_InitialCost, m_BookValue, m_Years);
+    m_Revenues = DrawOnGrid(2100, 1000, 0.001, 8.5);
+    m_Costs = DrawOnGrid(2100, 1000, 0.001, 4.5);
+    m_Payables = DrawOnGrid(410, 200, 0.001, 1.2);
+    m_Receivables = DrawOnGrid(410, 200, 0.001, 1.8);
+    m_Inventories = DrawOnGrid(410, 200, 0.001, 1.2);
+    m_WorkingCapital = CalcSumLess(m_Receivables, m_Inventories, m_Payables);
+    m_OperatingCashFlow =
+        CalcOperatingCashFlow(m_Revenues, m_Costs, m_TaxRate / 100.0f, m_Depreciation);
+    m_FirstCashFlow = CalcFirstCashFlow(m_OperatingCashFlow, m_WorkingCapital);
+    FillCashFlows(true);
+    m_NPV = CalcNPV(m_InitialCost, m_DiscountRate / 100.0f, m_Years);
+    if (!CalcIRR(m_IRR, m_Years, m_InitialCost)) {
+        return false;
+    }
+    ComputeResults();
+    return true;
+}
+
+void CPV::ComputeResults() {
+    const float rate = m_DiscountRate / 100.0f;
+    m_PI = CalcProfitabilityIndex(m_InitialCost, m_Years, rate);
+    m_AnnuityFactor = CalcAnnuityFactor(rate, m_Years);
+    m_PVCosts = CalcPVCosts(m_InitialCost, rate, m_Years);
+    m_EAC = CalcEAC(m_PVCosts, m_AnnuityFactor);
+}
+
+bool CPV::AnswerFollowsFromTheQuestion() {
+    if (!QuotesFirstFlow(m_templateId)) {
+        // The other questions show their inputs exactly (the table to seven digits), or ask for
+        // the initial cost, which no rounding of the NPV moves by a tenth.
+        return true;
+    }
+    CPV shown(*this);
+    const float flow = ValSingle(FixedText(m_FirstCashFlow, 3));
+    shown.m_OperatingCashFlow = flow;
+    shown.m_FirstCashFlow = flow;
+    shown.FillCashFlows(false);
+    shown.m_NPV = shown.CalcNPV(m_InitialCost, m_DiscountRate / 100.0f, m_Years);
+    if (!shown.CalcIRR(shown.m_IRR, m_Years, m_InitialCost)) {
+        return false;
+    }
+    shown.ComputeResults();
+    const double correct = VariantToDouble(CorrectSolution());
+    const double worked = VariantToDouble(shown.CorrectSolution());
+    // Half the last shown digit: money to the thousandth, the rest to the hundredth.
+    const double half = OneOf(m_templateId, {2407, 2410, 2411}) ? 0.005 : 0.0005;
+    return std::abs(worked - correct) < 0.05 * std::abs(correct) - half;
+}
+
+// --- Draws --------------------------------------------------------------------------------------
+
+std::string CPV::DrawIndustry() {
+    static const char* const kIndustries[] = {"electronic industry",
+                                              "software industry",
+                                              "computer manufacturing business",
+                                              "electronic components industry",
+                                              "video games industry",
+                                              "auto parts business",
+                                              "retail industry",
+                                              "chemical industry",
+                                              "fertilizer industry"};
+    const auto at = static_cast<std::size_t>(Int(Rnd() * 9.0f));
+    return kIndustries[at];
+}
+
+std::int16_t CPV::DrawYears() {
+    return static_cast<std::int16_t>(10.0f - Int(Rnd() * 5.0f + 1.0f));
+}
+
+float CPV::DrawOnGrid(float points, double below, double step, double centre) {
+    const double k = Int(Rnd() * points);
+    return static_cast<float>((k - below) * step + centre);
+}
+
+// --- Procedures ---------------------------------------------------------------------------------
+
+float CPV::CalcDepreciation(float cost, float bookValue, std::int16_t years) const {
+    if (OneOf(m_templateId, {2404, 2405, 2408, 2412})) {
+        return static_cast<float>(static_cast<double>(cost) / years);
+    }
+    if (m_templateId == 2406) {
+        return static_cast<float>((static_cast<double>(cost) - bookValue) / years);
+    }
+    return 0.0f;
+}
+
+float CPV::CalcSumLess(float a, float b, float c) {
+    return static_cast<float>(static_cast<double>(a) + b - c);
+}
+
+float CPV::CalcOperatingCashFlow(float revenues, float costs, float tax, float depreciation) {
+    return static_cast<float>((static_cast<double>(revenues) - costs) * (1.0 - tax) +
+                              static_cast<double>(tax) * depreciation);
+}
+
+float CPV::CalcFirstCashFlow(float operatingCashFlow, float workingCapital) const {
+    if (HasWorkingCapital(m_templateId)) {
+        return static_cast<float>(static_cast<double>(operatingCashFlow) - workingCapital);
+    }
+    return Serves(m_templateId) ? operatingCashFlow : 0.0f;
+}
+
+std::uint64_t CPV::NoiseSeed() const {
+    SeedHash hash;
+    const unsigned char years[2] = {static_cast<unsigned char>(m_Years),
+                                    static_cast<unsigned char>(m_Years >> 8)};
+    hash.Add(years, sizeof years);
+    hash.Add(m_Industry.data(), m_Industry.size());
+    for (const float x :
+         {m_DiscountRate, m_GrowthRate, m_TaxRate, m_InitialCost, m_BookValue, m_MarketValue,
+          m_Revenues, m_Costs, m_Payables, m_Receivables, m_Inventories}) {
+        hash.Add(x);
+    }
+    return hash.Value();
+}
+
+void CPV::FillCashFlows(bool drawn) {
+    m_CashFlows.fill(0.0f);
+    const std::int16_t n = std::min(m_Years, kStoredYears);
+    if (n < 1) {
+        return;
+    }
+    const float g = m_GrowthRate / 100.0f;
+    const float tax = m_TaxRate / 100.0f;
+    const double ocf = m_OperatingCashFlow;
+    m_CashFlows[1] = m_FirstCashFlow;
+    if (!Serves(m_templateId)) {
+        return;
+    }
+    NoiseSource noise(NoiseSeed());
+    for (int i = 2; i <= n; ++i) {
+        double flow = ocf;
+        if (IsGrowing(m_templateId)) {
+            flow = ocf * Growth(g, i - 1);
+        } else if (IsNoisy(m_templateId)) {
+            if (drawn) {
+                // The draw the program's sequence has always spent on this year.
+                [[maybe_unused]] const float spent = Rnd();
+            }
+            flow = ocf * Growth(g, i - 1) + (Int(noise.Next() * 4100.0f) - 2000.0) * 0.001;
+        } else if (i == m_Years && HasWorkingCapital(m_templateId)) {
+            flow = ocf + m_WorkingCapital;
+        } else if (i == m_Years && m_templateId == 2406) {
+            flow = ocf + m_MarketValue -
+                   (static_cast<double>(m_MarketValue) - m_BookValue) * static_cast<double>(tax);
+        }
+        m_CashFlows[static_cast<std::size_t>(i)] = static_cast<float>(flow);
+    }
+}
+
+float CPV::DiscountedSum(const Flows& flows, float rate, std::int16_t years) {
+    float sum = 0.0f;
+    const int n = std::min<int>(years, kStoredYears);
+    for (int t = 1; t <= n; ++t) {
+        sum = static_cast<float>(sum + flows[static_cast<std::size_t>(t)] / Growth(rate, t));
+    }
+    return sum;
+}
+
+float CPV::CalcNPV(float cost, float rate, std::int16_t years) const {
+    return DiscountedSum(m_CashFlows, rate, years) - cost;
+}
+
+float CPV::CalcProfitabilityIndex(float cost, std::int16_t years, float rate) const {
+    return DiscountedSum(m_CashFlows, rate, years) / cost;
+}
+
+float CPV::CalcPVCosts(float cost, float rate, std::int16_t years) const {
+    return cost + DiscountedSum(m_CashFlows, rate, years);
+}
+
+float CPV::CalcAnnuityFactor(float rate, std::int16_t years) {
+    return static_cast<float>((1.0 - 1.0 / Growth(rate, years)) * (1.0 / rate));
+}
+
+float CPV::CalcEAC(float pvCosts, float annuityFactor) {
+    return pvCosts / annuityFactor;
+}
+
+std::optional<double> CPV::RateOfReturn(float cost, const Flows& flows, std::int16_t years) {
+    std::array<double, 21> values{};
+    values[0] = -static_cast<double>(cost);
+    const int n = std::min<int>(years, kStoredYears);
+    for (int t = 1; t <= n; ++t) {
+        values[static_cast<std::size_t>(t)] = flows[static_cast<std::size_t>(t)];
+    }
+    return IRR(std::span<const double>(values), 0.1);
+}
+
+bool CPV::CalcIRR(float& irr, std::int16_t years, float cost) const {
+    if (!IsRateOfReturn(m_templateId)) {
+        irr = 0.0f;
+        return true;
+    }
+    const std::optional<double> rate = RateOfReturn(cost, m_CashFlows, years);
+    irr = rate ? static_cast<float>(*rate * 100.0) : 0.0f;
+    return rate.has_value();
+}
+
+// --- The record ---------------------------------------------------------------------------------
+
+// 96 bytes besides the industry and the option texts. The block holds no yearly flows: they are
+// rebuilt from the inputs it holds. A life past the ten years the flows can hold is no drawn
+// problem: the record is damaged.
+void CPV::RecordBlock(RecordFields& r) {
+    r.PassedOverId(m_templateId).Text(m_Industry).Integer(m_Years);
+    if (r.Reading() && (m_Years < 0 || m_Years > kStoredYears)) {
+        r.File().RejectRecord();
+    }
+    r.Single(m_DiscountRate)
+        .Single(m_GrowthRate)
+        .Single(m_TaxRate)
+        .Single(m_InitialCost)
+        .Single(m_BookValue)
+        .Single(m_MarketValue)
+        .Single(m_Depreciation)
+        .Single(m_Revenues)
+        .Single(m_Costs)
+        .Single(m_Payables)
+        .Single(m_Receivables)
+        .Single(m_Inventories)
+        .Single(m_WorkingCapital)
+        .Single(m_OperatingCashFlow)
+        .Single(m_FirstCashFlow)
+        .Single(m_NPV)
+        .Single(m_IRR)
+        .Single(m_PI)
+        .Single(m_AnnuityFactor)
+        .Single(m_PVCosts)
+        .Single(m_EAC)
+        .Integer(m_NameIdx)
+        .Integer(m_CorpIdx);
+    if (r.Reading()) {
+        FillCashFlows(false);
+    }
+}
+
+} // namespace marovin

@@ -1,0 +1,68 @@
+// What the student reads of a project valuation problem: the display texts the wordings quote
+// and the year-by-year table under the question of the table sub-topics. The texts are rebuilt
+// from the stored fields each time, never kept in the record, so a problem read back from a
+// file reads as when it was drawn.
+
+#include "templates/corporate/CPV.h"
+
+#include "core/NumberText.h"
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "templates/QuestionText.h"
+
+#include <algorithm>
+
+namespace marovin {
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+// "$8.123 million"; a loss keeps its sign in front, as every amount of the program does.
+std::string Millions(float value) {
+    return MoneyText(value, 3) + " million";
+}
+
+std::string Rate(float value) {
+    return PercentText(value, 1);
+}
+
+} // namespace
+
+void CPV::FormatForVars() {
+    m_YearsText = WholeText(m_Years);
+    m_DiscountRateText = Rate(m_DiscountRate);
+    m_GrowthRateText = Rate(m_GrowthRate);
+    m_TaxRateText = Rate(m_TaxRate);
+    m_InitialCostText = Millions(m_InitialCost);
+    m_BookValueText = Millions(m_BookValue);
+    m_MarketValueText = Millions(m_MarketValue);
+    m_DepreciationText = Millions(m_Depreciation);
+    m_RevenuesText = Millions(m_Revenues);
+    m_CostsText = Millions(m_Costs);
+    m_PayablesText = Millions(m_Payables);
+    m_ReceivablesText = Millions(m_Receivables);
+    m_InventoriesText = Millions(m_Inventories);
+    m_WorkingCapitalText = Millions(m_WorkingCapital);
+    m_FirstCashFlowText = Millions(m_FirstCashFlow);
+    m_NPVText = Millions(m_NPV);
+}
+
+// Each flow in its general form (up to seven digits), so the student works with the very
+// figures the answer was computed from. No more rows than the problem holds years.
+std::string CPV::FormatCashFlowTable(std::int16_t years) const {
+    std::string table =
+        std::string(kLineBreak) + kLineBreak + "Year\tCash inflow ($ million)" + kLineBreak;
+    const std::int16_t rows = std::min(years, kStoredYears);
+    for (std::int16_t year = 1; year <= rows; ++year) {
+        table += WholeText(year) + "\t" + GeneralText(m_CashFlows[static_cast<std::size_t>(year)]) +
+                 kLineBreak;
+    }
+    return table;
+}
+
+std::string CPV::IncorrectProblemNumber() {
+    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
+    return "";
+}
+
+} // namespace marovin

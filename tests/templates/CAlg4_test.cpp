@@ -324,4 +324,3 @@ TEST_F(AL4Record, TheIdInTheBlockIsPassedOver) {
 
 } // namespace
 } // namespace marovin
-

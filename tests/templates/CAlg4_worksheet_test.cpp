@@ -173,9 +173,9 @@ TEST_F(AL4Worksheet, EachIdDeclaresItsFormulaAndVariablesInOrder) {
         const RecordingEquationForm form = Declared(t, layout.id);
         std::vector<Row> rows = layout.given;
         rows.insert(rows.end(), layout.solved.begin(), layout.solved.end());
-        std::vector<std::string> calls{"SetFormulaImage"};
+        std::vector<std::string> calls{"SetFormulaResourceId"};
         for (const Row& r : rows) {
-            calls.push_back(std::string("AddVarAndImage ") + r.name);
+            calls.push_back(std::string("AddVarAndResource ") + r.name);
         }
         calls.push_back("Titles");
         calls.push_back("Show");

@@ -94,7 +94,7 @@ public:
         if (!row) {
             Say(Outside().help, "DisplayZavHelp");
         }
-        return ShowPage(frm, PageKind::Help, row ? row->help : "");
+        return ShowPageOrSayNone(frm, PageKind::Help, row ? row->help : "");
     }
 
     bool DisplayZavText(ReferencePage& frm) override {
@@ -102,7 +102,7 @@ public:
         if (!row) {
             Say(Outside().text, "DisplayZavText");
         }
-        return ShowPage(frm, PageKind::Text, row ? row->text : "");
+        return ShowPageOrSayNone(frm, PageKind::Text, row ? row->text : "");
     }
 
     static bool Serves(std::int16_t templateId) { return RowOf(templateId) != nullptr; }

@@ -6,6 +6,7 @@
 #include "templates/corporate/CPV.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
+#include "templates/options/CAlg4.h"
 #include "templates/tvm/CDCF.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ template <typename T> constexpr Family FamilyOf() {
 // Every family of the program. A family joins by naming its class here; its ids come from its
 // table.
 constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(), FamilyOf<CSV>(),
-                               FamilyOf<CCAPM>(), FamilyOf<CPV>()};
+                               FamilyOf<CCAPM>(), FamilyOf<CPV>(), FamilyOf<CAlg4>()};
 
 } // namespace
 

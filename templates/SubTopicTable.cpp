@@ -37,6 +37,10 @@ std::string OptionText(AnswerForm form, const std::string& slot) {
         return FixedText(value, 2);
     case AnswerForm::Fixed3Grouped:
         return AddThousandsSeparatorsDecimal(FixedText(value, 3));
+    case AnswerForm::Fixed5:
+        return FixedText(value, 5);
+    case AnswerForm::Fixed7:
+        return FixedText(value, 7);
     case AnswerForm::BuyOrSell:
         return value == 1.0f ? "Buy" : value == 2.0f ? "Sell" : "";
     case AnswerForm::SlotText:

@@ -31,6 +31,8 @@ enum class AnswerForm {
     HalfYears2,    // "13.02 half-yrs"
     Fixed2,        // "4.13"
     Fixed3Grouped, // "-0.118", "1,234.567"
+    Fixed5,        // "0.42113"
+    Fixed7,        // "0.0013527": a second-order figure, small beside the first
     BuyOrSell,     // the slot holds 1 (Buy) or 2 (Sell)
     SlotText,      // the slot holds the option's text itself ("Buy Treasury")
 };
@@ -79,7 +81,7 @@ template <typename Family> struct SubTopic {
     AnswerForm form = AnswerForm::Fixed2;
     std::int16_t options = 4; // 2 for a decision
     const char* help = "";    // "capm.htm#cpf"
-    const char* text = "";    // "capm.htm"
+    const char* text = "";    // "capm.htm"; kNoPage where the sub-topic has none
     std::vector<Sheet> sheets;
 
     // The sheet for a wording: the first that serves it.
@@ -117,6 +119,10 @@ namespace detail {
 template <typename T> struct MemberOf;
 template <typename C, typename F> struct MemberOf<F C::*> { using Class = C; };
 } // namespace detail
+
+// A sub-topic without a help or a text page: asking for it says "This option is not available"
+// and opens no window (the bare folder "" opens the folder's index instead).
+inline constexpr const char* kNoPage = nullptr;
 
 // The correct value that is a plain field of the family.
 template <auto Field>

@@ -130,6 +130,14 @@ bool TemplateBase::ShowPage(ReferencePage& frm, PageKind kind, const std::string
     return true;
 }
 
+bool TemplateBase::ShowPageOrSayNone(ReferencePage& frm, PageKind kind, const char* page) {
+    if (page == kNoPage) {
+        MsgBox("This option is not available");
+        return false;
+    }
+    return ShowPage(frm, kind, page);
+}
+
 CWorkGrid& TemplateBase::WorkGrid() {
     return m_Grid.Made();
 }

@@ -71,6 +71,9 @@ protected:
     // whose index the window then shows).
     enum class PageKind { Help, Text };
     static bool ShowPage(ReferencePage& frm, PageKind kind, const std::string& page);
+    // The same for a page of a table row, where kNoPage says "This option is not available"
+    // and shows no window.
+    static bool ShowPageOrSayNone(ReferencePage& frm, PageKind kind, const char* page);
     // The one grid of the problem, made on first use. The window keeps a reference to it, and
     // the worksheet, the aide and the document windows of one problem can be open together:
     // each opening refills this grid rather than replacing it under a window that shows it.

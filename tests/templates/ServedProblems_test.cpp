@@ -17,6 +17,7 @@
 #include "templates/corporate/CPV.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
+#include "templates/options/CAlg4.h"
 
 #include <set>
 #include <string>
@@ -38,6 +39,7 @@ bool MayBeNegative(std::int16_t id) {
     case 2006: // portfolio and asset betas
     case 2007:
     case 2008:
+    case 1813: // a call can make a callable bond's convexity negative
     case 2110: // growth worked back from a price
     case 2111:
         return true;
@@ -189,6 +191,18 @@ TEST_F(ServedProblems, EveryProjectValuationProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {
     ExpectSoundProblems("DCF", 40);
+}
+
+TEST_F(ServedProblems, TheEmbeddedOptionTemplateServesItsFourteenIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("AL4");
+    EXPECT_EQ(ids.size(), 14u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CAlg4::Serves(id)) << id;
+    }
+}
+
+TEST_F(ServedProblems, EveryCallableBondProblemHoldsTogether) {
+    ExpectSoundProblems("AL4", 10);
 }
 
 } // namespace

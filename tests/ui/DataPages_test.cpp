@@ -67,14 +67,22 @@ TEST_F(DataPages, EveryTemplateHelpAndTextPageExists) {
         ASSERT_NE(problem, nullptr) << templateId;
         ++served;
         problem->setTemplateId(templateId);
-        const std::size_t shownBefore = dialogs.Shown().size();
+        dialogs.Clear();
         test::RecordingReferencePage help;
         test::RecordingReferencePage text;
-        problem->DisplayZavHelp(help);
-        problem->DisplayZavText(text);
-        EXPECT_EQ(dialogs.Shown().size(), shownBefore) << "template " << templateId;
+        // Every sub-topic has a help page; a class without text pages says so and opens none.
+        EXPECT_TRUE(problem->DisplayZavHelp(help)) << "template " << templateId;
+        const bool textShown = problem->DisplayZavText(text);
+        EXPECT_EQ(dialogs.Texts(), textShown
+                                       ? std::vector<std::string>{}
+                                       : std::vector<std::string>{"This option is not available"})
+            << "template " << templateId;
         ExpectPageExists(templateId, help.page);
-        ExpectPageExists(templateId, text.page);
+        if (textShown) {
+            ExpectPageExists(templateId, text.page);
+        } else {
+            EXPECT_TRUE(text.calls.empty()) << "template " << templateId;
+        }
     }
     EXPECT_GT(served, 0);
 }
@@ -106,7 +114,8 @@ TEST_F(DataPages, StartPagesExistAndEveryLinkLeadsSomewhere) {
             const qsizetype hash = link.indexOf('#');
             const QString path = hash >= 0 ? link.left(hash) : link;
             const QString target =
-                path.isEmpty() ? page : QDir::cleanPath(QFileInfo(page).absolutePath() + '/' + path);
+                path.isEmpty() ? page
+                               : QDir::cleanPath(QFileInfo(page).absolutePath() + '/' + path);
             const bool exists = QFileInfo(target).isFile();
             EXPECT_TRUE(exists);
             if (exists && hash >= 0) {
@@ -136,8 +145,8 @@ TEST_F(DataPages, ThePagesAndTheStartPicturesNameOnlyTheTopicsOnOffer) {
         for (const CatalogueEntry& e : list.subTopics) {
             served = served || GetClassFromTemplate(e.id) != nullptr;
         }
-        const QString title = QString::fromLatin1(list.header.data(),
-                                                  static_cast<qsizetype>(list.header.size()));
+        const QString title =
+            QString::fromLatin1(list.header.data(), static_cast<qsizetype>(list.header.size()));
         (served ? offered : notOffered) << title;
     }
     ASSERT_FALSE(offered.isEmpty());

@@ -30,6 +30,7 @@ enum class AnswerForm {
     HalfYears2,    // "13.02 half-yrs"
     Fixed2,        // "4.13"
     Fixed3Grouped, // "-0.118", "1,234.567"
+    Fixed4,        // "0.0505"
     BuyOrSell,     // the slot holds 1 (Buy) or 2 (Sell)
     SlotText,      // the slot holds the option's text itself ("Buy Treasury")
 };

@@ -15,6 +15,7 @@
 #include "templates/bonds/CBV.h"
 #include "templates/bonds/CIR.h"
 #include "templates/equity/CCAPM.h"
+#include "templates/equity/CPD.h"
 #include "templates/equity/CSV.h"
 
 #include <set>
@@ -155,6 +156,18 @@ TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CSV::Serves(id)) << id;
     }
+}
+
+TEST_F(ServedProblems, ThePortfolioTemplateServesItsThirteenIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("PD1");
+    EXPECT_EQ(ids.size(), 13u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CPD::Serves(id)) << id;
+    }
+}
+
+TEST_F(ServedProblems, EveryPortfolioProblemHoldsTogether) {
+    ExpectSoundProblems("PD1", 60);
 }
 
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {

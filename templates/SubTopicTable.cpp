@@ -35,6 +35,8 @@ std::string OptionText(AnswerForm form, const std::string& slot) {
         return SuffixHalfYears(FixedText(value, 2));
     case AnswerForm::Fixed2:
         return FixedText(value, 2);
+    case AnswerForm::Fixed4:
+        return FixedText(value, 4);
     case AnswerForm::Fixed3Grouped:
         return AddThousandsSeparatorsDecimal(FixedText(value, 3));
     case AnswerForm::Fixed5:

@@ -33,6 +33,7 @@ enum class AnswerForm {
     Fixed3Grouped, // "-0.118", "1,234.567"
     Fixed5,        // "0.42113"
     Fixed7,        // "0.0013527": a second-order figure, small beside the first
+    Fixed4,        // "0.0505"
     BuyOrSell,     // the slot holds 1 (Buy) or 2 (Sell)
     SlotText,      // the slot holds the option's text itself ("Buy Treasury")
 };

@@ -90,6 +90,7 @@ void TemplateBase::FileInProblemBinary(CFile& file) {
 
 void TemplateBase::ChoiceAndAnswers(RecordFields& r) {
     r.Integer(m_ProbChoice).Integer(m_CorrectIdx);
+    FieldsBeforeAnswers(r);
     for (std::int16_t a = 0; a < m_NumAns; ++a) {
         r.Text(m_Answers[static_cast<std::size_t>(a)]);
     }

@@ -62,6 +62,9 @@ protected:
     virtual void RecordBlock(RecordFields& r) = 0;
     // What ends every block: the wording, the correct slot and the numAns option texts.
     void ChoiceAndAnswers(RecordFields& r);
+    // The fields a family's block holds between the correct slot and the option texts (none for
+    // most families).
+    virtual void FieldsBeforeAnswers(RecordFields& /*r*/) {}
 
     // What a member says for an id outside the family (`member` names it in the internal error).
     void Say(const Complaint& complaint, const char* member) const;

@@ -16,6 +16,7 @@
 #include "templates/bonds/CIR.h"
 #include "templates/corporate/CPV.h"
 #include "templates/equity/CCAPM.h"
+#include "templates/equity/CPD.h"
 #include "templates/equity/CSV.h"
 #include "templates/options/CAlg4.h"
 
@@ -167,6 +168,18 @@ TEST_F(ServedProblems, TheProjectValuationTemplateServesItsFifteenIds) {
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CPV::Serves(id)) << id;
     }
+}
+
+TEST_F(ServedProblems, ThePortfolioTemplateServesItsThirteenIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("PD1");
+    EXPECT_EQ(ids.size(), 13u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CPD::Serves(id)) << id;
+    }
+}
+
+TEST_F(ServedProblems, EveryPortfolioProblemHoldsTogether) {
+    ExpectSoundProblems("PD1", 60);
 }
 
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {

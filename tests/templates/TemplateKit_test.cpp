@@ -165,6 +165,8 @@ TEST_F(TemplateKit, OptionFormsShowTheSlotInTheUnitOfTheAnswer) {
                           {AnswerForm::Years0, "10.5", "11 years"},
                           {AnswerForm::HalfYears2, "13.016", "13.02 half-yrs"},
                           {AnswerForm::Fixed3Grouped, "1234.5678", "1,234.568"},
+                          {AnswerForm::Fixed4, "0.05047", "0.0505"},
+                          {AnswerForm::Fixed4, "-0.00004", "0.0000"},
                           {AnswerForm::BuyOrSell, "2", "Sell"},
                           {AnswerForm::SlotText, "Buy Treasury", "Buy Treasury"}}) {
         SCOPED_TRACE(c.slot);

@@ -765,7 +765,7 @@ TEST_F(ProblemWindow, AnIdWithoutAClassIsSkippedForTheNextOne) {
 }
 
 TEST_F(ProblemWindow, WithNoIdLeftTheProblemAreaStaysEmpty) {
-    frmProb& w = Start({2300, 2200}, true);
+    frmProb& w = Start({2300, 2009}, true);
     EXPECT_EQ(dialogs.Texts().size(), 2u);
     EXPECT_EQ(w.ProbTemplate(), nullptr);
     EXPECT_TRUE(w.txtQuestion()->toPlainText().isEmpty());

@@ -1,0 +1,213 @@
+// The portfolio worksheet variables and the formulas of the sheets (the sheets themselves are
+// rows of the table, CPD_table.cpp). Variables are named by number. Solve reads the inputs back
+// by their position in the sheet's order (from 1) and reports the results by name, the asked one
+// last. The graphsheet calls it once per plotted point, so it works only from the figures on the
+// sheet and never writes to the template.
+
+#include "templates/equity/CPD.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace marovin {
+namespace {
+
+bool StateSheet(std::int16_t id) {
+    return id >= 2200 && id <= 2207;
+}
+
+bool CovarianceSheet(std::int16_t id) {
+    return id == 2206 || id == 2207;
+}
+
+// A probability or a portfolio weight: a whole percent. The up-downs step by a whole percent, as
+// the box shows no fraction.
+WorksheetVar Weight(int name, std::int16_t value, int picture) {
+    return Var(name, value)
+        .Whole()
+        .Bounds(WholeBound(1), WholeBound(99))
+        .Step(WholeBound(1))
+        .Suffix("%")
+        .Picture(picture);
+}
+
+// A return in percent; every drawn return lies between 4 and 18.
+WorksheetVar Return(int name, float value, int picture) {
+    return Var(name, value)
+        .Bounds(WholeBound(1), WholeBound(30))
+        .Step(WholeBound(1))
+        .Suffix("%")
+        .Picture(picture);
+}
+
+// A variance of a stock as a decimal: a deviation of 14 % to 42 % gives 0.0196 to 0.1764, shown
+// to five decimals as the question states it.
+WorksheetVar Variance(int name, float value, int picture) {
+    return Var(name, value).Decimals(5).Bounds(0.0001, WholeBound(1)).Step(0.001).Picture(picture);
+}
+
+// A figure the sheet works out, kept with the unit of what it is.
+WorksheetVar Result(int name, float value, int picture, const char* suffix = "") {
+    return Var(name, value).Suffix(suffix).Picture(picture);
+}
+
+} // namespace
+
+WorksheetVar CPD::SheetVariable(int key) const {
+    const bool states = StateSheet(m_templateId);
+    const bool covariance = CovarianceSheet(m_templateId);
+    switch (key) {
+    case kWeight1:
+        return Weight(key, m_Weight1, states ? 716 : 723);
+    case kWeight2:
+        return Weight(key, m_Weight2, states ? 717 : 724);
+    case kWeight3:
+        return Weight(key, m_Weight3, states ? 718 : 725);
+    case kStockRet1:
+        return Return(key, m_StockRet1, covariance ? 707 : 702);
+    case kStockRet2:
+        return Return(key, m_StockRet2, covariance ? 708 : 703);
+    case kStockRet3:
+        return Return(key, m_StockRet3, covariance ? 711 : 704);
+    case kIndexRet1:
+        return Return(key, m_IndexRet1, 709);
+    case kIndexRet2:
+        return Return(key, m_IndexRet2, 710);
+    case kIndexRet3:
+        return Return(key, m_IndexRet3, 712);
+    case kStockExpRet:
+        return Result(key, m_StockExpRet, covariance ? 705 : 701, "%");
+    case kIndexExpRet:
+        return Result(key, m_IndexExpRet, 706, "%");
+    case kStockVar:
+        return Result(key, m_StockVar, 713);
+    case kStockStdDev:
+        return Result(key, m_StockStdDev, 714, "%");
+    case kCovariance:
+        // Percent squared over 100: 0.0324 and up, so four decimals.
+        return Result(key, m_Covariance, 715).Decimals(4);
+    case kExpRet1:
+        return Return(key, m_ExpRet1, 705);
+    case kExpRet2:
+        return Return(key, m_ExpRet2, 706);
+    case kExpRet3:
+        return Return(key, m_ExpRet3, 722);
+    case kPortExpRet:
+        return Return(key, m_PortExpRet, 719);
+    case kVar1:
+        return Variance(key, m_Var1, 727);
+    case kVar2:
+        return Variance(key, m_Var2, 728);
+    case kCorrel:
+        return Var(key, m_Correl)
+            .Decimals(3)
+            .Bounds(WholeBound(-1), WholeBound(1))
+            .Step(0.01)
+            .Picture(729);
+    case kCov12:
+        return Var(key, m_Cov12)
+            .Decimals(5)
+            .Bounds(WholeBound(-1), WholeBound(1))
+            .Step(0.001)
+            .Picture(715);
+    default: // kPortVar
+        return Result(key, m_PortVar, 726).Decimals(4);
+    }
+}
+
+void CPD::Solve(const SheetFigures& w) const {
+    // Probabilities and weights count as whole percents, a half going to the even neighbour;
+    // the third stock's return and the variance from the correlation take them as they stand.
+    const auto whole = [&w](std::size_t position) { return w.Whole(position); };
+    const auto x = [&w](std::size_t position) { return w.Single(position); };
+    switch (m_templateId) {
+    case 2200:
+    case 2202:
+    case 2204: { // w1, w2, r1, r2
+        const std::int16_t w1 = whole(1);
+        const std::int16_t w2 = whole(2);
+        const float e = CalcWeightedAverage3(w1, w2, 0, x(3), x(4), 0.0f);
+        w.Report(kStockExpRet, e);
+        if (m_templateId == 2200) {
+            break;
+        }
+        const float v = CalcVariance(w1, w2, 0, x(3), x(4), 0.0f, e);
+        w.Report(kStockVar, v);
+        if (m_templateId == 2204) {
+            w.ReportFinite(kStockStdDev, CalcStdDev(v));
+        }
+        break;
+    }
+    case 2201:
+    case 2203:
+    case 2205: { // w1, w2, w3, r1, r2, r3
+        const std::int16_t w1 = whole(1);
+        const std::int16_t w2 = whole(2);
+        const std::int16_t w3 = whole(3);
+        const float e = CalcWeightedAverage3(w1, w2, w3, x(4), x(5), x(6));
+        w.Report(kStockExpRet, e);
+        if (m_templateId == 2201) {
+            break;
+        }
+        const float v = CalcVariance(w1, w2, w3, x(4), x(5), x(6), e);
+        w.Report(kStockVar, v);
+        if (m_templateId == 2205) {
+            w.ReportFinite(kStockStdDev, CalcStdDev(v));
+        }
+        break;
+    }
+    case 2206: { // w1, w2, stock r1, r2, index r1, r2
+        const std::int16_t w1 = whole(1);
+        const std::int16_t w2 = whole(2);
+        const float ea = CalcWeightedAverage3(w1, w2, 0, x(3), x(4), 0.0f);
+        const float eb = CalcWeightedAverage3(w1, w2, 0, x(5), x(6), 0.0f);
+        w.Report(kStockExpRet, ea);
+        w.Report(kIndexExpRet, eb);
+        w.Report(kCovariance,
+                 CalcCovariance(w1, w2, 0, x(3), x(4), 0.0f, x(5), x(6), 0.0f, ea, eb));
+        break;
+    }
+    case 2207: { // w1, w2, w3, stock r1, r2, r3, index r1, r2, r3
+        const std::int16_t w1 = whole(1);
+        const std::int16_t w2 = whole(2);
+        const std::int16_t w3 = whole(3);
+        const float ea = CalcWeightedAverage3(w1, w2, w3, x(4), x(5), x(6));
+        const float eb = CalcWeightedAverage3(w1, w2, w3, x(7), x(8), x(9));
+        w.Report(kStockExpRet, ea);
+        w.Report(kIndexExpRet, eb);
+        w.Report(kCovariance,
+                 CalcCovariance(w1, w2, w3, x(4), x(5), x(6), x(7), x(8), x(9), ea, eb));
+        break;
+    }
+    case 2208: // w1, w2, E1, E2
+        w.Report(kPortExpRet, CalcWeightedAverage3(whole(1), whole(2), 0, x(3), x(4), 0.0f));
+        break;
+    case 2209: // w1, w2, w3, E1, E2, E3
+        w.Report(kPortExpRet, CalcWeightedAverage3(whole(1), whole(2), whole(3), x(4), x(5), x(6)));
+        break;
+    case 2210: { // w1, w2, w3, E1, E2, Ep
+        const double w3 = w.Value(3);
+        if (w3 != 0.0) {
+            w.Report(kExpRet3,
+                     (100.0 * x(6) - w.Value(1) * x(4) - w.Value(2) * x(5)) / w3);
+        }
+        break;
+    }
+    case 2211: // w1, w2, variance 1, variance 2, covariance
+        w.Report(kPortVar, CalcPortfolioVar(whole(1), whole(2), x(5), x(3), x(4)));
+        break;
+    default: { // 2212: w1, w2, variance 1, variance 2, correlation
+        const double a = w.Value(1) / 100.0;
+        const double b = w.Value(2) / 100.0;
+        const double v1 = w.Value(3);
+        const double v2 = w.Value(4);
+        const double vp =
+            2.0 * a * b * std::sqrt(v1) * std::sqrt(v2) * w.Value(5) + a * a * v1 + b * b * v2;
+        w.ReportFinite(kPortVar, static_cast<float>(vp));
+        break;
+    }
+    }
+}
+
+} // namespace marovin

@@ -14,6 +14,7 @@
 #include "templates/TextLint.h"
 #include "templates/bonds/CBV.h"
 #include "templates/bonds/CIR.h"
+#include "templates/corporate/CCC.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
 
@@ -157,6 +158,14 @@ TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
     }
 }
 
+TEST_F(ServedProblems, TheCostOfCapitalTemplateServesItsFourteenIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("CC1");
+    EXPECT_EQ(ids.size(), 14u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CCC::Serves(id)) << id;
+    }
+}
+
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
     ExpectSoundProblems("BV1", 20);
 }
@@ -175,6 +184,10 @@ TEST_F(ServedProblems, EveryStockValuationProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {
     ExpectSoundProblems("DCF", 40);
+}
+
+TEST_F(ServedProblems, EveryCostOfCapitalProblemHoldsTogether) {
+    ExpectSoundProblems("CC1", 40);
 }
 
 } // namespace

@@ -172,6 +172,12 @@ protected:
 
     // Wording builders, one per sub-topic: the question text of wording probChoice. A number the
     // builder does not serve shows "Incorrect problem number" and gives "".
+    // The settings several wordings share, without their question.
+    std::string StockSetting(const char* dividendIs, const std::string& dividend) const;
+    std::string ProjectSetting(const char* plan, const char* dividendIs,
+                               const std::string& dividend) const;
+    // The bond of the cost-of-debt wordings 2 to 8, without its question.
+    std::string BondSetting(std::int16_t probChoice) const;
     std::string WordCostOfEquity1(std::int16_t probChoice) const;  // 2300
     std::string WordCostOfEquity2(std::int16_t probChoice) const;  // 2301
     std::string WordCostOfEquity3(std::int16_t probChoice) const;  // 2302

@@ -19,6 +19,12 @@ std::string BetaText(float value) {
     return value == 0.0f ? "0.00" : FixedText(value, 2);
 }
 
+constexpr const char* kInternalEquity =
+    "will finance a new project with internally generated equity";
+constexpr const char* kNoFlotation =
+    "If there are no flotation costs on a new issue of stock, what is the cost of equity capital "
+    "for";
+
 } // namespace
 
 void CCC::FormatForVars() {
@@ -97,6 +103,22 @@ std::string CCC::WordCostOfEquity1(std::int16_t probChoice) const {
     }
 }
 
+// The firm's shares in wording 2 of 2301-2304: their price, a dividend, growth for ever.
+std::string CCC::StockSetting(const char* dividendIs, const std::string& dividend) const {
+    return JoinText({"The common stock of", CorpName(), "sells for", m_PriceStr, "a share.",
+                     dividendIs, dividend, "per share, and dividends are expected to grow at",
+                     m_GrowthStr, "a year forever."});
+}
+
+// The managers' project in wording 3 of 2301-2303: how they finance it, a dividend, the price
+// and steady growth.
+std::string CCC::ProjectSetting(const char* plan, const char* dividendIs,
+                                const std::string& dividend) const {
+    return JoinText({"The managers of", CorpName(), plan, ". The firm's", dividendIs, dividend,
+                     "per share, its shares sell for", m_PriceStr,
+                     ", and dividends grow at a steady", m_GrowthStr, "a year."});
+}
+
 std::string CCC::WordCostOfEquity2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
@@ -107,19 +129,11 @@ std::string CCC::WordCostOfEquity2(std::int16_t probChoice) const {
                                       "price of",
                          m_PriceStr, ", what is the firm's cost of equity?"});
     case 2:
-        return JoinText({"The common stock of", CorpName(), "sells for", m_PriceStr,
-                         "a share. The last annual dividend was", m_D0Str,
-                         "per share, and dividends are expected to grow at", m_GrowthStr,
-                         "a year forever. If there are no flotation costs on a new issue of "
-                         "stock, what is the cost of equity capital for",
+        return JoinText({StockSetting("The last annual dividend was", m_D0Str), kNoFlotation,
                          CorpName(), "?"});
     case 3:
-        return JoinText({"The managers of", CorpName(),
-                         "will finance a new project with internally generated equity. The "
-                         "firm's last dividend was",
-                         m_D0Str, "per share, its shares sell for", m_PriceStr,
-                         ", and dividends grow at a steady", m_GrowthStr,
-                         "a year. What is the cost of internal equity for the project?"});
+        return JoinText({ProjectSetting(kInternalEquity, "last dividend was", m_D0Str),
+                         "What is the cost of internal equity for the project?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -134,19 +148,11 @@ std::string CCC::WordCostOfEquity3(std::int16_t probChoice) const {
                          "growth in dividends indefinitely. With a current share price of",
                          m_PriceStr, ", what is the firm's cost of equity?"});
     case 2:
-        return JoinText({"The common stock of", CorpName(), "sells for", m_PriceStr,
-                         "a share. The next annual dividend is expected to be", m_D1Str,
-                         "per share, and dividends are expected to grow at", m_GrowthStr,
-                         "a year forever. If there are no flotation costs on a new issue of "
-                         "stock, what is the cost of equity capital for",
-                         CorpName(), "?"});
+        return JoinText({StockSetting("The next annual dividend is expected to be", m_D1Str),
+                         kNoFlotation, CorpName(), "?"});
     case 3:
-        return JoinText({"The managers of", CorpName(),
-                         "will finance a new project with internally generated equity. The "
-                         "firm's next dividend is expected to be",
-                         m_D1Str, "per share, its shares sell for", m_PriceStr,
-                         ", and dividends grow at a steady", m_GrowthStr,
-                         "a year. What is the cost of internal equity for the project?"});
+        return JoinText({ProjectSetting(kInternalEquity, "next dividend is expected to be", m_D1Str),
+                         "What is the cost of internal equity for the project?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -165,18 +171,14 @@ std::string CCC::WordCostOfEquity4(std::int16_t probChoice) const {
                          m_PriceStr, "and flotation costs of", m_FlotStr,
                          ", what is the firm's cost of equity?"});
     case 2:
-        return JoinText({"The common stock of", CorpName(), "sells for", m_PriceStr,
-                         "a share. The last dividend was", m_D0Str,
-                         "per share, and dividends are expected to grow at", m_GrowthStr,
-                         "a year forever. If there are flotation costs of", m_FlotStr,
+        return JoinText({StockSetting("The last dividend was", m_D0Str),
+                         "If there are flotation costs of", m_FlotStr,
                          "on a new issue of stock, what is the cost of equity capital for",
                          CorpName(), "?"});
     case 3:
-        return JoinText({"The managers of", CorpName(),
-                         "will issue new stock to finance a project. The firm's last dividend was",
-                         m_D0Str, "per share, its shares sell for", m_PriceStr,
-                         ", and dividends grow at a steady", m_GrowthStr,
-                         "a year. With flotation costs of", m_FlotStr,
+        return JoinText({ProjectSetting("will issue new stock to finance a project",
+                                        "last dividend was", m_D0Str),
+                         "With flotation costs of", m_FlotStr,
                          ", what is the cost of external equity for the project?"});
     default:
         return IncorrectProblemNumber();
@@ -192,10 +194,8 @@ std::string CCC::WordCostOfEquity5(std::int16_t probChoice) const {
                          m_PriceStr, "and flotation costs of", m_FlotStr,
                          ", what is the firm's cost of external equity?"});
     case 2:
-        return JoinText({"The common stock of", CorpName(), "sells for", m_PriceStr,
-                         "a share. The next dividend is expected to be", m_D1Str,
-                         "per share, and dividends are expected to grow at", m_GrowthStr,
-                         "a year forever. If there are flotation costs of", m_FlotStr,
+        return JoinText({StockSetting("The next dividend is expected to be", m_D1Str),
+                         "If there are flotation costs of", m_FlotStr,
                          "on a new issue of stock, what is the cost of equity capital for",
                          CorpName(), "?"});
     case 3:
@@ -215,8 +215,43 @@ std::string CCC::WordCostOfEquity5(std::int16_t probChoice) const {
 
 // --- Cost of debt -------------------------------------------------------------------------------
 
-// The three bond sub-topics share their settings: the after-tax ones add the tax rate, and 2307
-// the flotation costs of the issue.
+// The bond of wordings 2 to 8, the same in the three bond sub-topics except where the issue's
+// flotation costs change the story; the after-tax ones add the tax rate to the question.
+std::string CCC::BondSetting(std::int16_t probChoice) const {
+    switch (probChoice) {
+    case 2:
+        return JoinText({"Its bond issue outstanding sells for", m_MktValueStr,
+                         ", pays an annual coupon of", m_CouponStr, "and has", m_MatStr,
+                         "years to maturity."});
+    case 3:
+        return JoinText({"To finance a major investment,", CorpName(),
+                         "will issue new bonds at a price of", m_MktValueStr,
+                         ". The bonds will mature in", m_MatStr, "years and pay an annual coupon of",
+                         m_CouponStr, "."});
+    case 4:
+        return JoinText({"A $1000 par bond with", m_MatStr, "years to maturity sells for",
+                         m_MktValueStr, "and pays an annual coupon of", m_CouponStr, "."});
+    case 5:
+        return JoinText({CorpName(), "has just issued $1000 par bonds that mature in", m_MatStr,
+                         "years at a price of", m_MktValueStr,
+                         ". The bonds pay an annual coupon rate of", m_CouponRateStr, "."});
+    case 6:
+        return JoinText({"Your firm plans to issue bonds that mature in", m_MatStr,
+                         "years and pay an annual coupon of", m_CouponStr,
+                         ". The investment bankers estimate that the bonds will sell for",
+                         m_MktValueStr, "."});
+    case 7:
+        return JoinText({"A bond of", CorpName(), "pays an annual coupon rate of",
+                         m_CouponRateStr, ", has a par value of $1000 and matures in", m_MatStr,
+                         "years."});
+    default:
+        return JoinText({"Looking up bond prices in the", kFinancialNewspaper,
+                         ", you find that the $1000 par bonds of", CorpName(),
+                         ", which mature in", m_MatStr, "years, sell for", m_MktValueStr,
+                         ". They pay an annual coupon of", m_CouponStr, "."});
+    }
+}
+
 std::string CCC::WordCostOfDebt1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
@@ -226,40 +261,22 @@ std::string CCC::WordCostOfDebt1(std::int16_t probChoice) const {
                          "years to maturity, and an annual coupon rate of", m_CouponRateStr,
                          ". What is the pre-tax cost of debt?"});
     case 2:
-        return JoinText({"Find the pre-tax cost of debt for", CorpName(),
-                         ". Its bond issue outstanding sells for", m_MktValueStr,
-                         ", pays an annual coupon of", m_CouponStr, "and has", m_MatStr,
-                         "years to maturity."});
+        return JoinText({"Find the pre-tax cost of debt for", CorpName(), ".", BondSetting(2)});
     case 3:
-        return JoinText({"To finance a major investment,", CorpName(),
-                         "will issue new bonds at a price of", m_MktValueStr,
-                         ". The bonds will mature in", m_MatStr, "years and pay an annual coupon of",
-                         m_CouponStr, ". What is the pre-tax cost of debt for", CorpName(), "?"});
+        return JoinText(
+            {BondSetting(3), "What is the pre-tax cost of debt for", CorpName(), "?"});
     case 4:
-        return JoinText({"A $1000 par bond with", m_MatStr, "years to maturity sells for",
-                         m_MktValueStr, "and pays an annual coupon of", m_CouponStr,
-                         ". Find the pre-tax cost of debt."});
+        return JoinText({BondSetting(4), "Find the pre-tax cost of debt."});
     case 5:
-        return JoinText({CorpName(), "has just issued $1000 par bonds that mature in", m_MatStr,
-                         "years at a price of", m_MktValueStr,
-                         ". The bonds pay an annual coupon rate of", m_CouponRateStr,
-                         ". What is the pre-tax cost of debt for the bonds?"});
+        return JoinText({BondSetting(5), "What is the pre-tax cost of debt for the bonds?"});
     case 6:
-        return JoinText({"Your firm plans to issue bonds that mature in", m_MatStr,
-                         "years and pay an annual coupon of", m_CouponStr,
-                         ". The investment bankers estimate that the bonds will sell for",
-                         m_MktValueStr, ". What is the pre-tax cost of debt?"});
+        return JoinText({BondSetting(6), "What is the pre-tax cost of debt?"});
     case 7:
-        return JoinText({"A bond of", CorpName(), "pays an annual coupon rate of",
-                         m_CouponRateStr, ", has a par value of $1000 and matures in", m_MatStr,
-                         "years. If the bond currently sells for", m_MktValueStr,
+        // The price closes the question rather than the setting.
+        return JoinText({BondSetting(7), "If the bond currently sells for", m_MktValueStr,
                          ", what is the pre-tax cost of debt?"});
     case 8:
-        return JoinText({"Looking up bond prices in the", kFinancialNewspaper,
-                         ", you find that the $1000 par bonds of", CorpName(),
-                         ", which mature in", m_MatStr, "years, sell for", m_MktValueStr,
-                         ". They pay an annual coupon of", m_CouponStr, ". What is", CorpName(),
-                         "'s pre-tax cost of debt?"});
+        return JoinText({BondSetting(8), "What is", CorpName(), "'s pre-tax cost of debt?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -275,46 +292,26 @@ std::string CCC::WordCostOfDebt2(std::int16_t probChoice) const {
                          ". If the tax rate is", m_TaxRateStr,
                          ", what is the after-tax cost of debt?"});
     case 2:
-        return JoinText({"Find the after-tax cost of debt for", CorpName(),
-                         ". Its bond issue outstanding sells for", m_MktValueStr,
-                         ", pays an annual coupon of", m_CouponStr, "and has", m_MatStr,
-                         "years to maturity. The tax rate is", m_TaxRateStr, "."});
+        return JoinText({"Find the after-tax cost of debt for", CorpName(), ".", BondSetting(2),
+                         "The tax rate is", m_TaxRateStr, "."});
     case 3:
-        return JoinText({"To finance a major investment,", CorpName(),
-                         "will issue new bonds at a price of", m_MktValueStr,
-                         ". The bonds will mature in", m_MatStr, "years and pay an annual coupon of",
-                         m_CouponStr, ". What is the after-tax cost of debt for", CorpName(),
+        return JoinText({BondSetting(3), "What is the after-tax cost of debt for", CorpName(),
                          "? Assume that the effective tax rate is", m_TaxRateStr, "."});
     case 4:
-        return JoinText({"A $1000 par bond with", m_MatStr, "years to maturity sells for",
-                         m_MktValueStr, "and pays an annual coupon of", m_CouponStr,
-                         ". Find the after-tax cost of debt assuming a tax rate of", m_TaxRateStr,
-                         "."});
+        return JoinText({BondSetting(4), "Find the after-tax cost of debt assuming a tax rate of",
+                         m_TaxRateStr, "."});
     case 5:
-        return JoinText({CorpName(), "has just issued $1000 par bonds that mature in", m_MatStr,
-                         "years at a price of", m_MktValueStr,
-                         ". The bonds pay an annual coupon rate of", m_CouponRateStr,
-                         ". What is the after-tax cost of debt if the appropriate tax rate is",
-                         m_TaxRateStr, "?"});
     case 6:
-        return JoinText({"Your firm plans to issue bonds that mature in", m_MatStr,
-                         "years and pay an annual coupon of", m_CouponStr,
-                         ". The investment bankers estimate that the bonds will sell for",
-                         m_MktValueStr,
-                         ". What is the after-tax cost of debt if the appropriate tax rate is",
+        return JoinText({BondSetting(probChoice),
+                         "What is the after-tax cost of debt if the appropriate tax rate is",
                          m_TaxRateStr, "?"});
     case 7:
-        return JoinText({"A bond of", CorpName(), "pays an annual coupon rate of",
-                         m_CouponRateStr, ", has a par value of $1000 and matures in", m_MatStr,
-                         "years. If the bond currently sells for", m_MktValueStr,
+        return JoinText({BondSetting(7), "If the bond currently sells for", m_MktValueStr,
                          ", what is the after-tax cost of debt? Assume that the effective tax "
                          "rate is",
                          m_TaxRateStr, "."});
     case 8:
-        return JoinText({"Looking up bond prices in the", kFinancialNewspaper,
-                         ", you find that the $1000 par bonds of", CorpName(),
-                         ", which mature in", m_MatStr, "years, sell for", m_MktValueStr,
-                         ". They pay an annual coupon of", m_CouponStr, ". What is", CorpName(),
+        return JoinText({BondSetting(8), "What is", CorpName(),
                          "'s after-tax cost of debt assuming an effective tax rate of",
                          m_TaxRateStr, "?"});
     default:
@@ -347,10 +344,8 @@ std::string CCC::WordCostOfDebt3(std::int16_t probChoice) const {
                          ". What is the after-tax cost of debt for", CorpName(),
                          "? Assume that the tax rate is", m_TaxRateStr, "."});
     case 4:
-        return JoinText({"A $1000 par bond with", m_MatStr, "years to maturity sells for",
-                         m_MktValueStr, "and pays an annual coupon of", m_CouponStr,
-                         ". Find the after-tax cost of debt assuming a tax rate of", m_TaxRateStr,
-                         "and flotation costs of", m_DebtFlotStr, "of bond price."});
+        return JoinText({BondSetting(4), "Find the after-tax cost of debt assuming a tax rate of",
+                         m_TaxRateStr, "and flotation costs of", m_DebtFlotStr, "of bond price."});
     case 5:
         return JoinText({CorpName(), "is issuing $1000 par bonds that mature in", m_MatStr,
                          "years at a price of", m_MktValueStr, ", and pays flotation costs of",
@@ -368,17 +363,12 @@ std::string CCC::WordCostOfDebt3(std::int16_t probChoice) const {
                          ". What is the after-tax cost of debt if the appropriate tax rate is",
                          m_TaxRateStr, "?"});
     case 7:
-        return JoinText({"A bond of", CorpName(), "pays an annual coupon rate of",
-                         m_CouponRateStr, ", has a par value of $1000 and matures in", m_MatStr,
-                         "years. If the bond currently sells for", m_MktValueStr,
+        return JoinText({BondSetting(7), "If the bond currently sells for", m_MktValueStr,
                          ", what is the after-tax cost of debt? Assume that the tax rate is",
                          m_TaxRateStr, "and flotation costs are", m_DebtFlotStr,
                          "of bond price."});
     case 8:
-        return JoinText({"Looking up bond prices in the", kFinancialNewspaper,
-                         ", you find that the $1000 par bonds of", CorpName(),
-                         ", which mature in", m_MatStr, "years, sell for", m_MktValueStr,
-                         ". They pay an annual coupon of", m_CouponStr, ". What is", CorpName(),
+        return JoinText({BondSetting(8), "What is", CorpName(),
                          "'s after-tax cost of debt assuming a tax rate of", m_TaxRateStr,
                          "and flotation costs of", m_DebtFlotStr, "of bond price?"});
     default:

@@ -74,6 +74,7 @@ public:
     using CCC::m_CostPStr;
     using CCC::m_CostEStr;
     using CCC::m_WACCStr;
+    using CCC::BondSetting;
     using CCC::WordCostOfEquity1;
     using CCC::WordCostOfEquity2;
     using CCC::WordCostOfEquity3;

@@ -15,6 +15,7 @@
 #include "templates/bonds/CBV.h"
 #include "templates/bonds/CIR.h"
 #include "templates/corporate/CPV.h"
+#include "templates/corporate/CCC.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CPD.h"
 #include "templates/equity/CSV.h"
@@ -182,6 +183,14 @@ TEST_F(ServedProblems, EveryPortfolioProblemHoldsTogether) {
     ExpectSoundProblems("PD1", 60);
 }
 
+TEST_F(ServedProblems, TheCostOfCapitalTemplateServesItsFourteenIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("CC1");
+    EXPECT_EQ(ids.size(), 14u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CCC::Serves(id)) << id;
+    }
+}
+
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
     ExpectSoundProblems("BV1", 20);
 }
@@ -216,6 +225,8 @@ TEST_F(ServedProblems, TheEmbeddedOptionTemplateServesItsFourteenIds) {
 
 TEST_F(ServedProblems, EveryCallableBondProblemHoldsTogether) {
     ExpectSoundProblems("AL4", 10);
+TEST_F(ServedProblems, EveryCostOfCapitalProblemHoldsTogether) {
+    ExpectSoundProblems("CC1", 40);
 }
 
 } // namespace

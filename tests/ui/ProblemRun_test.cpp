@@ -786,16 +786,17 @@ TEST_F(ProblemRunTest, AFileWithMoreRecordsThanASetHoldsIsNotReviewed) {
 TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver) {
     const std::string path = folder / "review.zav";
     {
-        test::FakeTemplate unserved(2300, "no class serves me");
+        // An id of no family at all, so the test holds whichever families the program serves.
+        test::FakeTemplate unserved(2009, "no class serves me");
         CFile file;
         file.setName(path);
         ASSERT_TRUE(file.OpenFileSave());
         test::RecordingAnswerMarkers markers;
         std::int16_t number = 0;
-        for (const std::int16_t id : {std::int16_t{2300}, std::int16_t{1501},
-                                      std::int16_t{2300}, std::int16_t{1502}}) {
+        for (const std::int16_t id : {std::int16_t{2009}, std::int16_t{1501},
+                                      std::int16_t{2009}, std::int16_t{1502}}) {
             ++number;
-            if (id == 2300) {
+            if (id == 2009) {
                 file.FileOutProblemBinary(&markers, unserved, number);
                 continue;
             }

@@ -753,8 +753,10 @@ TEST_F(ProblemWindow, AStoredProblemWithNoFileOpenSaysSoAndShowsTheTemplate) {
 
 // --- Ids without a class and damaged records --------------------------------------------------
 
+// 2009 and 2010 belong to no family, whichever families the program serves.
+
 TEST_F(ProblemWindow, AnIdWithoutAClassIsSkippedForTheNextOne) {
-    frmProb& w = Start({2300, 1500}, true);
+    frmProb& w = Start({2009, 1500}, true);
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNoClassMessage.toStdString()});
     ASSERT_NE(w.ProbTemplate(), nullptr);
     EXPECT_EQ(w.ProbTemplate()->templateId(), 1500);
@@ -765,7 +767,7 @@ TEST_F(ProblemWindow, AnIdWithoutAClassIsSkippedForTheNextOne) {
 }
 
 TEST_F(ProblemWindow, WithNoIdLeftTheProblemAreaStaysEmpty) {
-    frmProb& w = Start({2300, 2009}, true);
+    frmProb& w = Start({2009, 2010}, true);
     EXPECT_EQ(dialogs.Texts().size(), 2u);
     EXPECT_EQ(w.ProbTemplate(), nullptr);
     EXPECT_TRUE(w.txtQuestion()->toPlainText().isEmpty());
@@ -779,8 +781,8 @@ TEST_F(ProblemWindow, WithNoIdLeftTheProblemAreaStaysEmpty) {
 }
 
 TEST_F(ProblemWindow, AnIdWithoutAClassAtTheEndOfTheSetWrapsAndKeepsTheRunInStep) {
-    unserved = {2300};
-    frmProb& w = Start({1500, 2300});
+    unserved = {2009};
+    frmProb& w = Start({1500, 2009});
     w.optAnswer(2)->click();
     Next(w);
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNoClassMessage.toStdString()});
@@ -834,7 +836,7 @@ void OpenReview(const std::string& path) {
 }
 
 TEST_F(ProblemWindow, AReviewedRecordWithoutAClassIsPassedOverInStep) {
-    test::FakeTemplate noClass(2300, "no class serves me");
+    test::FakeTemplate noClass(2009, "no class serves me");
     std::unique_ptr<TemplateClass> good = CashFlowProblem(1501);
     const std::string path = folder / "review.zav";
     WriteReviewFile(path, {{&noClass, 1}, {good.get(), 2}});

@@ -1,0 +1,194 @@
+// The cost-of-capital draw, the results computed from it and the class's block of the problem
+// record. Every field of the three groups (cost of equity, cost of debt, capital structure) is
+// drawn for every id in one fixed order, so a stored problem always holds all of them; the id
+// decides only which of the flotation costs, the tax rate and the preferred weight are drawn
+// (the others stay 0 and take no random number). The procedures read no field, so the worksheet
+// solver computes with the same ones on the student's figures.
+
+#include "templates/corporate/CCC.h"
+
+#include "core/CNameList.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/finance.h"
+#include "templates/RecordFields.h"
+
+#include <cmath>
+
+namespace marovin {
+namespace {
+
+constexpr double kParValue = 1000.0;
+
+bool DrawsEquityFlotation(std::int16_t id) {
+    return id == 2303 || id == 2304;
+}
+bool DrawsTaxRate(std::int16_t id) {
+    return id >= 2306 && id <= 2313;
+}
+bool DrawsDebtFlotation(std::int16_t id) {
+    return id == 2307;
+}
+bool DrawsPreferred(std::int16_t id) {
+    return id == 2309;
+}
+
+// One lattice point: k = Int(u x n) for the next draw u, then (k - c) steps of `step` from
+// `centre`, worked in double precision and held as a single (5.23 is the single nearest 5.23).
+float OnGrid(double n, double c, double step, double centre) {
+    const double k = Int(static_cast<double>(Rnd()) * n);
+    return static_cast<float>((k - c) * step + centre);
+}
+
+// A draw that only some ids take: 0 for the others, and no random number used.
+float OnGridFor(bool drawn, double n, double c, double step, double centre) {
+    return drawn ? OnGrid(n, c, step, centre) : 0.0f;
+}
+
+// A percentage as the fraction the formulas take, held as a single.
+float Fraction(float percent) {
+    return static_cast<float>(static_cast<double>(percent) / 100.0);
+}
+
+} // namespace
+
+CCC::CCC() : FamilyTemplate(0) {}
+
+void CCC::InitForVars() {
+    const std::int16_t id = m_templateId;
+
+    // The market and the firm's stock.
+    m_TBill = static_cast<float>(std::nearbyint(OnGrid(401, 200, 0.01, 5))); // 3..7, halves even
+    m_MktRate = OnGrid(601, 300, 0.01, 15);
+    m_Beta = OnGrid(101, 50, 0.01, 1);
+    m_Prem = CalcDifference(m_MktRate, m_TBill);
+
+    // The dividend, the price and what a new share nets.
+    m_Growth = OnGrid(401, 200, 0.01, 5);
+    m_D0 = OnGrid(31, 15, 0.1, 4.5);
+    m_D1 = CalcD1(m_D0, Fraction(m_Growth));
+    m_Flot = OnGridFor(DrawsEquityFlotation(id), 501, 250, 0.01, 7.5);
+    m_Price = OnGrid(401, 200, 0.125, 50);
+    m_NPrice = CalcNetOf(m_Price, Fraction(m_Flot));
+    m_EquityRate = CalcEquityRate(m_D1, m_NPrice, Fraction(m_Growth));
+    // The beta under which CAPM gives the same cost, so the CAPM questions have that answer too.
+    m_ProjectBeta = CalcBeta(m_EquityRate, m_TBill, m_MktRate);
+
+    // The bond: priced at a drawn yield, so that yield is its pre-tax cost; with flotation costs
+    // the quoted price is grossed up so that the issuer nets that price.
+    m_TaxRate = OnGridFor(DrawsTaxRate(id), 201, 100, 0.1, 40);
+    m_DebtFlot = OnGridFor(DrawsDebtFlotation(id), 501, 300, 0.01, 8);
+    m_Mat = static_cast<std::int16_t>(OnGrid(28, 0, 1, 3));
+    m_CouponRate = OnGrid(701, 300, 0.01, 8);
+    m_Coupon = CalcCoupon(Fraction(m_CouponRate));
+    m_PreRate = OnGrid(701, 300, 0.01, 8);
+    m_NetPrice = CalcBondPrice(m_Coupon, Fraction(m_PreRate), m_Mat);
+    m_MktValue = CalcGrossPrice(m_NetPrice, Fraction(m_DebtFlot));
+    m_RateCD = CalcNetOf(m_PreRate, Fraction(m_TaxRate));
+
+    // The capital structure and its costs.
+    m_CapD = OnGrid(3001, 1500, 0.01, 30);
+    m_CapP = OnGridFor(DrawsPreferred(id), 1201, 600, 0.01, 14);
+    m_CapE = CalcCapE(m_CapD, m_CapP);
+    m_DByE = CalcRatioPercent(m_CapD, m_CapE);
+    m_OldDByE = OnGrid(4001, 2000, 0.01, 40);
+    m_PreCostD = OnGrid(401, 200, 0.01, 8);
+    m_CostD = CalcNetOf(m_PreCostD, Fraction(m_TaxRate));
+    m_CostP = OnGrid(201, 100, 0.01, 11);
+    m_CostE = OnGrid(701, 300, 0.01, 16);
+    m_WACC = CalcWACC(m_CapD, m_CapP, m_CapE, m_CostD, m_CostP, m_CostE);
+
+    m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
+}
+
+// --- Calculation procedures ---------------------------------------------------------------------
+
+float CCC::CalcDifference(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) - b);
+}
+
+float CCC::CalcD1(float a, float b) {
+    return static_cast<float>((static_cast<double>(b) + 1.0) * a);
+}
+
+float CCC::CalcNetOf(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) * (1.0 - b));
+}
+
+float CCC::CalcEquityRate(float a, float b, float c) {
+    return static_cast<float>((static_cast<double>(a) / b + c) * 100.0);
+}
+
+float CCC::CalcBeta(float a, float b, float c) {
+    return static_cast<float>((static_cast<double>(a) - b) / (static_cast<double>(c) - b));
+}
+
+float CCC::CalcCoupon(float a) {
+    return static_cast<float>(static_cast<double>(a) * kParValue);
+}
+
+float CCC::CalcBondPrice(float c, float y, std::int16_t n) {
+    const auto v = static_cast<float>(std::pow(1.0 + static_cast<double>(y), n));
+    return static_cast<float>((1.0 - 1.0 / v) * (static_cast<double>(c) / y) + kParValue / v);
+}
+
+float CCC::CalcGrossPrice(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) / (1.0 - b));
+}
+
+float CCC::CalcCapE(float a, float b) {
+    return static_cast<float>((1.0 - a / 100.0 - b / 100.0) * 100.0);
+}
+
+float CCC::CalcRatioPercent(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) / b * 100.0);
+}
+
+float CCC::CalcWACC(float a, float b, float c, float d, float e, float f) {
+    return static_cast<float>(a / 100.0 * d + b / 100.0 * e + c / 100.0 * f);
+}
+
+std::optional<double> CCC::BondYield(std::int16_t years, float coupon, float price) {
+    return Rate(years, coupon, -static_cast<double>(price), kParValue);
+}
+
+// --- The record ---------------------------------------------------------------------------------
+
+// 130 bytes, then the option texts. The id is taken from the block itself.
+void CCC::RecordBlock(RecordFields& r) {
+    r.StoredId(m_templateId)
+        .Single(m_TBill)
+        .Single(m_MktRate)
+        .Single(m_Beta)
+        .Single(m_Prem)
+        .Single(m_Growth)
+        .Single(m_D0)
+        .Single(m_D1)
+        .Single(m_Price)
+        .Single(m_NPrice)
+        .Single(m_EquityRate)
+        .Single(m_ProjectBeta)
+        .Single(m_Flot)
+        .Single(m_TaxRate)
+        .Single(m_DebtFlot)
+        .Integer(m_Mat)
+        .Single(m_CouponRate)
+        .Single(m_Coupon)
+        .Single(m_PreRate)
+        .Single(m_NetPrice)
+        .Single(m_MktValue)
+        .Single(m_RateCD)
+        .Single(m_CapD)
+        .Single(m_CapP)
+        .Single(m_CapE)
+        .Single(m_DByE)
+        .Single(m_OldDByE)
+        .Single(m_PreCostD)
+        .Single(m_CostD)
+        .Single(m_CostP)
+        .Single(m_CostE)
+        .Single(m_WACC)
+        .Integer(m_CorpIdx);
+}
+
+} // namespace marovin

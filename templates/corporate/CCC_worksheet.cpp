@@ -1,0 +1,330 @@
+// The cost-of-capital worksheet variables and the formulas of the sheets (the sheets themselves
+// are rows of the table, CCC_table.cpp). A given figure is declared as the question shows it (a
+// price of $25.125 as 25.13, an after-tax cost of debt of 5.14755 % as 5.15), and the correct
+// answer is what the problem's own sheet gives from those figures: the student who works the
+// question by hand, the worksheet solved without edits and the marked option all agree.
+//
+// SheetResults reads the inputs by their position in the sheet's order (from 1). The graphsheet
+// solves once per plotted point, so the solver works only from the figures on the sheet and
+// never writes to the template.
+
+#include "templates/corporate/CCC.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "templates/QuestionText.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace marovin {
+namespace {
+
+// A figure as the question prints it, with `decimals` decimals.
+float AsShown(float figure, std::int16_t decimals) {
+    return ValSingle(FixedText(figure, decimals));
+}
+
+float Shown2(float figure) {
+    return AsShown(figure, 2);
+}
+
+WorksheetVar Percent(const char* name, float value, Variant lower, Variant upper, Variant step,
+                     int picture) {
+    return Var(name, Shown2(value))
+        .Bounds(std::move(lower), std::move(upper))
+        .Step(std::move(step))
+        .Suffix("%")
+        .Picture(picture);
+}
+
+WorksheetVar Money(const char* name, float value, Variant lower, Variant upper, Variant step,
+                   int picture) {
+    return Var(name, Shown2(value))
+        .Bounds(std::move(lower), std::move(upper))
+        .Step(std::move(step))
+        .Prefix("$")
+        .Picture(picture);
+}
+
+// A weight of the capital structure, 1 to 99 percent.
+WorksheetVar Weight(const char* name, float value, int picture) {
+    return Percent(name, value, WholeBound(1), WholeBound(99), 0.5, picture);
+}
+
+// A rate of the worksheet as the fraction the formulas take.
+float Fraction(float percent) {
+    return static_cast<float>(static_cast<double>(percent) / 100.0);
+}
+
+float Percent(double fraction) {
+    return static_cast<float>(fraction * 100.0);
+}
+
+bool StatesMarketReturn(std::int16_t probChoice) {
+    return probChoice == 1 || probChoice == 2;
+}
+
+// The wordings of 2308 and 2309 that state the pre-tax cost of debt and the tax rate, and those
+// of 2308 that state the debt-to-equity ratio instead of the weights.
+bool StatesPreTaxDebt(std::int16_t probChoice) {
+    return probChoice >= 1 && probChoice <= 3;
+}
+bool StatesDebtEquityRatio(std::int16_t probChoice) {
+    return probChoice >= 7;
+}
+
+} // namespace
+
+WorksheetVar CCC::SheetVariable(int key) const {
+    switch (key) {
+    case kTBill:
+        return Percent("TBill", m_TBill, 0.1, WholeBound(10), 0.1, 901);
+    case kBeta:
+        // Up to 6: a cost of equity of 35 % over a bill rate of 7 % and a market of 12 %.
+        return Var("Beta", Shown2(m_ProjectBeta))
+            .Bounds(WholeBound(-1), WholeBound(6))
+            .Step(0.01)
+            .Picture(904);
+    case kMktRate:
+        return Percent("MktRate", m_MktRate, 0.1, WholeBound(20), 0.1, 903);
+    case kPrem:
+        return Percent("Prem", m_Prem, 0.1, WholeBound(20), 0.1, 903);
+    case kRate:
+        return Percent("Rate", m_EquityRate, WholeBound(0), WholeBound(0), WholeBound(0), 902);
+    case kPrice:
+        // The share price is drawn in eighths from $25 to $75; the solver divides by it.
+        return Money("Price", m_Price, WholeBound(1), WholeBound(200), 0.125, 909);
+    case kD0:
+        return Money("D0", m_D0, WholeBound(1), WholeBound(50), 0.1, 906);
+    case kD1:
+        return Money("D1", m_D1, WholeBound(1), WholeBound(50), 0.1, 905);
+    case kGrowth:
+        return Percent("Growth", m_Growth, WholeBound(1), WholeBound(20), 0.1, 907);
+    case kFlot:
+        // The flotation cost of the shares or, for the bond issue, of the bonds.
+        return Percent("Flot", m_templateId == 2307 ? m_DebtFlot : m_Flot, WholeBound(1),
+                       WholeBound(10), 0.1, 913);
+    case kNPrice:
+        return Money("NPrice", m_NPrice, WholeBound(0), WholeBound(0), WholeBound(0), 910);
+    case kMktValue:
+        // From about $436 (a 5 % coupon at 12 % over 30 years) to about $2,307 (a 12 % coupon at
+        // 5 % over 30 years, grossed up by a flotation cost of 10 %).
+        return Money("MktValue", m_MktValue, WholeBound(400), WholeBound(2400), WholeBound(10),
+                     912);
+    case kCoupon:
+        return Money("Coupon", m_Coupon, WholeBound(1), WholeBound(500), 0.1, 915);
+    case kMat:
+        return Var("Mat", m_Mat)
+            .Whole()
+            .Bounds(WholeBound(1), WholeBound(30))
+            .Step(WholeBound(1))
+            .Picture(917);
+    case kFace:
+        // The face of every bond: shown, never changed.
+        return Var("1000", WholeBound(1000))
+            .Whole()
+            .Bounds(WholeBound(1000), WholeBound(1000))
+            .Step(WholeBound(0))
+            .Prefix("$")
+            .Picture(916)
+            .NotPlottable();
+    case kTaxRate:
+        return Var("TaxRate", AsShown(m_TaxRate, 1))
+            .Decimals(1)
+            .Bounds(WholeBound(20), WholeBound(60))
+            .Step(WholeBound(1))
+            .Suffix("%")
+            .Picture(920);
+    case kNetPrice:
+        return Money("NetPrice", m_NetPrice, WholeBound(0), WholeBound(0), WholeBound(0), 914);
+    case kPreRate:
+        return Percent("PreRate", m_PreRate, WholeBound(0), WholeBound(0), WholeBound(0), 918);
+    case kRateCD:
+        return Percent("RateCD", m_RateCD, WholeBound(0), WholeBound(0), WholeBound(0), 919);
+    case kCapE:
+        return Weight("CapE", m_CapE, 928);
+    case kCapD:
+        return Weight("CapD", m_CapD, 927);
+    case kCapP:
+        return Weight("CapP", m_CapP, 929);
+    case kDByE:
+        // In percent as the question quotes it (about 18 to 82), read as a ratio: at least 1 %
+        // keeps the ratio plus one away from zero.
+        return Var("DByE", Shown2(m_DByE))
+            .Bounds(WholeBound(1), WholeBound(300))
+            .Step(WholeBound(1))
+            .Picture(926);
+    case kCostE:
+        // Drawn from 13 to 20 %; the structure questions solve for it.
+        return Percent("CostE", m_CostE, WholeBound(10), WholeBound(30), 0.1, 902);
+    case kPreCostD:
+        return Percent("PreCostD", m_PreCostD, WholeBound(1), WholeBound(10), 0.1, 918);
+    case kCostD:
+        return Percent("CostD", m_CostD, WholeBound(1), WholeBound(10), 0.1, 919);
+    case kCostP:
+        return Percent("CostP", m_CostP, WholeBound(10), WholeBound(15), 0.1, 925);
+    default:
+        return Percent("WACC", m_WACC, WholeBound(1), WholeBound(30), 0.1, 930);
+    }
+}
+
+std::vector<CCC::SheetResult>
+CCC::SheetResults(const std::function<float(std::size_t)>& item) const {
+    const auto x = [&item](std::size_t i) { return static_cast<double>(item(i)); };
+    const auto f = [&item](std::size_t i) { return static_cast<double>(Fraction(item(i))); };
+    const auto wacc = [](double wE, double kE, double wD, double rStar) {
+        return wE * kE + wD * rStar;
+    };
+    // A bond bought at `price`: its yield before tax and after, both in percent.
+    const auto bond = [](double price, float coupon, float years, double tax,
+                         std::vector<SheetResult>& out) {
+        const std::optional<double> r =
+            BondYield(static_cast<std::int16_t>(years), coupon, static_cast<float>(price));
+        out.push_back({"PreRate", r ? std::optional<float>(Percent(*r)) : std::nullopt});
+        if (tax >= 0) {
+            out.push_back({"RateCD", r ? std::optional<float>(Percent(*r * (1.0 - tax)))
+                                       : std::nullopt});
+        }
+    };
+
+    std::vector<SheetResult> out;
+    switch (m_templateId) {
+    case 2300:
+        if (StatesMarketReturn(m_ProbChoice)) { // TBill, Beta, MktRate
+            out.push_back({"Rate", static_cast<float>(
+                                       CalcDifference(item(3), item(1)) * x(2) + x(1))});
+        } else { // TBill, Beta, Prem
+            out.push_back({"Rate", static_cast<float>(x(2) * x(3) + x(1))});
+        }
+        break;
+    case 2301: { // Price, D0, Growth
+        const float g = Fraction(item(3));
+        const float d1 = CalcD1(item(2), g);
+        out.push_back({"D1", d1});
+        out.push_back({"Rate", CalcEquityRate(d1, item(1), g)});
+        break;
+    }
+    case 2302: // Price, Growth, D1
+        out.push_back({"Rate", CalcEquityRate(item(3), item(1), Fraction(item(2)))});
+        break;
+    case 2303: { // Price, D0, Growth, Flot
+        const float g = Fraction(item(3));
+        const float d1 = CalcD1(item(2), g);
+        const float np = CalcNetOf(item(1), Fraction(item(4)));
+        out.push_back({"D1", d1});
+        out.push_back({"NPrice", np});
+        out.push_back({"Rate", CalcEquityRate(d1, np, g)});
+        break;
+    }
+    case 2304: { // Price, Growth, D1, Flot
+        const float np = CalcNetOf(item(1), Fraction(item(4)));
+        out.push_back({"NPrice", np});
+        out.push_back({"Rate", CalcEquityRate(item(3), np, Fraction(item(2)))});
+        break;
+    }
+    case 2305: // MktValue, Coupon, Mat, 1000
+        bond(x(1), item(2), item(3), -1.0, out);
+        break;
+    case 2306: // MktValue, Coupon, Mat, 1000, TaxRate
+        bond(x(1), item(2), item(3), f(5), out);
+        break;
+    case 2307: { // MktValue, Flot, Coupon, Mat, 1000, TaxRate
+        const auto netPrice = static_cast<float>((1.0 - f(2)) * x(1));
+        out.push_back({"NetPrice", netPrice});
+        bond(netPrice, item(3), item(4), f(6), out);
+        break;
+    }
+    case 2308:
+        if (StatesDebtEquityRatio(m_ProbChoice)) {
+            const double m = f(1);
+            const double wD = m / (m + 1.0);
+            const double wE = 1.0 - wD;
+            if (m_ProbChoice == 7) { // DByE, TaxRate, CostE, PreCostD
+                const double rStar = (1.0 - f(2)) * f(4);
+                out.push_back({"CostD", Percent(rStar)});
+                out.push_back({"WACC", Percent(wacc(wE, f(3), wD, rStar))});
+            } else { // DByE, CostE, CostD
+                out.push_back({"CapE", Percent(wE)});
+                out.push_back({"CapD", Percent(wD)});
+                out.push_back({"WACC", Percent(wacc(wE, f(2), wD, f(3)))});
+            }
+        } else if (StatesPreTaxDebt(m_ProbChoice)) { // CapE, CapD, TaxRate, CostE, PreCostD
+            const double rStar = (1.0 - f(3)) * f(5);
+            out.push_back({"CostD", Percent(rStar)});
+            out.push_back({"WACC", Percent(wacc(f(1), f(4), f(2), rStar))});
+        } else { // CapE, CapD, CostE, CostD
+            out.push_back({"WACC", Percent(wacc(f(1), f(3), f(2), f(4)))});
+        }
+        break;
+    case 2309:
+        if (StatesPreTaxDebt(m_ProbChoice)) { // CapE, CapD, CapP, CostE, PreCostD, CostP, TaxRate
+            const double rStar = (1.0 - f(7)) * f(5);
+            out.push_back({"CostD", Percent(rStar)});
+            out.push_back({"WACC", Percent(wacc(f(1), f(4), f(2), rStar) + f(3) * f(6))});
+        } else { // CapE, CapD, CapP, CostE, CostD, CostP
+            out.push_back({"WACC", Percent(wacc(f(1), f(4), f(2), f(5)) + f(3) * f(6))});
+        }
+        break;
+    case 2310: { // WACC, CapE, CapD, CostE, TaxRate
+        const double rStar = (f(1) - f(2) * f(4)) / f(3);
+        out.push_back({"CostD", Percent(rStar)});
+        out.push_back({"PreCostD", Percent(rStar / (1.0 - f(5)))});
+        break;
+    }
+    case 2311: // WACC, CapE, CapD, CostE
+        out.push_back({"CostD", Percent((f(1) - f(2) * f(4)) / f(3))});
+        break;
+    case 2312: { // WACC, CapE, CapD, PreCostD, TaxRate
+        const double rStar = (1.0 - f(5)) * f(4);
+        out.push_back({"CostD", Percent(rStar)});
+        out.push_back({"CostE", Percent((f(1) - rStar * f(3)) / f(2))});
+        break;
+    }
+    case 2313: { // WACC, CapE, CapD, CostE, PreCostD
+        const double rStar = (f(1) - f(2) * f(4)) / f(3);
+        out.push_back({"CostD", Percent(rStar)});
+        out.push_back({"TaxRate", Percent(1.0 - rStar / f(5))});
+        break;
+    }
+    default:
+        break;
+    }
+    return out;
+}
+
+void CCC::Solve(const SheetFigures& w) const {
+    const std::vector<SheetResult> results =
+        SheetResults([&w](std::size_t i) { return w.Single(i); });
+    for (const SheetResult& r : results) {
+        if (!r.value) {
+            // No yield prices the bond as the sheet now stands: say so rather than show 0 %.
+            MsgBox("Unable to solve equation", MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
+    }
+    for (const SheetResult& r : results) {
+        w.Report(r.name, *r.value);
+    }
+}
+
+Variant CCC::AnswerFromTheQuestion() const {
+    const SubTopic<CCC>* row = Row();
+    const Sheet* sheet = row ? row->SheetFor(m_ProbChoice) : nullptr;
+    if (!sheet) {
+        return {};
+    }
+    std::vector<float> given;
+    for (const SheetVar& v : sheet->given) {
+        given.push_back(static_cast<float>(VariantToDouble(SheetVariable(v.key()).value)));
+    }
+    const std::vector<SheetResult> results = SheetResults([&given](std::size_t i) {
+        return i >= 1 && i <= given.size() ? given[i - 1] : 0.0f;
+    });
+    if (results.empty() || !results.back().value) {
+        return {};
+    }
+    return *results.back().value;
+}
+
+} // namespace marovin

@@ -225,6 +225,8 @@ TEST_F(ServedProblems, TheEmbeddedOptionTemplateServesItsFourteenIds) {
 
 TEST_F(ServedProblems, EveryCallableBondProblemHoldsTogether) {
     ExpectSoundProblems("AL4", 10);
+}
+
 TEST_F(ServedProblems, EveryCostOfCapitalProblemHoldsTogether) {
     ExpectSoundProblems("CC1", 40);
 }

@@ -91,8 +91,9 @@ public:
 
 class FakeEquationWindows final : public EquationWindows {
 public:
-    EquationWindow NewWorksheet(std::int16_t mode, const QString&,
+    EquationWindow NewWorksheet(std::int16_t mode, const QString& question,
                                 std::function<frmProb*()> problemWindow) override {
+        questions.push_back(question);
         return Make(mode == 1   ? QStringLiteral("ZavAide")
                     : mode == 2 ? QStringLiteral("ZavDoc")
                                 : QStringLiteral("Worksheet"),
@@ -111,6 +112,7 @@ public:
     std::vector<QPointer<QWidget>> windows;
     std::vector<std::function<frmProb*()>> getters;
     std::vector<std::unique_ptr<test::RecordingEquationForm>> forms;
+    std::vector<QString> questions;
 };
 
 class FakeTestInfo final : public TestInformation {
@@ -909,6 +911,24 @@ TEST_F(ProblemRunTest, AidWindowsNeverReachAProblemWindowThatIsGone) {
     EXPECT_EQ(equations.getters.back()(), nullptr);
     Flush();
     EXPECT_FALSE(worksheet);
+}
+
+// The aide and the document take the question from the problem itself, as its template wrote
+// it (a table's line ends included), and their question box shows it as the problem's does.
+TEST_F(ProblemRunTest, TheAideAndTheDocumentTakeTheProblemsOwnQuestion) {
+    Start({1706});
+    const std::string question = window->QuestionText();
+    ASSERT_NE(question.find("\r\n"), std::string::npos) << "a question with a table";
+    run->ShowZavAide(window);
+    run->ShowZavDoc(window);
+    run->ShowWorksheet(window);
+    ASSERT_EQ(equations.questions.size(), 3u);
+    EXPECT_EQ(equations.questions[0], QString::fromLatin1(question));
+    EXPECT_EQ(equations.questions[1], QString::fromLatin1(question));
+    EXPECT_TRUE(equations.questions[2].isEmpty()) << "the worksheet shows no question";
+    QTextEdit box;
+    box.setPlainText(equations.questions[0]);
+    EXPECT_EQ(box.toPlainText(), window->txtQuestion()->toPlainText());
 }
 
 TEST_F(ProblemRunTest, PageWindowsGoWithTheirProblem) {

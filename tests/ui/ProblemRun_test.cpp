@@ -1182,5 +1182,94 @@ TEST_F(ProblemRunTest, GenerateTestShowsTheWholeSetAndReleasesIt) {
     EXPECT_EQ(g.ProblemNumber, 0);
 }
 
+
+// --- The files a run writes -------------------------------------------------------------------
+
+// A whole run played with scripted clicks, from the fixed seed, over problems of every family:
+// the problem file it leaves, and the same file after a review, are compared byte for byte with
+// files kept in tests/data/runs. Those files were written by the program as it stood before the
+// problem window's answers moved into a session object of the core, so any change to what a run
+// writes (the template blocks, the answer markers, the chain, the numbering) shows here as the
+// first byte that differs.
+class RunFileBytes : public ProblemRunTest {
+protected:
+    // Plays `moves`: n Next, p Previous, s Skip to the last problem, r the right answer, w the
+    // first wrong one, v the last wrong one.
+    void Play(const char* moves) {
+        for (const char* m = moves; *m; ++m) {
+            ASSERT_TRUE(window) << "the run ended before move " << (m - moves);
+            switch (*m) {
+            case 'n':
+                run->ProbNext();
+                break;
+            case 'p':
+                run->ProbPrev();
+                break;
+            case 's':
+                run->SkipToLastProblem();
+                break;
+            case 'v':
+                ClickLastWrong();
+                break;
+            default:
+                Answer(*m == 'r');
+            }
+        }
+    }
+
+    void ClickLastWrong() {
+        const TemplateClass& problem = *window->ProbTemplate();
+        auto index = static_cast<std::int16_t>(problem.numAns() - 1);
+        if (index == problem.CorrectIdx()) {
+            --index;
+        }
+        window->optAnswer(index)->click();
+    }
+
+    static void ExpectSameAs(const std::string& path, const std::string& golden) {
+        const std::string actual = test::ReadBytes(path);
+        const std::string expected = test::ReadBytes(test::DataPath("runs/" + golden));
+        ASSERT_FALSE(expected.empty()) << golden;
+        std::size_t at = 0;
+        while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) {
+            ++at;
+        }
+        EXPECT_TRUE(actual == expected)
+            << golden << ": sizes " << actual.size() << " and " << expected.size()
+            << ", first difference at byte " << at;
+    }
+};
+
+TEST_F(RunFileBytes, APracticeRunAndItsReviewWriteTheFilesTheyAlwaysWrote) {
+    // Every family, two-option sub-topics (2005, 1309) among them.
+    Start({1500, 1000, 2005, 1309, 1706, 1305, 2100});
+    ASSERT_TRUE(window);
+    const std::string path = folder / "run.zav";
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+
+    // Wrong then right; right; two wrong ones; wrong of two; none; right, then back to change
+    // an answer on a stored problem, forward again, skip to the last and one new problem more.
+    Play("wrnrnwvnwnnrpprnnsnw");
+    ASSERT_TRUE(window);
+    window->TBClick(0); // writes the problem on display and leaves
+    Flush();
+    ASSERT_FALSE(window);
+    G().SaveFile.CloseFile();
+    G().SaveFile.ResetFile();
+    ExpectSameAs(path, "practice-run.zav");
+
+    // A review of the file: answers on an answered, an unanswered and a two-option problem.
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    Play("nvnnnrnppwn");
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    Flush();
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    ExpectSameAs(path, "reviewed-run.zav");
+}
+
 } // namespace
 } // namespace marovin

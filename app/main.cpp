@@ -1,5 +1,5 @@
 #include "platform/Dialogs.h"
-#include "shell/Program.h"
+#include "app/Program.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/FileDialogs.h"

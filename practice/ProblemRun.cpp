@@ -9,7 +9,6 @@
 #include "core/CFile.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
-#include "platform/Numbers.h"
 #include "practice/TextExport.h"
 #include "practice/frmPrintToFile.h"
 #include "shell/ShellCommands.h"
@@ -21,11 +20,9 @@
 #include "widgets/TextWindow.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <array>
@@ -120,10 +117,13 @@ void DefaultPointer() {
 } // namespace
 
 ProblemRun::ProblemRun(frmMain& main, frmProb& window, ProblemRunServices services)
-    : m_main(main), m_window(&window), m_services(std::move(services)) {
+    : m_main(main), m_window(&window), m_services(std::move(services)),
+      m_state(std::make_shared<RunState>()) {
     if (!m_services.templateFactory) {
         m_services.templateFactory = GetClassFromTemplate;
     }
+    // The window draws the run's problems from here.
+    window.SetRun(m_state);
     // A reviewed file takes every answer as it is given (after the window has marked it), so
     // no way out of the review, File > Close and Exit included, loses the last answers.
     for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
@@ -180,13 +180,13 @@ void ProblemRun::SaveProblemState() {
         return; // an empty problem area has nothing to write
     }
     Globals& g = G();
-    TemplateClass& problem = *window->ProbTemplate();
+    ProblemSession& session = m_state->Current();
     if (IsReviewRun()) {
         // In place, so the reviewed file keeps the answers given during the review; a problem
         // the student only looked at keeps its record byte for byte.
         g.ReviewFile.AdjustOpenFilePtr();
-        if (window->AnswerAreaChanged()) {
-            g.ReviewFile.FileOutProblemBinary(window, problem, g.ProblemNumber);
+        if (session.Changed()) {
+            session.Save(g.ReviewFile, g.ProblemNumber);
         } else {
             g.ReviewFile.PassOverRecord();
         }
@@ -194,11 +194,11 @@ void ProblemRun::SaveProblemState() {
     }
     if (g.TempProblemFile.IsFileOpen()) {
         g.TempProblemFile.AdjustFilePtr();
-        g.TempProblemFile.FileOutProblemBinary(window, problem, g.ProblemNumber);
+        session.Save(g.TempProblemFile, g.ProblemNumber);
     }
     if (g.SaveFile.IsFileOpen()) {
         g.SaveFile.AdjustFilePtr();
-        g.SaveFile.FileOutProblemBinary(window, problem, g.ProblemNumber);
+        session.Save(g.SaveFile, g.ProblemNumber);
     } else if (g.runMode != RunMode::Test) {
         CountNewProblem();
     }
@@ -382,25 +382,17 @@ void ProblemRun::SkipToLastProblem() {
 
 namespace {
 
-std::int16_t LabelNumber(const QLabel& label) {
-    const double value = std::clamp(Val(label.text().toStdString()), 0.0,
-                                    double{std::numeric_limits<std::int16_t>::max()});
-    return CInt(value);
-}
-
-std::optional<ShownProblem> ShownOf(frmProb* window) {
+// The problem on display as the student sees it, while the window shows one.
+std::optional<ShownProblem> ShownOf(const frmProb* window) {
     if (!window || !window->ProbTemplate()) {
         return std::nullopt;
     }
-    TemplateClass& problem = *window->ProbTemplate();
+    const ProblemSession& session = window->Session();
     ShownProblem shown;
-    shown.question = window->QuestionText();
-    const std::int16_t count = std::clamp<std::int16_t>(problem.numAns(), 0, frmProb::kMaxAnswers);
-    for (std::int16_t k = 0; k < count; ++k) {
-        shown.options.push_back(problem.FormatAnswer(k));
-    }
-    shown.correctIdx = problem.CorrectIdx();
-    shown.number = LabelNumber(*window->lblNumber());
+    shown.question = session.Question();
+    shown.options = session.Options();
+    shown.correctIdx = session.CorrectIdx();
+    shown.number = session.Number();
     return shown;
 }
 
@@ -413,7 +405,7 @@ void ProblemRun::PrintToEditor() {
     }
     frmPrintToFile dialog(window);
     dialog.setTotalProblems(G().ProblemList.count());
-    dialog.setCurrentProblem(LabelNumber(*window->lblNumber()));
+    dialog.setCurrentProblem(window->Session().Number());
     dialog.exec();
     if (dialog.EndProblem() > 0 && dialog.StartProblem() > 0) {
         PrintProblem(dialog.StartProblem(), dialog.EndProblem(), dialog.AnswersAtBottom());
@@ -546,7 +538,7 @@ void ProblemRun::CompleteSaveFile() {
     // The opening of the save file took the run's problems up to the one on display; that one
     // has not been written since the student reached it.
     save.AdjustFilePtr();
-    save.FileOutProblemBinary(window, *window->ProbTemplate(), g.ProblemNumber);
+    m_state->Current().Save(save, g.ProblemNumber);
     if (!temp.IsFileOpen() || temp.NewProb()) {
         return;
     }
@@ -613,8 +605,8 @@ void ProblemRun::ShowTestSummary() {
     }
     TestInformation& info = *m_TestInfo;
     info.setMode(1);
-    info.setNumberAttempted(m_window ? m_window->HighestProblem() : 0);
-    info.setNumberCorrect(m_window ? m_window->NumberCorrect() : 0);
+    info.setNumberAttempted(m_state->Tally().highestProblem);
+    info.setNumberCorrect(m_state->Tally().numberCorrect);
     info.setZavCalcState(g.ZavCalcAllowed);
     info.setZavAideState(g.ZavAideAllowed);
     info.setZavHelpState(g.ZavHelpAllowed);
@@ -695,8 +687,9 @@ void ProblemRun::ShowEquationWindow(std::int16_t mode, const QString& caption,
         DefaultPointer();
         return;
     }
+    // The question as its template wrote it; the worksheet's box shows it as the problem's does.
     const QString question =
-        mode == 1 || mode == 2 ? window->txtQuestion()->toPlainText() : QString();
+        mode == 1 || mode == 2 ? QString::fromLatin1(window->QuestionText()) : QString();
     const EquationWindow made =
         mode == 0 ? m_services.equationWindows->NewGraphsheet(ProblemWindowGetter())
                   : m_services.equationWindows->NewWorksheet(mode, question, ProblemWindowGetter());

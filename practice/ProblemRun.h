@@ -138,6 +138,8 @@ private:
     frmMain& m_main;
     QPointer<frmProb> m_window;
     ProblemRunServices m_services;
+    // The run's tally and the session of the problem on display, which the window draws.
+    std::shared_ptr<RunState> m_state;
     std::unique_ptr<TestInformation> m_TestInfo;
     bool m_ended = false;
     // The last move went back: a problem that cannot be shown is passed over backwards.

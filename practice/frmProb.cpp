@@ -92,7 +92,8 @@ QLabel* MarkerBox(QWidget* parent, const char* picture, std::int32_t background)
 } // namespace
 
 frmProb::frmProb(frmMain& main, ShellCommands* commands, QWidget* parent)
-    : QWidget(parent), m_main(main), m_commands(commands), m_factory(GetClassFromTemplate) {
+    : QWidget(parent), m_main(main), m_commands(commands), m_factory(GetClassFromTemplate),
+      m_run(std::make_shared<RunState>()) {
     setWindowTitle(QStringLiteral("Problem"));
     // The status text comes back whenever the pointer crosses the window.
     setMouseTracking(true);
@@ -263,11 +264,11 @@ int frmProb::QuestionHeight(int boxWidth) const {
     // window; a question taller than the room left scrolls.
     const QLayout* column = layout();
     const QMargins margins = column->contentsMargins();
-    const int below = m_resultRow->minimumSize().height() +
-                      m_answerGrid->minimumSize().height() + 2 * column->spacing();
+    const int below = m_resultRow->minimumSize().height() + m_answerGrid->minimumSize().height() +
+                      2 * column->spacing();
     const int room = height() - margins.top() - margins.bottom() - below;
-    const int least = kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() +
-                      chromeHeight;
+    const int least =
+        kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() + chromeHeight;
     return std::max(least, std::min(whole, room));
 }
 
@@ -441,27 +442,19 @@ bool frmProb::IsNewProblem() const {
     return temp.IsFileOpen() && temp.NewProb();
 }
 
-std::int16_t frmProb::AnswerCount() const {
-    if (!m_Template) {
-        return 0;
-    }
-    return std::clamp<std::int16_t>(m_Template->numAns(), 0, kMaxAnswers);
-}
-
 bool frmProb::CreateProblemTemplate(std::int16_t templateId) {
-    m_Template.reset();
+    ProblemSession& session = Current();
+    session.Clear();
     // The factory tells the student about an id without a class; once is enough.
     if (m_unserved.count(templateId) > 0) {
         return false;
     }
-    m_Template = m_factory ? m_factory(templateId) : nullptr;
-    if (!m_Template) {
+    std::unique_ptr<TemplateClass> made = m_factory ? m_factory(templateId) : nullptr;
+    if (!made) {
         m_unserved.insert(templateId);
         return false;
     }
-    m_Template->SetListObject(&G().NameList());
-    // May fix the answer count, so it comes before everything else the template is asked.
-    m_Template->setTemplateId(templateId);
+    session.Start(std::move(made), &G().NameList(), templateId);
     return true;
 }
 
@@ -509,7 +502,7 @@ void frmProb::ShowProblem() {
             ShowEmptyProblem();
             if (m_navigation) {
                 QTimer::singleShot(0, this, [this] {
-                    if (!m_Template && m_navigation) {
+                    if (!ProbTemplate() && m_navigation) {
                         m_navigation->PassOver();
                     }
                 });
@@ -524,17 +517,16 @@ void frmProb::ShowProblem() {
 
     ResetAnswerControls();
     ShowSaveCount();
-    const std::optional<ProblemText> shown = RunProblem(isNew);
-    if (!shown) {
+    if (!RunProblem(isNew)) {
         ShowEmptyProblem();
         return;
     }
-    m_questionText = shown->question;
-    ShowQuestionText(QString::fromLatin1(shown->question));
+    const ProblemSession& shown = Session();
+    ShowQuestionText(QString::fromLatin1(shown.Question()));
     UpdateSkipButton();
     for (std::int16_t i = 0; i < AnswerCount(); ++i) {
         QLabel* label = m_lblAnswer[static_cast<std::size_t>(i)];
-        label->setText(QString::fromLatin1(shown->options[static_cast<std::size_t>(i)]));
+        label->setText(QString::fromLatin1(shown.Options()[static_cast<std::size_t>(i)]));
         label->adjustSize();
     }
     LayOut();
@@ -547,16 +539,12 @@ void frmProb::ShowProblem() {
     }
 }
 
-std::optional<ProblemText> frmProb::RunProblem(bool isNew) {
+bool frmProb::RunProblem(bool isNew) {
     if (isNew) {
-        LastWording last{m_LastChoice, m_LastTemplateId};
-        ProblemText shown = RunNewProblem(*m_Template, last);
-        m_LastChoice = last.choice;
-        m_LastTemplateId = last.templateId;
-        return shown;
+        Current().New();
+        return true;
     }
-    return RunStoredProblem(*m_Template,
-                            [this] { return LoadProblemFromFile() != StoredRead::Damaged; });
+    return Current().Load([this] { return LoadProblemFromFile() != StoredRead::Damaged; });
 }
 
 void frmProb::ShowQuestionText(const QString& text) {
@@ -568,33 +556,30 @@ void frmProb::ShowQuestionText(const QString& text) {
 }
 
 void frmProb::ResetAnswerControls() {
-    m_answerAreaChanged = false;
+    Current().ResetAnswers();
     m_main.SBReset();
     const auto shown = static_cast<std::size_t>(AnswerCount());
     for (std::size_t i = 0; i < kMaxAnswers; ++i) {
-        SetSelected(i, false);
-        SetBold(i, false);
-        SetAnswerColour(i, 0);
         // A two-answer problem shows the left column only.
         m_optAnswer[i]->setVisible(i < shown);
         m_lblAnswer[i]->setVisible(i < shown);
-        m_picCorrect[i]->hide();
-        m_picIncorrect[i]->hide();
     }
-    for (QLabel* label : m_lblResult) {
-        label->hide();
-    }
+    DrawAnswerArea();
     // For a stored problem the record's number replaces this one a moment later.
     const std::int16_t number = G().ProblemNumber;
-    m_lblNumber->setText(QString::number(number));
+    Current().setNumber(number);
+    ShowNumber();
     m_lblNumber->show();
-    m_HighestProblem = std::max(m_HighestProblem, number);
+    m_run->Shown(number);
     SetTextColour(m_lblNumber, RunModeColor(G().runMode));
 }
 
+void frmProb::ShowNumber() {
+    m_lblNumber->setText(QString::number(Session().Number()));
+}
+
 void frmProb::ShowEmptyProblem() {
-    m_Template.reset();
-    m_questionText.clear();
+    Current().Clear();
     ResetAnswerControls();
     m_txtQuestion->clear();
     LayOut();
@@ -623,7 +608,7 @@ void frmProb::UpdateSkipButton() {
 
 void frmProb::AnswerClicked(std::int16_t index) {
     // The click has moved the selection already, even when its scoring has to wait.
-    m_answerAreaChanged = true;
+    Current().Select(index);
     if (m_waiting) {
         Hold([this, index] { AnswerClicked(index); });
         return;
@@ -636,16 +621,15 @@ void frmProb::AnswerClicked(std::int16_t index) {
 }
 
 void frmProb::CheckAnswer(std::int16_t index) {
-    if (!m_Template || index < 0 || index >= AnswerCount()) {
+    const AnswerCheck outcome = Current().Check(index);
+    if (outcome == AnswerCheck::Ignored) {
         return;
     }
-    const auto i = static_cast<std::size_t>(index);
-    const bool correct = index == m_Template->CorrectIdx();
-    const bool scored = !m_lblResult[0]->isHidden() || !m_lblResult[1]->isHidden();
-    if (!m_picCorrect[i]->isHidden() || !m_picIncorrect[i]->isHidden()) {
+    if (outcome == AnswerCheck::MarkedBefore) {
         // Already marked: the marker blinks, nothing else changes.
+        const auto i = static_cast<std::size_t>(index);
         m_picIncorrect[i]->hide();
-        if (!correct) {
+        if (!Session().Mark(index).right) {
             m_picCorrect[i]->hide();
         }
         const QPointer<frmProb> self(this);
@@ -653,24 +637,29 @@ void frmProb::CheckAnswer(std::int16_t index) {
         if (!self) {
             return;
         }
-        (correct ? m_picCorrect[i] : m_picIncorrect[i])->show();
-    } else if (correct) {
-        m_picCorrect[i]->show();
-        SetBold(i, true);
-        // Only the first answer of a problem decides its result.
-        if (!scored) {
-            m_lblResult[0]->show();
-            ++m_NumberCorrect;
-        }
-    } else {
-        m_picIncorrect[i]->show();
-        SetAnswerColour(i, kGrey);
-        if (!scored) {
-            m_lblResult[1]->show();
-        }
     }
+    DrawAnswerArea();
     if (m_txtQuestion->isVisible()) {
         m_txtQuestion->setFocus();
+    }
+}
+
+void frmProb::DrawAnswerArea() {
+    const ProblemSession& session = Session();
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        const AnswerMark& mark = session.Mark(static_cast<int>(i));
+        m_picCorrect[i]->setVisible(mark.right);
+        m_picIncorrect[i]->setVisible(mark.wrong);
+        // Selecting from code raises no click, so a restored answer is not scored again and the
+        // student's next real click is scored as usual.
+        SetSelected(i, mark.selected);
+        if (m_lblAnswer[i]->font().bold() != mark.bold) {
+            SetBold(i, mark.bold);
+        }
+        SetAnswerColour(i, mark.colour);
+    }
+    for (std::size_t k = 0; k < m_lblResult.size(); ++k) {
+        m_lblResult[k]->setVisible(session.Result(static_cast<int>(k)));
     }
 }
 
@@ -683,7 +672,6 @@ void frmProb::SetBold(std::size_t i, bool bold) {
 }
 
 void frmProb::SetAnswerColour(std::size_t i, std::int32_t colour) {
-    m_answerColour[i] = colour;
     SetTextColour(m_lblAnswer[i], colour);
 }
 

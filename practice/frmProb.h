@@ -6,12 +6,17 @@
 // student can go on looking for the right one. The window is also the active child for the
 // main window's menus, toolbar and sidebar while problems are worked.
 //
+// The window is a view: the problem, its answer area and the run's tally live in the run's
+// RunState (core), whose session the window draws and forwards the clicks to. Without a run
+// handed over the window keeps a run state of its own making.
+//
 // What lies around one problem (moving through the run, writing problems away, leaving the run,
 // the aid windows and the text export) is reached through ProblemNavigation and ProblemAids;
 // without them those commands do nothing.
 
 #include "core/AnswerMarkers.h"
-#include "core/ProblemRunner.h"
+#include "core/ProblemSession.h"
+#include "core/RunState.h"
 #include "core/TemplateClass.h"
 #include "shell/ChildForm.h"
 #include "practice/TestDetails.h"
@@ -90,7 +95,7 @@ class frmProb final : public QWidget,
     Q_OBJECT
 
 public:
-    static constexpr int kMaxAnswers = 4;
+    static constexpr int kMaxAnswers = ProblemSession::kMaxAnswers;
 
     using TemplateFactory = std::function<std::unique_ptr<TemplateClass>(std::int16_t)>;
     using PrintSetupDialog = std::function<void(QWidget* parent)>;
@@ -100,6 +105,11 @@ public:
 
     void SetNavigation(ProblemNavigation* navigation) { m_navigation = navigation; }
     void SetAids(ProblemAids* aids) { m_aids = aids; }
+    // The run whose problems the window shows; before Load.
+    void SetRun(std::shared_ptr<RunState> run) { m_run = std::move(run); }
+    const RunState& Run() const { return *m_run; }
+    // The problem on display and its answer area.
+    const ProblemSession& Session() const { return m_run->Current(); }
     // GetClassFromTemplate unless replaced.
     void SetTemplateFactory(TemplateFactory factory) { m_factory = std::move(factory); }
     // Qt's page setup dialog unless replaced.
@@ -119,10 +129,10 @@ public:
     // it), the problem area stays empty and ProbTemplate() is null: nothing to write away then.
     void ShowProblem();
     // The template of the problem on display; null while the problem area is empty.
-    TemplateClass* ProbTemplate() const { return m_Template.get(); }
+    TemplateClass* ProbTemplate() const { return Session().Template(); }
     // The question on display exactly as its template wrote it (the box shows its lines as
     // paragraphs, without their line ends); empty while the problem area is empty.
-    const std::string& QuestionText() const { return m_questionText; }
+    const std::string& QuestionText() const { return Session().Question(); }
 
     // Status bar's count: the number the problem on display will have in the open save file.
     void ShowSaveCount();
@@ -131,20 +141,20 @@ public:
 
     // Problems answered right at the first click, and the highest problem number shown, over
     // the whole run.
-    std::int16_t NumberCorrect() const { return m_NumberCorrect; }
-    std::int16_t HighestProblem() const { return m_HighestProblem; }
+    std::int16_t NumberCorrect() const { return m_run->Tally().numberCorrect; }
+    std::int16_t HighestProblem() const { return m_run->Tally().highestProblem; }
     // The wording and template id of the last generated problem (0 and 0 before the first).
-    std::int16_t LastChoice() const { return m_LastChoice; }
-    std::int16_t LastTemplateId() const { return m_LastTemplateId; }
+    std::int16_t LastChoice() const { return m_run->Tally().lastWording.choice; }
+    std::int16_t LastTemplateId() const { return m_run->Tally().lastWording.templateId; }
 
     // Whether the student has clicked an answer since the problem was shown. What a stored
     // problem's record holds is only written over with a state the student made: a problem the
     // student only looked at keeps its record as it is.
-    bool AnswerAreaChanged() const { return m_answerAreaChanged; }
+    bool AnswerAreaChanged() const { return Session().Changed(); }
 
-    // The answer-marker block of a problem record: per answer the two markers, the selection,
-    // the boldness (16-bit, -1 or 0) and the text colour (a double), then the three result
-    // labels.
+    // The answer-marker block of a problem record, written from and read into the session
+    // (ProblemSession); a block read with its state is drawn at once, and a block read from any
+    // file but the save file shows the run's problem number.
     void FileOutFormState(CFile& file) override;
     void FileInFormState(CFile& file, bool setState) override;
 
@@ -178,9 +188,7 @@ public:
         return m_picIncorrect.at(static_cast<std::size_t>(index));
     }
     // An answer text's colour as the window system's 0x00BBGGRR value.
-    std::int32_t AnswerColour(int index) const {
-        return m_answerColour.at(static_cast<std::size_t>(index));
-    }
+    std::int32_t AnswerColour(int index) const { return Session().Mark(index).colour; }
 
 protected:
     bool event(QEvent* event) override;
@@ -215,15 +223,20 @@ private:
     bool DropCurrentId();
     void ResetAnswerControls();
     // The template's members in the order of a new or a stored problem (core/ProblemRunner);
-    // nothing when the stored record is damaged.
-    std::optional<ProblemText> RunProblem(bool isNew);
+    // false when the stored record is damaged.
+    bool RunProblem(bool isNew);
     void ShowQuestionText(const QString& text);
     void ShowEmptyProblem();
-    std::int16_t AnswerCount() const;
+    std::int16_t AnswerCount() const { return Session().AnswerCount(); }
+    ProblemSession& Current() { return m_run->Current(); }
+    // Shows the number the session has.
+    void ShowNumber();
 
     // Scoring.
     void AnswerClicked(std::int16_t index);
     void CheckAnswer(std::int16_t index);
+    // The answer area as the session has it: markers, selection, boldness, colours, results.
+    void DrawAnswerArea();
     void SetBold(std::size_t i, bool bold);
     void SetAnswerColour(std::size_t i, std::int32_t colour);
     void SetSelected(std::size_t i, bool selected);
@@ -255,14 +268,9 @@ private:
     PrintSetupDialog m_printSetup;
     std::unique_ptr<QPrinter> m_printer;
 
-    std::unique_ptr<TemplateClass> m_Template;
+    std::shared_ptr<RunState> m_run;
     // Ids the factory had no class for, already reported to the student.
     std::set<std::int16_t> m_unserved;
-    std::string m_questionText;
-    std::int16_t m_LastChoice = 0;
-    std::int16_t m_LastTemplateId = 0;
-    std::int16_t m_NumberCorrect = 0;
-    std::int16_t m_HighestProblem = 0;
 
     QGridLayout* m_resultRow = nullptr;
     QGridLayout* m_answerGrid = nullptr;
@@ -274,9 +282,7 @@ private:
     std::array<QLabel*, kMaxAnswers> m_lblAnswer{};
     std::array<QLabel*, kMaxAnswers> m_picCorrect{};
     std::array<QLabel*, kMaxAnswers> m_picIncorrect{};
-    std::array<std::int32_t, kMaxAnswers> m_answerColour{};
 
-    bool m_answerAreaChanged = false;
     bool m_waiting = false;
     std::deque<std::function<void()>> m_held;
     bool m_adopted = false;

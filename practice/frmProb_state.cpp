@@ -1,6 +1,6 @@
-// The stored side of a problem: the answer-marker block that ends every record the window
-// writes, reading a stored problem back from the run's problem file, and the hidden Save
-// Problem button.
+// The stored side of a problem: the window's side of the answer-marker block (kept and written
+// by the session), reading a stored problem back from the run's problem file, and the hidden
+// Save Problem button.
 
 #include "frmProb.h"
 
@@ -12,28 +12,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <cmath>
 #include <string>
 
 namespace marovin {
 namespace {
-
-constexpr std::int16_t kYes = -1;
-constexpr std::int16_t kNo = 0;
-
-std::int16_t Flag(bool value) {
-    return value ? kYes : kNo;
-}
-
-// A stored colour is a whole colour value; anything else (a damaged block) is taken as black
-// rather than turned into a colour that never was.
-std::int32_t ColourFromStored(double stored) {
-    const double rounded = std::round(stored);
-    if (!(rounded >= 0.0 && rounded <= 16777215.0)) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(rounded);
-}
 
 // Reads nothing of a template block, for a record whose id no class serves: the file then finds
 // the record's end through its chain and stands on the next record.
@@ -66,58 +48,18 @@ public:
 } // namespace
 
 void frmProb::FileOutFormState(CFile& file) {
-    const std::int16_t n = m_Template ? m_Template->numAns() : 0;
-    for (std::int16_t a = 0; a < n; ++a) {
-        if (a >= kMaxAnswers) {
-            // No control stands behind it: an answer the window never showed.
-            for (int k = 0; k < 4; ++k) {
-                file.PutInteger(kNo);
-            }
-            file.PutDouble(0.0);
-            continue;
-        }
-        const auto i = static_cast<std::size_t>(a);
-        file.PutInteger(Flag(!m_picCorrect[i]->isHidden()));
-        file.PutInteger(Flag(!m_picIncorrect[i]->isHidden()));
-        file.PutInteger(Flag(m_optAnswer[i]->isChecked()));
-        file.PutInteger(Flag(m_lblAnswer[i]->font().bold()));
-        file.PutDouble(static_cast<double>(m_answerColour[i]));
-    }
-    for (const QLabel* label : m_lblResult) {
-        file.PutInteger(Flag(!label->isHidden()));
-    }
+    Current().FileOutFormState(file);
 }
 
 void frmProb::FileInFormState(CFile& file, bool setState) {
-    // The whole block is read whatever is applied, so the file stays on the record's end mark.
-    const std::int16_t n = m_Template ? m_Template->numAns() : 0;
-    for (std::int16_t a = 0; a < n; ++a) {
-        const bool correct = file.GetInteger() != 0;
-        const bool incorrect = file.GetInteger() != 0;
-        const bool selected = file.GetInteger() != 0;
-        const bool bold = file.GetInteger() != 0;
-        const double colour = file.GetDouble();
-        if (!setState || a >= kMaxAnswers) {
-            continue;
-        }
-        const auto i = static_cast<std::size_t>(a);
-        m_picCorrect[i]->setVisible(correct);
-        m_picIncorrect[i]->setVisible(incorrect);
-        // Selecting from code raises no click, so the restored answer is not scored again and
-        // the student's next real click is scored as usual.
-        SetSelected(i, selected);
-        SetBold(i, bold);
-        SetAnswerColour(i, ColourFromStored(colour));
-    }
-    for (QLabel* label : m_lblResult) {
-        const bool visible = file.GetInteger() != 0;
-        if (setState) {
-            label->setVisible(visible);
-        }
+    Current().FileInFormState(file, setState);
+    if (setState) {
+        DrawAnswerArea();
     }
     // The save file's numbering is its own; the number shown is the run's.
     if (&file != &G().SaveFile) {
-        m_lblNumber->setText(QString::number(G().ProblemNumber));
+        Current().setNumber(G().ProblemNumber);
+        ShowNumber();
     }
 }
 
@@ -141,8 +83,18 @@ void SayRecordDamaged(const CFile& file) {
 
 frmProb::StoredRead frmProb::LoadProblemFromFile() {
     Globals& g = G();
+    ProblemSession& session = Current();
+    TemplateClass& problem = *session.Template();
+    // The session reads the answer-marker block; the window draws it with the run's number.
+    const auto read = [this, &session, &problem](CFile& file) {
+        const bool whole = file.FileInProblemBinary(&session, problem, true, G().ProblemNumber);
+        session.setNumber(G().ProblemNumber);
+        ShowNumber();
+        DrawAnswerArea();
+        return whole;
+    };
     if (g.ReviewFile.IsFileOpen()) {
-        if (!g.ReviewFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber)) {
+        if (!read(g.ReviewFile)) {
             SayRecordDamaged(g.ReviewFile);
             return StoredRead::Damaged;
         }
@@ -155,9 +107,9 @@ frmProb::StoredRead frmProb::LoadProblemFromFile() {
     }
     if (g.SaveFile.IsFileOpen() && !g.SaveFile.NewProb()) {
         // Keeps the save file in step; its copy of the answer area is read and dropped.
-        g.SaveFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber);
+        g.SaveFile.FileInProblemBinary(&session, problem, true, g.ProblemNumber);
     }
-    if (!g.TempProblemFile.FileInProblemBinary(this, *m_Template, true, g.ProblemNumber)) {
+    if (!read(g.TempProblemFile)) {
         SayRecordDamaged(g.TempProblemFile);
         return StoredRead::Damaged;
     }
@@ -182,11 +134,11 @@ void frmProb::PassOverStoredRecord() {
 
 void frmProb::PressSaveProblem() {
     CFile& save = G().SaveFile;
-    if (!save.IsFileOpen() || !m_Template) {
+    if (!save.IsFileOpen() || !ProbTemplate()) {
         return;
     }
     save.AdjustFilePtr();
-    save.FileOutProblemBinary(this, *m_Template, G().ProblemNumber);
+    Current().Save(save, G().ProblemNumber);
 }
 
 } // namespace marovin

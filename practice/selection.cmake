@@ -1,6 +1,6 @@
 # The windows that choose what to practise: mode, topics, sub-topics and test preferences.
 # Included from the top directory: paths are relative to it.
-target_sources(marovin_ui PRIVATE
+target_sources(marovin_practice PRIVATE
     practice/SelectionPictures.cpp
     practice/SelectionPictures.h
     practice/SelectionWindow.cpp

@@ -91,8 +91,9 @@ public:
 
 class FakeEquationWindows final : public EquationWindows {
 public:
-    EquationWindow NewWorksheet(std::int16_t mode, const QString&,
+    EquationWindow NewWorksheet(std::int16_t mode, const QString& question,
                                 std::function<frmProb*()> problemWindow) override {
+        questions.push_back(question);
         return Make(mode == 1   ? QStringLiteral("ZavAide")
                     : mode == 2 ? QStringLiteral("ZavDoc")
                                 : QStringLiteral("Worksheet"),
@@ -111,6 +112,7 @@ public:
     std::vector<QPointer<QWidget>> windows;
     std::vector<std::function<frmProb*()>> getters;
     std::vector<std::unique_ptr<test::RecordingEquationForm>> forms;
+    std::vector<QString> questions;
 };
 
 class FakeTestInfo final : public TestInformation {
@@ -912,6 +914,24 @@ TEST_F(ProblemRunTest, AidWindowsNeverReachAProblemWindowThatIsGone) {
     EXPECT_FALSE(worksheet);
 }
 
+// The aide and the document take the question from the problem itself, as its template wrote
+// it (a table's line ends included), and their question box shows it as the problem's does.
+TEST_F(ProblemRunTest, TheAideAndTheDocumentTakeTheProblemsOwnQuestion) {
+    Start({1706});
+    const std::string question = window->QuestionText();
+    ASSERT_NE(question.find("\r\n"), std::string::npos) << "a question with a table";
+    run->ShowZavAide(window);
+    run->ShowZavDoc(window);
+    run->ShowWorksheet(window);
+    ASSERT_EQ(equations.questions.size(), 3u);
+    EXPECT_EQ(equations.questions[0], QString::fromLatin1(question));
+    EXPECT_EQ(equations.questions[1], QString::fromLatin1(question));
+    EXPECT_TRUE(equations.questions[2].isEmpty()) << "the worksheet shows no question";
+    QTextEdit box;
+    box.setPlainText(equations.questions[0]);
+    EXPECT_EQ(box.toPlainText(), window->txtQuestion()->toPlainText());
+}
+
 TEST_F(ProblemRunTest, PageWindowsGoWithTheirProblem) {
     Start({1500, 1501});
     window->SBClick(15, window);
@@ -1161,6 +1181,95 @@ TEST_F(ProblemRunTest, GenerateTestShowsTheWholeSetAndReleasesIt) {
     delete shown;
     EXPECT_EQ(g.ProblemList.count(), 0);
     EXPECT_EQ(g.ProblemNumber, 0);
+}
+
+
+// --- The files a run writes -------------------------------------------------------------------
+
+// A whole run played with scripted clicks, from the fixed seed, over problems of every family:
+// the problem file it leaves, and the same file after a review, are compared byte for byte with
+// files kept in tests/data/runs. Those files were written by the program as it stood before the
+// problem window's answers moved into a session object of the core, so any change to what a run
+// writes (the template blocks, the answer markers, the chain, the numbering) shows here as the
+// first byte that differs.
+class RunFileBytes : public ProblemRunTest {
+protected:
+    // Plays `moves`: n Next, p Previous, s Skip to the last problem, r the right answer, w the
+    // first wrong one, v the last wrong one.
+    void Play(const char* moves) {
+        for (const char* m = moves; *m; ++m) {
+            ASSERT_TRUE(window) << "the run ended before move " << (m - moves);
+            switch (*m) {
+            case 'n':
+                run->ProbNext();
+                break;
+            case 'p':
+                run->ProbPrev();
+                break;
+            case 's':
+                run->SkipToLastProblem();
+                break;
+            case 'v':
+                ClickLastWrong();
+                break;
+            default:
+                Answer(*m == 'r');
+            }
+        }
+    }
+
+    void ClickLastWrong() {
+        const TemplateClass& problem = *window->ProbTemplate();
+        auto index = static_cast<std::int16_t>(problem.numAns() - 1);
+        if (index == problem.CorrectIdx()) {
+            --index;
+        }
+        window->optAnswer(index)->click();
+    }
+
+    static void ExpectSameAs(const std::string& path, const std::string& golden) {
+        const std::string actual = test::ReadBytes(path);
+        const std::string expected = test::ReadBytes(test::DataPath("runs/" + golden));
+        ASSERT_FALSE(expected.empty()) << golden;
+        std::size_t at = 0;
+        while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) {
+            ++at;
+        }
+        EXPECT_TRUE(actual == expected)
+            << golden << ": sizes " << actual.size() << " and " << expected.size()
+            << ", first difference at byte " << at;
+    }
+};
+
+TEST_F(RunFileBytes, APracticeRunAndItsReviewWriteTheFilesTheyAlwaysWrote) {
+    // Every family, two-option sub-topics (2005, 1309) among them.
+    Start({1500, 1000, 2005, 1309, 1706, 1305, 2100});
+    ASSERT_TRUE(window);
+    const std::string path = folder / "run.zav";
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+
+    // Wrong then right; right; two wrong ones; wrong of two; none; right, then back to change
+    // an answer on a stored problem, forward again, skip to the last and one new problem more.
+    Play("wrnrnwvnwnnrpprnnsnw");
+    ASSERT_TRUE(window);
+    window->TBClick(0); // writes the problem on display and leaves
+    Flush();
+    ASSERT_FALSE(window);
+    G().SaveFile.CloseFile();
+    G().SaveFile.ResetFile();
+    ExpectSameAs(path, "practice-run.zav");
+
+    // A review of the file: answers on an answered, an unanswered and a two-option problem.
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    Play("nvnnnrnppwn");
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    Flush();
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    ExpectSameAs(path, "reviewed-run.zav");
 }
 
 } // namespace

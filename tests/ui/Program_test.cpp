@@ -1,4 +1,4 @@
-#include "shell/Program.h"
+#include "app/Program.h"
 
 #include "core/Globals.h"
 #include "practice/ProblemRun.h"
@@ -6,7 +6,7 @@
 #include "practice/frmStudent.h"
 #include "practice/frmSubTopic.h"
 #include "practice/frmTopic.h"
-#include "shell/AidWindows.h"
+#include "app/AidWindows.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"

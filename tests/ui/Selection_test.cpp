@@ -7,7 +7,7 @@
 #include "practice/frmStudent.h"
 #include "practice/frmSubTopic.h"
 #include "practice/frmTopic.h"
-#include "shell/Program.h"
+#include "app/Program.h"
 #include "shell/ShellCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"

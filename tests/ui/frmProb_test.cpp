@@ -589,6 +589,40 @@ TEST_F(ProblemWindow, TheCountAndTheHighestNumberLastTheWholeRun) {
 
 // --- The answer-marker block ----------------------------------------------------------------
 
+// The window keeps nothing of the problem's answers or the score: they are the run's, in its
+// session and tally, and the window shows what they hold.
+TEST_F(ProblemWindow, TheAnswersAndTheScoreAreTheRunsAndTheWindowDrawsThem) {
+    correct = 1;
+    SetProblems({1500, 1501});
+    frmProb& w = NewWindow();
+    const auto run = std::make_shared<RunState>();
+    w.SetRun(run);
+    w.Load();
+    ASSERT_EQ(&w.Session(), &run->Current());
+    w.optAnswer(1)->click();
+    w.optAnswer(3)->click();
+    EXPECT_EQ(run->Tally().numberCorrect, 1);
+    EXPECT_EQ(run->Current().Mark(1), (AnswerMark{true, false, false, true, 0}));
+    EXPECT_EQ(run->Current().Mark(3),
+              (AnswerMark{false, true, true, false, ProblemSession::kGrey}));
+    EXPECT_TRUE(run->Current().Result(0));
+    // What the window shows is drawn from there.
+    EXPECT_TRUE(Shows(w.picCorrect(1)) && Bold(w.lblAnswer(1)));
+    EXPECT_TRUE(Shows(w.picIncorrect(3)) && w.optAnswer(3)->isChecked());
+    EXPECT_EQ(TextColour(w.lblAnswer(3)), QColor(128, 128, 128));
+    EXPECT_TRUE(Shows(w.lblResult(0)));
+    EXPECT_EQ(w.NumberCorrect(), 1);
+    // A second click on a marked answer brings its marker back after the pause and changes
+    // nothing else.
+    w.optAnswer(1)->click();
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+    EXPECT_TRUE(Shows(w.picCorrect(1)));
+    EXPECT_EQ(run->Tally().numberCorrect, 1);
+    Next(w);
+    EXPECT_EQ(run->Current().Mark(1), AnswerMark{});
+    EXPECT_EQ(run->Tally().highestProblem, 2);
+}
+
 TEST_F(ProblemWindow, WrongThenCorrectIsWrittenAsSeventyBytes) {
     correct = 0;
     frmProb& w = Start({1500});

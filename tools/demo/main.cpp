@@ -17,7 +17,7 @@
 #include "calculator/frmCalc.h"
 #include "practice/frmConfigureTestMode.h"
 #include "practice/frmStudent.h"
-#include "shell/AidWindows.h"
+#include "app/AidWindows.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"
 #include "shell/frmIntro.h"

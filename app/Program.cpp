@@ -6,7 +6,7 @@
 #include "practice/frmTestInfo.h"
 #include "practice/frmStudent.h"
 #include "practice/frmSubTopic.h"
-#include "shell/AidWindows.h"
+#include "app/AidWindows.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "templates/bonds/CBV.h"
 #include "templates/bonds/CIR.h"
+#include "templates/corporate/CFSA.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
 #include "templates/tvm/CDCF.h"
@@ -28,7 +29,7 @@ template <typename T> constexpr Family FamilyOf() {
 // Every family of the program. A family joins by naming its class here; its ids come from its
 // table.
 constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(), FamilyOf<CSV>(),
-                               FamilyOf<CCAPM>()};
+                               FamilyOf<CCAPM>(), FamilyOf<CFSA>()};
 
 } // namespace
 

@@ -37,7 +37,7 @@ std::string CodeFor(int id) {
 }
 
 // The families whose classes are part of the program so far.
-const std::set<std::string> kBuilt = {"BV1", "CAP", "DCF", "IR1", "SV1"};
+const std::set<std::string> kBuilt = {"BV1", "CAP", "DCF", "FSA", "IR1", "SV1"};
 
 TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
     for (int id :
@@ -84,7 +84,7 @@ TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
 
 TEST_F(TemplateFactory, TheServedIdsAreTheIdsWithAClassInAscendingOrder) {
     const std::vector<std::int16_t> served = ServedTemplateIds();
-    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u);
+    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u + 12u);
     EXPECT_TRUE(std::ranges::is_sorted(served));
     EXPECT_EQ(std::set<std::int16_t>(served.begin(), served.end()).size(), served.size());
     for (const std::int16_t id : served) {

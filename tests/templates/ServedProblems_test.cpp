@@ -14,6 +14,7 @@
 #include "templates/TextLint.h"
 #include "templates/bonds/CBV.h"
 #include "templates/bonds/CIR.h"
+#include "templates/corporate/CFSA.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
 
@@ -37,6 +38,7 @@ bool MayBeNegative(std::int16_t id) {
     case 2006: // portfolio and asset betas
     case 2007:
     case 2008:
+    case 2500: // earnings per share below the preferred dividends
     case 2110: // growth worked back from a price
     case 2111:
         return true;
@@ -157,6 +159,14 @@ TEST_F(ServedProblems, TheStockValuationTemplateServesItsSixteenIds) {
     }
 }
 
+TEST_F(ServedProblems, TheFinancialStatementTemplateServesItsTwelveIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("FSA");
+    EXPECT_EQ(ids.size(), 12u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CFSA::Serves(id)) << id;
+    }
+}
+
 TEST_F(ServedProblems, EveryBondProblemHoldsTogether) {
     ExpectSoundProblems("BV1", 20);
 }
@@ -171,6 +181,10 @@ TEST_F(ServedProblems, EveryTermStructureProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryStockValuationProblemHoldsTogether) {
     ExpectSoundProblems("SV1", 60);
+}
+
+TEST_F(ServedProblems, EveryFinancialStatementProblemHoldsTogether) {
+    ExpectSoundProblems("FSA", 60);
 }
 
 TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {

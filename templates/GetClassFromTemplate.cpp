@@ -5,6 +5,7 @@
 #include "templates/bonds/CIR.h"
 #include "templates/corporate/CPV.h"
 #include "templates/corporate/CCC.h"
+#include "templates/corporate/CFSA.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CPD.h"
 #include "templates/equity/CSV.h"
@@ -31,8 +32,9 @@ template <typename T> constexpr Family FamilyOf() {
 
 // Every family of the program. A family joins by naming its class here; its ids come from its
 // table.
-constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(), FamilyOf<CSV>(),
-                               FamilyOf<CCAPM>(), FamilyOf<CPV>(), FamilyOf<CAlg4>(), FamilyOf<CPD>(), FamilyOf<CCC>()};
+constexpr std::array kFamilies{
+    FamilyOf<CBV>(), FamilyOf<CIR>(),   FamilyOf<CDCF>(), FamilyOf<CSV>(), FamilyOf<CCAPM>(),
+    FamilyOf<CPV>(), FamilyOf<CAlg4>(), FamilyOf<CPD>(),  FamilyOf<CCC>(), FamilyOf<CFSA>()};
 
 } // namespace
 

@@ -37,7 +37,8 @@ std::string CodeFor(int id) {
 }
 
 // The families whose classes are part of the program so far.
-const std::set<std::string> kBuilt = {"AL4", "BV1", "CAP", "CC1", "DCF", "IR1", "PD1", "PV1", "SV1"};
+const std::set<std::string> kBuilt = {"AL4", "BV1", "CAP", "CC1", "DCF",
+                                      "FSA", "IR1", "PD1", "PV1", "SV1"};
 
 TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
     for (int id :
@@ -84,7 +85,7 @@ TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
 
 TEST_F(TemplateFactory, TheServedIdsAreTheIdsWithAClassInAscendingOrder) {
     const std::vector<std::int16_t> served = ServedTemplateIds();
-    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u + 15u + 14u + 13u + 14u);
+    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u + 15u + 14u + 13u + 14u + 12u);
     EXPECT_TRUE(std::ranges::is_sorted(served));
     EXPECT_EQ(std::set<std::int16_t>(served.begin(), served.end()).size(), served.size());
     for (const std::int16_t id : served) {
@@ -113,7 +114,6 @@ bool StillExpectedWithoutAClass(int id) {
     };
     constexpr Range kStillMissing[] = {
         {1400, 1436}, // mortgages (AL3)
-        {2500, 2511}, // financial statements (FSA)
     };
     return std::ranges::any_of(kStillMissing,
                                [id](const Range& r) { return id >= r.first && id <= r.last; });

@@ -9,6 +9,7 @@
 #include "templates/TestableCBV.h"
 #include "templates/TestableCCAPM.h"
 #include "templates/TestableCDCF.h"
+#include "templates/TestableCFSA.h"
 #include "templates/TestableCIR.h"
 #include "templates/TestableCSV.h"
 #include "templates/TextbookBond.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -407,6 +409,95 @@ TEST_F(ServedAnswers, Capm) {
                 // The third stock's beta carries the roundings of the portfolio beta shown, divided
                 // by its weight.
                 return ExpectMarked(t, (portfolio - w1 * b1 - w2 * b2) / w3, 0.0006 / w3 + 0.0011);
+            }
+            default:
+                ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+// --- Financial statements ---------------------------------------------------------------------
+
+// The statement items a question lists, one a line as label, tab, figure.
+std::map<std::string, double> StatementItems(const std::string& question) {
+    std::map<std::string, double> items;
+    std::size_t start = 0;
+    while (start < question.size()) {
+        std::size_t end = question.find("\r\n", start);
+        if (end == std::string::npos) {
+            end = question.size();
+        }
+        const std::string line = question.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos) {
+            items[line.substr(0, tab)] = Figure(line.substr(tab + 1));
+        }
+        start = end + 2;
+    }
+    return items;
+}
+
+TEST_F(ServedAnswers, FinancialStatements) {
+    ForEveryProblem<test::TestableCFSA>(
+        CFSA::ServedIds(), 100,
+        [this](test::TestableCFSA& t, std::int16_t id, std::int16_t, const std::string& q) {
+            std::map<std::string, double> items = StatementItems(q);
+            const auto item = [&items](const char* label) {
+                EXPECT_TRUE(items.count(label)) << label;
+                return items[label];
+            };
+            // Each figure shown is rounded to the dollar: a sum of n of them is off by n / 2 at
+            // most, a ratio of millions by far less than its second decimal.
+            const auto relative = [](double figure) { return 1e-4 * std::abs(figure) + 1e-6; };
+            switch (id) {
+            case 2500: {
+                const double eps = (item("Net Income") - item("Pref Divs")) /
+                                   item("Stock Outstanding");
+                return ExpectMarked(t, eps, 0.0001);
+            }
+            case 2501:
+                return ExpectMarked(t,
+                                    item("Sales") - item("Cost of Goods") - item("GA Expenses") -
+                                        item("Depreciation") - item("Interest") - item("Taxes"),
+                                    3.0);
+            case 2502:
+                return ExpectMarked(t,
+                                    item("Sales") - item("Cost of Goods") - item("GA Expenses") -
+                                        item("Depreciation"),
+                                    2.0);
+            case 2503:
+                return ExpectMarked(t, item("Sales") - item("Cost of Goods"), 1.0);
+            case 2504:
+                return ExpectMarked(t, item("Net Income") + item("Depreciation"), 1.0);
+            case 2505: {
+                const double turnover = item("Sales") / item("Inventory");
+                return ExpectMarked(t, turnover, relative(turnover));
+            }
+            case 2506: {
+                const double ratio = item("Current Assets") / item("Current Liabilities");
+                return ExpectMarked(t, ratio, relative(ratio));
+            }
+            case 2507:
+                return ExpectMarked(t, item("Current Assets") - item("Current Liabilities"), 1.0);
+            case 2508: {
+                const double ratio =
+                    (item("Cash") + item("Marketable Securities") + item("Receivables")) /
+                    item("Current Liabilities");
+                return ExpectMarked(t, ratio, relative(ratio));
+            }
+            case 2509: {
+                const double ratio = (item("Current Liabilities") + item("Long Term Debt")) /
+                                     item("Total Assets");
+                return ExpectMarked(t, ratio, relative(ratio));
+            }
+            case 2510: {
+                const double ratio = (item("Current Liabilities") + item("Long Term Debt")) /
+                                     item("Shareholders' Equity");
+                return ExpectMarked(t, ratio, relative(ratio));
+            }
+            case 2511: {
+                const double ratio = item("Net Income") / item("Equity");
+                return ExpectMarked(t, ratio, relative(ratio));
             }
             default:
                 ADD_FAILURE() << "no textbook answer for " << id;

@@ -16,6 +16,7 @@
 #include "templates/bonds/CIR.h"
 #include "templates/corporate/CPV.h"
 #include "templates/corporate/CCC.h"
+#include "templates/corporate/CFSA.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CPD.h"
 #include "templates/equity/CSV.h"
@@ -42,6 +43,7 @@ bool MayBeNegative(std::int16_t id) {
     case 2007:
     case 2008:
     case 1813: // a call can make a callable bond's convexity negative
+    case 2500: // earnings per share below the preferred dividends
     case 2110: // growth worked back from a price
     case 2111:
         return true;
@@ -188,6 +190,11 @@ TEST_F(ServedProblems, TheCostOfCapitalTemplateServesItsFourteenIds) {
     EXPECT_EQ(ids.size(), 14u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CCC::Serves(id)) << id;
+TEST_F(ServedProblems, TheFinancialStatementTemplateServesItsTwelveIds) {
+    const std::vector<std::int16_t> ids = ServedIdsOf("FSA");
+    EXPECT_EQ(ids.size(), 12u);
+    for (const std::int16_t id : ids) {
+        EXPECT_TRUE(CFSA::Serves(id)) << id;
     }
 }
 
@@ -209,6 +216,8 @@ TEST_F(ServedProblems, EveryStockValuationProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryProjectValuationProblemHoldsTogether) {
     ExpectSoundProblems("PV1", 12);
+TEST_F(ServedProblems, EveryFinancialStatementProblemHoldsTogether) {
+    ExpectSoundProblems("FSA", 60);
 }
 
 TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {

@@ -114,6 +114,21 @@ inline bool EndsAbbreviation(std::string_view before) {
     return false;
 }
 
+// Whether the text after a blank opens a new sentence that asks or instructs ("Find", "What"):
+// a name that ends in an abbreviation ("Acme Inc.") may end a sentence too.
+inline bool OpensQuestion(std::string_view after) {
+    while (!after.empty() && after.front() == ' ') {
+        after.remove_prefix(1);
+    }
+    for (const char* w : {"Find ", "What ", "How ", "Which ", "Calculate ", "Compute ",
+                          "Determine "}) {
+        if (StartsWith(after, w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The sentences of a text, each with its closing mark.
 inline std::vector<std::string_view> Sentences(std::string_view text) {
     std::vector<std::string_view> sentences;
@@ -121,7 +136,8 @@ inline std::vector<std::string_view> Sentences(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if ((c == '.' || c == '?' || c == '!') && (i + 1 == text.size() || text[i + 1] == ' ') &&
-            !(c == '.' && EndsAbbreviation(text.substr(start, i - start)))) {
+            !(c == '.' && EndsAbbreviation(text.substr(start, i - start)) &&
+              !OpensQuestion(text.substr(i + 1)))) {
             sentences.push_back(text.substr(start, i + 1 - start));
             start = i + 1;
             while (start < text.size() && text[start] == ' ') {

@@ -1,0 +1,147 @@
+// The financial statement sub-topics, one row each: the wording builder and the quantity asked,
+// how an option shows it, the help and text pages, and the worksheet (formula picture, the given
+// quantities in declaration order, then those solved for, the asked one last).
+
+#include "templates/corporate/CFSA.h"
+
+namespace marovin {
+namespace {
+
+template <int K> Variant Asked(const CFSA& t) {
+    return t.QuantityAt(K);
+}
+
+} // namespace
+
+const FamilyTable<CFSA>& CFSA::Table() {
+    // Earnings and cash amounts show whole dollars, earnings per share cents, ratios two
+    // decimals. The income statement's sheets work down from sales as far as the figure asked.
+    static const FamilyTable<CFSA> table{
+        .code = "FSA",
+        .rows =
+            {
+                {.id = 2500,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionEPS,
+                 .correct = Asked<kEPS>,
+                 .form = AnswerForm::Money2,
+                 .help = "fsa.htm#eps",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_FSA1", {kNetIncome, kPrefDividends, kStockOutstanding},
+                             {kEPS}}}},
+                {.id = 2501,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionNetIncome,
+                 .correct = Asked<kNetIncome>,
+                 .form = AnswerForm::Money0,
+                 .help = "fsa.htm#ni",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_FSA2",
+                             {kSales, kCostOfGoods, kGAExpenses, kDepreciation, kInterest, kTaxes},
+                             {kGrossProfit, kEBDIT, kEBIT, kEBT, kNetIncome}}}},
+                {.id = 2502,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionEBIT,
+                 .correct = Asked<kEBIT>,
+                 .form = AnswerForm::Money0,
+                 .help = "fsa.htm#ebit",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_FSA3", {kSales, kCostOfGoods, kGAExpenses, kDepreciation},
+                             {kGrossProfit, kEBDIT, kEBIT}}}},
+                {.id = 2503,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionGrossProfit,
+                 .correct = Asked<kGrossProfit>,
+                 .form = AnswerForm::Money0,
+                 .help = "fsa.htm#gp",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_FSA4", {kSales, kCostOfGoods}, {kGrossProfit}}}},
+                {.id = 2504,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionCashFlow,
+                 .correct = Asked<kCashFlow>,
+                 .form = AnswerForm::Money0,
+                 .help = "fsa.htm#cf",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_FSA5", {kNetIncome, kDepreciation}, {kCashFlow}}}},
+                {.id = 2505,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionInvTurnover,
+                 .correct = Asked<kInvTurnover>,
+                 .form = AnswerForm::Fixed2,
+                 .help = "fsa.htm#it",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_RA1", {kSales, kInventory}, {kInvTurnover}}}},
+                {.id = 2506,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionCurrentRatio,
+                 .correct = Asked<kCurrentRatio>,
+                 .form = AnswerForm::Fixed2,
+                 .help = "fsa.htm#cr",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_RA2", {kCurrentAssets, kCurrentLiabilities}, {kCurrentRatio}}}},
+                {.id = 2507,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionWorkCapital,
+                 .correct = Asked<kWorkCapital>,
+                 .form = AnswerForm::Money0,
+                 .help = "fsa.htm#nwc",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_RA3", {kCurrentAssets, kCurrentLiabilities}, {kWorkCapital}}}},
+                {.id = 2508,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionQuickRatio,
+                 .correct = Asked<kQuickRatio>,
+                 .form = AnswerForm::Fixed2,
+                 .help = "fsa.htm#qr",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_RA4",
+                             {kCash, kMarketableSecurities, kReceivables, kCurrentLiabilities},
+                             {kQuickRatio}}}},
+                {.id = 2509,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionTotalDebtAssets,
+                 .correct = Asked<kTotalDebtAssetsRatio>,
+                 .form = AnswerForm::Fixed2,
+                 .help = "fsa.htm#tda",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_RA5", {kCurrentLiabilities, kLongTermDebt, kTotalAssets},
+                             {kTotalDebtAssetsRatio}}}},
+                {.id = 2510,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionTotalDebtEquity,
+                 .correct = Asked<kTotalDebtEquity>,
+                 .form = AnswerForm::Fixed2,
+                 .help = "fsa.htm#tde",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_RA6", {kCurrentLiabilities, kLongTermDebt, kShareholdersEquity},
+                             {kTotalDebtEquity}}}},
+                {.id = 2511,
+                 .wordings = 2,
+                 .question = &CFSA::QuestionReturnOnEquity,
+                 .correct = Asked<kReturnOnEquity>,
+                 .form = AnswerForm::Fixed2,
+                 .help = "fsa.htm#roe",
+                 .text = "fsa.htm",
+                 .sheets = {{"XFSA_RA7", {kNetIncome, kShareholdersEquity}, {kReturnOnEquity}}}},
+            },
+        // An id outside the table is a fault of the program. The question and the correct value
+        // say so in a plain box; an option shows nothing; the worksheet opens with nothing on it;
+        // a solve and the page windows report the internal error, the pages then opening on the
+        // bare folder's index.
+        .outside = {.wordings = 2,
+                    .numProbs = kSaysNothing,
+                    .question = Says("Undefined template"),
+                    .correct = Says("Undefined template"),
+                    .answer = kSaysNothing,
+                    .worksheet = kSaysNothing,
+                    .solve = SaysInternalError("FSA:SolveWorksheet: Unknown template id"),
+                    .help = kSaysUnknownId,
+                    .text = kSaysUnknownId},
+        .choiceBelowOne = kSaysNothing,
+        .pictures = SheetPictures::Resources,
+    };
+    return table;
+}
+
+} // namespace marovin

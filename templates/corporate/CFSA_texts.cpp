@@ -1,0 +1,153 @@
+// The display texts of the statements and the questions. A question is one opening sentence in
+// one of two wordings, then a small table of the statement items the student needs, one item a
+// line as label, tab, value; the problem window lays the table out in columns. Both wordings
+// list the same items. The texts read only stored fields, so a problem read back from a problem
+// file reads as it did when it was new.
+
+#include "templates/corporate/CFSA.h"
+
+#include "core/NumberText.h"
+#include "templates/QuestionText.h"
+
+#include <string>
+
+namespace marovin {
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+bool IsShare(int k) {
+    return k == CFSA::kStockOutstanding;
+}
+
+bool IsPlainNumber(int k) {
+    return k == CFSA::kTaxRate || k >= CFSA::kInvTurnover;
+}
+
+} // namespace
+
+void CFSA::FormatForVars() {
+    for (int k = 0; k < kQuantityCount; ++k) {
+        const float x = QuantityAt(k);
+        std::string& text = m_Texts[static_cast<std::size_t>(k)];
+        if (IsShare(k)) {
+            // Shares are counted, not paid: grouped like money, without the dollar sign.
+            text = AddThousandsSeparators(FormatDecimals(x, 0));
+        } else if (k == kTaxRate) {
+            text = PercentText(x, 0);
+        } else if (k == kEPS) {
+            text = MoneyText(x, 2);
+        } else if (IsPlainNumber(k) && k != kWorkCapital) {
+            text = FixedText(x, 2);
+        } else {
+            text = MoneyText(x, 0);
+        }
+    }
+}
+
+std::string CFSA::StatementQuestion(std::int16_t probChoice, const char* asked,
+                                    std::span<const Item> items, int lineBreaks) const {
+    std::string text;
+    if (probChoice == 1) {
+        text = JoinText({"Find the", asked, "given..."});
+    } else if (probChoice == 2) {
+        const std::string find = std::string("Find the ") + asked + "...";
+        text = JoinText({"You are given the following information about", CorpName(), ".", find});
+    }
+    for (int b = 0; b < lineBreaks; ++b) {
+        text += kLineBreak;
+    }
+    bool first = true;
+    for (const Item& item : items) {
+        if (!first) {
+            text += kLineBreak;
+        }
+        first = false;
+        text += std::string(item.label) + "\t" + m_Texts[static_cast<std::size_t>(item.quantity)];
+    }
+    return text;
+}
+
+// The income statement from sales down to taxes, cost of goods first: what the questions of net
+// income, EBIT and gross profit all list, needed or not.
+std::span<const CFSA::Item> CFSA::IncomeItems() {
+    static constexpr Item kItems[] = {{"Cost of Goods", kCostOfGoods}, {"Sales", kSales},
+                                      {"GA Expenses", kGAExpenses},   {"Depreciation", kDepreciation},
+                                      {"Interest", kInterest},        {"Taxes", kTaxes}};
+    return kItems;
+}
+
+std::string CFSA::QuestionEPS(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "EPS",
+                             {{"Net Income", kNetIncome},
+                              {"Pref Divs", kPrefDividends},
+                              {"Stock Outstanding", kStockOutstanding}});
+}
+
+std::string CFSA::QuestionNetIncome(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "NI", IncomeItems());
+}
+
+// EBIT and gross profit leave an extra empty line before their table.
+std::string CFSA::QuestionEBIT(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "EBIT", IncomeItems(), 3);
+}
+
+std::string CFSA::QuestionGrossProfit(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "Gross Profit", IncomeItems(), 3);
+}
+
+std::string CFSA::QuestionCashFlow(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "Cash Flow",
+                             {{"Net Income", kNetIncome}, {"Depreciation", kDepreciation}});
+}
+
+std::string CFSA::QuestionInvTurnover(std::int16_t probChoice) const {
+    if (TurnoverOverTotalAssets()) {
+        return StatementQuestion(probChoice, "Inventory Turnover",
+                                 {{"Sales", kSales}, {"Total Assets", kTotalAssets}});
+    }
+    return StatementQuestion(probChoice, "Inventory Turnover",
+                             {{"Sales", kSales}, {"Inventory", kInventory}});
+}
+
+std::string CFSA::QuestionCurrentRatio(std::int16_t probChoice) const {
+    return StatementQuestion(
+        probChoice, "Current Ratio",
+        {{"Current Assets", kCurrentAssets}, {"Current Liabilities", kCurrentLiabilities}});
+}
+
+std::string CFSA::QuestionWorkCapital(std::int16_t probChoice) const {
+    return StatementQuestion(
+        probChoice, "Working Capital",
+        {{"Current Assets", kCurrentAssets}, {"Current Liabilities", kCurrentLiabilities}});
+}
+
+std::string CFSA::QuestionQuickRatio(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "Quick Ratio",
+                             {{"Cash", kCash},
+                              {"Marketable Securities", kMarketableSecurities},
+                              {"Receivables", kReceivables},
+                              {"Current Liabilities", kCurrentLiabilities}});
+}
+
+std::string CFSA::QuestionTotalDebtAssets(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "Total Debt to Assets Ratio",
+                             {{"Current Liabilities", kCurrentLiabilities},
+                              {"Long Term Debt", kLongTermDebt},
+                              {"Total Assets", kTotalAssets}});
+}
+
+std::string CFSA::QuestionTotalDebtEquity(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "Total Debt to Equity",
+                             {{"Current Liabilities", kCurrentLiabilities},
+                              {"Long Term Debt", kLongTermDebt},
+                              {"Shareholders' Equity", kShareholdersEquity}});
+}
+
+std::string CFSA::QuestionReturnOnEquity(std::int16_t probChoice) const {
+    return StatementQuestion(probChoice, "Return on Equity",
+                             {{"Net Income", kNetIncome}, {"Equity", kShareholdersEquity}});
+}
+
+} // namespace marovin

@@ -190,6 +190,9 @@ TEST_F(ServedProblems, TheCostOfCapitalTemplateServesItsFourteenIds) {
     EXPECT_EQ(ids.size(), 14u);
     for (const std::int16_t id : ids) {
         EXPECT_TRUE(CCC::Serves(id)) << id;
+    }
+}
+
 TEST_F(ServedProblems, TheFinancialStatementTemplateServesItsTwelveIds) {
     const std::vector<std::int16_t> ids = ServedIdsOf("FSA");
     EXPECT_EQ(ids.size(), 12u);

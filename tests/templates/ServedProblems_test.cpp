@@ -219,6 +219,8 @@ TEST_F(ServedProblems, EveryStockValuationProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryProjectValuationProblemHoldsTogether) {
     ExpectSoundProblems("PV1", 12);
+}
+
 TEST_F(ServedProblems, EveryFinancialStatementProblemHoldsTogether) {
     ExpectSoundProblems("FSA", 60);
 }

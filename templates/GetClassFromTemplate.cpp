@@ -5,6 +5,7 @@
 #include "templates/bonds/CIR.h"
 #include "templates/equity/CCAPM.h"
 #include "templates/equity/CSV.h"
+#include "templates/mortgages/CAlg3.h"
 #include "templates/tvm/CDCF.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ template <typename T> constexpr Family FamilyOf() {
 // Every family of the program. A family joins by naming its class here; its ids come from its
 // table.
 constexpr std::array kFamilies{FamilyOf<CBV>(), FamilyOf<CIR>(), FamilyOf<CDCF>(), FamilyOf<CSV>(),
-                               FamilyOf<CCAPM>()};
+                               FamilyOf<CCAPM>(), FamilyOf<CAlg3>()};
 
 } // namespace
 

@@ -177,5 +177,9 @@ TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {
     ExpectSoundProblems("DCF", 40);
 }
 
+TEST_F(ServedProblems, EveryMortgageProblemHoldsTogether) {
+    ExpectSoundProblems("AL3", 20);
+}
+
 } // namespace
 } // namespace marovin

@@ -1,0 +1,356 @@
+// The mortgage class as the problem window uses it: the ids it serves, what each asks and how an
+// option shows it, the draw that makes a problem, and the class's block of a problem record,
+// byte for byte, read back whole and refused when damaged.
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/NumberText.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/DrawTest.h"
+#include "templates/RecordTest.h"
+#include "templates/ReferencePagesTest.h"
+#include "templates/TestableCAlg3.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+using test::At;
+using test::TestableCAlg3;
+using Model = mortgage::MortgageModel;
+
+constexpr std::int16_t kPoolAndLoanIds[] = {1400, 1401, 1402, 1403, 1404, 1405,
+                                            1406, 1410, 1411, 1412, 1413, 1414};
+
+// --- The class ----------------------------------------------------------------------------------
+
+using CAlg3Class = test::MarovinTest;
+
+TEST_F(CAlg3Class, ServesItsIdsUnderItsCode) {
+    const std::vector<std::int16_t> ids = test::ServedIdsOf("AL3");
+    const std::vector<std::int16_t> expected(std::begin(kPoolAndLoanIds), std::end(kPoolAndLoanIds));
+    EXPECT_EQ(ids, expected);
+    CAlg3 t;
+    EXPECT_EQ(t.Name(), "AL3");
+    EXPECT_EQ(t.numAns(), 4);
+}
+
+TEST_F(CAlg3Class, WordingsPerId) {
+    for (const std::int16_t id : kPoolAndLoanIds) {
+        SCOPED_TRACE(id);
+        CAlg3 t;
+        t.setTemplateId(id);
+        EXPECT_EQ(t.NumProbs(), id == 1411 ? 4 : 5);
+        EXPECT_EQ(t.numAns(), 4);
+    }
+    // An id the class does not serve still has five, and nothing is said.
+    CAlg3 t;
+    t.setTemplateId(1407);
+    EXPECT_EQ(t.NumProbs(), 5);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// --- Answers ------------------------------------------------------------------------------------
+
+using CAlg3Answers = test::MarovinTest;
+
+// Every figure a sub-topic can ask for set apart from the others, so each id must pick its own.
+TEST_F(CAlg3Answers, EachIdAnswersWithItsFigure) {
+    TestableCAlg3 t;
+    Model& d = t.m_Model;
+    d.m_SMM = 0.41f;
+    d.m_BaseSMM = 0.12f;
+    d.m_PoolPayment = 2.784f;
+    d.m_NetInterest = 2.1f;
+    d.m_Prepayment = 1.3f;
+    d.m_PassThroughCF = 6.2f;
+    d.m_PTI = 40.5f;
+    d.m_LTV = 75.25f;
+    d.m_LoanPayment = 1014.27f;
+    d.m_LoanInterest = 727.36f;
+    d.m_LoanBalance = 96694.66f;
+    const std::pair<std::int16_t, float> cases[] = {
+        {1400, 0.41f},    {1401, 0.12f},    {1402, 0.41f},   {1403, 2.784f},
+        {1404, 2.1f},     {1405, 1.3f},     {1406, 6.2f},    {1410, 40.5f},
+        {1411, 75.25f},   {1412, 1014.27f}, {1413, 727.36f}, {1414, 96694.66f},
+    };
+    for (const auto& [id, value] : cases) {
+        SCOPED_TRACE(id);
+        t.setTemplateId(id);
+        EXPECT_EQ(t.CorrectSolution(), Variant(value));
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(CAlg3Answers, OptionsShowTheUnitOfTheirId) {
+    const test::ShownOption cases[] = {
+        {1400, "0.5143013", "0.51430%"},      {1401, "0.08372", "0.08372%"},
+        {1402, "0.78284", "0.78284%"},        {1403, "2.7839557", "$2.784 million"},
+        {1404, "2.1375", "$2.138 million"},   {1405, "1.5", "$1.500 million"},
+        {1406, "6.02345", "$6.023 million"},  {1410, "40", "40.0%"},
+        {1411, "90.90909", "90.9%"},          {1412, "1234.56", "$1,234.560"},
+        {1413, "727.36", "$727.360"},         {1414, "96694.66", "$96,695"},
+    };
+    test::ExpectOptionsShown<TestableCAlg3>(cases, {"1", "2", "3", "4"}, 2);
+}
+
+TEST_F(CAlg3Answers, AnIdOutsideTheClassSaysSoInEachMember) {
+    TestableCAlg3 t;
+    t.setTemplateId(1407);
+    t.setProblemChoice(1);
+    EXPECT_EQ(t.GenerateQuestion(), "");
+    EXPECT_TRUE(IsEmpty(t.CorrectSolution()));
+    EXPECT_EQ(t.FormatAnswer(0), "");
+    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{"Undefined template",
+                                                         "Encountered Error #5.1",
+                                                         "Incorrect template"}));
+}
+
+TEST_F(CAlg3Answers, AWordingBelowOneIsReportedAndStillAsked) {
+    CNameList names;
+    TestableCAlg3 t;
+    t.SetListObject(&names);
+    t.setTemplateId(1400);
+    t.setProblemChoice(0);
+    EXPECT_EQ(t.GenerateQuestion(), "");
+    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{
+                                   "AL3:GenerateQuestion:  invalid m_ProbChoice)",
+                                   "Incorrect problem number"}));
+}
+
+// --- The draw -----------------------------------------------------------------------------------
+
+class CAlg3Draw : public test::MarovinTest {
+protected:
+    CNameList names;
+};
+
+// A problem of every id over many seeds: the correct slot holds the id's figure, the four
+// options read apart, and the names come from the tables.
+TEST_F(CAlg3Draw, SeededProblemsAnswerWithTheirFigureInOptionsThatReadApart) {
+    for (const std::int16_t id : kPoolAndLoanIds) {
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            SeedRandom(seed);
+            TestableCAlg3 t;
+            t.SetListObject(&names);
+            t.setTemplateId(id);
+            t.InitForVars();
+            t.BuildAnswers();
+            const Variant correct = t.CorrectSolution();
+            EXPECT_EQ(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())],
+                      GeneralTextOf(correct));
+            const std::vector<std::string> options = test::Options(t);
+            EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u);
+            EXPECT_NE(t.MaleName(), "");
+            EXPECT_NE(t.FemaleName(), "");
+            EXPECT_NE(t.BankName(), "");
+            EXPECT_NE(t.PersonName(), "");
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The same seed gives the same problem, whatever id asks, but for the horizon of the three-month
+// total return: the draw does not depend on what is asked.
+TEST_F(CAlg3Draw, TheSameSeedGivesTheSameProblem) {
+    SeedRandom(77);
+    TestableCAlg3 a;
+    a.setTemplateId(1400);
+    a.InitForVars();
+    SeedRandom(77);
+    TestableCAlg3 b;
+    b.setTemplateId(1414);
+    b.InitForVars();
+    EXPECT_EQ(std::memcmp(&a.m_Model, &b.m_Model, sizeof(Model)), 0);
+}
+
+// --- The record ---------------------------------------------------------------------------------
+
+class CAlg3Record : public test::MarovinTest {
+protected:
+    // A drawn problem of the id with a term of `months`.
+    TestableCAlg3 Drawn(std::int16_t id, std::int16_t months) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            SeedRandom(seed);
+            TestableCAlg3 t;
+            t.SetListObject(&names);
+            t.setTemplateId(id);
+            t.InitForVars();
+            if (t.m_Model.m_TermMonths == months) {
+                t.setProblemChoice(2);
+                t.BuildAnswers();
+                return t;
+            }
+        }
+    }
+
+    test::TempFolder folder;
+    CNameList names;
+};
+
+// Offsets written out from the order of the block: 66 bytes of the pool, 12 a month, 68 of the
+// loan, tranches and pool at issue, 20 a month, 60 of the analytics, 32 a month, then 42 to the
+// option texts: 236 + 64 n in all.
+TEST_F(CAlg3Record, TheBlockHoldsEachFieldAtItsOffset) {
+    for (const std::int16_t months : {std::int16_t{120}, std::int16_t{180}, std::int16_t{240}}) {
+        SCOPED_TRACE(months);
+        TestableCAlg3 t = Drawn(1406, months);
+        t.m_Answers = {"6.5", "5.2", "7.1", "4.3"};
+        const Model& d = t.m_Model;
+        const auto [bytes, advanced] = test::WriteBlock(t);
+        const int n = months;
+        ASSERT_EQ(bytes.size(), static_cast<std::size_t>(236 + 64 * n) + 16u);
+        EXPECT_EQ(advanced, static_cast<std::int32_t>(bytes.size()));
+        EXPECT_EQ(At<std::int16_t>(bytes, 0), 1406);
+        EXPECT_EQ(At<std::int16_t>(bytes, 2), d.m_TermYears);
+        EXPECT_EQ(At<std::int16_t>(bytes, 4), d.m_TermMonths);
+        EXPECT_EQ(At<float>(bytes, 6), d.m_MortgageRate);
+        EXPECT_EQ(At<float>(bytes, 10), d.m_PassThroughRate);
+        EXPECT_EQ(At<std::int16_t>(bytes, 14), d.m_Month);
+        EXPECT_EQ(At<float>(bytes, 16), d.m_PoolBalance);
+        EXPECT_EQ(At<float>(bytes, 40), d.m_BaseSMM);
+        EXPECT_EQ(At<std::int16_t>(bytes, 44), d.m_PSA);
+        EXPECT_EQ(At<float>(bytes, 62), d.m_PassThroughCF);
+        for (const int i : {0, n / 2, n - 1}) {
+            EXPECT_EQ(At<float>(bytes, 66 + 12 * i), d.m_CPRSchedule[i]);
+            EXPECT_EQ(At<float>(bytes, 66 + 12 * i + 8), d.m_Survival[i]);
+        }
+        const int loan = 66 + 12 * n;
+        EXPECT_EQ(At<std::int32_t>(bytes, loan), d.m_LoanAmount);
+        EXPECT_EQ(At<float>(bytes, loan + 4), d.m_LoanPayment);
+        EXPECT_EQ(At<float>(bytes, loan + 64), d.m_OrigBalance);
+        const int issue = loan + 68;
+        for (const int i : {0, n - 1}) {
+            EXPECT_EQ(At<float>(bytes, issue + 20 * i), d.m_NoPrepayPrincipal[i]);
+            EXPECT_EQ(At<float>(bytes, issue + 20 * i + 16), d.m_CashFlowSchedule[i]);
+        }
+        const int analytics = issue + 20 * n;
+        EXPECT_EQ(At<float>(bytes, analytics), d.m_CFYield);
+        EXPECT_EQ(At<float>(bytes, analytics + 52), d.m_YieldDown);
+        EXPECT_EQ(At<std::int16_t>(bytes, analytics + 56), d.m_PSAUp);
+        EXPECT_EQ(At<std::int16_t>(bytes, analytics + 58), d.m_PSADown);
+        const int shifted = analytics + 60;
+        for (const int i : {0, n - 1}) {
+            EXPECT_EQ(At<float>(bytes, shifted + 32 * i), d.m_CPRScheduleUp[i]);
+            EXPECT_EQ(At<float>(bytes, shifted + 32 * i + 28), d.m_CashFlowDown[i]);
+        }
+        const int tail = shifted + 32 * n;
+        EXPECT_EQ(At<float>(bytes, tail), d.m_PriceUp);
+        EXPECT_EQ(At<float>(bytes, tail + 12), d.m_EffConvexity);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 16), d.m_HorizonMonths);
+        EXPECT_EQ(At<float>(bytes, tail + 26), d.m_TotalReturn);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 30), t.m_NameIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 32), t.m_FemaleIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 34), t.m_MaleIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 36), t.m_BankIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 38), 2);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 40), t.CorrectIdx());
+        EXPECT_EQ(tail + 42, 236 + 64 * n);
+        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(tail + 42)), "6.5#5.2#7.1#4.3#");
+    }
+}
+
+// Read back as the problem window does, every id's problem is the problem written, and writing it
+// again gives the same bytes.
+TEST_F(CAlg3Record, AProblemReadBackIsTheProblemWritten) {
+    for (const std::int16_t id : kPoolAndLoanIds) {
+        SCOPED_TRACE(id);
+        SeedRandom(static_cast<std::uint32_t>(id));
+        TestableCAlg3 t;
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForVars();
+        t.setProblemChoice(static_cast<std::int16_t>(1 + id % 4));
+        t.BuildAnswers();
+
+        TestableCAlg3 back;
+        back.SetListObject(&names);
+        back.setTemplateId(id);
+        EXPECT_TRUE(test::RoundTrip(t, back, "AL3"));
+        EXPECT_EQ(std::memcmp(&back.m_Model, &t.m_Model, sizeof(Model)), 0);
+        EXPECT_EQ(back.ProblemChoice(), t.ProblemChoice());
+        EXPECT_EQ(back.CorrectIdx(), t.CorrectIdx());
+        EXPECT_EQ(back.m_Answers, t.m_Answers);
+        EXPECT_EQ(test::WriteBlock(back).bytes, test::WriteBlock(t).bytes);
+        t.FormatForVars();
+        back.FormatForVars();
+        EXPECT_EQ(back.GenerateQuestion(), t.GenerateQuestion());
+        EXPECT_EQ(test::Options(back), test::Options(t));
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A record whose term the schedules cannot hold, or whose month (with the months of its
+// horizon) lies past its term, is damaged: it is refused, and reading it reaches no element past
+// a schedule (the sanitizer build watches the arrays).
+TEST_F(CAlg3Record, ADamagedRecordIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> damage;
+    };
+    const Case cases[] = {
+        {"a term beyond the schedules", [](Model& d) { d.m_TermMonths = 302; }},
+        {"a term far beyond", [](Model& d) { d.m_TermMonths = 32000; }},
+        {"no term", [](Model& d) { d.m_TermMonths = 0; }},
+        {"a negative term", [](Model& d) { d.m_TermMonths = -120; }},
+        {"a month past the term", [](Model& d) { d.m_Month = 200; }},
+        {"a horizon past the term",
+         [](Model& d) {
+             d.m_Month = static_cast<std::int16_t>(d.m_TermMonths - 3);
+             d.m_HorizonMonths = 4;
+         }},
+        {"a negative month", [](Model& d) { d.m_Month = -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestableCAlg3 t = Drawn(1403, 120);
+        c.damage(t.m_Model);
+        TestableCAlg3 back;
+        back.SetListObject(&names);
+        back.setTemplateId(1403);
+        EXPECT_FALSE(test::RoundTrip(t, back, "AL3"));
+    }
+    // The record the writer leaves of a sound problem is read whole.
+    TestableCAlg3 sound = Drawn(1403, 120);
+    TestableCAlg3 back;
+    back.setTemplateId(1403);
+    EXPECT_TRUE(test::RoundTrip(sound, back, "AL3"));
+}
+
+// --- Reference pages ----------------------------------------------------------------------------
+
+using CAlg3ReferencePages = test::ReferencePagesTest;
+
+TEST_F(CAlg3ReferencePages, HelpAndTextPagesByTemplateId) {
+    ExpectPagesByTemplateId<CAlg3>(
+        {
+            {1400, "Help7.htm#TMP_MP_SMM1", "Text7a.htm"},
+            {1401, "Help7.htm#TMP_MP_SMM2", "Text7a.htm"},
+            {1402, "Help7.htm#TMP_MP_SMM3", "Text7a.htm"},
+            {1403, "Help7.htm#TMP_MP_MB1", "Text7b.htm"},
+            {1404, "Help7.htm#TMP_MP_MB2", "Text7b.htm"},
+            {1405, "Help7.htm#TMP_MP_MB3", "Text7c.htm"},
+            {1406, "Help7.htm#TMP_MP_MB4", "Text7c.htm"},
+            {1410, "Help6.htm#TMP_MP_PT1", "Text6a.htm"},
+            {1411, "Help6.htm#TMP_MP_LT1", "Text6a.htm"},
+            {1412, "Help6.htm#TMP_MP_FM1", "Text6b.htm"},
+            {1413, "Help6.htm#TMP_MP_FM2", "Text6b.htm"},
+            {1414, "Help6.htm#TMP_MP_FM3", "Text6b.htm"},
+            {1499, "", ""},
+        },
+        {Message{"Undefined template", kProgramTitle}, Message{"Undefined template", kProgramTitle}});
+}
+
+} // namespace
+} // namespace marovin

@@ -4,6 +4,8 @@
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
+#include "core/CTemplate.h"
+#include "core/ProblemRunner.h"
 #include "core/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -16,7 +18,9 @@
 #include "templates/TestableCAlg3.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -326,6 +330,73 @@ TEST_F(CAlg3Record, ADamagedRecordIsRefused) {
     TestableCAlg3 back;
     back.setTemplateId(1403);
     EXPECT_TRUE(test::RoundTrip(sound, back, "AL3"));
+}
+
+// Writes a problem file of the ids, one new problem each in the wording `wording(id)`, as the
+// problem window saves them; gives what each problem showed.
+std::vector<ProblemText> WriteProblemFile(const std::string& path,
+                                          const std::vector<std::int16_t>& ids, CNameList& names) {
+    std::vector<ProblemText> shown;
+    CFile save;
+    save.setName(path);
+    EXPECT_TRUE(save.OpenFileSave());
+    std::int16_t number = 0;
+    for (const std::int16_t id : ids) {
+        SeedRandom(static_cast<std::uint32_t>(id) * 31u);
+        const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+        t->SetListObject(&names);
+        t->setTemplateId(id);
+        shown.push_back(RunNewProblem(*t, static_cast<std::int16_t>(1 + id % t->NumProbs())));
+        test::RecordingAnswerMarkers window(t->numAns());
+        save.FileOutProblemBinary(&window, *t, ++number);
+    }
+    save.CloseFile();
+    return shown;
+}
+
+// A file of every mortgage problem, written as the problem window saves it and reviewed as it
+// reviews one: each record is the problem that was shown, question, options and marked answer.
+TEST_F(CAlg3Record, AFileOfEveryIdIsWrittenAndReviewed) {
+    const std::vector<std::int16_t> ids = test::ServedIdsOf("AL3");
+    const std::string path = (folder.path() / "mortgages.zav").string();
+    const std::vector<ProblemText> shown = WriteProblemFile(path, ids, names);
+
+    CFile review;
+    review.setName(path);
+    CTemplate stored;
+    ASSERT_TRUE(review.OpenFileReview(stored));
+    ASSERT_EQ(stored.count(), static_cast<std::int16_t>(ids.size()));
+    for (std::int16_t i = 0; i < stored.count(); ++i) {
+        const std::int16_t id = stored.GetTemplateID(i);
+        SCOPED_TRACE(id);
+        ASSERT_EQ(id, ids[static_cast<std::size_t>(i)]);
+        std::string code;
+        ASSERT_TRUE(review.ReadProblemFileFormName(code));
+        EXPECT_EQ(code, "AL3");
+        const std::unique_ptr<TemplateClass> back = GetClassFromTemplate(id);
+        back->SetListObject(&names);
+        back->setTemplateId(id);
+        ScriptedRandom noDraws;
+        ScopedRandomSource guard(noDraws);
+        const std::optional<ProblemText> read = RunStoredProblem(*back, [&review, &back] {
+            std::int16_t number = 0;
+            return review.FileInProblemBinary(nullptr, *back, false, number);
+        });
+        ASSERT_TRUE(read);
+        const ProblemText& drawn = shown[static_cast<std::size_t>(i)];
+        EXPECT_EQ(read->question, drawn.question);
+        EXPECT_EQ(read->options, drawn.options);
+        EXPECT_EQ(read->correctIdx, drawn.correctIdx);
+    }
+    review.CloseFile();
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    // The fuzz target's seed of this class is such a file of two problems, a pool and a loan
+    // (run with MAROVIN_FUZZ_SEEDS set to tests/data/fuzz to write it again).
+    if (const char* seeds = std::getenv("MAROVIN_FUZZ_SEEDS")) {
+        WriteProblemFile((std::filesystem::path(seeds) / "mortgage-1403-1412.zav").string(),
+                         {1403, 1412}, names);
+    }
 }
 
 // --- Reference pages ----------------------------------------------------------------------------

@@ -113,9 +113,8 @@ void CAlg3::RecordBlock(RecordFields& r) {
         .Integer(d.m_PSAUp)
         .Integer(d.m_PSADown);
     MonthRows(r, d.m_TermMonths,
-              {&d.m_CPRScheduleUp, &d.m_CPRScheduleDown, &d.m_SMMScheduleUp,
-               &d.m_SMMScheduleDown, &d.m_SurvivalUp, &d.m_SurvivalDown, &d.m_CashFlowUp,
-               &d.m_CashFlowDown});
+              {&d.m_CPRScheduleUp, &d.m_CPRScheduleDown, &d.m_SMMScheduleUp, &d.m_SMMScheduleDown,
+               &d.m_SurvivalUp, &d.m_SurvivalDown, &d.m_CashFlowUp, &d.m_CashFlowDown});
     r.Single(d.m_PriceUp)
         .Single(d.m_PriceDown)
         .Single(d.m_EffDuration)

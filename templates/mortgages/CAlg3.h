@@ -58,10 +58,32 @@ protected:
         kMonthlyIncome = 22,
         kLTV = 23,
         kPropertyValue = 24,
+        kTrancheAShare = 25,
+        kTrancheAPar = 26,
+        kTrancheBPar = 27,
+        kTrancheARate = 28,
+        kTrancheBRate = 29,
+        kTrancheACF = 30,
+        kTrancheBInterest = 31,
         kBaseCPR = 32,
+        kMonthlyYield = 40,
+        kPrice = 41,
+        kBEY = 42,
+        kTimeWeightedPV = 43,
+        kMacaulayDuration = 44,
+        kTimeWeightedPrincipalPV = 45,
+        kTimeWeightedPrepayPV = 46,
+        kPrincipalPV = 47,
+        kPrepayPV = 48,
+        kAverageLife = 49,
     };
     WorksheetVar SheetVariable(int key) const;
+    // The tranche and analysis figures keep their bounds when solved for.
+    WorksheetVar FoundVariable(int key) const;
     void Solve(const SheetFigures& w) const;
+    // The CMO sheets (1420-1424) and the analysis sheets (1430-1432).
+    void SolveTranches(const SheetFigures& w) const;
+    void SolveAnalysis(const SheetFigures& w) const;
 
     mortgage::MortgageModel m_Model;
     std::int16_t m_NameIdx = 0;
@@ -85,6 +107,30 @@ protected:
     std::string m_LoanPaymentText;
     std::string m_MonthlyIncomeText;
     std::string m_PropertyValueText;
+    std::string m_TrancheAParText;
+    std::string m_TrancheBParText;
+    std::string m_TrancheARateText;
+    std::string m_TrancheBRateText;
+    std::string m_MonthlyYieldText;
+    std::string m_PriceText;
+    std::string m_TimeWeightedPVText;
+    std::string m_TimeWeightedPrincipalPVText;
+    std::string m_TimeWeightedPrepayPVText;
+    std::string m_PrincipalPVText;
+    std::string m_PrepayPVText;
+    std::string m_PSAUpText;
+    std::string m_PSADownText;
+    std::string m_YieldUpText;
+    std::string m_YieldDownText;
+    std::string m_YieldUpPlainText; // "0.7583": the yield as a plain number, no percent sign
+    std::string m_YieldDownPlainText;
+    std::string m_PriceUpText;
+    std::string m_PriceDownText;
+    std::string m_HorizonMonthsText;
+    std::string m_ReinvestRateText;
+    std::string m_HorizonPriceText;
+    std::string m_HorizonCashFlowsText; // "$1.234, $1.229 and $1.225"
+    std::string m_HorizonCountText;     // "three" or "four"
 
     const std::string& PersonName() const { return TemplateBase::PersonName(m_NameIdx); }
     const std::string& FemaleName() const { return TemplateBase::FemaleName(m_FemaleIdx); }
@@ -93,18 +139,31 @@ protected:
 
     // Wording builders, one per sub-topic: the question text of wording probChoice. A number
     // the builder does not serve shows "Incorrect problem number" and gives "".
-    std::string QuestionSMM(std::int16_t probChoice) const;            // 1400
-    std::string QuestionBaseSMM(std::int16_t probChoice) const;        // 1401
-    std::string QuestionPSASMM(std::int16_t probChoice) const;         // 1402
-    std::string QuestionPoolPayment(std::int16_t probChoice) const;    // 1403
-    std::string QuestionNetInterest(std::int16_t probChoice) const;    // 1404
-    std::string QuestionPrepayment(std::int16_t probChoice) const;     // 1405
-    std::string QuestionPassThroughCF(std::int16_t probChoice) const;  // 1406
-    std::string QuestionPTI(std::int16_t probChoice) const;            // 1410
-    std::string QuestionLTV(std::int16_t probChoice) const;            // 1411
-    std::string QuestionLoanPayment(std::int16_t probChoice) const;    // 1412
-    std::string QuestionLoanInterest(std::int16_t probChoice) const;   // 1413
-    std::string QuestionLoanBalance(std::int16_t probChoice) const;    // 1414
+    std::string QuestionSMM(std::int16_t probChoice) const;           // 1400
+    std::string QuestionBaseSMM(std::int16_t probChoice) const;       // 1401
+    std::string QuestionPSASMM(std::int16_t probChoice) const;        // 1402
+    std::string QuestionPoolPayment(std::int16_t probChoice) const;   // 1403
+    std::string QuestionNetInterest(std::int16_t probChoice) const;   // 1404
+    std::string QuestionPrepayment(std::int16_t probChoice) const;    // 1405
+    std::string QuestionPassThroughCF(std::int16_t probChoice) const; // 1406
+    std::string QuestionPTI(std::int16_t probChoice) const;           // 1410
+    std::string QuestionLTV(std::int16_t probChoice) const;           // 1411
+    std::string QuestionLoanPayment(std::int16_t probChoice) const;   // 1412
+    std::string QuestionLoanInterest(std::int16_t probChoice) const;  // 1413
+    std::string QuestionLoanBalance(std::int16_t probChoice) const;   // 1414
+    std::string QuestionSeqPay1(std::int16_t probChoice) const;       // 1420
+    std::string QuestionSeqPay2(std::int16_t probChoice) const;       // 1421
+    std::string QuestionSeqPay3(std::int16_t probChoice) const;       // 1422
+    std::string QuestionAccrual1(std::int16_t probChoice) const;      // 1423
+    std::string QuestionAccrual2(std::int16_t probChoice) const;      // 1424
+    std::string QuestionCFYield(std::int16_t probChoice) const;       // 1430
+    std::string QuestionMacaulay(std::int16_t probChoice) const;      // 1431
+    std::string QuestionAverageLife(std::int16_t probChoice) const;   // 1432
+    std::string QuestionTotalReturn(std::int16_t probChoice) const;   // 1433, 1434
+    std::string QuestionEffDuration(std::int16_t probChoice) const;   // 1435
+    std::string QuestionEffConvexity(std::int16_t probChoice) const;  // 1436
+    // The effective measures' wordings, with the measure named.
+    std::string QuestionEffective(std::int16_t probChoice, const char* measure) const;
 };
 
 } // namespace marovin

@@ -9,6 +9,7 @@ namespace marovin::mortgage::names {
 inline constexpr const char* kInvestmentFirm = "Brandt Street Investments";
 inline constexpr const char* kInformationService = "Lodestar Market Data service";
 inline constexpr const char* kMortgageAgency = "Norland Home Loan Corporation";
+inline constexpr const char* kDealName = "Harbour Mortgage Trust 7";
 
 inline constexpr const char* kWorriedAboutPrepayment =
     "is worried about prepayment risk on a mortgage pass-through she just purchased.";

@@ -26,6 +26,16 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
     const V loanTerm = V(kTermYears).Upper(WholeBound(50));
     // The SMM is an input of the prepayment sheet, drawn from 0.04177 to 0.78284.
     const V smmInput = V(kSMM, "A3_smmt.wmf").Bounds(0.00001, WholeBound(1)).Step(0.00001);
+    // The CMO sheets: rates from 0.01 %, months without their label, money without " mil".
+    const V cmoRate = V(kMortgageRate).Bounds(0.01, WholeBound(14));
+    const V month = V(kMonth).Bounds(WholeBound(4), WholeBound(45)).Prefix("");
+    const V cmoTerm = V(kTermYears).Bounds(WholeBound(4), WholeBound(45));
+    const V cmoBalance = V(kPoolBalance).Suffix("");
+    const auto cmoMoney = [](int key) {
+        return V(key).Bounds(WholeBound(0), WholeBound(500)).Step(WholeBound(1)).Suffix("");
+    };
+    const std::vector<SheetVar> cmoGiven = {cmoRate,    month,         cmoTerm,       kPSA,
+                                            cmoBalance, kTrancheARate, kTrancheAShare};
     // clang-format off
     static const FamilyTable<CAlg3> table{
         .code = "AL3",
@@ -94,6 +104,70 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
              .help = "Help6.htm#TMP_MP_FM3", .text = "Text6b.htm",
              .sheets = {S("T6_fm3.wmf", {loanRate, kMonth, loanTerm, kLoanAmount},
                           {loanResult(kLoanBalance, 3000000, 1.0)})}},
+            {.id = 1420, .wordings = 6, .question = &CAlg3::QuestionSeqPay1,
+             .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money3Million,
+             .help = "Help8.htm#TMP_MP_TR1", .text = "Text8a.htm",
+             .sheets = {S("T8_tr1.wmf",
+                          {cmoRate, month, V(kTermYears).Bounds(WholeBound(10), WholeBound(20)),
+                           kPSA, cmoBalance, kTrancheARate, kTrancheAShare},
+                          {cmoMoney(kPrepayment), kTrancheAPar, kTrancheACF})}},
+            {.id = 1421, .wordings = 6, .question = &CAlg3::QuestionSeqPay2,
+             .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money3Million,
+             .help = "Help8.htm#TMP_MP_TR2", .text = "Text8b.htm",
+             .sheets = {S("T8_tr2.wmf", cmoGiven,
+                          {cmoMoney(kSchedPrincipal), kTrancheAPar, kTrancheACF})}},
+            {.id = 1422, .wordings = 6, .question = &CAlg3::QuestionSeqPay3,
+             .correct = Model<&MortgageModel::m_TrancheBInterest>,
+             .form = AnswerForm::Money3Million,
+             .help = "Help8.htm#TMP_MP_TR3", .text = "Text8c.htm",
+             .sheets = {S("T8_tr3.wmf", {cmoRate, month, cmoTerm, kPSA, kTrancheARate,
+                                         kTrancheAShare},
+                          {kTrancheBRate, kTrancheBPar, kTrancheBInterest})}},
+            {.id = 1423, .wordings = 6, .question = &CAlg3::QuestionAccrual1,
+             .correct = Model<&MortgageModel::m_PassThroughCF>, .form = AnswerForm::Money3Million,
+             .help = "Help8.htm#TMP_MP_TR4", .text = "Text8d.htm",
+             .sheets = {S("T8_tr4.wmf", cmoGiven,
+                          {cmoMoney(kPrepayment), kTrancheBRate, kTrancheAPar, kTrancheBPar,
+                           cmoMoney(kPassThroughCF)})}},
+            {.id = 1424, .wordings = 6, .question = &CAlg3::QuestionAccrual2,
+             .correct = Model<&MortgageModel::m_PassThroughCF>, .form = AnswerForm::Money3Million,
+             .help = "Help8.htm#TMP_MP_TR5", .text = "Text8e.htm",
+             .sheets = {S("T8_tr5.wmf", cmoGiven,
+                          {cmoMoney(kSchedPrincipal), kTrancheBRate, kTrancheAPar, kTrancheBPar,
+                           cmoMoney(kPassThroughCF)})}},
+            {.id = 1430, .wordings = 6, .question = &CAlg3::QuestionCFYield,
+             .correct = Model<&MortgageModel::m_BEY>, .form = AnswerForm::Percent2,
+             .help = "Help10.htm#TMP_MP_CFY1", .text = "Text10a.htm",
+             .sheets = {S("T9_cf1.wmf", {kMonthlyYield}, {kBEY})}},
+            {.id = 1431, .wordings = 5, .question = &CAlg3::QuestionMacaulay,
+             .correct = Model<&MortgageModel::m_MacaulayDuration>, .form = AnswerForm::Years2,
+             .help = "Help10.htm#TMP_MP_MD1", .text = "Text10a.htm",
+             .sheets = {S("T9_cd1.wmf",
+                          {kMortgageRate, month,
+                           V(kTermYears).Bounds(WholeBound(1), WholeBound(30)), kPSA},
+                          {kTimeWeightedPV, kPrice, kMacaulayDuration})}},
+            {.id = 1432, .wordings = 5, .question = &CAlg3::QuestionAverageLife,
+             .correct = Model<&MortgageModel::m_AverageLife>, .form = AnswerForm::Years2,
+             .help = "Help10.htm#TMP_MP_AL1", .text = "Text10a.htm",
+             .sheets = {S("T9_al1.wmf", {kMortgageRate, month, cmoTerm, kPSA},
+                          {kPrincipalPV, kPrepayPV, kTimeWeightedPrincipalPV,
+                           kTimeWeightedPrepayPV, kAverageLife})}},
+            {.id = 1433, .wordings = 5, .question = &CAlg3::QuestionTotalReturn,
+             .correct = Model<&MortgageModel::m_TotalReturn>, .form = AnswerForm::Percent2,
+             .help = "Help10.htm#TMP_MP_TO1", .text = "Text10a.htm",
+             .sheets = {NotAvailable()}},
+            {.id = 1434, .wordings = 5, .question = &CAlg3::QuestionTotalReturn,
+             .correct = Model<&MortgageModel::m_TotalReturn>, .form = AnswerForm::Percent2,
+             .help = "Help10.htm#TMP_MP_TO2", .text = "Text10a.htm",
+             .sheets = {NotAvailable()}},
+            {.id = 1435, .wordings = 5, .question = &CAlg3::QuestionEffDuration,
+             .correct = Model<&MortgageModel::m_EffDuration>, .form = AnswerForm::Years2,
+             .help = "Help10.htm#TMP_MP_ED1", .text = "Text10a.htm",
+             .sheets = {NotAvailable()}},
+            {.id = 1436, .wordings = 5, .question = &CAlg3::QuestionEffConvexity,
+             .correct = Model<&MortgageModel::m_EffConvexity>, .form = AnswerForm::Fixed2,
+             .help = "Help10.htm#TMP_MP_EC1", .text = "Text10a.htm",
+             .sheets = {NotAvailable()}},
         },
         // clang-format on
         // Only an object whose id was never set reaches the members with an id outside the

@@ -101,9 +101,8 @@ std::string CAlg3::QuestionLoanPayment(std::int16_t probChoice) const {
                          ", what is his monthly mortgage payment?"});
     case 5:
         return JoinText({"The current mortgage rate on", termYear, "mortgages is",
-                         m_MortgageRateText,
-                         ". You are considering refinancing your mortgage of", m_LoanAmountText,
-                         ". Calculate your monthly mortgage payment."});
+                         m_MortgageRateText, ". You are considering refinancing your mortgage of",
+                         m_LoanAmountText, ". Calculate your monthly mortgage payment."});
     default:
         return IncorrectProblemNumber();
     }
@@ -123,11 +122,11 @@ std::string CAlg3::QuestionLoanInterest(std::int16_t probChoice) const {
                          "is offering is", m_MortgageRateText,
                          ", calculate the mortgage interest in month", m_MonthText, "."});
     case 3:
-        return JoinText({MaleName(), "and", FemaleName(),
-                         "have an outstanding mortgage balance of", m_LoanAmountText, "on a",
-                         termYear, "mortgage. If the interest rate on the mortgage is",
-                         m_MortgageRateText, ", how much will they pay in mortgage interest in month",
-                         m_MonthText, "?"});
+        return JoinText({MaleName(), "and", FemaleName(), "have an outstanding mortgage balance of",
+                         m_LoanAmountText, "on a", termYear,
+                         "mortgage. If the interest rate on the mortgage is", m_MortgageRateText,
+                         ", how much will they pay in mortgage interest in month", m_MonthText,
+                         "?"});
     case 4:
         return JoinText({FemaleName(), "is considering refinancing her home through", BankName(),
                          ". Her goal is to reduce the interest she pays each month on the "
@@ -141,8 +140,8 @@ std::string CAlg3::QuestionLoanInterest(std::int16_t probChoice) const {
                          "routinely calculates the interest on outstanding mortgages. The current "
                          "interest rate is",
                          m_MortgageRateText, ". Calculate the mortgage interest in month",
-                         m_MonthText, "if the outstanding balance on a", termYear,
-                         "mortgage is", m_LoanAmountText, "."});
+                         m_MonthText, "if the outstanding balance on a", termYear, "mortgage is",
+                         m_LoanAmountText, "."});
     default:
         return IncorrectProblemNumber();
     }
@@ -152,24 +151,22 @@ std::string CAlg3::QuestionLoanBalance(std::int16_t probChoice) const {
     const std::string termYear = m_TermYearsText + "-year";
     switch (probChoice) {
     case 1:
-        return JoinText({MaleName(), "and", FemaleName(),
-                         "are considering buying a home and taking a", termYear,
-                         "fixed rate mortgage for", m_LoanAmountText,
-                         ". The interest rate on the mortgage they are considering is",
-                         m_MortgageRateText,
-                         ". In case they decide to refinance the mortgage at the end of month",
-                         m_MonthText, ", find their outstanding balance at that time."});
+        return JoinText(
+            {MaleName(), "and", FemaleName(), "are considering buying a home and taking a",
+             termYear, "fixed rate mortgage for", m_LoanAmountText,
+             ". The interest rate on the mortgage they are considering is", m_MortgageRateText,
+             ". In case they decide to refinance the mortgage at the end of month", m_MonthText,
+             ", find their outstanding balance at that time."});
     case 2:
         return JoinText({"What will be the outstanding mortgage balance at the end of month",
-                         m_MonthText, "on a", termYear, m_LoanAmountText,
-                         "fixed rate mortgage?", BankName(), "'s", termYear,
-                         "mortgage lending rate is", m_MortgageRateText, "."});
+                         m_MonthText, "on a", termYear, m_LoanAmountText, "fixed rate mortgage?",
+                         BankName(), "'s", termYear, "mortgage lending rate is", m_MortgageRateText,
+                         "."});
     case 3:
-        return JoinText({FemaleName(), "has an outstanding mortgage on her home at",
-                         m_MortgageRateText, "for", m_TermYearsText, "years. If she refinanced her",
-                         m_LoanAmountText,
-                         "mortgage, what will be her mortgage balance at the end of month",
-                         m_MonthText, "?"});
+        return JoinText(
+            {FemaleName(), "has an outstanding mortgage on her home at", m_MortgageRateText, "for",
+             m_TermYearsText, "years. If she refinanced her", m_LoanAmountText,
+             "mortgage, what will be her mortgage balance at the end of month", m_MonthText, "?"});
     case 4:
         return JoinText({MaleName(), "finds that his local bank", BankName(), "is offering",
                          termYear, "mortgages at", m_MortgageRateText, ". If", MaleName(),

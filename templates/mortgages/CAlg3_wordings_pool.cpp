@@ -28,10 +28,10 @@ std::string CAlg3::QuestionSMM(std::int16_t probChoice) const {
         return JoinText({"If a mortgage pool has a CPR of", m_CPRText,
                          ", compute the single-monthly mortality rate (SMM)."});
     case 4:
-        return JoinText({PersonName(), "checks the", kInformationService,
-                         "for prepayment rates and finds a conditional prepayment rate of",
-                         m_CPRText,
-                         "for a mortgage pool. Calculate the single-monthly mortality rate (SMM)."});
+        return JoinText(
+            {PersonName(), "checks the", kInformationService,
+             "for prepayment rates and finds a conditional prepayment rate of", m_CPRText,
+             "for a mortgage pool. Calculate the single-monthly mortality rate (SMM)."});
     case 5:
         return JoinText({FemaleName(), kWorriedAboutPrepayment, "If the CPR is", m_CPRText,
                          "what is the single-monthly mortality rate (SMM)?"});
@@ -113,16 +113,16 @@ std::string CAlg3::QuestionPoolPayment(std::int16_t probChoice) const {
     case 1:
         return JoinText({"You have invested in a mortgage pool with a mortgage rate or WAC of",
                          m_MortgageRateText, ". Currently the outstanding mortgage balance is",
-                         m_PoolBalanceText,
-                         ". If the original term or WAM of the mortgage pool is", m_TermYearsText,
+                         m_PoolBalanceText, ". If the original term or WAM of the mortgage pool is",
+                         m_TermYearsText,
                          "years, compute the projected monthly mortgage payment for month",
                          m_MonthText, "."});
     case 2:
         return JoinText({"What is the monthly payment in month", m_MonthText,
                          "on a pass-through security with a weighted average coupon of",
                          m_MortgageRateText, "? The outstanding mortgage balance is",
-                         m_PoolBalanceText, "and the weighted average maturity is",
-                         m_TermYearsText, "years."});
+                         m_PoolBalanceText, "and the weighted average maturity is", m_TermYearsText,
+                         "years."});
     case 3:
         return JoinText({FemaleName(),
                          "is considering investing in a pass-through security. Its mortgage rate "
@@ -171,11 +171,11 @@ std::string CAlg3::QuestionNetInterest(std::int16_t probChoice) const {
                          "rate is",
                          m_PassThroughRateText, "?"});
     case 4:
-        return JoinText({FemaleName(), "is considering buying a mortgage pool with a mortgage rate of",
-                         m_MortgageRateText, "and a pass-through rate of", m_PassThroughRateText,
-                         ". If the security has an outstanding mortgage balance of",
-                         m_PoolBalanceText, ", what will", FemaleName(),
-                         "receive in interest this month?"});
+        return JoinText(
+            {FemaleName(), "is considering buying a mortgage pool with a mortgage rate of",
+             m_MortgageRateText, "and a pass-through rate of", m_PassThroughRateText,
+             ". If the security has an outstanding mortgage balance of", m_PoolBalanceText,
+             ", what will", FemaleName(), "receive in interest this month?"});
     case 5:
         return JoinText({"The outstanding mortgage balance on a pass-through security is",
                          m_PoolBalanceText, ". If the mortgage rate is", m_MortgageRateText,
@@ -189,14 +189,13 @@ std::string CAlg3::QuestionNetInterest(std::int16_t probChoice) const {
 std::string CAlg3::QuestionPrepayment(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({MaleName(), "and", FemaleName(),
-                         "are considering buying a pass-through security but they are worried "
-                         "about prepayment risk. The mortgage pool has a",
-                         m_PoolBalanceText,
-                         "principal balance outstanding and a monthly principal payment of",
-                         m_SchedPrincipalText, ". If the single-monthly mortality rate is",
-                         m_SMMText, "and the PSA is", m_PSAText,
-                         ", what is the estimated prepayment this month?"});
+        return JoinText(
+            {MaleName(), "and", FemaleName(),
+             "are considering buying a pass-through security but they are worried "
+             "about prepayment risk. The mortgage pool has a",
+             m_PoolBalanceText, "principal balance outstanding and a monthly principal payment of",
+             m_SchedPrincipalText, ". If the single-monthly mortality rate is", m_SMMText,
+             "and the PSA is", m_PSAText, ", what is the estimated prepayment this month?"});
     case 2:
         return JoinText({"What is the prepayment for the month if the outstanding mortgage "
                          "balance is",
@@ -210,8 +209,9 @@ std::string CAlg3::QuestionPrepayment(std::int16_t probChoice) const {
                          "prepayment risk for pass-through securities. A particular security has "
                          "an outstanding mortgage balance of",
                          m_PoolBalanceText, "and a scheduled principal payment of",
-                         m_SchedPrincipalText, ". What is the prepayment if the SMM is assumed to be",
-                         m_SMMText, "and the PSA is", m_PSAText, "?"});
+                         m_SchedPrincipalText,
+                         ". What is the prepayment if the SMM is assumed to be", m_SMMText,
+                         "and the PSA is", m_PSAText, "?"});
     case 4:
         return JoinText({MaleName(),
                          "just bought a pass-through security that has an outstanding mortgage "
@@ -225,8 +225,8 @@ std::string CAlg3::QuestionPrepayment(std::int16_t probChoice) const {
                          "has just issued a new pass-through security. It has an outstanding "
                          "mortgage balance of",
                          m_PoolBalanceText, "and a scheduled principal payment of",
-                         m_SchedPrincipalText, ". As an experienced investor you calculate the SMM to be",
-                         m_SMMText,
+                         m_SchedPrincipalText,
+                         ". As an experienced investor you calculate the SMM to be", m_SMMText,
                          ". Based on your calculations what is the prepayment this month if PSA "
                          "equals",
                          m_PSAText, "?"});
@@ -251,9 +251,8 @@ std::string CAlg3::QuestionPassThroughCF(std::int16_t probChoice) const {
                          "and a pass-through rate of", m_PassThroughRateText,
                          "? Assume that prepayment will be", m_PrepaymentText,
                          "this month. The current outstanding mortgage balance is",
-                         m_PoolBalanceText,
-                         "and the original term on the mortgage pool was for", m_TermYearsText,
-                         "years."});
+                         m_PoolBalanceText, "and the original term on the mortgage pool was for",
+                         m_TermYearsText, "years."});
     case 3:
         return JoinText({FemaleName(),
                          "is considering investing in a pass-through security with a mortgage "
@@ -269,19 +268,18 @@ std::string CAlg3::QuestionPassThroughCF(std::int16_t probChoice) const {
                          "pass-through security with a mortgage rate of",
                          m_MortgageRateText, ". The security had an original term of",
                          m_TermYearsText, "years and the present outstanding mortgage balance is",
-                         m_PoolBalanceText, ". What is the monthly cash flow in month",
-                         m_MonthText, "if prepayment is", m_PrepaymentText,
-                         "and the pass-through rate is", m_PassThroughRateText, "?"});
+                         m_PoolBalanceText, ". What is the monthly cash flow in month", m_MonthText,
+                         "if prepayment is", m_PrepaymentText, "and the pass-through rate is",
+                         m_PassThroughRateText, "?"});
     case 5:
-        return JoinText({"The current mortgage rate on a", termYear, "pass-through security is",
-                         m_MortgageRateText, ".", MaleName(),
-                         "finds that this pass-through security yields a", m_PassThroughRateText,
-                         "pass-through rate. Also, he is told that the security will have a "
-                         "prepayment of",
-                         m_PrepaymentText,
-                         "during this month. If the outstanding mortgage balance is",
-                         m_PoolBalanceText, ", find the monthly cash flow for month", m_MonthText,
-                         "."});
+        return JoinText(
+            {"The current mortgage rate on a", termYear, "pass-through security is",
+             m_MortgageRateText, ".", MaleName(), "finds that this pass-through security yields a",
+             m_PassThroughRateText,
+             "pass-through rate. Also, he is told that the security will have a "
+             "prepayment of",
+             m_PrepaymentText, "during this month. If the outstanding mortgage balance is",
+             m_PoolBalanceText, ", find the monthly cash flow for month", m_MonthText, "."});
     default:
         return IncorrectProblemNumber();
     }

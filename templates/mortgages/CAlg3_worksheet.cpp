@@ -44,9 +44,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Suffix(" years")
             .Picture("A3_n.wmf");
     case kMortgageRate:
-        return Percent(key, d.m_MortgageRate, 2, "A3_i.wmf")
-            .Bounds(0.1, WholeBound(20))
-            .Step(0.01);
+        return Percent(key, d.m_MortgageRate, 2, "A3_i.wmf").Bounds(0.1, WholeBound(20)).Step(0.01);
     case kPassThroughRate:
         return Percent(key, d.m_PassThroughRate, 2, "A3_ip.wmf")
             .Bounds(0.1, WholeBound(20))
@@ -117,9 +115,97 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
         return Dollars(key, d.m_PropertyValue, 0, "A3_MV.wmf")
             .Bounds(std::int32_t{1000}, std::int32_t{500000})
             .Step(WholeBound(1));
-    default: // kBaseCPR
+    case kBaseCPR:
         return Percent(key, d.m_BaseCPR, 1, "A3_cpr.wmf").Bounds(0.2, WholeBound(6)).Step(0.2);
+    case kTrancheAShare:
+        return Var(key, d.m_TrancheAShare)
+            .Bounds(WholeBound(0), WholeBound(14))
+            .Step(0.01)
+            .Picture("A3_ip.wmf");
+    case kTrancheAPar:
+        return Dollars(key, d.m_TrancheAPar, 3, "A3_mba.wmf")
+            .Bounds(WholeBound(0), WholeBound(500))
+            .Step(WholeBound(1));
+    case kTrancheBPar:
+        return Dollars(key, d.m_TrancheBPar, 3, "A3_mbb.wmf")
+            .Bounds(WholeBound(0), WholeBound(500))
+            .Step(WholeBound(1));
+    case kTrancheARate:
+        return Percent(key, d.m_TrancheARate, 2, "A3_ia.wmf")
+            .Bounds(WholeBound(0), WholeBound(14))
+            .Step(0.01);
+    case kTrancheBRate:
+        // Up to 6 points above the pass-through rate when tranche A holds three quarters at a
+        // coupon 2 points below it.
+        return Percent(key, d.m_TrancheBRate, 2, "A3_ib.wmf")
+            .Bounds(WholeBound(0), WholeBound(20))
+            .Step(0.01);
+    case kTrancheACF:
+        return Dollars(key, d.m_TrancheACF, 3, "A3_cft.wmf")
+            .Bounds(WholeBound(0), WholeBound(500))
+            .Step(WholeBound(1));
+    case kTrancheBInterest:
+        return Dollars(key, d.m_TrancheBInterest, 3, "A3_cft.wmf")
+            .Bounds(WholeBound(0), WholeBound(500))
+            .Step(WholeBound(1));
+    case kMonthlyYield:
+        // Drawn monthly yields lie between 0.58 % and 0.91 %.
+        return Percent(key, d.m_MonthlyYield, 2, "A3_rmon.wmf")
+            .Bounds(0.1, WholeBound(20))
+            .Step(0.01);
+    case kBEY:
+        return Percent(key, d.m_BEY, 2, "A3_bey.wmf")
+            .Bounds(WholeBound(1), WholeBound(20))
+            .Step(0.01);
+    case kPrice:
+        // A pool bought at a yield below its coupon costs more than its balance.
+        return Dollars(key, d.m_Price, 2, "A3_p0.wmf")
+            .Bounds(WholeBound(0), WholeBound(1000))
+            .Step(WholeBound(1));
+    case kTimeWeightedPV:
+        // A price times the months of its flows: tens of thousands.
+        return Var(key, d.m_TimeWeightedPV)
+            .Bounds(WholeBound(0), std::int32_t{100000})
+            .Step(WholeBound(1))
+            .Picture("A3_num.wmf");
+    case kMacaulayDuration:
+        return Var(key, d.m_MacaulayDuration)
+            .Bounds(0.1, WholeBound(20))
+            .Step(0.1)
+            .Suffix(" years")
+            .Picture("A3_dur.wmf");
+    case kTimeWeightedPrincipalPV:
+        return Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp.wmf")
+            .Bounds(WholeBound(0), std::int32_t{100000})
+            .Step(WholeBound(1));
+    case kTimeWeightedPrepayPV:
+        return Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr.wmf")
+            .Bounds(WholeBound(0), std::int32_t{100000})
+            .Step(WholeBound(1));
+    case kPrincipalPV:
+        return Dollars(key, d.m_PrincipalPV, 2, "A3_densp.wmf")
+            .Bounds(WholeBound(0), WholeBound(1000))
+            .Step(WholeBound(1));
+    case kPrepayPV:
+        return Dollars(key, d.m_PrepayPV, 2, "A3_denpr.wmf")
+            .Bounds(WholeBound(0), WholeBound(1000))
+            .Step(WholeBound(1));
+    default: // kAverageLife
+        return Var(key, d.m_AverageLife)
+            .Bounds(0.1, WholeBound(20))
+            .Step(0.1)
+            .Suffix(" years")
+            .Picture("A3_al.wmf");
     }
+}
+
+WorksheetVar CAlg3::FoundVariable(int key) const {
+    if (key < kTrancheAShare || key == kBaseCPR) {
+        return Solved(SheetVariable(key));
+    }
+    WorksheetVar var = SheetVariable(key);
+    var.solve = true;
+    return var;
 }
 
 void CAlg3::Solve(const SheetFigures& w) const {
@@ -182,6 +268,11 @@ void CAlg3::Solve(const SheetFigures& w) const {
         w.Report(kLoanBalance, CalcLoanBalance(YearsToMonths(x(3)), x(1), x(2), dollars(4)));
         break;
     default:
+        if (m_templateId < 1430) {
+            SolveTranches(w);
+        } else {
+            SolveAnalysis(w);
+        }
         break;
     }
 }

@@ -13,6 +13,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/QuestionText.h"
 #include "templates/RecordTest.h"
 #include "templates/ReferencePagesTest.h"
 #include "templates/TestableCAlg3.h"
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +37,9 @@ using Model = mortgage::MortgageModel;
 
 constexpr std::int16_t kPoolAndLoanIds[] = {1400, 1401, 1402, 1403, 1404, 1405,
                                             1406, 1410, 1411, 1412, 1413, 1414};
+constexpr std::int16_t kAllIds[] = {1400, 1401, 1402, 1403, 1404, 1405, 1406, 1410,
+                                    1411, 1412, 1413, 1414, 1420, 1421, 1422, 1423,
+                                    1424, 1430, 1431, 1432, 1433, 1434, 1435, 1436};
 
 // --- The class ----------------------------------------------------------------------------------
 
@@ -42,7 +47,7 @@ using CAlg3Class = test::MarovinTest;
 
 TEST_F(CAlg3Class, ServesItsIdsUnderItsCode) {
     const std::vector<std::int16_t> ids = test::ServedIdsOf("AL3");
-    const std::vector<std::int16_t> expected(std::begin(kPoolAndLoanIds), std::end(kPoolAndLoanIds));
+    const std::vector<std::int16_t> expected(std::begin(kAllIds), std::end(kAllIds));
     EXPECT_EQ(ids, expected);
     CAlg3 t;
     EXPECT_EQ(t.Name(), "AL3");
@@ -84,9 +89,9 @@ TEST_F(CAlg3Answers, EachIdAnswersWithItsFigure) {
     d.m_LoanInterest = 727.36f;
     d.m_LoanBalance = 96694.66f;
     const std::pair<std::int16_t, float> cases[] = {
-        {1400, 0.41f},    {1401, 0.12f},    {1402, 0.41f},   {1403, 2.784f},
-        {1404, 2.1f},     {1405, 1.3f},     {1406, 6.2f},    {1410, 40.5f},
-        {1411, 75.25f},   {1412, 1014.27f}, {1413, 727.36f}, {1414, 96694.66f},
+        {1400, 0.41f},  {1401, 0.12f},    {1402, 0.41f},   {1403, 2.784f},
+        {1404, 2.1f},   {1405, 1.3f},     {1406, 6.2f},    {1410, 40.5f},
+        {1411, 75.25f}, {1412, 1014.27f}, {1413, 727.36f}, {1414, 96694.66f},
     };
     for (const auto& [id, value] : cases) {
         SCOPED_TRACE(id);
@@ -98,12 +103,12 @@ TEST_F(CAlg3Answers, EachIdAnswersWithItsFigure) {
 
 TEST_F(CAlg3Answers, OptionsShowTheUnitOfTheirId) {
     const test::ShownOption cases[] = {
-        {1400, "0.5143013", "0.51430%"},      {1401, "0.08372", "0.08372%"},
-        {1402, "0.78284", "0.78284%"},        {1403, "2.7839557", "$2.784 million"},
-        {1404, "2.1375", "$2.138 million"},   {1405, "1.5", "$1.500 million"},
-        {1406, "6.02345", "$6.023 million"},  {1410, "40", "40.0%"},
-        {1411, "90.90909", "90.9%"},          {1412, "1234.56", "$1,234.560"},
-        {1413, "727.36", "$727.360"},         {1414, "96694.66", "$96,695"},
+        {1400, "0.5143013", "0.51430%"},     {1401, "0.08372", "0.08372%"},
+        {1402, "0.78284", "0.78284%"},       {1403, "2.7839557", "$2.784 million"},
+        {1404, "2.1375", "$2.138 million"},  {1405, "1.5", "$1.500 million"},
+        {1406, "6.02345", "$6.023 million"}, {1410, "40", "40.0%"},
+        {1411, "90.90909", "90.9%"},         {1412, "1234.56", "$1,234.560"},
+        {1413, "727.36", "$727.360"},        {1414, "96694.66", "$96,695"},
     };
     test::ExpectOptionsShown<TestableCAlg3>(cases, {"1", "2", "3", "4"}, 2);
 }
@@ -115,9 +120,9 @@ TEST_F(CAlg3Answers, AnIdOutsideTheClassSaysSoInEachMember) {
     EXPECT_EQ(t.GenerateQuestion(), "");
     EXPECT_TRUE(IsEmpty(t.CorrectSolution()));
     EXPECT_EQ(t.FormatAnswer(0), "");
-    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{"Undefined template",
-                                                         "Encountered Error #5.1",
-                                                         "Incorrect template"}));
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{"Undefined template", "Encountered Error #5.1",
+                                        "Incorrect template"}));
 }
 
 TEST_F(CAlg3Answers, AWordingBelowOneIsReportedAndStillAsked) {
@@ -127,9 +132,9 @@ TEST_F(CAlg3Answers, AWordingBelowOneIsReportedAndStillAsked) {
     t.setTemplateId(1400);
     t.setProblemChoice(0);
     EXPECT_EQ(t.GenerateQuestion(), "");
-    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{
-                                   "AL3:GenerateQuestion:  invalid m_ProbChoice)",
-                                   "Incorrect problem number"}));
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{"AL3:GenerateQuestion:  invalid m_ProbChoice)",
+                                        "Incorrect problem number"}));
 }
 
 // --- The draw -----------------------------------------------------------------------------------
@@ -142,7 +147,7 @@ protected:
 // A problem of every id over many seeds: the correct slot holds the id's figure, the four
 // options read apart, and the names come from the tables.
 TEST_F(CAlg3Draw, SeededProblemsAnswerWithTheirFigureInOptionsThatReadApart) {
-    for (const std::int16_t id : kPoolAndLoanIds) {
+    for (const std::int16_t id : kAllIds) {
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << id << " seed " << seed);
             SeedRandom(seed);
@@ -177,6 +182,122 @@ TEST_F(CAlg3Draw, TheSameSeedGivesTheSameProblem) {
     b.setTemplateId(1414);
     b.InitForVars();
     EXPECT_EQ(std::memcmp(&a.m_Model, &b.m_Model, sizeof(Model)), 0);
+}
+
+// --- What the question shows ---------------------------------------------------------------
+
+// Every number of `pattern`'s first group in the text, in order.
+std::vector<double> Figures(const std::string& text, const std::string& pattern) {
+    std::vector<double> figures;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it) {
+        figures.push_back(std::stod((*it)[1].str()));
+    }
+    return figures;
+}
+
+class CAlg3FromTheQuestion : public test::MarovinTest {
+protected:
+    // A new problem of the id in the wording, and its question.
+    std::string Asked(TestableCAlg3& t, std::int16_t id, std::int16_t wording, std::uint32_t seed) {
+        SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForVars();
+        t.setProblemChoice(wording);
+        t.FormatForVars();
+        t.BuildAnswers();
+        return t.GenerateQuestion();
+    }
+
+    static double Marked(const TestableCAlg3& t) {
+        return ValSingle(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())]);
+    }
+
+    CNameList names;
+};
+
+// The time-weighted sum is in dollar-months of the money the price is quoted in: over the price
+// and twelve it is the marked duration in years.
+TEST_F(CAlg3FromTheQuestion, TheDurationFollowsFromTheShownPriceAndSum) {
+    for (std::int16_t wording = 1; wording <= 5; ++wording) {
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
+            TestableCAlg3 t;
+            const std::string text = Asked(t, 1431, wording, seed);
+            const std::vector<double> prices = Figures(text, R"(\$([0-9]+\.[0-9]+))");
+            const std::vector<double> sums = Figures(text, R"(([0-9.]+) dollar-months)");
+            ASSERT_EQ(prices.size(), 1u) << text;
+            ASSERT_EQ(sums.size(), 1u) << text;
+            const double years = sums[0] / prices[0] / 12.0;
+            EXPECT_NEAR(years, Marked(t), 1e-4) << text;
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                      FixedText(static_cast<float>(years), 2) + " years");
+        }
+    }
+}
+
+// The convexity's prices are shown to four places, and the yields to four: the second
+// difference of the shown prices over the shown change of yield is the marked convexity.
+TEST_F(CAlg3FromTheQuestion, TheConvexityFollowsFromTheShownPricesAndYields) {
+    int nearZero = 0;
+    for (std::int16_t wording = 1; wording <= 5; ++wording) {
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
+            TestableCAlg3 t;
+            const std::string text = Asked(t, 1436, wording, seed);
+            const std::vector<double> prices = Figures(text, R"(\$([0-9]+\.[0-9]{4}))");
+            ASSERT_EQ(prices.size(), 3u) << text;
+            double price = prices[0];
+            double up = 0.0;
+            double down = 0.0;
+            double yieldUp = 0.0;
+            double yieldDown = 0.0;
+            if (wording == 3 || wording == 5) { // the rise first, yields as plain numbers
+                up = prices[1];
+                down = prices[2];
+                yieldUp = Figures(text, R"(increase to ([0-9.]*[0-9]))").at(0);
+                yieldDown = Figures(text, R"(decrease to ([0-9.]*[0-9]))").at(0);
+            } else { // the fall first, yields in percent
+                down = prices[1];
+                up = prices[2];
+                const std::vector<double> yields = Figures(text, R"(([0-9]+\.[0-9]{4})%)");
+                ASSERT_EQ(yields.size(), 2u) << text;
+                yieldDown = yields[0];
+                yieldUp = yields[1];
+            }
+            const double dy = (yieldUp - yieldDown) / 2.0 * 12.0 / 100.0;
+            const double convexity = (up + down - 2.0 * price) / (price * dy * dy);
+            EXPECT_NEAR(convexity, Marked(t), 1e-3 + 1e-6 * std::abs(convexity)) << text;
+            EXPECT_NE(t.FormatAnswer(t.CorrectIdx()), "0.00");
+            nearZero += std::abs(convexity) < 1.0 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(nearZero, 500);
+}
+
+// The total return from the shown price, flows, reinvestment rate and horizon price.
+TEST_F(CAlg3FromTheQuestion, TheTotalReturnFollowsFromTheShownFigures) {
+    for (const std::int16_t id : {std::int16_t{1433}, std::int16_t{1434}}) {
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            TestableCAlg3 t;
+            const std::string text = Asked(t, id, 1, seed);
+            const std::vector<double> money = Figures(text, R"(\$([0-9]+\.[0-9]+))");
+            const int h = id == 1433 ? 3 : 4;
+            ASSERT_EQ(money.size(), static_cast<std::size_t>(h + 2)) << text;
+            const double rho = Figures(text, R"(monthly rate of ([0-9.]+)%)").at(0) / 100.0;
+            double accumulated = 0.0;
+            for (int j = 0; j < h; ++j) {
+                accumulated +=
+                    money[static_cast<std::size_t>(1 + j)] * std::pow(1.0 + rho, h - 1 - j);
+            }
+            const double monthly = std::pow((money.back() + accumulated) / money[0], 1.0 / h) - 1.0;
+            const double annual = (std::pow(1.0 + monthly, 12.0) - 1.0) * 100.0;
+            EXPECT_NEAR(annual, Marked(t), 1e-3) << text;
+        }
+    }
 }
 
 // --- The record ---------------------------------------------------------------------------------
@@ -226,9 +347,10 @@ TEST_F(CAlg3Record, TheBlockHoldsEachFieldAtItsOffset) {
         EXPECT_EQ(At<float>(bytes, 40), d.m_BaseSMM);
         EXPECT_EQ(At<std::int16_t>(bytes, 44), d.m_PSA);
         EXPECT_EQ(At<float>(bytes, 62), d.m_PassThroughCF);
-        for (const int i : {0, n / 2, n - 1}) {
-            EXPECT_EQ(At<float>(bytes, 66 + 12 * i), d.m_CPRSchedule[i]);
-            EXPECT_EQ(At<float>(bytes, 66 + 12 * i + 8), d.m_Survival[i]);
+        for (const std::size_t i : {std::size_t{0}, std::size_t(n / 2), std::size_t(n - 1)}) {
+            const int at = 66 + 12 * static_cast<int>(i);
+            EXPECT_EQ(At<float>(bytes, at), d.m_CPRSchedule[i]);
+            EXPECT_EQ(At<float>(bytes, at + 8), d.m_Survival[i]);
         }
         const int loan = 66 + 12 * n;
         EXPECT_EQ(At<std::int32_t>(bytes, loan), d.m_LoanAmount);
@@ -268,7 +390,7 @@ TEST_F(CAlg3Record, TheBlockHoldsEachFieldAtItsOffset) {
 // Read back as the problem window does, every id's problem is the problem written, and writing it
 // again gives the same bytes.
 TEST_F(CAlg3Record, AProblemReadBackIsTheProblemWritten) {
-    for (const std::int16_t id : kPoolAndLoanIds) {
+    for (const std::int16_t id : kAllIds) {
         SCOPED_TRACE(id);
         SeedRandom(static_cast<std::uint32_t>(id));
         TestableCAlg3 t;
@@ -418,9 +540,22 @@ TEST_F(CAlg3ReferencePages, HelpAndTextPagesByTemplateId) {
             {1412, "Help6.htm#TMP_MP_FM1", "Text6b.htm"},
             {1413, "Help6.htm#TMP_MP_FM2", "Text6b.htm"},
             {1414, "Help6.htm#TMP_MP_FM3", "Text6b.htm"},
+            {1420, "Help8.htm#TMP_MP_TR1", "Text8a.htm"},
+            {1421, "Help8.htm#TMP_MP_TR2", "Text8b.htm"},
+            {1422, "Help8.htm#TMP_MP_TR3", "Text8c.htm"},
+            {1423, "Help8.htm#TMP_MP_TR4", "Text8d.htm"},
+            {1424, "Help8.htm#TMP_MP_TR5", "Text8e.htm"},
+            {1430, "Help10.htm#TMP_MP_CFY1", "Text10a.htm"},
+            {1431, "Help10.htm#TMP_MP_MD1", "Text10a.htm"},
+            {1432, "Help10.htm#TMP_MP_AL1", "Text10a.htm"},
+            {1433, "Help10.htm#TMP_MP_TO1", "Text10a.htm"},
+            {1434, "Help10.htm#TMP_MP_TO2", "Text10a.htm"},
+            {1435, "Help10.htm#TMP_MP_ED1", "Text10a.htm"},
+            {1436, "Help10.htm#TMP_MP_EC1", "Text10a.htm"},
             {1499, "", ""},
         },
-        {Message{"Undefined template", kProgramTitle}, Message{"Undefined template", kProgramTitle}});
+        {Message{"Undefined template", kProgramTitle},
+         Message{"Undefined template", kProgramTitle}});
 }
 
 } // namespace

@@ -123,17 +123,20 @@ TEST_F(CAlg3Wordings, WordingsWrittenOutWholeReadExactlyAsQuoted) {
         {1400, 1,
          "<person name>, a financial analyst, needs to calculate the SMM for pass-through "
          "securities. If the CPR is <CPR>, what is the SMM?"},
-        {1400, 3, "If a mortgage pool has a CPR of <CPR>, compute the single-monthly mortality "
-                  "rate (SMM)."},
+        {1400, 3,
+         "If a mortgage pool has a CPR of <CPR>, compute the single-monthly mortality "
+         "rate (SMM)."},
         {1401, 1,
          "<person name>, a financial analyst, needs to calculate the SMM for pass-through "
          "securities. The standard PSA benchmark assumes that the CPR of 30-year mortgages grows "
          "at 0.2% per month for 30 months and then stabilizes at 6% for the life of the "
          "mortgage. What is the single-monthly mortality rate (SMM) in month <month>?"},
-        {1401, 2, "Using the standard PSA prepayment benchmark, what is the single-monthly "
-                  "mortality rate for month <month>?"},
-        {1401, 3, "What is the single-monthly mortality rate (SMM) in month <month> assuming the "
-                  "standard PSA prepayment benchmark?"},
+        {1401, 2,
+         "Using the standard PSA prepayment benchmark, what is the single-monthly "
+         "mortality rate for month <month>?"},
+        {1401, 3,
+         "What is the single-monthly mortality rate (SMM) in month <month> assuming the "
+         "standard PSA prepayment benchmark?"},
         {1402, 1,
          "<person name>, a Chartered Financial Analyst, finds that the conditional prepayment "
          "rate benchmark is <standard CPR> for a mortgage pool. Calculate the single-monthly "
@@ -291,8 +294,7 @@ const FurtherWording kFurther[] = {
      "payment?"},
     {1412, 5, "<term years><mortgage rate><loan amount>",
      "Calculate your monthly mortgage payment."},
-    {1413, 3,
-     "<male first name><female first name><loan amount><term years><mortgage rate><month>",
+    {1413, 3, "<male first name><female first name><loan amount><term years><mortgage rate><month>",
      "If the interest rate on the mortgage is <mortgage rate>, how much will they pay in "
      "mortgage interest in month <month>?"},
     {1413, 4, "<female first name><bank name><loan amount><term years><mortgage rate><month>",
@@ -346,18 +348,12 @@ TEST_F(CAlg3Wordings, AQuestionAskedAgainReadsTheSameAndDrawsNothing) {
 
 TEST_F(CAlg3Wordings, EveryIdAsksThroughItsOwnBuilder) {
     const std::pair<std::int16_t, Builder> builders[] = {
-        {1400, &TestableCAlg3::QuestionSMM},
-        {1401, &TestableCAlg3::QuestionBaseSMM},
-        {1402, &TestableCAlg3::QuestionPSASMM},
-        {1403, &TestableCAlg3::QuestionPoolPayment},
-        {1404, &TestableCAlg3::QuestionNetInterest},
-        {1405, &TestableCAlg3::QuestionPrepayment},
-        {1406, &TestableCAlg3::QuestionPassThroughCF},
-        {1410, &TestableCAlg3::QuestionPTI},
-        {1411, &TestableCAlg3::QuestionLTV},
-        {1412, &TestableCAlg3::QuestionLoanPayment},
-        {1413, &TestableCAlg3::QuestionLoanInterest},
-        {1414, &TestableCAlg3::QuestionLoanBalance},
+        {1400, &TestableCAlg3::QuestionSMM},           {1401, &TestableCAlg3::QuestionBaseSMM},
+        {1402, &TestableCAlg3::QuestionPSASMM},        {1403, &TestableCAlg3::QuestionPoolPayment},
+        {1404, &TestableCAlg3::QuestionNetInterest},   {1405, &TestableCAlg3::QuestionPrepayment},
+        {1406, &TestableCAlg3::QuestionPassThroughCF}, {1410, &TestableCAlg3::QuestionPTI},
+        {1411, &TestableCAlg3::QuestionLTV},           {1412, &TestableCAlg3::QuestionLoanPayment},
+        {1413, &TestableCAlg3::QuestionLoanInterest},  {1414, &TestableCAlg3::QuestionLoanBalance},
     };
     EXPECT_EQ(std::size(builders), std::size(kIds));
     for (const auto& [id, builder] : builders) {

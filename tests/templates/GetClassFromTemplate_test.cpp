@@ -37,13 +37,7 @@ std::string CodeFor(int id) {
 }
 
 // The families whose classes are part of the program so far.
-const std::set<std::string> kBuilt = {"BV1", "CAP", "DCF", "IR1", "SV1"};
-
-// Whether the class of the id's family serves it yet: the mortgage class serves its pool and
-// loan sub-topics so far.
-bool Built(int id, const std::string& code) {
-    return kBuilt.count(code) > 0 || (code == "AL3" && id < 1420);
-}
+const std::set<std::string> kBuilt = {"AL3", "BV1", "CAP", "DCF", "IR1", "SV1"};
 
 TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
     for (int id :
@@ -72,7 +66,7 @@ TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
         const std::string code = CodeFor(id);
         ASSERT_NE(code, "") << "a catalogue id outside every family";
         const auto object = GetClassFromTemplate(static_cast<std::int16_t>(id));
-        if (Built(id, code)) {
+        if (kBuilt.count(code)) {
             ASSERT_NE(object, nullptr);
             EXPECT_EQ(object->Name(), code);
             EXPECT_NE(TemplateNameList().find(object->Name()), std::string::npos);
@@ -83,14 +77,14 @@ TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
         }
         // The quiet question agrees, and says nothing.
         dialogs.Clear();
-        EXPECT_EQ(IsTemplateServed(static_cast<std::int16_t>(id)), Built(id, code));
+        EXPECT_EQ(IsTemplateServed(static_cast<std::int16_t>(id)), kBuilt.count(code) > 0);
         EXPECT_TRUE(dialogs.Shown().empty());
     }
 }
 
 TEST_F(TemplateFactory, TheServedIdsAreTheIdsWithAClassInAscendingOrder) {
     const std::vector<std::int16_t> served = ServedTemplateIds();
-    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u + 12u);
+    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u + 24u);
     EXPECT_TRUE(std::ranges::is_sorted(served));
     EXPECT_EQ(std::set<std::int16_t>(served.begin(), served.end()).size(), served.size());
     for (const std::int16_t id : served) {

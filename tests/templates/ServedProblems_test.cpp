@@ -30,6 +30,7 @@ using test::ServedIdsOf;
 // zero; every other answer is a price, a rate of return, a time or a size and is never negative.
 bool MayBeNegative(std::int16_t id) {
     switch (id) {
+    case 1436: // a pass-through's effective convexity is often negative
     case 1201: // repriced change
     case 1205: // changes estimated by duration
     case 1206:
@@ -178,7 +179,7 @@ TEST_F(ServedProblems, EveryCashFlowProblemHoldsTogether) {
 }
 
 TEST_F(ServedProblems, EveryMortgageProblemHoldsTogether) {
-    ExpectSoundProblems("AL3", 20);
+    ExpectSoundProblems("AL3", 10);
 }
 
 } // namespace

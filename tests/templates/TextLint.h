@@ -291,7 +291,8 @@ inline std::vector<std::string> QuestionFaults(std::string_view question) {
         const std::string w = Lower(words[k]);
         const bool letterName = words[k] == "A" && k > 0 &&
                                 (words[k - 1] == "Stock" || words[k - 1] == "Bond" ||
-                                 words[k - 1] == "Project" || words[k - 1] == "Portfolio");
+                                 words[k - 1] == "Project" || words[k - 1] == "Portfolio" ||
+                                 Lower(words[k - 1]) == "tranche");
         if ((w == "a" || w == "an") && !letterName) {
             const bool vowel = SpokenWithVowel(words[k + 1]);
             if (vowel != (w == "an")) {

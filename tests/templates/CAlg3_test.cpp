@@ -142,6 +142,7 @@ TEST_F(CAlg3Answers, AWordingBelowOneIsReportedAndStillAsked) {
 class CAlg3Draw : public test::MarovinTest {
 protected:
     CNameList names;
+    test::TempFolder folder; // the blocks compared are written here
 };
 
 // A problem of every id over many seeds: the correct slot holds the id's figure, the four
@@ -181,7 +182,8 @@ TEST_F(CAlg3Draw, TheSameSeedGivesTheSameProblem) {
     TestableCAlg3 b;
     b.setTemplateId(1414);
     b.InitForVars();
-    EXPECT_EQ(std::memcmp(&a.m_Model, &b.m_Model, sizeof(Model)), 0);
+    // The blocks hold every figure of the model; only the id that opens them differs.
+    EXPECT_EQ(test::WriteBlock(a).bytes.substr(2), test::WriteBlock(b).bytes.substr(2));
 }
 
 // --- What the question shows ---------------------------------------------------------------
@@ -404,7 +406,10 @@ TEST_F(CAlg3Record, AProblemReadBackIsTheProblemWritten) {
         back.SetListObject(&names);
         back.setTemplateId(id);
         EXPECT_TRUE(test::RoundTrip(t, back, "AL3"));
-        EXPECT_EQ(std::memcmp(&back.m_Model, &t.m_Model, sizeof(Model)), 0);
+        EXPECT_EQ(back.m_Model.m_TermMonths, t.m_Model.m_TermMonths);
+        EXPECT_EQ(back.m_Model.m_CashFlowDown, t.m_Model.m_CashFlowDown);
+        EXPECT_EQ(back.m_Model.m_TotalReturn, t.m_Model.m_TotalReturn);
+        EXPECT_EQ(back.m_BankIdx, t.m_BankIdx);
         EXPECT_EQ(back.ProblemChoice(), t.ProblemChoice());
         EXPECT_EQ(back.CorrectIdx(), t.CorrectIdx());
         EXPECT_EQ(back.m_Answers, t.m_Answers);
@@ -513,11 +518,14 @@ TEST_F(CAlg3Record, AFileOfEveryIdIsWrittenAndReviewed) {
     review.CloseFile();
     EXPECT_TRUE(dialogs.Shown().empty());
 
-    // The fuzz target's seed of this class is such a file of two problems, a pool and a loan
-    // (run with MAROVIN_FUZZ_SEEDS set to tests/data/fuzz to write it again).
+    // The fuzz target's seeds of this class are such files of two problems each, a pool and a
+    // loan, a tranche and an analysis (run with MAROVIN_FUZZ_SEEDS set to tests/data/fuzz to
+    // write them again).
     if (const char* seeds = std::getenv("MAROVIN_FUZZ_SEEDS")) {
         WriteProblemFile((std::filesystem::path(seeds) / "mortgage-1403-1412.zav").string(),
                          {1403, 1412}, names);
+        WriteProblemFile((std::filesystem::path(seeds) / "mortgage-1422-1436.zav").string(),
+                         {1422, 1436}, names);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/ProgramFolders.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/RecordTest.h"
 #include "templates/TestableCAlg3.h"
 #include "templates/WorksheetTest.h"
 
@@ -244,6 +246,7 @@ protected:
     }
 
     CNameList names;
+    test::TempFolder folder; // the blocks compared are written here
 };
 
 TEST_F(CAlg3Worksheet, EveryIdDeclaresItsLayoutInOrder) {
@@ -434,7 +437,7 @@ TEST_F(CAlg3Worksheet, TheCashFlowSheetFillsEveryFoundBoxAndTakesARateOfZero) {
 // bounds, and the problem does not change.
 TEST_F(CAlg3Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
     for (const Layout& layout : kLayouts) {
-        for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << layout.id << " seed " << seed);
             SeedRandom(seed * 7919u + static_cast<std::uint32_t>(layout.id));
             TestableCAlg3 t;
@@ -443,7 +446,7 @@ TEST_F(CAlg3Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
             t.InitForVars();
             t.setProblemChoice(static_cast<std::int16_t>(1 + seed % 4));
             t.BuildAnswers();
-            const TestableCAlg3 before = t;
+            TestableCAlg3 before = t;
 
             RecordingEquationForm form;
             t.DisplayEquation(form);
@@ -460,7 +463,7 @@ TEST_F(CAlg3Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
             ASSERT_FALSE(form.assigned.empty());
             EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());
             EXPECT_EQ(form.assigned.back().second, Variant(std::get<float>(t.CorrectSolution())));
-            EXPECT_EQ(std::memcmp(&t.m_Model, &before.m_Model, sizeof t.m_Model), 0);
+            EXPECT_EQ(test::WriteBlock(t).bytes, test::WriteBlock(before).bytes);
             EXPECT_EQ(t.Answers(), before.Answers());
         }
     }

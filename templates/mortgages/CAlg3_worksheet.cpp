@@ -42,11 +42,11 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Bounds(WholeBound(5), WholeBound(45))
             .Step(WholeBound(1))
             .Suffix(" years")
-            .Picture("A3_n.wmf");
+            .Picture("A3_n");
     case kMortgageRate:
-        return Percent(key, d.m_MortgageRate, 2, "A3_i.wmf").Bounds(0.1, WholeBound(20)).Step(0.01);
+        return Percent(key, d.m_MortgageRate, 2, "A3_i").Bounds(0.1, WholeBound(20)).Step(0.01);
     case kPassThroughRate:
-        return Percent(key, d.m_PassThroughRate, 2, "A3_ip.wmf")
+        return Percent(key, d.m_PassThroughRate, 2, "A3_ip")
             .Bounds(0.1, WholeBound(20))
             .Step(0.01);
     case kMonth:
@@ -55,111 +55,111 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Bounds(WholeBound(1), WholeBound(60))
             .Step(WholeBound(1))
             .Prefix("Month ")
-            .Picture("A3_t.wmf");
+            .Picture("A3_t");
     case kPoolBalance:
-        return Millions(key, d.m_PoolBalance, 0, "A3_mbt_1.wmf")
+        return Millions(key, d.m_PoolBalance, 0, "A3_mbt_1")
             .Bounds(WholeBound(0), WholeBound(500))
             .Step(WholeBound(1));
     case kPoolPayment:
-        return Millions(key, d.m_PoolPayment, 3, "A3_mpt.wmf");
+        return Millions(key, d.m_PoolPayment, 3, "A3_mpt");
     case kGrossInterest:
-        return Millions(key, d.m_GrossInterest, 3, "A3_int.wmf");
+        return Millions(key, d.m_GrossInterest, 3, "A3_int");
     case kNetInterest:
-        return Millions(key, d.m_NetInterest, 3, "A3_int.wmf");
+        return Millions(key, d.m_NetInterest, 3, "A3_int");
     case kSchedPrincipal:
-        return Millions(key, d.m_SchedPrincipal, 3, "A3_spt.wmf")
+        return Millions(key, d.m_SchedPrincipal, 3, "A3_spt")
             .Bounds(WholeBound(0), WholeBound(500))
             .Step(WholeBound(1));
     case kBaseSMM:
-        return Percent(key, d.m_BaseSMM, 5, "A3_smm.wmf");
+        return Percent(key, d.m_BaseSMM, 5, "A3_smm");
     case kPSA:
         return Var(key, d.m_PSA)
             .Whole()
             .Bounds(WholeBound(50), WholeBound(150))
             .Step(WholeBound(1))
-            .Picture("A3_psa.wmf");
+            .Picture("A3_psa");
     case kCPR:
-        return Percent(key, d.m_CPR, 2, "A3_cpr.wmf").Bounds(0.01, WholeBound(15)).Step(0.01);
+        return Percent(key, d.m_CPR, 2, "A3_cpr").Bounds(0.01, WholeBound(15)).Step(0.01);
     case kSMM:
-        return Percent(key, d.m_SMM, 5, "A3_smm.wmf");
+        return Percent(key, d.m_SMM, 5, "A3_smm");
     case kPrepayment:
-        return Millions(key, d.m_Prepayment, 3, "A3_pre.wmf");
+        return Millions(key, d.m_Prepayment, 3, "A3_pre");
     case kPassThroughCF:
-        return Millions(key, d.m_PassThroughCF, 3, "A3_cft.wmf");
+        return Millions(key, d.m_PassThroughCF, 3, "A3_cft");
     case kLoanAmount:
         return Var(key, d.m_LoanAmount)
             .Whole()
             .Bounds(std::int32_t{1000}, std::int32_t{3000000})
             .Step(WholeBound(1))
             .Prefix("$")
-            .Picture("A3_mb0.wmf");
+            .Picture("A3_mb0");
     case kLoanPayment:
-        return Dollars(key, d.m_LoanPayment, 2, "A3_mp.wmf")
+        return Dollars(key, d.m_LoanPayment, 2, "A3_mp")
             .Bounds(WholeBound(0), WholeBound(10000))
             .Step(WholeBound(1));
     case kLoanInterest:
-        return Dollars(key, d.m_LoanInterest, 2, "A3_int.wmf");
+        return Dollars(key, d.m_LoanInterest, 2, "A3_int");
     case kLoanBalance:
-        return Dollars(key, d.m_LoanBalance, 0, "A3_mbt.wmf");
+        return Dollars(key, d.m_LoanBalance, 0, "A3_mbt");
     case kPTI:
-        return Percent(key, d.m_PTI, 1, "A3_pti.wmf");
+        return Percent(key, d.m_PTI, 1, "A3_pti");
     case kMonthlyIncome:
         // Incomes run to 3.5 times the largest payment, about $12,100 a month.
-        return Dollars(key, d.m_MonthlyIncome, 2, "A3_Inc.wmf")
+        return Dollars(key, d.m_MonthlyIncome, 2, "A3_Inc")
             .Bounds(WholeBound(1), WholeBound(20000))
             .Step(WholeBound(1));
     case kLTV:
-        return Percent(key, d.m_LTV, 1, "A3_ltv.wmf");
+        return Percent(key, d.m_LTV, 1, "A3_ltv");
     case kPropertyValue:
         // Appraised values are drawn from $55,000 to $425,000; a value of 0 has no ratio.
-        return Dollars(key, d.m_PropertyValue, 0, "A3_MV.wmf")
+        return Dollars(key, d.m_PropertyValue, 0, "A3_MV")
             .Bounds(std::int32_t{1000}, std::int32_t{500000})
             .Step(WholeBound(1));
     case kBaseCPR:
-        return Percent(key, d.m_BaseCPR, 1, "A3_cpr.wmf").Bounds(0.2, WholeBound(6)).Step(0.2);
+        return Percent(key, d.m_BaseCPR, 1, "A3_cpr").Bounds(0.2, WholeBound(6)).Step(0.2);
     case kTrancheAShare:
         return Var(key, d.m_TrancheAShare)
             .Bounds(WholeBound(0), WholeBound(14))
             .Step(0.01)
-            .Picture("A3_ip.wmf");
+            .Picture("A3_ip");
     case kTrancheAPar:
-        return Dollars(key, d.m_TrancheAPar, 3, "A3_mba.wmf")
+        return Dollars(key, d.m_TrancheAPar, 3, "A3_mba")
             .Bounds(WholeBound(0), WholeBound(500))
             .Step(WholeBound(1));
     case kTrancheBPar:
-        return Dollars(key, d.m_TrancheBPar, 3, "A3_mbb.wmf")
+        return Dollars(key, d.m_TrancheBPar, 3, "A3_mbb")
             .Bounds(WholeBound(0), WholeBound(500))
             .Step(WholeBound(1));
     case kTrancheARate:
-        return Percent(key, d.m_TrancheARate, 2, "A3_ia.wmf")
+        return Percent(key, d.m_TrancheARate, 2, "A3_ia")
             .Bounds(WholeBound(0), WholeBound(14))
             .Step(0.01);
     case kTrancheBRate:
         // Up to 6 points above the pass-through rate when tranche A holds three quarters at a
         // coupon 2 points below it.
-        return Percent(key, d.m_TrancheBRate, 2, "A3_ib.wmf")
+        return Percent(key, d.m_TrancheBRate, 2, "A3_ib")
             .Bounds(WholeBound(0), WholeBound(20))
             .Step(0.01);
     case kTrancheACF:
-        return Dollars(key, d.m_TrancheACF, 3, "A3_cft.wmf")
+        return Dollars(key, d.m_TrancheACF, 3, "A3_cft")
             .Bounds(WholeBound(0), WholeBound(500))
             .Step(WholeBound(1));
     case kTrancheBInterest:
-        return Dollars(key, d.m_TrancheBInterest, 3, "A3_cft.wmf")
+        return Dollars(key, d.m_TrancheBInterest, 3, "A3_cft")
             .Bounds(WholeBound(0), WholeBound(500))
             .Step(WholeBound(1));
     case kMonthlyYield:
         // Drawn monthly yields lie between 0.58 % and 0.91 %.
-        return Percent(key, d.m_MonthlyYield, 2, "A3_rmon.wmf")
+        return Percent(key, d.m_MonthlyYield, 2, "A3_rmon")
             .Bounds(0.1, WholeBound(20))
             .Step(0.01);
     case kBEY:
-        return Percent(key, d.m_BEY, 2, "A3_bey.wmf")
+        return Percent(key, d.m_BEY, 2, "A3_bey")
             .Bounds(WholeBound(1), WholeBound(20))
             .Step(0.01);
     case kPrice:
         // A pool bought at a yield below its coupon costs more than its balance.
-        return Dollars(key, d.m_Price, 2, "A3_p0.wmf")
+        return Dollars(key, d.m_Price, 2, "A3_p0")
             .Bounds(WholeBound(0), WholeBound(1000))
             .Step(WholeBound(1));
     case kTimeWeightedPV:
@@ -167,27 +167,27 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
         return Var(key, d.m_TimeWeightedPV)
             .Bounds(WholeBound(0), std::int32_t{100000})
             .Step(WholeBound(1))
-            .Picture("A3_num.wmf");
+            .Picture("A3_num");
     case kMacaulayDuration:
         return Var(key, d.m_MacaulayDuration)
             .Bounds(0.1, WholeBound(20))
             .Step(0.1)
             .Suffix(" years")
-            .Picture("A3_dur.wmf");
+            .Picture("A3_dur");
     case kTimeWeightedPrincipalPV:
-        return Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp.wmf")
+        return Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp")
             .Bounds(WholeBound(0), std::int32_t{100000})
             .Step(WholeBound(1));
     case kTimeWeightedPrepayPV:
-        return Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr.wmf")
+        return Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr")
             .Bounds(WholeBound(0), std::int32_t{100000})
             .Step(WholeBound(1));
     case kPrincipalPV:
-        return Dollars(key, d.m_PrincipalPV, 2, "A3_densp.wmf")
+        return Dollars(key, d.m_PrincipalPV, 2, "A3_densp")
             .Bounds(WholeBound(0), WholeBound(1000))
             .Step(WholeBound(1));
     case kPrepayPV:
-        return Dollars(key, d.m_PrepayPV, 2, "A3_denpr.wmf")
+        return Dollars(key, d.m_PrepayPV, 2, "A3_denpr")
             .Bounds(WholeBound(0), WholeBound(1000))
             .Step(WholeBound(1));
     default: // kAverageLife
@@ -195,7 +195,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Bounds(0.1, WholeBound(20))
             .Step(0.1)
             .Suffix(" years")
-            .Picture("A3_al.wmf");
+            .Picture("A3_al");
     }
 }
 

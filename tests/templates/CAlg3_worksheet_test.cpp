@@ -266,7 +266,7 @@ TEST_F(CAlg3Worksheet, EveryIdDeclaresItsLayoutInOrder) {
                 EXPECT_EQ(Row(form.vars[k], picture.substr(6)), layout.rows[k]);
                 EXPECT_EQ(form.vars[k].varDisplayMode(), 1);
             }
-            EXPECT_EQ(form.calls.front(), "SetFormulaImage");
+            EXPECT_EQ(form.calls.front(), "SetFormulaResourceId");
             EXPECT_EQ(form.calls.back(), "Show");
             EXPECT_EQ(t.WorksheetGrid(), nullptr);
         }

@@ -360,8 +360,9 @@ TEST_F(CAlg3Record, TheBlockHoldsEachFieldAtItsOffset) {
         EXPECT_EQ(At<float>(bytes, loan + 64), d.m_OrigBalance);
         const int issue = loan + 68;
         for (const int i : {0, n - 1}) {
-            EXPECT_EQ(At<float>(bytes, issue + 20 * i), d.m_NoPrepayPrincipal[i]);
-            EXPECT_EQ(At<float>(bytes, issue + 20 * i + 16), d.m_CashFlowSchedule[i]);
+            const auto at = static_cast<std::size_t>(i);
+            EXPECT_EQ(At<float>(bytes, issue + 20 * i), d.m_NoPrepayPrincipal[at]);
+            EXPECT_EQ(At<float>(bytes, issue + 20 * i + 16), d.m_CashFlowSchedule[at]);
         }
         const int analytics = issue + 20 * n;
         EXPECT_EQ(At<float>(bytes, analytics), d.m_CFYield);
@@ -370,8 +371,9 @@ TEST_F(CAlg3Record, TheBlockHoldsEachFieldAtItsOffset) {
         EXPECT_EQ(At<std::int16_t>(bytes, analytics + 58), d.m_PSADown);
         const int shifted = analytics + 60;
         for (const int i : {0, n - 1}) {
-            EXPECT_EQ(At<float>(bytes, shifted + 32 * i), d.m_CPRScheduleUp[i]);
-            EXPECT_EQ(At<float>(bytes, shifted + 32 * i + 28), d.m_CashFlowDown[i]);
+            const auto at = static_cast<std::size_t>(i);
+            EXPECT_EQ(At<float>(bytes, shifted + 32 * i), d.m_CPRScheduleUp[at]);
+            EXPECT_EQ(At<float>(bytes, shifted + 32 * i + 28), d.m_CashFlowDown[at]);
         }
         const int tail = shifted + 32 * n;
         EXPECT_EQ(At<float>(bytes, tail), d.m_PriceUp);

@@ -10,6 +10,7 @@
 #include "templates/equity/CPD.h"
 #include "templates/equity/CSV.h"
 #include "templates/options/CAlg4.h"
+#include "templates/mortgages/CAlg3.h"
 #include "templates/tvm/CDCF.h"
 
 #include <algorithm>
@@ -33,8 +34,10 @@ template <typename T> constexpr Family FamilyOf() {
 // Every family of the program. A family joins by naming its class here; its ids come from its
 // table.
 constexpr std::array kFamilies{
-    FamilyOf<CBV>(), FamilyOf<CIR>(),   FamilyOf<CDCF>(), FamilyOf<CSV>(), FamilyOf<CCAPM>(),
-    FamilyOf<CPV>(), FamilyOf<CAlg4>(), FamilyOf<CPD>(),  FamilyOf<CCC>(), FamilyOf<CFSA>()};
+    FamilyOf<CDCF>(),  FamilyOf<CBV>(), FamilyOf<CIR>(),  FamilyOf<CAlg3>(),
+    FamilyOf<CAlg4>(), FamilyOf<CSV>(), FamilyOf<CPD>(),  FamilyOf<CCAPM>(),
+    FamilyOf<CCC>(),   FamilyOf<CPV>(), FamilyOf<CFSA>(),
+};
 
 } // namespace
 

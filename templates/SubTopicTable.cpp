@@ -16,6 +16,8 @@ std::string OptionText(AnswerForm form, const std::string& slot) {
         return MoneyText(value, 2);
     case AnswerForm::Money2Million:
         return MoneyText(value, 2) + " million";
+    case AnswerForm::Money3:
+        return MoneyText(value, 3);
     case AnswerForm::Money3Million:
         return MoneyText(value, 3) + " million";
     case AnswerForm::Percent1:
@@ -24,6 +26,8 @@ std::string OptionText(AnswerForm form, const std::string& slot) {
         return PercentText(value, 2);
     case AnswerForm::Percent3:
         return PercentText(value, 3);
+    case AnswerForm::Percent5:
+        return PercentText(value, 5);
     case AnswerForm::BasisPoints:
         // A spread is read in whole basis points: 55.99999 is offered as 56.
         return SuffixBasisPoints(FixedText(value, 0));

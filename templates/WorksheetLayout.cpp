@@ -46,6 +46,9 @@ WorksheetVar SheetVar::Applied(WorksheetVar var) const {
     if (m_suffix) {
         var.suffix = *m_suffix;
     }
+    if (m_prefix) {
+        var.prefix = *m_prefix;
+    }
     return var;
 }
 

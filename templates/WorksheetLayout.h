@@ -105,7 +105,7 @@ WorksheetVar Var(int number, Variant value);
 WorksheetVar Solved(WorksheetVar var);
 
 // A variable of a sheet by the family's key, with what this sheet declares differently from the
-// family's catalogue: another picture, other bounds, step, decimals or suffix.
+// family's catalogue: another picture, other bounds, step, decimals, prefix or suffix.
 class SheetVar {
 public:
     SheetVar(int key) : m_key(key) {} // NOLINT: a bare key reads best in the tables
@@ -136,6 +136,10 @@ public:
         m_suffix = std::move(text);
         return *this;
     }
+    SheetVar& Prefix(std::string text) {
+        m_prefix = std::move(text);
+        return *this;
+    }
 
     int key() const { return m_key; }
     // The catalogue's variable as this sheet declares it.
@@ -149,6 +153,7 @@ private:
     Variant m_step;
     std::optional<std::int16_t> m_decimals;
     std::optional<std::string> m_suffix;
+    std::optional<std::string> m_prefix;
 };
 
 // Wording numbers as a set of bits: bit w for wording w.

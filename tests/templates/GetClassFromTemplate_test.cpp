@@ -37,7 +37,7 @@ std::string CodeFor(int id) {
 }
 
 // The families whose classes are part of the program so far.
-const std::set<std::string> kBuilt = {"AL4", "BV1", "CAP", "CC1", "DCF",
+const std::set<std::string> kBuilt = {"AL3", "AL4", "BV1", "CAP", "CC1", "DCF",
                                       "FSA", "IR1", "PD1", "PV1", "SV1"};
 
 TEST_F(TemplateFactory, IdsThatNoClassServesGiveNoObjectAndTheMessage) {
@@ -85,7 +85,7 @@ TEST_F(TemplateFactory, EveryCatalogueIdGetsTheClassOfItsFamily) {
 
 TEST_F(TemplateFactory, TheServedIdsAreTheIdsWithAClassInAscendingOrder) {
     const std::vector<std::int16_t> served = ServedTemplateIds();
-    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u + 15u + 14u + 13u + 14u + 12u);
+    EXPECT_EQ(served.size(), 30u + 16u + 26u + 16u + 9u + 15u + 14u + 13u + 14u + 12u + 24u);
     EXPECT_TRUE(std::ranges::is_sorted(served));
     EXPECT_EQ(std::set<std::int16_t>(served.begin(), served.end()).size(), served.size());
     for (const std::int16_t id : served) {
@@ -104,38 +104,21 @@ TEST_F(TemplateFactory, TheServedIdsAreTheIdsWithAClassInAscendingOrder) {
     }
 }
 
-// The template ids whose classes are still being written, and only those, may be without a
-// class. Each range goes as its family joins the factory; once the list is empty every id of the
-// catalogue yields its problems.
-bool StillExpectedWithoutAClass(int id) {
-    struct Range {
-        int first;
-        int last;
-    };
-    constexpr Range kStillMissing[] = {
-        {1400, 1436}, // mortgages (AL3)
-    };
-    return std::ranges::any_of(kStillMissing,
-                               [id](const Range& r) { return id >= r.first && id <= r.last; });
-}
-
-TEST_F(TemplateFactory, EveryIdOfTheCatalogueHasAClassButThoseStillBeingWritten) {
-    int served = 0;
+// Every id of the catalogue, the topic lists and the further lists alike, yields its problems.
+TEST_F(TemplateFactory, EveryIdOfTheCatalogueHasAClass) {
+    const std::vector<std::int16_t> served = ServedTemplateIds();
+    int count = 0;
     for (const auto& lists : {CSubTopic::TopicLists(), CSubTopic::FurtherLists()}) {
         for (const CatalogueList& list : lists) {
             for (const CatalogueEntry& entry : list.subTopics) {
                 SCOPED_TRACE(entry.id);
-                const bool has = IsTemplateServed(entry.id);
-                if (!StillExpectedWithoutAClass(entry.id)) {
-                    EXPECT_TRUE(has) << "a catalogue id without a class";
-                    const std::vector<std::int16_t> ids = ServedTemplateIds();
-                    EXPECT_NE(std::ranges::find(ids, entry.id), ids.end());
-                }
-                served += has ? 1 : 0;
+                EXPECT_TRUE(IsTemplateServed(entry.id)) << "a catalogue id without a class";
+                EXPECT_NE(std::ranges::find(served, entry.id), served.end());
+                ++count;
             }
         }
     }
-    EXPECT_GT(served, 100);
+    EXPECT_GT(count, 100);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -32,9 +32,11 @@ namespace {
 using test::ServedIdsOf;
 
 // The ids whose answer is a change with a sign, a beta or growth rate that may fall below zero,
-// or a project's net present value or rate of return; every other answer is a price, a rate of return, a time or a size and is never negative.
+// or a project's net present value or rate of return; every other answer is a price, a rate of
+// return, a time or a size and is never negative.
 bool MayBeNegative(std::int16_t id) {
     switch (id) {
+    case 1436: // a pass-through's effective convexity is often negative
     case 1201: // repriced change
     case 1205: // changes estimated by duration
     case 1206:
@@ -243,6 +245,10 @@ TEST_F(ServedProblems, EveryCallableBondProblemHoldsTogether) {
 
 TEST_F(ServedProblems, EveryCostOfCapitalProblemHoldsTogether) {
     ExpectSoundProblems("CC1", 40);
+}
+
+TEST_F(ServedProblems, EveryMortgageProblemHoldsTogether) {
+    ExpectSoundProblems("AL3", 10);
 }
 
 } // namespace

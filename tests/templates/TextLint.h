@@ -120,8 +120,8 @@ inline bool OpensQuestion(std::string_view after) {
     while (!after.empty() && after.front() == ' ') {
         after.remove_prefix(1);
     }
-    for (const char* w : {"Find ", "What ", "How ", "Which ", "Calculate ", "Compute ",
-                          "Determine "}) {
+    for (const char* w :
+         {"Find ", "What ", "How ", "Which ", "Calculate ", "Compute ", "Determine "}) {
         if (StartsWith(after, w)) {
             return true;
         }
@@ -308,7 +308,7 @@ inline std::vector<std::string> QuestionFaults(std::string_view question) {
         const bool letterName = words[k] == "A" && k > 0 &&
                                 (words[k - 1] == "Stock" || words[k - 1] == "Bond" ||
                                  words[k - 1] == "Project" || words[k - 1] == "Portfolio" ||
-                                 words[k - 1] == "State");
+                                 words[k - 1] == "State" || Lower(words[k - 1]) == "tranche");
         if ((w == "a" || w == "an") && !letterName) {
             const bool vowel = SpokenWithVowel(words[k + 1]);
             if (vowel != (w == "an")) {

@@ -42,6 +42,9 @@ TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
             t->setProblemChoice(wording);
             test::RecordingEquationForm form;
             t->DisplayEquation(form);
+            if (form.calls.empty()) {
+                continue; // a sub-topic without a worksheet declares no picture
+            }
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
             EXPECT_TRUE(HasPicture(PictureName(form.formula)))
                 << PictureName(form.formula).toStdString();

@@ -1,0 +1,572 @@
+// The mortgage class as the problem window uses it: the ids it serves, what each asks and how an
+// option shows it, the draw that makes a problem, and the class's block of a problem record,
+// byte for byte, read back whole and refused when damaged.
+
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/CTemplate.h"
+#include "core/ProblemRunner.h"
+#include "core/NumberText.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/DrawTest.h"
+#include "templates/QuestionText.h"
+#include "templates/RecordTest.h"
+#include "templates/ReferencePagesTest.h"
+#include "templates/TestableCAlg3.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+using test::At;
+using test::TestableCAlg3;
+using Model = mortgage::MortgageModel;
+
+constexpr std::int16_t kPoolAndLoanIds[] = {1400, 1401, 1402, 1403, 1404, 1405,
+                                            1406, 1410, 1411, 1412, 1413, 1414};
+constexpr std::int16_t kAllIds[] = {1400, 1401, 1402, 1403, 1404, 1405, 1406, 1410,
+                                    1411, 1412, 1413, 1414, 1420, 1421, 1422, 1423,
+                                    1424, 1430, 1431, 1432, 1433, 1434, 1435, 1436};
+
+// --- The class ----------------------------------------------------------------------------------
+
+using CAlg3Class = test::MarovinTest;
+
+TEST_F(CAlg3Class, ServesItsIdsUnderItsCode) {
+    const std::vector<std::int16_t> ids = test::ServedIdsOf("AL3");
+    const std::vector<std::int16_t> expected(std::begin(kAllIds), std::end(kAllIds));
+    EXPECT_EQ(ids, expected);
+    CAlg3 t;
+    EXPECT_EQ(t.Name(), "AL3");
+    EXPECT_EQ(t.numAns(), 4);
+}
+
+TEST_F(CAlg3Class, WordingsPerId) {
+    for (const std::int16_t id : kPoolAndLoanIds) {
+        SCOPED_TRACE(id);
+        CAlg3 t;
+        t.setTemplateId(id);
+        EXPECT_EQ(t.NumProbs(), id == 1411 ? 4 : 5);
+        EXPECT_EQ(t.numAns(), 4);
+    }
+    // An id the class does not serve still has five, and nothing is said.
+    CAlg3 t;
+    t.setTemplateId(1407);
+    EXPECT_EQ(t.NumProbs(), 5);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// --- Answers ------------------------------------------------------------------------------------
+
+using CAlg3Answers = test::MarovinTest;
+
+// Every figure a sub-topic can ask for set apart from the others, so each id must pick its own.
+TEST_F(CAlg3Answers, EachIdAnswersWithItsFigure) {
+    TestableCAlg3 t;
+    Model& d = t.m_Model;
+    d.m_SMM = 0.41f;
+    d.m_BaseSMM = 0.12f;
+    d.m_PoolPayment = 2.784f;
+    d.m_NetInterest = 2.1f;
+    d.m_Prepayment = 1.3f;
+    d.m_PassThroughCF = 6.2f;
+    d.m_PTI = 40.5f;
+    d.m_LTV = 75.25f;
+    d.m_LoanPayment = 1014.27f;
+    d.m_LoanInterest = 727.36f;
+    d.m_LoanBalance = 96694.66f;
+    const std::pair<std::int16_t, float> cases[] = {
+        {1400, 0.41f},  {1401, 0.12f},    {1402, 0.41f},   {1403, 2.784f},
+        {1404, 2.1f},   {1405, 1.3f},     {1406, 6.2f},    {1410, 40.5f},
+        {1411, 75.25f}, {1412, 1014.27f}, {1413, 727.36f}, {1414, 96694.66f},
+    };
+    for (const auto& [id, value] : cases) {
+        SCOPED_TRACE(id);
+        t.setTemplateId(id);
+        EXPECT_EQ(t.CorrectSolution(), Variant(value));
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(CAlg3Answers, OptionsShowTheUnitOfTheirId) {
+    const test::ShownOption cases[] = {
+        {1400, "0.5143013", "0.51430%"},     {1401, "0.08372", "0.08372%"},
+        {1402, "0.78284", "0.78284%"},       {1403, "2.7839557", "$2.784 million"},
+        {1404, "2.1375", "$2.138 million"},  {1405, "1.5", "$1.500 million"},
+        {1406, "6.02345", "$6.023 million"}, {1410, "40", "40.0%"},
+        {1411, "90.90909", "90.9%"},         {1412, "1234.56", "$1,234.560"},
+        {1413, "727.36", "$727.360"},        {1414, "96694.66", "$96,695"},
+    };
+    test::ExpectOptionsShown<TestableCAlg3>(cases, {"1", "2", "3", "4"}, 2);
+}
+
+TEST_F(CAlg3Answers, AnIdOutsideTheClassSaysSoInEachMember) {
+    TestableCAlg3 t;
+    t.setTemplateId(1407);
+    t.setProblemChoice(1);
+    EXPECT_EQ(t.GenerateQuestion(), "");
+    EXPECT_TRUE(IsEmpty(t.CorrectSolution()));
+    EXPECT_EQ(t.FormatAnswer(0), "");
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{"Undefined template", "Encountered Error #5.1",
+                                        "Incorrect template"}));
+}
+
+TEST_F(CAlg3Answers, AWordingBelowOneIsReportedAndStillAsked) {
+    CNameList names;
+    TestableCAlg3 t;
+    t.SetListObject(&names);
+    t.setTemplateId(1400);
+    t.setProblemChoice(0);
+    EXPECT_EQ(t.GenerateQuestion(), "");
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{"AL3:GenerateQuestion:  invalid m_ProbChoice)",
+                                        "Incorrect problem number"}));
+}
+
+// --- The draw -----------------------------------------------------------------------------------
+
+class CAlg3Draw : public test::MarovinTest {
+protected:
+    CNameList names;
+    test::TempFolder folder; // the blocks compared are written here
+};
+
+// A problem of every id over many seeds: the correct slot holds the id's figure, the four
+// options read apart, and the names come from the tables.
+TEST_F(CAlg3Draw, SeededProblemsAnswerWithTheirFigureInOptionsThatReadApart) {
+    for (const std::int16_t id : kAllIds) {
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            SeedRandom(seed);
+            TestableCAlg3 t;
+            t.SetListObject(&names);
+            t.setTemplateId(id);
+            t.InitForVars();
+            t.BuildAnswers();
+            const Variant correct = t.CorrectSolution();
+            EXPECT_EQ(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())],
+                      GeneralTextOf(correct));
+            const std::vector<std::string> options = test::Options(t);
+            EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u);
+            EXPECT_NE(t.MaleName(), "");
+            EXPECT_NE(t.FemaleName(), "");
+            EXPECT_NE(t.BankName(), "");
+            EXPECT_NE(t.PersonName(), "");
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The same seed gives the same problem, whatever id asks, but for the horizon of the three-month
+// total return: the draw does not depend on what is asked.
+TEST_F(CAlg3Draw, TheSameSeedGivesTheSameProblem) {
+    SeedRandom(77);
+    TestableCAlg3 a;
+    a.setTemplateId(1400);
+    a.InitForVars();
+    SeedRandom(77);
+    TestableCAlg3 b;
+    b.setTemplateId(1414);
+    b.InitForVars();
+    // The blocks hold every figure of the model; only the id that opens them differs.
+    EXPECT_EQ(test::WriteBlock(a).bytes.substr(2), test::WriteBlock(b).bytes.substr(2));
+}
+
+// --- What the question shows ---------------------------------------------------------------
+
+// Every number of `pattern`'s first group in the text, in order.
+std::vector<double> Figures(const std::string& text, const std::string& pattern) {
+    std::vector<double> figures;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it) {
+        figures.push_back(std::stod((*it)[1].str()));
+    }
+    return figures;
+}
+
+class CAlg3FromTheQuestion : public test::MarovinTest {
+protected:
+    // A new problem of the id in the wording, and its question.
+    std::string Asked(TestableCAlg3& t, std::int16_t id, std::int16_t wording, std::uint32_t seed) {
+        SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForVars();
+        t.setProblemChoice(wording);
+        t.FormatForVars();
+        t.BuildAnswers();
+        return t.GenerateQuestion();
+    }
+
+    static double Marked(const TestableCAlg3& t) {
+        return ValSingle(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())]);
+    }
+
+    CNameList names;
+};
+
+// The time-weighted sum is in dollar-months of the money the price is quoted in: over the price
+// and twelve it is the marked duration in years.
+TEST_F(CAlg3FromTheQuestion, TheDurationFollowsFromTheShownPriceAndSum) {
+    for (std::int16_t wording = 1; wording <= 5; ++wording) {
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
+            TestableCAlg3 t;
+            const std::string text = Asked(t, 1431, wording, seed);
+            const std::vector<double> prices = Figures(text, R"(\$([0-9]+\.[0-9]+))");
+            const std::vector<double> sums = Figures(text, R"(([0-9.]+) dollar-months)");
+            ASSERT_EQ(prices.size(), 1u) << text;
+            ASSERT_EQ(sums.size(), 1u) << text;
+            const double years = sums[0] / prices[0] / 12.0;
+            EXPECT_NEAR(years, Marked(t), 1e-4) << text;
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                      FixedText(static_cast<float>(years), 2) + " years");
+        }
+    }
+}
+
+// The convexity's prices are shown to four places, and the yields to four: the second
+// difference of the shown prices over the shown change of yield is the marked convexity.
+TEST_F(CAlg3FromTheQuestion, TheConvexityFollowsFromTheShownPricesAndYields) {
+    int nearZero = 0;
+    for (std::int16_t wording = 1; wording <= 5; ++wording) {
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
+            TestableCAlg3 t;
+            const std::string text = Asked(t, 1436, wording, seed);
+            const std::vector<double> prices = Figures(text, R"(\$([0-9]+\.[0-9]{4}))");
+            ASSERT_EQ(prices.size(), 3u) << text;
+            double price = prices[0];
+            double up = 0.0;
+            double down = 0.0;
+            double yieldUp = 0.0;
+            double yieldDown = 0.0;
+            if (wording == 3 || wording == 5) { // the rise first, yields as plain numbers
+                up = prices[1];
+                down = prices[2];
+                yieldUp = Figures(text, R"(increase to ([0-9.]*[0-9]))").at(0);
+                yieldDown = Figures(text, R"(decrease to ([0-9.]*[0-9]))").at(0);
+            } else { // the fall first, yields in percent
+                down = prices[1];
+                up = prices[2];
+                const std::vector<double> yields = Figures(text, R"(([0-9]+\.[0-9]{4})%)");
+                ASSERT_EQ(yields.size(), 2u) << text;
+                yieldDown = yields[0];
+                yieldUp = yields[1];
+            }
+            const double dy = (yieldUp - yieldDown) / 2.0 * 12.0 / 100.0;
+            const double convexity = (up + down - 2.0 * price) / (price * dy * dy);
+            EXPECT_NEAR(convexity, Marked(t), 1e-3 + 1e-6 * std::abs(convexity)) << text;
+            EXPECT_NE(t.FormatAnswer(t.CorrectIdx()), "0.00");
+            nearZero += std::abs(convexity) < 1.0 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(nearZero, 500);
+}
+
+// The total return from the shown price, flows, reinvestment rate and horizon price.
+TEST_F(CAlg3FromTheQuestion, TheTotalReturnFollowsFromTheShownFigures) {
+    for (const std::int16_t id : {std::int16_t{1433}, std::int16_t{1434}}) {
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            TestableCAlg3 t;
+            const std::string text = Asked(t, id, 1, seed);
+            const std::vector<double> money = Figures(text, R"(\$([0-9]+\.[0-9]+))");
+            const int h = id == 1433 ? 3 : 4;
+            ASSERT_EQ(money.size(), static_cast<std::size_t>(h + 2)) << text;
+            const double rho = Figures(text, R"(monthly rate of ([0-9.]+)%)").at(0) / 100.0;
+            double accumulated = 0.0;
+            for (int j = 0; j < h; ++j) {
+                accumulated +=
+                    money[static_cast<std::size_t>(1 + j)] * std::pow(1.0 + rho, h - 1 - j);
+            }
+            const double monthly = std::pow((money.back() + accumulated) / money[0], 1.0 / h) - 1.0;
+            const double annual = (std::pow(1.0 + monthly, 12.0) - 1.0) * 100.0;
+            EXPECT_NEAR(annual, Marked(t), 1e-3) << text;
+        }
+    }
+}
+
+// --- The record ---------------------------------------------------------------------------------
+
+class CAlg3Record : public test::MarovinTest {
+protected:
+    // A drawn problem of the id with a term of `months`.
+    TestableCAlg3 Drawn(std::int16_t id, std::int16_t months) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            SeedRandom(seed);
+            TestableCAlg3 t;
+            t.SetListObject(&names);
+            t.setTemplateId(id);
+            t.InitForVars();
+            if (t.m_Model.m_TermMonths == months) {
+                t.setProblemChoice(2);
+                t.BuildAnswers();
+                return t;
+            }
+        }
+    }
+
+    test::TempFolder folder;
+    CNameList names;
+};
+
+// Offsets written out from the order of the block: 66 bytes of the pool, 12 a month, 68 of the
+// loan, tranches and pool at issue, 20 a month, 60 of the analytics, 32 a month, then 42 to the
+// option texts: 236 + 64 n in all.
+TEST_F(CAlg3Record, TheBlockHoldsEachFieldAtItsOffset) {
+    for (const std::int16_t months : {std::int16_t{120}, std::int16_t{180}, std::int16_t{240}}) {
+        SCOPED_TRACE(months);
+        TestableCAlg3 t = Drawn(1406, months);
+        t.m_Answers = {"6.5", "5.2", "7.1", "4.3"};
+        const Model& d = t.m_Model;
+        const auto [bytes, advanced] = test::WriteBlock(t);
+        const int n = months;
+        ASSERT_EQ(bytes.size(), static_cast<std::size_t>(236 + 64 * n) + 16u);
+        EXPECT_EQ(advanced, static_cast<std::int32_t>(bytes.size()));
+        EXPECT_EQ(At<std::int16_t>(bytes, 0), 1406);
+        EXPECT_EQ(At<std::int16_t>(bytes, 2), d.m_TermYears);
+        EXPECT_EQ(At<std::int16_t>(bytes, 4), d.m_TermMonths);
+        EXPECT_EQ(At<float>(bytes, 6), d.m_MortgageRate);
+        EXPECT_EQ(At<float>(bytes, 10), d.m_PassThroughRate);
+        EXPECT_EQ(At<std::int16_t>(bytes, 14), d.m_Month);
+        EXPECT_EQ(At<float>(bytes, 16), d.m_PoolBalance);
+        EXPECT_EQ(At<float>(bytes, 40), d.m_BaseSMM);
+        EXPECT_EQ(At<std::int16_t>(bytes, 44), d.m_PSA);
+        EXPECT_EQ(At<float>(bytes, 62), d.m_PassThroughCF);
+        for (const std::size_t i : {std::size_t{0}, std::size_t(n / 2), std::size_t(n - 1)}) {
+            const int at = 66 + 12 * static_cast<int>(i);
+            EXPECT_EQ(At<float>(bytes, at), d.m_CPRSchedule[i]);
+            EXPECT_EQ(At<float>(bytes, at + 8), d.m_Survival[i]);
+        }
+        const int loan = 66 + 12 * n;
+        EXPECT_EQ(At<std::int32_t>(bytes, loan), d.m_LoanAmount);
+        EXPECT_EQ(At<float>(bytes, loan + 4), d.m_LoanPayment);
+        EXPECT_EQ(At<float>(bytes, loan + 64), d.m_OrigBalance);
+        const int issue = loan + 68;
+        for (const int i : {0, n - 1}) {
+            const auto at = static_cast<std::size_t>(i);
+            EXPECT_EQ(At<float>(bytes, issue + 20 * i), d.m_NoPrepayPrincipal[at]);
+            EXPECT_EQ(At<float>(bytes, issue + 20 * i + 16), d.m_CashFlowSchedule[at]);
+        }
+        const int analytics = issue + 20 * n;
+        EXPECT_EQ(At<float>(bytes, analytics), d.m_CFYield);
+        EXPECT_EQ(At<float>(bytes, analytics + 52), d.m_YieldDown);
+        EXPECT_EQ(At<std::int16_t>(bytes, analytics + 56), d.m_PSAUp);
+        EXPECT_EQ(At<std::int16_t>(bytes, analytics + 58), d.m_PSADown);
+        const int shifted = analytics + 60;
+        for (const int i : {0, n - 1}) {
+            const auto at = static_cast<std::size_t>(i);
+            EXPECT_EQ(At<float>(bytes, shifted + 32 * i), d.m_CPRScheduleUp[at]);
+            EXPECT_EQ(At<float>(bytes, shifted + 32 * i + 28), d.m_CashFlowDown[at]);
+        }
+        const int tail = shifted + 32 * n;
+        EXPECT_EQ(At<float>(bytes, tail), d.m_PriceUp);
+        EXPECT_EQ(At<float>(bytes, tail + 12), d.m_EffConvexity);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 16), d.m_HorizonMonths);
+        EXPECT_EQ(At<float>(bytes, tail + 26), d.m_TotalReturn);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 30), t.m_NameIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 32), t.m_FemaleIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 34), t.m_MaleIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 36), t.m_BankIdx);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 38), 2);
+        EXPECT_EQ(At<std::int16_t>(bytes, tail + 40), t.CorrectIdx());
+        EXPECT_EQ(tail + 42, 236 + 64 * n);
+        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(tail + 42)), "6.5#5.2#7.1#4.3#");
+    }
+}
+
+// Read back as the problem window does, every id's problem is the problem written, and writing it
+// again gives the same bytes.
+TEST_F(CAlg3Record, AProblemReadBackIsTheProblemWritten) {
+    for (const std::int16_t id : kAllIds) {
+        SCOPED_TRACE(id);
+        SeedRandom(static_cast<std::uint32_t>(id));
+        TestableCAlg3 t;
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForVars();
+        t.setProblemChoice(static_cast<std::int16_t>(1 + id % 4));
+        t.BuildAnswers();
+
+        TestableCAlg3 back;
+        back.SetListObject(&names);
+        back.setTemplateId(id);
+        EXPECT_TRUE(test::RoundTrip(t, back, "AL3"));
+        EXPECT_EQ(back.m_Model.m_TermMonths, t.m_Model.m_TermMonths);
+        EXPECT_EQ(back.m_Model.m_CashFlowDown, t.m_Model.m_CashFlowDown);
+        EXPECT_EQ(back.m_Model.m_TotalReturn, t.m_Model.m_TotalReturn);
+        EXPECT_EQ(back.m_BankIdx, t.m_BankIdx);
+        EXPECT_EQ(back.ProblemChoice(), t.ProblemChoice());
+        EXPECT_EQ(back.CorrectIdx(), t.CorrectIdx());
+        EXPECT_EQ(back.m_Answers, t.m_Answers);
+        EXPECT_EQ(test::WriteBlock(back).bytes, test::WriteBlock(t).bytes);
+        t.FormatForVars();
+        back.FormatForVars();
+        EXPECT_EQ(back.GenerateQuestion(), t.GenerateQuestion());
+        EXPECT_EQ(test::Options(back), test::Options(t));
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A record whose term the schedules cannot hold, or whose month (with the months of its
+// horizon) lies past its term, is damaged: it is refused, and reading it reaches no element past
+// a schedule (the sanitizer build watches the arrays).
+TEST_F(CAlg3Record, ADamagedRecordIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> damage;
+    };
+    const Case cases[] = {
+        {"a term beyond the schedules", [](Model& d) { d.m_TermMonths = 302; }},
+        {"a term far beyond", [](Model& d) { d.m_TermMonths = 32000; }},
+        {"no term", [](Model& d) { d.m_TermMonths = 0; }},
+        {"a negative term", [](Model& d) { d.m_TermMonths = -120; }},
+        {"a month past the term", [](Model& d) { d.m_Month = 200; }},
+        {"a horizon past the term",
+         [](Model& d) {
+             d.m_Month = static_cast<std::int16_t>(d.m_TermMonths - 3);
+             d.m_HorizonMonths = 4;
+         }},
+        {"a negative month", [](Model& d) { d.m_Month = -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestableCAlg3 t = Drawn(1403, 120);
+        c.damage(t.m_Model);
+        TestableCAlg3 back;
+        back.SetListObject(&names);
+        back.setTemplateId(1403);
+        EXPECT_FALSE(test::RoundTrip(t, back, "AL3"));
+    }
+    // The record the writer leaves of a sound problem is read whole.
+    TestableCAlg3 sound = Drawn(1403, 120);
+    TestableCAlg3 back;
+    back.setTemplateId(1403);
+    EXPECT_TRUE(test::RoundTrip(sound, back, "AL3"));
+}
+
+// Writes a problem file of the ids, one new problem each in the wording `wording(id)`, as the
+// problem window saves them; gives what each problem showed.
+std::vector<ProblemText> WriteProblemFile(const std::string& path,
+                                          const std::vector<std::int16_t>& ids, CNameList& names) {
+    std::vector<ProblemText> shown;
+    CFile save;
+    save.setName(path);
+    EXPECT_TRUE(save.OpenFileSave());
+    std::int16_t number = 0;
+    for (const std::int16_t id : ids) {
+        SeedRandom(static_cast<std::uint32_t>(id) * 31u);
+        const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+        t->SetListObject(&names);
+        t->setTemplateId(id);
+        shown.push_back(RunNewProblem(*t, static_cast<std::int16_t>(1 + id % t->NumProbs())));
+        test::RecordingAnswerMarkers window(t->numAns());
+        save.FileOutProblemBinary(&window, *t, ++number);
+    }
+    save.CloseFile();
+    return shown;
+}
+
+// A file of every mortgage problem, written as the problem window saves it and reviewed as it
+// reviews one: each record is the problem that was shown, question, options and marked answer.
+TEST_F(CAlg3Record, AFileOfEveryIdIsWrittenAndReviewed) {
+    const std::vector<std::int16_t> ids = test::ServedIdsOf("AL3");
+    const std::string path = (folder.path() / "mortgages.zav").string();
+    const std::vector<ProblemText> shown = WriteProblemFile(path, ids, names);
+
+    CFile review;
+    review.setName(path);
+    CTemplate stored;
+    ASSERT_TRUE(review.OpenFileReview(stored));
+    ASSERT_EQ(stored.count(), static_cast<std::int16_t>(ids.size()));
+    for (std::int16_t i = 0; i < stored.count(); ++i) {
+        const std::int16_t id = stored.GetTemplateID(i);
+        SCOPED_TRACE(id);
+        ASSERT_EQ(id, ids[static_cast<std::size_t>(i)]);
+        std::string code;
+        ASSERT_TRUE(review.ReadProblemFileFormName(code));
+        EXPECT_EQ(code, "AL3");
+        const std::unique_ptr<TemplateClass> back = GetClassFromTemplate(id);
+        back->SetListObject(&names);
+        back->setTemplateId(id);
+        ScriptedRandom noDraws;
+        ScopedRandomSource guard(noDraws);
+        const std::optional<ProblemText> read = RunStoredProblem(*back, [&review, &back] {
+            std::int16_t number = 0;
+            return review.FileInProblemBinary(nullptr, *back, false, number);
+        });
+        ASSERT_TRUE(read);
+        const ProblemText& drawn = shown[static_cast<std::size_t>(i)];
+        EXPECT_EQ(read->question, drawn.question);
+        EXPECT_EQ(read->options, drawn.options);
+        EXPECT_EQ(read->correctIdx, drawn.correctIdx);
+    }
+    review.CloseFile();
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    // The fuzz target's seeds of this class are such files of two problems each, a pool and a
+    // loan, a tranche and an analysis (run with MAROVIN_FUZZ_SEEDS set to tests/data/fuzz to
+    // write them again).
+    if (const char* seeds = std::getenv("MAROVIN_FUZZ_SEEDS")) {
+        WriteProblemFile((std::filesystem::path(seeds) / "mortgage-1403-1412.zav").string(),
+                         {1403, 1412}, names);
+        WriteProblemFile((std::filesystem::path(seeds) / "mortgage-1422-1436.zav").string(),
+                         {1422, 1436}, names);
+    }
+}
+
+// --- Reference pages ----------------------------------------------------------------------------
+
+using CAlg3ReferencePages = test::ReferencePagesTest;
+
+TEST_F(CAlg3ReferencePages, HelpAndTextPagesByTemplateId) {
+    ExpectPagesByTemplateId<CAlg3>(
+        {
+            {1400, "Help7.htm#TMP_MP_SMM1", "Text7a.htm"},
+            {1401, "Help7.htm#TMP_MP_SMM2", "Text7a.htm"},
+            {1402, "Help7.htm#TMP_MP_SMM3", "Text7a.htm"},
+            {1403, "Help7.htm#TMP_MP_MB1", "Text7b.htm"},
+            {1404, "Help7.htm#TMP_MP_MB2", "Text7b.htm"},
+            {1405, "Help7.htm#TMP_MP_MB3", "Text7c.htm"},
+            {1406, "Help7.htm#TMP_MP_MB4", "Text7c.htm"},
+            {1410, "Help6.htm#TMP_MP_PT1", "Text6a.htm"},
+            {1411, "Help6.htm#TMP_MP_LT1", "Text6a.htm"},
+            {1412, "Help6.htm#TMP_MP_FM1", "Text6b.htm"},
+            {1413, "Help6.htm#TMP_MP_FM2", "Text6b.htm"},
+            {1414, "Help6.htm#TMP_MP_FM3", "Text6b.htm"},
+            {1420, "Help8.htm#TMP_MP_TR1", "Text8a.htm"},
+            {1421, "Help8.htm#TMP_MP_TR2", "Text8b.htm"},
+            {1422, "Help8.htm#TMP_MP_TR3", "Text8c.htm"},
+            {1423, "Help8.htm#TMP_MP_TR4", "Text8d.htm"},
+            {1424, "Help8.htm#TMP_MP_TR5", "Text8e.htm"},
+            {1430, "Help10.htm#TMP_MP_CFY1", "Text10a.htm"},
+            {1431, "Help10.htm#TMP_MP_MD1", "Text10a.htm"},
+            {1432, "Help10.htm#TMP_MP_AL1", "Text10a.htm"},
+            {1433, "Help10.htm#TMP_MP_TO1", "Text10a.htm"},
+            {1434, "Help10.htm#TMP_MP_TO2", "Text10a.htm"},
+            {1435, "Help10.htm#TMP_MP_ED1", "Text10a.htm"},
+            {1436, "Help10.htm#TMP_MP_EC1", "Text10a.htm"},
+            {1499, "", ""},
+        },
+        {Message{"Undefined template", kProgramTitle},
+         Message{"Undefined template", kProgramTitle}});
+}
+
+} // namespace
+} // namespace marovin

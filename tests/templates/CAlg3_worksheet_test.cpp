@@ -1,0 +1,473 @@
+// The mortgage worksheets of the pool and loan sub-topics: each id's layout written out from its
+// declaration table, the sheets worked by hand, and every drawn problem solved on its own sheet
+// giving its answer back.
+
+#include "core/CForVar.h"
+#include "core/CNameList.h"
+#include "core/ProgramFolders.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/RecordTest.h"
+#include "templates/TestableCAlg3.h"
+#include "templates/WorksheetTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+using test::RecordingEquationForm;
+using test::TestableCAlg3;
+
+// One variable as the declaration table gives it: number, type, decimals, solved, lower, upper,
+// step, prefix, suffix, picture.
+std::string Row(const CForVar& v, const Variant& picture) {
+    std::ostringstream out;
+    out << v.varName() << " | " << v.varType() << " | " << v.varDecimal() << " | "
+        << (v.varSolve() ? "yes" : "no") << " | " << VariantToDouble(v.varLBound()) << " | "
+        << VariantToDouble(v.varUBound()) << " | " << VariantToDouble(v.varIncrement()) << " | "
+        << v.varPrefix() << " | " << v.varSuffix() << " | " << std::get<std::string>(picture);
+    return out.str();
+}
+
+struct Layout {
+    std::int16_t id;
+    const char* formula;
+    std::vector<std::string> rows;
+};
+
+// From the declaration tables; where the drawn values would fall outside a declared bound (the
+// income of 1410) or a bound is ours to set (the appraised value of 1411), the bound contains
+// every drawn value. The solved loan figures keep the bounds their tables give them.
+const Layout kLayouts[] = {
+    {1400,
+     "T7_smm1.wmf",
+     {"12 | 1 | 2 | no | 0.01 | 15 | 0.01 |  | % | A3_cpr.wmf",
+      "13 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smm.wmf"}},
+    {1401,
+     "T7_smm2.wmf",
+     {"4 | 0 | 0 | no | 1 | 360 | 1 | Month  |  | A3_t.wmf",
+      "32 | 1 | 2 | yes | 0 | 0 | 0 |  | % | A3_cpr.wmf",
+      "10 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smm.wmf"}},
+    {1402,
+     "T7_smm3.wmf",
+     {"32 | 1 | 1 | no | 0.2 | 6 | 0.2 |  | % | A3_cpr.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "13 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smm.wmf"}},
+    {1403,
+     "T7_mb1.wmf",
+     {"2 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 1 | 60 | 1 | Month  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 5 | 45 | 1 |  |  years | A3_n.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
+      "6 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_mpt.wmf"}},
+    {1404,
+     "T7_mb2.wmf",
+     {"3 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_ip.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
+      "8 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_int.wmf"}},
+    {1405,
+     "T7_mb3.wmf",
+     {"5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
+      "9 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
+      "13 | 1 | 5 | no | 1e-05 | 1 | 1e-05 |  | % | A3_smmt.wmf",
+      "15 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_pre.wmf"}},
+    {1406,
+     "T7_mb4.wmf",
+     {"2 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_i.wmf",
+      "3 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ip.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 | Month  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "13 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smmt.wmf",
+      "15 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_pre.wmf",
+      "6 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_mpt.wmf",
+      "7 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_int.wmf",
+      "9 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_spt.wmf",
+      "8 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_intz.wmf",
+      "16 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_cft.wmf"}},
+    {1410,
+     "T6_pt1.wmf",
+     {"22 | 1 | 2 | no | 1 | 20000 | 1 | $ |  | A3_Inc.wmf",
+      "18 | 1 | 2 | no | 0 | 10000 | 1 | $ |  | A3_mp.wmf",
+      "21 | 1 | 1 | yes | 0 | 0 | 0 |  | % | A3_pti.wmf"}},
+    {1411,
+     "T6_lt1.wmf",
+     {"24 | 1 | 0 | no | 1000 | 500000 | 1 | $ |  | A3_MV.wmf",
+      "17 | 0 | 0 | no | 0 | 300000 | 1 | $ |  | A3_mb0.wmf",
+      "23 | 1 | 1 | yes | 0 | 0 | 0 |  | % | A3_ltv.wmf"}},
+    {1412,
+     "T6_fm1.wmf",
+     {"2 | 1 | 2 | no | 1 | 20 | 0.01 |  | % | A3_apr.wmf",
+      "0 | 0 | 0 | no | 1 | 50 | 1 |  |  years | A3_n.wmf",
+      "17 | 0 | 0 | no | 1000 | 3e+06 | 1 | $ |  | A3_mb0.wmf",
+      "18 | 1 | 2 | yes | 1 | 100000 | 1 | $ |  | A3_mp.wmf"}},
+    {1413,
+     "T6_fm2.wmf",
+     {"2 | 1 | 2 | no | 1 | 20 | 0.01 |  | % | A3_apr.wmf",
+      "4 | 0 | 0 | no | 1 | 60 | 1 | Month  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 5 | 50 | 1 |  |  years | A3_n.wmf",
+      "17 | 0 | 0 | no | 1000 | 3e+06 | 1 | $ |  | A3_mb0.wmf",
+      "19 | 1 | 2 | yes | 1 | 100000 | 0.01 | $ |  | A3_int.wmf"}},
+    {1414,
+     "T6_fm3.wmf",
+     {"2 | 1 | 2 | no | 1 | 20 | 0.01 |  | % | A3_apr.wmf",
+      "4 | 0 | 0 | no | 1 | 60 | 1 | Month  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 5 | 50 | 1 |  |  years | A3_n.wmf",
+      "17 | 0 | 0 | no | 1000 | 3e+06 | 1 | $ |  | A3_mb0.wmf",
+      "20 | 1 | 0 | yes | 1 | 3e+06 | 1 | $ |  | A3_mbt.wmf"}},
+    {1420,
+     "T8_tr1.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 10 | 20 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_pre.wmf",
+      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "30 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+    {1421,
+     "T8_tr2.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_spt.wmf",
+      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "30 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+    {1422,
+     "T8_tr3.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
+      "27 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
+      "31 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+    {1423,
+     "T8_tr4.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_pre.wmf",
+      "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
+      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "27 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
+      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+    {1424,
+     "T8_tr5.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_spt.wmf",
+      "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
+      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "27 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
+      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+    {1430,
+     "T9_cf1.wmf",
+     {"40 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_rmon.wmf",
+      "42 | 1 | 2 | yes | 1 | 20 | 0.01 |  | % | A3_bey.wmf"}},
+    {1431,
+     "T9_cd1.wmf",
+     {"2 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 1 | 30 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "43 | 1 | 2 | yes | 0 | 100000 | 1 |  |  | A3_num.wmf",
+      "41 | 1 | 2 | yes | 0 | 1000 | 1 | $ |  | A3_p0.wmf",
+      "44 | 1 | 2 | yes | 0.1 | 20 | 0.1 |  |  years | A3_dur.wmf"}},
+    {1432,
+     "T9_al1.wmf",
+     {"2 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "47 | 1 | 2 | yes | 0 | 1000 | 1 | $ |  | A3_densp.wmf",
+      "48 | 1 | 2 | yes | 0 | 1000 | 1 | $ |  | A3_denpr.wmf",
+      "45 | 1 | 2 | yes | 0 | 100000 | 1 | $ |  | A3_numsp.wmf",
+      "46 | 1 | 2 | yes | 0 | 100000 | 1 | $ |  | A3_numpr.wmf",
+      "49 | 1 | 2 | yes | 0.1 | 20 | 0.1 |  |  years | A3_al.wmf"}},
+};
+
+class CAlg3Worksheet : public test::MarovinTest {
+protected:
+    CAlg3Worksheet() { Folders().ZavAidePath = "/aide/"; }
+    ~CAlg3Worksheet() override { Folders() = ProgramFolders{}; }
+
+    // The sheet of `id` with the given figures in its input boxes, solved.
+    RecordingEquationForm Solved(std::int16_t id, const std::vector<double>& inputs) {
+        TestableCAlg3 t;
+        t.setTemplateId(id);
+        t.setProblemChoice(1);
+        RecordingEquationForm form;
+        t.DisplayEquation(form);
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
+            form.vars[k].setVarVal(inputs[k]);
+        }
+        t.SolveEquation(form, form.vars);
+        return form;
+    }
+
+    // The value reported last under `name`.
+    static double Reported(const RecordingEquationForm& form, const std::string& name) {
+        for (auto it = form.assigned.rbegin(); it != form.assigned.rend(); ++it) {
+            if (it->first == name) {
+                return VariantToDouble(it->second);
+            }
+        }
+        ADD_FAILURE() << "nothing reported for " << name;
+        return NAN;
+    }
+
+    CNameList names;
+    test::TempFolder folder; // the blocks compared are written here
+};
+
+TEST_F(CAlg3Worksheet, EveryIdDeclaresItsLayoutInOrder) {
+    for (const Layout& layout : kLayouts) {
+        for (std::int16_t wording = 1; wording <= 5; ++wording) {
+            SCOPED_TRACE(testing::Message() << layout.id << " wording " << wording);
+            TestableCAlg3 t;
+            t.setTemplateId(layout.id);
+            t.setProblemChoice(wording);
+            RecordingEquationForm form;
+            t.DisplayEquation(form);
+            EXPECT_EQ(std::get<std::string>(form.formula), std::string("/aide/") + layout.formula);
+            ASSERT_EQ(form.vars.size(), layout.rows.size());
+            for (std::size_t k = 0; k < layout.rows.size(); ++k) {
+                const std::string picture = std::get<std::string>(form.pictures[k]);
+                ASSERT_EQ(picture.rfind("/aide/", 0), 0u);
+                EXPECT_EQ(Row(form.vars[k], picture.substr(6)), layout.rows[k]);
+                EXPECT_EQ(form.vars[k].varDisplayMode(), 1);
+            }
+            EXPECT_EQ(form.calls.front(), "SetFormulaResourceId");
+            EXPECT_EQ(form.calls.back(), "Show");
+            EXPECT_EQ(t.WorksheetGrid(), nullptr);
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(CAlg3Worksheet, AnIdOutsideTheClassDeclaresNothing) {
+    TestableCAlg3 t;
+    test::ExpectNoWorksheetFor(t, 1407);
+}
+
+// The total-return and effective-measure sub-topics have no worksheet: the box says so and no
+// window opens.
+TEST_F(CAlg3Worksheet, TheMeasuresWithoutASheetSayNotAvailable) {
+    for (const std::int16_t id :
+         {std::int16_t{1433}, std::int16_t{1434}, std::int16_t{1435}, std::int16_t{1436}}) {
+        SCOPED_TRACE(id);
+        dialogs.Clear();
+        TestableCAlg3 t;
+        t.setTemplateId(id);
+        t.setProblemChoice(1);
+        RecordingEquationForm form;
+        t.DisplayEquation(form);
+        EXPECT_TRUE(form.calls.empty());
+        EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"Not available", kProgramTitle,
+                                                          MsgButtons::Ok, MsgIcon::Information}}));
+    }
+}
+
+// The CMO and analysis sheets worked by hand.
+TEST_F(CAlg3Worksheet, TheTrancheAndAnalysisSheetsGiveTheHandFigures) {
+    // The bond-equivalent yield: a six-month rate doubled.
+    for (const auto& [y, bey] : std::initializer_list<std::pair<double, double>>{
+             {0.75, 9.1704}, {0.58, 7.0617}, {0.91, 11.1715}, {20.0, 397.1968}}) {
+        EXPECT_NEAR(Reported(Solved(1430, {y}), "42"), bey, 5e-5);
+        EXPECT_NEAR(bey, (std::pow(1.0 + y / 100.0, 6.0) - 1.0) * 200.0, 5e-5);
+    }
+    // Tranche A in month 29 and 30 at 100 PSA: the CPR is 5.80 % and 6.00 %; $300 million at 9 %
+    // over 20 years, half of it in tranche A at 8 %.
+    for (const double month : {29.0, 30.0}) {
+        SCOPED_TRACE(month);
+        const RecordingEquationForm f = Solved(1420, {9.0, month, 20.0, 100.0, 300.0, 8.0, 0.5});
+        const double r = 0.09 / 12.0;
+        const double left = 240.0 - month + 1.0;
+        const double payment = 300.0 * r / (1.0 - std::pow(1.0 + r, -left));
+        const double sched = std::round((payment - 2.25) * 1000.0) / 1000.0;
+        const double smm =
+            100.0 * (1.0 - std::pow(1.0 - std::min(0.2 * month, 6.0) / 100.0, 1.0 / 12.0));
+        const double prepay = (300.0 - sched) * std::round(smm * 1e5) / 1e5 / 100.0;
+        EXPECT_NEAR(Reported(f, "15"), prepay, 1e-3);
+        EXPECT_NEAR(Reported(f, "26"), 150.0, 1e-6);
+        EXPECT_NEAR(Reported(f, "30"), 1.0 + sched + Reported(f, "15"), 0.01);
+    }
+    // Tranche B of a $300 million pool passing 8.55 % through: half at 7.55 % leaves 9.55 %.
+    TestableCAlg3 t;
+    t.m_Model.m_PoolBalance = 300.0f;
+    t.m_Model.m_PassThroughRate = 8.55f;
+    t.setTemplateId(1422);
+    t.setProblemChoice(1);
+    RecordingEquationForm b;
+    t.DisplayEquation(b);
+    for (std::size_t k = 0; k < 6; ++k) {
+        b.vars[k].setVarVal(std::vector<double>{9.0, 20.0, 20.0, 100.0, 7.55, 0.5}[k]);
+    }
+    t.SolveEquation(b, b.vars);
+    EXPECT_NEAR(Reported(b, "29"), 9.55, 1e-5);
+    EXPECT_NEAR(Reported(b, "27"), 150.0, 1e-6);
+    EXPECT_NEAR(Reported(b, "31"), 1.19, 1e-6);
+    // A share of 1 leaves no tranche B and no rate: nothing is reported for the rate or its
+    // interest, and the sheet goes on.
+    b.assigned.clear();
+    b.vars[5].setVarVal(1.0);
+    t.SolveEquation(b, b.vars);
+    ASSERT_EQ(b.assigned.size(), 1u);
+    EXPECT_EQ(b.assigned[0].first, "27");
+}
+
+// The duration and average-life sheets rebuild the pool for any term their bounds admit (30 and
+// 45 years reach past the problem's 301 months) and for a month past the end of a short term.
+TEST_F(CAlg3Worksheet, TheAnalysisSheetsTakeEveryTermAndMonthTheyAdmit) {
+    SeedRandom(5);
+    TestableCAlg3 t;
+    t.setTemplateId(1431);
+    t.InitForVars();
+    for (const std::int16_t id : {std::int16_t{1431}, std::int16_t{1432}}) {
+        t.setTemplateId(id);
+        t.setProblemChoice(1);
+        for (const auto& [month, years] : std::initializer_list<std::pair<double, double>>{
+                 {45.0, 30.0}, {45.0, 45.0}, {45.0, 1.0}, {4.0, 1.0}, {13.0, 1.0}}) {
+            SCOPED_TRACE(testing::Message() << id << " month " << month << " term " << years);
+            RecordingEquationForm form;
+            t.DisplayEquation(form);
+            form.vars[1].setVarVal(month);
+            form.vars[2].setVarVal(years);
+            t.SolveEquation(form, form.vars);
+            for (const auto& [name, value] : form.assigned) {
+                EXPECT_TRUE(std::isfinite(VariantToDouble(value))) << name;
+            }
+        }
+    }
+}
+
+// Figures worked by hand: the SMM of a CPR, 1 - (1 - CPR)^(1/12); the benchmark's CPR of a month;
+// the level payment; a month's interest; the ratios.
+TEST_F(CAlg3Worksheet, WorkedSheetsGiveTheHandFigures) {
+    const auto smm = [](double cpr) {
+        return 100.0 * (1.0 - std::pow(1.0 - cpr / 100.0, 1.0 / 12.0));
+    };
+    EXPECT_NEAR(Reported(Solved(1400, {6.0}), "13"), 0.5143, 5e-6);
+    EXPECT_NEAR(Reported(Solved(1400, {0.01}), "13"), 0.00083, 5e-6);
+    EXPECT_NEAR(Reported(Solved(1400, {15.0}), "13"), 1.34519, 5e-6);
+    EXPECT_NEAR(Reported(Solved(1400, {15.0}), "13"), smm(15.0), 5e-6);
+
+    const RecordingEquationForm first = Solved(1401, {1.0});
+    ASSERT_EQ(first.assigned.size(), 2u);
+    EXPECT_EQ(first.assigned[0].first, "32");
+    EXPECT_NEAR(VariantToDouble(first.assigned[0].second), 0.2, 1e-6);
+    EXPECT_EQ(first.assigned[1].first, "10");
+    EXPECT_NEAR(VariantToDouble(first.assigned[1].second), 0.01668, 5e-6);
+    for (const double month : {30.0, 31.0, 200.0, 360.0}) {
+        const RecordingEquationForm flat = Solved(1401, {month});
+        EXPECT_NEAR(Reported(flat, "32"), 6.0, 1e-6);
+        EXPECT_NEAR(Reported(flat, "10"), 0.5143, 5e-6);
+    }
+
+    EXPECT_NEAR(Reported(Solved(1402, {1.4, 50.0}), "13"), 0.05852, 5e-6);
+    EXPECT_NEAR(Reported(Solved(1402, {6.0, 150.0}), "13"), 0.78284, 5e-6);
+
+    // $300 million at 9 % with 221 of 240 payments left.
+    const double r = 0.09 / 12.0;
+    const double level = 300.0 * r / (1.0 - std::pow(1.0 + r, -221.0));
+    EXPECT_NEAR(Reported(Solved(1403, {9.0, 20.0, 20.0, 300.0}), "6"), level, 1e-4);
+    EXPECT_NEAR(level, 2.7839557, 1e-6);
+    EXPECT_NEAR(Reported(Solved(1404, {8.55, 300.0}), "8"), 2.138, 1e-6);
+    EXPECT_NEAR(Reported(Solved(1405, {300.0, 0.534, 0.5143}), "15"), 1.54, 1e-6);
+
+    EXPECT_NEAR(Reported(Solved(1410, {2500.0, 1000.0}), "21"), 40.0, 1e-5);
+    EXPECT_NEAR(Reported(Solved(1411, {200000.0, 150000.0}), "23"), 75.0, 1e-5);
+    EXPECT_NEAR(Reported(Solved(1411, {200000.0, 0.0}), "23"), 0.0, 1e-9);
+    EXPECT_NEAR(Reported(Solved(1412, {6.0, 30.0, 100000.0}), "18"), 599.55, 1e-3);
+    EXPECT_NEAR(Reported(Solved(1413, {8.25, 1.0, 30.0, 150000.0}), "19"), 1031.25, 1e-3);
+    EXPECT_NEAR(Reported(Solved(1414, {8.0, 60.0, 5.0, 100000.0}), "20"), 0.0, 1e-3);
+}
+
+// The cash-flow sheet reports every figure it declares as found, the cash flow last; at the
+// lowest rate its bounds admit, 0, the payment is the balance over the months left.
+TEST_F(CAlg3Worksheet, TheCashFlowSheetFillsEveryFoundBoxAndTakesARateOfZero) {
+    const RecordingEquationForm form = Solved(1406, {9.0, 8.5, 20.0, 20.0, 300.0, 100.0});
+    ASSERT_EQ(form.assigned.size(), 7u);
+    EXPECT_EQ(form.assigned.back().first, "16");
+    const double sched = Reported(form, "9");
+    EXPECT_NEAR(Reported(form, "6"), 2.7839557, 1e-5);
+    EXPECT_NEAR(Reported(form, "7"), 2.25, 1e-6);
+    EXPECT_NEAR(sched, 0.534, 1e-6);
+    EXPECT_NEAR(Reported(form, "8"), 2.125, 1e-6);
+    const double smm = 100.0 * (1.0 - std::pow(1.0 - 0.04, 1.0 / 12.0));
+    EXPECT_NEAR(Reported(form, "13"), smm, 5e-6);
+    EXPECT_NEAR(Reported(form, "15"), (300.0 - 0.534) * smm / 100.0, 1e-3);
+    EXPECT_NEAR(Reported(form, "16"), 0.534 + Reported(form, "15") + 2.125, 1e-5);
+
+    const RecordingEquationForm free = Solved(1406, {0.0, 0.0, 20.0, 20.0, 300.0, 100.0});
+    EXPECT_NEAR(Reported(free, "6"), 300.0 / 221.0, 1e-5);
+    EXPECT_TRUE(std::isfinite(Reported(free, "16")));
+}
+
+// A drawn problem solved on its own worksheet gives back its answer, the inputs lie within their
+// bounds, and the problem does not change.
+TEST_F(CAlg3Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
+    for (const Layout& layout : kLayouts) {
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << layout.id << " seed " << seed);
+            SeedRandom(seed * 7919u + static_cast<std::uint32_t>(layout.id));
+            TestableCAlg3 t;
+            t.SetListObject(&names);
+            t.setTemplateId(layout.id);
+            t.InitForVars();
+            t.setProblemChoice(static_cast<std::int16_t>(1 + seed % 4));
+            t.BuildAnswers();
+            TestableCAlg3 before = t;
+
+            RecordingEquationForm form;
+            t.DisplayEquation(form);
+            for (const CForVar& v : form.vars) {
+                if (!v.varSolve()) {
+                    EXPECT_GE(VariantToDouble(v.varVal()), VariantToDouble(v.varLBound()))
+                        << v.varName();
+                    EXPECT_LE(VariantToDouble(v.varVal()), VariantToDouble(v.varUBound()))
+                        << v.varName();
+                }
+            }
+            t.SolveEquation(form, form.vars);
+            t.SolveEquation(form, form.vars); // twice: the same figures, the problem untouched
+            ASSERT_FALSE(form.assigned.empty());
+            EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());
+            EXPECT_EQ(form.assigned.back().second, Variant(std::get<float>(t.CorrectSolution())));
+            EXPECT_EQ(test::WriteBlock(t).bytes, test::WriteBlock(before).bytes);
+            EXPECT_EQ(t.Answers(), before.Answers());
+        }
+    }
+}
+
+} // namespace
+} // namespace marovin

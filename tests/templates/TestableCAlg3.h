@@ -1,0 +1,74 @@
+#pragma once
+
+// CAlg3 with its fields open to the tests, so an answer, a record or a wording can be checked for
+// a chosen problem without going through the draw.
+
+#include "templates/mortgages/CAlg3.h"
+
+namespace marovin::test {
+
+class TestableCAlg3 : public CAlg3 {
+public:
+    using CAlg3::BankName;
+    using CAlg3::CorrectSolution;
+    using CAlg3::FemaleName;
+    using CAlg3::m_BankIdx;
+    using CAlg3::m_BaseCPRText;
+    using CAlg3::m_CPRText;
+    using CAlg3::m_FemaleIdx;
+    using CAlg3::m_HorizonCashFlowsText;
+    using CAlg3::m_LoanAmountText;
+    using CAlg3::m_LoanPaymentText;
+    using CAlg3::m_MaleIdx;
+    using CAlg3::m_Model;
+    using CAlg3::m_MonthlyIncomeText;
+    using CAlg3::m_MonthlyYieldText;
+    using CAlg3::m_MonthText;
+    using CAlg3::m_MortgageRateText;
+    using CAlg3::m_NameIdx;
+    using CAlg3::m_PassThroughRateText;
+    using CAlg3::m_PoolBalanceText;
+    using CAlg3::m_PrepaymentText;
+    using CAlg3::m_PriceText;
+    using CAlg3::m_PropertyValueText;
+    using CAlg3::m_PSAText;
+    using CAlg3::m_SchedPrincipalText;
+    using CAlg3::m_SMMText;
+    using CAlg3::m_TermYearsText;
+    using CAlg3::m_TimeWeightedPVText;
+    using CAlg3::m_TrancheAParText;
+    using CAlg3::m_TrancheARateText;
+    using CAlg3::m_TrancheBParText;
+    using CAlg3::m_TrancheBRateText;
+    using CAlg3::MaleName;
+    using CAlg3::PersonName;
+    using CAlg3::QuestionAccrual1;
+    using CAlg3::QuestionAccrual2;
+    using CAlg3::QuestionAverageLife;
+    using CAlg3::QuestionBaseSMM;
+    using CAlg3::QuestionCFYield;
+    using CAlg3::QuestionEffConvexity;
+    using CAlg3::QuestionEffDuration;
+    using CAlg3::QuestionLoanBalance;
+    using CAlg3::QuestionLoanInterest;
+    using CAlg3::QuestionLoanPayment;
+    using CAlg3::QuestionLTV;
+    using CAlg3::QuestionMacaulay;
+    using CAlg3::QuestionNetInterest;
+    using CAlg3::QuestionPassThroughCF;
+    using CAlg3::QuestionPoolPayment;
+    using CAlg3::QuestionPrepayment;
+    using CAlg3::QuestionPSASMM;
+    using CAlg3::QuestionPTI;
+    using CAlg3::QuestionSeqPay1;
+    using CAlg3::QuestionSeqPay2;
+    using CAlg3::QuestionSeqPay3;
+    using CAlg3::QuestionSMM;
+    using CAlg3::QuestionTotalReturn;
+    using TemplateBase::m_Answers;
+    using TemplateBase::m_CorrectIdx;
+    using TemplateBase::m_NumAns;
+    using TemplateBase::m_ProbChoice;
+};
+
+} // namespace marovin::test

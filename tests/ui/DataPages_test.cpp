@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QRegularExpressionMatchIterator>
 
 #include <algorithm>
 #include <cstdint>
@@ -162,14 +163,18 @@ TEST_F(DataPages, ThePagesAndTheStartPicturesNameOnlyTheTopicsOnOffer) {
     for (const char* picture : {":/title/title.svg", ":/title/splash.svg"}) {
         SCOPED_TRACE(picture);
         const QString svg = ReadText(QString::fromLatin1(picture));
-        const QRegularExpressionMatch line = topicLine.match(svg);
-        ASSERT_TRUE(line.hasMatch());
-        for (const QString& item : line.captured(1).split(QChar(0x00b7))) {
-            const QString topic = item.trimmed();
-            EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [&topic](const QString& t) {
-                return t.contains(topic, Qt::CaseInsensitive);
-            })) << topic.toStdString();
+        int lines = 0;
+        for (QRegularExpressionMatchIterator it = topicLine.globalMatch(svg); it.hasNext();
+             ++lines) {
+            const QRegularExpressionMatch line = it.next();
+            for (const QString& item : line.captured(1).split(QChar(0x00b7))) {
+                const QString topic = item.trimmed();
+                EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [&topic](const QString& t) {
+                    return t.contains(topic, Qt::CaseInsensitive);
+                })) << topic.toStdString();
+            }
         }
+        EXPECT_GT(lines, 0);
     }
 }
 

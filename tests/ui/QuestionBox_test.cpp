@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -138,6 +140,27 @@ TEST_F(QuestionBox, TheLongestQuestionOfEveryServedIdShowsWhole) {
         EXPECT_EQ(w.txtQuestion()->verticalScrollBar()->maximum(), 0) << q.text;
         ExpectAnswersBelow(w);
     }
+}
+
+// A table's columns line up only while each row stays on one line: a row that wraps puts its
+// last cells under the first column.
+TEST_F(QuestionBox, EveryRowOfAQuestionsTableStaysOnOneLine) {
+    int tables = 0;
+    for (const Longest& q : LongestQuestions()) {
+        if (q.text.find('\t') == std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(q.id);
+        ++tables;
+        frmProb& w = Show(q);
+        const QTextDocument* document = w.txtQuestion()->document();
+        for (QTextBlock row = document->begin(); row.isValid(); row = row.next()) {
+            if (row.text().contains(QLatin1Char('\t'))) {
+                EXPECT_EQ(row.layout()->lineCount(), 1) << row.text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(tables, 10);
 }
 
 TEST_F(QuestionBox, InASmallWindowTheBoxScrollsToEveryLine) {

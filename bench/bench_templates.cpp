@@ -1,8 +1,8 @@
-// Problem generation as the problem window runs it: draw, word and answer one problem of every
-// template id the factory serves.
+// Problem generation as a run does it: a problem session draws, words and answers one problem
+// of every template id the factory serves, without a window.
 
 #include "core/CNameList.h"
-#include "core/ProblemRunner.h"
+#include "core/ProblemSession.h"
 #include "platform/Random.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -18,13 +18,13 @@ void BM_GenerateEveryServedId(benchmark::State& state) {
     const std::vector<std::int16_t> ids = ServedTemplateIds();
     CNameList names;
     SeedRandom(1);
-    LastWording last;
+    RunTally tally;
+    ProblemSession session(tally);
     for (auto _ : state) {
         for (const std::int16_t id : ids) {
-            auto t = GetClassFromTemplate(id);
-            t->SetListObject(&names);
-            t->setTemplateId(id);
-            benchmark::DoNotOptimize(RunNewProblem(*t, last));
+            session.Start(GetClassFromTemplate(id), &names, id);
+            session.New();
+            benchmark::DoNotOptimize(session.Options().data());
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ids.size()));

@@ -1,4 +1,4 @@
-#include "QuestionText.h"
+#include "templates/QuestionText.h"
 
 #include "core/NumberText.h"
 #include "platform/Numbers.h"

@@ -54,18 +54,18 @@ void ProblemSession::ResetAnswers() {
     m_changed = false;
 }
 
-void ProblemSession::New() {
+void ProblemSession::New(NewProblemOrder order) {
     if (!m_template) {
         return;
     }
-    m_shown = RunNewProblem(*m_template, m_tally->lastWording);
+    m_shown = RunNewProblem(*m_template, m_tally->lastWording, order);
 }
 
-bool ProblemSession::Load(const std::function<bool()>& readRecord) {
+bool ProblemSession::Load(const std::function<bool()>& readRecord, StoredProblemOrder order) {
     if (!m_template) {
         return false;
     }
-    std::optional<ProblemText> shown = RunStoredProblem(*m_template, readRecord);
+    std::optional<ProblemText> shown = RunStoredProblem(*m_template, readRecord, order);
     if (!shown) {
         m_shown = ProblemText{};
         return false;

@@ -80,12 +80,15 @@ public:
     // The answer area as for a problem not answered yet (the template stays).
     void ResetAnswers();
 
-    // A new problem in the problem window's order; its wording is kept in the run's tally.
-    void New();
+    // A new problem; its wording is kept in the run's tally. The problem window draws the inputs
+    // before the wording, a generated test the other way round.
+    void New(NewProblemOrder order = NewProblemOrder::ProblemWindow);
     // A stored problem: `readRecord` reads the record into Template() (and its answer-marker
     // block into this session, through CFile::FileInProblemBinary) and says whether the record
-    // was whole. False for a damaged record: nothing more is asked of the template then.
-    bool Load(const std::function<bool()>& readRecord);
+    // was whole. False for a damaged record: nothing more is asked of the template then. A
+    // printed problem's record is read before the template is set up.
+    bool Load(const std::function<bool()>& readRecord,
+              StoredProblemOrder order = StoredProblemOrder::ProblemWindow);
     // The record at the file's current position (its class code read, or stepped over by the
     // file's moves); the file gives the problem number.
     bool Load(CFile& file, std::int16_t& probNum);
@@ -102,6 +105,7 @@ public:
     // The question and options exactly as the template wrote them; empty without a problem.
     const std::string& Question() const { return m_shown.question; }
     const std::vector<std::string>& Options() const { return m_shown.options; }
+    const ProblemText& Shown() const { return m_shown; }
     std::int16_t CorrectIdx() const;
     // The options shown, 0 without a problem.
     std::int16_t AnswerCount() const;

@@ -5,7 +5,6 @@
 
 #include "ProblemRun.h"
 
-#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
@@ -545,6 +544,10 @@ void ProblemRun::CompleteSaveFile() {
     // The student had gone back: the problems after it are stored in the temporary file only.
     // The run ends now, so the temporary file and the set may move freely.
     CTemplate list = g.ProblemList;
+    // The answers the student gave move with each problem; nothing is answered here, so the
+    // run's own tally is not touched.
+    RunTally untouched;
+    ProblemSession moved(untouched);
     int guard = std::max<int>(temp.count(), 0) + 1;
     while (!temp.LastProblem() && guard-- > 0) {
         temp.GetNextProb();
@@ -553,15 +556,12 @@ void ProblemRun::CompleteSaveFile() {
         if (!problem) {
             return;
         }
-        problem->SetListObject(&g.NameList());
-        problem->setTemplateId(list.ID());
-        // The answers the student gave move with the problem.
-        AnswerMarkerCopy block(problem->numAns());
+        moved.Start(std::move(problem), &g.NameList(), list.ID());
         std::int16_t number = 0;
-        if (!temp.FileInProblemBinary(&block, *problem, true, number)) {
+        if (!temp.FileInProblemBinary(&moved, *moved.Template(), true, number)) {
             return;
         }
-        save.FileOutProblemBinary(&block, *problem, number);
+        moved.Save(save, number);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "core/CFileText.h"
 #include "core/CTemplate.h"
 #include "core/Globals.h"
-#include "core/ProblemRunner.h"
+#include "core/ProblemSession.h"
 #include "core/TempFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
@@ -113,13 +113,17 @@ private:
     bool m_withAnswers = false;
 };
 
-// Makes the template objects of an export, telling the student once about an id that no
-// class serves rather than once per problem.
-class Templates {
+// The problems of an export, each worked through one session in turn. An id that no class
+// serves is told to the student once rather than once per problem.
+class Sessions {
 public:
-    explicit Templates(const TemplateMaker& factory) : m_factory(factory) {}
+    // `last` is the wording the first new problem must not repeat.
+    Sessions(const TemplateMaker& factory, LastWording last) : m_factory(factory) {
+        m_tally.lastWording = last;
+    }
 
-    std::unique_ptr<TemplateClass> Make(std::int16_t id) {
+    // The session set up for a problem of the id; null when no class serves it.
+    ProblemSession* Start(std::int16_t id) {
         if (!m_factory || m_unserved.contains(id)) {
             return nullptr;
         }
@@ -128,24 +132,26 @@ public:
             m_unserved.insert(id);
             return nullptr;
         }
-        problem->SetListObject(&G().NameList());
-        problem->setTemplateId(id);
-        return problem;
+        m_session.Start(std::move(problem), &G().NameList(), id);
+        return &m_session;
     }
 
     // A new problem of the id, its wording drawn so that it differs from the previous
     // problem's when both share the id.
-    std::optional<ProblemText> New(std::int16_t id, LastWording& last) {
-        std::unique_ptr<TemplateClass> problem = Make(id);
-        if (!problem) {
+    std::optional<ProblemText> New(std::int16_t id) {
+        ProblemSession* session = Start(id);
+        if (!session) {
             return std::nullopt;
         }
-        return Clipped(RunNewProblem(*problem, last, NewProblemOrder::GeneratedTest));
+        session->New(NewProblemOrder::GeneratedTest);
+        return Clipped(session->Shown());
     }
 
 private:
     const TemplateMaker& m_factory;
     std::set<std::int16_t> m_unserved;
+    RunTally m_tally;
+    ProblemSession m_session{m_tally};
 };
 
 // Reads the stored records of a byte copy of the source, in file order. A copy that is not a
@@ -183,7 +189,7 @@ public:
     // Calls write(i, problem) for each record i (1-based) that can be rebuilt. A record whose
     // id no class serves ends the reading: where the next record begins is the template's to
     // know.
-    void ForEach(Templates& templates,
+    void ForEach(Sessions& sessions,
                  const std::function<void(std::int16_t, const ProblemText&)>& write) {
         for (std::int16_t i = 1; i <= count(); ++i) {
             std::string code;
@@ -191,19 +197,19 @@ public:
                 return;
             }
             m_ids.NextTemplate();
-            std::unique_ptr<TemplateClass> problem = templates.Make(m_ids.ID());
-            if (!problem) {
+            ProblemSession* session = sessions.Start(m_ids.ID());
+            if (!session) {
                 return;
             }
-            const std::optional<ProblemText> shown = RunStoredProblem(
-                *problem,
-                [this, &problem] {
+            const bool whole = session->Load(
+                [this, session] {
                     std::int16_t number = 0;
-                    return m_reader.FileInProblemBinary(nullptr, *problem, false, number);
+                    return m_reader.FileInProblemBinary(nullptr, *session->Template(), false,
+                                                        number);
                 },
                 StoredProblemOrder::Printed);
-            if (shown) { // a damaged record is passed over: the reader has moved on
-                write(i, Clipped(*shown));
+            if (whole) { // a damaged record is passed over: the reader has moved on
+                write(i, Clipped(session->Shown()));
             }
         }
     }
@@ -230,10 +236,10 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
         return std::nullopt;
     }
     const auto inRange = [&](std::int32_t n) { return n >= startNum && n <= endNum; };
-    Templates templates(job.factory);
+    Sessions sessions(job.factory, LastWording{});
     StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
-    stored.ForEach(templates, [&](std::int16_t i, const ProblemText& problem) {
+    stored.ForEach(sessions, [&](std::int16_t i, const ProblemText& problem) {
         if (inRange(i)) {
             files.Write(i, problem);
         }
@@ -250,7 +256,6 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
     if (next <= endNum && job.problemSet && job.problemSet->count() > 0) {
         CTemplate set;
         job.problemSet->Copy(set);
-        LastWording last;
         // The set's cursor stands at the problem on display, which need not be the last one
         // exported (the student may have gone back); a run's own records follow the set from its
         // first entry, so there problem n is the set's entry for n.
@@ -263,7 +268,7 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
                 set.NextTemplate();
                 id = set.ID();
             }
-            const std::optional<ProblemText> problem = templates.New(id, last);
+            const std::optional<ProblemText> problem = sessions.New(id);
             if (problem && n >= startNum) {
                 files.Write(static_cast<std::int16_t>(n), *problem);
             }
@@ -290,11 +295,11 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     problems.WriteLine("Finish Time: " + details.endTime);
     problems.BlankLine();
 
-    Templates templates(job.factory);
+    Sessions sessions(job.factory, LastWording{});
     StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
     const std::int16_t setSize = job.problemSet ? job.problemSet->count() : 0;
-    stored.ForEach(templates, [&](std::int16_t i, const ProblemText& problem) {
+    stored.ForEach(sessions, [&](std::int16_t i, const ProblemText& problem) {
         if (i <= setSize) {
             files.Write(i, problem);
         }
@@ -319,12 +324,11 @@ std::optional<ExportedText> GenerateTestText(const CTemplate& problemSet,
     if (!files.Open(true, {}, textFileOpened)) {
         return std::nullopt;
     }
-    Templates templates(factory);
-    LastWording last{-1, -1};
+    Sessions sessions(factory, LastWording{-1, -1});
     const std::int16_t total = problemSet.count();
     for (std::int16_t n = 0; n < total; ++n) {
         const std::int16_t id = problemSet.GetTemplateID(n);
-        if (const std::optional<ProblemText> problem = templates.New(id, last)) {
+        if (const std::optional<ProblemText> problem = sessions.New(id)) {
             // Numbered as the blocks are, so a skipped id leaves no gap between the two lists.
             files.Write(static_cast<std::int16_t>(files.problems().count() + 1), *problem);
         }

@@ -437,7 +437,9 @@ TEST_F(ProblemRunTest, SavingOnLeavingAfterGoingBackKeepsTheLaterProblems) {
     Start({1500, 1501, 1502, 1503});
     run->ProbNext();
     run->ProbNext();
+    Answer(false); // problem 3 wrong
     run->ProbNext();
+    Answer(true); // problem 4 right
     run->ProbPrev();
     run->ProbPrev();
     dialogs.Answer(MsgResult::Yes);
@@ -457,6 +459,12 @@ TEST_F(ProblemRunTest, SavingOnLeavingAfterGoingBackKeepsTheLaterProblems) {
         EXPECT_EQ(ids.GetTemplateID(i), 1500 + i);
     }
     review.CloseFile();
+    // The later problems, stored only in the run's own file when the student left, keep the
+    // answers given on them.
+    const std::vector<std::vector<std::int16_t>> results = Markers(folder / "kept.zav");
+    const std::vector<std::vector<std::int16_t>> expected{
+        {0, 0, 0}, {0, 0, 0}, {0, -1, 0}, {-1, 0, 0}};
+    EXPECT_EQ(results, expected);
 }
 
 TEST_F(ProblemRunTest, SaveQuestionCancelAndCancelledDialogStay) {

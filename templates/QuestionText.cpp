@@ -189,4 +189,26 @@ std::string PercentText(float value, std::int16_t decimals) {
     return SuffixPercent(FixedText(value, decimals));
 }
 
+std::string WholePercentText(std::int16_t percent) {
+    return PercentText(static_cast<float>(percent), 0);
+}
+
+std::string FixedDigitsText(float value, std::int16_t decimals) {
+    if (value == 0.0f && decimals > 0) {
+        return "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    }
+    return FixedText(value, decimals);
+}
+
+std::string YearTable(std::string_view column, std::span<const std::string> amounts) {
+    std::string table = std::string(kLineBreak) + kLineBreak + "Year\t";
+    table.append(column);
+    table += kLineBreak;
+    std::int32_t year = 1;
+    for (const std::string& amount : amounts) {
+        table += WholeText(year++) + "\t" + amount + kLineBreak;
+    }
+    return table;
+}
+
 } // namespace marovin

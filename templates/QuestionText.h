@@ -44,4 +44,20 @@ std::string MoneyText(float value, std::int16_t decimals);
 // A rate in percent: "9.87%", "-0.624%".
 std::string PercentText(float value, std::int16_t decimals);
 
+// A whole percent, as weights and probabilities are drawn: "40%".
+std::string WholePercentText(std::int16_t percent);
+
+// A figure that always shows its decimals and a leading digit ("#0.000"), the way betas,
+// variances and correlations are quoted: FixedText writes an exact zero as a bare "0", which
+// such a figure never shows.
+std::string FixedDigitsText(float value, std::int16_t decimals);
+
+// The line break of a question that carries a table, as the program's text files write it; the
+// windows turn it into their own.
+inline constexpr const char* kLineBreak = "\r\n";
+
+// The year-by-year table under a question: an empty line, the heading "Year<tab>column", then
+// one line a year from year 1, the year and its amount parted by a tab, each line ended.
+std::string YearTable(std::string_view column, std::span<const std::string> amounts);
+
 } // namespace marovin

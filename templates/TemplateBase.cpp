@@ -183,6 +183,11 @@ std::string TemplateBase::IncorrectProblemNumber() {
     return "";
 }
 
+std::string TemplateBase::IncorrectWordingNumber() {
+    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
+    return "";
+}
+
 void TemplateBase::UnknownTemplateId(const std::string& member) const {
     MsgBox(Name() + ":" + member + ": Unknown template id", MsgButtons::Ok, MsgIcon::Critical,
            "Marovin internal error");

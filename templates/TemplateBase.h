@@ -94,6 +94,9 @@ protected:
 
     // A wording builder asked for a wording it does not have: a plain box, and no question.
     static std::string IncorrectProblemNumber();
+    // The same for the families that take such a number for what it is, a damaged file or a
+    // wrong caller: the critical "Marovin internal error" box, and no question.
+    static std::string IncorrectWordingNumber();
 
     // "Marovin internal error" for an id the class does not serve: "<code>:<member>: Unknown
     // template id".

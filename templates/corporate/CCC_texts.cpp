@@ -13,12 +13,6 @@
 namespace marovin {
 namespace {
 
-// Betas read "#0.00": two decimals and a leading digit. FormatDecimals writes an exact zero as a
-// bare "0", which a beta never shows.
-std::string BetaText(float value) {
-    return value == 0.0f ? "0.00" : FixedText(value, 2);
-}
-
 constexpr const char* kInternalEquity =
     "will finance a new project with internally generated equity";
 constexpr const char* kNoFlotation =
@@ -33,8 +27,8 @@ void CCC::FormatForVars() {
     m_PremStr = PercentText(m_Prem, 2);
     m_GrowthStr = PercentText(m_Growth, 2);
     m_FlotStr = PercentText(m_Flot, 2);
-    m_BetaStr = BetaText(m_Beta);
-    m_ProjectBetaStr = BetaText(m_ProjectBeta);
+    m_BetaStr = FixedDigitsText(m_Beta, 2);
+    m_ProjectBetaStr = FixedDigitsText(m_ProjectBeta, 2);
     m_D0Str = MoneyText(m_D0, 2);
     m_D1Str = MoneyText(m_D1, 2);
     m_PriceStr = MoneyText(m_Price, 2);

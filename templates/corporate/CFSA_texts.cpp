@@ -14,8 +14,6 @@
 namespace marovin {
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
-
 bool IsShare(int k) {
     return k == CFSA::kStockOutstanding;
 }

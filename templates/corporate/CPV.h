@@ -167,7 +167,7 @@ protected:
     // The year-by-year table under the question of 2401, 2409 and 2414.
     std::string FormatCashFlowTable(std::int16_t years) const;
     // A wording number the builder does not have: the internal error box, and no text.
-    static std::string IncorrectProblemNumber();
+    static std::string IncorrectProblemNumber() { return IncorrectWordingNumber(); }
 
     // Wording builders: the question text of wording probChoice (1..6).
     std::string WordNPV1(std::int16_t probChoice) const;        // 2400

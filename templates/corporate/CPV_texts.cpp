@@ -6,16 +6,15 @@
 #include "templates/corporate/CPV.h"
 
 #include "core/NumberText.h"
-#include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "templates/QuestionText.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace marovin {
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 // "$8.123 million"; a loss keeps its sign in front, as every amount of the program does.
 std::string Millions(float value) {
@@ -50,19 +49,12 @@ void CPV::FormatForVars() {
 // Each flow in its general form (up to seven digits), so the student works with the very
 // figures the answer was computed from. No more rows than the problem holds years.
 std::string CPV::FormatCashFlowTable(std::int16_t years) const {
-    std::string table =
-        std::string(kLineBreak) + kLineBreak + "Year\tCash inflow ($ million)" + kLineBreak;
+    std::vector<std::string> amounts;
     const std::int16_t rows = std::min(years, kStoredYears);
     for (std::int16_t year = 1; year <= rows; ++year) {
-        table += WholeText(year) + "\t" + GeneralText(m_CashFlows[static_cast<std::size_t>(year)]) +
-                 kLineBreak;
+        amounts.push_back(GeneralText(m_CashFlows[static_cast<std::size_t>(year)]));
     }
-    return table;
-}
-
-std::string CPV::IncorrectProblemNumber() {
-    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
-    return "";
+    return YearTable("Cash inflow ($ million)", amounts);
 }
 
 } // namespace marovin

@@ -5,7 +5,6 @@
 
 #include "templates/equity/CCAPM.h"
 
-#include "platform/Dialogs.h"
 #include "templates/QuestionText.h"
 
 #include <string>
@@ -13,23 +12,10 @@
 namespace marovin {
 namespace {
 
-// Betas read "#0.000": always three decimals and a leading digit, a minus sign before a negative
-// asset beta but never before a beta that reads as zero. FormatDecimals writes an exact zero as
-// a bare "0", which a beta never shows.
+// Betas read "#0.000", a minus sign before a negative asset beta but never before one that
+// reads as zero.
 std::string BetaText(float value) {
-    return value == 0.0f ? "0.000" : FixedText(value, 3);
-}
-
-std::string WeightText(std::int16_t weight) {
-    return PercentText(static_cast<float>(weight), 0);
-}
-
-// A wording number outside 1-5 can only come from a damaged file or a wrong caller, so this class
-// reports it as the internal error it reports for an unknown id, not as the plain box of the
-// older classes.
-std::string IncorrectWordingNumber() {
-    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
-    return "";
+    return FixedDigitsText(value, 3);
 }
 
 } // namespace
@@ -41,9 +27,9 @@ void CCAPM::FormatForVars() {
     m_RetText = PercentText(m_Ret, 2);
     m_ForecastText = PercentText(m_Forecast, 2);
     m_BetaText = BetaText(m_Beta);
-    m_X1Text = WeightText(m_X1);
-    m_X2Text = WeightText(m_X2);
-    m_X3Text = WeightText(m_X3);
+    m_X1Text = WholePercentText(m_X1);
+    m_X2Text = WholePercentText(m_X2);
+    m_X3Text = WholePercentText(m_X3);
     m_Beta1Text = BetaText(m_Beta1);
     m_Beta2Text = BetaText(m_Beta2);
     m_Beta3Text = BetaText(m_Beta3);

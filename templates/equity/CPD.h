@@ -166,8 +166,6 @@ protected:
     // The table of states the covariance questions end with: two line breaks, a header and one
     // row per state of the id, columns parted by tabs.
     std::string BuildStateTable() const;
-    // A wording number the builders do not have: the internal error, and no text.
-    static std::string IncorrectWordingNumber();
 
     // Wording builders, one per sub-topic: the question text of wording probChoice. A number the
     // builder does not serve shows "Incorrect problem number" and gives "" (the covariance

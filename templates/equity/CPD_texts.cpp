@@ -5,7 +5,6 @@
 
 #include "templates/equity/CPD.h"
 
-#include "platform/Dialogs.h"
 #include "templates/QuestionText.h"
 
 #include <algorithm>
@@ -14,16 +13,6 @@
 namespace marovin {
 namespace {
 
-std::string WeightText(std::int16_t weight) {
-    return PercentText(static_cast<float>(weight), 0);
-}
-
-// "#0.00000" and "#0.000": always the decimals and a leading digit, even for an exact zero.
-std::string DecimalText(float value, std::int16_t decimals) {
-    return value == 0.0f ? "0." + std::string(static_cast<std::size_t>(decimals), '0')
-                         : FixedText(value, decimals);
-}
-
 std::string PaddedTo(std::string text, std::size_t width) {
     if (text.size() < width) {
         text.append(width - text.size(), ' ');
@@ -31,21 +20,12 @@ std::string PaddedTo(std::string text, std::size_t width) {
     return text;
 }
 
-constexpr const char* kLineBreak = "\r\n";
-
 } // namespace
 
-// A wording number outside 1-5 can only come from a damaged file or a wrong caller: the internal
-// error, and no question.
-std::string CPD::IncorrectWordingNumber() {
-    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
-    return "";
-}
-
 void CPD::FormatForVars() {
-    m_Weight1Text = WeightText(m_Weight1);
-    m_Weight2Text = WeightText(m_Weight2);
-    m_Weight3Text = WeightText(m_Weight3);
+    m_Weight1Text = WholePercentText(m_Weight1);
+    m_Weight2Text = WholePercentText(m_Weight2);
+    m_Weight3Text = WholePercentText(m_Weight3);
     m_StockRet1Text = PercentText(m_StockRet1, 2);
     m_StockRet2Text = PercentText(m_StockRet2, 2);
     m_StockRet3Text = PercentText(m_StockRet3, 2);
@@ -58,10 +38,10 @@ void CPD::FormatForVars() {
     m_PortExpRetText = PercentText(m_PortExpRet, 2);
     m_StdDev1Text = PercentText(m_StdDev1, 2);
     m_StdDev2Text = PercentText(m_StdDev2, 2);
-    m_Var1Text = DecimalText(m_Var1, 5);
-    m_Var2Text = DecimalText(m_Var2, 5);
-    m_Cov12Text = DecimalText(m_Cov12, 5);
-    m_CorrelText = DecimalText(m_Correl, 3);
+    m_Var1Text = FixedDigitsText(m_Var1, 5);
+    m_Var2Text = FixedDigitsText(m_Var2, 5);
+    m_Cov12Text = FixedDigitsText(m_Cov12, 5);
+    m_CorrelText = FixedDigitsText(m_Correl, 3);
 }
 
 // The name column is as wide as the widest of its header and all three state names, and the

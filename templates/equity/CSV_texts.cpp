@@ -10,6 +10,8 @@
 #include "platform/MarovinError.h"
 #include "templates/QuestionText.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 namespace marovin {
@@ -17,8 +19,6 @@ namespace {
 
 // The table is drawn for at most seven years; the last slot of the array is never shown.
 constexpr std::size_t kShownAmounts = 7;
-
-constexpr const char* kLineBreak = "\r\n";
 
 } // namespace
 
@@ -52,13 +52,9 @@ std::string CSV::BuildCashFlowTable(std::int16_t years) const {
                            " years, past the amounts a problem holds");
     }
     const bool millions = m_templateId == 1706 || m_templateId == 2112 || m_templateId == 2113;
-    std::string table = std::string(kLineBreak) + kLineBreak + "Year\t" +
-                        (millions ? "Cash Flow ($ million)" : "Dividend ($)") + kLineBreak;
-    for (std::int16_t year = 1; year <= years; ++year) {
-        table += WholeText(year) + "\t" + m_CashFlowTexts[static_cast<std::size_t>(year - 1)] +
-                 kLineBreak;
-    }
-    return table;
+    const auto rows = static_cast<std::size_t>(std::max<std::int16_t>(years, 0));
+    return YearTable(millions ? "Cash Flow ($ million)" : "Dividend ($)",
+                     std::span(m_CashFlowTexts).first(rows));
 }
 
 } // namespace marovin

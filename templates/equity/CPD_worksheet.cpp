@@ -121,9 +121,10 @@ void CPD::Solve(const SheetFigures& w) const {
     // the third stock's return and the variance from the correlation take them as they stand.
     const auto whole = [&w](std::size_t position) { return w.Whole(position); };
     const auto x = [&w](std::size_t position) { return w.Single(position); };
-    // The sheets of 2200-2209 hold two or three states (or stocks): the weights, then a column of
-    // as many returns for each quantity, state by state. A sheet of two gives the third state no
-    // weight and no return, as the procedures take a two-state problem.
+    // The sheets of 2200-2209 hold two states (or stocks) for an even id and three for an odd
+    // one: the weights, then a column of as many returns for each quantity, state by state. A
+    // sheet of two gives the third state no weight and no return, as the procedures take a
+    // two-state problem.
     const std::size_t states = m_templateId % 2 == 0 ? 2 : 3;
     const auto weight = [&](std::size_t state) {
         return state <= states ? whole(state) : std::int16_t{0};
@@ -147,8 +148,8 @@ void CPD::Solve(const SheetFigures& w) const {
         if (m_templateId <= 2201) {
             break;
         }
-        const float v = CalcVariance(weight(1), weight(2), weight(3), ret(1, 1), ret(2, 1),
-                                     ret(3, 1), e);
+        const float v =
+            CalcVariance(weight(1), weight(2), weight(3), ret(1, 1), ret(2, 1), ret(3, 1), e);
         w.Report(kStockVar, v);
         if (m_templateId >= 2204) {
             w.ReportFinite(kStockStdDev, CalcStdDev(v));
@@ -172,8 +173,7 @@ void CPD::Solve(const SheetFigures& w) const {
     case 2210: { // w1, w2, w3, E1, E2, Ep
         const double w3 = w.Value(3);
         if (w3 != 0.0) {
-            w.Report(kExpRet3,
-                     (100.0 * x(6) - w.Value(1) * x(4) - w.Value(2) * x(5)) / w3);
+            w.Report(kExpRet3, (100.0 * x(6) - w.Value(1) * x(4) - w.Value(2) * x(5)) / w3);
         }
         break;
     }

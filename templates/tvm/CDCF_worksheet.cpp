@@ -187,8 +187,8 @@ void CDCF::Solve(const SheetFigures& w) const {
     }
     case 1611: {
         // No number of years repays a loan whose interest the payment does not cover: 0.
-        const std::optional<double> n = presentForm ? NPer(v3 / 100.0, v2, -v1)
-                                                    : NPer(v3 / 100.0, -v2, 0.0, v1);
+        const std::optional<double> n =
+            presentForm ? NPer(v3 / 100.0, v2, -v1) : NPer(v3 / 100.0, -v2, 0.0, v1);
         report(4, Whole16(n.value_or(0.0)));
         break;
     }

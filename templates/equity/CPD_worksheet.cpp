@@ -121,76 +121,59 @@ void CPD::Solve(const SheetFigures& w) const {
     // the third stock's return and the variance from the correlation take them as they stand.
     const auto whole = [&w](std::size_t position) { return w.Whole(position); };
     const auto x = [&w](std::size_t position) { return w.Single(position); };
+    // The sheets of 2200-2209 hold two states (or stocks) for an even id and three for an odd
+    // one: the weights, then a column of as many returns for each quantity, state by state. A
+    // sheet of two gives the third state no weight and no return, as the procedures take a
+    // two-state problem.
+    const std::size_t states = m_templateId % 2 == 0 ? 2 : 3;
+    const auto weight = [&](std::size_t state) {
+        return state <= states ? whole(state) : std::int16_t{0};
+    };
+    const auto ret = [&](std::size_t state, std::size_t column) {
+        return state <= states ? x(states * column + state) : 0.0f;
+    };
+    const auto average = [&](std::size_t column) {
+        return CalcWeightedAverage3(weight(1), weight(2), weight(3), ret(1, column), ret(2, column),
+                                    ret(3, column));
+    };
     switch (m_templateId) {
     case 2200:
-    case 2202:
-    case 2204: { // w1, w2, r1, r2
-        const std::int16_t w1 = whole(1);
-        const std::int16_t w2 = whole(2);
-        const float e = CalcWeightedAverage3(w1, w2, 0, x(3), x(4), 0.0f);
-        w.Report(kStockExpRet, e);
-        if (m_templateId == 2200) {
-            break;
-        }
-        const float v = CalcVariance(w1, w2, 0, x(3), x(4), 0.0f, e);
-        w.Report(kStockVar, v);
-        if (m_templateId == 2204) {
-            w.ReportFinite(kStockStdDev, CalcStdDev(v));
-        }
-        break;
-    }
     case 2201:
+    case 2202:
     case 2203:
-    case 2205: { // w1, w2, w3, r1, r2, r3
-        const std::int16_t w1 = whole(1);
-        const std::int16_t w2 = whole(2);
-        const std::int16_t w3 = whole(3);
-        const float e = CalcWeightedAverage3(w1, w2, w3, x(4), x(5), x(6));
+    case 2204:
+    case 2205: {
+        const float e = average(1);
         w.Report(kStockExpRet, e);
-        if (m_templateId == 2201) {
+        if (m_templateId <= 2201) {
             break;
         }
-        const float v = CalcVariance(w1, w2, w3, x(4), x(5), x(6), e);
+        const float v =
+            CalcVariance(weight(1), weight(2), weight(3), ret(1, 1), ret(2, 1), ret(3, 1), e);
         w.Report(kStockVar, v);
-        if (m_templateId == 2205) {
+        if (m_templateId >= 2204) {
             w.ReportFinite(kStockStdDev, CalcStdDev(v));
         }
         break;
     }
-    case 2206: { // w1, w2, stock r1, r2, index r1, r2
-        const std::int16_t w1 = whole(1);
-        const std::int16_t w2 = whole(2);
-        const float ea = CalcWeightedAverage3(w1, w2, 0, x(3), x(4), 0.0f);
-        const float eb = CalcWeightedAverage3(w1, w2, 0, x(5), x(6), 0.0f);
+    case 2206:
+    case 2207: { // the stock's returns, then the index's
+        const float ea = average(1);
+        const float eb = average(2);
         w.Report(kStockExpRet, ea);
         w.Report(kIndexExpRet, eb);
-        w.Report(kCovariance,
-                 CalcCovariance(w1, w2, 0, x(3), x(4), 0.0f, x(5), x(6), 0.0f, ea, eb));
+        w.Report(kCovariance, CalcCovariance(weight(1), weight(2), weight(3), ret(1, 1), ret(2, 1),
+                                             ret(3, 1), ret(1, 2), ret(2, 2), ret(3, 2), ea, eb));
         break;
     }
-    case 2207: { // w1, w2, w3, stock r1, r2, r3, index r1, r2, r3
-        const std::int16_t w1 = whole(1);
-        const std::int16_t w2 = whole(2);
-        const std::int16_t w3 = whole(3);
-        const float ea = CalcWeightedAverage3(w1, w2, w3, x(4), x(5), x(6));
-        const float eb = CalcWeightedAverage3(w1, w2, w3, x(7), x(8), x(9));
-        w.Report(kStockExpRet, ea);
-        w.Report(kIndexExpRet, eb);
-        w.Report(kCovariance,
-                 CalcCovariance(w1, w2, w3, x(4), x(5), x(6), x(7), x(8), x(9), ea, eb));
-        break;
-    }
-    case 2208: // w1, w2, E1, E2
-        w.Report(kPortExpRet, CalcWeightedAverage3(whole(1), whole(2), 0, x(3), x(4), 0.0f));
-        break;
-    case 2209: // w1, w2, w3, E1, E2, E3
-        w.Report(kPortExpRet, CalcWeightedAverage3(whole(1), whole(2), whole(3), x(4), x(5), x(6)));
+    case 2208:
+    case 2209:
+        w.Report(kPortExpRet, average(1));
         break;
     case 2210: { // w1, w2, w3, E1, E2, Ep
         const double w3 = w.Value(3);
         if (w3 != 0.0) {
-            w.Report(kExpRet3,
-                     (100.0 * x(6) - w.Value(1) * x(4) - w.Value(2) * x(5)) / w3);
+            w.Report(kExpRet3, (100.0 * x(6) - w.Value(1) * x(4) - w.Value(2) * x(5)) / w3);
         }
         break;
     }

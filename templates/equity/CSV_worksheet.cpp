@@ -180,12 +180,14 @@ void CSV::SolveForecast(const SheetFigures& w) const {
     const auto fraction = [&w](std::size_t position) { return w.Single(position) / 100.0f; };
     const auto report = [&w](int name, float value) { w.ReportFinite(name, value); };
     const std::int16_t id = m_templateId;
+    // Every one of these sheets opens with the years; a count no 16-bit number holds solves to
+    // nothing.
+    const std::optional<std::int16_t> n = w.WholeInRange(1);
+    if (!n) {
+        return;
+    }
     switch (id) {
     case 1705: { // n, D0, r, g; the amount stays steady, so the horizon grows D0 itself
-        const std::optional<std::int16_t> n = w.WholeInRange(1);
-        if (!n) {
-            break;
-        }
         const float d0 = w.Single(2);
         const float r = fraction(3);
         const float g = fraction(4);
@@ -194,20 +196,12 @@ void CSV::SolveForecast(const SheetFigures& w) const {
         break;
     }
     case 2104: { // n, D0, r, g1, Pn
-        const std::optional<std::int16_t> n = w.WholeInRange(1);
-        if (!n) {
-            break;
-        }
         // No long-run rate is needed: the question quotes the price at the horizon.
         report(kPrice,
                CalcPresentValue(*n, w.Single(2), w.Single(5), fraction(3), 0.0f, fraction(4)));
         break;
     }
     case 2106: { // n, D0, r, g, g1
-        const std::optional<std::int16_t> n = w.WholeInRange(1);
-        if (!n) {
-            break;
-        }
         const float d0 = w.Single(2);
         const float r = fraction(3);
         const float g = fraction(4);
@@ -217,8 +211,7 @@ void CSV::SolveForecast(const SheetFigures& w) const {
         break;
     }
     case 2105: { // n, r, Pn
-        const std::optional<std::int16_t> n = w.WholeInRange(1);
-        if (!n || !WithinTable(*n)) {
+        if (!WithinTable(*n)) {
             break;
         }
         report(kPrice, CalcPresentValue(*n, 0.0f, w.Single(3), fraction(2), 0.0f, 0.0f));
@@ -226,9 +219,8 @@ void CSV::SolveForecast(const SheetFigures& w) const {
     }
     case 1706: // n, r, g; the horizon grows from the last amount of the table
     case 2107: {
-        const std::optional<std::int16_t> n = w.WholeInRange(1);
         const std::optional<std::size_t> last = LastSlot(w, 1);
-        if (!n || !WithinTable(*n) || !last) {
+        if (!WithinTable(*n) || !last) {
             break;
         }
         const float r = fraction(2);
@@ -239,8 +231,7 @@ void CSV::SolveForecast(const SheetFigures& w) const {
     }
     case 2112: // n, r; nothing follows the table
     case 2113: {
-        const std::optional<std::int16_t> n = w.WholeInRange(1);
-        if (!n || !WithinTable(*n)) {
+        if (!WithinTable(*n)) {
             break;
         }
         const float r = fraction(2);

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace marovin {
 namespace {
@@ -29,6 +30,11 @@ WorksheetVar Percent(int key, float value, std::int16_t decimals, const char* pi
 
 WorksheetVar Dollars(int key, float value, std::int16_t decimals, const char* picture) {
     return Var(key, value).Decimals(decimals).Prefix("$").Picture(picture);
+}
+
+// An amount the student steps in whole units from nothing up to `upper`.
+WorksheetVar FromZero(WorksheetVar var, Variant upper) {
+    return var.Bounds(WholeBound(0), std::move(upper)).Step(WholeBound(1));
 }
 
 } // namespace
@@ -57,9 +63,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Prefix("Month ")
             .Picture("A3_t");
     case kPoolBalance:
-        return Millions(key, d.m_PoolBalance, 0, "A3_mbt_1")
-            .Bounds(WholeBound(0), WholeBound(500))
-            .Step(WholeBound(1));
+        return FromZero(Millions(key, d.m_PoolBalance, 0, "A3_mbt_1"), WholeBound(500));
     case kPoolPayment:
         return Millions(key, d.m_PoolPayment, 3, "A3_mpt");
     case kGrossInterest:
@@ -67,9 +71,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
     case kNetInterest:
         return Millions(key, d.m_NetInterest, 3, "A3_int");
     case kSchedPrincipal:
-        return Millions(key, d.m_SchedPrincipal, 3, "A3_spt")
-            .Bounds(WholeBound(0), WholeBound(500))
-            .Step(WholeBound(1));
+        return FromZero(Millions(key, d.m_SchedPrincipal, 3, "A3_spt"), WholeBound(500));
     case kBaseSMM:
         return Percent(key, d.m_BaseSMM, 5, "A3_smm");
     case kPSA:
@@ -94,9 +96,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Prefix("$")
             .Picture("A3_mb0");
     case kLoanPayment:
-        return Dollars(key, d.m_LoanPayment, 2, "A3_mp")
-            .Bounds(WholeBound(0), WholeBound(10000))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_LoanPayment, 2, "A3_mp"), WholeBound(10000));
     case kLoanInterest:
         return Dollars(key, d.m_LoanInterest, 2, "A3_int");
     case kLoanBalance:
@@ -123,13 +123,9 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(0.01)
             .Picture("A3_ip");
     case kTrancheAPar:
-        return Dollars(key, d.m_TrancheAPar, 3, "A3_mba")
-            .Bounds(WholeBound(0), WholeBound(500))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_TrancheAPar, 3, "A3_mba"), WholeBound(500));
     case kTrancheBPar:
-        return Dollars(key, d.m_TrancheBPar, 3, "A3_mbb")
-            .Bounds(WholeBound(0), WholeBound(500))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_TrancheBPar, 3, "A3_mbb"), WholeBound(500));
     case kTrancheARate:
         return Percent(key, d.m_TrancheARate, 2, "A3_ia")
             .Bounds(WholeBound(0), WholeBound(14))
@@ -141,13 +137,9 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Bounds(WholeBound(0), WholeBound(20))
             .Step(0.01);
     case kTrancheACF:
-        return Dollars(key, d.m_TrancheACF, 3, "A3_cft")
-            .Bounds(WholeBound(0), WholeBound(500))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_TrancheACF, 3, "A3_cft"), WholeBound(500));
     case kTrancheBInterest:
-        return Dollars(key, d.m_TrancheBInterest, 3, "A3_cft")
-            .Bounds(WholeBound(0), WholeBound(500))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_TrancheBInterest, 3, "A3_cft"), WholeBound(500));
     case kMonthlyYield:
         // Drawn monthly yields lie between 0.58 % and 0.91 %.
         return Percent(key, d.m_MonthlyYield, 2, "A3_rmon")
@@ -159,9 +151,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(0.01);
     case kPrice:
         // A pool bought at a yield below its coupon costs more than its balance.
-        return Dollars(key, d.m_Price, 2, "A3_p0")
-            .Bounds(WholeBound(0), WholeBound(1000))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_Price, 2, "A3_p0"), WholeBound(1000));
     case kTimeWeightedPV:
         // A price times the months of its flows: tens of thousands.
         return Var(key, d.m_TimeWeightedPV)
@@ -175,21 +165,15 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Suffix(" years")
             .Picture("A3_dur");
     case kTimeWeightedPrincipalPV:
-        return Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp")
-            .Bounds(WholeBound(0), std::int32_t{100000})
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp"),
+                        std::int32_t{100000});
     case kTimeWeightedPrepayPV:
-        return Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr")
-            .Bounds(WholeBound(0), std::int32_t{100000})
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr"),
+                        std::int32_t{100000});
     case kPrincipalPV:
-        return Dollars(key, d.m_PrincipalPV, 2, "A3_densp")
-            .Bounds(WholeBound(0), WholeBound(1000))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_PrincipalPV, 2, "A3_densp"), WholeBound(1000));
     case kPrepayPV:
-        return Dollars(key, d.m_PrepayPV, 2, "A3_denpr")
-            .Bounds(WholeBound(0), WholeBound(1000))
-            .Step(WholeBound(1));
+        return FromZero(Dollars(key, d.m_PrepayPV, 2, "A3_denpr"), WholeBound(1000));
     default: // kAverageLife
         return Var(key, d.m_AverageLife)
             .Bounds(0.1, WholeBound(20))

@@ -33,20 +33,20 @@ WorksheetVar Money(int number, Variant value, Variant lower, Variant upper) {
 
 // The bond and call values of the maturity trees, shown to four decimals as the questions show
 // them; a call is worth a few dollars, the bond near its par.
-WorksheetVar TreeCall(int number, float value) {
+WorksheetVar TreeValue(int number, float value, int lower, int upper) {
     return Var(number, AsShown(value, kOptionValueDecimals))
         .Decimals(kOptionValueDecimals)
-        .Bounds(WholeBound(0), WholeBound(500))
+        .Bounds(WholeBound(lower), WholeBound(upper))
         .Step(0.01)
         .Prefix("$");
 }
 
+WorksheetVar TreeCall(int number, float value) {
+    return TreeValue(number, value, 0, 500);
+}
+
 WorksheetVar TreeBond(int number, float value) {
-    return Var(number, AsShown(value, kOptionValueDecimals))
-        .Decimals(kOptionValueDecimals)
-        .Bounds(WholeBound(500), WholeBound(1500))
-        .Step(0.01)
-        .Prefix("$");
+    return TreeValue(number, value, 500, 1500);
 }
 
 // A tree factor as the question shows it, four decimals.

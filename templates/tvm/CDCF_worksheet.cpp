@@ -46,6 +46,12 @@ double Whole32(double x) {
     return WholeOf<std::int32_t>(x).value_or(0);
 }
 
+// The effective annual rate, in percent, of an APR in percent compounded m times a year.
+double EffectiveRate(double apr, double m) {
+    const double periods = Whole16(m);
+    return 100.0 * (std::pow(1.0 + apr / (100.0 * periods), periods) - 1.0);
+}
+
 } // namespace
 
 // Every variable but the periods a year and the perpetuity's payment is a decimal; the bounds and
@@ -129,12 +135,7 @@ void CDCF::Solve(const SheetFigures& w) const {
     case 1505:
     case 1506: {
         const double apr = 100.0 * v4 * (std::pow(v1 / v2, 1.0 / (v3 * v4)) - 1.0);
-        if (id == 1505) {
-            report(0, apr);
-        } else {
-            const double m = Whole16(v4);
-            report(0, 100.0 * (std::pow(1.0 + apr / (100.0 * m), m) - 1.0));
-        }
+        report(0, id == 1505 ? apr : EffectiveRate(apr, v4));
         break;
     }
     case 1600:
@@ -174,12 +175,7 @@ void CDCF::Solve(const SheetFigures& w) const {
             rho = rate.value_or(0.0);
         }
         const double apr = rho * 100.0 * v4;
-        if (id == 1608) {
-            report(0, apr);
-        } else {
-            const double m = Whole16(v4);
-            report(0, 100.0 * (std::pow(1.0 + apr / (100.0 * m), m) - 1.0));
-        }
+        report(0, id == 1608 ? apr : EffectiveRate(apr, v4));
         break;
     }
     case 1610: {
@@ -191,8 +187,8 @@ void CDCF::Solve(const SheetFigures& w) const {
     }
     case 1611: {
         // No number of years repays a loan whose interest the payment does not cover: 0.
-        const std::optional<double> n = presentForm ? NPer(v3 / 100.0, v2, -v1)
-                                                    : NPer(v3 / 100.0, -v2, 0.0, v1);
+        const std::optional<double> n =
+            presentForm ? NPer(v3 / 100.0, v2, -v1) : NPer(v3 / 100.0, -v2, 0.0, v1);
         report(4, Whole16(n.value_or(0.0)));
         break;
     }

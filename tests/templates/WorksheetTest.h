@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -52,8 +52,8 @@ template <typename Testable> RecordingEquationForm Declared(Testable& t, std::in
     return form;
 }
 
-// A declared variable written out in full, as the window is handed it. `value` is left empty
-// where a test does not compare the value shown (a variable solved for, whose value is hidden).
+// A declared variable written out in full, as the window is handed it: the fields follow the
+// arguments of AddVarAndResource. `value` is left empty where a test does not compare it.
 struct DeclaredVar {
     std::string name;
     std::optional<Variant> value;

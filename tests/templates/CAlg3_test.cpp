@@ -304,7 +304,7 @@ TEST_F(CAlg3FromTheQuestion, TheTotalReturnFollowsFromTheShownFigures) {
 
 // --- The record ---------------------------------------------------------------------------------
 
-class CAlg3Record : public test::MarovinTest {
+class CAlg3Record : public test::RecordTest {
 protected:
     // A drawn problem of the id with a term of `months`.
     TestableCAlg3 Drawn(std::int16_t id, std::int16_t months) {
@@ -321,9 +321,6 @@ protected:
             }
         }
     }
-
-    test::TempFolder folder;
-    CNameList names;
 };
 
 // Offsets written out from the order of the block: 66 bytes of the pool, 12 a month, 68 of the
@@ -397,12 +394,8 @@ TEST_F(CAlg3Record, AProblemReadBackIsTheProblemWritten) {
     for (const std::int16_t id : kAllIds) {
         SCOPED_TRACE(id);
         SeedRandom(static_cast<std::uint32_t>(id));
-        TestableCAlg3 t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForVars();
-        t.setProblemChoice(static_cast<std::int16_t>(1 + id % 4));
-        t.BuildAnswers();
+        TestableCAlg3 t =
+            test::DrawProblem<TestableCAlg3>(names, id, static_cast<std::int16_t>(1 + id % 4));
 
         TestableCAlg3 back;
         back.SetListObject(&names);

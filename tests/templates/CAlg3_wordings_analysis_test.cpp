@@ -36,15 +36,7 @@ protected:
         problem.m_FemaleIdx = kFemaleIdx;
         problem.m_MaleIdx = kMaleIdx;
         mortgage::MortgageModel& d = problem.m_Model;
-        d.m_TermYears = 20;
-        d.m_TermMonths = 240;
-        d.m_MortgageRate = 9.25f;
-        d.m_PassThroughRate = 8.75f;
-        d.m_Month = 37;
-        d.m_PoolBalance = 300.0f;
-        d.m_SchedPrincipal = 0.534f;
-        d.m_PSA = 130;
-        d.m_Prepayment = 1.978f;
+        test::SetWordingPool(d);
         d.m_TrancheAShare = 0.6f;
         d.m_TrancheAPar = 180.0f;
         d.m_TrancheBPar = 120.0f;

@@ -8,6 +8,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/DrawTest.h"
 #include "templates/RecordTest.h"
 #include "templates/TestableCAlg3.h"
 #include "templates/WorksheetTest.h"
@@ -440,24 +441,13 @@ TEST_F(CAlg3Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << layout.id << " seed " << seed);
             SeedRandom(seed * 7919u + static_cast<std::uint32_t>(layout.id));
-            TestableCAlg3 t;
-            t.SetListObject(&names);
-            t.setTemplateId(layout.id);
-            t.InitForVars();
-            t.setProblemChoice(static_cast<std::int16_t>(1 + seed % 4));
-            t.BuildAnswers();
+            TestableCAlg3 t = test::DrawProblem<TestableCAlg3>(
+                names, layout.id, static_cast<std::int16_t>(1 + seed % 4));
             TestableCAlg3 before = t;
 
             RecordingEquationForm form;
             t.DisplayEquation(form);
-            for (const CForVar& v : form.vars) {
-                if (!v.varSolve()) {
-                    EXPECT_GE(VariantToDouble(v.varVal()), VariantToDouble(v.varLBound()))
-                        << v.varName();
-                    EXPECT_LE(VariantToDouble(v.varVal()), VariantToDouble(v.varUBound()))
-                        << v.varName();
-                }
-            }
+            test::ExpectGivenWithinBounds(form);
             t.SolveEquation(form, form.vars);
             t.SolveEquation(form, form.vars); // twice: the same figures, the problem untouched
             ASSERT_FALSE(form.assigned.empty());

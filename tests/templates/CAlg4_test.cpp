@@ -140,12 +140,7 @@ TEST_F(AL4Draw, SeededProblemsHoldTogetherAndOfferFourDistinctOptions) {
         for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " id " << id);
             SeedRandom(seed * 31 + static_cast<std::uint32_t>(id));
-            TestableCAlg4 t;
-            t.SetListObject(&names);
-            t.setTemplateId(id);
-            t.InitForVars();
-            t.setProblemChoice(1);
-            t.BuildAnswers();
+            TestableCAlg4 t = test::DrawProblem<TestableCAlg4>(names, id, 1);
             const B& b = t.m_Bond;
             EXPECT_GE(b.years, 10);
             EXPECT_LE(b.years, 12);
@@ -178,11 +173,7 @@ TEST_F(AL4Draw, SeededProblemsHoldTogetherAndOfferFourDistinctOptions) {
 
 // --- The record -------------------------------------------------------------------------------
 
-class AL4Record : public test::MarovinTest {
-protected:
-    test::TempFolder folder; // the run's temporary file lands here
-    CNameList names;
-};
+using AL4Record = test::RecordTest;
 
 // The singles of the block in the file's order, by name, written out here apart from the class.
 std::vector<float B::*> FirstSingles() {
@@ -285,12 +276,8 @@ TEST_F(AL4Record, TheBlockIsTheFileFormatByteForByte) {
 TEST_F(AL4Record, AProblemReadBackIsTheProblemWrittenAndKeepsItsId) {
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         SCOPED_TRACE(id);
-        TestableCAlg4 t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForVars();
-        t.setProblemChoice(static_cast<std::int16_t>(1 + id % 4));
-        t.BuildAnswers();
+        TestableCAlg4 t =
+            test::DrawProblem<TestableCAlg4>(names, id, static_cast<std::int16_t>(1 + id % 4));
         t.FormatForVars();
 
         TestableCAlg4 back;
@@ -316,10 +303,7 @@ TEST_F(AL4Record, TheIdInTheBlockIsPassedOver) {
     t.setTemplateId(1800);
     t.m_Answers = {"9.64", "8.1", "10.2", "11.3"};
     TestableCAlg4 back;
-    back.setTemplateId(1804);
-    EXPECT_TRUE(RoundTrip(t, back, "AL4"));
-    EXPECT_EQ(back.templateId(), 1804);
-    EXPECT_EQ(back.FormatAnswer(0), "9.64000");
+    test::ExpectTheWindowsIdKept(t, back, 1804, "AL4", "9.64000");
 }
 
 } // namespace

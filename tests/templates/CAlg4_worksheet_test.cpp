@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/SubTopicTable.h"
 #include "templates/TestableCAlg4.h"
 #include "templates/WorksheetTest.h"
@@ -155,13 +156,7 @@ protected:
 
     TestableCAlg4 Drawn(std::int16_t id, std::uint32_t seed) {
         SeedRandom(seed);
-        TestableCAlg4 t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForVars();
-        t.setProblemChoice(1);
-        t.BuildAnswers();
-        return t;
+        return test::DrawProblem<TestableCAlg4>(names, id, 1);
     }
 };
 
@@ -217,14 +212,7 @@ TEST_F(AL4Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 Drawn(layout.id, seed * 7919u + static_cast<std::uint32_t>(layout.id));
             const AnswerSlots answers = t.Answers();
             RecordingEquationForm sheet = Declared(t, layout.id);
-            for (const CForVar& v : sheet.vars) {
-                if (!v.varSolve()) {
-                    EXPECT_GE(VariantToDouble(v.varVal()), VariantToDouble(v.varLBound()))
-                        << v.varName();
-                    EXPECT_LE(VariantToDouble(v.varVal()), VariantToDouble(v.varUBound()))
-                        << v.varName();
-                }
-            }
+            test::ExpectGivenWithinBounds(sheet);
             t.SolveEquation(sheet, sheet.vars);
             EXPECT_EQ(t.Answers(), answers);
             ASSERT_EQ(sheet.assigned.size(), layout.solved.size());

@@ -298,11 +298,7 @@ TEST_F(BondAnswers, TheCorrectSlotIsDrawnEvenlyAndTheOptionsDiffer) {
 
 // --- The record -----------------------------------------------------------------------------
 
-class BondRecord : public test::MarovinTest {
-protected:
-    test::TempFolder folder; // the run's temporary file lands here
-    CNameList names;
-};
+using BondRecord = test::RecordTest;
 
 TEST_F(BondRecord, TheBlockHoldsEachStoredFieldAtItsOffset) {
     TestableCBV t;
@@ -377,16 +373,12 @@ TEST_F(BondRecord, AProblemReadBackIsTheProblemWritten) {
 }
 
 TEST_F(BondRecord, TheIdInTheBlockIsPassedOver) {
-    // The window sets the id before the read; the block's own copy must not undo it.
     TestableCBV t;
     SetBond(t);
     t.setTemplateId(1000);
     t.m_Answers = {"921.87", "1014.057", "737.496", "829.683"};
     TestableCBV back;
-    back.setTemplateId(1203);
-    EXPECT_TRUE(test::RoundTrip(t, back, "BV1"));
-    EXPECT_EQ(back.templateId(), 1203);
-    EXPECT_EQ(back.FormatAnswer(0), "921.87");
+    test::ExpectTheWindowsIdKept(t, back, 1203, "BV1", "921.87");
 }
 
 } // namespace

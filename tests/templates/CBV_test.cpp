@@ -168,15 +168,8 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
 
 class BondProcedures : public test::MarovinTest {};
 
-struct Figure {
-    const char* what;
-    double actual;
-    double expected;
-    double tolerance;
-};
-
 TEST_F(BondProcedures, HandFigures) {
-    const Figure figures[] = {
+    const test::HandFigure figures[] = {
         {"9.37% pays 46.85 a half-year", CBV::CalcCoupon(9.37f), 46.85, 1e-5},
         {"20 years of 10% at 11%, the textbook's 919.77", CBV::CalcBondPrice(20, 11, 50, 1000),
          919.77, 1e-4},
@@ -211,10 +204,7 @@ TEST_F(BondProcedures, HandFigures) {
         {"one basis point down", CBV::CalcOneBasisPoint(-1), -0.01, 1e-9},
         {"one basis point up", CBV::CalcOneBasisPoint(1), 0.01, 1e-9},
     };
-    for (const Figure& f : figures) {
-        SCOPED_TRACE(f.what);
-        EXPECT_NEAR(f.actual, f.expected, f.tolerance);
-    }
+    test::ExpectHandFigures(figures);
     EXPECT_EQ(CBV::GetDirectionWord(1), "increases");
     EXPECT_EQ(CBV::GetDirectionWord(-1), "decreases");
     EXPECT_EQ(CBV::GetDirectionWord(0), "");

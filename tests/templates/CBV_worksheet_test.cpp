@@ -233,13 +233,11 @@ TEST_F(BondWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         const TestableCBV before = t;
         const RecordingEquationForm form = Declared(t, static_cast<std::int16_t>(layout.id));
 
-        std::vector<std::string> calls{"SetFormulaResourceId"};
+        std::vector<std::string> names;
         for (const Row& r : layout.vars) {
-            calls.push_back("AddVarAndResource " + r.name);
+            names.push_back(r.name);
         }
-        calls.push_back("Titles");
-        calls.push_back("Show");
-        EXPECT_EQ(form.calls, calls);
+        EXPECT_EQ(form.calls, test::DeclarationCalls(names));
         ASSERT_TRUE(std::holds_alternative<std::string>(form.formula));
         EXPECT_EQ(std::get<std::string>(form.formula), layout.formula);
         EXPECT_EQ(form.title, "");
@@ -247,22 +245,13 @@ TEST_F(BondWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         ASSERT_EQ(form.vars.size(), layout.vars.size());
         for (std::size_t i = 0; i < layout.vars.size(); ++i) {
             const Row& r = layout.vars[i];
-            const CForVar& v = form.vars[i];
             SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << r.label);
-            EXPECT_EQ(v.varName(), r.name);
-            EXPECT_EQ(Typed(v.varVal()), Typed(ValueOf(t, r.field)));
+            test::ExpectDeclaredAs(form, i,
+                                   {r.name, ValueOf(t, r.field), r.type, r.decimals, r.solve,
+                                    Expected(r.lower, t), Expected(r.upper, t), Expected(r.step, t),
+                                    r.prefix, r.suffix, r.picture, r.mode});
             const bool whole = !r.solve && kWholeVariables.count(r.name) > 0;
-            EXPECT_EQ(Typed(v.varVal()).substr(0, 6), whole ? "int16 " : "single");
-            EXPECT_EQ(v.varType(), r.type);
-            EXPECT_EQ(v.varDecimal(), r.decimals);
-            EXPECT_EQ(v.varSolve(), r.solve);
-            EXPECT_EQ(Typed(v.varLBound()), Typed(Expected(r.lower, t)));
-            EXPECT_EQ(Typed(v.varUBound()), Typed(Expected(r.upper, t)));
-            EXPECT_EQ(Typed(v.varIncrement()), Typed(Expected(r.step, t)));
-            EXPECT_EQ(v.varPrefix(), r.prefix);
-            EXPECT_EQ(v.varSuffix(), r.suffix);
-            EXPECT_EQ(Typed(form.pictures[i]), Typed(r.picture));
-            EXPECT_EQ(v.varDisplayMode(), r.mode);
+            EXPECT_EQ(Typed(form.vars[i].varVal()).substr(0, 6), whole ? "int16 " : "single");
         }
         // Declaring reads the problem and changes nothing in it.
         for (const auto& [name, field] : kFields) {
@@ -378,15 +367,8 @@ const EdgeBond kEdgeBonds[] = {
 // behind "?" and has none.
 void ExpectInputsInsideTheirBounds(TestableCBV& t) {
     for (const std::int16_t id : BondIds()) {
-        const RecordingEquationForm form = Declared(t, id);
-        for (const CForVar& v : form.vars) {
-            if (v.varSolve()) {
-                continue;
-            }
-            const double value = VariantToDouble(v.varVal());
-            EXPECT_GE(value, VariantToDouble(v.varLBound())) << id << " " << v.varName();
-            EXPECT_LE(value, VariantToDouble(v.varUBound())) << id << " " << v.varName();
-        }
+        SCOPED_TRACE(id);
+        test::ExpectGivenWithinBounds(Declared(t, id));
     }
 }
 

@@ -53,13 +53,7 @@ void ExpectResultsFollowFromInputs(const TestableCCAPM& t) {
 class CAPMProcedures : public test::MarovinTest {};
 
 TEST_F(CAPMProcedures, HandFigures) {
-    struct Figure {
-        const char* what;
-        double actual;
-        double expected;
-        double tolerance;
-    };
-    const Figure figures[] = {
+    const test::HandFigure figures[] = {
         {"a 15% market over 5% bills", CCAPM::CalcDifference(15.0f, 5.0f), 10.0, 1e-6},
         {"a 12.00% market over 7.09% bills", CCAPM::CalcDifference(12.0f, 7.09f), 4.91, 1e-6},
         {"13% asked where 5% bills and a 15% market", CCAPM::CalcBeta(13.0f, 5.0f, 15.0f), 0.8,
@@ -75,10 +69,7 @@ TEST_F(CAPMProcedures, HandFigures) {
          CCAPM::CalcWeightedAverage3(30, 25, 45, 1.1f, -0.2f, 2.0f), 1.18, 1e-6},
         {"no weights at all", CCAPM::CalcWeightedAverage3(0, 0, 0, 1.1f, -0.2f, 2.0f), 0.0, 0.0},
     };
-    for (const Figure& f : figures) {
-        SCOPED_TRACE(f.what);
-        EXPECT_NEAR(f.actual, f.expected, f.tolerance);
-    }
+    test::ExpectHandFigures(figures);
 }
 
 TEST_F(CAPMProcedures, AForecastMustBeatTheRequiredReturnToBuy) {
@@ -398,15 +389,7 @@ const std::vector<std::pair<std::int16_t, float TestableCCAPM::*>>& NumberAnswer
 class CAPMAnswers : public test::MarovinTest {};
 
 TEST_F(CAPMAnswers, EachIdAnswersWithItsResult) {
-    for (const auto& [id, field] : NumberAnswers()) {
-        SCOPED_TRACE(id);
-        TestableCCAPM t;
-        SetProblem(t);
-        t.setTemplateId(id);
-        const Variant correct = t.CorrectSolution();
-        ASSERT_TRUE(std::holds_alternative<float>(correct));
-        EXPECT_EQ(std::get<float>(correct), t.*field);
-    }
+    test::ExpectEachIdAnswersWithItsField(NumberAnswers(), SetProblem);
     for (const std::int16_t decision : {std::int16_t{1}, std::int16_t{2}}) {
         TestableCCAPM t;
         SetProblem(t);
@@ -603,11 +586,7 @@ const std::vector<Stored<float>>& StoredSingles() {
     return fields;
 }
 
-class CAPMRecord : public test::MarovinTest {
-protected:
-    test::TempFolder folder; // the run's temporary file lands here
-    CNameList names;
-};
+using CAPMRecord = test::RecordTest;
 
 TEST_F(CAPMRecord, TheBlockHoldsEachStoredFieldAtItsOffset) {
     struct Case {
@@ -643,12 +622,8 @@ TEST_F(CAPMRecord, TheBlockHoldsEachStoredFieldAtItsOffset) {
 TEST_F(CAPMRecord, AProblemReadBackIsTheProblemWritten) {
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         SCOPED_TRACE(id);
-        TestableCCAPM t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForVars();
-        t.setProblemChoice(static_cast<std::int16_t>(1 + id % 5));
-        t.BuildAnswers();
+        TestableCCAPM t =
+            test::DrawProblem<TestableCCAPM>(names, id, static_cast<std::int16_t>(1 + id % 5));
 
         TestableCCAPM back;
         back.SetListObject(&names);
@@ -667,16 +642,12 @@ TEST_F(CAPMRecord, AProblemReadBackIsTheProblemWritten) {
 }
 
 TEST_F(CAPMRecord, TheIdInTheBlockIsPassedOver) {
-    // The window sets the id before the read; the block's own copy must not undo it.
     TestableCCAPM t;
     SetProblem(t);
     t.setTemplateId(2000);
     t.m_Answers = {"5.23", "4.184", "6.799", "3.661"};
     TestableCCAPM back;
-    back.setTemplateId(2004);
-    EXPECT_TRUE(RoundTrip(t, back, "CAP"));
-    EXPECT_EQ(back.templateId(), 2004);
-    EXPECT_EQ(back.FormatAnswer(0), "5.230");
+    test::ExpectTheWindowsIdKept(t, back, 2004, "CAP", "5.230");
 }
 
 // The wrong betas differ as numbers but are shown to three decimals: near zero several of them

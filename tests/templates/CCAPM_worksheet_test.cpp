@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/TestableCCAPM.h"
 #include "templates/WorksheetTest.h"
 
@@ -144,13 +145,7 @@ TEST_F(CAPMWorksheet, EveryIdAndWordingDeclaresItsLayoutInOrder) {
 
             std::vector<std::string> order = layout.given;
             order.push_back(layout.solved);
-            std::vector<std::string> calls{"SetFormulaResourceId"};
-            for (const std::string& n : order) {
-                calls.push_back("AddVarAndResource " + n);
-            }
-            calls.push_back("Titles");
-            calls.push_back("Show");
-            EXPECT_EQ(form.calls, calls);
+            EXPECT_EQ(form.calls, test::DeclarationCalls(order));
             ASSERT_TRUE(std::holds_alternative<std::string>(form.formula));
             EXPECT_EQ(std::get<std::string>(form.formula), layout.formula);
             EXPECT_EQ(form.title, "");
@@ -161,20 +156,13 @@ TEST_F(CAPMWorksheet, EveryIdAndWordingDeclaresItsLayoutInOrder) {
                 const Given& g = kGiven.at(order[i]);
                 const bool solved = i + 1 == order.size();
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << order[i]);
-                EXPECT_EQ(v.varName(), order[i]);
-                EXPECT_EQ(Typed(v.varVal()), Typed(ValueOf(t, order[i])));
+                test::ExpectDeclaredAs(form, i,
+                                       {order[i], ValueOf(t, order[i]), g.type, g.decimals, solved,
+                                        solved ? W(0) : g.lower, solved ? W(0) : g.upper,
+                                        solved ? W(0) : g.step, "", g.suffix, W(g.picture),
+                                        g.mode});
                 EXPECT_EQ(Typed(v.varVal()).substr(0, 6),
                           kWeights.count(order[i]) > 0 ? "int16 " : "single");
-                EXPECT_EQ(v.varType(), g.type);
-                EXPECT_EQ(v.varDecimal(), g.decimals);
-                EXPECT_EQ(v.varSolve(), solved);
-                EXPECT_EQ(Typed(v.varLBound()), Typed(solved ? W(0) : g.lower));
-                EXPECT_EQ(Typed(v.varUBound()), Typed(solved ? W(0) : g.upper));
-                EXPECT_EQ(Typed(v.varIncrement()), Typed(solved ? W(0) : g.step));
-                EXPECT_EQ(v.varPrefix(), "");
-                EXPECT_EQ(v.varSuffix(), g.suffix);
-                EXPECT_EQ(Typed(form.pictures[i]), Typed(W(g.picture)));
-                EXPECT_EQ(v.varDisplayMode(), g.mode);
             }
         }
     }
@@ -272,24 +260,12 @@ TEST_F(CAPMWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 SCOPED_TRACE(testing::Message()
                              << id << " wording " << wording << " seed " << seed);
                 SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id * 10 + wording));
-                TestableCCAPM t;
-                t.SetListObject(&names);
-                t.setTemplateId(id);
-                t.InitForVars();
-                t.setProblemChoice(wording);
-                t.BuildAnswers();
+                TestableCCAPM t = test::DrawProblem<TestableCCAPM>(names, id, wording);
                 const TestableCCAPM before = t;
 
                 RecordingEquationForm form;
                 t.DisplayEquation(form);
-                for (const CForVar& v : form.vars) {
-                    if (!v.varSolve()) {
-                        EXPECT_GE(VariantToDouble(v.varVal()), VariantToDouble(v.varLBound()))
-                            << v.varName();
-                        EXPECT_LE(VariantToDouble(v.varVal()), VariantToDouble(v.varUBound()))
-                            << v.varName();
-                    }
-                }
+                test::ExpectGivenWithinBounds(form);
                 t.SolveEquation(form, form.vars);
 
                 for (const auto& [name, field] : kFields) {

@@ -156,13 +156,7 @@ void NewProblem(TestableCCC& t, CNameList& names, std::int16_t id, std::int16_t 
 class CostOfCapitalProcedures : public test::MarovinTest {};
 
 TEST_F(CostOfCapitalProcedures, HandFigures) {
-    struct Figure {
-        const char* what;
-        double actual;
-        double expected;
-        double tolerance;
-    };
-    const Figure figures[] = {
+    const test::HandFigure figures[] = {
         {"a 15% market over 5% bills", CCC::CalcDifference(15.0f, 5.0f), 10.0, 1e-6},
         {"$4.00 grown by 5%", CCC::CalcD1(4.0f, 0.05f), 4.2, 1e-6},
         {"$50 less 8% flotation", CCC::CalcNetOf(50.0f, 0.08f), 46.0, 1e-5},
@@ -177,13 +171,10 @@ TEST_F(CostOfCapitalProcedures, HandFigures) {
         {"$900 grossed up by 10%", CCC::CalcGrossPrice(900.0f, 0.1f), 1000.0, 1e-3},
         {"30% debt and 14% preferred leave 56% equity", CCC::CalcCapE(30.0f, 14.0f), 56.0, 1e-5},
         {"30% debt to 70% equity", CCC::CalcRatioPercent(30.0f, 70.0f), 300.0 / 7.0, 1e-4},
-        {"30% at 5%, 10% at 11%, 60% at 16%", CCC::CalcWACC(30, 10, 60, 5, 11, 16),
-         1.5 + 1.1 + 9.6, 1e-5},
+        {"30% at 5%, 10% at 11%, 60% at 16%", CCC::CalcWACC(30, 10, 60, 5, 11, 16), 1.5 + 1.1 + 9.6,
+         1e-5},
     };
-    for (const Figure& f : figures) {
-        SCOPED_TRACE(f.what);
-        EXPECT_NEAR(f.actual, f.expected, f.tolerance);
-    }
+    test::ExpectHandFigures(figures);
 }
 
 // The platform's rate finds the one yield of every bond with a positive price, also where a
@@ -408,11 +399,7 @@ const std::vector<Stored<float>>& StoredSingles() {
     return fields;
 }
 
-class CostOfCapitalRecord : public test::MarovinTest {
-protected:
-    test::TempFolder folder; // the run's temporary file lands here
-    CNameList names;
-};
+using CostOfCapitalRecord = test::RecordTest;
 
 TEST_F(CostOfCapitalRecord, TheBlockHoldsEachStoredFieldAtItsOffset) {
     TestableCCC t;

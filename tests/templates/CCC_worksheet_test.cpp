@@ -185,37 +185,27 @@ TEST_F(CostOfCapitalWorksheet, EveryIdAndWordingDeclaresItsLayoutInOrder) {
 
             std::vector<std::string> order = layout.given;
             order.insert(order.end(), layout.solved.begin(), layout.solved.end());
-            std::vector<std::string> calls{"SetFormulaResourceId"};
-            for (const std::string& n : order) {
-                calls.push_back("AddVarAndResource " + n);
-            }
-            calls.push_back("Titles");
-            calls.push_back("Show");
-            EXPECT_EQ(form.calls, calls);
+            EXPECT_EQ(form.calls, test::DeclarationCalls(order));
             EXPECT_EQ(Typed(form.formula), Typed(std::string(layout.formula)));
             EXPECT_EQ(form.title, "");
             EXPECT_EQ(form.titleY, layout.titleY);
             ASSERT_EQ(form.vars.size(), order.size());
             for (std::size_t i = 0; i < order.size(); ++i) {
-                const CForVar& v = form.vars[i];
                 const Declared& d = kVariables.at(order[i]);
                 const bool solved = i >= layout.given.size();
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << order[i]);
-                EXPECT_EQ(v.varName(), order[i]);
+                // Only a given variable's value is compared.
+                std::optional<Variant> value;
                 if (!solved) {
-                    EXPECT_EQ(Typed(v.varVal()), Typed(GivenValue(t, order[i])));
+                    value = GivenValue(t, order[i]);
                 }
-                EXPECT_EQ(v.varType(), d.type);
                 // A tax rate is given with one decimal and found with two.
-                EXPECT_EQ(v.varDecimal(), solved && order[i] == "TaxRate" ? 2 : d.decimals);
-                EXPECT_EQ(v.varSolve(), solved);
-                EXPECT_EQ(Typed(v.varLBound()), Typed(solved ? W(0) : d.lower));
-                EXPECT_EQ(Typed(v.varUBound()), Typed(solved ? W(0) : d.upper));
-                EXPECT_EQ(Typed(v.varIncrement()), Typed(solved ? W(0) : d.step));
-                EXPECT_EQ(v.varPrefix(), d.prefix);
-                EXPECT_EQ(v.varSuffix(), d.suffix);
-                EXPECT_EQ(Typed(form.pictures[i]), Typed(W(d.picture)));
-                EXPECT_EQ(v.varDisplayMode(), d.mode);
+                const std::int16_t decimals = solved && order[i] == "TaxRate" ? 2 : d.decimals;
+                test::ExpectDeclaredAs(form, i,
+                                       {order[i], value, d.type, decimals, solved,
+                                        solved ? W(0) : d.lower, solved ? W(0) : d.upper,
+                                        solved ? W(0) : d.step, d.prefix, d.suffix, W(d.picture),
+                                        d.mode});
             }
         }
     }
@@ -343,14 +333,7 @@ TEST_F(CostOfCapitalWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 const AnswerSlots before = t.Answers();
                 RecordingEquationForm form;
                 t.DisplayEquation(form);
-                for (const CForVar& v : form.vars) {
-                    if (!v.varSolve()) {
-                        EXPECT_GE(VariantToDouble(v.varVal()), VariantToDouble(v.varLBound()))
-                            << v.varName();
-                        EXPECT_LE(VariantToDouble(v.varVal()), VariantToDouble(v.varUBound()))
-                            << v.varName();
-                    }
-                }
+                test::ExpectGivenWithinBounds(form);
                 t.SolveEquation(form, form.vars);
                 ASSERT_FALSE(form.assigned.empty());
                 EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());

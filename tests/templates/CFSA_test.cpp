@@ -396,7 +396,7 @@ TEST_F(FSAAnswers, AnIdOutsideTheFamilySaysSoAndHasNoAnswer) {
 
 // --- The record -----------------------------------------------------------------------------
 
-class FSARecord : public test::MarovinTest {
+class FSARecord : public test::RecordTest {
 protected:
     // A different number in every quantity, so a field out of place shows.
     static void SetProblem(TestableCFSA& t) {
@@ -405,9 +405,6 @@ protected:
         }
         t.m_CorpIdx = 17;
     }
-
-    test::TempFolder folder;
-    CNameList names;
 };
 
 TEST_F(FSARecord, TheBlockHoldsEachQuantityAtItsOffset) {
@@ -435,12 +432,8 @@ TEST_F(FSARecord, AProblemReadBackIsTheProblemWrittenForEveryId) {
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         SCOPED_TRACE(id);
         SeedRandom(static_cast<std::uint32_t>(id));
-        TestableCFSA t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForVars();
-        t.setProblemChoice(static_cast<std::int16_t>(1 + id % 2));
-        t.BuildAnswers();
+        TestableCFSA t =
+            test::DrawProblem<TestableCFSA>(names, id, static_cast<std::int16_t>(1 + id % 2));
 
         TestableCFSA back;
         back.SetListObject(&names);
@@ -467,10 +460,7 @@ TEST_F(FSARecord, TheIdInTheBlockIsPassedOver) {
     t.setTemplateId(2500);
     t.m_Answers = {"2.376712", "1.9", "2.6", "3.1"};
     TestableCFSA back;
-    back.setTemplateId(2506);
-    EXPECT_TRUE(RoundTrip(t, back, "FSA"));
-    EXPECT_EQ(back.templateId(), 2506);
-    EXPECT_EQ(back.FormatAnswer(0), "2.38");
+    test::ExpectTheWindowsIdKept(t, back, 2506, "FSA", "2.38");
 }
 
 // A turnover stored as sales over total assets, as records of earlier versions hold it, keeps

@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/TestableCFSA.h"
 #include "templates/WorksheetTest.h"
 
@@ -139,13 +140,11 @@ TEST_F(FSAWorksheet, EveryIdDeclaresItsLayoutInOrder) {
 
         std::vector<int> order = layout.given;
         order.insert(order.end(), layout.solved.begin(), layout.solved.end());
-        std::vector<std::string> calls{"SetFormulaResourceId"};
+        std::vector<std::string> names;
         for (const int k : order) {
-            calls.push_back("AddVarAndResource " + std::to_string(k));
+            names.push_back(std::to_string(k));
         }
-        calls.push_back("Titles");
-        calls.push_back("Show");
-        EXPECT_EQ(form.calls, calls);
+        EXPECT_EQ(form.calls, test::DeclarationCalls(names));
         ASSERT_TRUE(std::holds_alternative<std::string>(form.formula));
         EXPECT_EQ(std::get<std::string>(form.formula), layout.formula);
         EXPECT_EQ(form.title, "");
@@ -153,25 +152,18 @@ TEST_F(FSAWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         ASSERT_EQ(form.vars.size(), order.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             const int k = order[i];
-            const CForVar& v = form.vars[i];
             const bool solved = i >= layout.given.size();
             SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", quantity " << k);
-            EXPECT_EQ(v.varName(), std::to_string(k));
-            EXPECT_EQ(Typed(v.varVal()), Typed(t.QuantityAt(k)));
-            EXPECT_EQ(v.varType(), 1);
-            EXPECT_EQ(v.varDecimal(), kRatios.count(k) > 0 || k == F::kEPS ? 2 : 0);
-            EXPECT_EQ(v.varSolve(), solved);
+            const std::int16_t decimals = kRatios.count(k) > 0 || k == F::kEPS ? 2 : 0;
             const bool shares = k == F::kStockOutstanding;
             const Variant lower = Whole32(kDivisors.count(k) > 0 ? 1 : 0);
             const Variant upper = Whole32(shares ? 10000000 : 50000000);
-            EXPECT_EQ(Typed(v.varLBound()), Typed(solved ? W(0) : lower));
-            EXPECT_EQ(Typed(v.varUBound()), Typed(solved ? W(0) : upper));
-            EXPECT_EQ(Typed(v.varIncrement()), Typed(solved ? W(0) : W(1)));
             const bool dollars = !shares && kRatios.count(k) == 0 && k != F::kWorkCapital;
-            EXPECT_EQ(v.varPrefix(), dollars ? "$" : "");
-            EXPECT_EQ(v.varSuffix(), "");
-            EXPECT_EQ(Typed(form.pictures[i]), Typed(W(kPictures.at(k))));
-            EXPECT_EQ(v.varDisplayMode(), 1);
+            test::ExpectDeclaredAs(form, i,
+                                   {names[i], t.QuantityAt(k), 1, decimals, solved,
+                                    solved ? W(0) : lower, solved ? W(0) : upper,
+                                    solved ? W(0) : W(1), dollars ? "$" : "", "",
+                                    W(kPictures.at(k))});
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -244,23 +236,12 @@ TEST_F(FSAWorksheet, SolvingTheDeclaredFiguresGivesTheAnswer) {
         for (std::uint32_t seed = 1; seed <= 300 && !HasFailure(); ++seed) {
             SCOPED_TRACE(testing::Message() << layout.id << ", seed " << seed);
             SeedRandom(seed * 31u + static_cast<std::uint32_t>(layout.id));
-            TestableCFSA t;
-            t.SetListObject(&names);
-            t.setTemplateId(layout.id);
-            t.InitForVars();
-            t.setProblemChoice(1);
-            t.BuildAnswers();
+            TestableCFSA t = test::DrawProblem<TestableCFSA>(names, layout.id, 1);
             const AnswerSlots answers = t.m_Answers;
             const std::string correct = t.FormatAnswer(t.CorrectIdx());
 
             RecordingEquationForm form = Declared(t, layout.id);
-            for (const CForVar& v : form.vars) {
-                if (!v.varSolve()) {
-                    const double x = VariantToDouble(v.varVal());
-                    EXPECT_GE(x, VariantToDouble(v.varLBound())) << v.varName();
-                    EXPECT_LE(x, VariantToDouble(v.varUBound())) << v.varName();
-                }
-            }
+            test::ExpectGivenWithinBounds(form);
             t.SolveEquation(form, form.vars);
             ASSERT_EQ(form.assigned.size(), layout.solved.size());
             const auto& [name, value] = form.assigned.back();

@@ -76,14 +76,8 @@ Curve CurveOf(std::initializer_list<float> rates) {
 class TermStructureCalculations : public test::MarovinTest {};
 
 TEST_F(TermStructureCalculations, HandFigures) {
-    struct Figure {
-        const char* what;
-        double actual;
-        double expected;
-        double tolerance;
-    };
     const Curve spot3To55 = CurveOf({3.0f, 4.0f, 5.0f, 5.5f});
-    const Figure figures[] = {
+    const test::HandFigure figures[] = {
         {"spread of 8% over 6.5%", CIR::CalcYieldSpread(8.0f, 6.5f), 150.0, 1e-4},
         {"relative spread, 1.5 on 6.5", CIR::CalcRelativeSpread(8.0f, 6.5f), 150.0 / 6.5, 1e-5},
         {"ratio of 8 to 6.5", CIR::CalcRatioPercent(8.0f, 6.5f), 800.0 / 6.5, 1e-4},
@@ -100,10 +94,7 @@ TEST_F(TermStructureCalculations, HandFigures) {
         {"2-year Treasury, 5% coupon",
          CIR::CalcTreasuryPrice(1310, spot3To55, CurveOf({0.0f, 0.0f, 0.0f, 5.0f})), 99.15, 1e-4},
     };
-    for (const Figure& f : figures) {
-        SCOPED_TRACE(f.what);
-        EXPECT_NEAR(f.actual, f.expected, f.tolerance);
-    }
+    test::ExpectHandFigures(figures);
     // Only the arbitrage ids offer a Treasury to price.
     const std::int16_t unpriced[] = {0, 1300, 1307, 1311, 1315, 2000};
     for (const std::int16_t id : unpriced) {
@@ -844,11 +835,7 @@ std::string ExpectedBlock(const TestableCIR& t) {
     return b.bytes;
 }
 
-class TermStructureRecord : public test::MarovinTest {
-protected:
-    test::TempFolder folder; // the run's temporary files land here
-    CNameList names;
-};
+using TermStructureRecord = test::RecordTest;
 
 TEST_F(TermStructureRecord, TheBlockIsLaidOutFieldByField) {
     struct Case {
@@ -882,12 +869,8 @@ TEST_F(TermStructureRecord, TheBlockIsLaidOutFieldByField) {
 TEST_F(TermStructureRecord, AProblemReadBackIsTheProblemWritten) {
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         SCOPED_TRACE(id);
-        TestableCIR t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForVars();
-        t.setProblemChoice(static_cast<std::int16_t>(1 + id % 5));
-        t.BuildAnswers();
+        TestableCIR t =
+            test::DrawProblem<TestableCIR>(names, id, static_cast<std::int16_t>(1 + id % 5));
         t.FormatForVars();
 
         TestableCIR back;

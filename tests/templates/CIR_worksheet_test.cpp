@@ -179,18 +179,14 @@ TEST_F(TermStructureWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         FillFieldsDistinctly(t);
         const RecordingEquationForm form = Declared(t, layout.id);
 
-        std::vector<std::string> calls{"SetFormulaResourceId"};
+        std::vector<std::string> names;
         for (const Row& row : layout.vars) {
-            calls.push_back("AddVarAndResource " + std::to_string(row.number));
+            names.push_back(std::to_string(row.number));
         }
-        if (layout.id == 1305) {
-            calls.push_back("SetGrid");
-        } else {
+        EXPECT_EQ(form.calls, test::DeclarationCalls(names, layout.id == 1305));
+        if (layout.id != 1305) {
             EXPECT_EQ(t.WorksheetGrid(), nullptr);
         }
-        calls.push_back("Titles");
-        calls.push_back("Show");
-        EXPECT_EQ(form.calls, calls);
         EXPECT_EQ(Typed(form.formula), Typed(AidePicture(layout.formula)));
         EXPECT_EQ(form.title, "");
         EXPECT_EQ(form.titleY, "");
@@ -198,20 +194,12 @@ TEST_F(TermStructureWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         ASSERT_EQ(form.vars.size(), layout.vars.size());
         for (std::size_t i = 0; i < layout.vars.size(); ++i) {
             const Row& row = layout.vars[i];
-            const CForVar& v = form.vars[i];
+            const bool solved = i + 1 == layout.vars.size();
             SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << row.number);
-            EXPECT_EQ(v.varName(), std::to_string(row.number));
-            EXPECT_EQ(Typed(v.varVal()), Typed(FieldOf(t, row.number)));
-            EXPECT_EQ(v.varType(), 1);
-            EXPECT_EQ(v.varDecimal(), 2);
-            EXPECT_EQ(v.varSolve(), i + 1 == layout.vars.size());
-            EXPECT_EQ(Typed(v.varLBound()), Typed(row.range.lower));
-            EXPECT_EQ(Typed(v.varUBound()), Typed(row.range.upper));
-            EXPECT_EQ(Typed(v.varIncrement()), Typed(row.range.step));
-            EXPECT_EQ(v.varPrefix(), row.prefix);
-            EXPECT_EQ(v.varSuffix(), row.suffix);
-            EXPECT_EQ(Typed(form.pictures[i]), Typed(AidePicture(row.picture)));
-            EXPECT_EQ(v.varDisplayMode(), 1);
+            test::ExpectDeclaredAs(form, i,
+                                   {names[i], FieldOf(t, row.number), 1, 2, solved, row.range.lower,
+                                    row.range.upper, row.range.step, row.prefix, row.suffix,
+                                    AidePicture(row.picture)});
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());

@@ -421,15 +421,7 @@ const std::map<std::int16_t, float TestableCPD::*>& Answered() {
 class PortfolioAnswers : public test::MarovinTest {};
 
 TEST_F(PortfolioAnswers, EachIdAnswersWithItsResult) {
-    for (const auto& [id, field] : Answered()) {
-        SCOPED_TRACE(id);
-        TestableCPD t;
-        SetProblem(t);
-        t.setTemplateId(id);
-        const Variant correct = t.CorrectSolution();
-        ASSERT_TRUE(std::holds_alternative<float>(correct));
-        EXPECT_EQ(std::get<float>(correct), t.*field);
-    }
+    test::ExpectEachIdAnswersWithItsField(Answered(), SetProblem);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -558,11 +550,7 @@ const std::vector<Stored<float>>& StoredSingles() {
     return fields;
 }
 
-class PortfolioRecord : public test::MarovinTest {
-protected:
-    test::TempFolder folder; // the run's temporary file lands here
-    CNameList names;
-};
+using PortfolioRecord = test::RecordTest;
 
 TEST_F(PortfolioRecord, TheBlockHoldsEachStoredFieldAtItsOffset) {
     TestableCPD t;
@@ -618,16 +606,12 @@ TEST_F(PortfolioRecord, AProblemReadBackIsTheProblemWritten) {
 }
 
 TEST_F(PortfolioRecord, TheIdInTheBlockIsPassedOver) {
-    // The window sets the id before the read; the block's own copy must not undo it.
     TestableCPD t;
     SetProblem(t);
     t.setTemplateId(2200);
     t.m_Answers = {"10.5", "9.45", "11.55", "8.4"};
     TestableCPD back;
-    back.setTemplateId(2206);
-    EXPECT_TRUE(RoundTrip(t, back, "PD1"));
-    EXPECT_EQ(back.templateId(), 2206);
-    EXPECT_EQ(back.FormatAnswer(0), "10.5000");
+    test::ExpectTheWindowsIdKept(t, back, 2206, "PD1", "10.5000");
     EXPECT_EQ(back.m_PeriodIdx, 2);
 }
 

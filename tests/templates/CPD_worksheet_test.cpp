@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/TestableCPD.h"
 #include "templates/WorksheetTest.h"
 
@@ -191,33 +192,22 @@ TEST_F(PortfolioWorksheet, EveryIdDeclaresItsLayoutInOrder) {
             t.setProblemChoice(wording);
             const RecordingEquationForm form = Declared(t, layout.id);
 
-            std::vector<std::string> calls{"SetFormulaResourceId"};
+            std::vector<std::string> names;
             for (const Declaration& d : layout.vars) {
-                calls.push_back("AddVarAndResource " + std::to_string(d.name));
+                names.push_back(std::to_string(d.name));
             }
-            calls.push_back("Titles");
-            calls.push_back("Show");
-            EXPECT_EQ(form.calls, calls);
+            EXPECT_EQ(form.calls, test::DeclarationCalls(names));
             EXPECT_EQ(Typed(form.formula), Typed(std::string(layout.formula)));
             EXPECT_EQ(form.title, "");
             EXPECT_EQ(form.titleY, "");
             ASSERT_EQ(form.vars.size(), layout.vars.size());
             for (std::size_t i = 0; i < layout.vars.size(); ++i) {
                 const Declaration& d = layout.vars[i];
-                const CForVar& v = form.vars[i];
+                const Kind& k = *d.kind;
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << d.name);
-                EXPECT_EQ(v.varName(), std::to_string(d.name));
-                EXPECT_EQ(Typed(v.varVal()), Typed(FieldOf(t, d.name)));
-                EXPECT_EQ(v.varType(), d.kind->type);
-                EXPECT_EQ(v.varDecimal(), d.kind->decimals);
-                EXPECT_EQ(v.varSolve(), d.kind->solve);
-                EXPECT_EQ(Typed(v.varLBound()), Typed(d.kind->lower));
-                EXPECT_EQ(Typed(v.varUBound()), Typed(d.kind->upper));
-                EXPECT_EQ(Typed(v.varIncrement()), Typed(d.kind->step));
-                EXPECT_EQ(v.varPrefix(), "");
-                EXPECT_EQ(v.varSuffix(), d.kind->suffix);
-                EXPECT_EQ(Typed(form.pictures[i]), Typed(W(d.picture)));
-                EXPECT_EQ(v.varDisplayMode(), 1);
+                test::ExpectDeclaredAs(form, i,
+                                       {names[i], FieldOf(t, d.name), k.type, k.decimals, k.solve,
+                                        k.lower, k.upper, k.step, "", k.suffix, W(d.picture)});
             }
         }
     }
@@ -311,24 +301,13 @@ TEST_F(PortfolioWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
         for (std::uint32_t seed = 1; seed <= 200 && !HasFailure(); ++seed) {
             SCOPED_TRACE(testing::Message() << id << " seed " << seed);
             SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
-            TestableCPD t;
-            t.SetListObject(&names);
-            t.setTemplateId(id);
-            t.InitForVars();
-            t.setProblemChoice(static_cast<std::int16_t>(1 + seed % 5));
-            t.BuildAnswers();
+            TestableCPD t =
+                test::DrawProblem<TestableCPD>(names, id, static_cast<std::int16_t>(1 + seed % 5));
             const AnswerSlots answers = t.Answers();
 
             RecordingEquationForm form;
             t.DisplayEquation(form);
-            for (const CForVar& v : form.vars) {
-                if (!v.varSolve()) {
-                    EXPECT_GE(VariantToDouble(v.varVal()), VariantToDouble(v.varLBound()))
-                        << v.varName();
-                    EXPECT_LE(VariantToDouble(v.varVal()), VariantToDouble(v.varUBound()))
-                        << v.varName();
-                }
-            }
+            test::ExpectGivenWithinBounds(form);
             t.SolveEquation(form, form.vars);
             EXPECT_EQ(t.Answers(), answers);
             ASSERT_FALSE(form.assigned.empty());

@@ -72,12 +72,6 @@ std::vector<double> FlowsOf(const CPV::Flows& flows, int years) {
 class ProjectValuationProcedures : public test::MarovinTest {};
 
 TEST_F(ProjectValuationProcedures, FiguresWorkedByHand) {
-    struct Figure {
-        const char* what;
-        double actual;
-        double expected;
-        double tolerance;
-    };
     CPV::Flows three{};
     three[1] = 1.0f;
     three[2] = 2.0f;
@@ -86,7 +80,7 @@ TEST_F(ProjectValuationProcedures, FiguresWorkedByHand) {
     for (std::size_t t = 1; t <= 10; ++t) {
         eleven[t] = 1.0f;
     }
-    const Figure figures[] = {
+    const test::HandFigure figures[] = {
         // (8.5 - 4.5) x 0.6 + 0.4 x 1.7: the margin after tax plus the tax saved by depreciation.
         {"operating cash flow", CPV::CalcOperatingCashFlow(8.5f, 4.5f, 0.4f, 1.7f), 3.08, 1e-6},
         {"no depreciation", CPV::CalcOperatingCashFlow(9.0f, 4.0f, 0.35f, 0.0f), 3.25, 1e-6},
@@ -101,10 +95,7 @@ TEST_F(ProjectValuationProcedures, FiguresWorkedByHand) {
         {"twelve years of a ten-year store", CPV::DiscountedSum(eleven, 0.1f, 12),
          AnnuityOf(0.1, 10), 1e-5},
     };
-    for (const Figure& f : figures) {
-        SCOPED_TRACE(f.what);
-        EXPECT_NEAR(f.actual, f.expected, f.tolerance);
-    }
+    test::ExpectHandFigures(figures);
 }
 
 TEST_F(ProjectValuationProcedures, RatesOfReturnAgreeWithBracketing) {
@@ -294,22 +285,13 @@ TEST_F(ProjectValuationDraw, EveryIdTakesItsDrawsInOrder) {
 
 // --- The record ---------------------------------------------------------------------------------
 
-class ProjectValuationRecord : public test::MarovinTest {
-protected:
-    CNameList names;
-    test::TempFolder folder;
-};
+using ProjectValuationRecord = test::RecordTest;
 
 // The block byte for byte: the id, the industry and its "#", the life, fifteen inputs and six
 // results as singles, the two name indices, the wording, the correct slot and the options.
 TEST_F(ProjectValuationRecord, TheBlockHoldsEveryFieldInItsPlace) {
     SeedRandom(11);
-    TestableCPV t;
-    t.SetListObject(&names);
-    t.setTemplateId(2406);
-    t.InitForVars();
-    t.setProblemChoice(3);
-    t.BuildAnswers();
+    TestableCPV t = test::DrawProblem<TestableCPV>(names, 2406, 3);
     const test::WrittenBlock block = test::WriteBlock(t);
     const std::string& b = block.bytes;
     EXPECT_EQ(At<std::int16_t>(b, 0), 2406);
@@ -400,12 +382,7 @@ TEST_F(ProjectValuationRecord, ALifePastTheTenStoredYearsIsADamagedRecord) {
     for (const std::int16_t years : {std::int16_t{11}, std::int16_t{-1}, std::int16_t{10}}) {
         SCOPED_TRACE(years);
         SeedRandom(5);
-        TestableCPV t;
-        t.SetListObject(&names);
-        t.setTemplateId(2401);
-        t.InitForVars();
-        t.setProblemChoice(1);
-        t.BuildAnswers();
+        TestableCPV t = test::DrawProblem<TestableCPV>(names, 2401, 1);
         t.m_Years = years;
         TestableCPV back;
         back.SetListObject(&names);

@@ -1,6 +1,7 @@
 #include "core/CNameList.h"
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/TestableCPV.h"
 #include "templates/WorksheetTest.h"
 
@@ -100,13 +101,7 @@ class ProjectValuationWorksheet : public test::MarovinTest {
 protected:
     TestableCPV Drawn(std::int16_t id, std::int16_t wording, std::uint32_t seed) {
         SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id * 10 + wording));
-        TestableCPV t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForVars();
-        t.setProblemChoice(wording);
-        t.BuildAnswers();
-        return t;
+        return test::DrawProblem<TestableCPV>(names, id, wording);
     }
 
     static void Set(RecordingEquationForm& form, const std::string& name, double value) {
@@ -190,14 +185,7 @@ TEST_F(ProjectValuationWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 const auto flows = t.CashFlows();
                 RecordingEquationForm form;
                 t.DisplayEquation(form);
-                for (const CForVar& v : form.vars) {
-                    if (!v.varSolve()) {
-                        EXPECT_GE(VariantToDouble(v.varVal()), VariantToDouble(v.varLBound()))
-                            << v.varName();
-                        EXPECT_LE(VariantToDouble(v.varVal()), VariantToDouble(v.varUBound()))
-                            << v.varName();
-                    }
-                }
+                test::ExpectGivenWithinBounds(form);
                 t.SolveEquation(form, form.vars);
                 ASSERT_FALSE(form.assigned.empty());
                 EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());
@@ -316,18 +304,21 @@ TEST_F(ProjectValuationWorksheet, TheSheetsFirstFlowIsUsed) {
 // The project sub-topics worked by hand: C0 8.5, revenues 8.5, costs 4.5, tax 40 %, five years at
 // 10 %.
 TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
+    const auto setProject = [](RecordingEquationForm& form) {
+        for (const auto& [name, value] : {std::pair{"CF0", 8.5},
+                                          {"Rev1", 8.5},
+                                          {"Cost1", 4.5},
+                                          {"N", 5.0},
+                                          {"Rate", 10.0},
+                                          {"Tc", 40.0}}) {
+            Set(form, name, value);
+        }
+    };
     TestableCPV t;
     t.setProblemChoice(1);
     RecordingEquationForm level = test::Declared(t, 2404);
-    for (const auto& [name, value] : {std::pair{"CF0", 8.5},
-                                      {"Rev1", 8.5},
-                                      {"Cost1", 4.5},
-                                      {"Dep1", 1.7},
-                                      {"N", 5.0},
-                                      {"Rate", 10.0},
-                                      {"Tc", 40.0}}) {
-        Set(level, name, value);
-    }
+    setProject(level);
+    Set(level, "Dep1", 1.7);
     t.SolveEquation(level, level.vars);
     EXPECT_NEAR(Reported(level, "P1"), 3.08, 1e-5);
     EXPECT_NEAR(Reported(level, "NPV"), 3.175623, 1e-4);
@@ -335,18 +326,11 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
     // Working capital of 1.8 from its parts: receivables 1.9 + inventories 1.2 - payables 1.3.
     t.setProblemChoice(5);
     RecordingEquationForm parts = test::Declared(t, 2405);
-    for (const auto& [name, value] : {std::pair{"CF0", 8.5},
-                                      {"Rev1", 8.5},
-                                      {"Cost1", 4.5},
-                                      {"Dep1", 1.7},
-                                      {"N", 5.0},
-                                      {"Rate", 10.0},
-                                      {"Tc", 40.0},
-                                      {"IP", 1.2},
-                                      {"AP", 1.3},
-                                      {"AR", 1.9}}) {
-        Set(parts, name, value);
-    }
+    setProject(parts);
+    Set(parts, "Dep1", 1.7);
+    Set(parts, "IP", 1.2);
+    Set(parts, "AP", 1.3);
+    Set(parts, "AR", 1.9);
     t.SolveEquation(parts, parts.vars);
     EXPECT_NEAR(Reported(parts, "WC"), 1.8, 1e-5);
     EXPECT_NEAR(Reported(parts, "PVIFA"), 2.656918 + 8.5, 1e-4);
@@ -354,16 +338,9 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
 
     // Salvage: book value 1.5, market value 2.0.
     RecordingEquationForm salvage = test::Declared(t, 2406);
-    for (const auto& [name, value] : {std::pair{"CF0", 8.5},
-                                      {"N", 5.0},
-                                      {"BV", 1.5},
-                                      {"MV", 2.0},
-                                      {"Rev1", 8.5},
-                                      {"Cost1", 4.5},
-                                      {"Rate", 10.0},
-                                      {"Tc", 40.0}}) {
-        Set(salvage, name, value);
-    }
+    setProject(salvage);
+    Set(salvage, "BV", 1.5);
+    Set(salvage, "MV", 2.0);
     t.SolveEquation(salvage, salvage.vars);
     EXPECT_NEAR(Reported(salvage, "Dep1"), 1.4, 1e-5);
     EXPECT_NEAR(Reported(salvage, "P1"), 2.96, 1e-5);

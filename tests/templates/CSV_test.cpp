@@ -736,11 +736,7 @@ void ExpectSameProblem(const TestableCSV& back, const TestableCSV& t) {
     EXPECT_EQ(back.m_Answers, t.m_Answers);
 }
 
-class StockValuationRecord : public test::MarovinTest {
-protected:
-    test::TempFolder folder; // the run's temporary file lands here
-    CNameList names;
-};
+using StockValuationRecord = test::RecordTest;
 
 TEST_F(StockValuationRecord, TheBlockIsLaidOutAsTheFileFormatHasIt) {
     struct Case {
@@ -831,16 +827,12 @@ TEST_F(StockValuationRecord, OnlyTheTableIdsStoreTheirTable) {
 }
 
 TEST_F(StockValuationRecord, TheIdInTheBlockIsPassedOver) {
-    // The window sets the id before the read; the block's own copy must not undo it.
     TestableCSV t;
     SetProblem(t, 0);
     t.setTemplateId(2100);
     t.m_Answers = {"15.62", "17.182", "12.496", "14.058"};
     TestableCSV back;
-    back.setTemplateId(2108);
-    EXPECT_TRUE(RoundTrip(t, back, "SV1"));
-    EXPECT_EQ(back.templateId(), 2108);
-    EXPECT_EQ(back.FormatAnswer(0), "15.62%");
+    test::ExpectTheWindowsIdKept(t, back, 2108, "SV1", "15.62%");
 }
 
 TEST_F(StockValuationRecord, ATableLongerThanItsSlotsIsDamagedAndReadToItsEnd) {

@@ -156,18 +156,14 @@ TEST_F(StockWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         FillFieldsDistinctly(t);
         const RecordingEquationForm form = Declared(t, layout.id);
 
-        std::vector<std::string> calls{"SetFormulaResourceId"};
+        std::vector<std::string> names;
         for (const Row& row : layout.vars) {
-            calls.push_back("AddVarAndResource " + std::to_string(row.name));
+            names.push_back(std::to_string(row.name));
         }
-        if (HasTable(layout.id)) {
-            calls.push_back("SetGrid");
-        } else {
+        EXPECT_EQ(form.calls, test::DeclarationCalls(names, HasTable(layout.id)));
+        if (!HasTable(layout.id)) {
             EXPECT_EQ(t.WorksheetGrid(), nullptr);
         }
-        calls.push_back("Titles");
-        calls.push_back("Show");
-        EXPECT_EQ(form.calls, calls);
         EXPECT_EQ(Typed(form.formula), Typed(std::string(layout.formula)));
         EXPECT_EQ(form.title, "");
         EXPECT_EQ(form.titleY, "");
@@ -175,20 +171,11 @@ TEST_F(StockWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         ASSERT_EQ(form.vars.size(), layout.vars.size());
         for (std::size_t i = 0; i < layout.vars.size(); ++i) {
             const Row& row = layout.vars[i];
-            const CForVar& v = form.vars[i];
             SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << row.name);
-            EXPECT_EQ(v.varName(), std::to_string(row.name));
-            EXPECT_EQ(Typed(v.varVal()), Typed(row.value));
-            EXPECT_EQ(v.varType(), row.type);
-            EXPECT_EQ(v.varDecimal(), row.decimals);
-            EXPECT_EQ(v.varSolve(), row.solve);
-            EXPECT_EQ(Typed(v.varLBound()), Typed(row.lower));
-            EXPECT_EQ(Typed(v.varUBound()), Typed(row.upper));
-            EXPECT_EQ(Typed(v.varIncrement()), Typed(row.step));
-            EXPECT_EQ(v.varPrefix(), row.prefix);
-            EXPECT_EQ(v.varSuffix(), row.suffix);
-            EXPECT_EQ(Typed(form.pictures[i]), Typed(W(row.picture)));
-            EXPECT_EQ(v.varDisplayMode(), 1);
+            test::ExpectDeclaredAs(form, i,
+                                   {names[i], row.value, row.type, row.decimals, row.solve,
+                                    row.lower, row.upper, row.step, row.prefix, row.suffix,
+                                    W(row.picture)});
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());

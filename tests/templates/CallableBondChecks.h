@@ -1,8 +1,10 @@
 #pragma once
 
 // Independent workings of the callable-bond figures for the tests: a bond discounted cash flow
-// by cash flow, and a binomial tree held as nested vectors and worked back step by step. They
-// share nothing with the code under test but the textbook definitions.
+// by cash flow (TextbookBond.h), and a binomial tree held as nested vectors and worked back step
+// by step. They share nothing with the code under test but the textbook definitions.
+
+#include "templates/TextbookBond.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,20 +13,9 @@
 
 namespace marovin::test {
 
-// `periods` coupons at the end of each period and the face with the last, at `i` per period.
-inline double DiscountedFlows(int periods, double i, double coupon, double face) {
-    double value = 0.0;
-    double discount = 1.0;
-    for (int t = 1; t <= periods; ++t) {
-        discount /= 1.0 + i;
-        value += coupon * discount;
-    }
-    return value + face * discount;
-}
-
 // A bond of `years` years at an annual yield in percent, coupons half-yearly.
 inline double BondValue(int years, double yieldPercent, double coupon, double face = 1000.0) {
-    return DiscountedFlows(2 * years, yieldPercent / 200.0, coupon, face);
+    return ValueAt(2 * years, yieldPercent / 200.0, coupon, face);
 }
 
 // A recombining tree worked back by hand: value[i][j] at step i after j down moves.

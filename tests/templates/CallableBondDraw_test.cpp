@@ -21,10 +21,10 @@ using namespace callable;
 using test::BondValue;
 using test::Cell;
 using test::CountingRandom;
-using test::DiscountedFlows;
 using test::HandTree;
 using test::LognormalRates;
 using test::OnGrid;
+using test::ValueAt;
 using test::WorkBack;
 
 constexpr double kHalfCent = 0.005 + 2e-4;
@@ -115,7 +115,7 @@ void ExpectBondFollowsFromInputs(const CallableBondProblem& b) {
     // Priced at the yield to the cent, the bond yields the yield to the hundredth.
     EXPECT_NEAR(b.yieldToMaturity, y, 1e-4);
     const auto toCall = [&](double ytc) {
-        return DiscountedFlows(2 * static_cast<int>(b.yearsToCall), ytc / 200.0, c, b.callPrice);
+        return ValueAt(2 * static_cast<int>(b.yearsToCall), ytc / 200.0, c, b.callPrice);
     };
     EXPECT_GE(toCall(b.yieldToCall - 0.0051), b.price);
     EXPECT_LE(toCall(b.yieldToCall + 0.0051), b.price);

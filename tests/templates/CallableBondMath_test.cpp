@@ -16,7 +16,7 @@ namespace {
 
 using namespace callable;
 using test::BondValue;
-using test::DiscountedFlows;
+using test::ValueAt;
 
 // A price in cents against the exact figure: half a cent, and the error of single precision.
 constexpr double kHalfCent = 0.005 + 2e-4;
@@ -140,7 +140,7 @@ TEST(CallableBondMath, YieldToCallPricesTheBondToTheCallDate) {
         ASSERT_TRUE(ytc);
         // To the hundredth: the call-date values half a hundredth either side bracket the price.
         const auto valueAt = [&](double yield) {
-            return DiscountedFlows(2 * c.yearsToCall, yield / 200.0, c.coupon, c.callPrice);
+            return ValueAt(2 * c.yearsToCall, yield / 200.0, c.coupon, c.callPrice);
         };
         EXPECT_GE(valueAt(*ytc - 0.0051), c.price);
         EXPECT_LE(valueAt(*ytc + 0.0051), c.price);

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the draw tests of the templates share: the ids a family serves, draws that land where a
-// test wants them, a check that a drawn value lies on its lattice, and a generator that counts
-// its draws.
+// What the draw tests of the templates share: the ids a family serves, a problem drawn as a run
+// draws it, draws that land where a test wants them, a check that a drawn value lies on its
+// lattice, and a generator that counts its draws.
 
+#include "core/CNameList.h"
 #include "platform/Random.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -23,6 +24,19 @@ inline std::vector<std::int16_t> ServedIdsOf(const std::string& code) {
         }
     }
     return ids;
+}
+
+// A problem of `id` as a run draws it from the generator as it stands: its names from `names`,
+// then its figures, wording `wording` and its options.
+template <typename Testable>
+Testable DrawProblem(CNameList& names, std::int16_t id, std::int16_t wording) {
+    Testable t;
+    t.SetListObject(&names);
+    t.setTemplateId(id);
+    t.InitForVars();
+    t.setProblemChoice(wording);
+    t.BuildAnswers();
+    return t;
 }
 
 // The draw that makes Int(n * u) equal `cell`, from the middle of the cell.

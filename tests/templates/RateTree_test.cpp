@@ -19,9 +19,9 @@ namespace marovin {
 namespace {
 
 using namespace callable;
-using test::DiscountedFlows;
 using test::HandTree;
 using test::LognormalRates;
+using test::ValueAt;
 using test::WorkBack;
 
 // Makes the trees `steps` steps long with the rates of `rate` (maturity, where no rate is
@@ -193,7 +193,7 @@ TEST(RateTree, WithoutVolatilityTheTreeIsTheClosedForm) {
             const std::optional<CallableBondValues> v =
                 ValueCallableBond(u, d, p, static_cast<float>(r0), years, 50.0f, 1010.0f, trees);
             ASSERT_TRUE(v);
-            const double closed = DiscountedFlows(steps, perStep, 50.0, 1000.0);
+            const double closed = ValueAt(steps, perStep, 50.0, 1000.0);
             EXPECT_NEAR(v->root.bond, closed, closed * 1e-12);
             // The same figure as the bond's price at the equivalent semi-annual yield.
             EXPECT_NEAR(
@@ -204,7 +204,7 @@ TEST(RateTree, WithoutVolatilityTheTreeIsTheClosedForm) {
             // On a certain path the call is worth its best exercise date, discounted.
             double best = 0.0;
             for (int t = 0; t < steps; ++t) {
-                const double bondThen = DiscountedFlows(steps - t, perStep, 50.0, 1000.0);
+                const double bondThen = ValueAt(steps - t, perStep, 50.0, 1000.0);
                 best = std::max(best, (bondThen - 1010.0) / std::pow(1.0 + perStep, t));
             }
             EXPECT_NEAR(v->root.call, best, 1e-9);
@@ -218,7 +218,7 @@ TEST(RateTree, ConvergesToTheClosedFormAsVolatilityVanishes) {
     // a gap of the order of sigma^2: a quarter each time sigma halves.
     RateTrees trees;
     for (std::int16_t years : {std::int16_t{4}, std::int16_t{12}, std::int16_t{30}}) {
-        const double closed = DiscountedFlows(2 * years, std::expm1(0.05), 50.0, 1000.0);
+        const double closed = ValueAt(2 * years, std::expm1(0.05), 50.0, 1000.0);
         double previousGap = std::numeric_limits<double>::infinity();
         for (double sigma : {0.10, 0.05, 0.025, 0.0125}) {
             SCOPED_TRACE(std::to_string(years) + " years, sigma " + std::to_string(sigma));

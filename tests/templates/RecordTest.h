@@ -1,16 +1,19 @@
 #pragma once
 
-// What the record tests of the templates share: a template's block written to a new temporary
-// problem file and read back as bytes, a whole record written and read back as the problem window
-// does, the stored numbers at their offsets, and the options a problem shows. Each test file
-// keeps its own problem, its own table of offsets and its own expected block. The temporary files
-// land where TMPDIR points: a test using these keeps a TempFolder alive.
+// What the record tests of the templates share: their fixture, a template's block written to a new
+// temporary problem file and read back as bytes, a whole record written and read back as the
+// problem window does, the stored numbers at their offsets, the id the window set kept over the
+// block's own, the answer each id gives and the options a problem shows. Each test file keeps its
+// own problem, its own table of offsets and its own expected block. The temporary files land where
+// TMPDIR points: a test using these keeps a TempFolder alive (RecordTest does).
 
 #include "core/CFile.h"
+#include "core/CNameList.h"
 #include "core/CProblemTemplate.h"
 #include "core/TemplateClass.h"
 #include "platform/Random.h"
 #include "support/Fakes.h"
+#include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +22,18 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace marovin::test {
+
+// The fixture of a family's record tests: the run's temporary files land in a folder of its own,
+// and its problems take their names from `names`.
+class RecordTest : public MarovinTest {
+protected:
+    TempFolder folder;
+    CNameList names;
+};
 
 // The number of type T at `offset` in a block, as the file holds it.
 template <typename T> T At(const std::string& bytes, int offset) {
@@ -93,6 +105,32 @@ inline bool RoundTrip(TemplateClass& t, TemplateClass& back, const std::string& 
     const bool whole = file.FileInProblemBinary(nullptr, back, false, number);
     file.CloseFile();
     return whole;
+}
+
+// The window sets the id before the read, and the block's own copy of the id must not undo it:
+// `t` (its id and options set) written and read back into `back`, whose id the window set to
+// `windowId`, keeps that id and shows `firstOption` as its first option.
+inline void ExpectTheWindowsIdKept(TemplateClass& t, TemplateClass& back, std::int16_t windowId,
+                                   const std::string& code, const std::string& firstOption) {
+    back.setTemplateId(windowId);
+    EXPECT_TRUE(RoundTrip(t, back, code));
+    EXPECT_EQ(back.templateId(), windowId);
+    EXPECT_EQ(back.FormatAnswer(0), firstOption);
+}
+
+// Each id of `answered` (id, field pairs) answers with the single its field holds, for a problem
+// `set` fills in.
+template <typename Testable, typename Answered>
+void ExpectEachIdAnswersWithItsField(const Answered& answered, void (*set)(Testable&)) {
+    for (const auto& [id, field] : answered) {
+        SCOPED_TRACE(id);
+        Testable t;
+        set(t);
+        t.setTemplateId(id);
+        const Variant correct = t.CorrectSolution();
+        ASSERT_TRUE(std::holds_alternative<float>(correct));
+        EXPECT_EQ(std::get<float>(correct), t.*field);
+    }
 }
 
 // The option texts as the problem window shows them.

@@ -1,7 +1,7 @@
 #pragma once
 
 // CAlg3 with its fields open to the tests, so an answer, a record or a wording can be checked for
-// a chosen problem without going through the draw.
+// a chosen problem without going through the draw; and the pool the wording fixtures share.
 
 #include "templates/mortgages/CAlg3.h"
 
@@ -70,5 +70,20 @@ public:
     using TemplateBase::m_NumAns;
     using TemplateBase::m_ProbChoice;
 };
+
+// The pool the wording fixtures start from: 20-year mortgages at 9.25 % passing 8.75 % through,
+// seen in month 37 with $300 million outstanding at 130 PSA, $0.534 million of it scheduled
+// principal and $1.978 million prepaid.
+inline void SetWordingPool(mortgage::MortgageModel& d) {
+    d.m_TermYears = 20;
+    d.m_TermMonths = 240;
+    d.m_MortgageRate = 9.25f;
+    d.m_PassThroughRate = 8.75f;
+    d.m_Month = 37;
+    d.m_PoolBalance = 300.0f;
+    d.m_SchedPrincipal = 0.534f;
+    d.m_PSA = 130;
+    d.m_Prepayment = 1.978f;
+}
 
 } // namespace marovin::test

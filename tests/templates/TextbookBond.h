@@ -8,8 +8,8 @@
 
 namespace marovin::test {
 
-// Every cash flow discounted half-year by half-year at `j` per half-year: `periods` coupons and
-// the face with the last of them.
+// Every cash flow discounted period by period at `j` per period (a half-year for the bonds here):
+// `periods` coupons, one at the end of each period, and the face with the last of them.
 inline double ValueAt(int periods, double j, double coupon, double face) {
     double value = 0.0;
     double discount = 1.0;

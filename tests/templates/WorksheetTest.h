@@ -1,7 +1,8 @@
 #pragma once
 
 // What the worksheet tests of the templates share: a variant shown with its type, the worksheet
-// a template declares for an id, and the worksheet of an id the template does not have.
+// a template declares for an id, each declared variable against its written-out form, the given
+// values within their bounds, and the worksheet of an id the template does not have.
 
 #include "core/CForVar.h"
 #include "core/Variant.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -47,6 +50,73 @@ template <typename Testable> RecordingEquationForm Declared(Testable& t, std::in
     RecordingEquationForm form;
     t.DisplayEquation(form);
     return form;
+}
+
+// A declared variable written out in full, as the window is handed it: the fields follow the
+// arguments of AddVarAndResource. `value` is left empty where a test does not compare it.
+struct DeclaredVar {
+    std::string name;
+    std::optional<Variant> value;
+    std::int16_t type = 1;
+    std::int16_t decimals = 0;
+    bool solve = false;
+    Variant lower;
+    Variant upper;
+    Variant step;
+    std::string prefix;
+    std::string suffix;
+    Variant picture;
+    std::int16_t displayMode = 1;
+};
+
+// Variable `i` of `form` and its picture as `expected` writes them out: value, bounds, step and
+// picture with their types, so that 30 and 30.0 do not pass for each other.
+inline void ExpectDeclaredAs(const RecordingEquationForm& form, std::size_t i,
+                             const DeclaredVar& expected) {
+    ASSERT_LT(i, form.vars.size());
+    ASSERT_LT(i, form.pictures.size());
+    const CForVar& v = form.vars[i];
+    EXPECT_EQ(v.varName(), expected.name);
+    if (expected.value) {
+        EXPECT_EQ(Typed(v.varVal()), Typed(*expected.value));
+    }
+    EXPECT_EQ(v.varType(), expected.type);
+    EXPECT_EQ(v.varDecimal(), expected.decimals);
+    EXPECT_EQ(v.varSolve(), expected.solve);
+    EXPECT_EQ(Typed(v.varLBound()), Typed(expected.lower));
+    EXPECT_EQ(Typed(v.varUBound()), Typed(expected.upper));
+    EXPECT_EQ(Typed(v.varIncrement()), Typed(expected.step));
+    EXPECT_EQ(v.varPrefix(), expected.prefix);
+    EXPECT_EQ(v.varSuffix(), expected.suffix);
+    EXPECT_EQ(Typed(form.pictures[i]), Typed(expected.picture));
+    EXPECT_EQ(v.varDisplayMode(), expected.displayMode);
+}
+
+// The calls of a worksheet that declares the variables `names` in order: the formula first, the
+// grid after the variables where the sheet has one, the titles, then the window shown.
+inline std::vector<std::string> DeclarationCalls(const std::vector<std::string>& names,
+                                                 bool grid = false) {
+    std::vector<std::string> calls{"SetFormulaResourceId"};
+    for (const std::string& name : names) {
+        calls.push_back("AddVarAndResource " + name);
+    }
+    if (grid) {
+        calls.push_back("SetGrid");
+    }
+    calls.push_back("Titles");
+    calls.push_back("Show");
+    return calls;
+}
+
+// Every value the worksheet starts a given variable at lies within that variable's bounds.
+inline void ExpectGivenWithinBounds(const RecordingEquationForm& form) {
+    for (const CForVar& v : form.vars) {
+        if (!v.varSolve()) {
+            const double value = VariantToDouble(v.varVal());
+            EXPECT_GE(value, VariantToDouble(v.varLBound())) << v.varName();
+            EXPECT_LE(value, VariantToDouble(v.varUBound())) << v.varName();
+        }
+    }
 }
 
 // An id outside the class declares no variable and no grid, and five filled boxes solve to

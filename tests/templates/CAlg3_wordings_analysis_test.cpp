@@ -498,8 +498,7 @@ TEST_F(CAlg3AnalysisWordings, EveryIdAsksThroughItsOwnBuilder) {
 }
 
 TEST_F(CAlg3AnalysisWordings, AWordingNumberTheIdDoesNotHaveGivesTheBoxAndNoText) {
-    for (const std::int16_t id :
-         {1420, 1421, 1422, 1423, 1424, 1430, 1431, 1432, 1433, 1434, 1435, 1436}) {
+    for (const int id : {1420, 1421, 1422, 1423, 1424, 1430, 1431, 1432, 1433, 1434, 1435, 1436}) {
         const auto i = static_cast<std::int16_t>(id);
         ExpectAPlainBoxAndNoText(i, static_cast<std::int16_t>(i < 1431 ? 7 : 6), "AL3");
     }

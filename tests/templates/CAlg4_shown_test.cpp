@@ -80,12 +80,13 @@ void ExpectMarked(double worked, const std::string& marked, const std::vector<st
 
 // Where each value stands among the dollar figures of a delta or gamma wording.
 struct Positions {
-    int call;
-    int callUp;
-    int bond;
-    int bondUp;
-    int callDown = -1;
-    int bondDown = -1;
+    std::size_t call;
+    std::size_t callUp;
+    std::size_t bond;
+    std::size_t bondUp;
+    // The gamma wordings only.
+    std::size_t callDown = 0;
+    std::size_t bondDown = 0;
 };
 
 TEST_F(CallableFromTheQuestion, DeltaFromTheShownPricesIsTheMarkedOption) {
@@ -136,7 +137,7 @@ TEST_F(CallableFromTheQuestion, GammaFromTheShownValuesIsTheMarkedOption) {
 // rounding of p), and the tree worked by hand from them values the call and the callable bond
 // at the marked option.
 TEST_F(CallableFromTheQuestion, TreeValuesFromTheShownFactorsAreTheMarkedOption) {
-    for (const std::int16_t id : {1806, 1808}) {
+    for (const std::int16_t id : std::initializer_list<std::int16_t>{1806, 1808}) {
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << id << " seed " << seed);
             // The newspaper's wordings, which state every figure in the same words.

@@ -260,7 +260,7 @@ TEST_F(AL4Worksheet, TheYieldToWorstIsTheSmallerOfTheTwo) {
 // A tree sheet asked for a maturity the trees cannot hold says so and reports nothing, rather
 // than valuing part of a tree or writing past it.
 TEST_F(AL4Worksheet, AMaturityBeyondTheTreeIsRefusedWithAMessage) {
-    for (const std::int16_t id : {1806, 1807, 1808, 1809}) {
+    for (const std::int16_t id : std::initializer_list<std::int16_t>{1806, 1807, 1808, 1809}) {
         for (const double years : {31.0, 200.0, 0.0, 1e9}) {
             SCOPED_TRACE(testing::Message() << id << " years " << years);
             dialogs.Clear();

@@ -628,7 +628,8 @@ TEST_F(BondSolver, AnEditedFaceCarriesItsOwnCoupon) {
     };
     const std::map<std::string, double> atThousand = [] {
         std::map<std::string, double> results;
-        for (const std::int16_t id : {1202, 1203, 1204, 1207, 1208}) {
+        for (const std::int16_t id :
+             std::initializer_list<std::int16_t>{1202, 1203, 1204, 1207, 1208}) {
             for (const auto& [name, value] : Solve(id, {9.5, 11, 20, 1000})) {
                 results[name] = value;
             }
@@ -637,7 +638,8 @@ TEST_F(BondSolver, AnEditedFaceCarriesItsOwnCoupon) {
     }();
     for (const Face& f :
          {Face{500, 23.75}, Face{2000, 95}, Face{2500, 118.75}, Face{5000, 237.5}}) {
-        for (const std::int16_t id : {1202, 1203, 1204, 1207, 1208}) {
+        for (const std::int16_t id :
+             std::initializer_list<std::int16_t>{1202, 1203, 1204, 1207, 1208}) {
             SCOPED_TRACE(testing::Message() << id << ", a face of " << f.face);
             const std::map<std::string, double> results = Solve(id, {9.5, 11, 20, f.face});
             for (const auto& [name, value] : results) {

@@ -153,12 +153,12 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
     EXPECT_NEAR(t.m_PriceYieldUp, Value(periods, y + s / 100.0, c, f), kHalfCent);
     // From prices in cents either side, the duration in years comes within the rounding of
     // the modified duration; both estimates are worked from the whole cents the student reads.
-    const long down = WholeCents(t.m_PriceYieldDown);
-    const long up = WholeCents(t.m_PriceYieldUp);
-    const long at = WholeCents(t.m_BondPrice);
+    const auto down = static_cast<double>(WholeCents(t.m_PriceYieldDown));
+    const auto up = static_cast<double>(WholeCents(t.m_PriceYieldUp));
+    const auto at = static_cast<double>(WholeCents(t.m_BondPrice));
     EXPECT_NEAR(t.m_ApproxDuration, (down - up) / (2.0 * at * s / 10000.0), 1e-4);
     EXPECT_NEAR(t.m_ApproxDuration, t.m_ModifiedDuration / 2.0, 0.05);
-    const double bend = static_cast<double>(down + up - 2 * at);
+    const double bend = down + up - 2.0 * at;
     EXPECT_NEAR(t.m_ApproxConvexity, bend / std::pow(s / 10000.0, 2) / at,
                 std::abs(t.m_ApproxConvexity) * 1e-6);
     EXPECT_GT(t.m_ApproxConvexity, 0.5f);

@@ -85,8 +85,9 @@ TEST_F(BondTextbook, APriceBetweenCouponDatesCountsTheComingCouponAndEveryHalfYe
         const float coupon = static_cast<float>(c.couponRate * 5.0);
         const float clean =
             CBV::CalcCleanPrice(static_cast<float>(c.years), static_cast<float>(c.yield), coupon,
-                                1000, CBV::CalcPeriodFraction(c.days));
-        const float accrued = CBV::CalcAccruedInterest(coupon, CBV::CalcDaysSinceCoupon(c.days));
+                                1000, CBV::CalcPeriodFraction(static_cast<float>(c.days)));
+        const float accrued = CBV::CalcAccruedInterest(
+            coupon, CBV::CalcDaysSinceCoupon(static_cast<std::int16_t>(c.days)));
         EXPECT_NEAR(clean, CleanPrice(c.years, c.yield, coupon, 1000, c.days), 0.0051);
         EXPECT_NEAR(CBV::CalcSum(accrued, clean), FullPrice(c.years, c.yield, coupon, 1000, c.days),
                     0.0101);
@@ -129,11 +130,11 @@ TEST_F(BondTextbook, DurationEstimatesComeWithinTheConvexityOfTheRepricedChange)
         const double bend = b.convexity / 2.0 * halfYearChange * halfYearChange * 100.0;
         const double rounding = 0.01 * std::abs(halfYearChange) * 100.0;
 
-        const double percent =
-            CBV::CalcPercentChangeByDuration(static_cast<float>(b.modified), c.bp);
+        const double percent = CBV::CalcPercentChangeByDuration(static_cast<float>(b.modified),
+                                                                static_cast<float>(c.bp));
         EXPECT_NEAR(percent, repriced, bend + rounding + 1e-6);
-        const double dollars = CBV::CalcDollarChangeByDuration(static_cast<float>(b.modified),
-                                                               static_cast<float>(b.price), c.bp);
+        const double dollars = CBV::CalcDollarChangeByDuration(
+            static_cast<float>(b.modified), static_cast<float>(b.price), static_cast<float>(c.bp));
         EXPECT_NEAR(dollars, repriced * b.price / 100.0,
                     (bend + rounding) * b.price / 100.0 + 1e-4);
     }
@@ -155,8 +156,8 @@ TEST_F(BondTextbook, DurationAndConvexityEstimateALargeChangeBetterThanDurationA
         SCOPED_TRACE(Traced(c));
         const Shown b(c.years, c.couponRate, c.yield);
         const double repriced = b.RepricedPercent(c.bp);
-        const double byDuration =
-            CBV::CalcPercentChangeByDuration(static_cast<float>(b.modified), c.bp);
+        const double byDuration = CBV::CalcPercentChangeByDuration(static_cast<float>(b.modified),
+                                                                   static_cast<float>(c.bp));
         const double withConvexity = CBV::CalcPercentChangeDurConv(static_cast<float>(b.modified),
                                                                    static_cast<std::int16_t>(c.bp),
                                                                    static_cast<float>(b.convexity));
@@ -209,9 +210,9 @@ TEST_F(BondTextbook, TheApproximateDurationIsInYears) {
 TEST_F(BondTextbook, TheApproximateConvexityIsWorkedFromTheCentsShown) {
     struct Case {
         const char* what;
-        long down; // cents
-        long up;
-        long price;
+        double down; // cents
+        double up;
+        double price;
         int bp;
     };
     const Case cases[] = {

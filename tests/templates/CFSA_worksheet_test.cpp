@@ -140,11 +140,11 @@ TEST_F(FSAWorksheet, EveryIdDeclaresItsLayoutInOrder) {
 
         std::vector<int> order = layout.given;
         order.insert(order.end(), layout.solved.begin(), layout.solved.end());
-        std::vector<std::string> names;
+        std::vector<std::string> varNames;
         for (const int k : order) {
-            names.push_back(std::to_string(k));
+            varNames.push_back(std::to_string(k));
         }
-        EXPECT_EQ(form.calls, test::DeclarationCalls(names));
+        EXPECT_EQ(form.calls, test::DeclarationCalls(varNames));
         ASSERT_TRUE(std::holds_alternative<std::string>(form.formula));
         EXPECT_EQ(std::get<std::string>(form.formula), layout.formula);
         EXPECT_EQ(form.title, "");
@@ -160,7 +160,7 @@ TEST_F(FSAWorksheet, EveryIdDeclaresItsLayoutInOrder) {
             const Variant upper = Whole32(shares ? 10000000 : 50000000);
             const bool dollars = !shares && kRatios.count(k) == 0 && k != F::kWorkCapital;
             test::ExpectDeclaredAs(form, i,
-                                   {names[i], t.QuantityAt(k), 1, decimals, solved,
+                                   {varNames[i], t.QuantityAt(k), 1, decimals, solved,
                                     solved ? W(0) : lower, solved ? W(0) : upper,
                                     solved ? W(0) : W(1), dollars ? "$" : "", "",
                                     W(kPictures.at(k))});

@@ -179,11 +179,11 @@ TEST_F(TermStructureWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         FillFieldsDistinctly(t);
         const RecordingEquationForm form = Declared(t, layout.id);
 
-        std::vector<std::string> names;
+        std::vector<std::string> varNames;
         for (const Row& row : layout.vars) {
-            names.push_back(std::to_string(row.number));
+            varNames.push_back(std::to_string(row.number));
         }
-        EXPECT_EQ(form.calls, test::DeclarationCalls(names, layout.id == 1305));
+        EXPECT_EQ(form.calls, test::DeclarationCalls(varNames, layout.id == 1305));
         if (layout.id != 1305) {
             EXPECT_EQ(t.WorksheetGrid(), nullptr);
         }
@@ -197,9 +197,9 @@ TEST_F(TermStructureWorksheet, EveryIdDeclaresItsLayoutInOrder) {
             const bool solved = i + 1 == layout.vars.size();
             SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << row.number);
             test::ExpectDeclaredAs(form, i,
-                                   {names[i], FieldOf(t, row.number), 1, 2, solved, row.range.lower,
-                                    row.range.upper, row.range.step, row.prefix, row.suffix,
-                                    AidePicture(row.picture)});
+                                   {varNames[i], FieldOf(t, row.number), 1, 2, solved,
+                                    row.range.lower, row.range.upper, row.range.step, row.prefix,
+                                    row.suffix, AidePicture(row.picture)});
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());

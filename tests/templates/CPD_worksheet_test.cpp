@@ -192,11 +192,11 @@ TEST_F(PortfolioWorksheet, EveryIdDeclaresItsLayoutInOrder) {
             t.setProblemChoice(wording);
             const RecordingEquationForm form = Declared(t, layout.id);
 
-            std::vector<std::string> names;
+            std::vector<std::string> varNames;
             for (const Declaration& d : layout.vars) {
-                names.push_back(std::to_string(d.name));
+                varNames.push_back(std::to_string(d.name));
             }
-            EXPECT_EQ(form.calls, test::DeclarationCalls(names));
+            EXPECT_EQ(form.calls, test::DeclarationCalls(varNames));
             EXPECT_EQ(Typed(form.formula), Typed(std::string(layout.formula)));
             EXPECT_EQ(form.title, "");
             EXPECT_EQ(form.titleY, "");
@@ -206,8 +206,9 @@ TEST_F(PortfolioWorksheet, EveryIdDeclaresItsLayoutInOrder) {
                 const Kind& k = *d.kind;
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << d.name);
                 test::ExpectDeclaredAs(form, i,
-                                       {names[i], FieldOf(t, d.name), k.type, k.decimals, k.solve,
-                                        k.lower, k.upper, k.step, "", k.suffix, W(d.picture)});
+                                       {varNames[i], FieldOf(t, d.name), k.type, k.decimals,
+                                        k.solve, k.lower, k.upper, k.step, "", k.suffix,
+                                        W(d.picture)});
             }
         }
     }

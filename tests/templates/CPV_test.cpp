@@ -63,10 +63,6 @@ double AnnuityOf(double r, int n) {
     return (1.0 - std::pow(1.0 + r, -n)) / r;
 }
 
-std::vector<double> FlowsOf(const CPV::Flows& flows, int years) {
-    return std::vector<double>(flows.begin() + 1, flows.begin() + 1 + years);
-}
-
 // --- Procedures ---------------------------------------------------------------------------------
 
 class ProjectValuationProcedures : public test::MarovinTest {};
@@ -189,9 +185,10 @@ TEST_F(ProjectValuationDraw, ResultsFollowFromTheInputs) {
             const double r = t.m_DiscountRate / 100.0;
             const double g = t.m_GrowthRate / 100.0;
             const double tax = t.m_TaxRate / 100.0;
-            const double dep = OneOf(id, {2404, 2405, 2408, 2412}) ? t.m_InitialCost / n
-                               : id == 2406 ? (t.m_InitialCost - t.m_BookValue) / n
-                                            : 0.0;
+            const double dep =
+                OneOf(id, {2404, 2405, 2408, 2412}) ? t.m_InitialCost / static_cast<float>(n)
+                : id == 2406 ? (t.m_InitialCost - t.m_BookValue) / static_cast<float>(n)
+                             : 0.0;
             EXPECT_NEAR(t.m_Depreciation, dep, 1e-6);
             const double wc = t.m_Receivables + t.m_Inventories - t.m_Payables;
             EXPECT_NEAR(t.m_WorkingCapital, wc, 1e-6);

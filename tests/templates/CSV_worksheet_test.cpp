@@ -156,11 +156,11 @@ TEST_F(StockWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         FillFieldsDistinctly(t);
         const RecordingEquationForm form = Declared(t, layout.id);
 
-        std::vector<std::string> names;
+        std::vector<std::string> varNames;
         for (const Row& row : layout.vars) {
-            names.push_back(std::to_string(row.name));
+            varNames.push_back(std::to_string(row.name));
         }
-        EXPECT_EQ(form.calls, test::DeclarationCalls(names, HasTable(layout.id)));
+        EXPECT_EQ(form.calls, test::DeclarationCalls(varNames, HasTable(layout.id)));
         if (!HasTable(layout.id)) {
             EXPECT_EQ(t.WorksheetGrid(), nullptr);
         }
@@ -173,7 +173,7 @@ TEST_F(StockWorksheet, EveryIdDeclaresItsLayoutInOrder) {
             const Row& row = layout.vars[i];
             SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << row.name);
             test::ExpectDeclaredAs(form, i,
-                                   {names[i], row.value, row.type, row.decimals, row.solve,
+                                   {varNames[i], row.value, row.type, row.decimals, row.solve,
                                     row.lower, row.upper, row.step, row.prefix, row.suffix,
                                     W(row.picture)});
         }

@@ -85,13 +85,10 @@ frmProb::StoredRead frmProb::LoadProblemFromFile() {
     Globals& g = G();
     ProblemSession& session = Current();
     TemplateClass& problem = *session.Template();
-    // The session reads the answer-marker block; the window draws it with the run's number.
-    const auto read = [this, &session, &problem](CFile& file) {
-        const bool whole = file.FileInProblemBinary(&session, problem, true, G().ProblemNumber);
-        session.setNumber(G().ProblemNumber);
-        ShowNumber();
-        DrawAnswerArea();
-        return whole;
+    // The session reads the answer-marker block through the window, which draws it with the
+    // run's number.
+    const auto read = [this, &problem](CFile& file) {
+        return file.FileInProblemBinary(this, problem, true, G().ProblemNumber);
     };
     if (g.ReviewFile.IsFileOpen()) {
         if (!read(g.ReviewFile)) {

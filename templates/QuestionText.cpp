@@ -185,6 +185,10 @@ std::string MoneyText(float value, std::int16_t decimals) {
     return (negative ? "-" : "") + PrefixDollar(AddThousandsSeparators(digits));
 }
 
+double AsShown(float value, std::int16_t decimals) {
+    return Val(FixedText(value, decimals));
+}
+
 std::string PercentText(float value, std::int16_t decimals) {
     return SuffixPercent(FixedText(value, decimals));
 }

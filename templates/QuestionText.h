@@ -44,6 +44,10 @@ std::string MoneyText(float value, std::int16_t decimals);
 // A rate in percent: "9.87%", "-0.624%".
 std::string PercentText(float value, std::int16_t decimals);
 
+// A figure as the question prints it with `decimals` decimals, read back: the number an examiner
+// works from, rather than the single's own binary value.
+double AsShown(float value, std::int16_t decimals);
+
 // A whole percent, as weights and probabilities are drawn: "40%".
 std::string WholePercentText(std::int16_t percent);
 

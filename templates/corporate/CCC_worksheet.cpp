@@ -20,13 +20,13 @@
 namespace marovin {
 namespace {
 
-// A figure as the question prints it, with `decimals` decimals.
-float AsShown(float figure, std::int16_t decimals) {
-    return ValSingle(FixedText(figure, decimals));
+// A figure as the question prints it, kept a single as the sheet declares its figures.
+float ShownSingle(float figure, std::int16_t decimals) {
+    return static_cast<float>(AsShown(figure, decimals));
 }
 
 float Shown2(float figure) {
-    return AsShown(figure, 2);
+    return ShownSingle(figure, 2);
 }
 
 WorksheetVar Percent(const char* name, float value, Variant lower, Variant upper, Variant step,
@@ -130,7 +130,7 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Picture(916)
             .NotPlottable();
     case kTaxRate:
-        return Var("TaxRate", AsShown(m_TaxRate, 1))
+        return Var("TaxRate", ShownSingle(m_TaxRate, 1))
             .Decimals(1)
             .Bounds(WholeBound(20), WholeBound(60))
             .Step(WholeBound(1))

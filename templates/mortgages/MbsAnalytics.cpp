@@ -2,6 +2,7 @@
 
 #include "MortgageMath.h"
 #include "core/NumberText.h"
+#include "templates/QuestionText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 namespace marovin::mortgage {
 namespace {
 
-using detail::AsShown;
 using detail::DrawCell;
 using detail::Index;
 using detail::RequireSameMonths;

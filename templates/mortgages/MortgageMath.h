@@ -66,13 +66,6 @@ inline double TruncateSum(double x, int places) {
     return Int(x * scale) / scale;
 }
 
-// A single that holds a decimal figure of at most `places` decimals, back as that decimal: the
-// number the question shows, rather than the single's nearest binary value.
-inline double AsShown(float x, int places) {
-    const double scale = std::pow(10.0, places);
-    return std::round(static_cast<double>(x) * scale) / scale;
-}
-
 inline void RequireSameMonths(std::span<const float> a, std::span<const float> b,
                               const char* procedure) {
     if (a.size() != b.size()) {

@@ -234,10 +234,6 @@ bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
 
 } // namespace
 
-double AsShown(float value, std::int16_t decimals) {
-    return Val(FormatDecimals(value, decimals));
-}
-
 std::int16_t DrawTreeYears() {
     return static_cast<std::int16_t>(4.0f + Draw(2.0f));
 }

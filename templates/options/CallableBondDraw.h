@@ -8,6 +8,7 @@
 // Randomness comes only from the program's generator (Rnd), one draw per Draw... call, in the
 // order the problem has always drawn them, so a seed gives the same problem every time.
 
+#include "templates/QuestionText.h"
 #include "templates/options/RateTree.h"
 
 #include <cstdint>
@@ -94,8 +95,6 @@ inline constexpr std::int16_t kOptionValueDecimals = 4;
 inline constexpr std::int16_t kDeltaDecimals = 5;
 inline constexpr std::int16_t kGammaDecimals = 7;
 
-// `value` as a question shows it with `decimals` decimals, read back exactly.
-double AsShown(float value, std::int16_t decimals);
 
 // Gamma is a difference of two slopes, each worked from values rounded to kOptionValueDecimals
 // (or held as singles, which near $1000 are no finer); where the curvature is slight that rounding

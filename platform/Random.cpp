@@ -1,6 +1,7 @@
 #include "Random.h"
 
 #include "MarovinError.h"
+#include "Numbers.h"
 
 #include <chrono>
 
@@ -35,6 +36,14 @@ float ScriptedRandom::Next() {
 }
 
 float Rnd() { return currentSource()->Next(); }
+
+float DrawSingle(float n) {
+    return Int(n * Rnd());
+}
+
+double DrawDouble(double n) {
+    return Int(static_cast<double>(Rnd()) * n);
+}
 
 RandomSource& CurrentRandomSource() { return *currentSource(); }
 

@@ -48,6 +48,13 @@ private:
 // The next draw of the program's current source.
 float Rnd();
 
+// Int(n x Rnd()): a whole number 0 .. n - 1, the product worked in single precision. Each family
+// keeps the precision its draws always had (this one or DrawDouble), so that a seed lands on the
+// lattice point it always did.
+float DrawSingle(float n);
+// The same with the product worked in double precision.
+double DrawDouble(double n);
+
 // The program's current source itself, for procedures that take their generator as an argument:
 // handing them this keeps their draws in the one sequence that Rnd() also draws from.
 RandomSource& CurrentRandomSource();

@@ -18,12 +18,6 @@
 namespace marovin {
 namespace {
 
-// Int(n x rnd) as the draws write it: a whole number 0 .. n - 1, the product kept in single
-// precision so that a seed gives the lattice point it always gave.
-float Draw(float n) {
-    return Int(n * Rnd());
-}
-
 // A figure as the question shows it: the single that holds a yield of 9.82 is 9.8199997 and the
 // one that holds a coupon of $49.40 is 49.400002, while the student, and the textbook, work with
 // 9.82 and 49.40, the decimal of seven significant digits that the single stands for. A price
@@ -179,15 +173,15 @@ void CBV::InitForVars() {
 // --- Calculation procedures ---------------------------------------------------------------------
 
 std::int16_t CBV::DrawYearsToMaturity() {
-    return static_cast<std::int16_t>(Draw(25.0f) + 6.0f);
+    return static_cast<std::int16_t>(DrawSingle(25.0f) + 6.0f);
 }
 
 float CBV::DrawCouponRate() {
-    return static_cast<float>((Draw(401.0f) - 200.0f) * 0.01 + 10.0);
+    return static_cast<float>((DrawSingle(401.0f) - 200.0f) * 0.01 + 10.0);
 }
 
 float CBV::DrawMarketYield() {
-    return static_cast<float>((Draw(401.0f) - 200.0f) * 0.01 + 10.0);
+    return static_cast<float>((DrawSingle(401.0f) - 200.0f) * 0.01 + 10.0);
 }
 
 float CBV::CalcCoupon(float couponRate) {
@@ -229,11 +223,11 @@ float CBV::CalcCurrentYield(float coupon, float price) {
 }
 
 float CBV::DrawCallPrice(float face) {
-    return Draw(181.0f) - 90.0f + 110.0f + face;
+    return DrawSingle(181.0f) - 90.0f + 110.0f + face;
 }
 
 float CBV::DrawYearsToCall(float years) {
-    return Draw(years / 2.0f) + 3.0f;
+    return DrawSingle(years / 2.0f) + 3.0f;
 }
 
 float CBV::CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall) {
@@ -245,7 +239,7 @@ float CBV::CalcYieldToWorst(float yieldToMaturity, float yieldToCall) {
 }
 
 std::int16_t CBV::DrawDaysToNextCoupon() {
-    return static_cast<std::int16_t>(Draw(121.0f) - 60.0f + 90.0f);
+    return static_cast<std::int16_t>(DrawSingle(121.0f) - 60.0f + 90.0f);
 }
 
 std::int16_t CBV::CalcDaysSinceCoupon(std::int16_t daysToNextCoupon) {
@@ -278,15 +272,15 @@ float CBV::CalcSum(float a, float b) {
 }
 
 std::int16_t CBV::DrawHorizonYears(float years) {
-    return static_cast<std::int16_t>(Draw(years / 2.0f) + 2.0f);
+    return static_cast<std::int16_t>(DrawSingle(years / 2.0f) + 2.0f);
 }
 
 float CBV::DrawHorizonYield() {
-    return static_cast<float>((Draw(401.0f) - 200.0f) * 0.01 + 8.0);
+    return static_cast<float>((DrawSingle(401.0f) - 200.0f) * 0.01 + 8.0);
 }
 
 float CBV::DrawReinvestmentRate() {
-    return static_cast<float>((Draw(1201.0f) - 600.0f) * 0.01 + 14.0);
+    return static_cast<float>((DrawSingle(1201.0f) - 600.0f) * 0.01 + 14.0);
 }
 
 float CBV::CalcSalePrice(float years, float coupon, float face, float horizonYears,
@@ -308,16 +302,16 @@ float CBV::CalcTotalReturnToHorizon(float coupon, float price, float horizonYear
 }
 
 std::int16_t CBV::DrawYieldDirection() {
-    return static_cast<std::int16_t>(2.0f * Draw(2.0f) - 1.0f);
+    return static_cast<std::int16_t>(2.0f * DrawSingle(2.0f) - 1.0f);
 }
 
 std::int16_t CBV::DrawLargeChangeBP(std::int16_t direction) {
-    const int magnitude = (static_cast<int>(Draw(39.0f)) - 19) * 10 + 210;
+    const int magnitude = (static_cast<int>(DrawSingle(39.0f)) - 19) * 10 + 210;
     return static_cast<std::int16_t>(magnitude * direction);
 }
 
 std::int16_t CBV::DrawSmallChangeBP() {
-    return static_cast<std::int16_t>(Draw(9.0f) - 4.0f + 6.0f);
+    return static_cast<std::int16_t>(DrawSingle(9.0f) - 4.0f + 6.0f);
 }
 
 std::int16_t CBV::CalcSignedChange(std::int16_t direction, float smallChange) {

@@ -38,12 +38,6 @@ int ArbitragePeriod(std::int16_t templateId) {
     return IsArbitrage(templateId) ? templateId - kFirstArbitrage + 1 : -1;
 }
 
-// Int(n x rnd): a whole number 0 .. n - 1. The product is worked in double precision, as all of
-// this class's arithmetic is; only the results are held as singles.
-double Draw(double n) {
-    return Int(static_cast<double>(Rnd()) * n);
-}
-
 // A lattice point: `centre` plus `steps` steps of `step`, worked in double precision and held as
 // a single, so 5.23 is kept as the single nearest it.
 float OnLattice(double centre, double steps, double step) {
@@ -66,18 +60,18 @@ void CheckElement(const char* member, std::int16_t element) {
 
 // 6.00 to 14.00 in steps of 0.01.
 float DrawBondYield() {
-    return OnLattice(10.0, Draw(801.0) - 400.0, 0.01);
+    return OnLattice(10.0, DrawDouble(801.0) - 400.0, 0.01);
 }
 
 // 0.50 to 2.50 below the bond, in steps of 0.01: a Treasury always yields less than the bond
 // it is compared with, so every spread is positive and every ratio above 100 %.
 float DrawTreasuryYield(float bondYield) {
-    return OnLattice(bondYield, -(Draw(201.0) + 50.0), 0.01);
+    return OnLattice(bondYield, -(DrawDouble(201.0) + 50.0), 0.01);
 }
 
 // 25.0 to 35.0 in steps of 0.1.
 float DrawTaxRate() {
-    return OnLattice(30.0, Draw(101.0) - 50.0, 0.1);
+    return OnLattice(30.0, DrawDouble(101.0) - 50.0, 0.1);
 }
 
 // The first coupon 4.00 to 6.00; each later one a whole number of hundredths above the one
@@ -85,9 +79,9 @@ float DrawTaxRate() {
 // maturity (33 to 50 hundredths at one year, 8 to 12 at ten), so the curve rises ever more
 // gently, as a normal yield curve does.
 void DrawParCoupons(CIR::Curve& parCoupon) {
-    parCoupon[0] = OnLattice(5.0, Draw(201.0) - 100.0, 0.01);
+    parCoupon[0] = OnLattice(5.0, DrawDouble(201.0) - 100.0, 0.01);
     for (std::size_t i = 1; i < CIR::kPeriods; ++i) {
-        const double hundredths = Draw(101.0) - 50.0 + 250.0;
+        const double hundredths = DrawDouble(101.0) - 50.0 + 250.0;
         const double step = Int(hundredths / static_cast<double>(i + 5));
         parCoupon[i] = OnLattice(parCoupon[i - 1], step, 0.01);
     }
@@ -98,7 +92,7 @@ void DrawParCoupons(CIR::Curve& parCoupon) {
 // is rounded to a hundredth of a percent before the next is built on it, so the rates a question
 // shows are the very ones the next step used.
 void BuildSpotCurve(CIR::Curve& spotRate, const CIR::Curve& parCoupon) {
-    spotRate[0] = OnLattice(3.0, Draw(201.0) - 100.0, 0.01);
+    spotRate[0] = OnLattice(3.0, DrawDouble(201.0) - 100.0, 0.01);
     for (std::int16_t i = 1; i < static_cast<std::int16_t>(CIR::kPeriods); ++i) {
         CIR::CalcSpotRate(i, spotRate, parCoupon);
         spotRate[static_cast<std::size_t>(i)] = RoundTo(spotRate[static_cast<std::size_t>(i)], 2);
@@ -117,7 +111,7 @@ void BuildForwardCurve(CIR::Curve& fwdRate, const CIR::Curve& spotRate) {
 // offers no arbitrage to ask about, so that one offset moves to 0.05 above.
 void DrawMarketCoupons(CIR::Curve& marketCoupon, const CIR::Curve& parCoupon) {
     for (std::size_t i = 0; i < CIR::kPeriods; ++i) {
-        marketCoupon[i] = OnLattice(parCoupon[i], Draw(61.0) - 30.0, 0.01);
+        marketCoupon[i] = OnLattice(parCoupon[i], DrawDouble(61.0) - 30.0, 0.01);
         if (marketCoupon[i] == parCoupon[i]) {
             marketCoupon[i] = OnLattice(parCoupon[i], 5.0, 0.01);
         }

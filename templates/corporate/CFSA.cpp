@@ -18,15 +18,10 @@
 namespace marovin {
 namespace {
 
-// Int(n x rnd): a whole number 0 .. n - 1, the product worked in double precision.
-double Draw(double n) {
-    return Int(static_cast<double>(Rnd()) * n);
-}
-
 // `base` times a lattice factor first + step x D(n): the factor and the product in double
 // precision, the item held as a single.
 float Times(float base, double first, double step, double n) {
-    return static_cast<float>((first + step * Draw(n)) * static_cast<double>(base));
+    return static_cast<float>((first + step * DrawDouble(n)) * static_cast<double>(base));
 }
 
 float Sum(std::initializer_list<float> items) {
@@ -121,7 +116,7 @@ void CFSA::InitForVars() {
 
 void CFSA::DrawStatements() {
     // Current assets, as multiples of cash.
-    m_Cash = static_cast<float>(100000.0 + 1000.0 * Draw(201.0));
+    m_Cash = static_cast<float>(100000.0 + 1000.0 * DrawDouble(201.0));
     m_MarketableSecurities = Times(m_Cash, 1.0, 0.2, 11.0);
     m_Receivables = Times(m_Cash, 2.0, 0.2, 16.0);
     m_Inventory = Times(m_Cash, 2.0, 0.2, 16.0);
@@ -145,7 +140,7 @@ void CFSA::DrawStatements() {
     const double currentAssets = m_CurrentAssets;
     m_OtherCurrentLiabilities = static_cast<float>(
         (currentAssets - m_AccountsPayable - m_NotesPayable - m_AccruedExpenses) -
-        currentAssets * (0.10 + 0.03 * Draw(11.0)));
+        currentAssets * (0.10 + 0.03 * DrawDouble(11.0)));
     m_CurrentLiabilities = Sum(
         {m_AccountsPayable, m_NotesPayable, m_AccruedExpenses, m_OtherCurrentLiabilities});
 
@@ -171,7 +166,7 @@ void CFSA::DrawStatements() {
     m_EBIT = CalcDifference(m_EBDIT, m_Depreciation);
     m_Interest = Times(m_Sales, 0.05, 0.01, 6.0);
     m_EBT = CalcDifference(m_EBIT, m_Interest);
-    m_TaxRate = static_cast<float>(35.0 + Draw(11.0));
+    m_TaxRate = static_cast<float>(35.0 + DrawDouble(11.0));
     // A flat rate on positive earnings; a loss pays no tax.
     m_Taxes = m_EBT > 0.0f ? static_cast<float>(m_TaxRate / 100.0 * m_EBT) : 0.0f;
     m_NetIncome = CalcDifference(m_EBT, m_Taxes);

@@ -53,13 +53,6 @@ bool ThirdBetaFollowsFromTheQuestion(std::int16_t w1, std::int16_t w2, std::int1
 constexpr std::int16_t kBuy = 1;
 constexpr std::int16_t kSell = 2;
 
-// Int(n x rnd): a whole number 0 .. n - 1. The product is worked in double precision, as all of
-// this class's draw arithmetic is; a handful of draws near a cell boundary land one cell lower
-// than a single-precision product would put them.
-double Draw(double n) {
-    return Int(static_cast<double>(Rnd()) * n);
-}
-
 // A lattice point: `centre` plus `steps` steps of `step`, worked in double precision and held as
 // a single, so 5.23 is kept as the single nearest it.
 float OnLattice(double centre, double steps, double step) {
@@ -68,12 +61,12 @@ float OnLattice(double centre, double steps, double step) {
 
 // A portfolio weight of the two-stock portfolio: 10 to 90 percent in steps of 5.
 std::int16_t DrawTwoStockWeight() {
-    return static_cast<std::int16_t>((Draw(17.0) - 8.0) * 5.0 + 50.0);
+    return static_cast<std::int16_t>((DrawDouble(17.0) - 8.0) * 5.0 + 50.0);
 }
 
 // A weight of the three-stock portfolio: 21 to 45 percent in steps of 3, about a third.
 std::int16_t DrawThreeStockWeight() {
-    return static_cast<std::int16_t>((Draw(9.0) - 4.0) * 3.0 + 33.0);
+    return static_cast<std::int16_t>((DrawDouble(9.0) - 4.0) * 3.0 + 33.0);
 }
 
 } // namespace
@@ -134,20 +127,20 @@ void CCAPM::DrawProblem() {
 // --- Calculation procedures ---------------------------------------------------------------------
 
 float CCAPM::DrawTBillRate() {
-    return OnLattice(5.0, Draw(410.0) - 200.0, 0.01);
+    return OnLattice(5.0, DrawDouble(410.0) - 200.0, 0.01);
 }
 
 float CCAPM::DrawMarketRate() {
-    return OnLattice(15.0, Draw(610.0) - 300.0, 0.01);
+    return OnLattice(15.0, DrawDouble(610.0) - 300.0, 0.01);
 }
 
 float CCAPM::DrawForecast(float expectedReturn) {
-    return OnLattice(expectedReturn, Draw(1010.0) - 500.0, 0.01);
+    return OnLattice(expectedReturn, DrawDouble(1010.0) - 500.0, 0.01);
 }
 
 float CCAPM::DrawAssetBeta() {
     // Down to -0.2: a stock that moves against the market is part of the lesson.
-    return OnLattice(1.0, Draw(810.0) - 400.0, 0.003);
+    return OnLattice(1.0, DrawDouble(810.0) - 400.0, 0.003);
 }
 
 void CCAPM::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w2,

@@ -18,12 +18,6 @@
 namespace marovin {
 namespace {
 
-// Int(n x rnd): a whole number 0 .. n - 1, worked in double precision like all of this class's
-// draw arithmetic.
-double Draw(double n) {
-    return Int(static_cast<double>(Rnd()) * n);
-}
-
 // A lattice point: `centre` plus `steps` steps of `step`, held as the single nearest it.
 float OnLattice(double centre, double steps, double step) {
     return static_cast<float>(centre + steps * step);
@@ -31,7 +25,7 @@ float OnLattice(double centre, double steps, double step) {
 
 std::int16_t WeightAround(double cells, double centre) {
     const double half = (cells - 1.0) / 2.0;
-    return static_cast<std::int16_t>(Draw(cells) - half + centre);
+    return static_cast<std::int16_t>(DrawDouble(cells) - half + centre);
 }
 
 // Market indices, each with the article that lets it stand inside a sentence: two broad indices
@@ -127,30 +121,30 @@ void CPD::DrawProblem() {
 
 // The good state pays 14-18 %, the bad 4-8 %, the normal 9-13 %, for stock and index alike.
 float CPD::DrawReturnState1() {
-    return OnLattice(16.0, Draw(401.0) - 200.0, 0.01);
+    return OnLattice(16.0, DrawDouble(401.0) - 200.0, 0.01);
 }
 
 float CPD::DrawReturnState2() {
-    return OnLattice(6.0, Draw(401.0) - 200.0, 0.01);
+    return OnLattice(6.0, DrawDouble(401.0) - 200.0, 0.01);
 }
 
 float CPD::DrawReturnState3() {
-    return OnLattice(11.0, Draw(401.0) - 200.0, 0.01);
+    return OnLattice(11.0, DrawDouble(401.0) - 200.0, 0.01);
 }
 
 float CPD::DrawExpectedReturn() {
-    return OnLattice(12.0, Draw(1201.0) - 600.0, 0.01);
+    return OnLattice(12.0, DrawDouble(1201.0) - 600.0, 0.01);
 }
 
 // Riskier stocks promise more: the deviation lies 5 to 15 points above one and a half times the
 // expected return.
 float CPD::DrawStdDev(float expectedReturn) {
-    return OnLattice(1.5 * static_cast<double>(expectedReturn) + 10.0, Draw(1001.0) - 500.0,
+    return OnLattice(1.5 * static_cast<double>(expectedReturn) + 10.0, DrawDouble(1001.0) - 500.0,
                      0.01);
 }
 
 float CPD::DrawCorrelation() {
-    return OnLattice(0.2, Draw(1201.0) - 600.0, 0.001);
+    return OnLattice(0.2, DrawDouble(1201.0) - 600.0, 0.001);
 }
 
 void CPD::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w2,
@@ -187,11 +181,11 @@ void CPD::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w
 }
 
 std::string CPD::CalcCorp2() {
-    return kIndexNames[static_cast<std::size_t>(Draw(8.0))];
+    return kIndexNames[static_cast<std::size_t>(DrawDouble(8.0))];
 }
 
 void CPD::CalcState(std::string& state1, std::string& state2, std::string& state3) {
-    const StateNames& row = kStateNames[static_cast<std::size_t>(Draw(5.0))];
+    const StateNames& row = kStateNames[static_cast<std::size_t>(DrawDouble(5.0))];
     state1 = row.good;
     state2 = row.bad;
     state3 = row.normal;

@@ -54,12 +54,6 @@ bool IsFiniteStream(std::int16_t id) {
     return id == 2112 || id == 2113;
 }
 
-// Int(n x rnd) as the draws write it: a whole number 0 .. n - 1, the product kept in single
-// precision so that a seed gives the lattice point it always gave.
-float Draw(float n) {
-    return Int(n * Rnd());
-}
-
 // A lattice point: `centre` plus `steps` steps of `step`, worked in double precision and held as
 // a single, so 5.23 is kept as the single nearest it.
 float OnLattice(double centre, float steps, double step) {
@@ -96,7 +90,7 @@ void CSV::InitForVars() {
     // seed gives the same problem whenever it is drawn for the same id.
     m_PeriodIndex = CalcPeriod();
     m_ForecastYears = DrawForecastYears();
-    m_HoldingYears = static_cast<std::int16_t>(Draw(4.0f) + 4.0f);
+    m_HoldingYears = static_cast<std::int16_t>(DrawSingle(4.0f) + 4.0f);
     m_RequiredReturn = DrawRequiredReturn();
     m_SupernormalGrowthRate = DrawSupernormalGrowthRate();
     m_GrowthRate = DrawGrowthRate();
@@ -143,17 +137,17 @@ void CSV::InitForVars() {
 
 float CSV::DrawLastDividend() {
     // $3.30 to $5.70 in steps of 5 cents.
-    return OnLattice(4.5, Draw(49.0f) - 24.0f, 0.05);
+    return OnLattice(4.5, DrawSingle(49.0f) - 24.0f, 0.05);
 }
 
 float CSV::DrawRequiredReturn() {
     // 12.00 % to 18.00 %: always at least 5 points above the growth rate, so no price divides
     // by a small difference.
-    return OnLattice(15.0, Draw(601.0f) - 300.0f, 0.01);
+    return OnLattice(15.0, DrawSingle(601.0f) - 300.0f, 0.01);
 }
 
 float CSV::DrawGrowthRate() {
-    return OnLattice(5.0, Draw(401.0f) - 200.0f, 0.01);
+    return OnLattice(5.0, DrawSingle(401.0f) - 200.0f, 0.01);
 }
 
 float CSV::DrawSupernormalGrowthRate() const {
@@ -161,14 +155,14 @@ float CSV::DrawSupernormalGrowthRate() const {
     if (m_templateId == 1705) {
         return 0.0f;
     }
-    return OnLattice(9.0, Draw(201.0f) - 100.0f, 0.01);
+    return OnLattice(9.0, DrawSingle(201.0f) - 100.0f, 0.01);
 }
 
 std::int16_t CSV::DrawForecastYears() const {
     if (!HasForecast(m_templateId)) {
         return 0;
     }
-    return static_cast<std::int16_t>(Draw(6.0f) + 2.0f);
+    return static_cast<std::int16_t>(DrawSingle(6.0f) + 2.0f);
 }
 
 std::int16_t CSV::CalcPeriod() {
@@ -204,7 +198,7 @@ float CSV::CalcDividendInYear(std::int16_t year, float dividend, float growth,
     if (IsTable(m_templateId)) {
         // Each amount of a table is a draw of its own, $3.30 to $5.70 in steps of 10 cents; the
         // year and the rates play no part.
-        return static_cast<float>((Draw(25.0f) - 12.0f) / 10.0 + 4.5);
+        return static_cast<float>((DrawSingle(25.0f) - 12.0f) / 10.0 + 4.5);
     }
     if (IsGrowthFormula(m_templateId)) {
         return CompoundSingle(supernormalGrowth, year) * dividend;

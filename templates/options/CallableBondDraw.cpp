@@ -12,15 +12,9 @@
 namespace marovin::callable {
 namespace {
 
-// Int(n x rnd): a whole number 0 .. n - 1, the product kept in single precision so that a seed
-// gives the lattice point it always gave.
-float Draw(float n) {
-    return Int(n * Rnd());
-}
-
 // A percentage on a lattice of hundredths: centre + (cell - half) / 100.
 float PercentLattice(float cells, float half, double centre) {
-    return static_cast<float>((Draw(cells) - half) * 0.01 + centre);
+    return static_cast<float>((DrawSingle(cells) - half) * 0.01 + centre);
 }
 
 // The bond and call values of one maturity tree, at the root's down child.
@@ -235,11 +229,11 @@ bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
 } // namespace
 
 std::int16_t DrawTreeYears() {
-    return static_cast<std::int16_t>(4.0f + Draw(2.0f));
+    return static_cast<std::int16_t>(4.0f + DrawSingle(2.0f));
 }
 
 std::int16_t DrawMaturityYears() {
-    return static_cast<std::int16_t>(10.0f + Draw(3.0f));
+    return static_cast<std::int16_t>(10.0f + DrawSingle(3.0f));
 }
 
 float DrawCouponRate() {
@@ -251,15 +245,15 @@ float DrawYield() {
 }
 
 float DrawCallPrice(float par) {
-    return Draw(21.0f) + 5.0f + par;
+    return DrawSingle(21.0f) + 5.0f + par;
 }
 
 float DrawYearsToCall(std::int16_t years) {
-    return Draw(years / 2.0f) + 2.0f;
+    return DrawSingle(years / 2.0f) + 2.0f;
 }
 
 std::int16_t DrawRateShift() {
-    return static_cast<std::int16_t>(Draw(9.0f) - 4.0f + 6.0f);
+    return static_cast<std::int16_t>(DrawSingle(9.0f) - 4.0f + 6.0f);
 }
 
 float DrawGrowthRate() {
@@ -271,7 +265,7 @@ float DrawVolatility() {
 }
 
 float DrawYieldDropPoints(float yield) {
-    const double lowered = yield - Draw(401.0f) * 0.01;
+    const double lowered = yield - DrawSingle(401.0f) * 0.01;
     return static_cast<float>((yield - lowered) * 100.0);
 }
 

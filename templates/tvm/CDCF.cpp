@@ -25,11 +25,6 @@ bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
     return false;
 }
 
-// Int(n x rnd) as the draws write it: a whole number 0 .. n - 1.
-float Draw(float n) {
-    return Int(n * Rnd());
-}
-
 // Things bought in the stories, by amount category.
 constexpr std::array<const char*, 16> kSmallItems = {
     "camping equipment", "guitar",           "video camera", "camera",
@@ -102,16 +97,16 @@ std::string PeriodWord(std::int16_t periodsPerYear) {
 float DrawYears(std::int16_t id, std::int16_t k, std::int16_t periodsPerYear) {
     if (id >= 1500 && id <= 1506) {
         if (k == 1 && periodsPerYear == 1) {
-            return Draw(2.0f) + 1.0f;
+            return DrawSingle(2.0f) + 1.0f;
         }
         if (k == 2 && periodsPerYear == 1) {
-            return Draw(3.0f) + 2.0f;
+            return DrawSingle(3.0f) + 2.0f;
         }
         if (k == 1 && periodsPerYear > 1) {
-            return (Draw(4.0f) + 1.0f) * 0.5f;
+            return (DrawSingle(4.0f) + 1.0f) * 0.5f;
         }
         if (k == 2 && periodsPerYear > 1) {
-            return (Draw(4.0f) + 5.0f) * 0.5f;
+            return (DrawSingle(4.0f) + 5.0f) * 0.5f;
         }
         MsgBox("Unknown years");
         return 0.0f;
@@ -120,7 +115,7 @@ float DrawYears(std::int16_t id, std::int16_t k, std::int16_t periodsPerYear) {
         return Int(3.0f * Rnd() + 1.0f) + 1.0f;
     }
     if (OneOf(id, {1601, 1603, 1605, 1607, 1608, 1609, 1610, 1611})) {
-        return Draw(11.0f) - 5.0f + 15.0f;
+        return DrawSingle(11.0f) - 5.0f + 15.0f;
     }
     if (OneOf(id, {1700, 1701, 1703, 1704, 17202})) {
         return k == 1 ? Int(3.0f * Rnd() + 1.0f) + 1.0f : Int(20.0f * Rnd() - 10.0f) + 20.0f;
@@ -132,12 +127,12 @@ float DrawYears(std::int16_t id, std::int16_t k, std::int16_t periodsPerYear) {
 // A thing bought in the stories, from the list of amount category k.
 std::string DrawItem(std::int16_t k) {
     if (k == 1) {
-        return kSmallItems[static_cast<std::size_t>(Draw(kSmallItems.size()))];
+        return kSmallItems[static_cast<std::size_t>(DrawSingle(kSmallItems.size()))];
     }
     if (k == 2) {
-        return kMediumItems[static_cast<std::size_t>(Draw(kMediumItems.size()))];
+        return kMediumItems[static_cast<std::size_t>(DrawSingle(kMediumItems.size()))];
     }
-    return kLargeItems[static_cast<std::size_t>(Draw(kLargeItems.size()))];
+    return kLargeItems[static_cast<std::size_t>(DrawSingle(kLargeItems.size()))];
 }
 
 } // namespace
@@ -150,11 +145,11 @@ void CDCF::InitForVars() {
     // 1. Rate: 6.0 to 14.0 in steps of 0.1. The results below are worked from the drawn decimal
     // rate, not from its nearest single: a student checking 720 / (6.0% - 5.9%) by hand gets
     // $720,000, and so must the answer.
-    const double r = (Draw(81.0f) - 40.0f) * 0.1 + 10.0;
+    const double r = (DrawSingle(81.0f) - 40.0f) * 0.1 + 10.0;
     m_Rate = static_cast<float>(r);
 
     // 2. Compounding: the code is always drawn, then some ids compound yearly whatever it was.
-    m_PeriodsPerYear = PeriodsPerYear(static_cast<int>(Draw(4.0f)) + 1);
+    m_PeriodsPerYear = PeriodsPerYear(static_cast<int>(DrawSingle(4.0f)) + 1);
     if (OneOf(id, {1500, 1502, 1504, 1600, 1601, 1602, 1603, 1610, 1611, 1700, 17202})) {
         m_PeriodsPerYear = 1;
     }
@@ -167,7 +162,7 @@ void CDCF::InitForVars() {
     m_PeriodRate = static_cast<float>(i);
 
     // 6. Amount category: drawn, then fixed for the annuity ids.
-    m_AmountClass = static_cast<std::int16_t>(Draw(2.0f) + 1.0f);
+    m_AmountClass = static_cast<std::int16_t>(DrawSingle(2.0f) + 1.0f);
     if (OneOf(id, {1600, 1602, 1604, 1606, 1612, 1613})) {
         m_AmountClass = 2;
     } else if (OneOf(id, {1601, 1603, 1605, 1607, 1608, 1609, 1610, 1611})) {

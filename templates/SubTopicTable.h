@@ -9,6 +9,7 @@
 #include "core/Variant.h"
 #include "templates/WorksheetLayout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -122,6 +123,11 @@ namespace detail {
 template <typename T> struct MemberOf;
 template <typename C, typename F> struct MemberOf<F C::*> { using Class = C; };
 } // namespace detail
+
+// Whether `id` is among `ids`: the draws and the sheets name the sub-topics a rule holds for.
+inline bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // A sub-topic without a help or a text page: asking for it says "This option is not available"
 // and opens no window (the bare folder "" opens the folder's index instead).

@@ -12,6 +12,7 @@
 #include "platform/finance.h"
 #include "templates/QuestionText.h"
 #include "templates/RecordFields.h"
+#include "templates/SubTopicTable.h"
 
 #include <bit>
 #include <cmath>
@@ -20,15 +21,6 @@
 
 namespace marovin {
 namespace {
-
-bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
-    for (const int x : ids) {
-        if (x == id) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool IsNoisy(std::int16_t id) {
     return OneOf(id, {2401, 2409, 2414});

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "templates/QuestionText.h"
 #include "templates/RecordFields.h"
+#include "templates/SubTopicTable.h"
 
 #include <array>
 #include <cmath>
@@ -15,15 +16,6 @@
 
 namespace marovin {
 namespace {
-
-bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
-    for (int x : ids) {
-        if (x == id) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Things bought in the stories, by amount category.
 constexpr std::array<const char*, 16> kSmallItems = {

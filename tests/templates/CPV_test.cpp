@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
 #include "templates/RecordTest.h"
+#include "templates/SubTopicTable.h"
 #include "templates/ReferencePagesTest.h"
 #include "templates/TestableCPV.h"
 #include "templates/WorksheetTest.h"
@@ -26,15 +27,6 @@ using test::OnGrid;
 using test::RecordingEquationForm;
 using test::RoundTrip;
 using test::TestableCPV;
-
-bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
-    for (const int x : ids) {
-        if (x == id) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // --- Independent computations, in double precision --------------------------------------------
 

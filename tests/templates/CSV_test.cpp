@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
 #include "templates/RecordTest.h"
+#include "templates/SubTopicTable.h"
 #include "templates/TestableCSV.h"
 
 #include <array>
@@ -34,15 +35,6 @@ constexpr std::array<std::int16_t, 16> kIds = {2100, 2101, 2102, 2103, 2104, 210
                                                2108, 2109, 2110, 2111, 1705, 1706, 2112, 2113};
 // Ids next to the class's own and far from them.
 constexpr std::array<std::int16_t, 7> kOutside = {-1, 0, 1704, 1707, 2000, 2099, 2114};
-
-bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
-    for (const int x : ids) {
-        if (x == id) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The families, as the catalogue of sub-topics sorts them.
 bool IsConstantGrowth(std::int16_t id) {

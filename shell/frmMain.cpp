@@ -447,6 +447,10 @@ void frmMain::SetActiveChild(QWidget* child) {
 }
 
 void frmMain::TBClick(std::int16_t btn) {
+    Dispatch([this, btn] { ApplyToolbarCommand(btn); });
+}
+
+void frmMain::ApplyToolbarCommand(std::int16_t btn) {
     ChildForm* child = ActiveChild();
     if (child && child->TBClick(btn)) {
         return;

@@ -12,6 +12,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <cstdint>
 
 class QAction;
@@ -123,6 +125,7 @@ private:
     void ToggleSelectAll();
     void UpdateHelpKey();
     void ApplyMenuDefault(std::int16_t menuIdx);
+    void ApplyToolbarCommand(std::int16_t btn);
     QWidget* ActiveChildWindow() const;
 
     ShellCommands* m_commands;
@@ -139,8 +142,12 @@ private:
     QWidget* m_topLevelChild = nullptr;
     // The remembered bounds, in twips.
     QRect m_bounds;
-    // A command that arrives while another waits its second is not run.
+    // Runs a menu or toolbar command now, or after the commands before it when one of them is
+    // still waiting its second.
+    void Dispatch(std::function<void()> command);
+
     bool m_dispatching = false;
+    std::deque<std::function<void()>> m_pending;
 };
 
 } // namespace marovin

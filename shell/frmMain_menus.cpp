@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace marovin {
 namespace {
@@ -51,6 +52,9 @@ void frmMain::BuildMenus() {
             }
             if (*e.shortcut) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
+                // A command takes its second; a key held down would pile up a command for
+                // every repeat the keyboard sends.
+                action->setAutoRepeat(false);
             }
             const auto index = static_cast<std::int16_t>(e.index);
             m_menu[static_cast<std::size_t>(index)] = action;
@@ -173,24 +177,37 @@ void frmMain::InitMenu() {
 }
 
 void frmMain::MenuClick(std::int16_t menuIdx) {
-    // A child waits a second before it acts; a second command meanwhile is not run at all.
+    Dispatch([this, menuIdx] {
+        ChildForm* child = ActiveChild();
+        if (child && child->MenuClick(menuIdx)) {
+            return;
+        }
+        if (InRange(menuIdx)) {
+            ApplyMenuDefault(menuIdx);
+        }
+    });
+}
+
+void frmMain::Dispatch(std::function<void()> command) {
+    // A child waits a second before it acts, with the event loop running: a command that
+    // arrives meanwhile must neither run inside the one that waits nor be lost, so it waits
+    // its turn and goes, in the order given, to whichever window is in front by then (F2 and
+    // then Alt+Right steps the problem that F2 brought forward).
+    m_pending.push_back(std::move(command));
     if (m_dispatching) {
         return;
     }
     m_dispatching = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_dispatching};
-
-    ChildForm* child = ActiveChild();
-    if (child && child->MenuClick(menuIdx)) {
-        return;
+    const QPointer<frmMain> self(this);
+    while (!m_pending.empty()) {
+        std::function<void()> next = std::move(m_pending.front());
+        m_pending.pop_front();
+        next();
+        if (!self) {
+            return; // the program ended with the command
+        }
     }
-    if (!InRange(menuIdx)) {
-        return;
-    }
-    ApplyMenuDefault(menuIdx);
+    m_dispatching = false;
 }
 
 void frmMain::ApplyMenuDefault(std::int16_t menuIdx) {

@@ -167,11 +167,38 @@ TEST_F(MainWindow, TheMainWindowAddsNoPauseOfItsOwn) {
     EXPECT_TRUE(pauses.empty());
 }
 
-TEST_F(MainWindow, ACommandDuringThePauseIsNotRun) {
-    ScopedPause clickAgain([this](int) { main.MenuClick(28); });
-    main.MenuClick(28);
+TEST_F(MainWindow, CommandsGivenDuringThePauseRunAfterItInTheirOrder) {
+    // As F2 followed at once by Alt+Right and a click on the toolbar's previous-form button:
+    // nothing is lost, nothing runs inside the command that waits.
+    std::size_t callsDuringPause = 0;
+    bool first = true;
+    ScopedPause meanwhile([&](int) {
+        if (first) {
+            first = false;
+            main.MenuClick(10);
+            main.TBClick(0);
+            main.MenuClick(28);
+            callsDuringPause = child->calls.size();
+        }
+    });
+    child->handles = {20, 10};
+    main.MenuClick(20);
+    EXPECT_EQ(callsDuringPause, 1U);
+    EXPECT_EQ(child->calls, (std::vector<std::string>{"MenuClick 20", "MenuClick 10", "TBClick 0",
+                                                      "FormPrev", "MenuClick 28"}));
     EXPECT_EQ(commands.calls, std::vector<std::string>{"ShowAbout"});
-    EXPECT_EQ(child->calls, std::vector<std::string>{"MenuClick 28"});
+    // The queue is empty again: the next command runs at once.
+    child->calls.clear();
+    main.MenuClick(10);
+    EXPECT_EQ(child->calls, std::vector<std::string>{"MenuClick 10"});
+}
+
+TEST_F(MainWindow, AHeldKeyGivesOneCommandNotOneARepeat) {
+    for (const std::int16_t i : {std::int16_t{7}, std::int16_t{8}, std::int16_t{9},
+                                 std::int16_t{10}, std::int16_t{11}, std::int16_t{20}}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(main.MenuItem(i)->autoRepeat());
+    }
 }
 
 TEST_F(MainWindow, SelectAllSelectsThenClears) {

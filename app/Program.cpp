@@ -62,6 +62,10 @@ Program::Program(FileDialogs& dialogs)
         about.exec();
     };
     hooks.endProgram = [] { QCoreApplication::exit(0); };
+    hooks.leaveRun = [](const std::function<bool()>& askExit) {
+        ProblemRun* run = CurrentProblemRun();
+        return run ? run->LeaveForProgramEnd(askExit) : askExit();
+    };
     hooks.showModeWindow = [this] { frmStudent::Show(*m_main, SelectionServicesNow()); };
     m_commands = std::make_unique<FileCommands>(*m_main, dialogs, std::move(hooks));
     m_main->SetCommands(m_commands.get());

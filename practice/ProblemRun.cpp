@@ -151,6 +151,19 @@ bool ProblemRun::IsReviewRun() const {
     return G().ReviewFile.IsFileOpen();
 }
 
+bool ProblemRun::HasUnsavedProblems() const {
+    const Globals& g = G();
+    if (m_ended || IsReviewRun() || g.SaveFile.IsFileOpen() || g.runMode != RunMode::Practice) {
+        return false;
+    }
+    if (g.NewProblemCount > 0) {
+        return true;
+    }
+    const frmProb* window = m_window;
+    return window && window->ProbTemplate() && g.TempProblemFile.IsFileOpen() &&
+           g.TempProblemFile.NewProb() && m_state->Current().Scored();
+}
+
 // --- Starting -------------------------------------------------------------------------------
 
 bool ProblemRun::BeginRun() {
@@ -262,17 +275,7 @@ void ProblemRun::ProbNext() {
                    "the same selection, or click 'No' to go back to the sub-topics selection "
                    "screen.",
                    MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
-            // The problem on display is not written yet: a new one counts as unsaved too, so
-            // the save question offers it.
-            const std::int16_t before = g.NewProblemCount;
-            const bool unwritten = window->ProbTemplate() && g.TempProblemFile.IsFileOpen() &&
-                                   g.TempProblemFile.NewProb();
-            if (unwritten && g.NewProblemCount < std::numeric_limits<std::int16_t>::max()) {
-                ++g.NewProblemCount;
-            }
-            if (!QuitProblems()) {
-                g.NewProblemCount = before;
-            }
+            QuitProblems();
             return;
         }
     }
@@ -490,15 +493,7 @@ bool ProblemRun::QuitProblems() {
         EndProblemSession();
         return true;
     }
-    if (g.SaveFile.IsFileOpen() || g.NewProblemCount <= 0 || g.runMode != RunMode::Practice) {
-        UnloadFormsLoadedFromMe(m_window);
-        if (g.SaveFile.IsFileOpen()) {
-            g.SaveFile.setNewProb(true);
-        }
-        EndProblemSession();
-        return true;
-    }
-    if (!AskSaveBeforeExit()) {
+    if (HasUnsavedProblems() && !AskSaveBeforeExit()) {
         return false;
     }
     UnloadFormsLoadedFromMe(m_window);
@@ -506,6 +501,41 @@ bool ProblemRun::QuitProblems() {
         g.SaveFile.setNewProb(true);
     }
     EndProblemSession();
+    return true;
+}
+
+bool ProblemRun::ExitRun() {
+    if (m_ended) {
+        return true;
+    }
+    Globals& g = G();
+    if (HasUnsavedProblems()) {
+        if (!AskSaveBeforeExit()) {
+            return false;
+        }
+        // A file chosen now holds the whole run already; Exit closes it as it closes any file.
+        if (g.SaveFile.IsFileOpen() && m_services.commands) {
+            m_services.commands->CloseProblemFile(m_window, false);
+        }
+    } else if ((IsReviewRun() || g.SaveFile.IsFileOpen()) && m_services.commands) {
+        m_services.commands->CloseProblemFile(m_window, true);
+    }
+    EndProblemSession();
+    return true;
+}
+
+bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
+    if (HasUnsavedProblems()) {
+        return AskSaveBeforeExit();
+    }
+    if (!askExit()) {
+        return false;
+    }
+    // Leaving the problem on display is when it is written; a reviewed file has its answers
+    // already, as they were given.
+    if (!m_ended && !IsReviewRun() && G().SaveFile.IsFileOpen()) {
+        SaveProblemState();
+    }
     return true;
 }
 

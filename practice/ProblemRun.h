@@ -93,7 +93,14 @@ public:
     void SkipToLastProblem() override;
     void SaveProblemState() override;
     bool QuitProblems() override;
+    bool ExitRun() override;
     void EndProblemSession() override;
+
+    // The program is about to end with the run going on. When leaving would lose answered
+    // problems that no file holds, the save question stands for the exit question; otherwise
+    // `askExit` asks it, and the problem on display then reaches an open save file. False when
+    // the student stays.
+    bool LeaveForProgramEnd(const std::function<bool()>& askExit);
 
     // ProblemAids.
     void ShowWorksheet(QWidget* frm) override;
@@ -119,6 +126,10 @@ public:
 
 private:
     bool IsReviewRun() const;
+    // Leaving now would lose work: Practice problems of this run written while no save file was
+    // open, or the problem on display once the student has answered it (it is written only
+    // when the student leaves it).
+    bool HasUnsavedProblems() const;
     void CountNewProblem();
     bool AskSaveBeforeExit();
     // After a save file was opened on leaving: the problem on display and the stored problems

@@ -63,6 +63,10 @@ public:
     // Leaves the window, with the review and save questions; true when the run has ended, false
     // when the student chose to stay.
     virtual bool QuitProblems() = 0;
+    // File > Exit: ends the run, closing the open save or review file (the save file takes the
+    // problem on display first), after the save question when leaving would lose answered
+    // problems that no file holds; false when the student chose to stay.
+    virtual bool ExitRun() = 0;
     // The test summary, the temporary file closed, back to the selection windows, the window
     // closed. The window is still in the middle of a command then: close it (deleted later by
     // the event loop), never delete it on the spot.

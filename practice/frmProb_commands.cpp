@@ -185,11 +185,8 @@ void frmProb::RunMenuCommand(std::int16_t menuIdx) {
         }
         break;
     case 6:
-        if ((g.ReviewFile.IsFileOpen() || g.SaveFile.IsFileOpen()) && m_commands) {
-            m_commands->CloseProblemFile(this, true);
-        }
         if (m_navigation) {
-            m_navigation->EndProblemSession();
+            m_navigation->ExitRun();
         }
         break;
     case 7:

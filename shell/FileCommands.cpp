@@ -139,8 +139,11 @@ void FileCommands::CloseProblemFile(QWidget* frm, bool saveCurrent) {
 bool FileCommands::ExitProgram(QWidget* frm) { return ConfirmExit(frm); }
 
 bool FileCommands::ConfirmExit(QWidget* frm) {
-    if (MsgBox(std::string("Do you want to exit ") + kProgramTitle + "?", MsgButtons::YesNo,
-               MsgIcon::Question) != MsgResult::Yes) {
+    const auto askExit = [] {
+        return MsgBox(std::string("Do you want to exit ") + kProgramTitle + "?", MsgButtons::YesNo,
+                      MsgIcon::Question) == MsgResult::Yes;
+    };
+    if (!(m_hooks.leaveRun ? m_hooks.leaveRun(askExit) : askExit())) {
         return false;
     }
     m_main.SaveState();

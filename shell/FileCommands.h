@@ -34,6 +34,12 @@ struct WindowHooks {
     std::function<void()> showAbout;
     // Ends the program at once, once the exit question was answered Yes.
     std::function<void()> endProgram;
+    // Before the program ends: the run of problems going on, if any, lets go of its problems.
+    // It asks the exit question through the function it is given, or a question of its own
+    // that stands for it (whether to save answered problems no file holds yet), and writes
+    // what it has not written; false when the student stays. Without it, or without a run,
+    // the exit question alone decides.
+    std::function<bool(const std::function<bool()>& askExit)> leaveRun;
 };
 
 class FileCommands final : public ShellCommands {
@@ -44,8 +50,9 @@ public:
     void OpenReviewFile(QWidget* frm, std::int16_t number) override;
     void CloseProblemFile(QWidget* frm, bool saveCurrent) override;
     bool ExitProgram(QWidget* frm) override;
-    // Asks "Do you want to exit Marovin?"; on Yes saves the placement, closes every open problem
-    // file, deletes the temporary files and ends the program.
+    // Asks "Do you want to exit Marovin?" (or lets the run going on ask whether to save its
+    // problems first); on leaving saves the placement, closes every open problem file, deletes
+    // the temporary files and ends the program.
     bool ConfirmExit(QWidget* frm);
     void ShowCalculator() override;
     void ShowHelp() override;

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -66,6 +67,7 @@ public:
         answers.push_back(FileChoice{QString::fromStdString(path), QStringLiteral("file.zav")});
     }
     void Cancel() { answers.push_back(std::nullopt); }
+    void Clear() { answers.clear(); }
 
 private:
     std::optional<FileChoice> Next() {
@@ -293,6 +295,12 @@ protected:
                                   window = ShowProblemWindow(main, Services());
                                   run = CurrentProblemRun();
                               };
+                              // As the program wires them.
+                              hooks.leaveRun = [](const std::function<bool()>& askExit) {
+                                  ProblemRun* going = CurrentProblemRun();
+                                  return going ? going->LeaveForProgramEnd(askExit) : askExit();
+                              };
+                              hooks.endProgram = [this] { programEnded = true; };
                               return hooks;
                           }()};
     FakeEquationWindows equations;
@@ -301,6 +309,7 @@ protected:
     FakeTestInfo* testInfo = nullptr;
     QPointer<frmProb> window;
     ProblemRun* run = nullptr;
+    bool programEnded = false;
 };
 
 const std::initializer_list<std::int16_t> kTen = {1500, 1501, 1502, 1503, 1504,
@@ -482,6 +491,153 @@ TEST_F(ProblemRunTest, SaveQuestionCancelAndCancelledDialogStay) {
     window->TBClick(0);
     EXPECT_TRUE(run->Ended());
     EXPECT_EQ(Count(kSaveQuestion), 3);
+}
+
+// The ways a student leaves a run of problems, each through the main window as the menus, the
+// toolbar and the window manager reach it.
+struct WayOut {
+    const char* name;
+    std::function<void(frmMain&)> leave;
+    bool endsProgram;
+};
+
+const std::vector<WayOut>& WaysOut() {
+    static const std::vector<WayOut> ways = {
+        {"File > Exit", [](frmMain& m) { m.MenuClick(6); }, false},
+        {"Prev Form", [](frmMain& m) { m.MenuClick(7); }, false},
+        {"toolbar back", [](frmMain& m) { m.TBClick(0); }, false},
+        {"main window closed", [](frmMain& m) { m.close(); }, true},
+    };
+    return ways;
+}
+
+// Every way out of a Practice run, with and without an open save file, after 0, 1 or 2
+// answered problems: the student is asked before answered problems that no file holds are lost
+// (the answered problem on display counts), and the file afterwards holds every problem shown
+// with the answers given.
+TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
+    const std::string exitQuestion = "Do you want to exit Marovin?";
+    for (const WayOut& way : WaysOut()) {
+        for (const bool saveOpen : {false, true}) {
+            for (const int answered : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << way.name << (saveOpen ? ", save file" : "")
+                                                << ", answered " << answered);
+                ResetGlobals();
+                main.show();
+                files.Clear();
+                dialogs.Clear();
+                returns.clear();
+                programEnded = false;
+                const std::string path =
+                    folder / (std::string(saveOpen ? "open" : "chosen") + std::to_string(answered) +
+                              "-" + std::to_string(&way - WaysOut().data()) + ".zav");
+                Start({1500, 1501, 1502});
+                if (saveOpen) {
+                    files.Choose(path);
+                    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+                }
+                for (int i = 0; i < answered; ++i) {
+                    if (i > 0) {
+                        run->ProbNext();
+                    }
+                    Answer(true);
+                }
+                // Yes to whatever is asked; a save question's file dialog takes the path.
+                files.Choose(path);
+                way.leave(main);
+
+                const bool unsaved = !saveOpen && answered > 0;
+                const std::vector<std::string> asked =
+                    unsaved           ? std::vector<std::string>{kSaveQuestion}
+                    : way.endsProgram ? std::vector<std::string>{exitQuestion}
+                                      : std::vector<std::string>{};
+                EXPECT_EQ(dialogs.Texts(), asked);
+                if (way.endsProgram) {
+                    EXPECT_TRUE(programEnded);
+                } else {
+                    EXPECT_EQ(returns, std::vector<std::string>{"topics"});
+                }
+                if (saveOpen || unsaved) {
+                    // Left open by Prev Form, as a save file stays open across runs.
+                    if (G().SaveFile.IsFileOpen()) {
+                        G().SaveFile.CloseFile();
+                        G().SaveFile.ResetFile();
+                    }
+                    std::vector<std::vector<std::int16_t>> expected(
+                        static_cast<std::size_t>(std::max(answered, 1)),
+                        std::vector<std::int16_t>{static_cast<std::int16_t>(answered > 0 ? -1 : 0),
+                                                  0, 0});
+                    EXPECT_EQ(Markers(path), expected);
+                } else {
+                    EXPECT_FALSE(std::filesystem::exists(path));
+                }
+                if (window) {
+                    delete window->parentWidget();
+                }
+                Flush();
+            }
+        }
+    }
+}
+
+// The save question on the way out: Yes with a file chosen and No leave, Cancel and a cancelled
+// file dialog stay with the run as it was.
+TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeaves) {
+    struct Reply {
+        const char* name;
+        MsgResult answer;
+        bool chooseFile;
+        bool leaves;
+    };
+    const Reply replies[] = {
+        {"Yes", MsgResult::Yes, true, true},
+        {"Yes, dialog cancelled", MsgResult::Yes, false, false},
+        {"No", MsgResult::No, false, true},
+        {"Cancel", MsgResult::Cancel, false, false},
+    };
+    for (const WayOut& way : WaysOut()) {
+        for (const Reply& reply : replies) {
+            SCOPED_TRACE(testing::Message() << way.name << ", " << reply.name);
+            ResetGlobals();
+            main.show();
+            files.Clear();
+            dialogs.Clear();
+            returns.clear();
+            programEnded = false;
+            const std::string path = folder / "kept.zav";
+            std::filesystem::remove(path);
+            Start({1500, 1501});
+            Answer(false);
+            dialogs.Answer(reply.answer);
+            if (reply.chooseFile) {
+                files.Choose(path);
+            } else {
+                files.Cancel();
+            }
+            way.leave(main);
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kSaveQuestion});
+            const bool left = way.endsProgram ? programEnded : !returns.empty();
+            EXPECT_EQ(left, reply.leaves);
+            EXPECT_EQ(std::filesystem::exists(path), reply.chooseFile);
+            if (!reply.leaves) {
+                // Nothing moved: the answered problem is still on display, unwritten.
+                ASSERT_TRUE(window);
+                EXPECT_FALSE(run->Ended());
+                EXPECT_TRUE(G().TempProblemFile.IsFileOpen());
+                EXPECT_TRUE(G().TempProblemFile.NewProb());
+                EXPECT_TRUE(window->Session().Scored());
+                EXPECT_TRUE(main.isVisible());
+            }
+            if (G().SaveFile.IsFileOpen()) {
+                G().SaveFile.CloseFile();
+                G().SaveFile.ResetFile();
+            }
+            if (window) {
+                delete window->parentWidget();
+            }
+            Flush();
+        }
+    }
 }
 
 TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
@@ -950,6 +1106,7 @@ TEST_F(ProblemRunTest, PageWindowsGoWithTheirProblem) {
     EXPECT_FALSE(IsFormOpen(QStringLiteral("ZavHelp")));
     window->SBClick(15, window);
     ASSERT_TRUE(IsFormOpen(QStringLiteral("ZavHelp")));
+    dialogs.Answer(MsgResult::No); // leaves problem 1 unsaved
     window->MenuClick(6);
     EXPECT_FALSE(IsFormOpen(QStringLiteral("ZavHelp")));
     Flush();

@@ -204,6 +204,19 @@ TEST_F(ChildFrames, AHelpPageClosedFromOutsideGivesTheProblemBack) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+TEST_F(ChildFrames, ClosingTheProgramDuringARunOffersToSaveTheAnsweredProblem) {
+    frmProb* problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    problem->optAnswer(0)->click();
+    Main().show();
+    dialogs.Answer(MsgResult::Cancel);
+    EXPECT_FALSE(Main().close());
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(CurrentProblemWindow(), problem);
+    EXPECT_TRUE(G().TempProblemFile.IsFileOpen());
+}
+
 TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
     frmProb* problem = StartProblems();
     ASSERT_NE(problem, nullptr);
@@ -291,8 +304,13 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
 
     Press(Qt::Key_F2);
     EXPECT_EQ(Front<frmProb>(), problem) << "F2 brings the problem back";
+    // The answered problem is in no file yet: leaving offers to save it first.
+    dialogs.Clear();
+    dialogs.Answer(MsgResult::No);
     Press(Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
     ASSERT_NE(Front<frmSubTopic>(), nullptr) << "Prev Form leaves the problems";
+    dialogs.Clear();
     Press(Qt::Key_PageUp, Qt::AltModifier);
     ASSERT_NE(Front<frmTopic>(), nullptr);
     Press(Qt::Key_PageUp, Qt::AltModifier);

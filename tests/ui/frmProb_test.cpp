@@ -115,6 +115,10 @@ public:
         calls.push_back("QuitProblems");
         return quits;
     }
+    bool ExitRun() override {
+        calls.push_back("ExitRun");
+        return quits;
+    }
     void EndProblemSession() override { calls.push_back("EndProblemSession"); }
 
     Calls calls;
@@ -1084,7 +1088,7 @@ TEST_F(ProblemWindow, EveryMenuCommandWaitsASecondFirst) {
         {3, true, {}, {"CloseProblemFile save"}, {}},
         {4, true, {}, {}, {}},
         {5, true, {}, {}, {"PrintToEditor"}},
-        {6, true, {"EndProblemSession"}, {}, {}},
+        {6, true, {"ExitRun"}, {}, {}},
         {7, true, {"QuitProblems"}, {}, {}},
         {8, true, {"SkipToLastProblem"}, {}, {}},
         {9, true, {"ProbPrev"}, {}, {}},
@@ -1138,17 +1142,11 @@ TEST_F(ProblemWindow, ExitAndPrevFormWriteIntoAnOpenSaveFileFirst) {
     navigation.calls.clear();
     EXPECT_TRUE(w.TBClick(0));
     EXPECT_EQ(navigation.calls, (Calls{"SaveProblemState", "QuitProblems"}));
+    // Exit leaves to the run, which writes the problem into the file as it closes it (the
+    // problem-run tests show the file).
     navigation.calls.clear();
     EXPECT_TRUE(w.MenuClick(6));
-    EXPECT_EQ(commands.calls, Calls{"CloseProblemFile save"});
-    EXPECT_EQ(navigation.calls, Calls{"EndProblemSession"});
-    EXPECT_FALSE(G().SaveFile.IsFileOpen());
-    // The problem on display reached the file before it closed.
-    const std::string saved = test::ReadBytes(folder / "saved.zav");
-    ASSERT_FALSE(saved.empty());
-    EXPECT_EQ(saved.substr(0, 4), "DCF#");
-    EXPECT_EQ(saved.back(), '@');
-    EXPECT_EQ(saved.size(), 4u + 8 + 2 + 6 + 70 + 1);
+    EXPECT_EQ(navigation.calls, Calls{"ExitRun"});
 }
 
 TEST_F(ProblemWindow, CloseWithAReviewEndsTheRunAndWithASaveFileGoesOn) {

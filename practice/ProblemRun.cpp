@@ -57,36 +57,18 @@ QWidget* HostOf(QWidget* window) {
     return sub ? static_cast<QWidget*>(sub) : window;
 }
 
-// Minimises a window (its subwindow in the MDI area) and leaves the window that was in front
-// there: the MDI area would otherwise activate the window it minimises.
-void MinimiseWindow(QWidget* window) {
-    QMdiSubWindow* sub = SubWindowOf(window);
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area) {
-        window->showMinimized();
-        return;
-    }
-    QMdiSubWindow* front = area->activeSubWindow();
-    const bool other = front && front != sub;
-    const bool frontMaximised = other && front->isMaximized();
-    if (other) {
-        area->setActiveSubWindow(sub);
-    }
-    sub->showMinimized();
-    if (other) {
-        area->setActiveSubWindow(front);
-        if (frontMaximised) {
-            front->showMaximized();
-        }
-    }
-}
-
 // Unloads a window at once as far as the program can see it (it leaves the registry, so it is
 // no longer found open, and disappears), and frees it once the command that may still run in
 // it is over.
 void UnloadWindow(QWidget* window) {
     WindowRegistry::Instance().Unregister(window);
     QWidget* host = HostOf(window);
+    // Taken out of the area at once: the area counts a subwindow just added as the last one
+    // activated, and one that went away by itself would hand the activation on (with its
+    // maximised state) to the next in creation order, the title screen waiting minimised.
+    if (QMdiSubWindow* sub = SubWindowOf(window); sub && sub->mdiArea()) {
+        sub->mdiArea()->removeSubWindow(sub);
+    }
     host->hide();
     host->deleteLater();
 }

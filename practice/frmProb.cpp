@@ -364,34 +364,6 @@ QWidget* frmProb::Host() {
     return this;
 }
 
-void frmProb::MinimiseWindow(QWidget* window) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(window);
-    if (!sub) {
-        sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    }
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area) {
-        window->showMinimized();
-        return;
-    }
-    // The MDI area activates a subwindow as it minimises it, and maximises it instead when the
-    // window in front was maximised; so it is made the active one first, minimised, and the
-    // window that was in front is put back.
-    QMdiSubWindow* front = area->activeSubWindow();
-    const bool other = front && front != sub;
-    const bool frontMaximised = other && front->isMaximized();
-    if (other) {
-        area->setActiveSubWindow(sub);
-    }
-    sub->showMinimized();
-    if (other) {
-        area->setActiveSubWindow(front);
-        if (frontMaximised) {
-            front->showMaximized();
-        }
-    }
-}
-
 bool frmProb::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest) {
         // The answers' cards are drawn where the layout has just put the answers.

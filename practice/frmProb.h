@@ -215,9 +215,6 @@ private:
     int QuestionHeight(int boxWidth) const;
     // The MDI subwindow that holds the window, or the window itself.
     QWidget* Host();
-    // Minimises a window (its subwindow in the MDI area) and leaves the window that was in front
-    // there, as it was.
-    static void MinimiseWindow(QWidget* window);
 
     // Presenting.
     void InitProblemCounter();

@@ -26,6 +26,10 @@ public:
     // into its own state.
     virtual void Activate() {}
 
+    // Whether the main window's toolbar shows while the window is in front: it does for every
+    // window but the title screen.
+    virtual bool UsesToolbar() const { return true; }
+
     // Answered by the windows that can be active while the sidebar shows.
     virtual void SBClick(std::int16_t /*Button*/, QWidget* /*frm*/) {}
     // Answered by the windows that leave toolbar buttons 0 and 5 to the defaults.

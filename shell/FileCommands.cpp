@@ -106,7 +106,7 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
     if (number == 1) {
         RefreshFileState(m_main);
         if (frm) {
-            frm->showMinimized();
+            MinimiseWindow(frm);
         }
     } else if (frm) {
         frm->close();

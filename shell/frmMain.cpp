@@ -105,11 +105,7 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     row->addWidget(m_picSidebar);
     m_mdiArea = new QMdiArea(central);
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
-        if (auto* child = sub ? dynamic_cast<ChildForm*>(sub->widget()) : nullptr) {
-            child->Activate();
-        }
-    });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::SubWindowActivated);
     row->addWidget(m_mdiArea, 1);
     column->addLayout(row, 1);
 
@@ -428,6 +424,17 @@ void frmMain::CloseAidWindow(QWidget& aid, ChildForm* problem) {
     UnloadChildWindow(&aid);
 }
 
+void frmMain::SubWindowActivated(QMdiSubWindow* sub) {
+    if (auto* child = sub ? dynamic_cast<ChildForm*>(sub->widget()) : nullptr) {
+        child->Activate();
+        ShowToolbarFor(*child);
+    }
+}
+
+void frmMain::ShowToolbarFor(const ChildForm& child) {
+    m_picToolbar->setVisible(child.UsesToolbar());
+}
+
 void frmMain::SetActiveChild(QWidget* child) {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
         if (sub->widget() == child) {
@@ -437,6 +444,9 @@ void frmMain::SetActiveChild(QWidget* child) {
         }
     }
     m_topLevelChild = child;
+    if (auto* form = dynamic_cast<ChildForm*>(child)) {
+        ShowToolbarFor(*form);
+    }
     if (child) {
         connect(child, &QObject::destroyed, this, [this, child] {
             if (m_topLevelChild == child) {

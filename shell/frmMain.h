@@ -127,6 +127,8 @@ private:
     void ApplyMenuDefault(std::int16_t menuIdx);
     void ApplyToolbarCommand(std::int16_t btn);
     QWidget* ActiveChildWindow() const;
+    void SubWindowActivated(QMdiSubWindow* sub);
+    void ShowToolbarFor(const ChildForm& child);
 
     ShellCommands* m_commands;
     QMdiArea* m_mdiArea = nullptr;

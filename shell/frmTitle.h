@@ -52,6 +52,7 @@ public:
     // back enabled, maximised and active, which activates it afresh.
     void Restore();
 
+    bool UsesToolbar() const override { return false; }
     bool MenuClick(std::int16_t menuIdx) override;
     bool TBClick(std::int16_t btn) override;
     // Closing the title screen from outside is leaving the program: the exit question decides.

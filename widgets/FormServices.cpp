@@ -4,6 +4,8 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QStyle>
 
@@ -102,5 +104,33 @@ void TiledBackground::paintEvent(QPaintEvent*) {
 }
 
 QString VersionText() { return QStringLiteral("Version " MAROVIN_VERSION); }
+
+void MinimiseWindow(QWidget* window) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (!sub) {
+        sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    }
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) {
+        window->showMinimized();
+        return;
+    }
+    // The MDI area activates a subwindow as it minimises it, and maximises it instead when the
+    // window in front was maximised; so it is made the active one first, minimised, and the
+    // window that was in front is put back.
+    QMdiSubWindow* front = area->activeSubWindow();
+    const bool other = front && front != sub;
+    const bool frontMaximised = other && front->isMaximized();
+    if (other) {
+        area->setActiveSubWindow(sub);
+    }
+    sub->showMinimized();
+    if (other) {
+        area->setActiveSubWindow(front);
+        if (frontMaximised) {
+            front->showMaximized();
+        }
+    }
+}
 
 } // namespace marovin

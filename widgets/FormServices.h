@@ -49,6 +49,10 @@ public:
 // File menu.
 void RefreshFileState(FileStateView& mainWindow);
 
+// Minimises a child window (its MDI subwindow when it has one) and leaves the window that was in
+// front as it was.
+void MinimiseWindow(QWidget* window);
+
 // Puts the window, frame included, in the middle of its screen.
 void CenterForm(QWidget& window);
 

@@ -1,6 +1,9 @@
 #include "app/Program.h"
 
 #include "core/Globals.h"
+#include "core/CFile.h"
+#include "templates/GetClassFromTemplate.h"
+#include "core/ProblemSession.h"
 #include "practice/ProblemRun.h"
 #include "practice/frmProb.h"
 #include "practice/frmStudent.h"
@@ -41,8 +44,31 @@ namespace {
 class NoFileDialogs : public FileDialogs {
 public:
     std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return {}; }
-    std::optional<FileChoice> ShowOpen(QWidget*) override { return {}; }
+    std::optional<FileChoice> ShowOpen(QWidget*) override {
+        if (reviewPath.empty()) {
+            return {};
+        }
+        return FileChoice{QString::fromStdString(reviewPath), QStringLiteral("review.zav")};
+    }
+    // The file the Open dialog answers with, when there is one.
+    std::string reviewPath;
 };
+
+// A problem file of one new problem for each id, as a run writes them.
+void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_t> ids) {
+    CFile file;
+    file.setName(path);
+    ASSERT_TRUE(file.OpenFileSave());
+    RunTally tally;
+    ProblemSession session(tally);
+    std::int16_t number = 0;
+    for (const std::int16_t id : ids) {
+        session.Start(GetClassFromTemplate(id), &G().NameList(), id);
+        session.New();
+        session.Save(file, ++number);
+    }
+    file.CloseFile();
+}
 
 // The whole program, started offscreen and left through File > Exit.
 TEST(ProgramSmoke, ExitThroughTheFileMenuLeavesNoTemporaryFile) {
@@ -215,6 +241,54 @@ TEST_F(ChildFrames, ClosingTheProgramDuringARunOffersToSaveTheAnsweredProblem) {
     EXPECT_TRUE(Main().isVisible());
     EXPECT_EQ(CurrentProblemWindow(), problem);
     EXPECT_TRUE(G().TempProblemFile.IsFileOpen());
+}
+
+// The toolbar belongs to every window but the title screen: whichever way a window is reached,
+// it arrives with the toolbar shown (the selection windows' headers point at its buttons).
+TEST_F(ChildFrames, EveryWayIntoAWindowArrivesWithTheToolbarShown) {
+    const std::string review = folder / "review.zav";
+    WriteProblemFile(review, {1501, 1800});
+    files.reviewPath = review;
+    const auto toolbarShown = [this] { return Main().barTop()->parentWidget()->isVisible(); };
+    const auto front = [this] {
+        QWidget* w = dynamic_cast<QWidget*>(Main().ActiveChild());
+        return w ? w->metaObject()->className() : "";
+    };
+    Main().show();
+    Settle();
+    EXPECT_FALSE(toolbarShown()) << "the title screen has none";
+
+    struct Step {
+        const char* way;
+        std::function<void()> go;
+        const char* arrives;
+    };
+    const std::vector<Step> steps = {
+        {"title -> Review", [this] { Main().MenuClick(2); }, "marovin::frmProb"},
+        {"Next in the review", [this] { Main().MenuClick(10); }, "marovin::frmProb"},
+        {"a not-available box closed", [this] { Main().SBClick(16); }, "marovin::frmProb"},
+        {"Review -> Close", [this] { Main().MenuClick(3); }, "marovin::frmTopic"},
+        {"Topics -> Back", [this] { Main().TBClick(0); }, "marovin::frmStudent"},
+        {"Mode -> Back", [this] { Main().TBClick(0); }, "marovin::frmTitle"},
+        {"title -> Run",
+         [this] { program.Title()->barRun()->Button(QStringLiteral("Button1"))->click(); },
+         "marovin::frmStudent"},
+        {"Mode -> File > Review", [this] { Main().MenuClick(2); }, "marovin::frmProb"},
+        {"Review -> Back",
+         [this] {
+             dialogs.Answer(MsgResult::Yes); // close the review file
+             Main().TBClick(0);
+         },
+         "marovin::frmTopic"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.way);
+        dialogs.Clear();
+        step.go();
+        Settle();
+        EXPECT_STREQ(front(), step.arrives);
+        EXPECT_EQ(toolbarShown(), std::string(step.arrives) != "marovin::frmTitle");
+    }
 }
 
 TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {

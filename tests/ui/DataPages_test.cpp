@@ -268,6 +268,11 @@ TEST_F(DataPages, ThePagesPromiseNothingTheProgramDoesNotDo) {
          "the worksheet solves for the value the problem asks for"},
         {"zavhelp/index.htm", "Practitioner Applications", "no window offers that command"},
         {"zavhelp/index.htm", "time line", "ZavAide shows the question and the formula"},
+        {"intro/intro.htm", "red question mark", "the unsolved box shows a ? in the text colour"},
+        {"zavhelp/index.htm", "red question mark", "the unsolved box shows a ? in the text colour"},
+        {"intro/intro.htm", "tools beside every problem", "some problems lack a worksheet or text"},
+        {"zavhelp/index.htm", "Exit</b>: ends Marovin",
+         "in a run of problems Exit ends the run, not the program"},
     };
     for (const Claim& c : claims) {
         const QString text = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(c.page)));

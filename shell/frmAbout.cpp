@@ -22,11 +22,13 @@ namespace {
 
 const char* const kCredits =
     "Marovin is a tutor for the mathematics of finance: the time value of money,\r\n"
-    "bonds, stocks, portfolios, the cost of capital and the valuation of projects.\r\n"
+    "bonds, stocks, portfolios, the cost of capital, the valuation of projects and\r\n"
+    "financial statements.\r\n"
     "\r\n"
-    "Every problem is drawn afresh from a template, so no two sessions are alike;\r\n"
-    "the worksheet solves each formula for any of its variables, the graphsheet\r\n"
-    "shows how the answer moves with one input, and ZavCalc does the arithmetic.\r\n"
+    "Each new problem is drawn from a template with fresh figures. Most problems\r\n"
+    "have a worksheet that solves their formula for the value asked for, and a\r\n"
+    "graphsheet that shows how that value moves with one input; ZavCalc does the\r\n"
+    "arithmetic.\r\n"
     "\r\n"
     "Design and programming\tThe Marovin developers\r\n"
     "Formula typesetting\tMathJax\r\n"

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QRegularExpressionMatchIterator>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +31,28 @@ QString ReadText(const QString& path) {
 
 bool HasAnchor(const QString& path, const QString& anchor) {
     return ReadText(path).contains(QStringLiteral("name=\"%1\"").arg(anchor));
+}
+
+// Every page the data folder holds, by its full path.
+QStringList AllPages() {
+    QStringList pages;
+    QDirIterator it(DataFolder(), {QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        pages << it.next();
+    }
+    pages.sort();
+    return pages;
+}
+
+// The first match of `pattern` in `html`, its tags dropped and its blanks run together.
+QString TextOf(const QString& html, const QString& pattern) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
+                                        QRegularExpression::DotMatchesEverythingOption)
+            .match(html);
+    QString text = match.captured(1);
+    return text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified();
 }
 
 class DataPages : public test::MarovinTest {
@@ -97,13 +121,9 @@ TEST_F(DataPages, StartPagesExistAndEveryLinkLeadsSomewhere) {
                                   QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression external(QStringLiteral("^[a-z][a-z0-9+.-]*:"),
                                       QRegularExpression::CaseInsensitiveOption);
-    int pages = 0;
+    const QStringList pages = AllPages();
     int links = 0;
-    QDirIterator it(DataFolder(), {QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString page = it.next();
-        ++pages;
+    for (const QString& page : pages) {
         const QString text = ReadText(page);
         for (auto match = href.globalMatch(text); match.hasNext();) {
             const QString link = match.next().captured(1);
@@ -124,8 +144,61 @@ TEST_F(DataPages, StartPagesExistAndEveryLinkLeadsSomewhere) {
             }
         }
     }
-    EXPECT_GE(pages, 7);
+    EXPECT_GE(pages.size(), 7);
     EXPECT_GT(links, 0);
+}
+
+// A page is shown from its body; what stands in its head (title, style) never shows. A page whose
+// </head><body> went missing keeps its whole text in the head and shows blank. So each page
+// opens and closes its head before its body, holds nothing to read in the head, and, loaded into
+// a browser as the page windows load it, takes its title from the head and shows its heading.
+TEST_F(DataPages, EveryPageHasAHeadThenABodyThatShows) {
+    const auto tag = [](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    const QRegularExpression marks[] = {tag("<head[\\s>]"), tag("</head\\s*>"), tag("<body[\\s>]"),
+                                        tag("</body\\s*>")};
+    // What a head may hold: the title, the style sheet and meta lines.
+    const QRegularExpression headItems(
+        QStringLiteral("<title>.*</title>|<style[^>]*>.*</style>|<meta[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
+            QRegularExpression::InvertedGreedinessOption);
+
+    const QStringList pages = AllPages();
+    EXPECT_GE(pages.size(), 40);
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString html = ReadText(page);
+        qsizetype at[4] = {-1, -1, -1, -1};
+        for (int m = 0; m < 4; ++m) {
+            QRegularExpressionMatchIterator it = marks[m].globalMatch(html);
+            if (it.hasNext()) {
+                at[m] = it.next().capturedStart();
+            }
+            EXPECT_GE(at[m], 0) << "missing: " << marks[m].pattern().toStdString();
+            EXPECT_FALSE(it.hasNext()) << "twice: " << marks[m].pattern().toStdString();
+        }
+        const bool ordered = at[0] >= 0 && at[0] < at[1] && at[1] < at[2] && at[2] < at[3];
+        EXPECT_TRUE(ordered) << "<head>, </head>, <body>, </body> at " << at[0] << ", " << at[1]
+                             << ", " << at[2] << ", " << at[3];
+        if (ordered) {
+            QString head = html.mid(at[0], at[1] - at[0]);
+            head.remove(marks[0]).remove(headItems);
+            EXPECT_TRUE(head.trimmed().isEmpty())
+                << "in the head: " << head.trimmed().left(80).toStdString();
+        }
+
+        const QString title = TextOf(html, QStringLiteral("<title>(.*?)</title>"));
+        const QString heading = TextOf(html, QStringLiteral("<h1[^>]*>(.*?)</h1>"));
+        ASSERT_FALSE(title.isEmpty());
+        ASSERT_FALSE(heading.isEmpty());
+        QTextBrowser browser;
+        browser.setSource(QUrl::fromLocalFile(page));
+        EXPECT_EQ(browser.documentTitle(), title);
+        const QString shown = browser.toPlainText().simplified();
+        EXPECT_TRUE(shown.contains(heading)) << "shows: " << shown.left(80).toStdString();
+    }
 }
 
 TEST_F(DataPages, LookupIgnoresCaseAndKeepsTheAnchor) {
@@ -195,6 +268,11 @@ TEST_F(DataPages, ThePagesPromiseNothingTheProgramDoesNotDo) {
          "the worksheet solves for the value the problem asks for"},
         {"zavhelp/index.htm", "Practitioner Applications", "no window offers that command"},
         {"zavhelp/index.htm", "time line", "ZavAide shows the question and the formula"},
+        {"intro/intro.htm", "red question mark", "the unsolved box shows a ? in the text colour"},
+        {"zavhelp/index.htm", "red question mark", "the unsolved box shows a ? in the text colour"},
+        {"intro/intro.htm", "tools beside every problem", "some problems lack a worksheet or text"},
+        {"zavhelp/index.htm", "Exit</b>: ends Marovin",
+         "in a run of problems Exit ends the run, not the program"},
     };
     for (const Claim& c : claims) {
         const QString text = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(c.page)));

@@ -404,6 +404,8 @@ TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
     EXPECT_EQ(about.lblTitle()->text(), "Marovin, Version 2.0.0");
     EXPECT_TRUE(about.txtCredit()->isReadOnly());
     EXPECT_FALSE(about.txtCredit()->toPlainText().isEmpty());
+    // The worksheet solves for the value a problem asks for, not for a variable of one's choice.
+    EXPECT_FALSE(about.txtCredit()->toPlainText().contains("any of its variables"));
     EXPECT_TRUE(about.cmdOK()->isDefault());
     // Sized to its text: the credits show whole, with no scroll bar to reach any of them.
     about.show();

@@ -148,7 +148,9 @@ void frmMain::Load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(1024, 768);
     InitWindowPosition(size);
-    InitGlobals(size);
+    // Whether the screen is large enough is a question of the pixels it really has: a
+    // full-HD screen scaled by two is not a small screen.
+    InitGlobals(screen ? (QSizeF(size) * screen->devicePixelRatio()).toSize() : size);
     InitToolbar();
     InitSidebar();
     // The program starts with neither bar: the windows that use them show them.

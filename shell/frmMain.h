@@ -41,8 +41,9 @@ public:
 
     // The start-up sequence: placement, global state, bars (hidden), status bar, title window.
     void Load();
-    // The screen the placement is worked out for, in pixels.
+    // The screen the placement is worked out for, in the desktop's (scaled) pixels.
     void InitWindowPosition(QSize screenPixels);
+    // The screen's size in device pixels decides whether it counts as a high-resolution one.
     void InitGlobals(QSize screenPixels);
 
     void SetCommands(ShellCommands* commands) { m_commands = commands; }

@@ -211,7 +211,7 @@ void frmTitle::InitTitle() {
     static_cast<StretchedPicture*>(m_imaMain)->SetPicture(m_picturePath);
     if (G().HighResolution == 0) {
         MsgBox("This application is designed for screen resolution of 800 X 600 and above.",
-               MsgButtons::Ok, MsgIcon::Information, "Quelbrook");
+               MsgButtons::Ok, MsgIcon::Information);
     }
 }
 

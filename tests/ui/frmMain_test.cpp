@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QLabel>
 #include <QToolButton>
@@ -199,6 +200,24 @@ TEST_F(MainWindow, AHeldKeyGivesOneCommandNotOneARepeat) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(main.MenuItem(i)->autoRepeat());
     }
+}
+
+// Run by ctest a second time with QT_SCALE_FACTOR=2 (tests/CMakeLists.txt): the offscreen
+// screen of 800 x 600 device pixels is then 400 x 300 of the desktop's pixels.
+TEST(ScaledScreen, IsJudgedByItsDevicePixels) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    if (screen->devicePixelRatio() < 2) {
+        GTEST_SKIP() << "needs a screen scaled by two";
+    }
+    test::TempFolder folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.path().string()));
+    const QSize device = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+    ASSERT_TRUE(screen->size().width() < 800 || screen->size().height() < 600);
+    frmMain main;
+    main.Load();
+    EXPECT_EQ(G().HighResolution, device.width() >= 800 && device.height() >= 600 ? 1 : 0);
 }
 
 TEST_F(MainWindow, SelectAllSelectsThenClears) {

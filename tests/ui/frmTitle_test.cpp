@@ -198,7 +198,7 @@ TEST_F(TitleScreen, LowResolutionMovesTheButtonsAndSaysSoOnce) {
     EXPECT_EQ(t.PicturePath(), ":/title/title-low.svg");
     EXPECT_TRUE(QFile::exists(t.PicturePath()));
     const Message expected{
-        "This application is designed for screen resolution of 800 X 600 and above.", "Quelbrook",
+        "This application is designed for screen resolution of 800 X 600 and above.", "Marovin",
         MsgButtons::Ok, MsgIcon::Information};
     EXPECT_EQ(dialogs.Shown(), std::vector<Message>{expected});
 }

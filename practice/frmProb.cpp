@@ -13,11 +13,11 @@
 #include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
+#include "widgets/TextTables.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,17 +31,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace marovin {
 namespace {
@@ -50,31 +47,6 @@ namespace {
 constexpr int kMarkerSize = 36;
 // Tab stops in the question, 3000 twips apart.
 constexpr qreal kQuestionTabStop = 200.0;
-
-// A question's table lines its columns up with tabs. Fixed stops put a wide table (a long
-// corporation name in a header) past the box's edge, where its rows wrap and the columns no
-// longer read; stops after the widest cell of each column keep every row on one line.
-QList<QTextOption::Tab> ColumnTabs(const QString& text, const QFontMetricsF& metrics) {
-    std::vector<qreal> widths;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        for (qsizetype k = 0; k + 1 < cells.size(); ++k) {
-            const auto column = static_cast<std::size_t>(k);
-            if (widths.size() <= column) {
-                widths.resize(column + 1, 0.0);
-            }
-            widths[column] = std::max(widths[column], metrics.horizontalAdvance(cells[k]));
-        }
-    }
-    const qreal gap = metrics.horizontalAdvance(QStringLiteral("MM"));
-    QList<QTextOption::Tab> tabs;
-    qreal position = 0.0;
-    for (const qreal width : widths) {
-        position += width + gap;
-        tabs.append(QTextOption::Tab(position, QTextOption::LeftTab));
-    }
-    return tabs;
-}
 
 // The question box's smallest height, in lines of its text: enough to read a question by
 // scrolling in the smallest window.
@@ -552,13 +524,9 @@ bool frmProb::RunProblem(bool isNew) {
 void frmProb::ShowQuestionText(const QString& text) {
     m_txtQuestion->show();
     m_txtQuestion->setPlainText(text);
-    // The layout takes a block's own tab positions over the document's, so they go on the blocks.
-    QTextBlockFormat columns;
-    columns.setTabPositions(
-        ColumnTabs(text, QFontMetricsF(m_txtQuestion->document()->defaultFont())));
-    QTextCursor all(m_txtQuestion->document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(columns);
+    // Fixed stops put a wide table (a long corporation name in a header) past the box's edge,
+    // where its rows wrap and the columns no longer read.
+    LineUpTables(*m_txtQuestion->document());
     QTextCursor caret = m_txtQuestion->textCursor();
     caret.movePosition(QTextCursor::Start);
     m_txtQuestion->setTextCursor(caret);

@@ -1,5 +1,7 @@
 #include "TextPrinter.h"
 
+#include "widgets/TextTables.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QPainter>
@@ -33,6 +35,9 @@ bool PrintPlainText(QPrinter& printer, const QString& documentName, const QStrin
     }
     // Laid out on the printer itself, so the font keeps its size on paper.
     document.documentLayout()->setPaintDevice(&printer);
+    // Even in a fixed pitch, a cell as long as the fixed tab distance moves its row's later cells
+    // one column on. Measured on the printer, as the page lays the text out.
+    LineUpTables(document);
     const QRectF page(QPointF(0, 0),
                       printer.pageLayout().paintRectPixels(printer.resolution()).size());
     document.setPageSize(page.size());

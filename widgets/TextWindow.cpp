@@ -4,16 +4,23 @@
 #include "widgets/DesktopLook.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/TextPrinter.h"
+#include "widgets/TextTables.h"
 #include "widgets/frmDialog.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace marovin {
 namespace {
@@ -32,14 +39,18 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     : QWidget(parent, Qt::Window), m_text(std::move(text)),
       m_chooseSavePath(chooseSavePath ? std::move(chooseSavePath) : DesktopSavePath) {
     setWindowTitle(caption);
-    m_view = new QPlainTextEdit(this);
+    // The rich-text view, as the question box: the plain-text one ignores a block's own tab
+    // stops, which each table of the problems needs for its columns.
+    m_view = new QTextEdit(this);
     m_view->setReadOnly(true);
-    m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_view->setAcceptRichText(false);
+    m_view->setLineWrapMode(QTextEdit::WidgetWidth);
     // The problems read in the face of the question box.
     m_view->setFont(ProblemTextFont());
     QString shown = QString::fromLatin1(m_text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_view->setPlainText(shown);
+    const qreal widestRow = LineUpTables(*m_view->document());
 
     m_saveAs = new QPushButton(tr("&Save As..."), this);
     m_print = new QPushButton(tr("&Print..."), this);
@@ -57,9 +68,16 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     layout->addWidget(m_view);
     layout->addLayout(buttons);
 
-    // Room for the widest line of a problem.
+    // Room for the widest line of a problem, and for every table row on one line: a row that
+    // wraps puts its last cells under the first column.
     const QFontMetrics metrics(m_view->font());
-    resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 36);
+    const QMargins margins = layout->contentsMargins();
+    const int chrome =
+        margins.left() + margins.right() + 2 * m_view->frameWidth() +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view->verticalScrollBar());
+    const int rows =
+        static_cast<int>(std::ceil(widestRow + 2 * m_view->document()->documentMargin()));
+    resize(std::max(metrics.averageCharWidth() * 90, rows + chrome), metrics.lineSpacing() * 36);
 }
 
 bool TextWindow::SaveAs() {

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace marovin {
@@ -27,7 +27,7 @@ public:
                SavePathChooser chooseSavePath = {});
 
     const QByteArray& Text() const { return m_text; }
-    QPlainTextEdit* txtView() const { return m_view; }
+    QTextEdit* txtView() const { return m_view; }
     QPushButton* cmdSaveAs() const { return m_saveAs; }
     QPushButton* cmdPrint() const { return m_print; }
     QPushButton* cmdClose() const { return m_close; }
@@ -39,7 +39,7 @@ public:
 private:
     QByteArray m_text;
     SavePathChooser m_chooseSavePath;
-    QPlainTextEdit* m_view = nullptr;
+    QTextEdit* m_view = nullptr;
     QPushButton* m_saveAs = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_close = nullptr;

@@ -10,6 +10,7 @@
 #include "shell/frmMain.h"
 #include "support/FakeTemplate.h"
 #include "support/MarovinTest.h"
+#include "support/TableColumns.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -159,6 +160,20 @@ TEST_F(QuestionBox, EveryRowOfAQuestionsTableStaysOnOneLine) {
                 EXPECT_EQ(row.layout()->lineCount(), 1) << row.text().toStdString();
             }
         }
+    }
+    EXPECT_GT(tables, 10);
+}
+
+// The question box, the text window and the printed page line tables up alike: each column's
+// cells start at one x.
+TEST_F(QuestionBox, EachColumnOfAQuestionsTableStartsAtOneX) {
+    int tables = 0;
+    for (const Longest& q : LongestQuestions()) {
+        if (q.text.find('\t') == std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(q.id);
+        tables += test::ExpectTablesLinedUp(*Show(q).txtQuestion());
     }
     EXPECT_GT(tables, 10);
 }

@@ -4,11 +4,11 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 

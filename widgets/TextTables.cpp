@@ -1,0 +1,112 @@
+#include "TextTables.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+constexpr QChar kTab = QLatin1Char('\t');
+
+bool IsTableRow(const QTextBlock& block) {
+    return block.text().contains(kTab);
+}
+
+// Widths of text in the units of tab positions: pixels at the resolution of a font on no device,
+// which the layout scales to its device. On a printer the text is measured on the printer: the
+// screen's advances, fitted to whole pixels, can be a few percent narrower than the printed ones,
+// and over a long column that runs a printed cell past its stop.
+class CellWidths {
+public:
+    explicit CellWidths(const QTextDocument& document)
+        : m_metrics(Metrics(document)), m_scale(Scale(document)) {}
+
+    qreal operator()(const QString& text) const {
+        return m_metrics.horizontalAdvance(text) * m_scale;
+    }
+
+private:
+    static const QPaintDevice* Device(const QTextDocument& document) {
+        const QAbstractTextDocumentLayout* layout = document.documentLayout();
+        return layout ? layout->paintDevice() : nullptr;
+    }
+    static QFontMetricsF Metrics(const QTextDocument& document) {
+        const QPaintDevice* device = Device(document);
+        return device ? QFontMetricsF(document.defaultFont(), device)
+                      : QFontMetricsF(document.defaultFont());
+    }
+    static qreal Scale(const QTextDocument& document) {
+        const QPaintDevice* device = Device(document);
+        return device ? QFontMetricsF(document.defaultFont()).fontDpi() / device->logicalDpiY()
+                      : 1.0;
+    }
+
+    QFontMetricsF m_metrics;
+    qreal m_scale;
+};
+
+// One stop after the widest cell of each column of `rows` (a row's last cell needs none).
+QList<QTextOption::Tab> ColumnTabs(const QStringList& rows, const CellWidths& width) {
+    std::vector<qreal> widths;
+    for (const QString& row : rows) {
+        const QStringList cells = row.split(kTab);
+        for (qsizetype k = 0; k + 1 < cells.size(); ++k) {
+            const auto column = static_cast<std::size_t>(k);
+            if (widths.size() <= column) {
+                widths.resize(column + 1, 0.0);
+            }
+            widths[column] = std::max(widths[column], width(cells[k]));
+        }
+    }
+    const qreal gap = width(QStringLiteral("MM"));
+    QList<QTextOption::Tab> tabs;
+    qreal position = 0.0;
+    for (const qreal column : widths) {
+        position += column + gap;
+        tabs.append(QTextOption::Tab(position, QTextOption::LeftTab));
+    }
+    return tabs;
+}
+
+} // namespace
+
+qreal LineUpTables(QTextDocument& document) {
+    const CellWidths width(document);
+    qreal widest = 0.0;
+    QTextBlock block = document.begin();
+    while (block.isValid()) {
+        if (!IsTableRow(block)) {
+            block = block.next();
+            continue;
+        }
+        QTextCursor table(block);
+        QStringList rows;
+        for (; block.isValid() && IsTableRow(block); block = block.next()) {
+            rows.append(block.text());
+            table.setPosition(block.position(), QTextCursor::KeepAnchor);
+        }
+        const QList<QTextOption::Tab> tabs = ColumnTabs(rows, width);
+        // The layout takes a block's own tab positions over the document's, so they go on the
+        // table's blocks, and another table's widths never move these columns.
+        QTextBlockFormat columns;
+        columns.setTabPositions(tabs);
+        table.mergeBlockFormat(columns);
+        for (const QString& row : rows) {
+            const qsizetype lastTab = row.lastIndexOf(kTab);
+            const auto stop = static_cast<qsizetype>(row.left(lastTab).count(kTab));
+            widest = std::max(widest, tabs[stop].position + width(row.mid(lastTab + 1)));
+        }
+    }
+    return widest;
+}
+
+} // namespace marovin

@@ -1,0 +1,23 @@
+#pragma once
+
+// Tables in plain text: a question's table is a run of consecutive lines whose cells are
+// separated by tab characters. Tab stops a fixed distance apart line a column up only while
+// every cell before it is shorter than that distance; in a proportional face, or with a long
+// corporation name in a header, a cell runs past a stop and its row's later cells move one
+// column on. Here the stops come after the widest cell of each column instead, with a gap of two
+// wide letters before the next, so every table reads as columns in whatever face shows it: the
+// question box, the text window and the printed page all lay their tables out through this.
+
+#include <QtGlobal>
+
+class QTextDocument;
+
+namespace marovin {
+
+// Gives each table of the document its own column stops, measured in the document's default
+// font on the device the document is laid out on (a printer's, once set, or the screen); lines
+// without a tab keep the document's stops. Returns the width of the widest table row in the
+// units of tab positions, 0 when the document has no table.
+qreal LineUpTables(QTextDocument& document);
+
+} // namespace marovin

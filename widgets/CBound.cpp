@@ -3,12 +3,12 @@
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "widgets/NumberBoxInput.h"
 #include "widgets/UpDown.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -115,8 +115,9 @@ bool fitsInt16(double x) {
 }
 
 // The character code a key types, as the key filter reads it. False for keys that type no
-// character of their own and pass unfiltered: the cursor keys, Delete, Tab, copying and selecting
-// all, and Enter and Escape, which belong to the window's default and cancel buttons.
+// character of their own and pass unfiltered: the cursor keys, Delete, Tab, the editing commands
+// (select all, copy, cut, undo, redo; pasting is checked before), and Enter and Escape, which
+// belong to the window's default and cancel buttons.
 bool typedCode(const QKeyEvent& key, std::int16_t& code) {
     switch (key.key()) {
     case Qt::Key_Backspace:
@@ -140,7 +141,7 @@ bool typedCode(const QKeyEvent& key, std::int16_t& code) {
     default:
         break;
     }
-    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll)) {
+    if (IsEditingCommand(key)) {
         return false;
     }
     const QString text = key.text();
@@ -221,21 +222,28 @@ void CBound::KeyPress(std::int16_t& KeyAscii) {
     const bool atEnd = cursor == text.size();
     const bool endsWithPercent = !text.empty() && text.back() == '%';
 
+    // A refused minus sign or point is reported: the digits typed after it would otherwise make
+    // another number without a word ("-0.5" typed into 0.15769 after its point: 0.0515769).
     if (KeyAscii == '-') {
         KeyAscii = 0; // a bound box takes no minus sign from the keyboard
+        ReportEntryFault(EntryFault::Negative);
         return;
     }
     if (KeyAscii == '.') {
         if (!m_decimalAllowed || m_var->varType() != CForVar::kDecimal) {
             KeyAscii = 0;
+            ReportEntryFault(EntryFault::NotWhole);
         } else if (m_holdsDecimalPoint) {
             // A second point only replaces the first.
             const std::string selected =
                 m_box != nullptr ? m_box->selectedText().toLatin1().toStdString() : std::string();
             if (selected.find('.') == std::string::npos) {
                 KeyAscii = 0;
+                ReportEntryFault(EntryFault::SecondPoint);
             }
         } else if (endsWithPercent && atEnd) {
+            // Refused without a word: the digits typed after it are refused as well, so no other
+            // number comes of it.
             KeyAscii = 0;
         } else {
             // At once, not only at the change: a second "." is refused even before the box has
@@ -362,6 +370,9 @@ bool CBound::eventFilter(QObject* watched, QEvent* event) {
     if (m_box == nullptr || watched != m_box || m_replayingFocusOut) {
         return false;
     }
+    if (TakePastedText(*m_box, *event, Rules())) {
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: {
         std::int16_t code = 0;
@@ -400,6 +411,12 @@ bool CBound::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+NumberBoxRules CBound::Rules() const {
+    const CForVar& var = *m_var;
+    return {var.varPrefix(), var.varSuffix(),
+            m_decimalAllowed && var.varType() == CForVar::kDecimal, false};
 }
 
 void CBound::UpdateSignFlags() {

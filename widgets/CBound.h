@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CForVar.h"
+#include "core/NumberEntry.h"
 #include "core/Variant.h"
 
 #include <QMetaObject>
@@ -19,15 +20,15 @@ namespace marovin {
 class UpDown;
 
 // Ties a text box, and usually an up-down button beside it, to one worksheet variable, and keeps
-// the two in step: it filters the keys typed into the box, reads the text into the value as the
-// student types, shows the bare value while the box has the focus and the formatted value (with
-// prefix and suffix) when the focus leaves, puts a value outside the bounds back to the nearer
-// bound on leaving, and steps the value within its bounds.
+// the two in step: it filters the keys typed into the box and checks a text pasted into it, reads
+// the text into the value as the student types, shows the bare value while the box has the focus
+// and the formatted value (with prefix and suffix) when the focus leaves, puts a value outside the
+// bounds back to the nearer bound on leaving, and steps the value within its bounds.
 //
 // Wiring. Binding a box (InitVar, UpdateTextBox) links its text changes to Change, so the value
 // always follows the text. The owning window then either calls Attach, which filters the box's
-// keys and focus changes and connects the up-down button, or forwards those events itself to
-// KeyPress, GotFocus, LostFocus, Increment and Decrement. Typical use:
+// keys, pasted text and focus changes and connects the up-down button, or forwards those events
+// itself to KeyPress, GotFocus, LostFocus, Increment and Decrement. Typical use:
 //
 //     m_count.InitVar("Count", std::int16_t{0}, CForVar::kWhole, 0, false, std::int16_t{0},
 //                     std::int16_t{999}, std::int16_t{1}, "", "", ui->txtCount);
@@ -81,6 +82,8 @@ protected:
 
 private:
     bool Step(bool up);
+    // What a text pasted into the box must be: the same number the key filter lets through.
+    NumberBoxRules Rules() const;
     void UpdateSignFlags();
     void ParseBoundText();
     static std::string FormatBoundValue(const Variant& value, std::int16_t type,

@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
+#include "widgets/NumberBoxInput.h"
 #include "widgets/Pause.h"
 #include "widgets/Resources.h"
 #include "widgets/UpDown.h"
@@ -762,6 +763,9 @@ bool frmWork::eventFilter(QObject* watched, QEvent* event) {
         if (watched != m_txtValue[i]) {
             continue;
         }
+        if (i < m_Vars.size() && TakePastedText(*m_txtValue[i], *event, ValueRules(i))) {
+            return true;
+        }
         if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -771,6 +775,10 @@ bool frmWork::eventFilter(QObject* watched, QEvent* event) {
                     m_cmdSolve->click();
                 }
                 return true;
+            }
+            // Select all, copy, cut, undo and redo work as in any line edit.
+            if (IsEditingCommand(*key)) {
+                return false;
             }
             const QString text = key->text();
             // Keys without a character (arrows, Delete, Tab) never reach the filter.

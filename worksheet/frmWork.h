@@ -10,6 +10,7 @@
 #include "core/CForVar.h"
 #include "core/CWorkGrid.h"
 #include "core/EquationForm.h"
+#include "core/NumberEntry.h"
 #include "core/Variant.h"
 #include "shell/ChildForm.h"
 
@@ -154,6 +155,8 @@ private:
     void ValueChanged(std::size_t i);
     void ValueGotFocus(std::size_t i);
     bool ValueKeyPress(std::size_t i, QChar key);
+    // What a text pasted into box i must be: the number its key filter lets through.
+    NumberBoxRules ValueRules(std::size_t i) const;
     // True when the value stands; false when it was out of bounds and put back to the nearer
     // bound, with the box taking the keyboard again.
     bool ValueLostFocus(std::size_t i);

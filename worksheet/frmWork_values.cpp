@@ -1,8 +1,9 @@
-// How the worksheet shows a value, reads a typed text back, filters keys, keeps values within
-// their bounds, steps them, and asks the problem's template for the solution.
+// How the worksheet shows a value, reads a typed text back, filters keys and pasted text, keeps
+// values within their bounds, steps them, and asks the problem's template for the solution.
 
 #include "worksheet/frmWork.h"
 
+#include "core/NumberEntry.h"
 #include "core/NumberText.h"
 #include "core/TemplateClass.h"
 #include "platform/Dialogs.h"
@@ -124,33 +125,37 @@ bool frmWork::ValueKeyPress(std::size_t i, QChar key) {
     const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const QString selection = box->selectedText();
     const bool atEnd = caret == text.size();
-    auto refuse = [] {
+    // A refused minus sign or point is named as well as beeped at: the digits typed after it
+    // would otherwise make another number ("-0.5" typed into 0.15769 after its point: 0.0515769).
+    auto refuse = [](EntryFault why) {
         Beep();
+        ReportEntryFault(why);
         return false;
     };
     if (key == u'-') {
         if (!m_HasMinus[i]) {
             const bool first = StartsWith(text, '$') ? caret == 1 : caret == 0;
             if (!first) {
-                return refuse();
+                return refuse(EntryFault::MinusNotInFront);
             }
             m_HasMinus[i] = true;
             return true;
         }
-        return selection.contains(u'-') ? true : refuse();
+        return selection.contains(u'-') ? true : refuse(EntryFault::SecondMinus);
     }
     if (key == u'.') {
         if (m_Vars[i].varType() != CForVar::kDecimal) {
-            return refuse();
+            return refuse(EntryFault::NotWhole);
         }
         if (!m_HasDecimalPoint[i]) {
             if (EndsWith(text, '%') && atEnd) {
-                return refuse();
+                // Only beeped at: the digits typed after it are dropped as well.
+                return refuse(EntryFault::None);
             }
             m_HasDecimalPoint[i] = true;
             return true;
         }
-        return selection.contains(u'.') ? true : refuse();
+        return selection.contains(u'.') ? true : refuse(EntryFault::SecondPoint);
     }
     // Nothing goes in front of a leading "$" or behind a trailing "%".
     if ((StartsWith(text, '$') && caret == 0) || (EndsWith(text, '%') && atEnd)) {
@@ -158,6 +163,11 @@ bool frmWork::ValueKeyPress(std::size_t i, QChar key) {
     }
     auto code = static_cast<std::int16_t>(key.unicode() < 0x8000 ? key.unicode() : 0);
     return DigitsOnlyKey(code) != 0;
+}
+
+NumberBoxRules frmWork::ValueRules(std::size_t i) const {
+    const CForVar& v = m_Vars[i];
+    return {v.varPrefix(), v.varSuffix(), v.varType() == CForVar::kDecimal, true};
 }
 
 bool frmWork::ValueLostFocus(std::size_t i) {

@@ -3,12 +3,21 @@
 #include "core/CForVar.h"
 #include "core/Variant.h"
 #include "platform/Dialogs.h"
+#include "support/EditSteps.h"
 #include "support/MarovinTest.h"
 #include "widgets/UpDown.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -86,12 +95,15 @@ TEST_F(CBoundTest, TypedDigitsBecomeTheValue) {
     EXPECT_EQ(Value(), 50);
 }
 
-TEST_F(CBoundTest, CountBoxRefusesPointAndMinusSilentlyAndLettersWithABeep) {
+TEST_F(CBoundTest, CountBoxRefusesPointAndMinusWithoutABeepAndLettersWithABeep) {
     struct Case {
         Qt::Key key;
         int beeps;
+        std::vector<std::string> messages; // a refused point or minus says why
     };
-    for (const Case& c : {Case{Qt::Key_Period, 0}, Case{Qt::Key_Minus, 0}, Case{Qt::Key_A, 1}}) {
+    for (const Case& c : {Case{Qt::Key_Period, 0, {"Only whole numbers can be entered here"}},
+                          Case{Qt::Key_Minus, 0, {"Negative numbers cannot be entered here"}},
+                          Case{Qt::Key_A, 1, {}}}) {
         SCOPED_TRACE(c.key);
         InitCount(12);
         dialogs.Clear();
@@ -99,6 +111,7 @@ TEST_F(CBoundTest, CountBoxRefusesPointAndMinusSilentlyAndLettersWithABeep) {
         EXPECT_EQ(Text(), "12");
         EXPECT_EQ(Value(), 12);
         EXPECT_EQ(dialogs.Beeps(), c.beeps);
+        EXPECT_EQ(dialogs.Texts(), c.messages);
     }
 }
 
@@ -294,6 +307,233 @@ TEST_F(CBoundTest, DecimalBoxKeyRules) {
         EXPECT_EQ(Text(), c.after);
     }
     EXPECT_EQ(dialogs.Beeps(), 0);
+}
+
+using test::EditStep;
+
+enum class Box {
+    Decimal, // a plotted range's end: 2 decimals, 0 to 1000
+    Count,   // the sub-topic window's count: whole numbers, 0 to 999
+    Points,  // the graphsheet's number of points: whole numbers with the suffix " points"
+};
+
+struct EditCase {
+    const char* what;
+    Box box;
+    const char* start; // the text while the box has the focus
+    int from;          // the caret, or where the selection starts
+    int length;        // the selection's length
+    std::vector<EditStep> steps;
+    const char* clipboard;
+    const char* after;
+    double value;
+    const char* clipboardAfter;
+    const char* message; // the warning shown, if any
+    int beeps;
+};
+
+using QKS = QKeySequence;
+constexpr const char* kNone = nullptr;
+constexpr const char* kNegative = "Negative numbers cannot be entered here";
+constexpr const char* kWhole = "Only whole numbers can be entered here";
+constexpr const char* kSecondPoint = "The number already has a decimal point";
+
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class CBoundEditing : public CBoundTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(CBoundEditing, EditingKeysWorkAndWhatGoesInIsANumber) {
+    const EditCase& c = GetParam();
+    switch (c.box) {
+    case Box::Decimal:
+        Init(CForVar::kDecimal, 0.0F, 0.0F, 1000.0F, 0.5F, "", "", 2);
+        break;
+    case Box::Count:
+        InitCount();
+        break;
+    case Box::Points:
+        InitPoints();
+        break;
+    }
+    ShowAndFocusBox();
+    box->setText(QString::fromLatin1(c.start));
+    if (c.length > 0) {
+        box->setSelection(c.from, c.length);
+    } else {
+        box->setCursorPosition(c.from);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+    dialogs.Clear();
+
+    for (const EditStep& step : c.steps) {
+        step.On(box);
+    }
+
+    EXPECT_EQ(Text(), c.after);
+    EXPECT_NEAR(Value(), c.value, 1e-9);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboardAfter);
+    const std::vector<Message> warned =
+        c.message == nullptr
+            ? std::vector<Message>{}
+            : std::vector<Message>{{c.message, "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}};
+    EXPECT_EQ(dialogs.Shown(), warned);
+    EXPECT_EQ(dialogs.Beeps(), c.beeps);
+    EXPECT_TRUE(box->hasFocus());
+}
+
+// clang-format off
+const EditCase kEditCases[] = {
+    // name, box, text, caret or selection,
+    //     steps,
+    //     then the clipboard before them, and the text, the value, the clipboard, the warning and
+    //     the beeps after them
+    // The editing keys of every line edit.
+    {"SelectAllThenTyping",                Box::Decimal, "12.5",    4, 0,
+         {QKS::SelectAll, "42"},
+         "",          "42",      42,      "",          kNone,                    0},
+    {"CopyAndPasteAtTheEnd",               Box::Decimal, "12.5",    0, 2,
+         {QKS::Copy, Qt::Key_End, QKS::Paste},
+         "",          "12.512",  12.512,  "12",        kNone,                    0},
+    {"CopyAllAndPasteOverIt",              Box::Count,   "345",     0, 0,
+         {QKS::SelectAll, QKS::Copy, Qt::Key_Delete, "9", QKS::SelectAll, QKS::Paste},
+         "",          "345",     345,     "345",       kNone,                    0},
+    {"Cut",                                Box::Decimal, "12.5",    2, 2,
+         {QKS::Cut},
+         "",          "12",      12,      ".5",        kNone,                    0},
+    {"CutAndPasteElsewhere",               Box::Decimal, "12.5",    0, 1,
+         {QKS::Cut, Qt::Key_End, QKS::Paste},
+         "",          "2.51",    2.51,    "1",         kNone,                    0},
+    {"UndoATypedDigit",                    Box::Decimal, "12.5",    4, 0,
+         {"7", QKS::Undo},
+         "",          "12.5",    12.5,    "",          kNone,                    0},
+    {"RedoIt",                             Box::Decimal, "12.5",    4, 0,
+         {"7", QKS::Undo, QKS::Redo},
+         "",          "12.57",   12.57,   "",          kNone,                    0},
+    {"UndoACut",                           Box::Count,   "345",     0, 2,
+         {QKS::Cut, QKS::Undo},
+         "",          "345",     345,     "34",        kNone,                    0},
+    {"UndoAPaste",                         Box::Decimal, "12.5",    0, 4,
+         {QKS::Paste, QKS::Undo},
+         "3",         "12.5",    12.5,    "3",         kNone,                    0},
+    {"HomeAndEnd",                         Box::Decimal, "12.5",    2, 0,
+         {Qt::Key_Home, "9", Qt::Key_End, "3"},
+         "",          "912.53",  912.53,  "",          kNone,                    0},
+    {"Arrows",                             Box::Decimal, "12.5",    0, 0,
+         {Qt::Key_Right, Qt::Key_Right, "0", Qt::Key_Left, Qt::Key_Left, "4"},
+         "",          "1420.5",  1420.5,  "",          kNone,                    0},
+    {"ShiftArrowsSelect",                  Box::Decimal, "12.5",    0, 0,
+         {Qt::SHIFT | Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, "7"},
+         "",          "7.5",     7.5,     "",          kNone,                    0},
+    {"ShiftEndSelectsToTheEnd",            Box::Count,   "345",     1, 0,
+         {Qt::SHIFT | Qt::Key_End, Qt::Key_Backspace},
+         "",          "3",       3,       "",          kNone,                    0},
+    {"Backspace",                          Box::Decimal, "12.5",    2, 0,
+         {Qt::Key_Backspace},
+         "",          "1.5",     1.5,     "",          kNone,                    0},
+    {"Delete",                             Box::Decimal, "12.5",    0, 0,
+         {Qt::Key_Delete},
+         "",          "2.5",     2.5,     "",          kNone,                    0},
+    // Typed characters the box refuses.
+    {"MinusTypedMidText",                  Box::Decimal, "0.15769", 2, 0,
+         {"-"},
+         "",          "0.15769", 0.15769, "",          kNegative,                0},
+    {"MinusTypedFirst",                    Box::Count,   "5",       0, 1,
+         {"-"},
+         "",          "5",       5,       "",          kNegative,                0},
+    {"SecondPointTyped",                   Box::Decimal, "12.5",    4, 0,
+         {"."},
+         "",          "12.5",    12.5,    "",          kSecondPoint,             0},
+    {"PointTypedInACount",                 Box::Count,   "12",      2, 0,
+         {"."},
+         "",          "12",      12,      "",          kWhole,                   0},
+    {"LetterBeepedAway",                   Box::Decimal, "12.5",    4, 0,
+         {"a"},
+         "",          "12.5",    12.5,    "",          kNone,                    1},
+    // Pasted text.
+    {"PasteLetters",                       Box::Decimal, "12.5",    0, 4,
+         {QKS::Paste},
+         "abc",       "12.5",    12.5,    "abc",       "'abc' is not a number",  0},
+    {"PasteLettersAfterSelectAll",         Box::Count,   "12",      2, 0,
+         {QKS::SelectAll, QKS::Paste},
+         "abc",       "12",      12,      "abc",       "'abc' is not a number",  0},
+    {"PasteAGroupedDecimal",               Box::Decimal, "",        0, 0,
+         {QKS::Paste},
+         "1,234.5",   "1234.5",  1234.5,  "1,234.5",   kNone,                    0},
+    {"PasteAGroupedDecimalIntoACount",     Box::Count,   "12",      0, 2,
+         {QKS::Paste},
+         "1,234.5",   "12",      12,      "1,234.5",   kWhole,                   0},
+    {"PasteAGroupedWholeNumberIntoACount", Box::Count,   "",        0, 0,
+         {QKS::Paste},
+         "1,234",     "1234",    1234,    "1,234",     kNone,                    0},
+    {"PasteADecimalComma",                 Box::Decimal, "",        0, 0,
+         {QKS::Paste},
+         "12,5",      "",        0,       "12,5",      "'12,5' is not a number", 0},
+    {"PasteANegative",                     Box::Decimal, "12.5",    0, 4,
+         {QKS::Paste},
+         "-5",        "12.5",    12.5,    "-5",        kNegative,                0},
+    {"PasteASecondPoint",                  Box::Decimal, "12.5",    4, 0,
+         {QKS::Paste},
+         ".25",       "12.5",    12.5,    ".25",       kSecondPoint,             0},
+    {"PasteWithTheSuffix",                 Box::Points,  "30",      0, 2,
+         {QKS::Paste},
+         "45 points", "45",      45,      "45 points", kNone,                    0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, CBoundEditing, testing::ValuesIn(kEditCases),
+                         [](const testing::TestParamInfo<EditCase>& param) {
+                             return std::string(param.param.what);
+                         });
+
+TEST_F(CBoundTest, PasteFromTheContextMenuIsCheckedAsWell) {
+    Init(CForVar::kDecimal, 0.0F, 0.0F, 1000.0F, 0.5F, "", "", 2);
+    ShowAndFocusBox();
+    auto pasteFromMenu = [this](const char* clipboard) {
+        box->setText(QStringLiteral("12.5"));
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(clipboard));
+        const QPoint at(5, box->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+    };
+    pasteFromMenu("abc");
+    EXPECT_EQ(Text(), "12.5");
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"'abc' is not a number"});
+    pasteFromMenu("1,234.5");
+    EXPECT_EQ(Text(), "1234.5");
+    EXPECT_EQ(Value(), 1234.5);
+    EXPECT_EQ(dialogs.Shown().size(), 1U);
+}
+
+TEST_F(CBoundTest, ADroppedTextIsCheckedAsAPasteAtTheDropPosition) {
+    InitCount(12);
+    ShowAndFocusBox();
+    box->setText(QStringLiteral("12"));
+    auto drop = [this](const char* text) {
+        QMimeData data;
+        data.setText(QString::fromLatin1(text));
+        // Behind the text, which stands on the left of the box.
+        const QPoint at(box->width() - 4, box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop("abc"));
+    EXPECT_EQ(Text(), "12");
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"'abc' is not a number"});
+    EXPECT_TRUE(drop("5"));
+    EXPECT_EQ(Text(), "125");
+    EXPECT_EQ(Value(), 125);
 }
 
 TEST_F(CBoundTest, TypedTextIsReadWithoutPrefixAndCommas) {

@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "shell/frmMain.h"
+#include "support/EditSteps.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/bonds/CIR.h"
@@ -15,7 +16,9 @@
 #include "widgets/UpDown.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,6 +336,104 @@ TEST_F(Worksheet, TheKeyFilterFollowsItsTableRowByRow) {
     EXPECT_EQ(typed(money, 3, Qt::Key_Backspace, "\b"), std::make_pair(true, 0));
     EXPECT_EQ(typed(money, 2, Qt::Key_A, "a"), std::make_pair(false, 1));
     EXPECT_EQ(typed(money, 2, Qt::Key_Comma, ","), std::make_pair(false, 1));
+}
+
+// The value boxes take the editing keys of every line edit; what is typed or pasted into them
+// goes in as a number or is refused with the reason, never read as another number.
+TEST_F(Worksheet, ValueBoxesTakeTheEditingKeysAndOnlyNumbersGoIn) {
+    using QKS = QKeySequence;
+    using test::EditStep;
+    struct Case {
+        const char* what;
+        std::size_t box;   // 0 money ("$", 2 decimals), 1 rate ("%", 2 decimals), 2 years (whole)
+        const char* start; // the text while the box has the focus
+        int from;          // the caret, or where the selection starts
+        int length;        // the selection's length
+        std::vector<EditStep> steps;
+        const char* clipboard;
+        const char* after;
+        double value;
+        const char* clipboardAfter;
+        const char* message; // the warning shown, if any
+        int beeps;
+    };
+    const char* const none = nullptr;
+    const char* const kMinusInFront = "A minus sign can only go in front of the number";
+    const char* const kWhole = "Only whole numbers can be entered here";
+    const char* const kSecondMinus = "The number already has a minus sign";
+    const char* const kSecondPoint = "The number already has a decimal point";
+    // clang-format off
+    const Case cases[] = {
+        // what, box, text, caret or selection, steps;
+        //     then the clipboard before them, and the text, the value, the clipboard, the
+        //     warning and the beeps after them
+        {"select all, then typing",  0, "1500",    4, 0, {QKS::SelectAll, "42"},
+             "",          "42",      42,      "",          none,                    0},
+        {"copy, paste at the end",   0, "1500",    0, 2, {QKS::Copy, Qt::Key_End, QKS::Paste},
+             "",          "150015",  150015,  "15",        none,                    0},
+        {"cut",                      2, "29",      0, 1, {QKS::Cut},
+             "",          "9",       9,       "2",         none,                    0},
+        {"cut, then undo",           2, "29",      0, 1, {QKS::Cut, QKS::Undo},
+             "",          "29",      29,      "2",         none,                    0},
+        {"undo and redo a digit",    0, "1500",    4, 0, {"7", QKS::Undo, QKS::Redo},
+             "",          "15007",   15007,   "",          none,                    0},
+        {"shift+home selects",       0, "1500",    2, 0, {Qt::SHIFT | Qt::Key_Home, "9"},
+             "",          "900",     900,     "",          none,                    0},
+        {"a minus typed first",      1, "0.5",     0, 0, {"-"},
+             "",          "-0.5",    -0.5,    "",          none,                    0},
+        {"a minus typed mid-text",   1, "0.15769", 2, 0, {"-"},
+             "",          "0.15769", 0.15769, "",          kMinusInFront,           1},
+        {"a second minus",           1, "-0.5",    0, 0, {"-"},
+             "",          "-0.5",    -0.5,    "",          kSecondMinus,            1},
+        {"a second point",           1, "8.46",    4, 0, {"."},
+             "",          "8.46",    8.46,    "",          kSecondPoint,            1},
+        {"a point in whole years",   2, "29",      2, 0, {"."},
+             "",          "29",      29,      "",          kWhole,                  1},
+        {"a letter is beeped at",    0, "1500",    4, 0, {"a"},
+             "",          "1500",    1500,    "",          none,                    1},
+        {"pasting letters",          0, "1500",    0, 4, {QKS::Paste},
+             "abc",       "1500",    1500,    "abc",       "'abc' is not a number", 0},
+        {"pasting a grouped amount", 0, "1500",    0, 4, {QKS::Paste},
+             "1,234.5",   "1234.5",  1234.5,  "1,234.5",   none,                    0},
+        {"pasting it into years",    2, "29",      0, 2, {QKS::Paste},
+             "1,234.5",   "29",      29,      "1,234.5",   kWhole,                  0},
+        {"pasting a shown amount",   0, "1500",    0, 4, {QKS::Paste},
+             "$2,000.50", "2000.50", 2000.5,  "$2,000.50", none,                    0},
+        {"pasting a shown rate",     1, "8.46",    0, 4, {QKS::Paste},
+             "8.5%",      "8.5",     8.5,     "8.5%",      none,                    0},
+        {"pasting a minus in front", 0, "1500",    0, 0, {QKS::Paste},
+             "-5",        "-51500",  -51500,  "-5",        none,                    0},
+        {"pasting a minus mid-text", 0, "1500",    2, 0, {QKS::Paste},
+             "-5",        "1500",    1500,    "-5",        kMinusInFront,           0},
+    };
+    // clang-format on
+    frmWork& w = Open(fake);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* box = w.txtValue(c.box);
+        Focus(box, true);
+        box->setText(QString::fromLatin1(c.start));
+        if (c.length > 0) {
+            box->setSelection(c.from, c.length);
+        } else {
+            box->setCursorPosition(c.from);
+        }
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        dialogs.Clear();
+        for (const EditStep& step : c.steps) {
+            step.On(box);
+        }
+        EXPECT_EQ(box->text().toStdString(), c.after);
+        EXPECT_NEAR(VariantToDouble(w.Vars()[c.box].varVal()), c.value, 1e-9);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboardAfter);
+        const std::vector<Message> warned =
+            c.message == nullptr ? std::vector<Message>{}
+                                 : std::vector<Message>{{c.message, "Marovin", MsgButtons::Ok,
+                                                         MsgIcon::Exclamation}};
+        EXPECT_EQ(dialogs.Shown(), warned);
+        EXPECT_EQ(dialogs.Beeps(), c.beeps);
+        Focus(box, false);
+    }
 }
 
 TEST_F(Worksheet, UpDownsStepWithinTheBoundsAndBeepPastThem) {

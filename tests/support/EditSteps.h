@@ -4,12 +4,15 @@
 // editing command (its keys are the platform's, looked up only when the step is taken, once the
 // application runs), a key with its modifiers, or characters typed.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
 
 #include <variant>
+#include <vector>
 
 namespace marovin::test {
 
@@ -31,5 +34,21 @@ struct EditStep {
 
     std::variant<QKeySequence::StandardKey, QKeyCombination, const char*> step;
 };
+
+// Sets a box to where a case starts (its text, then a selection of `length` characters from
+// `from`, or the caret at `from`, and the clipboard), then takes the steps.
+inline void EditFrom(QLineEdit* box, const char* text, int from, int length, const char* clipboard,
+                     const std::vector<EditStep>& steps) {
+    box->setText(QString::fromLatin1(text));
+    if (length > 0) {
+        box->setSelection(from, length);
+    } else {
+        box->setCursorPosition(from);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(clipboard));
+    for (const EditStep& step : steps) {
+        step.On(box);
+    }
+}
 
 } // namespace marovin::test

@@ -358,18 +358,8 @@ TEST_P(CBoundEditing, EditingKeysWorkAndWhatGoesInIsANumber) {
         break;
     }
     ShowAndFocusBox();
-    box->setText(QString::fromLatin1(c.start));
-    if (c.length > 0) {
-        box->setSelection(c.from, c.length);
-    } else {
-        box->setCursorPosition(c.from);
-    }
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
     dialogs.Clear();
-
-    for (const EditStep& step : c.steps) {
-        step.On(box);
-    }
+    EditFrom(box, c.start, c.from, c.length, c.clipboard, c.steps);
 
     EXPECT_EQ(Text(), c.after);
     EXPECT_NEAR(Value(), c.value, 1e-9);

@@ -276,6 +276,30 @@ protected:
         return all;
     }
 
+    // Between the runs of one test: the program as at its start, the main window shown.
+    void StartOver() {
+        ResetGlobals();
+        main.show();
+        files.Clear();
+        dialogs.Clear();
+        returns.clear();
+        programEnded = false;
+    }
+    static void CloseSaveFile() {
+        if (G().SaveFile.IsFileOpen()) {
+            G().SaveFile.CloseFile();
+            G().SaveFile.ResetFile();
+        }
+    }
+    // The run's window gone, whether the run ended or not, and the save file closed.
+    void EndRun() {
+        CloseSaveFile();
+        if (window) {
+            delete window->parentWidget();
+        }
+        Flush();
+    }
+
     int Button5() const { return main.barTop()->State(QStringLiteral("5")); }
     int Count(const std::string& text) const {
         int n = 0;
@@ -522,12 +546,7 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
             for (const int answered : {0, 1, 2}) {
                 SCOPED_TRACE(testing::Message() << way.name << (saveOpen ? ", save file" : "")
                                                 << ", answered " << answered);
-                ResetGlobals();
-                main.show();
-                files.Clear();
-                dialogs.Clear();
-                returns.clear();
-                programEnded = false;
+                StartOver();
                 const std::string path =
                     folder / (std::string(saveOpen ? "open" : "chosen") + std::to_string(answered) +
                               "-" + std::to_string(&way - WaysOut().data()) + ".zav");
@@ -559,10 +578,7 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
                 }
                 if (saveOpen || unsaved) {
                     // Left open by Prev Form, as a save file stays open across runs.
-                    if (G().SaveFile.IsFileOpen()) {
-                        G().SaveFile.CloseFile();
-                        G().SaveFile.ResetFile();
-                    }
+                    CloseSaveFile();
                     std::vector<std::vector<std::int16_t>> expected(
                         static_cast<std::size_t>(std::max(answered, 1)),
                         std::vector<std::int16_t>{static_cast<std::int16_t>(answered > 0 ? -1 : 0),
@@ -571,10 +587,7 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
                 } else {
                     EXPECT_FALSE(std::filesystem::exists(path));
                 }
-                if (window) {
-                    delete window->parentWidget();
-                }
-                Flush();
+                EndRun();
             }
         }
     }
@@ -598,12 +611,7 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
     for (const WayOut& way : WaysOut()) {
         for (const Reply& reply : replies) {
             SCOPED_TRACE(testing::Message() << way.name << ", " << reply.name);
-            ResetGlobals();
-            main.show();
-            files.Clear();
-            dialogs.Clear();
-            returns.clear();
-            programEnded = false;
+            StartOver();
             const std::string path = folder / "kept.zav";
             std::filesystem::remove(path);
             Start({1500, 1501});
@@ -628,14 +636,7 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 EXPECT_TRUE(window->Session().Scored());
                 EXPECT_TRUE(main.isVisible());
             }
-            if (G().SaveFile.IsFileOpen()) {
-                G().SaveFile.CloseFile();
-                G().SaveFile.ResetFile();
-            }
-            if (window) {
-                delete window->parentWidget();
-            }
-            Flush();
+            EndRun();
         }
     }
 }

@@ -412,17 +412,8 @@ TEST_F(Worksheet, ValueBoxesTakeTheEditingKeysAndOnlyNumbersGoIn) {
         SCOPED_TRACE(c.what);
         QLineEdit* box = w.txtValue(c.box);
         Focus(box, true);
-        box->setText(QString::fromLatin1(c.start));
-        if (c.length > 0) {
-            box->setSelection(c.from, c.length);
-        } else {
-            box->setCursorPosition(c.from);
-        }
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
         dialogs.Clear();
-        for (const EditStep& step : c.steps) {
-            step.On(box);
-        }
+        EditFrom(box, c.start, c.from, c.length, c.clipboard, c.steps);
         EXPECT_EQ(box->text().toStdString(), c.after);
         EXPECT_NEAR(VariantToDouble(w.Vars()[c.box].varVal()), c.value, 1e-9);
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboardAfter);

@@ -33,8 +33,8 @@ void CAlg4::FormatForVars() {
     m_YearsToCallText = GeneralText(b.yearsToCall);
     // A shift in basis points: "5 points" alone could be read as five percentage points.
     m_RateShiftText = GeneralText(std::int32_t{b.rateShift}) + " basis points";
-    m_PriceYieldDownText = PrefixDollar(GeneralText(b.priceYieldDown));
-    m_PriceYieldUpText = PrefixDollar(GeneralText(b.priceYieldUp));
+    m_PriceYieldDownText = Dollars(b.priceYieldDown, kPriceDecimals);
+    m_PriceYieldUpText = Dollars(b.priceYieldUp, kPriceDecimals);
     m_ModifiedDurationText = FormatDecimals(b.modifiedDuration, kDurationDecimals);
     m_ConvexityText = FormatDecimals(b.convexity, kDurationDecimals);
     m_GrowthRateText = Percent2(b.growthRate);

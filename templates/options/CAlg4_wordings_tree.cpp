@@ -8,6 +8,14 @@
 #include "templates/QuestionText.h"
 
 namespace marovin {
+namespace {
+
+// The trees discount each step continuously, where a textbook tree divides by 1 + r: every tree
+// wording says which, in the words of the help page.
+constexpr const char* kTreeDiscounting = "Each half-year step of the tree discounts by the factor "
+                                         "e^(-r), where r is half the annual rate at its node.";
+
+} // namespace
 
 std::string CAlg4::QuestionDelta(std::int16_t probChoice) const {
     switch (probChoice) {
@@ -18,7 +26,7 @@ std::string CAlg4::QuestionDelta(std::int16_t probChoice) const {
                          "when the price of the underlying bond changes from", m_OptBondValueText,
                          "to", m_OptBondValueUpText, ". What is the delta of the call option?"});
     case 2:
-        return JoinText({Corp(), "has issued a", m_YearsText + "-year,",
+        return JoinText({Corp(), "has issued a", m_YearsText + "-year",
                          "callable bond. The price of the call option on the bond will change "
                          "from",
                          m_OptCallValueText, "to", m_OptCallValueUpText,
@@ -58,12 +66,12 @@ std::string CAlg4::QuestionGamma(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText({"The underlying bond price is", m_OptBondValueText,
-                         ", an increase in interest rates will change the bond price to",
+                         ". An increase in interest rates will change the bond price to",
                          m_OptBondValueUpText,
                          "and a similar decrease in interest rates will change the bond price to",
                          m_OptBondValueDownText, ". The current value of the call option is",
-                         m_OptCallValueText, ". If the interest rates increase the call value is",
-                         m_OptCallValueUpText, "and if interest rates decrease the call value is",
+                         m_OptCallValueText, ". If interest rates increase, the call value is",
+                         m_OptCallValueUpText, "and if interest rates decrease, the call value is",
                          m_OptCallValueDownText, ". What is the gamma of the call option?"});
     case 2:
         return JoinText({"A par value bond has", m_YearsText,
@@ -112,13 +120,13 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
     const std::string treeYear = m_TreeYearsText + "-year";
     switch (probChoice) {
     case 1:
-        return JoinText({"A", m_TreeYearsText,
-                         "year interest rate binomial tree can be used to find the value of a "
+        return JoinText({"A", treeYear,
+                         "interest rate binomial tree can be used to find the value of a "
                          "noncallable bond where",
                          FactorsText(), "and the initial interest rate is", m_YieldText,
                          ". Calculate the value of the call option where the", treeYear,
                          "semiannual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, "."});
+                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
     case 2:
         return JoinText({"A", Corp(), "par value bond with", m_TreeYearsText,
                          "years to maturity pays a semiannual coupon at an annual rate of",
@@ -126,21 +134,22 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          ". Find the value of the call option from the noncallable bond prices on "
                          "a",
                          treeYear, "binomial interest rate tree where", FactorsText(),
-                         "and the initial interest rate is", m_YieldText, "."});
+                         "and the initial interest rate is", m_YieldText, ".", kTreeDiscounting});
     case 3:
         return JoinText({"The", kFinancialNewspaper, "quotes a bond that pays a", m_CouponRateText,
                          "semiannual coupon and matures in", m_TreeYearsText,
                          "years. Analysis indicates that the bond can be called at",
                          m_CallPriceText, ". On a", treeYear, "binomial interest rate tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText,
-                         ", what is the value of the call option?"});
+                         ", what is the value of the call option?", kTreeDiscounting});
     case 4:
         return JoinText({Corp(), "has a", treeYear, "bond that pays a", m_CouponRateText,
                          "semiannual coupon. The", Corp(), "bond can be called at", m_CallPriceText,
                          ". Use a", treeYear, "tree with", FactorsText(),
                          "and an initial interest rate of", m_YieldText,
                          "to construct the interest rate tree and calculate the value of the call "
-                         "option."});
+                         "option.",
+                         kTreeDiscounting});
     case 5:
         return JoinText({Person(), ", a bond analyst, constructed a", treeYear,
                          "interest rate binomial tree and calculated noncallable bond prices on "
@@ -149,7 +158,7 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          treeYear, "bond pays a", m_CouponRateText,
                          "semiannual coupon and can be called at", m_CallPriceText,
                          ". Using the noncallable bond prices, what does", Person(),
-                         "calculate the value of the call option to be?"});
+                         "calculate the value of the call option to be?", kTreeDiscounting});
     default:
         return IncorrectProblemNumber();
     }
@@ -159,14 +168,14 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
     const std::string treeYear = m_TreeYearsText + "-year";
     switch (probChoice) {
     case 1:
-        return JoinText({Person(), ", a bond analyst constructed a", treeYear,
+        return JoinText({Person(), ", a bond analyst, constructed a", treeYear,
                          "interest rate binomial tree and calculated noncallable bond prices on "
                          "the tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText, ". A",
-                         m_TreeYearsText, "year par-value bond pays a", m_CouponRateText,
+                         treeYear, "par-value bond pays a", m_CouponRateText,
                          "semiannual coupon and can be called at", m_CallPriceText,
-                         ". Given the noncallable bond prices on the tree what does", Person(),
-                         "calculate the value of the callable bond to be?"});
+                         ". Given the noncallable bond prices on the tree, what does", Person(),
+                         "calculate the value of the callable bond to be?", kTreeDiscounting});
     case 2:
         return JoinText({"The", kFinancialNewspaper, "quotes a bond that pays a", m_CouponRateText,
                          "semiannual coupon and matures in", m_TreeYearsText,
@@ -174,15 +183,15 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          "at",
                          m_CallPriceText, ". On a", treeYear, "binomial interest rate tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText,
-                         ", what is the value of the callable bond?"});
+                         ", what is the value of the callable bond?", kTreeDiscounting});
     case 3:
-        return JoinText({"A", m_TreeYearsText,
-                         "year interest rate binomial tree can be used to find noncallable bond "
+        return JoinText({"A", treeYear,
+                         "interest rate binomial tree can be used to find noncallable bond "
                          "prices on the tree when",
                          FactorsText(), "and the interest rate is", m_YieldText,
                          ". Calculate the value of the callable bond where the", treeYear,
                          "semiannual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, "."});
+                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
     case 4:
         return JoinText({"A", Corp(), "par value bond with", m_TreeYearsText,
                          "years to maturity pays a semiannual coupon at an annual rate of",
@@ -190,14 +199,15 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          ". Find the value of the callable bond from the noncallable bond prices "
                          "on a",
                          treeYear, "binomial interest rate tree where", FactorsText(),
-                         "and the initial interest rate is", m_YieldText, "."});
+                         "and the initial interest rate is", m_YieldText, ".", kTreeDiscounting});
     case 5:
         return JoinText({Corp(), "has a", treeYear, "bond that pays a", m_CouponRateText,
                          "semiannual coupon. The", Corp(), "bond can be called at", m_CallPriceText,
                          ". Use a", treeYear, "tree with", FactorsText(),
                          "and an initial interest rate of", m_YieldText,
                          "to construct a binomial tree and calculate the value of the callable "
-                         "bond."});
+                         "bond.",
+                         kTreeDiscounting});
     default:
         return IncorrectProblemNumber();
     }
@@ -219,13 +229,13 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
         std::string(". Calculate the value of the ") + asked + " where the";
     switch (probChoice) {
     case 1:
-        return JoinText({"A", m_TreeYearsText,
-                         "year interest rate binomial tree can be created and used to find the "
-                         "value of noncallable bond prices on the tree where annual volatility is",
+        return JoinText({"A", treeYear,
+                         "interest rate binomial tree can be created and used to find "
+                         "noncallable bond prices on the tree where annual volatility is",
                          m_VolatilityText, ", the constant annual growth rate of interest is",
                          m_GrowthRateText, "and the initial interest rate is", m_YieldText,
                          askedWhere, treeYear, "semiannual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, "."});
+                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
     case 2:
         return JoinText({Corp(), "has just issued", treeYear,
                          "par value bonds. The coupon rate on the bonds is", m_CouponRateText,
@@ -236,7 +246,7 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          "and an initial interest rate of", m_YieldText,
                          ". Using the noncallable bond prices on the tree, calculate the value "
                          "of the",
-                         asked, "."});
+                         asked, ".", kTreeDiscounting});
     case 3:
         return JoinText({"You check bond prices with your broker and find that a", treeYear, Corp(),
                          "bond pays a", m_CouponRateText,
@@ -247,11 +257,12 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          m_GrowthRateText, "and an initial interest rate of", m_YieldText,
                          callable ? ". Find the value of the callable bond using the noncallable "
                                     "bond prices on the tree."
-                                  : ". Use it to find the value of the call option."});
+                                  : ". Use it to find the value of the call option.",
+                         kTreeDiscounting});
     case 4: {
         // The callable-bond wording names the maturity in its opening, the other after the
         // coupon.
-        const std::string opening = callable ? m_TreeYearsText + " year," : "";
+        const std::string opening = callable ? treeYear : "";
         const std::string maturity = callable ? "" : "and matures in " + m_TreeYearsText + " years";
         return JoinText({"A", opening, Corp(),
                          "bond carries a call option that can be exercised at a call price of",
@@ -261,19 +272,19 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          "rate of interest of",
                          m_GrowthRateText, ", an annual volatility of", m_VolatilityText,
                          "and an initial interest rate of", m_YieldText,
-                         ". Based on the noncallable bond values on the tree what is the value of "
-                         "the",
-                         asked, "?"});
+                         ". Based on the noncallable bond values on the tree, what is the value "
+                         "of the",
+                         asked, "?", kTreeDiscounting});
     }
     case 5:
-        return JoinText({"A", m_TreeYearsText,
-                         "year interest rate binomial tree can be used to find noncallable bond "
+        return JoinText({"A", treeYear,
+                         "interest rate binomial tree can be used to find noncallable bond "
                          "prices on the tree",
                          callable ? "where" : "when", "annual volatility is", m_VolatilityText,
                          ", the constant annual growth rate is", m_GrowthRateText,
                          "and the initial interest rate is", m_YieldText, askedWhere, treeYear,
                          "semiannual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, "."});
+                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
     default:
         return IncorrectProblemNumber();
     }
@@ -283,10 +294,10 @@ std::string CAlg4::QuestionIntrinsicValue(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText({"The intrinsic value of a callable bond is the difference between the "
-                         "noncallable bond price and the call price. The price of a",
-                         m_CouponRateText, "similar semi-annual noncallable bond is",
-                         m_BondValueText, ". You estimate the worth of the call option to be",
-                         m_CallValueText, "and the call price to be", m_CallPriceText,
+                         "noncallable bond price and the call price. The price of a similar",
+                         m_CouponRateText, "semi-annual noncallable bond is", m_BondValueText,
+                         ". You estimate the worth of the call option to be", m_CallValueText,
+                         "and the call price to be", m_CallPriceText,
                          ". What is the intrinsic value of the call option?"});
     case 2:
         return JoinText({Corp(), "has just issued", m_TreeYearsText + "-year",
@@ -299,7 +310,7 @@ std::string CAlg4::QuestionIntrinsicValue(std::int16_t probChoice) const {
     case 3:
         return JoinText({"You check bond prices with your broker and find that a", Corp(),
                          "non-callable bond pays a", m_CouponRateText,
-                         "semi-annual coupon priced at", m_BondValueText,
+                         "semi-annual coupon and is priced at", m_BondValueText,
                          ". A similar callable bond can be called at", m_CallPriceText,
                          ", and its call option is worth", m_CallValueText,
                          ". What is the intrinsic value of the call option?"});
@@ -374,14 +385,14 @@ std::string CAlg4::QuestionOptionAdjDuration(std::int16_t probChoice) const {
                          "with a duration of", m_ModifiedDurationText,
                          ". The price of a comparable callable bond is", m_OptCallableValueText,
                          ". If delta is", m_DeltaUpText,
-                         ", what is the option adjusted duration of this callable bond?"});
+                         ", what is the option-adjusted duration of this callable bond?"});
     case 2:
         return JoinText({Corp(), "has just issued", year, "noncallable bonds that sell for",
                          m_OptBondValueText, ". The bonds have a duration of",
                          m_ModifiedDurationText, ". A comparable callable bond sells for",
                          m_OptCallableValueText, ", and its call option has a delta of",
                          m_DeltaUpText,
-                         ". Given these figures, what is the option adjusted duration of the "
+                         ". Given these figures, what is the option-adjusted duration of the "
                          "callable bond?"});
     case 3:
         return JoinText({"You check the", kFinancialNewspaper, "for bond prices and find that",
@@ -389,20 +400,20 @@ std::string CAlg4::QuestionOptionAdjDuration(std::int16_t probChoice) const {
                          m_OptBondValueText, "with a duration of", m_ModifiedDurationText,
                          ". A comparable callable bond sells for", m_OptCallableValueText,
                          "and has a delta of", m_DeltaUpText,
-                         ". What is the option adjusted duration of the callable bond?"});
+                         ". What is the option-adjusted duration of the callable bond?"});
     case 4:
         return JoinText({"Your firm is planning a", year,
                          "noncallable bond issue. The par value bond sells for", m_OptBondValueText,
                          ". A comparable callable bond would sell for", m_OptCallableValueText,
                          ", with a call option delta of", m_DeltaUpText, ". If the", year,
                          "noncallable bond has a duration of", m_ModifiedDurationText,
-                         ", what is the option adjusted duration of the callable bond?"});
+                         ", what is the option-adjusted duration of the callable bond?"});
     case 5:
         return JoinText({"A", Corp(), "noncallable bond sells for", m_OptBondValueText,
                          "and has a duration of", m_ModifiedDurationText,
                          ". A comparable callable bond sells for", m_OptCallableValueText,
                          ", and its call option has a delta of", m_DeltaUpText,
-                         ". Calculate the option adjusted duration of the callable bond."});
+                         ". Calculate the option-adjusted duration of the callable bond."});
     default:
         return IncorrectProblemNumber();
     }
@@ -417,14 +428,14 @@ std::string CAlg4::QuestionOptionAdjConvexity(std::int16_t probChoice) const {
              m_ConvexityText, "is currently selling for", m_OptBondValueText,
              "in the bond market. The price of a comparable callable bond is",
              m_OptCallableValueText, ". If gamma is", m_GammaText, "and delta is", m_DeltaUpText,
-             "what is the option adjusted convexity of the callable bond?"});
+             ", what is the option-adjusted convexity of the callable bond?"});
     case 2:
         return JoinText(
             {Corp(), "has just issued", year, "noncallable bonds that sell for", m_OptBondValueText,
              ". The bonds have a duration of", m_ModifiedDurationText, "and a convexity of",
              m_ConvexityText, ". A comparable callable bond sells for", m_OptCallableValueText,
              ", and its call option has a delta of", m_DeltaUpText, "and a gamma of", m_GammaText,
-             ". Given these figures, what is the option adjusted convexity of the "
+             ". Given these figures, what is the option-adjusted convexity of the "
              "callable bond?"});
     case 3:
         return JoinText({"You check the", kFinancialNewspaper, "for bond prices and find that",
@@ -433,7 +444,7 @@ std::string CAlg4::QuestionOptionAdjConvexity(std::int16_t probChoice) const {
                          "and a convexity of", m_ConvexityText,
                          ". A comparable callable bond sells for", m_OptCallableValueText,
                          "and has a delta of", m_DeltaUpText, "and a gamma of", m_GammaText,
-                         ". What is the option adjusted convexity of the callable bond?"});
+                         ". What is the option-adjusted convexity of the callable bond?"});
     case 4:
         return JoinText({"Your firm is planning a", year,
                          "noncallable bond issue. The par value bond sells for", m_OptBondValueText,
@@ -441,14 +452,14 @@ std::string CAlg4::QuestionOptionAdjConvexity(std::int16_t probChoice) const {
                          ", with a call option delta of", m_DeltaUpText, "and gamma of",
                          m_GammaText, ". If the", year, "noncallable bond has a duration of",
                          m_ModifiedDurationText, "and a convexity of", m_ConvexityText,
-                         ", what is the option adjusted convexity of the callable bond?"});
+                         ", what is the option-adjusted convexity of the callable bond?"});
     case 5:
         return JoinText({"A", Corp(), "noncallable bond sells for", m_OptBondValueText,
                          "and has a duration and convexity of", m_ModifiedDurationText, "and",
                          m_ConvexityText, "respectively. A comparable callable bond sells for",
                          m_OptCallableValueText, ", and its call option has a delta of",
                          m_DeltaUpText, "and a gamma of", m_GammaText,
-                         ". Calculate the option adjusted convexity of the callable bond."});
+                         ". Calculate the option-adjusted convexity of the callable bond."});
     default:
         return IncorrectProblemNumber();
     }

@@ -26,8 +26,8 @@ std::string CAlg4::QuestionYieldToCall(std::int16_t probChoice) const {
                          ". What is the yield to call (YTC) on the bonds?"});
     case 3:
         return JoinText({"You check bond prices with your broker and find that", Corp(), "'s",
-                         m_YearsText, "year, $1000 par value bonds are selling for", m_PriceText,
-                         ". The bonds pay a semi-annual coupon of", m_CouponText,
+                         m_YearsText + "-year,", "$1000 par value bonds are selling for",
+                         m_PriceText, ". The bonds pay a semi-annual coupon of", m_CouponText,
                          ". The bonds also have a call option that can be exercised in",
                          m_YearsToCallText, "years at a price of", m_CallPriceText,
                          ". What is the yield to call (YTC) on the bonds?"});
@@ -96,16 +96,22 @@ std::string CAlg4::QuestionMarketConvexity(std::int16_t probChoice) const {
 
 std::string CAlg4::MarketMeasureQuestion(std::int16_t probChoice, bool convexity) const {
     const char* measure = convexity ? "market convexity" : "market duration";
+    // Some textbooks halve this convexity (dividing by 2 P dy^2), and a reader who does lands on
+    // another option: the question says which it means, in the words of the help page.
+    const std::string definition =
+        convexity ? "(defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change in yield as a "
+                    "decimal)"
+                  : "";
     const std::string ofTheBond =
-        std::string(". What is the ") + measure + " of the callable bond?";
+        JoinText({". What is the", measure, "of the callable bond", definition, "?"});
     const std::string ofThisBond =
-        std::string(". What is the ") + measure + " of this callable bond?";
+        JoinText({". What is the", measure, "of this callable bond", definition, "?"});
     switch (probChoice) {
     case 1:
         return JoinText({"A", Corp(), "callable bond with a required return of", m_YieldText,
-                         "sells for", m_PriceText, ". Suppose a", m_RateShiftText,
-                         "increase in yield changes the price of the bond to", m_PriceYieldUpText,
-                         "and a", m_RateShiftText, "decrease changes the price of the bond to",
+                         "sells for", m_PriceText, ". Suppose an increase in yield of",
+                         m_RateShiftText, "changes the price of the bond to", m_PriceYieldUpText,
+                         "and a decrease of", m_RateShiftText, "changes the price of the bond to",
                          m_PriceYieldDownText, ofTheBond});
     case 2:
         return JoinText({convexity ? Female() : Male(), "wishes to find the", measure,
@@ -127,13 +133,14 @@ std::string CAlg4::MarketMeasureQuestion(std::int16_t probChoice, bool convexity
                          m_PriceYieldUpText, ofThisBond});
     case 4:
         return JoinText({"A", Corp(), "callable bond sells for", m_PriceText,
-                         convexity ? ". Analysis of the bond indicates that a"
-                                   : ". Analysis of the callable bond indicates that a",
-                         m_RateShiftText, "increase in yield changes the price to",
-                         m_PriceYieldUpText, "and a", m_RateShiftText,
-                         "decrease changes the price to", m_PriceYieldDownText,
-                         ". If the current market return is", m_YieldText, ", calculate the",
-                         measure, "of this callable bond."});
+                         convexity ? ". Analysis of the bond indicates that an increase in "
+                                     "yield of"
+                                   : ". Analysis of the callable bond indicates that an "
+                                     "increase in yield of",
+                         m_RateShiftText, "changes the price to", m_PriceYieldUpText,
+                         "and a decrease of", m_RateShiftText, "changes the price to",
+                         m_PriceYieldDownText, ". If the current market return is", m_YieldText,
+                         ", calculate the", measure, "of this callable bond", definition, "."});
     case 5:
         return JoinText({Person(),
                          "is a bond analyst at",

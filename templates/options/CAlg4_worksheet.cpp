@@ -319,10 +319,10 @@ void CAlg4::Solve(const SheetFigures& w) const {
         break;
     }
     case 1810:
-        w.Report(kIntrinsicValue, w.Value(1) - w.Value(2));
+        w.Report(kIntrinsicValue, CalcIntrinsicValue(w.Value(1), w.Value(2)));
         break;
     case 1811:
-        w.Report(kTimeValue, w.Value(2) - (w.Value(1) - w.Value(3)));
+        w.Report(kTimeValue, CalcTimeValue(w.Value(2), w.Value(1), w.Value(3)));
         break;
     case 1812:
         Put(w, kOptionAdjDuration,

@@ -17,21 +17,16 @@ float PercentLattice(float cells, float half, double centre) {
     return static_cast<float>((DrawSingle(cells) - half) * 0.01 + centre);
 }
 
-// The bond and call values of one maturity tree, at the root's down child.
-struct OptionReading {
-    double bond = 0.0;
-    double call = 0.0;
-};
-
-std::optional<OptionReading> ReadMaturityTree(const CallableBondProblem& b, double initialRate,
-                                              RateTrees& trees) {
+// The current values of one maturity tree: the bond and the call at its root, today.
+std::optional<NodeValues> ReadMaturityTree(const CallableBondProblem& b, double initialRate,
+                                           RateTrees& trees) {
     const std::optional<CallableBondValues> values =
         ValueCallableBond(b.upFactor, b.downFactor, b.upProbability,
                           static_cast<float>(initialRate), b.years, b.coupon, b.callPrice, trees);
     if (!values) {
         return std::nullopt;
     }
-    return OptionReading{values->down.bond, values->down.call};
+    return values->root;
 }
 
 // Steps 1 to 16 of a pass: the straight bond, its yields, durations and convexities. False
@@ -130,8 +125,8 @@ bool DrawOptionTree(CallableBondProblem& b, RateTrees& trees) {
     b.callableValue = static_cast<float>(tree->root.Callable());
 
     b.yieldDropPoints = DrawYieldDropPoints(b.yield);
-    b.intrinsicValue = MaxSingle(b.bondValue - b.callPrice, 0.0f);
-    b.timeValue = b.callValue - MaxSingle(b.bondValue - b.callPrice, 0.0f);
+    b.intrinsicValue = static_cast<float>(CalcIntrinsicValue(b.bondValue, b.callPrice));
+    b.timeValue = static_cast<float>(CalcTimeValue(b.callValue, b.bondValue, b.callPrice));
     return b.callValue > 0.0f && b.intrinsicValue > 0.0f && b.timeValue > 0.0f;
 }
 
@@ -142,8 +137,8 @@ struct Sensitivity {
     float gamma = 0.0f;
 };
 
-std::optional<Sensitivity> Sensitivities(const OptionReading& at, const OptionReading& raised,
-                                         const OptionReading& lowered) {
+std::optional<Sensitivity> Sensitivities(const NodeValues& at, const NodeValues& raised,
+                                         const NodeValues& lowered) {
     const std::optional<double> up = CalcDelta(at.bond, raised.bond, at.call, raised.call);
     const std::optional<double> down = CalcDelta(at.bond, lowered.bond, at.call, lowered.call);
     if (!up || !down) {
@@ -157,11 +152,11 @@ std::optional<Sensitivity> Sensitivities(const OptionReading& at, const OptionRe
 }
 
 // A reading as held in the problem's singles, or as the question shows those.
-OptionReading Held(float bond, float call) {
+NodeValues Held(float bond, float call) {
     return {bond, call};
 }
 
-OptionReading Shown(float bond, float call) {
+NodeValues Shown(float bond, float call) {
     return {AsShown(bond, kOptionValueDecimals), AsShown(call, kOptionValueDecimals)};
 }
 
@@ -169,45 +164,50 @@ bool Agree(float gamma, const std::optional<Sensitivity>& other) {
     return other && std::abs(gamma - other->gamma) <= kGammaReadTolerance * other->gamma;
 }
 
-// Steps 23 to 27 and the option-adjusted measures: the maturity trees at the yield and at the
-// yield moved either way, delta and gamma. False unless delta up and gamma are positive and
-// readable (kGammaReadTolerance).
+// Steps 23 to 27 and the option-adjusted measures. False unless delta up and gamma are positive
+// and readable (kGammaReadTolerance).
 bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
-    const double shift = b.rateShift / 100.0;
-    const std::optional<OptionReading> at = ReadMaturityTree(b, b.yield, trees);
-    const std::optional<OptionReading> raised = ReadMaturityTree(b, shift + b.yield, trees);
-    const std::optional<OptionReading> lowered = ReadMaturityTree(b, b.yield - shift, trees);
-    if (!at || !raised || !lowered) {
+    const std::optional<MaturityReadings> full = ValueMaturityTrees(b, trees);
+    if (!full || !(b.deltaUp > 0.0f && b.gamma > 0.0f)) {
         return false;
+    }
+    // The answers follow from the figures the questions show, which must carry the gamma of the
+    // trees, as must the singles a worksheet starts from.
+    const std::optional<Sensitivity> held = Sensitivities(
+        Held(b.optBondValue, b.optCallValue), Held(b.optBondValueUp, b.optCallValueUp),
+        Held(b.optBondValueDown, b.optCallValueDown));
+    return Agree(b.gamma, Sensitivities(full->at, full->raised, full->lowered)) &&
+           Agree(b.gamma, held);
+}
+
+} // namespace
+
+std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
+    const double shift = b.rateShift / 100.0;
+    const std::optional<NodeValues> at = ReadMaturityTree(b, b.yield, trees);
+    const std::optional<NodeValues> raised = ReadMaturityTree(b, shift + b.yield, trees);
+    const std::optional<NodeValues> lowered = ReadMaturityTree(b, b.yield - shift, trees);
+    if (!at || !raised || !lowered) {
+        return std::nullopt;
     }
     b.optCallValue = static_cast<float>(at->call);
     b.optBondValue = static_cast<float>(at->bond);
-    b.optCallableValue = static_cast<float>(at->bond - at->call);
+    b.optCallableValue = static_cast<float>(at->Callable());
     b.optCallValueUp = static_cast<float>(raised->call);
     b.optBondValueUp = static_cast<float>(raised->bond);
     b.optCallValueDown = static_cast<float>(lowered->call);
     b.optBondValueDown = static_cast<float>(lowered->bond);
 
-    // The answers follow from the figures the questions show ...
+    // Delta and gamma from the figures the questions show.
     const std::optional<Sensitivity> shown = Sensitivities(
         Shown(b.optBondValue, b.optCallValue), Shown(b.optBondValueUp, b.optCallValueUp),
         Shown(b.optBondValueDown, b.optCallValueDown));
     if (!shown) {
-        return false;
+        return std::nullopt;
     }
     b.deltaUp = static_cast<float>(shown->deltaUp);
     b.deltaDown = static_cast<float>(shown->deltaDown);
     b.gamma = shown->gamma;
-    if (!(b.deltaUp > 0.0f && b.gamma > 0.0f)) {
-        return false;
-    }
-    // ... which carry the gamma of the trees, as do the singles a worksheet starts from.
-    const std::optional<Sensitivity> held = Sensitivities(
-        Held(b.optBondValue, b.optCallValue), Held(b.optBondValueUp, b.optCallValueUp),
-        Held(b.optBondValueDown, b.optCallValueDown));
-    if (!Agree(b.gamma, Sensitivities(*at, *raised, *lowered)) || !Agree(b.gamma, held)) {
-        return false;
-    }
 
     // The option-adjusted measures, from the figures their questions show.
     const double bond = AsShown(b.optBondValue, kOptionValueDecimals);
@@ -219,14 +219,12 @@ bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
         CalcOptionAdjConvexity(bond, modified, AsShown(b.convexity, kDurationDecimals), callable,
                                delta, AsShown(b.gamma, kGammaDecimals));
     if (!duration || !convexity) {
-        return false;
+        return std::nullopt;
     }
     b.optionAdjDuration = *duration;
     b.optionAdjConvexity = *convexity;
-    return true;
+    return MaturityReadings{*at, *raised, *lowered};
 }
-
-} // namespace
 
 std::int16_t DrawTreeYears() {
     return static_cast<std::int16_t>(4.0f + DrawSingle(2.0f));

@@ -61,8 +61,8 @@ struct CallableBondProblem {
     float yieldDropPoints = 0; // 0 to 400; drawn and kept, asked by no question
     float intrinsicValue = 0;  // the larger of bondValue - callPrice and 0
     float timeValue = 0;       // callValue less the intrinsic value
-    // The maturity trees (years years) read at the root's down child: at the yield, and at the
-    // yield raised ("Up") and lowered ("Down") by the shift.
+    // The maturity trees (years years) read at their roots, today's values: at the yield, and at
+    // the yield raised ("Up") and lowered ("Down") by the shift.
     float optCallValue = 0;
     float optBondValue = 0;
     float optCallableValue = 0;
@@ -120,6 +120,22 @@ float DrawGrowthRate();                    // (Int(Rnd x 101) - 50) x 0.01 + 5, 
 float DrawVolatility();                    // (Int(Rnd x 201) - 100) x 0.01 + 50, four decimals
 // The fall of the yield to yield - Int(Rnd x 401) x 0.01, in basis points (0 to 400).
 float DrawYieldDropPoints(float yield);
+
+// The full values at the roots of the three maturity trees: at the yield, and at the yield
+// raised and lowered by the shift.
+struct MaturityReadings {
+    NodeValues at;
+    NodeValues raised;
+    NodeValues lowered;
+};
+
+// Values the three maturity trees of `b` (b.years years on the option tree's factors, callable
+// from today) and reads each at its root, where today's bond and call values stand; delta and
+// gamma are taken across those three readings. Fills the opt... figures of `b`, delta and gamma
+// worked from them as the questions show them, and the option-adjusted measures; returns the
+// trees' full readings, which the draw holds the shown figures against. Empty, and `b` not to be
+// used, where a tree cannot be built or a figure does not exist. Draws nothing.
+std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees);
 
 // One whole problem: passes drawn again until the market convexity is positive, the option
 // tree's call, intrinsic and time values are positive, and delta up and gamma are positive and

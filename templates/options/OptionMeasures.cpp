@@ -2,6 +2,7 @@
 
 #include "templates/options/Finite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace marovin::callable {
@@ -25,6 +26,14 @@ std::optional<float> CalcGamma(double bondUp, double bondDown, double deltaUp, d
         return std::nullopt;
     }
     return FiniteSingle((deltaDown - deltaUp) / between);
+}
+
+double CalcIntrinsicValue(double bond, double callPrice) {
+    return std::max(bond - callPrice, 0.0);
+}
+
+double CalcTimeValue(double call, double bond, double callPrice) {
+    return call - CalcIntrinsicValue(bond, callPrice);
 }
 
 std::optional<float> CalcOptionAdjDuration(double bond, double modifiedDuration, double callable,

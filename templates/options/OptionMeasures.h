@@ -24,6 +24,12 @@ std::optional<double> CalcDelta(double bondBefore, double bondAfter, double call
 // (bondDown - bondUp) / 2 apart.
 std::optional<float> CalcGamma(double bondUp, double bondDown, double deltaUp, double deltaDown);
 
+// The call's intrinsic value, what calling the bond now would bring: the bond less the call
+// price, never below nothing (a call is not exercised at a loss). The time value is what the call
+// is worth beyond it, and so the whole call where the bond is below the call price.
+double CalcIntrinsicValue(double bond, double callPrice);
+double CalcTimeValue(double call, double bond, double callPrice);
+
 // Duration and convexity of the callable bond from those of the noncallable bond (duration in
 // years, convexity per year squared): the callable bond is the bond less the call, so its price
 // moves by (1 - delta) of the bond's, and its curvature loses gamma x (the bond's price move)^2.

@@ -3,6 +3,8 @@
 #include "templates/WordingTest.h"
 
 #include <cstdint>
+#include <fstream>
+#include <regex>
 #include <string>
 
 namespace marovin {
@@ -69,7 +71,7 @@ protected:
             {"<CP>", "$1092"},
             {"<YTC>", "14"},
             {"<S>", "8 basis points"},
-            {"<Up>", "$1052.3"},
+            {"<Up>", "$1052.30"}, // quoted in cents, as the price is
             {"<Down>", "$1065.08"},
             {"<MD>", "6.85"},
             {"<CX>", "58.09"},
@@ -154,7 +156,7 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "option in <YTC> years at a call price of <CP>. What is the yield to call (YTC) on the "
          "bonds?"},
         {1800, 3,
-         "You check bond prices with your broker and find that <corporation>'s <Y> year, $1000 "
+         "You check bond prices with your broker and find that <corporation>'s <Y>-year, $1000 "
          "par value bonds are selling for <P>. The bonds pay a semi-annual coupon of <C>. The "
          "bonds also have a call option that can be exercised in <YTC> years at a price of <CP>. "
          "What is the yield to call (YTC) on the bonds?"},
@@ -187,9 +189,10 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "coupon. The bond has a call option at a price of <CP> in <YTC> years. <female name> "
          "bought the bond for <P>. What is her most conservative yield?"},
         {1802, 1,
-         "A <corporation> callable bond with a required return of <Yld> sells for <P>. Suppose a "
-         "<S> increase in yield changes the price of the bond to <Up> and a <S> decrease changes "
-         "the price of the bond to <Down>. What is the market duration of the callable bond?"},
+         "A <corporation> callable bond with a required return of <Yld> sells for <P>. Suppose an "
+         "increase in yield of <S> changes the price of the bond to <Up> and a decrease of <S> "
+         "changes the price of the bond to <Down>. What is the market duration of the callable "
+         "bond?"},
         {1802, 2,
          "<male name> wishes to find the market duration of a callable bond. He observes that "
          "when yield increases by <S> the price of the bond is <Up> and when the yield decreases "
@@ -202,9 +205,9 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "market duration of this callable bond?"},
         {1802, 4,
          "A <corporation> callable bond sells for <P>. Analysis of the callable bond indicates "
-         "that a <S> increase in yield changes the price to <Up> and a <S> decrease changes the "
-         "price to <Down>. If the current market return is <Yld>, calculate the market duration "
-         "of this callable bond."},
+         "that an increase in yield of <S> changes the price to <Up> and a decrease of <S> "
+         "changes the price to <Down>. If the current market return is <Yld>, calculate the "
+         "market duration of this callable bond."},
         {1802, 5,
          "<person> is a bond analyst at <brokerage firm> who wants to calculate the market "
          "duration of a <corporation> callable bond. If the required return rises by <S>, price "
@@ -212,65 +215,76 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "valued by the market at <P> to yield <Yld>. What is the market duration of the "
          "callable bond?"},
         {1803, 1,
-         "A <corporation> callable bond with a required return of <Yld> sells for <P>. Suppose a "
-         "<S> increase in yield changes the price of the bond to <Up> and a <S> decrease changes "
-         "the price of the bond to <Down>. What is the market convexity of the callable bond?"},
+         "A <corporation> callable bond with a required return of <Yld> sells for <P>. Suppose an "
+         "increase in yield of <S> changes the price of the bond to <Up> and a decrease of <S> "
+         "changes the price of the bond to <Down>. What is the market convexity of the callable "
+         "bond (defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change in yield as a "
+         "decimal)?"},
         {1803, 2,
          "<female name> wishes to find the market convexity of a callable bond. She notices that "
          "when yield increases by <S> the price of the bond is <Up> and when the yield decreases "
          "by <S> the price of the bond is <Down>. The callable bond is currently trading at <P> "
-         "to yield <Yld>. What is the market convexity of the callable bond?"},
+         "to yield <Yld>. What is the market convexity of the callable bond (defined as (P+ + P- "
+         "- 2 x P) / (P x dy^2) with dy the change in yield as a decimal)?"},
         {1803, 3,
          "A <corporation> callable bond is currently selling for <P> with a market return of "
          "<Yld>. <person> examines this bond and finds that a fall in yield by <S> increases "
          "price to <Down> and a rise in yield by <S> decreases the price to <Up>. What is the "
-         "market convexity of this callable bond?"},
+         "market convexity of this callable bond (defined as (P+ + P- - 2 x P) / (P x dy^2) with "
+         "dy the change in yield as a decimal)?"},
         {1803, 4,
-         "A <corporation> callable bond sells for <P>. Analysis of the bond indicates that a <S> "
-         "increase in yield changes the price to <Up> and a <S> decrease changes the price to "
-         "<Down>. If the current market return is <Yld>, calculate the market convexity of this "
-         "callable bond."},
+         "A <corporation> callable bond sells for <P>. Analysis of the bond indicates that an "
+         "increase in yield of <S> changes the price to <Up> and a decrease of <S> changes the "
+         "price to <Down>. If the current market return is <Yld>, calculate the market convexity "
+         "of this callable bond (defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change in "
+         "yield as a decimal)."},
         {1803, 5,
          "<person> is a bond analyst at <brokerage firm> who wants to find the market convexity "
          "of a <corporation> callable bond. If required return rises by <S>, price is <Up> and "
          "if required return falls by <S>, price is <Down>. The bond is currently valued by the "
-         "market at <P> to yield <Yld>. What is the market convexity of the callable bond?"},
+         "market at <P> to yield <Yld>. What is the market convexity of the callable bond "
+         "(defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change in yield as a decimal)?"},
         {1804, 1,
          "A bond analyst wishes to calculate the delta of a callable bond. The price of a call "
          "option will change from <OC> to <OCU> when the price of the underlying bond changes "
          "from <OB> to <OBU>. What is the delta of the call option?"},
         {1805, 1,
-         "The underlying bond price is <OB>, an increase in interest rates will change the bond "
+         "The underlying bond price is <OB>. An increase in interest rates will change the bond "
          "price to <OBU> and a similar decrease in interest rates will change the bond price to "
-         "<OBD>. The current value of the call option is <OC>. If the interest rates increase "
-         "the call value is <OCU> and if interest rates decrease the call value is <OCD>. What "
-         "is the gamma of the call option?"},
+         "<OBD>. The current value of the call option is <OC>. If interest rates increase, the "
+         "call value is <OCU> and if interest rates decrease, the call value is <OCD>. What is "
+         "the gamma of the call option?"},
         {1806, 1,
-         "A <TY> year interest rate binomial tree can be used to find the value of a noncallable "
+         "A <TY>-year interest rate binomial tree can be used to find the value of a noncallable "
          "bond where u=<u>, d=<d>, a=<a>, p=<p> and the initial interest rate is <Yld>. "
          "Calculate the value of the call option where the <TY>-year semiannual bond pays a "
-         "coupon of <CR> and the call price is <CP>."},
+         "coupon of <CR> and the call price is <CP>. Each half-year step of the tree discounts "
+         "by the factor e^(-r), where r is half the annual rate at its node."},
         {1807, 1,
-         "A <TY> year interest rate binomial tree can be created and used to find the value of "
-         "noncallable bond prices on the tree where annual volatility is <V>, the constant "
-         "annual growth rate of interest is <G> and the initial interest rate is <Yld>. "
-         "Calculate the value of the call option where the <TY>-year semiannual bond pays a "
-         "coupon of <CR> and the call price is <CP>."},
+         "A <TY>-year interest rate binomial tree can be created and used to find noncallable "
+         "bond prices on the tree where annual volatility is <V>, the constant annual growth "
+         "rate of interest is <G> and the initial interest rate is <Yld>. Calculate the value "
+         "of the call option where the <TY>-year semiannual bond pays a coupon of <CR> and the "
+         "call price is <CP>. Each half-year step of the tree discounts by the factor e^(-r), "
+         "where r is half the annual rate at its node."},
         {1808, 1,
-         "<person>, a bond analyst constructed a <TY>-year interest rate binomial tree and "
+         "<person>, a bond analyst, constructed a <TY>-year interest rate binomial tree and "
          "calculated noncallable bond prices on the tree where u=<u>, d=<d>, a=<a>, p=<p> and "
-         "the initial interest rate is <Yld>. A <TY> year par-value bond pays a <CR> semiannual "
-         "coupon and can be called at <CP>. Given the noncallable bond prices on the tree what "
-         "does <person> calculate the value of the callable bond to be?"},
+         "the initial interest rate is <Yld>. A <TY>-year par-value bond pays a <CR> semiannual "
+         "coupon and can be called at <CP>. Given the noncallable bond prices on the tree, what "
+         "does <person> calculate the value of the callable bond to be? Each half-year step of "
+         "the tree discounts by the factor e^(-r), where r is half the annual rate at its "
+         "node."},
         {1809, 1,
-         "A <TY> year interest rate binomial tree can be created and used to find the value of "
-         "noncallable bond prices on the tree where annual volatility is <V>, the constant "
-         "annual growth rate of interest is <G> and the initial interest rate is <Yld>. "
-         "Calculate the value of the callable bond where the <TY>-year semiannual bond pays a "
-         "coupon of <CR> and the call price is <CP>."},
+         "A <TY>-year interest rate binomial tree can be created and used to find noncallable "
+         "bond prices on the tree where annual volatility is <V>, the constant annual growth "
+         "rate of interest is <G> and the initial interest rate is <Yld>. Calculate the value "
+         "of the callable bond where the <TY>-year semiannual bond pays a coupon of <CR> and the "
+         "call price is <CP>. Each half-year step of the tree discounts by the factor e^(-r), "
+         "where r is half the annual rate at its node."},
         {1810, 1,
          "The intrinsic value of a callable bond is the difference between the noncallable bond "
-         "price and the call price. The price of a <CR> similar semi-annual noncallable bond is "
+         "price and the call price. The price of a similar <CR> semi-annual noncallable bond is "
          "<BV>. You estimate the worth of the call option to be <CV> and the call price to be "
          "<CP>. What is the intrinsic value of the call option?"},
         {1811, 1,
@@ -280,12 +294,12 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "<CV>. If the call price was <CP>, what would be the time value of the call option?"},
         {1812, 1,
          "A <Y>-year noncallable bond is currently priced at <OB> with a duration of <MD>. The "
-         "price of a comparable callable bond is <OCB>. If delta is <D>, what is the option "
-         "adjusted duration of this callable bond?"},
+         "price of a comparable callable bond is <OCB>. If delta is <D>, what is the "
+         "option-adjusted duration of this callable bond?"},
         {1813, 1,
          "A noncallable bond with a duration of <MD> and a convexity of <CX> is currently "
          "selling for <OB> in the bond market. The price of a comparable callable bond is <OCB>. "
-         "If gamma is <Gam> and delta is <D> what is the option adjusted convexity of the "
+         "If gamma is <Gam> and delta is <D>, what is the option-adjusted convexity of the "
          "callable bond?"},
     };
     ExpectReadAsQuoted(quoted);
@@ -311,43 +325,77 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
         {1805, 5, "<OBU><OCU><OBD><OCD><OB><OC>",
          "The original bond and call option values are <OB> and <OC> respectively."},
         {1806, 2, "<corporation><TY><CR><CP><u><d><a><p><Yld>",
-         "and the initial interest rate is <Yld>."},
+         "and the initial interest rate is <Yld>. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1806, 3, "<financial newspaper><CR><TY><CP><u><d><a><p><Yld>",
-         "what is the value of the call option?"},
+         "what is the value of the call option? "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1806, 4, "<corporation><TY><CR><CP><u><d><a><p><Yld>",
-         "construct the interest rate tree and calculate the value of the call option."},
+         "construct the interest rate tree and calculate the value of the call option. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1806, 5, "<person><TY><u><d><a><p><Yld><CR><CP>",
          "Using the noncallable bond prices, what does <person> calculate the value of the call "
-         "option to be?"},
+         "option to be? "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1807, 2, "<corporation><TY><CR><CP><V><G><Yld>",
-         "Using the noncallable bond prices on the tree, calculate the value of the call option."},
+         "Using the noncallable bond prices on the tree, calculate the value of the call "
+         "option. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1807, 3, "<TY><corporation><CR><CP><V><G><Yld>",
-         "Use it to find the value of the call option."},
+         "Use it to find the value of the call option. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1807, 4, "<corporation><CP><CR><TY><G><V><Yld>",
-         "Based on the noncallable bond values on the tree what is the value of the call option?"},
+         "Based on the noncallable bond values on the tree, what is the value of the call "
+         "option? "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1807, 5, "<TY><V><G><Yld><CR><CP>",
          "Calculate the value of the call option where the <TY>-year semiannual bond pays a "
-         "coupon of <CR> and the call price is <CP>."},
+         "coupon of <CR> and the call price is <CP>. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1808, 2, "<financial newspaper><CR><TY><CP><u><d><a><p><Yld>",
-         "what is the value of the callable bond?"},
+         "what is the value of the callable bond? "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1808, 3, "<TY><u><d><a><p><Yld><CR><CP>",
          "Calculate the value of the callable bond where the <TY>-year semiannual bond pays a "
-         "coupon of <CR> and the call price is <CP>."},
+         "coupon of <CR> and the call price is <CP>. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1808, 4, "<corporation><TY><CR><CP><u><d><a><p><Yld>",
-         "and the initial interest rate is <Yld>."},
+         "and the initial interest rate is <Yld>. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1808, 5, "<corporation><TY><CR><CP><u><d><a><p><Yld>",
-         "construct a binomial tree and calculate the value of the callable bond."},
+         "construct a binomial tree and calculate the value of the callable bond. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1809, 2, "<corporation><TY><CR><CP><V><G><Yld>",
          "Using the noncallable bond prices on the tree, calculate the value of the callable "
-         "bond."},
+         "bond. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1809, 3, "<TY><corporation><CR><CP><V><G><Yld>",
-         "Find the value of the callable bond using the noncallable bond prices on the tree."},
+         "Find the value of the callable bond using the noncallable bond prices on the tree. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1809, 4, "<TY><corporation><CP><CR><G><V><Yld>",
-         "Based on the noncallable bond values on the tree what is the value of the callable "
-         "bond?"},
+         "Based on the noncallable bond values on the tree, what is the value of the callable "
+         "bond? "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1809, 5, "<TY><V><G><Yld><CR><CP>",
          "Calculate the value of the callable bond where the <TY>-year semiannual bond pays a "
-         "coupon of <CR> and the call price is <CP>."},
+         "coupon of <CR> and the call price is <CP>. "
+         "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
+         "annual rate at its node."},
         {1810, 2, "<corporation><TY><BV><CV><CP>",
          "calculate the intrinsic value of the call option."},
         {1810, 3, "<corporation><CR><BV><CP><CV>",
@@ -364,21 +412,21 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
         {1811, 5, "<person><corporation><TY><CR><BV><CP><CV>",
          "If the underlying call option is priced at <CV>, what is its time value?"},
         {1812, 2, "<corporation><Y><OB><MD><OCB><D>",
-         "what is the option adjusted duration of the callable bond?"},
+         "what is the option-adjusted duration of the callable bond?"},
         {1812, 3, "<financial newspaper><corporation><Y><OB><MD><OCB><D>",
-         "What is the option adjusted duration of the callable bond?"},
+         "What is the option-adjusted duration of the callable bond?"},
         {1812, 4, "<Y><OB><OCB><D><MD>",
-         "what is the option adjusted duration of the callable bond?"},
+         "what is the option-adjusted duration of the callable bond?"},
         {1812, 5, "<corporation><OB><MD><OCB><D>",
-         "Calculate the option adjusted duration of the callable bond."},
+         "Calculate the option-adjusted duration of the callable bond."},
         {1813, 2, "<corporation><Y><OB><MD><CX><OCB><D><Gam>",
-         "what is the option adjusted convexity of the callable bond?"},
+         "what is the option-adjusted convexity of the callable bond?"},
         {1813, 3, "<financial newspaper><corporation><Y><OB><MD><CX><OCB><D><Gam>",
-         "What is the option adjusted convexity of the callable bond?"},
+         "What is the option-adjusted convexity of the callable bond?"},
         {1813, 4, "<Y><OB><OCB><D><Gam><MD><CX>",
-         "what is the option adjusted convexity of the callable bond?"},
+         "what is the option-adjusted convexity of the callable bond?"},
         {1813, 5, "<corporation><OB><MD><CX><OCB><D><Gam>",
-         "Calculate the option adjusted convexity of the callable bond."},
+         "Calculate the option-adjusted convexity of the callable bond."},
     };
     ASSERT_NO_FATAL_FAILURE(ExpectFurtherWordingsOneBlankApart(further, AskQuestion()));
 }
@@ -386,7 +434,7 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
 // The openings the wording lists quote, each where its wording begins.
 TEST_F(CallableWordings, QuotedOpeningsOpenTheirWordings) {
     const QuotedWording openings[] = {
-        {1804, 2, "<corporation> has issued a <Y>-year, callable bond. "},
+        {1804, 2, "<corporation> has issued a <Y>-year callable bond. "},
         {1804, 3,
          "Your bond broker offers you a <Y>-year bond with semi-annual coupon payments of <C> at "
          "a price of <OB>. "},
@@ -421,14 +469,14 @@ TEST_F(CallableWordings, QuotedOpeningsOpenTheirWordings) {
          "A <corporation> bond carries a call option that can be exercised at a call price of "
          "<CP>. The bond pays a <CR> semi-annual coupon"},
         {1807, 5,
-         "A <TY> year interest rate binomial tree can be used to find noncallable bond prices on "
+         "A <TY>-year interest rate binomial tree can be used to find noncallable bond prices on "
          "the tree when annual volatility is <V>, the constant annual growth rate is <G> and the "
          "initial interest rate is <Yld>. "},
         {1808, 2,
          "The <financial newspaper> quotes a bond that pays a <CR> semiannual coupon and matures "
          "in <TY> years. "},
         {1808, 3,
-         "A <TY> year interest rate binomial tree can be used to find noncallable bond prices on "
+         "A <TY>-year interest rate binomial tree can be used to find noncallable bond prices on "
          "the tree when u="},
         {1808, 4,
          "A <corporation> par value bond with <TY> years to maturity pays a semiannual coupon at "
@@ -436,13 +484,13 @@ TEST_F(CallableWordings, QuotedOpeningsOpenTheirWordings) {
         {1808, 5,
          "<corporation> has a <TY>-year bond that pays a <CR> semiannual coupon. The "
          "<corporation> bond can be called at <CP>. "},
-        {1809, 4, "A <TY> year, <corporation> bond carries a call option"},
+        {1809, 4, "A <TY>-year <corporation> bond carries a call option"},
         {1810, 2,
          "<corporation> has just issued <TY>-year par value callable bonds. Similar non-callable "
          "bonds are currently priced at <BV>. "},
         {1810, 3,
          "You check bond prices with your broker and find that a <corporation> non-callable bond "
-         "pays a <CR> semi-annual coupon priced at <BV>. "},
+         "pays a <CR> semi-annual coupon and is priced at <BV>. "},
         {1810, 4,
          "A <corporation> bond is callable at a call price of <CP>. Your estimate is that the "
          "call option would sell for <CV>. "},
@@ -484,6 +532,80 @@ TEST_F(CallableWordings, QuotedOpeningsOpenTheirWordings) {
         const std::string text = Question(q.id, q.wording);
         const std::string opening = Fill(q.text);
         EXPECT_EQ(text.substr(0, opening.size()), opening);
+    }
+}
+
+// The trees discount each half-year step by e^(-r), which a textbook tree (1 / (1 + r)) does not;
+// convexity is worked without the 1/2 of some textbooks. The questions say so, in the words the
+// help page quotes.
+const std::string kTreeClause = "Each half-year step of the tree discounts by the factor e^(-r), "
+                                "where r is half the annual rate at its node.";
+const std::string kConvexityClause =
+    "(defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change in yield as a decimal)";
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size())) {
+        ++n;
+    }
+    return n;
+}
+
+TEST_F(CallableWordings, EveryTreeWordingSaysHowTheTreeDiscounts) {
+    for (std::int16_t id = 1800; id <= 1813; ++id) {
+        problem.setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= problem.NumProbs(); ++wording) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            const std::string text = Question(id, wording);
+            const bool tree = id >= 1806 && id <= 1809;
+            EXPECT_EQ(Count(text, kTreeClause), tree ? 1u : 0u) << text;
+        }
+    }
+}
+
+TEST_F(CallableWordings, EveryMarketConvexityWordingSaysHowConvexityIsDefined) {
+    for (std::int16_t id = 1800; id <= 1813; ++id) {
+        problem.setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= problem.NumProbs(); ++wording) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            const std::string text = Question(id, wording);
+            EXPECT_EQ(Count(text, kConvexityClause), id == 1803 ? 1u : 0u) << text;
+        }
+    }
+}
+
+// The help page quotes both clauses word for word (its line breaks read as blanks).
+TEST_F(CallableWordings, TheHelpPageQuotesTheClausesOfTheQuestions) {
+    // The pages live beside the tests' data, in the program's data folder.
+    std::ifstream in(test::DataPath("../../data/zavhelp/Help9.htm"));
+    ASSERT_TRUE(in);
+    std::string page;
+    char c = 0;
+    while (in.get(c)) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r';
+        if (!(blank && !page.empty() && page.back() == ' ')) {
+            page += blank ? ' ' : c;
+        }
+    }
+    const std::string convexity = kConvexityClause.substr(1, kConvexityClause.size() - 2);
+    EXPECT_EQ(Count(page, "&ldquo;" + convexity + "&rdquo;"), 1u);
+    EXPECT_EQ(Count(page, "&ldquo;" + kTreeClause + "&rdquo;"), 1u);
+}
+
+// A number before a noun it qualifies is joined to it ("a 17-year tree", never "a 17 year tree"),
+// and no wording prices values or runs a figure into its unit.
+TEST_F(CallableWordings, NoWordingCarriesAKnownSlip) {
+    const std::regex slips(R"([0-9] year\b|option adjusted|value of noncallable bond prices|)"
+                           R"(\ban? [0-9]+ basis points|analyst constructed|, callable)");
+    for (std::int16_t id = 1800; id <= 1813; ++id) {
+        problem.setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= problem.NumProbs(); ++wording) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            const std::string text = Question(id, wording);
+            std::smatch m;
+            EXPECT_FALSE(std::regex_search(text, m, slips)) << m.str(0) << " in " << text;
+        }
     }
 }
 

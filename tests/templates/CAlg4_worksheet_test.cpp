@@ -317,6 +317,43 @@ TEST_F(AL4Worksheet, DegenerateFiguresGiveNoFigureRatherThanAFault) {
     }
 }
 
+// A bond below its call price is not called: the intrinsic value is nothing, never a loss, and
+// the whole call is time value. Worked by hand; the first row is the help page's example.
+TEST_F(AL4Worksheet, TheIntrinsicValueIsNeverBelowZero) {
+    struct Case {
+        double bond;
+        double callPrice;
+        double call;
+        double intrinsic;
+        double time;
+    };
+    const Case cases[] = {
+        {1031.25, 1015.0, 19.40, 16.25, 3.15}, {950.00, 1017.0, 12.50, 0.00, 12.50},
+        {1015.00, 1015.0, 7.25, 0.00, 7.25},   {1014.99, 1015.0, 7.25, 0.00, 7.25},
+        {500.00, 1025.0, 0.75, 0.00, 0.75},    {1500.00, 1005.0, 495.00, 495.00, 0.00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bond " << c.bond << ", call price " << c.callPrice);
+        TestableCAlg4 iv = Drawn(1810, 19);
+        RecordingEquationForm sheet = Declared(iv, 1810);
+        sheet.vars[0].setVarVal(c.bond);
+        sheet.vars[1].setVarVal(c.callPrice);
+        iv.SolveEquation(sheet, sheet.vars);
+        ASSERT_EQ(sheet.assigned.size(), 1u);
+        EXPECT_NEAR(VariantToDouble(sheet.assigned[0].second), c.intrinsic, 1e-4);
+
+        TestableCAlg4 tv = Drawn(1811, 19);
+        RecordingEquationForm timeSheet = Declared(tv, 1811);
+        timeSheet.vars[0].setVarVal(c.bond);
+        timeSheet.vars[1].setVarVal(c.call);
+        timeSheet.vars[2].setVarVal(c.callPrice);
+        tv.SolveEquation(timeSheet, timeSheet.vars);
+        ASSERT_EQ(timeSheet.assigned.size(), 1u);
+        EXPECT_NEAR(VariantToDouble(timeSheet.assigned[0].second), c.time, 1e-4);
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 TEST_F(AL4Worksheet, AnIdOutsideTheClassDeclaresNothing) {
     TestableCAlg4 t;
     test::ExpectNoWorksheetFor(t, 1814);

@@ -171,7 +171,8 @@ void ExpectTreesFollowFromInputs(const CallableBondProblem& b) {
     EXPECT_NEAR(b.intrinsicValue, intrinsic, 1e-4);
     EXPECT_NEAR(b.timeValue, b.callValue - intrinsic, 1e-4);
 
-    // The maturity trees at the yield and the yield moved either way, at the root's down child.
+    // The maturity trees at the yield and the yield moved either way, read at their roots: the
+    // bond's and the call's values today.
     const auto maturity = [&](double r0) {
         return WorkBack(LognormalRates(u, d, r0), 2 * b.years, p, b.coupon, 1000.0, b.callPrice);
     };
@@ -180,22 +181,22 @@ void ExpectTreesFollowFromInputs(const CallableBondProblem& b) {
     const HandTree raised = maturity(b.yield + shift);
     const HandTree lowered = maturity(b.yield - shift);
     const double relative = 2e-6;
-    EXPECT_NEAR(b.optCallValue, At(at.call, 1, 1), 1e-3);
-    EXPECT_NEAR(b.optBondValue, At(at.bond, 1, 1), relative * b.optBondValue);
-    EXPECT_NEAR(b.optCallableValue, At(at.bond, 1, 1) - At(at.call, 1, 1),
+    EXPECT_NEAR(b.optCallValue, At(at.call, 0, 0), 1e-3);
+    EXPECT_NEAR(b.optBondValue, At(at.bond, 0, 0), relative * b.optBondValue);
+    EXPECT_NEAR(b.optCallableValue, At(at.bond, 0, 0) - At(at.call, 0, 0),
                 relative * b.optBondValue);
-    EXPECT_NEAR(b.optCallValueUp, At(raised.call, 1, 1), 1e-3);
-    EXPECT_NEAR(b.optBondValueUp, At(raised.bond, 1, 1), relative * b.optBondValue);
-    EXPECT_NEAR(b.optCallValueDown, At(lowered.call, 1, 1), 1e-3);
-    EXPECT_NEAR(b.optBondValueDown, At(lowered.bond, 1, 1), relative * b.optBondValue);
+    EXPECT_NEAR(b.optCallValueUp, At(raised.call, 0, 0), 1e-3);
+    EXPECT_NEAR(b.optBondValueUp, At(raised.bond, 0, 0), relative * b.optBondValue);
+    EXPECT_NEAR(b.optCallValueDown, At(lowered.call, 0, 0), 1e-3);
+    EXPECT_NEAR(b.optBondValueDown, At(lowered.bond, 0, 0), relative * b.optBondValue);
 
     // The gamma of the unrounded trees, which the shown figures must carry.
     const double deltaUp =
-        (At(raised.call, 1, 1) - At(at.call, 1, 1)) / (At(raised.bond, 1, 1) - At(at.bond, 1, 1));
+        (At(raised.call, 0, 0) - At(at.call, 0, 0)) / (At(raised.bond, 0, 0) - At(at.bond, 0, 0));
     const double deltaDown =
-        (At(lowered.call, 1, 1) - At(at.call, 1, 1)) / (At(lowered.bond, 1, 1) - At(at.bond, 1, 1));
+        (At(lowered.call, 0, 0) - At(at.call, 0, 0)) / (At(lowered.bond, 0, 0) - At(at.bond, 0, 0));
     const double gamma =
-        (deltaDown - deltaUp) / ((At(lowered.bond, 1, 1) - At(raised.bond, 1, 1)) / 2);
+        (deltaDown - deltaUp) / ((At(lowered.bond, 0, 0) - At(raised.bond, 0, 0)) / 2);
     EXPECT_NEAR(b.gamma, gamma, 0.0101 * gamma);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/options/CAlg4.h"
 #include "templates/tvm/CDCF.h"
 #include "widgets/CBound.h"
 #include "widgets/Pause.h"
@@ -326,6 +327,62 @@ TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
         for (std::size_t i = 1; i < points.size(); ++i) {
             EXPECT_GT(points[i].y(), points[i - 1].y()) << "at " << points[i].x();
         }
+        delete graph.data();
+    }
+}
+
+// The call's intrinsic value over the whole range of the noncallable bond: nothing while the bond
+// is below the call price, the bond less the call price above it; the time value is the rest of
+// the call.
+TEST_F(Graphsheet, TheIntrinsicValueOfTheCallNeverFallsBelowZero) {
+    CNameList names;
+    for (const std::int16_t id : {std::int16_t{1810}, std::int16_t{1811}}) {
+        SCOPED_TRACE(id);
+        SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
+        CAlg4 t;
+        t.SetListObject(&names);
+        t.setTemplateId(id);
+        t.InitForm();
+        t.InitForVars();
+        t.setProblemChoice(1);
+        t.FormatForVars();
+        t.BuildAnswers();
+        frmGraph& g = Open(t);
+        ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+        // The noncallable bond is the input named "28", the call price "4", the call "31".
+        double callPrice = 0.0;
+        double call = 0.0;
+        for (const CForVar& v : g.Vars()) {
+            if (v.varName() == "4") {
+                callPrice = VariantToDouble(v.varVal());
+            } else if (v.varName() == "31") {
+                call = VariantToDouble(v.varVal());
+            }
+        }
+        ASSERT_GT(callPrice, 0.0);
+        std::size_t bondOption = static_cast<std::size_t>(g.OptionCount());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            if (g.Vars()[g.OptionVar(i)].varName() == "28") {
+                bondOption = i;
+            }
+        }
+        ASSERT_LT(bondOption, static_cast<std::size_t>(g.OptionCount()));
+        g.optVar(bondOption)->click();
+        const std::vector<QPointF> points = Points(g);
+        ASSERT_EQ(points.size(), 30u);
+        int belowTheCallPrice = 0;
+        for (const QPointF& p : points) {
+            SCOPED_TRACE(p.x());
+            const double intrinsic = std::max(p.x() - callPrice, 0.0);
+            if (id == 1810) {
+                EXPECT_GE(p.y(), 0.0);
+                EXPECT_NEAR(p.y(), intrinsic, 1e-3);
+            } else {
+                EXPECT_NEAR(p.y(), call - intrinsic, 1e-3);
+            }
+            belowTheCallPrice += p.x() < callPrice ? 1 : 0;
+        }
+        EXPECT_GT(belowTheCallPrice, 10) << "the bond's range runs from $500";
         delete graph.data();
     }
 }

@@ -105,7 +105,7 @@ double CPV::DepreciationAsGiven() const {
     }
     const double cost = Printed(m_InitialCost);
     const double toWriteOff = m_templateId == 2406 ? cost - Printed(m_BookValue) : cost;
-    return toWriteOff / m_Years;
+    return m_Years > 0 ? toWriteOff / m_Years : 0.0;
 }
 
 double CPV::TableFlow(int t) const {

@@ -66,7 +66,7 @@ public:
 
     void DisplayEquation(EquationForm& frm) override {
         const SubTopic<Family>* row = Row();
-        const Sheet* sheet = row ? row->SheetFor(m_ProbChoice) : nullptr;
+        const Sheet* sheet = row ? Self().SheetOf(*row) : nullptr;
         if (!sheet) {
             // Nothing is declared: the window itself reports a worksheet without variables.
             Say(Outside().worksheet, "DisplayEquation");
@@ -133,6 +133,9 @@ protected:
     WorksheetVar FoundVariable(int key) const { return Solved(Self().SheetVariable(key)); }
     // The grid of a sheet that has one; a family with such sheets declares its own.
     void FillGrid(CWorkGrid&) const {}
+    // The sheet the problem declares: the first that serves its wording. A family whose sheet
+    // follows what a stored problem holds declares its own.
+    const Sheet* SheetOf(const SubTopic<Family>& row) const { return row.SheetFor(m_ProbChoice); }
 
     const SubTopic<Family>* Row() const { return RowOf(m_templateId); }
 

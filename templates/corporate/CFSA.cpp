@@ -1,8 +1,10 @@
 // The financial statement draw, the ratios read off it and the class's block of the problem
 // record. The statements are drawn whole in one fixed order for every id, each item a lattice
-// multiple of an item drawn before it, and the totals and balancing items worked from them, so
-// that assets always equal liabilities and equity and the income statement always runs down to
-// net income. The id only decides what is asked.
+// multiple of an item drawn before it taken to the whole dollar (or share), and the totals and
+// balancing items worked from them, so that assets always equal liabilities and equity and the
+// income statement always runs down to net income, exactly as the statements print: a student
+// adding up the printed lines reaches the printed total and the marked answer to the dollar. The
+// id only decides what is asked.
 
 #include "templates/corporate/CFSA.h"
 
@@ -18,11 +20,19 @@
 namespace marovin {
 namespace {
 
-// `base` times a lattice factor first + step x D(n): the factor and the product in double
-// precision, the item held as a single.
-float Times(float base, double first, double step, double n) {
-    return static_cast<float>((first + step * DrawDouble(n)) * static_cast<double>(base));
+// The whole dollar (or share) nearest x, halves away from zero.
+float Whole(double x) {
+    return static_cast<float>(std::round(x));
 }
+
+// `base` times a lattice factor first + step x D(n), to the whole dollar: the factor and the
+// product in double precision, the item held as a single.
+float Times(float base, double first, double step, double n) {
+    return Whole((first + step * DrawDouble(n)) * static_cast<double>(base));
+}
+
+// A single holds every whole number up to 2^24 exactly, and no odd one above it.
+constexpr double kWholeInSingle = 16777216.0;
 
 float Sum(std::initializer_list<float> items) {
     double sum = 0.0;
@@ -104,10 +114,13 @@ void CFSA::InitForVars() {
     // About one draw in 15,000 (every expense at the top of its lattice) leaves no earnings
     // before taxes, hence no net income and no return on equity; a small return on equity or a
     // few cents a share make wrong options that read as the right one. Such a problem cannot be
-    // asked with four options that read apart, so its statements are drawn again.
+    // asked with four options that read apart, so its statements are drawn again. So are the
+    // largest statements (about one draw in 4,000: total assets past $16,777,216), whose totals a
+    // single cannot hold to the dollar.
     for (int draws = 1;; ++draws) {
         DrawStatements();
-        if (!Serves(m_templateId) || CorrectValueReadsApart() || draws >= kMaxDrawRounds) {
+        if (!Serves(m_templateId) || (HeldToTheDollar() && CorrectValueReadsApart()) ||
+            draws >= kMaxDrawRounds) {
             break;
         }
     }
@@ -140,7 +153,7 @@ void CFSA::DrawStatements() {
     const double currentAssets = m_CurrentAssets;
     m_OtherCurrentLiabilities = static_cast<float>(
         (currentAssets - m_AccountsPayable - m_NotesPayable - m_AccruedExpenses) -
-        currentAssets * (0.10 + 0.03 * DrawDouble(11.0)));
+        Whole(currentAssets * (0.10 + 0.03 * DrawDouble(11.0))));
     m_CurrentLiabilities = Sum(
         {m_AccountsPayable, m_NotesPayable, m_AccruedExpenses, m_OtherCurrentLiabilities});
 
@@ -167,8 +180,8 @@ void CFSA::DrawStatements() {
     m_Interest = Times(m_Sales, 0.05, 0.01, 6.0);
     m_EBT = CalcDifference(m_EBIT, m_Interest);
     m_TaxRate = static_cast<float>(35.0 + DrawDouble(11.0));
-    // A flat rate on positive earnings; a loss pays no tax.
-    m_Taxes = m_EBT > 0.0f ? static_cast<float>(m_TaxRate / 100.0 * m_EBT) : 0.0f;
+    // A flat rate on positive earnings, to the dollar; a loss pays no tax.
+    m_Taxes = m_EBT > 0.0f ? Whole(m_TaxRate / 100.0 * m_EBT) : 0.0f;
     m_NetIncome = CalcDifference(m_EBT, m_Taxes);
     m_CashFlow = CalcSum(m_Depreciation, m_NetIncome);
 
@@ -194,6 +207,15 @@ void CFSA::DrawStatements() {
     m_TotalDebtEquity =
         CalcTotalDebtEquity(m_CurrentLiabilities, m_LongTermDebt, m_ShareholdersEquity);
     m_ReturnOnEquity = CalcReturnOnEquity(m_NetIncome, m_ShareholdersEquity);
+}
+
+bool CFSA::HeldToTheDollar() const {
+    for (int k = 0; k < kQuantityCount; ++k) {
+        if (!(std::abs(static_cast<double>(QuantityAt(k))) < kWholeInSingle)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 float CFSA::CalcDifference(float a, float b) {

@@ -1,13 +1,14 @@
 #pragma once
 
 // The financial statement template (2500-2511): one corporation's balance sheet and income
-// statement, drawn whole for every problem so that they always add up, and the figures and ratios
-// read off them. The id only picks what is asked, which statement items the question lists and
-// which formula the worksheet shows.
+// statement, drawn whole for every problem, in whole dollars so that they add up exactly as they
+// print, and the figures and ratios read off them. The id only picks what is asked, which
+// statement items the question lists and which formula the worksheet shows.
 //
 // Every quantity has a fixed index (0 to 49): the order of the problem record, and the name of
 // its worksheet variable. Money is in dollars, the tax rate in percent, ratios and the turnover
-// are plain numbers (a current ratio of 1.5 is 1.5), earnings per share dollars per share.
+// are plain numbers (a current ratio of 1.5 is 1.5), earnings per share dollars per share. Records
+// of earlier versions may hold items with cents: they are read and shown as they were.
 
 #include "templates/FamilyTemplate.h"
 
@@ -114,6 +115,8 @@ protected:
 
     // Every quantity, in the order of the draw: 24 uniform numbers.
     void DrawStatements();
+    // Whether a single holds every quantity to the dollar, as the statements print it.
+    bool HeldToTheDollar() const;
 
     void RecordBlock(RecordFields& r) override;
 
@@ -123,6 +126,9 @@ protected:
     bool TurnoverOverTotalAssets() const;
 
     // The worksheet: each variable is named by its quantity's index, which is also its key.
+    // An earlier turnover is declared on the sheet it was worked on, sales over total assets,
+    // whatever the wording: the sheet follows the stored value, as the question does.
+    const Sheet* SheetOf(const SubTopic<CFSA>& row) const;
     WorksheetVar SheetVariable(int key) const;
     void Solve(const SheetFigures& w) const;
 
@@ -131,8 +137,8 @@ protected:
         const char* label;
         int quantity;
     };
-    // The opening sentence of wording probChoice asking for `asked`, the line breaks, then the
-    // table.
+    // The sentences of wording probChoice asking for `asked` (in lower case, as within a
+    // sentence), the line breaks, then the table.
     std::string StatementQuestion(std::int16_t probChoice, const char* asked,
                                   std::span<const Item> items, int lineBreaks = 2) const;
     std::string StatementQuestion(std::int16_t probChoice, const char* asked,

@@ -1,8 +1,8 @@
-// The display texts of the statements and the questions. A question is one opening sentence in
-// one of two wordings, then a small table of the statement items the student needs, one item a
-// line as label, tab, value; the problem window lays the table out in columns. Both wordings
-// list the same items. The texts read only stored fields, so a problem read back from a problem
-// file reads as it did when it was new.
+// The display texts of the statements and the questions. A question asks for the figure in one
+// sentence (wording 2 names the corporation first), then lists a small table of the statement
+// items the student needs, one item a line as label, tab, value; the problem window lays the
+// table out in columns. Both wordings list the same items. The texts read only stored fields, so
+// a problem read back from a problem file shows the figures it was worked from.
 
 #include "templates/corporate/CFSA.h"
 
@@ -47,10 +47,10 @@ std::string CFSA::StatementQuestion(std::int16_t probChoice, const char* asked,
                                     std::span<const Item> items, int lineBreaks) const {
     std::string text;
     if (probChoice == 1) {
-        text = JoinText({"Find the", asked, "given..."});
+        text = JoinText({"Given the figures below, what is the", asked, "?"});
     } else if (probChoice == 2) {
-        const std::string find = std::string("Find the ") + asked + "...";
-        text = JoinText({"You are given the following information about", CorpName(), ".", find});
+        text = JoinText({"You are given the following information about", CorpName(),
+                         ". What is its", asked, "?"});
     }
     for (int b = 0; b < lineBreaks; ++b) {
         text += kLineBreak;
@@ -76,53 +76,54 @@ std::span<const CFSA::Item> CFSA::IncomeItems() {
 }
 
 std::string CFSA::QuestionEPS(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "EPS",
+    return StatementQuestion(probChoice, "earnings per share (EPS)",
                              {{"Net Income", kNetIncome},
                               {"Pref Divs", kPrefDividends},
-                              {"Stock Outstanding", kStockOutstanding}});
+                              {"Shares Outstanding", kStockOutstanding}});
 }
 
 std::string CFSA::QuestionNetIncome(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "NI", IncomeItems());
+    return StatementQuestion(probChoice, "net income (NI)", IncomeItems());
 }
 
 // EBIT and gross profit leave an extra empty line before their table.
 std::string CFSA::QuestionEBIT(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "EBIT", IncomeItems(), 3);
+    return StatementQuestion(probChoice, "earnings before interest and taxes (EBIT)", IncomeItems(),
+                             3);
 }
 
 std::string CFSA::QuestionGrossProfit(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "Gross Profit", IncomeItems(), 3);
+    return StatementQuestion(probChoice, "gross profit", IncomeItems(), 3);
 }
 
 std::string CFSA::QuestionCashFlow(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "Cash Flow",
+    return StatementQuestion(probChoice, "cash flow",
                              {{"Net Income", kNetIncome}, {"Depreciation", kDepreciation}});
 }
 
 std::string CFSA::QuestionInvTurnover(std::int16_t probChoice) const {
     if (TurnoverOverTotalAssets()) {
-        return StatementQuestion(probChoice, "Inventory Turnover",
+        return StatementQuestion(probChoice, "inventory turnover",
                                  {{"Sales", kSales}, {"Total Assets", kTotalAssets}});
     }
-    return StatementQuestion(probChoice, "Inventory Turnover",
+    return StatementQuestion(probChoice, "inventory turnover",
                              {{"Sales", kSales}, {"Inventory", kInventory}});
 }
 
 std::string CFSA::QuestionCurrentRatio(std::int16_t probChoice) const {
     return StatementQuestion(
-        probChoice, "Current Ratio",
+        probChoice, "current ratio",
         {{"Current Assets", kCurrentAssets}, {"Current Liabilities", kCurrentLiabilities}});
 }
 
 std::string CFSA::QuestionWorkCapital(std::int16_t probChoice) const {
     return StatementQuestion(
-        probChoice, "Working Capital",
+        probChoice, "working capital",
         {{"Current Assets", kCurrentAssets}, {"Current Liabilities", kCurrentLiabilities}});
 }
 
 std::string CFSA::QuestionQuickRatio(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "Quick Ratio",
+    return StatementQuestion(probChoice, "quick ratio",
                              {{"Cash", kCash},
                               {"Marketable Securities", kMarketableSecurities},
                               {"Receivables", kReceivables},
@@ -130,21 +131,21 @@ std::string CFSA::QuestionQuickRatio(std::int16_t probChoice) const {
 }
 
 std::string CFSA::QuestionTotalDebtAssets(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "Total Debt to Assets Ratio",
+    return StatementQuestion(probChoice, "total debt to assets ratio",
                              {{"Current Liabilities", kCurrentLiabilities},
                               {"Long Term Debt", kLongTermDebt},
                               {"Total Assets", kTotalAssets}});
 }
 
 std::string CFSA::QuestionTotalDebtEquity(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "Total Debt to Equity",
+    return StatementQuestion(probChoice, "total debt to equity ratio",
                              {{"Current Liabilities", kCurrentLiabilities},
                               {"Long Term Debt", kLongTermDebt},
                               {"Shareholders' Equity", kShareholdersEquity}});
 }
 
 std::string CFSA::QuestionReturnOnEquity(std::int16_t probChoice) const {
-    return StatementQuestion(probChoice, "Return on Equity",
+    return StatementQuestion(probChoice, "return on equity",
                              {{"Net Income", kNetIncome}, {"Equity", kShareholdersEquity}});
 }
 

@@ -62,6 +62,13 @@ int PictureOf(int k) {
 
 } // namespace
 
+const Sheet* CFSA::SheetOf(const SubTopic<CFSA>& row) const {
+    if (row.id == 2505 && TurnoverOverTotalAssets() && row.sheets.size() > 1) {
+        return &row.sheets.back();
+    }
+    return row.SheetFor(m_ProbChoice);
+}
+
 WorksheetVar CFSA::SheetVariable(int key) const {
     WorksheetVar var = Var(key, QuantityAt(key)).Picture(PictureOf(key)).Step(WholeBound(1));
     const std::int32_t lower = IsDivisor(key) ? 1 : 0;

@@ -10,7 +10,6 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/finance.h"
-#include "templates/QuestionText.h"
 #include "templates/RecordFields.h"
 #include "templates/SubTopicTable.h"
 
@@ -33,10 +32,6 @@ bool HasWorkingCapital(std::int16_t id) {
 }
 bool IsRateOfReturn(std::int16_t id) {
     return id >= 2407 && id <= 2410;
-}
-// The ids whose question quotes the yearly (or first) flow itself, to the thousandth.
-bool QuotesFirstFlow(std::int16_t id) {
-    return OneOf(id, {2400, 2402, 2407, 2410, 2411, 2413});
 }
 
 // (1 + rate)^year in double precision, a whole exponent.
@@ -90,12 +85,12 @@ CPV::CPV() : FamilyTemplate(0) {}
 
 void CPV::InitForVars() {
     // A problem whose rate of return cannot be found is drawn again, whole, as is one whose
-    // answer cannot give four options that read apart or that the figures shown no longer pin
-    // down (a net present value near zero).
+    // answer cannot give four options that read apart, or whose printed figures no rate of
+    // return fits.
     for (int draws = 1;; ++draws) {
         const bool found = DrawProblem();
         if ((found && (!Serves(m_templateId) ||
-                       (CorrectValueReadsApart() && AnswerFollowsFromTheQuestion()))) ||
+                       (CorrectValueReadsApart() && AnswerFromTheQuestion().has_value()))) ||
             draws >= kMaxDrawRounds) {
             break;
         }
@@ -138,29 +133,6 @@ void CPV::ComputeResults() {
     m_AnnuityFactor = CalcAnnuityFactor(rate, m_Years);
     m_PVCosts = CalcPVCosts(m_InitialCost, rate, m_Years);
     m_EAC = CalcEAC(m_PVCosts, m_AnnuityFactor);
-}
-
-bool CPV::AnswerFollowsFromTheQuestion() {
-    if (!QuotesFirstFlow(m_templateId)) {
-        // The other questions show their inputs exactly (the table to seven digits), or ask for
-        // the initial cost, which no rounding of the NPV moves by a tenth.
-        return true;
-    }
-    CPV shown(*this);
-    const float flow = ValSingle(FixedText(m_FirstCashFlow, 3));
-    shown.m_OperatingCashFlow = flow;
-    shown.m_FirstCashFlow = flow;
-    shown.FillCashFlows(false);
-    shown.m_NPV = shown.CalcNPV(m_InitialCost, m_DiscountRate / 100.0f, m_Years);
-    if (!shown.CalcIRR(shown.m_IRR, m_Years, m_InitialCost)) {
-        return false;
-    }
-    shown.ComputeResults();
-    const double correct = VariantToDouble(CorrectSolution());
-    const double worked = VariantToDouble(shown.CorrectSolution());
-    // Half the last shown digit: money to the thousandth, the rest to the hundredth.
-    const double half = OneOf(m_templateId, {2407, 2410, 2411}) ? 0.005 : 0.0005;
-    return std::abs(worked - correct) < 0.05 * std::abs(correct) - half;
 }
 
 // --- Draws --------------------------------------------------------------------------------------

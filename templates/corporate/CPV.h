@@ -16,8 +16,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace marovin {
 
@@ -50,6 +52,17 @@ public:
     // The yearly flows of the current id (used by the tests and the solver).
     const Flows& CashFlows() const { return m_CashFlows; }
 
+    // One result of a worksheet: its variable's name and its figure; a rate of return that no
+    // rate fits has none.
+    struct SheetResult {
+        std::string name;
+        std::optional<double> value;
+    };
+    // The results of the current problem's sheet worked in double precision from its inputs,
+    // item i (from 1) being the i-th declared variable, in the order they are reported, the
+    // asked one last. A rate of return that no rate fits ends the list.
+    std::vector<SheetResult> SheetResults(const std::function<double(std::size_t)>& item) const;
+
 protected:
     friend class FamilyTemplate<CPV>;
 
@@ -78,9 +91,29 @@ protected:
     // IRR sub-topic cannot be found.
     bool DrawProblem();
     void ComputeResults();
-    // Whether a student working from the figures the question shows (the yearly flow and the
-    // NPV to the thousandth) lands nearer the correct option than any other.
-    bool AnswerFollowsFromTheQuestion();
+
+    // The correct value: what the problem's own sheet gives from the figures the question
+    // prints (money to the thousandth, rates to the tenth, the yearly flows of a table as the
+    // table prints them), so the student working the question by hand, the worksheet solved as
+    // declared and the marked option agree; nothing where no rate of return fits those figures.
+    std::optional<double> AnswerFromTheQuestion() const;
+    // That answer, or the drawn field should the figures printed have none (a rate of return
+    // the draw found for the unrounded flows alone, which the draw redraws while it can).
+    template <auto Field> static Variant AnswerOr(const CPV& t) {
+        const std::optional<double> shown = t.AnswerFromTheQuestion();
+        return shown ? Variant{*shown} : Variant{t.*Field};
+    }
+    // A figure as the question prints it: money to the thousandth, a rate to the tenth.
+    static double Printed(float money) { return AsPrinted(money, 3); }
+    static double AsPrinted(float figure, std::int16_t decimals);
+    // Whether the question prints the yearly depreciation (the replacement stories of wording
+    // 5); the others say it is straight line, and the student works it from the printed cost,
+    // book value and life.
+    bool PrintsDepreciation() const;
+    // The yearly depreciation as the student takes it from the question.
+    double DepreciationAsGiven() const;
+    // The yearly flow of year t of a table, as the table prints it; nothing past its ten years.
+    double TableFlow(int t) const;
 
     // The worksheet.
     enum SheetKey : int {
@@ -109,12 +142,11 @@ protected:
     };
     WorksheetVar SheetVariable(int key) const;
     WorksheetVar FoundVariable(int key) const;
+    // Reports SheetResults, or shows "Unable to solve equation" where a rate of return has none.
     void Solve(const SheetFigures& w) const;
-    void SolveProject(const SheetFigures& w) const;
-    void SolveWorkingCapital(const SheetFigures& w) const;
-    void SolveRateOfReturn(const SheetFigures& w) const;
-    // Shows "Unable to solve equation" and reports nothing, or reports the rate in percent.
-    static void ReportRate(const SheetFigures& w, const char* name, std::optional<double> rate);
+    using Item = std::function<double(std::size_t)>;
+    std::vector<SheetResult> ProjectResults(const Item& item) const;
+    std::vector<SheetResult> RateOfReturnResults(const Item& item) const;
 
     std::string m_Industry;
     std::int16_t m_Years = 0;

@@ -3,7 +3,9 @@
 // (formula picture, the given quantities in declaration order, then those solved for).
 //
 // Project NPV II and Profitability Index II quote the working capital itself in wordings 1 to 4
-// and its three parts in wordings 5 and 6; the worksheet follows the question.
+// and its three parts in wordings 5 and 6; Project NPV III works the depreciation out from the
+// cost, book value and life but for wording 5, which prints it. The worksheet follows the
+// question.
 
 #include "templates/corporate/CPV.h"
 
@@ -29,11 +31,13 @@ const FamilyTable<CPV>& CPV::Table() {
     constexpr AnswerForm money = AnswerForm::Money3Million;
     constexpr AnswerForm percent = AnswerForm::Percent2;
     constexpr AnswerForm ratio = AnswerForm::Fixed2;
-    const auto npv = FieldValue<&CPV::m_NPV>;
-    const auto irr = FieldValue<&CPV::m_IRR>;
-    const auto pi = FieldValue<&CPV::m_PI>;
-    const auto eac = FieldValue<&CPV::m_EAC>;
+    // Each answer is worked from the figures the question prints (AnswerFromTheQuestion).
+    const auto npv = AnswerOr<&CPV::m_NPV>;
+    const auto irr = AnswerOr<&CPV::m_IRR>;
+    const auto pi = AnswerOr<&CPV::m_PI>;
+    const auto eac = AnswerOr<&CPV::m_EAC>;
     const WordingSet quoted = Wordings({1, 2, 3, 4});
+    const WordingSet printsDepreciation = Wordings({5});
     static const FamilyTable<CPV> table{
         .code = "PV1",
         .rows =
@@ -44,7 +48,7 @@ const FamilyTable<CPV>& CPV::Table() {
                             {{"XPV_NCF3", {kCF0, kN, kRate}, {kNPV}}}),
                 SubTopicRow(2402, &CPV::WordNPV4, npv, money, "pv.htm#npv2",
                             {{"XPV_NCF4", {kCF0, kCF1, kRate, kN, kGrowth}, {kPVIFA, kNPV}}}),
-                SubTopicRow(2403, &CPV::WordNPV2, FieldValue<&CPV::m_InitialCost>, money,
+                SubTopicRow(2403, &CPV::WordNPV2, AnswerOr<&CPV::m_InitialCost>, money,
                             "pv.htm#npv1", {{"XPV_NCF2", {kCF1, kN, kRate, kNPV}, {kPVIFA, kCF0}}}),
                 SubTopicRow(2404, &CPV::WordProjectNPV1, npv, money, "pv.htm#npr",
                             {{"XPV_NPR1",
@@ -60,6 +64,10 @@ const FamilyTable<CPV>& CPV::Table() {
                               {kWC, kP1, kPVIFA, kNPV}}}),
                 SubTopicRow(2406, &CPV::WordProjectNPV3, npv, money, "pv.htm#npr",
                             {{"XPV_NPR3",
+                              {kCF0, kN, kBV, kMV, kRev1, kCost1, kDep1, kRate, kTc},
+                              {kP1, kNPV},
+                              printsDepreciation},
+                             {"XPV_NPR3",
                               {kCF0, kN, kBV, kMV, kRev1, kCost1, kRate, kTc},
                               {kDep1, kP1, kNPV}}}),
                 SubTopicRow(2407, &CPV::WordIRR1, irr, percent, "pv.htm#irr",

@@ -5,8 +5,6 @@
 
 #include "templates/corporate/CPV.h"
 
-#include "core/NumberText.h"
-#include "platform/Numbers.h"
 #include "templates/QuestionText.h"
 
 #include <algorithm>
@@ -46,15 +44,18 @@ void CPV::FormatForVars() {
     m_NPVText = Millions(m_NPV);
 }
 
-// Each flow in its general form (up to seven digits), so the student works with the very
-// figures the answer was computed from. No more rows than the problem holds years.
+// Each flow as the sentences print money, to the thousandth with its dollar sign, so the
+// column lines up and the student works with the very figures the answer was worked from. The
+// equivalent annual cost's table lists what the purchase costs each year: outflows. No more rows
+// than the problem holds years.
 std::string CPV::FormatCashFlowTable(std::int16_t years) const {
     std::vector<std::string> amounts;
     const std::int16_t rows = std::min(years, kStoredYears);
     for (std::int16_t year = 1; year <= rows; ++year) {
-        amounts.push_back(GeneralText(m_CashFlows[static_cast<std::size_t>(year)]));
+        amounts.push_back(MoneyText(m_CashFlows[static_cast<std::size_t>(year)], 3));
     }
-    return YearTable("Cash inflow ($ million)", amounts);
+    return YearTable(m_templateId == 2414 ? "Cash outflow ($ million)" : "Cash inflow ($ million)",
+                     amounts);
 }
 
 } // namespace marovin

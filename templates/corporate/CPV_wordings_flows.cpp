@@ -276,13 +276,13 @@ std::string CPV::GrowingStreamQuestion(std::int16_t probChoice, const std::strin
              "for", m_YearsText,
              "years. At that time the project will end. What is the " + shortMeasure + "?"});
     case 2:
-        return JoinText({PersonName(), "needs your help with a proposed project in the", m_Industry,
-                         ". The project requires an initial investment of", m_InitialCostText,
-                         ". Its cash flow in the first year is", m_FirstCashFlowText, growth[0],
-                         growth[1], "a year for", m_YearsText,
-                         "years, after which the project ends.", npv ? "The discount rate is" : "",
-                         npv ? m_DiscountRateText : "", npv ? "." : "", PersonName(),
-                         "wants to find the " + shortMeasure + " of the investment."});
+        return JoinText(
+            {PersonName(), "needs your help with a proposed project in the", m_Industry,
+             ". The project requires an initial investment of", m_InitialCostText,
+             ". Its cash flow in the first year is", m_FirstCashFlowText, growth[0], growth[1],
+             "a year for", m_YearsText, "years, after which the project ends.",
+             npv ? "The discount rate is" : "", npv ? m_DiscountRateText : "", npv ? "." : "",
+             "What " + shortMeasure + " will", PersonName(), "find for the investment?"});
     case 3:
         return JoinText({"The officers of", CorpName(),
                          "must accept or reject an investment opportunity that requires an "

@@ -131,8 +131,8 @@ void ExpectStatementsAddUp(TestableCFSA& t) {
     ExpectNearRelative(q(F::kEBDIT), q(F::kGrossProfit) - q(F::kGAExpenses), "EBDIT");
     ExpectNearRelative(q(F::kEBIT), q(F::kEBDIT) - q(F::kDepreciation), "EBIT");
     ExpectNearRelative(q(F::kEBT), q(F::kEBIT) - q(F::kInterest), "EBT");
-    ExpectNearRelative(q(F::kTaxes), q(F::kEBT) > 0 ? q(F::kTaxRate) / 100 * q(F::kEBT) : 0.0,
-                       "taxes");
+    EXPECT_NEAR(q(F::kTaxes), q(F::kEBT) > 0 ? q(F::kTaxRate) / 100 * q(F::kEBT) : 0.0, 0.5)
+        << "taxes, to the dollar";
     ExpectNearRelative(q(F::kNetIncome), q(F::kEBT) - q(F::kTaxes), "net income");
     ExpectNearRelative(q(F::kCashFlow), q(F::kNetIncome) + q(F::kDepreciation), "cash flow");
     ExpectNearRelative(q(F::kAdditionToRetainedEarnings),
@@ -163,13 +163,15 @@ void ExpectStatementsAddUp(TestableCFSA& t) {
                        "return on equity");
 }
 
-// Each drawn item lies on its lattice, as a multiple of the item it is drawn from.
+// Each drawn item lies on its lattice, as a multiple of the item it is drawn from taken to the
+// whole dollar (or share): within half a dollar of base x (first + k x step) for a whole k.
 void ExpectOnLattices(TestableCFSA& t) {
     const auto q = [&t](int k) { return static_cast<double>(t.QuantityAt(k)); };
     using F = CFSA;
     struct Lattice {
         const char* what;
-        double value;
+        double item;
+        double base;
         double first;
         double last;
         double step;
@@ -179,36 +181,94 @@ void ExpectOnLattices(TestableCFSA& t) {
     const double nfa = q(F::kNetFixedAssets);
     const double sales = q(F::kSales);
     const Lattice lattices[] = {
-        {"cash", cash / 1000, 100, 300, 1},
-        {"securities", q(F::kMarketableSecurities) / cash, 1.0, 3.0, 0.2},
-        {"receivables", q(F::kReceivables) / cash, 2.0, 5.0, 0.2},
-        {"inventory", q(F::kInventory) / cash, 2.0, 5.0, 0.2},
-        {"other current assets", q(F::kOtherCurrentAssets) / cash, 0.5, 1.5, 0.1},
-        {"gross fixed", q(F::kGrossFixedAssets) / ca, 1.5, 2.5, 0.1},
-        {"other fixed", q(F::kOtherFixedAssets) / ca, 0.8, 1.5, 0.1},
-        {"depreciated", q(F::kAccumulatedDepreciation) / q(F::kGrossFixedAssets), 0.2, 0.6, 0.1},
-        {"payables", q(F::kAccountsPayable) / cash, 1.0, 2.0, 0.1},
-        {"notes", q(F::kNotesPayable) / cash, 0.2, 0.6, 0.1},
-        {"accrued", q(F::kAccruedExpenses) / cash, 0.2, 0.6, 0.1},
-        {"current liabilities", 1.0 - q(F::kCurrentLiabilities) / ca, 0.10, 0.40, 0.03},
-        {"long-term debt", q(F::kLongTermDebt) / nfa, 0.1, 0.4, 0.1},
-        {"preferred", q(F::kPreferredStock) / nfa, 0.02, 0.05, 0.01},
-        {"retained", q(F::kRetainedEarnings) / nfa, 0.20, 0.30, 0.01},
-        {"sales", sales / q(F::kTotalAssets), 0.200, 0.500, 0.001},
-        {"cost of goods", q(F::kCostOfGoods) / sales, 0.30, 0.50, 0.01},
-        {"GA expenses", q(F::kGAExpenses) / sales, 0.10, 0.20, 0.01},
-        {"depreciation", q(F::kDepreciation) / sales, 0.10, 0.20, 0.01},
-        {"interest", q(F::kInterest) / sales, 0.05, 0.10, 0.01},
-        {"tax rate", q(F::kTaxRate), 35, 45, 1},
-        {"preferred dividends", q(F::kPrefDividends) / q(F::kPreferredStock), 0.05, 0.10, 0.01},
-        {"shares", q(F::kStockOutstanding) / q(F::kCommonStock), 0.05, 0.10, 0.01},
-        {"common dividends", q(F::kCommonDividends) / q(F::kStockOutstanding), 0.05, 0.10, 0.01},
+        {"cash", cash, 1000, 100, 300, 1},
+        {"securities", q(F::kMarketableSecurities), cash, 1.0, 3.0, 0.2},
+        {"receivables", q(F::kReceivables), cash, 2.0, 5.0, 0.2},
+        {"inventory", q(F::kInventory), cash, 2.0, 5.0, 0.2},
+        {"other current assets", q(F::kOtherCurrentAssets), cash, 0.5, 1.5, 0.1},
+        {"gross fixed", q(F::kGrossFixedAssets), ca, 1.5, 2.5, 0.1},
+        {"other fixed", q(F::kOtherFixedAssets), ca, 0.8, 1.5, 0.1},
+        {"depreciated", q(F::kAccumulatedDepreciation), q(F::kGrossFixedAssets), 0.2, 0.6, 0.1},
+        {"payables", q(F::kAccountsPayable), cash, 1.0, 2.0, 0.1},
+        {"notes", q(F::kNotesPayable), cash, 0.2, 0.6, 0.1},
+        {"accrued", q(F::kAccruedExpenses), cash, 0.2, 0.6, 0.1},
+        {"current liabilities", ca - q(F::kCurrentLiabilities), ca, 0.10, 0.40, 0.03},
+        {"long-term debt", q(F::kLongTermDebt), nfa, 0.1, 0.4, 0.1},
+        {"preferred", q(F::kPreferredStock), nfa, 0.02, 0.05, 0.01},
+        {"retained", q(F::kRetainedEarnings), nfa, 0.20, 0.30, 0.01},
+        {"sales", sales, q(F::kTotalAssets), 0.200, 0.500, 0.001},
+        {"cost of goods", q(F::kCostOfGoods), sales, 0.30, 0.50, 0.01},
+        {"GA expenses", q(F::kGAExpenses), sales, 0.10, 0.20, 0.01},
+        {"depreciation", q(F::kDepreciation), sales, 0.10, 0.20, 0.01},
+        {"interest", q(F::kInterest), sales, 0.05, 0.10, 0.01},
+        {"tax rate", q(F::kTaxRate), 1, 35, 45, 1},
+        {"preferred dividends", q(F::kPrefDividends), q(F::kPreferredStock), 0.05, 0.10, 0.01},
+        {"shares", q(F::kStockOutstanding), q(F::kCommonStock), 0.05, 0.10, 0.01},
+        {"common dividends", q(F::kCommonDividends), q(F::kStockOutstanding), 0.05, 0.10, 0.01},
     };
     for (const Lattice& l : lattices) {
-        EXPECT_TRUE(OnGrid(l.value, l.first, l.last, l.step)) << l.what << " " << l.value;
+        const double k = std::round((l.item / l.base - l.first) / l.step);
+        const double point = l.first + k * l.step;
+        EXPECT_TRUE(point >= l.first - 1e-9 && point <= l.last + 1e-9) << l.what << " " << l.item;
+        EXPECT_LE(std::abs(l.item - l.base * point), 0.5 + 1e-6 * l.item)
+            << l.what << " " << l.item;
     }
     EXPECT_GT(q(F::kCommonStock), 0);
     EXPECT_GE(q(F::kEBT), 0);
+}
+
+// Every item of the statements is a whole number of dollars (or shares), and each total is the
+// exact sum of the items it is made of: a student adding the printed lines gets the printed total.
+void ExpectWholeDollarsThatAddUpExactly(TestableCFSA& t) {
+    using F = CFSA;
+    const auto q = [&t](int k) { return static_cast<double>(t.QuantityAt(k)); };
+    for (int k = F::kCash; k <= F::kScheduleTaxTopBracket; ++k) {
+        if (k == F::kTaxRate || k == F::kScheduleTax || k == F::kScheduleTaxTopBracket) {
+            continue; // a percent, and the schedule's taxes that no question prints
+        }
+        EXPECT_EQ(q(k), std::round(q(k))) << "quantity " << k;
+        EXPECT_LT(std::abs(q(k)), 16777216.0) << "quantity " << k << " held to the dollar";
+    }
+    struct Identity {
+        const char* what;
+        double total;
+        double sum;
+    };
+    const Identity identities[] = {
+        {"current assets", q(F::kCurrentAssets),
+         q(F::kCash) + q(F::kMarketableSecurities) + q(F::kReceivables) + q(F::kInventory) +
+             q(F::kOtherCurrentAssets)},
+        {"net fixed assets", q(F::kNetFixedAssets),
+         q(F::kGrossFixedAssets) + q(F::kOtherFixedAssets) - q(F::kAccumulatedDepreciation)},
+        {"total assets", q(F::kTotalAssets), q(F::kCurrentAssets) + q(F::kNetFixedAssets)},
+        {"current liabilities", q(F::kCurrentLiabilities),
+         q(F::kAccountsPayable) + q(F::kNotesPayable) + q(F::kAccruedExpenses) +
+             q(F::kOtherCurrentLiabilities)},
+        {"equity", q(F::kShareholdersEquity),
+         q(F::kPreferredStock) + q(F::kRetainedEarnings) + q(F::kCommonStock)},
+        {"liabilities and equity", q(F::kTotalLiabilitiesAndEquity),
+         q(F::kCurrentLiabilities) + q(F::kLongTermDebt) + q(F::kShareholdersEquity)},
+        {"the sheet balances", q(F::kTotalLiabilitiesAndEquity), q(F::kTotalAssets)},
+        {"gross profit", q(F::kGrossProfit), q(F::kSales) - q(F::kCostOfGoods)},
+        {"EBDIT", q(F::kEBDIT), q(F::kGrossProfit) - q(F::kGAExpenses)},
+        {"EBIT", q(F::kEBIT), q(F::kEBDIT) - q(F::kDepreciation)},
+        {"EBT", q(F::kEBT), q(F::kEBIT) - q(F::kInterest)},
+        {"net income", q(F::kNetIncome), q(F::kEBT) - q(F::kTaxes)},
+        {"net income down the statement", q(F::kNetIncome),
+         q(F::kSales) - q(F::kCostOfGoods) - q(F::kGAExpenses) - q(F::kDepreciation) -
+             q(F::kInterest) - q(F::kTaxes)},
+        {"cash flow", q(F::kCashFlow), q(F::kNetIncome) + q(F::kDepreciation)},
+        {"addition to retained earnings", q(F::kAdditionToRetainedEarnings),
+         q(F::kNetIncome) - q(F::kPrefDividends) - q(F::kCommonDividends)},
+        {"retained earnings at the start", q(F::kRetainedEarningsStart),
+         q(F::kRetainedEarnings) - q(F::kAdditionToRetainedEarnings)},
+        {"working capital", q(F::kWorkCapital), q(F::kCurrentAssets) - q(F::kCurrentLiabilities)},
+    };
+    for (const Identity& i : identities) {
+        EXPECT_EQ(i.total, i.sum) << i.what;
+    }
+    // The taxes are the rate on earnings before taxes, to the dollar.
+    EXPECT_LE(std::abs(q(F::kTaxes) - q(F::kTaxRate) / 100.0 * std::max(q(F::kEBT), 0.0)), 0.5);
 }
 
 // `count` draws of `value`, after `before`.
@@ -244,12 +304,12 @@ TEST_F(FSADraw, TheLowestStatements) {
     EXPECT_EQ(t.m_CorpIdx, 7);
 
     const double expected[CFSA::kQuantityCount] = {
-        100000,   100000,   200000,     200000,    50000,      650000,      975000,
-        520000,   195000,   1300000,    1950000,   100000,     20000,       20000,
-        445000,   585000,   130000,     26000,     260000,     949000,      1235000,
-        1950000,  390000,   117000,     273000,    39000,      234000,      39000,
-        195000,   19500,    175500,     35,        61425,      114075,      153075,
-        1300,     47450,    2372.5,     110402.5,  149597.5,   51695,       29445,
+        100000, 100000, 200000, 200000, 50000, 650000, 975000, 520000, 195000, 1300000, 1950000,
+        100000, 20000, 20000, 445000, 585000, 130000, 26000, 260000, 949000, 1235000, 1950000,
+        390000, 117000, 273000, 39000, 234000, 39000, 195000, 19500, 175500, 35, 61425, 114075,
+        153075,
+        // 5 cents a share on 47,450 shares, $2,372.50, to the dollar: $2,373.
+        1300, 47450, 2373, 110402, 149598, 51695, 29445,
         // EPS (114,075 - 1,300) / 47,450; the turnover is sales over inventory.
         112775.0 / 47450, 390000.0 / 200000, 650000.0 / 585000, 65000, 400000.0 / 585000,
         715000.0 / 1950000, 715000.0 / 1235000, 114075.0 / 1235000};
@@ -282,6 +342,21 @@ TEST_F(FSADraw, TheHighestStatementsEarnNothingBeforeTaxes) {
     EXPECT_NEAR(t.QuantityAt(CFSA::kNetIncome), 0.0, 0.1);
     EXPECT_NEAR(t.QuantityAt(CFSA::kEPS), -58125.0 / 476625.0, 1e-6);
     ExpectStatementsAddUp(t);
+    ExpectWholeDollarsThatAddUpExactly(t);
+    EXPECT_EQ(t.QuantityAt(CFSA::kTotalAssets), 16275000.0f);
+}
+
+// The largest statements (the assets at the top of their lattices, little of them depreciated)
+// pass $16,777,216, past which a single holds no odd dollar: they are drawn again, whole.
+TEST_F(FSADraw, StatementsPastWhatASingleHoldsToTheDollarAreDrawnAgain) {
+    std::vector<float> draws = Repeated(kTop, 7); // cash up to other fixed assets
+    draws.push_back(0.0f);                        // 20% depreciated
+    draws = Repeated(0.0f, kDrawsPerStatement - 8, draws);
+    TestableCFSA t = Drawn(2501, Repeated(0.0f, kDrawsPerStatement + 1, draws));
+    // The lowest statements, drawn second.
+    EXPECT_EQ(t.QuantityAt(CFSA::kTotalAssets), 1950000.0f);
+    EXPECT_EQ(t.QuantityAt(CFSA::kNetIncome), 114075.0f);
+    ExpectWholeDollarsThatAddUpExactly(t);
 }
 
 // Net income and return on equity of nothing cannot be asked with four options: those
@@ -337,6 +412,7 @@ TEST_F(FSADraw, SeededStatementsAddUpAndTheirRatiosFollow) {
             negativeEPS += t.QuantityAt(CFSA::kEPS) < 0;
             ExpectStatementsAddUp(t);
             ExpectOnLattices(t);
+            ExpectWholeDollarsThatAddUpExactly(t);
             EXPECT_GE(t.m_CorpIdx, 0);
             EXPECT_LT(t.m_CorpIdx, 141);
 
@@ -489,13 +565,13 @@ TEST_F(FSARecord, AnEarlierTurnoverKeepsItsAnswersAndItsFigures) {
     back.FormatForVars();
     EXPECT_EQ(Options(back), (std::vector<std::string>{"0.16", "0.26", "0.20", "0.24"}));
     EXPECT_EQ(back.FormatAnswer(back.CorrectIdx()), "0.20");
-    EXPECT_EQ(back.GenerateQuestion(), "Find the Inventory Turnover given...\r\n\r\n"
-                                       "Sales\t$390,000\r\nTotal Assets\t$1,950,000");
+    EXPECT_EQ(back.GenerateQuestion(), "Given the figures below, what is the inventory turnover?"
+                                       "\r\n\r\nSales\t$390,000\r\nTotal Assets\t$1,950,000");
 
     // A new problem of the same statements is worked over inventory, and lists it.
     back.At(CFSA::kInvTurnover) = CFSA::CalcInvTurnover(390000.0f, 200000.0f);
-    EXPECT_EQ(back.GenerateQuestion(), "Find the Inventory Turnover given...\r\n\r\n"
-                                       "Sales\t$390,000\r\nInventory\t$200,000");
+    EXPECT_EQ(back.GenerateQuestion(), "Given the figures below, what is the inventory turnover?"
+                                       "\r\n\r\nSales\t$390,000\r\nInventory\t$200,000");
 }
 
 } // namespace

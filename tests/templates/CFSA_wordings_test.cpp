@@ -23,11 +23,12 @@ constexpr std::int16_t kFsaIds[] = {2500, 2501, 2502, 2503, 2504, 2505,
 // The lowest statements (every draw at its foot, the tax rate 35), as worked by hand.
 void SetLowestStatements(TestableCFSA& t) {
     const float items[CFSA::kQuantityCount] = {
-        100000,  100000, 200000,  200000, 50000,    650000,   975000, 520000,  195000,  1300000,
-        1950000, 100000, 20000,   20000,  445000,   585000,   130000, 26000,   260000,  949000,
-        1235000, 1950000, 390000, 117000, 273000,   39000,    234000, 39000,   195000,  19500,
-        175500,  35,     61425,   114075, 153075,   1300,     47450,  2372.5f, 110402.5f, 149597.5f,
-        51695,   29445,  2.3767123f, 1.95f, 1.1111112f, 65000, 0.6837607f, 0.36666667f,
+        100000,      100000,     200000,     200000, 50000,      650000,  975000,     520000,
+        195000,      1300000,    1950000,    100000, 20000,      20000,   445000,     585000,
+        130000,      26000,      260000,     949000, 1235000,    1950000, 390000,     117000,
+        273000,      39000,      234000,     39000,  195000,     19500,   175500,     35,
+        61425,       114075,     153075,     1300,   47450,      2373,    110402,     149598,
+        51695,       29445,      2.3767123f, 1.95f,  1.1111112f, 65000,   0.6837607f, 0.36666667f,
         0.57894737f, 0.09236842f};
     for (int k = 0; k < CFSA::kQuantityCount; ++k) {
         t.At(k) = items[k];
@@ -89,7 +90,7 @@ protected:
             {"<taxes>", "$61,425"},
             {"<net income>", "$114,075"},
             {"<preferred dividends>", "$1,300"},
-            {"<stock outstanding>", "47,450"},
+            {"<shares outstanding>", "47,450"},
             {"<corporation name>", names.Corp(kCorpIdx)},
         };
     }
@@ -98,7 +99,7 @@ protected:
         switch (id) {
         case 2500:
             return "Net Income\t<net income>\r\nPref Divs\t<preferred dividends>\r\n"
-                   "Stock Outstanding\t<stock outstanding>";
+                   "Shares Outstanding\t<shares outstanding>";
         case 2501:
         case 2502:
         case 2503:
@@ -135,7 +136,7 @@ TEST_F(FSAWordings, TheFixtureProblemReadsAsItsPlaceholders) {
         {"<total assets>", CFSA::kTotalAssets},
         {"<shareholders' equity>", CFSA::kShareholdersEquity},
         {"<net income>", CFSA::kNetIncome},
-        {"<stock outstanding>", CFSA::kStockOutstanding},
+        {"<shares outstanding>", CFSA::kStockOutstanding},
     };
     for (const auto& [placeholder, k] : texts) {
         EXPECT_EQ(problem.m_Texts[static_cast<std::size_t>(k)], Insert(placeholder))
@@ -145,30 +146,31 @@ TEST_F(FSAWordings, TheFixtureProblemReadsAsItsPlaceholders) {
 }
 
 TEST_F(FSAWordings, TheLowestEPSQuestionReadsAsWorkedByHand) {
-    EXPECT_EQ(Question(2500, 1), "Find the EPS given...\r\n\r\nNet Income\t$114,075\r\n"
-                                 "Pref Divs\t$1,300\r\nStock Outstanding\t47,450");
+    EXPECT_EQ(Question(2500, 1), "Given the figures below, what is the earnings per share "
+                                 "(EPS)?\r\n\r\nNet Income\t$114,075\r\n"
+                                 "Pref Divs\t$1,300\r\nShares Outstanding\t47,450");
 }
 
+// Each question asks for its figure in a sentence of its own; wording 2 first names the
+// corporation.
 TEST_F(FSAWordings, EveryWordingReadsExactlyAsQuoted) {
     struct Asked {
         std::int16_t id;
-        const char* wording1;
-        const char* wording2;
+        const char* figure;
     };
     const Asked asked[] = {
-        {2500, "Find the EPS given...", "Find the EPS..."},
-        {2501, "Find the NI given...", "Find the NI..."},
-        {2502, "Find the EBIT given...", "Find the EBIT..."},
-        {2503, "Find the Gross Profit given...", "Find the Gross Profit..."},
-        {2504, "Find the Cash Flow given...", "Find the Cash Flow..."},
-        {2505, "Find the Inventory Turnover given...", "Find the Inventory Turnover..."},
-        {2506, "Find the Current Ratio given...", "Find the Current Ratio..."},
-        {2507, "Find the Working Capital given...", "Find the Working Capital..."},
-        {2508, "Find the Quick Ratio given...", "Find the Quick Ratio..."},
-        {2509, "Find the Total Debt to Assets Ratio given...",
-         "Find the Total Debt to Assets Ratio..."},
-        {2510, "Find the Total Debt to Equity given...", "Find the Total Debt to Equity..."},
-        {2511, "Find the Return on Equity given...", "Find the Return on Equity..."},
+        {2500, "earnings per share (EPS)"},
+        {2501, "net income (NI)"},
+        {2502, "earnings before interest and taxes (EBIT)"},
+        {2503, "gross profit"},
+        {2504, "cash flow"},
+        {2505, "inventory turnover"},
+        {2506, "current ratio"},
+        {2507, "working capital"},
+        {2508, "quick ratio"},
+        {2509, "total debt to assets ratio"},
+        {2510, "total debt to equity ratio"},
+        {2511, "return on equity"},
     };
     std::vector<std::string> texts;
     std::vector<QuotedWording> quoted;
@@ -176,9 +178,11 @@ TEST_F(FSAWordings, EveryWordingReadsExactlyAsQuoted) {
     for (const Asked& a : asked) {
         // EBIT and gross profit leave two empty lines before their table, the others one.
         const std::string breaks = a.id == 2502 || a.id == 2503 ? "\r\n\r\n\r\n" : "\r\n\r\n";
-        texts.push_back(a.wording1 + breaks + Table(a.id));
-        texts.push_back("You are given the following information about <corporation name>. " +
-                        std::string(a.wording2) + breaks + Table(a.id));
+        texts.push_back("Given the figures below, what is the " + std::string(a.figure) + "?" +
+                        breaks + Table(a.id));
+        texts.push_back("You are given the following information about <corporation name>. What "
+                        "is its " +
+                        std::string(a.figure) + "?" + breaks + Table(a.id));
     }
     for (std::size_t i = 0; i < std::size(asked); ++i) {
         quoted.push_back({asked[i].id, 1, texts[2 * i].c_str()});

@@ -182,6 +182,48 @@ TEST_F(FSAWorksheet, AnIdOutsideTheFamilyDeclaresNothingAndASolveReportsTheFault
                                                        MsgIcon::Critical}}));
 }
 
+// A turnover stored as sales over total assets, as records of earlier versions hold it, is
+// declared on the sheet it was worked on, in either wording, as its question lists the figures,
+// and solves to its stored answer; a turnover over inventory keeps the inventory sheet.
+TEST_F(FSAWorksheet, AnEarlierTurnoverIsDeclaredOnTheSheetItWasWorkedOn) {
+    struct Case {
+        const char* what;
+        float turnover;
+        const char* formula;
+        std::vector<std::string> vars;
+        const char* option;
+    };
+    const Case cases[] = {
+        {"over total assets", 390000.0f / 1950000.0f, "XFSA_RA1_TA", {"22", "10", "43"}, "0.20"},
+        {"over inventory", 390000.0f / 200000.0f, "XFSA_RA1", {"22", "3", "43"}, "1.95"},
+    };
+    for (const Case& c : cases) {
+        for (const std::int16_t wording : {std::int16_t{1}, std::int16_t{2}}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", wording " << wording);
+            TestableCFSA t;
+            t.At(F::kSales) = 390000.0f;
+            t.At(F::kInventory) = 200000.0f;
+            t.At(F::kTotalAssets) = 1950000.0f;
+            t.At(F::kInvTurnover) = c.turnover;
+            t.m_ProbChoice = wording;
+            RecordingEquationForm form = Declared(t, 2505);
+            ASSERT_TRUE(std::holds_alternative<std::string>(form.formula));
+            EXPECT_EQ(std::get<std::string>(form.formula), c.formula);
+            EXPECT_EQ(form.calls, test::DeclarationCalls(c.vars));
+            test::ExpectGivenWithinBounds(form);
+            t.SolveEquation(form, form.vars);
+            ASSERT_EQ(form.assigned.size(), 1u);
+            EXPECT_EQ(std::get<float>(form.assigned.back().second), c.turnover);
+            TestableCFSA shown;
+            shown.setTemplateId(2505);
+            shown.m_Answers = {GeneralText(std::get<float>(form.assigned.back().second)), "", "",
+                               ""};
+            EXPECT_EQ(shown.FormatAnswer(0), c.option);
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 // --- Solving ------------------------------------------------------------------------------------
 
 struct Worked {

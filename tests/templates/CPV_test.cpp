@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -414,22 +415,68 @@ TEST_F(ProjectValuationAnswers, OptionsShowTheAnswerInItsUnit) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(ProjectValuationAnswers, TheCorrectValueIsTheOneAsked) {
+// The correct value is worked from the figures the question prints, whatever digits the drawn
+// figures carry past them: a first-year flow of 2.50249 printed $2.502, a table's flows printed to
+// the thousandth, an NPV of 0.98765 printed $0.988, a straight-line depreciation from the printed
+// cost and life. Seven years at 11.5 %, a cost of 8.5, growth 5.3 %, tax 38.9 %, revenues 9.384
+// and costs 4.615; each figure worked by hand from the printed ones.
+TEST_F(ProjectValuationAnswers, TheCorrectValueIsWorkedFromThePrintedFigures) {
     TestableCPV t;
-    t.m_NPV = 1.5f;
-    t.m_InitialCost = 8.2f;
-    t.m_IRR = 14.25f;
-    t.m_PI = 1.18f;
-    t.m_EAC = 3.3f;
-    for (const std::int16_t id : CPV::ServedIds()) {
-        SCOPED_TRACE(id);
-        t.setTemplateId(id);
-        const float expected = id == 2403                 ? 8.2f
-                               : id >= 2407 && id <= 2410 ? 14.25f
-                               : id == 2411 || id == 2412 ? 1.18f
-                               : id >= 2413               ? 3.3f
-                                                          : 1.5f;
-        EXPECT_EQ(std::get<float>(t.CorrectSolution()), expected);
+    t.m_Years = 7;
+    t.m_InitialCost = 8.5f;
+    t.m_FirstCashFlow = 2.50249f;
+    t.m_OperatingCashFlow = 2.50249f;
+    t.m_DiscountRate = 11.5f;
+    t.m_GrowthRate = 5.3f;
+    t.m_TaxRate = 38.9f;
+    t.m_Revenues = 9.384f;
+    t.m_Costs = 4.615f;
+    t.m_Depreciation = 8.5f / 7.0f;
+    t.m_NPV = 0.98765f;
+    // The table's flows: 2.50249 growing at 5.3 % with the noise of a thousandth and more.
+    const double table[] = {2.502, 2.635, 2.775, 2.922, 3.077, 3.240, 3.412};
+    const float drawn[] = {2.50249f,   2.6350491f, 2.7747016f, 2.9217609f,
+                           3.0766145f, 3.2396748f, 3.4117784f};
+    for (std::size_t y = 0; y < 7; ++y) {
+        t.m_CashFlows[y + 1] = drawn[y];
+    }
+    const double r = 0.115;
+    const double annuity = AnnuityOf(r, 7);
+    const auto valued = [r](const std::vector<double>& flows) {
+        return NetPresentValue(0.0, r, flows);
+    };
+    const std::vector<double> tableFlows(std::begin(table), std::end(table));
+    std::vector<double> growing;
+    for (int y = 0; y < 7; ++y) {
+        growing.push_back(2.502 * std::pow(1.053, y));
+    }
+    // (9.384 - 4.615) x 0.611 + 0.389 x 8.5 / 7
+    const double p1 = (9.384 - 4.615) * (1.0 - 0.389) + 0.389 * 8.5 / 7.0;
+    struct Case {
+        std::int16_t id;
+        double expected;
+    };
+    const Case cases[] = {
+        {2400, 2.502 * annuity - 8.5},
+        {2401, valued(tableFlows) - 8.5},
+        {2402, valued(growing) - 8.5},
+        {2403, 2.502 * annuity - 0.988},
+        {2404, p1 * annuity - 8.5},
+        {2407, 100.0 * RateByBracketing(8.5, std::vector<double>(7, 2.502))},
+        {2408, 100.0 * RateByBracketing(8.5, std::vector<double>(7, p1))},
+        {2409, 100.0 * RateByBracketing(8.5, tableFlows)},
+        {2410, 100.0 * RateByBracketing(8.5, growing)},
+        {2411, 2.502 * annuity / 8.5},
+        {2413, (8.5 + 2.502 * annuity) / annuity},
+        {2414, (8.5 + valued(tableFlows)) / annuity},
+    };
+    t.setProblemChoice(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        t.setTemplateId(c.id);
+        const Variant correct = t.CorrectSolution();
+        ASSERT_TRUE(std::holds_alternative<double>(correct));
+        EXPECT_NEAR(std::get<double>(correct), c.expected, 1e-7);
     }
 }
 

@@ -238,7 +238,7 @@ const std::vector<FurtherWording>& Further() {
         {2401, 6, "<corporation><industry><cost><years><rate>",
          "If the appropriate discount rate is <rate>, what is the NPV of the project?"},
         {2402, 2, "<person><industry><cost><CF1><growth><years><rate>",
-         "<person> wants to find the NPV of the investment."},
+         "The discount rate is <rate>. What NPV will <person> find for the investment?"},
         {2402, 3, "<corporation><cost><CF1><growth><years><rate>",
          "If the hurdle rate is <rate>, what is the NPV of the investment?"},
         {2402, 4, "<industry><cost><rate><CF1><growth><years>", "What is the NPV?"},
@@ -258,7 +258,7 @@ const std::vector<FurtherWording>& Further() {
         {2409, 5, "<industry><cost><years>", "Find its IRR."},
         {2409, 6, "<corporation><industry><cost><years>", "What is the IRR of the project?"},
         {2410, 2, "<person><industry><cost><CF1><growth><years>",
-         "<person> wants to find the IRR of the investment."},
+         "after which the project ends. What IRR will <person> find for the investment?"},
         {2410, 3, "<corporation><cost><CF1><growth><years><rate>",
          "If the hurdle rate is <rate>, what is the IRR of the investment?"},
         {2410, 4, "<industry><cost><CF1><growth><years>", "What is the IRR?"},
@@ -340,6 +340,32 @@ TEST_F(ProjectValuationWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithT
 
 // The discount rate stands once in every wording but those of a rate of return that need none;
 // the tax rate once in every wording of the projects described by revenues and taxes.
+// Every wording asks: a sentence of it is a question, or opens with what the student is to do.
+// A sentence that says what someone wants to find asks nothing.
+TEST_F(ProjectValuationWordings, EveryWordingAsksAQuestionOrSaysWhatToDo) {
+    for (std::int16_t id = 2400; id <= 2414; ++id) {
+        for (std::int16_t wording = 1; wording <= 6; ++wording) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            const std::string text = Question(id, wording);
+            bool asks = false;
+            std::size_t start = 0;
+            while (start < text.size()) {
+                std::size_t end = text.find_first_of(".?", start);
+                // A full stop inside a name ("Inc.") or a figure ends no sentence.
+                while (end != std::string::npos && end + 1 < text.size() && text[end + 1] != ' ') {
+                    end = text.find_first_of(".?", end + 1);
+                }
+                end = end == std::string::npos ? text.size() - 1 : end;
+                const std::string sentence = text.substr(start, end + 1 - start);
+                asks = asks || sentence.back() == '?' || sentence.rfind("Find ", 0) == 0 ||
+                       sentence.find(", find ") != std::string::npos;
+                start = end + 2;
+            }
+            EXPECT_TRUE(asks) << text;
+        }
+    }
+}
+
 TEST_F(ProjectValuationWordings, RatesStandOnceWhereTheyAreGiven) {
     for (std::int16_t id = 2400; id <= 2414; ++id) {
         for (std::int16_t wording = 1; wording <= 6; ++wording) {
@@ -385,13 +411,18 @@ TEST_F(ProjectValuationWordings, ACorporationEndingInAFullStopNeverMakesTwo) {
 }
 
 // The table follows the last sentence of every wording of the table sub-topics, and stands
-// alone after a wording number they do not have. Each inflow in its general form.
+// alone after a wording number they do not have. Each amount as the sentences print money, to
+// the thousandth with its dollar sign; the equivalent annual cost's table lists outflows.
 TEST_F(ProjectValuationWordings, TheTableFollowsTheQuestion) {
-    const std::string table = "\r\n\r\nYear\tCash inflow ($ million)\r\n"
-                              "1\t2.873412\r\n"
-                              "2\t3.5\r\n"
-                              "3\t-0.25\r\n";
+    const auto tableOf = [](std::int16_t id) {
+        return std::string("\r\n\r\nYear\tCash ") + (id == 2414 ? "outflow" : "inflow") +
+               " ($ million)\r\n"
+               "1\t$2.873\r\n"
+               "2\t$3.500\r\n"
+               "3\t-$0.250\r\n";
+    };
     for (const std::int16_t id : kTableIds) {
+        const std::string table = tableOf(id);
         for (std::int16_t wording = 1; wording <= 6; ++wording) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
             const std::string text = WordingTestOf::Question(id, wording);
@@ -407,7 +438,7 @@ TEST_F(ProjectValuationWordings, TheTableFollowsTheQuestion) {
         for (const std::int16_t wording : {std::int16_t{0}, std::int16_t{7}}) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
             dialogs.Clear();
-            EXPECT_EQ(WordingTestOf::Question(id, wording), table);
+            EXPECT_EQ(WordingTestOf::Question(id, wording), tableOf(id));
             EXPECT_EQ(dialogs.Shown(), std::vector<Message>{incorrect});
         }
     }

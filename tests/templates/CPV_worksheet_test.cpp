@@ -2,6 +2,7 @@
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
+#include "templates/QuestionText.h"
 #include "templates/TestableCPV.h"
 #include "templates/WorksheetTest.h"
 
@@ -86,6 +87,7 @@ constexpr Layout kLayouts[] = {
     {2405, 5, "XPV_NPR2", "CF0 Rev1 Cost1 Dep1 N Rate Tc IP AP AR WC* P1* PVIFA* NPV*"},
     {2405, 6, "XPV_NPR2", "CF0 Rev1 Cost1 Dep1 N Rate Tc IP AP AR WC* P1* PVIFA* NPV*"},
     {2406, 1, "XPV_NPR3", "CF0 N BV MV Rev1 Cost1 Rate Tc Dep1* P1* NPV*"},
+    {2406, 5, "XPV_NPR3", "CF0 N BV MV Rev1 Cost1 Dep1 Rate Tc P1* NPV*"},
     {2407, 1, "XPV_RCF1", "CF0 CF1 N IRR*"},
     {2408, 1, "XPV_RPR1", "CF0 Rev1 Cost1 Dep1 N Rate Tc P1* IRR*"},
     {2409, 1, "XPV_RCF3", "CF0 N IRR*"},
@@ -171,9 +173,8 @@ TEST_F(ProjectValuationWorksheet, AnIdOutsideTheFamilyDeclaresNothing) {
                                                       MsgButtons::Ok, MsgIcon::Critical}}));
 }
 
-// A drawn problem solved on its own worksheet gives back its answer, within the last digit its
-// option shows; the given values lie within their bounds, and solving changes nothing of the
-// problem.
+// A drawn problem solved on its own worksheet gives back its answer, which reads as the marked
+// option; the given values lie within their bounds, and solving changes nothing of the problem.
 TEST_F(ProjectValuationWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
     for (const std::int16_t id : CPV::ServedIds()) {
         for (std::int16_t wording = 1; wording <= 6; ++wording) {
@@ -190,9 +191,14 @@ TEST_F(ProjectValuationWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 ASSERT_FALSE(form.assigned.empty());
                 EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());
                 const float solved = std::get<float>(form.assigned.back().second);
-                const float correct = std::get<float>(t.CorrectSolution());
-                const double unit = id >= 2407 && id <= 2412 ? 0.005 : 0.0005;
-                EXPECT_NEAR(solved, correct, unit);
+                const double correct = VariantToDouble(t.CorrectSolution());
+                EXPECT_EQ(solved, static_cast<float>(correct));
+                // The figure the sheet shows is the one the marked option reads.
+                const std::string sheetShows = id >= 2407 && id <= 2410 ? PercentText(solved, 2)
+                                               : id == 2411 || id == 2412
+                                                   ? FixedText(solved, 2)
+                                                   : MoneyText(solved, 3) + " million";
+                EXPECT_EQ(sheetShows, t.FormatAnswer(t.CorrectIdx()));
                 EXPECT_EQ(t.Answers(), answers);
                 EXPECT_EQ(t.CashFlows(), flows);
                 // Every unknown is solved: the worksheet can say the problem is solved.
@@ -205,6 +211,57 @@ TEST_F(ProjectValuationWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The sheet holds the figures as the question prints them: a first-year flow of 2.50249 as
+// 2.502, a table's flows to the thousandth, rates to the tenth; a straight-line depreciation the
+// question leaves to the student as the printed cost over the life, and the one wording 5 prints
+// as printed.
+TEST_F(ProjectValuationWorksheet, TheSheetHoldsTheFiguresAsPrinted) {
+    TestableCPV t;
+    t.m_Years = 7;
+    t.m_InitialCost = 8.5f;
+    t.m_FirstCashFlow = 2.50249f;
+    t.m_DiscountRate = 11.5f;
+    t.m_TaxRate = 38.9f;
+    t.m_Revenues = 9.384f;
+    t.m_Costs = 4.615f;
+    t.m_BookValue = 1.452f;
+    t.m_Depreciation = 8.5f / 7.0f; // 1.2142857: printed $1.214
+    t.m_NPV = 0.98765f;
+    t.m_CashFlows[1] = 2.50249f;
+    t.m_CashFlows[2] = 0.5374513f;
+    const auto declared = [&t](std::int16_t id, std::int16_t wording) {
+        t.setProblemChoice(wording);
+        RecordingEquationForm form = test::Declared(t, id);
+        std::vector<std::pair<std::string, double>> values;
+        for (const CForVar& v : form.vars) {
+            if (!v.varSolve()) {
+                values.emplace_back(v.varName(), VariantToDouble(v.varVal()));
+            }
+        }
+        return values;
+    };
+    using Values = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(declared(2400, 1), (Values{{"CF0", 8.5}, {"CF1", 2.502}, {"N", 7}, {"Rate", 11.5}}));
+    EXPECT_EQ(declared(2403, 1),
+              (Values{{"CF1", 2.502}, {"N", 7}, {"Rate", 11.5}, {"NPV", 0.988}}));
+    EXPECT_EQ(declared(2404, 1), (Values{{"CF0", 8.5},
+                                         {"Rev1", 9.384},
+                                         {"Cost1", 4.615},
+                                         {"Dep1", 8.5 / 7.0},
+                                         {"N", 7},
+                                         {"Rate", 11.5},
+                                         {"Tc", 38.9}}));
+    EXPECT_EQ(declared(2404, 5)[3], (std::pair<std::string, double>{"Dep1", 1.214}));
+    EXPECT_EQ(declared(2406, 5)[6], (std::pair<std::string, double>{"Dep1", 1.214}));
+
+    // A table sub-topic works from its flows to the thousandth: 2.502 and 0.537 at 11.5 %.
+    t.m_Years = 2;
+    t.setProblemChoice(1);
+    RecordingEquationForm table = test::Declared(t, 2401);
+    t.SolveEquation(table, table.vars);
+    EXPECT_NEAR(Reported(table, "NPV"), 2.502 / 1.115 + 0.537 / (1.115 * 1.115) - 8.5, 1e-5);
 }
 
 // The graphsheet sets one input at a time across its bounds and plots the last result: every
@@ -337,6 +394,7 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
     EXPECT_NEAR(Reported(parts, "NPV"), 2.656918, 1e-4);
 
     // Salvage: book value 1.5, market value 2.0.
+    t.setProblemChoice(1);
     RecordingEquationForm salvage = test::Declared(t, 2406);
     setProject(salvage);
     Set(salvage, "BV", 1.5);
@@ -345,6 +403,17 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
     EXPECT_NEAR(Reported(salvage, "Dep1"), 1.4, 1e-5);
     EXPECT_NEAR(Reported(salvage, "P1"), 2.96, 1e-5);
     EXPECT_NEAR(Reported(salvage, "NPV"), 3.838387, 1e-4);
+
+    // Wording 5 prints the depreciation: the sheet takes it as given, here 1.4 again.
+    t.setProblemChoice(5);
+    RecordingEquationForm printed = test::Declared(t, 2406);
+    setProject(printed);
+    Set(printed, "BV", 1.5);
+    Set(printed, "MV", 2.0);
+    Set(printed, "Dep1", 1.4);
+    t.SolveEquation(printed, printed.vars);
+    EXPECT_NEAR(Reported(printed, "P1"), 2.96, 1e-5);
+    EXPECT_NEAR(Reported(printed, "NPV"), 3.838387, 1e-4);
 }
 
 // The table sub-topics hold ten years: a longer N adds nothing, and a rate of return that no

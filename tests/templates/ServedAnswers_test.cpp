@@ -11,6 +11,7 @@
 #include "templates/TestableCDCF.h"
 #include "templates/TestableCFSA.h"
 #include "templates/TestableCIR.h"
+#include "templates/TestableCPV.h"
 #include "templates/TestableCSV.h"
 #include "templates/TextbookBond.h"
 
@@ -75,6 +76,27 @@ protected:
         EXPECT_EQ(nearest, static_cast<std::size_t>(t.CorrectIdx()))
             << "worked " << worked << ", marked " << marked;
         EXPECT_NEAR(worked, marked, tolerance) << question;
+    }
+
+    // The marked option reads the worked figure rounded once to its `decimals`, and is the
+    // nearest to it. A worked figure on a rounding tie may land either side within the precision
+    // of a single, through which an option is read.
+    template <typename Testable> void ExpectMarkedReads(Testable& t, double worked, int decimals) {
+        ExpectMarked(t, worked,
+                     std::pow(10.0, -decimals) / 2.0 + 1e-6 * std::max(1.0, std::abs(worked)));
+        const double shown = Figure(t.FormatAnswer(t.CorrectIdx()));
+        EXPECT_NEAR(shown, worked,
+                    std::pow(10.0, -decimals) / 2.0 + 1e-6 * std::max(1.0, std::abs(worked)))
+            << "marked option " << t.FormatAnswer(t.CorrectIdx()) << "\n"
+            << question;
+    }
+
+    // The marked option reads the worked whole-dollar figure exactly.
+    template <typename Testable> void ExpectMarkedExactly(Testable& t, double worked) {
+        ExpectMarked(t, worked, 0.0);
+        EXPECT_EQ(Figure(t.FormatAnswer(t.CorrectIdx())), worked)
+            << "marked option " << t.FormatAnswer(t.CorrectIdx()) << "\n"
+            << question;
     }
 
     // A new problem of every id and wording of the class over `seeds` seeds, handed to `check`
@@ -446,29 +468,26 @@ TEST_F(ServedAnswers, FinancialStatements) {
                 EXPECT_TRUE(items.count(label)) << label;
                 return items[label];
             };
-            // Each figure shown is rounded to the dollar: a sum of n of them is off by n / 2 at
-            // most, a ratio of millions by far less than its second decimal.
+            // The statements are whole dollars: a sum of the printed items is the marked answer
+            // to the dollar. A ratio of millions moves by far less than its second decimal.
             const auto relative = [](double figure) { return 1e-4 * std::abs(figure) + 1e-6; };
             switch (id) {
             case 2500: {
-                const double eps = (item("Net Income") - item("Pref Divs")) /
-                                   item("Stock Outstanding");
+                const double eps =
+                    (item("Net Income") - item("Pref Divs")) / item("Shares Outstanding");
                 return ExpectMarked(t, eps, 0.0001);
             }
             case 2501:
-                return ExpectMarked(t,
-                                    item("Sales") - item("Cost of Goods") - item("GA Expenses") -
-                                        item("Depreciation") - item("Interest") - item("Taxes"),
-                                    3.0);
+                return ExpectMarkedExactly(t, item("Sales") - item("Cost of Goods") -
+                                                  item("GA Expenses") - item("Depreciation") -
+                                                  item("Interest") - item("Taxes"));
             case 2502:
-                return ExpectMarked(t,
-                                    item("Sales") - item("Cost of Goods") - item("GA Expenses") -
-                                        item("Depreciation"),
-                                    2.0);
+                return ExpectMarkedExactly(t, item("Sales") - item("Cost of Goods") -
+                                                  item("GA Expenses") - item("Depreciation"));
             case 2503:
-                return ExpectMarked(t, item("Sales") - item("Cost of Goods"), 1.0);
+                return ExpectMarkedExactly(t, item("Sales") - item("Cost of Goods"));
             case 2504:
-                return ExpectMarked(t, item("Net Income") + item("Depreciation"), 1.0);
+                return ExpectMarkedExactly(t, item("Net Income") + item("Depreciation"));
             case 2505: {
                 const double turnover = item("Sales") / item("Inventory");
                 return ExpectMarked(t, turnover, relative(turnover));
@@ -478,7 +497,7 @@ TEST_F(ServedAnswers, FinancialStatements) {
                 return ExpectMarked(t, ratio, relative(ratio));
             }
             case 2507:
-                return ExpectMarked(t, item("Current Assets") - item("Current Liabilities"), 1.0);
+                return ExpectMarkedExactly(t, item("Current Assets") - item("Current Liabilities"));
             case 2508: {
                 const double ratio =
                     (item("Cash") + item("Marketable Securities") + item("Receivables")) /
@@ -499,6 +518,170 @@ TEST_F(ServedAnswers, FinancialStatements) {
                 const double ratio = item("Net Income") / item("Equity");
                 return ExpectMarked(t, ratio, relative(ratio));
             }
+            default:
+                ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+// --- Project valuation --------------------------------------------------------------------------
+
+// The amounts of the year-by-year table under a question, year 1 first.
+std::vector<double> TableAmounts(const std::string& question) {
+    std::vector<double> amounts;
+    const std::size_t heading = question.find("Year\t");
+    if (heading == std::string::npos) {
+        return amounts;
+    }
+    std::size_t start = question.find("\r\n", heading);
+    while (start != std::string::npos && start + 2 < question.size()) {
+        start += 2;
+        const std::size_t end = question.find("\r\n", start);
+        const std::string line = question.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos) {
+            EXPECT_EQ(std::stoi(line.substr(0, tab)), static_cast<int>(amounts.size()) + 1);
+            amounts.push_back(Figure(line.substr(tab + 1)));
+        }
+        start = end;
+    }
+    return amounts;
+}
+
+// The rate, a fraction, at which the flows (year 1 first) repay the cost: by bisection, the
+// value falling as the rate rises.
+double RateRepaying(double cost, const std::vector<double>& flows) {
+    const auto value = [&](double rate) {
+        double pv = -cost;
+        for (std::size_t t = 1; t <= flows.size(); ++t) {
+            pv += flows[t - 1] / std::pow(1.0 + rate, static_cast<double>(t));
+        }
+        return pv;
+    };
+    double low = -0.9;
+    double high = 5.0;
+    for (int step = 0; step < 200; ++step) {
+        const double mid = (low + high) / 2.0;
+        (value(mid) > 0.0 ? low : high) = mid;
+    }
+    return (low + high) / 2.0;
+}
+
+TEST_F(ServedAnswers, ProjectValuation) {
+    ForEveryProblem<test::TestableCPV>(
+        CPV::ServedIds(), 40,
+        [this](test::TestableCPV& t, std::int16_t id, std::int16_t wording, const std::string& q) {
+            // Every figure is read from its text in the question.
+            const auto printed = [&q](const std::string& text) {
+                EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+                return Figure(text);
+            };
+            const int n = static_cast<int>(printed(t.m_YearsText));
+            // 2403 asks for the initial cost: its question does not print it.
+            const auto cost = [&] { return printed(t.m_InitialCostText); };
+            const auto rate = [&] { return printed(t.m_DiscountRateText) / 100.0; };
+            const auto growth = [&] { return printed(t.m_GrowthRateText) / 100.0; };
+            const auto tax = [&] { return printed(t.m_TaxRateText) / 100.0; };
+            const auto first = [&] { return printed(t.m_FirstCashFlowText); };
+            const auto discounted = [](const std::vector<double>& flows, double r) {
+                double pv = 0.0;
+                for (std::size_t y = 1; y <= flows.size(); ++y) {
+                    pv += flows[y - 1] / std::pow(1.0 + r, static_cast<double>(y));
+                }
+                return pv;
+            };
+            const auto annuity = [](double r, int years) {
+                return (1.0 - std::pow(1.0 + r, -years)) / r;
+            };
+            const auto level = [n](double amount) {
+                return std::vector<double>(static_cast<std::size_t>(n), amount);
+            };
+            const auto growing = [n](double amount, double g) {
+                std::vector<double> flows;
+                for (int y = 1; y <= n; ++y) {
+                    flows.push_back(amount * std::pow(1.0 + g, y - 1));
+                }
+                return flows;
+            };
+            const auto table = [&] {
+                const std::vector<double> flows = TableAmounts(q);
+                EXPECT_EQ(flows.size(), static_cast<std::size_t>(n)) << q;
+                return flows;
+            };
+            // A project described by revenues, costs and taxes: the yearly flow, the depreciation
+            // printed in the replacement story of wording 5 and worked straight-line otherwise.
+            const auto depreciation = [&] {
+                if (wording == 5) {
+                    return printed(t.m_DepreciationText);
+                }
+                return (id == 2406 ? cost() - printed(t.m_BookValueText) : cost()) / n;
+            };
+            const auto project = [&] {
+                const double T = tax();
+                return (printed(t.m_RevenuesText) - printed(t.m_CostsText)) * (1.0 - T) +
+                       T * depreciation();
+            };
+            // The working capital, printed or from its three parts.
+            const auto workingCapital = [&] {
+                if (wording <= 4) {
+                    return printed(t.m_WorkingCapitalText);
+                }
+                return printed(t.m_ReceivablesText) + printed(t.m_InventoriesText) -
+                       printed(t.m_PayablesText);
+            };
+            const auto withWorkingCapital = [&] {
+                std::vector<double> flows = level(project());
+                const double wc = workingCapital();
+                flows.front() -= wc;
+                flows.back() += wc;
+                return flows;
+            };
+            constexpr int kMoney = 3;   // "$8.123 million"
+            constexpr int kPercent = 2; // "12.35%"
+            constexpr int kRatio = 2;   // "1.23"
+            switch (id) {
+            case 2400:
+                return ExpectMarkedReads(t, first() * annuity(rate(), n) - cost(), kMoney);
+            case 2401:
+                return ExpectMarkedReads(t, discounted(table(), rate()) - cost(), kMoney);
+            case 2402:
+                return ExpectMarkedReads(t, discounted(growing(first(), growth()), rate()) - cost(),
+                                         kMoney);
+            case 2403:
+                return ExpectMarkedReads(t, first() * annuity(rate(), n) - printed(t.m_NPVText),
+                                         kMoney);
+            case 2404:
+                return ExpectMarkedReads(t, discounted(level(project()), rate()) - cost(), kMoney);
+            case 2405:
+                return ExpectMarkedReads(t, discounted(withWorkingCapital(), rate()) - cost(),
+                                         kMoney);
+            case 2406: {
+                std::vector<double> flows = level(project());
+                const double market = printed(t.m_MarketValueText);
+                flows.back() += market - (market - printed(t.m_BookValueText)) * tax();
+                return ExpectMarkedReads(t, discounted(flows, rate()) - cost(), kMoney);
+            }
+            case 2407:
+                return ExpectMarkedReads(t, 100.0 * RateRepaying(cost(), level(first())), kPercent);
+            case 2408:
+                return ExpectMarkedReads(t, 100.0 * RateRepaying(cost(), level(project())),
+                                         kPercent);
+            case 2409:
+                return ExpectMarkedReads(t, 100.0 * RateRepaying(cost(), table()), kPercent);
+            case 2410:
+                return ExpectMarkedReads(
+                    t, 100.0 * RateRepaying(cost(), growing(first(), growth())), kPercent);
+            case 2411:
+                return ExpectMarkedReads(t, discounted(level(first()), rate()) / cost(), kRatio);
+            case 2412:
+                return ExpectMarkedReads(t, discounted(withWorkingCapital(), rate()) / cost(),
+                                         kRatio);
+            case 2413:
+                return ExpectMarkedReads(
+                    t, (cost() + discounted(level(first()), rate())) / annuity(rate(), n), kMoney);
+            case 2414:
+                return ExpectMarkedReads(
+                    t, (cost() + discounted(table(), rate())) / annuity(rate(), n), kMoney);
             default:
                 ADD_FAILURE() << "no textbook answer for " << id;
             }

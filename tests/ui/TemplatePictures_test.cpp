@@ -1,6 +1,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/TestableCFSA.h"
 #include "widgets/Resources.h"
 
 #include <QDir>
@@ -55,6 +56,21 @@ TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
                 ++checked;
             }
         }
+    }
+    // A sheet only a stored problem reaches: a turnover that an earlier version worked over
+    // total assets.
+    {
+        test::TestableCFSA earlier;
+        earlier.setTemplateId(2505);
+        earlier.At(CFSA::kSales) = 390000.0f;
+        earlier.At(CFSA::kInventory) = 200000.0f;
+        earlier.At(CFSA::kTotalAssets) = 1950000.0f;
+        earlier.At(CFSA::kInvTurnover) = 0.2f;
+        earlier.setProblemChoice(1);
+        test::RecordingEquationForm form;
+        earlier.DisplayEquation(form);
+        EXPECT_TRUE(HasPicture(PictureName(form.formula)));
+        named.insert(CarriedName(PictureName(form.formula)));
     }
     EXPECT_GT(checked, 100);
     // Every picture the program carries is one a served template asks for.

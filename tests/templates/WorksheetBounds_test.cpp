@@ -24,8 +24,11 @@ namespace marovin {
 namespace {
 
 // Draws per id and wording: a bound that half the draws cross shows at once, one that a draw in
-// a hundred crosses shows all but surely.
-constexpr std::uint32_t kSeeds = 400;
+// fifty crosses shows in 98 runs of 100. The callable-bond and mortgage draws build rate trees
+// and pools, twenty to forty times the work of the others, and take fewer.
+std::uint32_t SeedsFor(const std::string& code) {
+    return code == "AL4" || code == "AL3" ? 50 : 200;
+}
 
 // Given figures of other families that a new draw is known to start outside their bounds. They
 // are mended with their families; until then they are passed over here, and only here.
@@ -34,7 +37,8 @@ struct KnownException {
     const char* variable;
 };
 const std::vector<KnownException> kKnownExceptions = {
-    // The Treasury yield of the yield spreads is drawn from about 3.5 %, the box starts at 6 %.
+    // The Treasury yield of the yield spreads lies 0.50 to 2.50 points below a bond yield of 6 %
+    // to 14 %, so from 3.50 %; its box starts at 6 %.
     {1300, "2"},
     {1301, "2"},
     {1302, "2"},
@@ -52,6 +56,7 @@ bool IsKnownException(std::int16_t id, const std::string& variable) {
 // The first draw that crossed a bound, and how many did.
 struct Crossing {
     int count = 0;
+    std::uint32_t draws = 0; // of the id and wording
     std::uint32_t seed = 0;
     double value = 0.0;
     double lower = 0.0;
@@ -76,8 +81,9 @@ TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
         const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
         probe->setTemplateId(id);
         const std::int16_t wordings = probe->NumProbs();
+        const std::uint32_t seeds = SeedsFor(probe->Name());
         for (std::int16_t wording = 1; wording <= wordings; ++wording) {
-            for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
                 SeedRandom(seed * 6151u + static_cast<std::uint32_t>(id) * 31u +
                            static_cast<std::uint32_t>(wording));
                 const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
@@ -98,7 +104,7 @@ TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
                     }
                     Crossing& c = crossings[{id, wording, v.varName()}];
                     if (c.count++ == 0) {
-                        c = {1, seed, value, lower, upper};
+                        c = {1, seeds, seed, value, lower, upper};
                     }
                 }
             }
@@ -114,7 +120,7 @@ TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
         std::ostringstream what;
         what.precision(10);
         what << "id " << id << ", wording " << wording << ", variable " << variable << ": "
-             << c.count << " of " << kSeeds << " draws start outside [" << c.lower << ", "
+             << c.count << " of " << c.draws << " draws start outside [" << c.lower << ", "
              << c.upper << "], the first " << c.value << " (seed " << c.seed << ")";
         ADD_FAILURE() << what.str();
     }

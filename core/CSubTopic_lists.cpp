@@ -1,5 +1,5 @@
 // The fixed lists of the sub-topic catalogue. The sub-topic window and the test summary show
-// the titles exactly as they stand here, trailing blanks and misspellings included. No template
+// the titles exactly as they stand here, trailing blanks included. No template
 // id may stand in two of the topic lists, or GetTemplateName would name the wrong topic.
 
 #include "core/CSubTopic.h"
@@ -50,7 +50,7 @@ constexpr CatalogueEntry kInfiniteCashFlows[] = {
     {1703,  2, "Present Value of a Growth Perpetuity II"},
     {1705,  1, "Present Value of Mixed Cash Flows I"},
     {1706,  2, "Present Value of Mixed Cash Flows II"},
-    {1704,  3, "Prepetuities: Solving for Discount Rate"},
+    {1704,  3, "Perpetuities: Solving for Discount Rate"},
 };
 
 constexpr CatalogueEntry kBondValuation[] = {
@@ -114,7 +114,7 @@ constexpr CatalogueEntry kPortfolioDiversification[] = {
     {2209, 1, "Portfolio Expected Returns: Three States"},
     {2210, 1, "Solving for Expected Returns to a Stock in a Portfolio"},
     {2211, 1, "Portfolio Variance: Two Stocks"},
-    {2212, 1, "Portfolio Variance: Three Stocks"},
+    {2212, 1, "Portfolio Variance: Two Stocks with Correlation"},
 };
 
 constexpr CatalogueEntry kCapm[] = {

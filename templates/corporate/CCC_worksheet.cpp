@@ -89,7 +89,8 @@ WorksheetVar CCC::SheetVariable(int key) const {
     case kMktRate:
         return Percent("MktRate", m_MktRate, 0.1, WholeBound(20), 0.1, 903);
     case kPrem:
-        return Percent("Prem", m_Prem, 0.1, WholeBound(20), 0.1, 903);
+        // The premium reads r_m - r_f, never the market's own return.
+        return Percent("Prem", m_Prem, 0.1, WholeBound(20), 0.1, 804);
     case kRate:
         return Percent("Rate", m_EquityRate, WholeBound(0), WholeBound(0), WholeBound(0), 902);
     case kPrice:

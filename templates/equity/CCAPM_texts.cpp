@@ -80,7 +80,7 @@ std::string CCAPM::QuestionMarketRate(std::int16_t probChoice) const {
     case 2:
         return JoinText({CorpName(), "stock has a beta of", m_BetaText,
                          ". If the risk-free rate is", m_TBillText,
-                         "and stock's expected return is", m_RetText,
+                         "and the stock's expected return is", m_RetText,
                          ", what is the expected return on the", kMarketIndex,
                          ", assuming it is a reasonable proxy for the market portfolio?"});
     case 3:
@@ -238,12 +238,12 @@ std::string CCAPM::QuestionBuyOrSell(std::int16_t probChoice) const {
                          m_ForecastText, "next year. The beta book of", kBrokerageFirm,
                          "lists the stock's beta as", m_BetaText, ". The current T-bill rate is",
                          m_TBillText, ", and the expected market return is", m_MktRateText,
-                         ". If your brother is right (a big if) should you buy or sell", CorpName(),
-                         "stock?"});
+                         ". If your brother is right (a big if), should you buy or sell",
+                         CorpName(), "stock?"});
     case 4:
         return JoinText({PersonName(), "has read an analyst's report predicting that", CorpName(),
                          "stock will return", m_ForecastText, "next year. If the stock's beta is",
-                         m_BetaText, ", the current T-bill is", m_TBillText,
+                         m_BetaText, ", the current T-bill rate is", m_TBillText,
                          ", and the expected market return is", m_MktRateText, ", should",
                          PersonName(), "buy or sell the stock?"});
     case 5:

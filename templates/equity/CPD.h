@@ -163,6 +163,11 @@ protected:
     const std::string& PersonName() const { return TemplateBase::PersonName(m_NameIdx); }
     const std::string& CorpName() const { return TemplateBase::CorpName(m_CorpIdx); }
 
+    // The question followed by the unit its answer is given in, where a reader could take
+    // another: a stock's variance in percent squared, its covariance with the index in percent
+    // squared over 100, a portfolio's variance as a decimal. No question, no unit.
+    std::string WithAnswerUnit(const std::string& question) const;
+
     // The table of states the covariance questions end with: two line breaks, a header and one
     // row per state of the id, columns parted by tabs.
     std::string BuildStateTable() const;

@@ -44,6 +44,25 @@ void CPD::FormatForVars() {
     m_CorrelText = FixedDigitsText(m_Correl, 3);
 }
 
+std::string CPD::WithAnswerUnit(const std::string& question) const {
+    if (question.empty()) {
+        return question;
+    }
+    switch (m_templateId) {
+    case 2202:
+    case 2203:
+        return JoinText({question, "Give the variance in percent squared."});
+    case 2206:
+    case 2207:
+        return JoinText({question, "Give the covariance in percent squared divided by 100."});
+    case 2211:
+    case 2212:
+        return JoinText({question, "Give the variance as a decimal."});
+    default:
+        return question;
+    }
+}
+
 // The name column is as wide as the widest of its header and all three state names, and the
 // stock's column as wide as its header, so the tabs line the rows up under the header.
 std::string CPD::BuildStateTable() const {
@@ -69,13 +88,28 @@ std::string CPD::BuildStateTable() const {
 std::string CPD::WordExpectedReturnTwoStates(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({"Find the expected return on", CorpName(),
-                         "stock when there are two possible states of economy. The probability "
+        return JoinText({"Find the expected return on",
+                         CorpName(),
+                         "stock when there are two possible states of the economy. The probability "
                          "that",
-                         m_StateName1, "will occur is", m_Weight1Text, "and that", m_StateName2,
-                         "will occur is", m_Weight2Text, ". The return on", CorpName(), "stock is",
-                         m_StockRet1Text, "in", m_StateName1, "and", m_StockRet2Text, "in",
-                         m_StateName2, "."});
+                         m_StateName1,
+                         "will occur is",
+                         m_Weight1Text,
+                         "and that",
+                         m_StateName2,
+                         "will occur is",
+                         m_Weight2Text,
+                         ". The return on",
+                         CorpName(),
+                         "stock is",
+                         m_StockRet1Text,
+                         "in",
+                         m_StateName1,
+                         "and",
+                         m_StockRet2Text,
+                         "in",
+                         m_StateName2,
+                         "."});
     case 2:
         return JoinText({PersonName(), "expects a return of", m_StockRet1Text,
                          "with a probability of", m_Weight1Text, ", and a return of",
@@ -154,86 +188,156 @@ std::string CPD::WordExpectedReturnThreeStates(std::int16_t probChoice) const {
 }
 
 std::string CPD::WordVarianceTwoStates(std::int16_t probChoice) const {
+    std::string question;
     switch (probChoice) {
     case 1:
-        return JoinText({"With two possible states of the economy, find the variance of returns "
-                         "on",
-                         CorpName(), "stock. The probability that", m_StateName1, "will occur is",
-                         m_Weight1Text, "and that", m_StateName2, "will occur is", m_Weight2Text,
-                         ". The return in", m_StateName1, "is", m_StockRet1Text, "and in",
-                         m_StateName2, "is", m_StockRet2Text, "."});
+        question =
+            JoinText({"With two possible states of the economy, find the variance of returns "
+                      "on",
+                      CorpName(), "stock. The probability that", m_StateName1, "will occur is",
+                      m_Weight1Text, "and that", m_StateName2, "will occur is", m_Weight2Text,
+                      ". The return in", m_StateName1, "is", m_StockRet1Text, "and in",
+                      m_StateName2, "is", m_StockRet2Text, "."});
+        break;
     case 2:
-        return JoinText({PersonName(), "'s analysis puts the return in", m_StateName1, "at",
-                         m_StockRet1Text, "for the stock of", CorpName(), ", and in", m_StateName2,
-                         "at", m_StockRet2Text, ". If the probability is", m_Weight1Text, "for",
-                         m_StateName1, "and", m_Weight2Text, "for", m_StateName2,
-                         ", what is the variance of returns on the stock?"});
+        question = JoinText({PersonName(),    "'s analysis puts the return in",
+                             m_StateName1,    "at",
+                             m_StockRet1Text, "for the stock of",
+                             CorpName(),      ", and in",
+                             m_StateName2,    "at",
+                             m_StockRet2Text, ". If the probability is",
+                             m_Weight1Text,   "for",
+                             m_StateName1,    "and",
+                             m_Weight2Text,   "for",
+                             m_StateName2,    ", what is the variance of returns on the stock?"});
+        break;
     case 3:
-        return JoinText({"What is the variance of returns for", CorpName(),
-                         "stock? You expect a return of", m_StockRet1Text,
-                         "with a probability of", m_Weight1Text, "and a return of",
-                         m_StockRet2Text, "with a probability of", m_Weight2Text, "."});
+        question = JoinText({"What is the variance of returns for", CorpName(),
+                             "stock? You expect a return of", m_StockRet1Text,
+                             "with a probability of", m_Weight1Text, "and a return of",
+                             m_StockRet2Text, "with a probability of", m_Weight2Text, "."});
+        break;
     case 4:
-        return JoinText({"Your friend", PersonName(),
-                         "left the figures for a project unfinished: a return in", m_StateName1,
-                         "of", m_StockRet1Text, "and in", m_StateName2, "of", m_StockRet2Text,
-                         ". If the probability is", m_Weight1Text, "for", m_StateName1, "and",
-                         m_Weight2Text, "for", m_StateName2,
-                         ", what is the variance of returns on the project?"});
+        question = JoinText(
+            {"Your friend", PersonName(), "left the figures for a project unfinished: a return in",
+             m_StateName1, "of", m_StockRet1Text, "and in", m_StateName2, "of", m_StockRet2Text,
+             ". If the probability is", m_Weight1Text, "for", m_StateName1, "and", m_Weight2Text,
+             "for", m_StateName2, ", what is the variance of returns on the project?"});
+        break;
     case 5:
-        return JoinText({"For a course project on the distribution of returns you assume that",
-                         m_StateName1, "occurs with a probability of", m_Weight1Text, "and",
-                         m_StateName2, "with a probability of", m_Weight2Text, ". If", CorpName(),
-                         "stock returns", m_StockRet1Text, "in", m_StateName1, "and",
-                         m_StockRet2Text, "in", m_StateName2,
-                         ", what is the variance of returns on the stock?"});
+        question =
+            JoinText({"For a course project on the distribution of returns you assume that",
+                      m_StateName1, "occurs with a probability of", m_Weight1Text, "and",
+                      m_StateName2, "with a probability of", m_Weight2Text, ". If", CorpName(),
+                      "stock returns", m_StockRet1Text, "in", m_StateName1, "and", m_StockRet2Text,
+                      "in", m_StateName2, ", what is the variance of returns on the stock?"});
+        break;
     default:
-        return IncorrectWordingNumber();
+        question = IncorrectWordingNumber();
+        break;
     }
+    return WithAnswerUnit(question);
 }
 
 std::string CPD::WordVarianceThreeStates(std::int16_t probChoice) const {
+    std::string question;
     switch (probChoice) {
     case 1:
-        return JoinText({"With three possible states of the economy, find the variance of "
-                         "returns on",
-                         CorpName(), "stock. The probability that", m_StateName1,
-                         "will occur is", m_Weight1Text, "that", m_StateName2, "will occur is",
-                         m_Weight2Text, ", and that", m_StateName3, "will occur is",
-                         m_Weight3Text, ". The return in", m_StateName1, "is", m_StockRet1Text,
-                         ", with it being", m_StockRet2Text, "in", m_StateName2, "and",
-                         m_StockRet3Text, "in", m_StateName3, "."});
+        question = JoinText({"With three possible states of the economy, find the variance of "
+                             "returns on",
+                             CorpName(),
+                             "stock. The probability that",
+                             m_StateName1,
+                             "will occur is",
+                             m_Weight1Text,
+                             ", that",
+                             m_StateName2,
+                             "will occur is",
+                             m_Weight2Text,
+                             ", and that",
+                             m_StateName3,
+                             "will occur is",
+                             m_Weight3Text,
+                             ". The return in",
+                             m_StateName1,
+                             "is",
+                             m_StockRet1Text,
+                             ", with it being",
+                             m_StockRet2Text,
+                             "in",
+                             m_StateName2,
+                             "and",
+                             m_StockRet3Text,
+                             "in",
+                             m_StateName3,
+                             "."});
+        break;
     case 2:
-        return JoinText({PersonName(), ", your firm's economist, puts the probability of",
-                         m_StateName1, "at", m_Weight1Text, ", of", m_StateName2, "at",
-                         m_Weight2Text, "and of", m_StateName3, "at", m_Weight3Text,
-                         ". If", CorpName(), "stock returns", m_StockRet1Text, "in", m_StateName1,
-                         ",", m_StockRet2Text, "in", m_StateName2, "and", m_StockRet3Text, "in",
-                         m_StateName3, ", what is the variance of returns on", CorpName(),
-                         "stock?"});
+        question = JoinText({PersonName(),    ", your firm's economist, puts the probability of",
+                             m_StateName1,    "at",
+                             m_Weight1Text,   ", of",
+                             m_StateName2,    "at",
+                             m_Weight2Text,   "and of",
+                             m_StateName3,    "at",
+                             m_Weight3Text,   ". If",
+                             CorpName(),      "stock returns",
+                             m_StockRet1Text, "in",
+                             m_StateName1,    ",",
+                             m_StockRet2Text, "in",
+                             m_StateName2,    "and",
+                             m_StockRet3Text, "in",
+                             m_StateName3,    ", what is the variance of returns on",
+                             CorpName(),      "stock?"});
+        break;
     case 3:
-        return JoinText({"Your own analysis puts the return in", m_StateName1, "at",
-                         m_StockRet1Text, "for", CorpName(), "stock, in", m_StateName2, "at",
-                         m_StockRet2Text, "and in", m_StateName3, "at", m_StockRet3Text,
-                         ". If the probabilities are", m_Weight1Text, "for", m_StateName1, ",",
-                         m_Weight2Text, "for", m_StateName2, "and", m_Weight3Text, "for",
-                         m_StateName3, ", what is the variance of returns for the stock?"});
+        question = JoinText({"Your own analysis puts the return in",
+                             m_StateName1,
+                             "at",
+                             m_StockRet1Text,
+                             "for",
+                             CorpName(),
+                             "stock, in",
+                             m_StateName2,
+                             "at",
+                             m_StockRet2Text,
+                             "and in",
+                             m_StateName3,
+                             "at",
+                             m_StockRet3Text,
+                             ". If the probabilities are",
+                             m_Weight1Text,
+                             "for",
+                             m_StateName1,
+                             ",",
+                             m_Weight2Text,
+                             "for",
+                             m_StateName2,
+                             "and",
+                             m_Weight3Text,
+                             "for",
+                             m_StateName3,
+                             ", what is the variance of returns for the stock?"});
+        break;
     case 4:
-        return JoinText({"What is the variance of returns for", CorpName(), "stock?", PersonName(),
-                         "expects a return of", m_StockRet1Text, "with a probability of",
-                         m_Weight1Text, ",", m_StockRet2Text, "with a probability of",
-                         m_Weight2Text, "and", m_StockRet3Text, "with a probability of",
-                         m_Weight3Text, "."});
+        question =
+            JoinText({"What is the variance of returns for", CorpName(), "stock?", PersonName(),
+                      "expects a return of", m_StockRet1Text, "with a probability of",
+                      m_Weight1Text, ",", m_StockRet2Text, "with a probability of", m_Weight2Text,
+                      "and", m_StockRet3Text, "with a probability of", m_Weight3Text, "."});
+        break;
     case 5:
-        return JoinText({"You expect a return of", m_StockRet1Text, "from", CorpName(),
-                         "stock with a probability of", m_Weight1Text, ", a return of",
-                         m_StockRet2Text, "with a probability of", m_Weight2Text,
-                         "and a return of", m_StockRet3Text, "with a probability of",
-                         m_Weight3Text, ". What is the variance of returns for", CorpName(),
-                         "stock?"});
+        question =
+            JoinText({"You expect a return of", m_StockRet1Text, "from", CorpName(),
+                      "stock with a probability of", m_Weight1Text, ", a return of",
+                      m_StockRet2Text, "with a probability of", m_Weight2Text, "and a return of",
+                      m_StockRet3Text, "with a probability of", m_Weight3Text,
+                      ". What is the variance of returns for", CorpName(), "stock?"});
+        break;
     default:
-        return IncorrectWordingNumber();
+        question = IncorrectWordingNumber();
+        break;
     }
+    return WithAnswerUnit(question);
 }
 
 std::string CPD::WordStdDevTwoStates(std::int16_t probChoice) const {
@@ -364,7 +468,7 @@ std::string CPD::WordCovarianceTwoStates(std::int16_t probChoice) const {
         question = IncorrectWordingNumber();
         break;
     }
-    return question + BuildStateTable();
+    return WithAnswerUnit(question) + BuildStateTable();
 }
 
 std::string CPD::WordCovarianceThreeStates(std::int16_t probChoice) const {
@@ -407,7 +511,7 @@ std::string CPD::WordCovarianceThreeStates(std::int16_t probChoice) const {
         question = IncorrectWordingNumber();
         break;
     }
-    return question + BuildStateTable();
+    return WithAnswerUnit(question) + BuildStateTable();
 }
 
 } // namespace marovin

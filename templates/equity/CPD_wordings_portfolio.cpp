@@ -62,10 +62,11 @@ std::string CPD::WordPortfolioReturnThreeStocks(std::int16_t probChoice) const {
                          "in three stocks whose expected returns are", m_ExpRet1Text, ",",
                          m_ExpRet2Text, "and", m_ExpRet3Text, ", respectively."});
     case 3:
-        return JoinText({PersonName(), "needs to find the portfolio expected return with",
-                         m_Weight1Text, "in the first stock,", m_Weight2Text, "in the second and",
-                         m_Weight3Text, "in the third, whose expected returns are",
-                         m_ExpRet1Text, ",", m_ExpRet2Text, "and", m_ExpRet3Text, "."});
+        return JoinText({PersonName(), "holds", m_Weight1Text, "of a portfolio in the first stock,",
+                         m_Weight2Text, "in the second and", m_Weight3Text,
+                         "in the third, whose expected returns are", m_ExpRet1Text, ",",
+                         m_ExpRet2Text, "and", m_ExpRet3Text,
+                         ". What is the portfolio expected return?"});
     case 4:
         return JoinText({"Find the portfolio expected return for your cousin when", m_Weight1Text,
                          "is in Stock Q,", m_Weight2Text, "in Stock R and", m_Weight3Text,
@@ -125,80 +126,98 @@ std::string CPD::WordThirdStockReturn(std::int16_t probChoice) const {
 }
 
 std::string CPD::WordPortfolioVarianceFromCov(std::int16_t probChoice) const {
+    std::string question;
     switch (probChoice) {
     case 1:
-        return JoinText({"Find the variance of the two-asset portfolio where", m_Weight1Text,
-                         "is invested in Asset 1 and", m_Weight2Text,
-                         "is invested in Asset 2. The variance of returns on Asset 1 is",
-                         m_Var1Text, "and the variance of returns on Asset 2 is", m_Var2Text,
-                         ". The covariance of returns is", m_Cov12Text, "."});
+        question = JoinText({"Find the variance of the two-asset portfolio where", m_Weight1Text,
+                             "is invested in Asset 1 and", m_Weight2Text,
+                             "is invested in Asset 2. The variance of returns on Asset 1 is",
+                             m_Var1Text, "and the variance of returns on Asset 2 is", m_Var2Text,
+                             ". The covariance of returns is", m_Cov12Text, "."});
+        break;
     case 2:
-        return JoinText({"Your course project holds", m_Weight1Text, "in Asset 1 and",
-                         m_Weight2Text,
-                         "in Asset 2, whose standard deviations of returns are", m_StdDev1Text,
-                         "and", m_StdDev2Text, ". If the covariance of returns is", m_Cov12Text,
-                         ", what is the variance of returns of the portfolio?"});
+        question =
+            JoinText({"Your course project holds", m_Weight1Text, "in Asset 1 and", m_Weight2Text,
+                      "in Asset 2, whose standard deviations of returns are", m_StdDev1Text, "and",
+                      m_StdDev2Text, ". If the covariance of returns is", m_Cov12Text,
+                      ", what is the variance of returns of the portfolio?"});
+        break;
     case 3:
-        return JoinText({"The total risk of a portfolio depends on the variances of its assets,",
-                         m_Var1Text, "for Asset 1 and", m_Var2Text,
-                         "for Asset 2, and on their covariance,", m_Cov12Text,
-                         ". Find the variance of the portfolio when", m_Weight1Text,
-                         "is invested in Asset 1 and", m_Weight2Text, "in Asset 2."});
+        question = JoinText(
+            {"The total risk of a portfolio depends on the variances of its assets,", m_Var1Text,
+             "for Asset 1 and", m_Var2Text, "for Asset 2, and on their covariance,", m_Cov12Text,
+             ". Find the variance of the portfolio when", m_Weight1Text,
+             "is invested in Asset 1 and", m_Weight2Text, "in Asset 2."});
+        break;
     case 4:
-        return JoinText({"Find the variance of returns of the two-asset portfolio where",
-                         m_Weight1Text, "is invested in Asset 1 and", m_Weight2Text,
-                         "in Asset 2, the standard deviations of returns are", m_StdDev1Text,
-                         "and", m_StdDev2Text, ", and the covariance of returns is", m_Cov12Text,
-                         "."});
+        question =
+            JoinText({"Find the variance of returns of the two-asset portfolio where",
+                      m_Weight1Text, "is invested in Asset 1 and", m_Weight2Text,
+                      "in Asset 2, the standard deviations of returns are", m_StdDev1Text, "and",
+                      m_StdDev2Text, ", and the covariance of returns is", m_Cov12Text, "."});
+        break;
     case 5:
-        return JoinText({"Your pop quiz gives Asset 1 a standard deviation of returns of",
-                         m_StdDev1Text, "and Asset 2 one of", m_StdDev2Text,
-                         ". The covariance of their returns is", m_Cov12Text,
-                         ". So, what is the variance of the portfolio when", m_Weight1Text,
-                         "is invested in Asset 1 and the rest in Asset 2?"});
+        question = JoinText({"Your pop quiz gives Asset 1 a standard deviation of returns of",
+                             m_StdDev1Text, "and Asset 2 one of", m_StdDev2Text,
+                             ". The covariance of their returns is", m_Cov12Text,
+                             ". So, what is the variance of the portfolio when", m_Weight1Text,
+                             "is invested in Asset 1 and the rest in Asset 2?"});
+        break;
     default:
-        return IncorrectWordingNumber();
+        question = IncorrectWordingNumber();
+        break;
     }
+    return WithAnswerUnit(question);
 }
 
 std::string CPD::WordPortfolioVarianceFromCorrel(std::int16_t probChoice) const {
+    std::string question;
     switch (probChoice) {
     case 1:
-        return JoinText({"You are considering a portfolio of two stocks, with", m_Weight1Text,
-                         "of your money in the first stock, and", m_Weight2Text,
-                         "in the second stock. The variance of returns of Stock 1 is",
-                         m_Var1Text, "and the variance of returns of Stock 2 is", m_Var2Text,
-                         ". The correlation coefficient of returns is", m_CorrelText,
-                         ". Find the variance of the portfolio."});
+        question = JoinText({"You are considering a portfolio of two stocks, with", m_Weight1Text,
+                             "of your money in the first stock, and", m_Weight2Text,
+                             "in the second stock. The variance of returns of Stock 1 is",
+                             m_Var1Text, "and the variance of returns of Stock 2 is", m_Var2Text,
+                             ". The correlation coefficient of returns is", m_CorrelText,
+                             ". Find the variance of the portfolio."});
+        break;
     case 2:
-        return JoinText({"Find the variance of returns of a two-asset portfolio where",
-                         m_Weight1Text, "is invested in Asset 1 and", m_Weight2Text,
-                         "in Asset 2, the standard deviations of returns are", m_StdDev1Text,
-                         "and", m_StdDev2Text, ", and the correlation coefficient of returns is",
-                         m_CorrelText, "."});
+        question = JoinText({"Find the variance of returns of a two-asset portfolio where",
+                             m_Weight1Text, "is invested in Asset 1 and", m_Weight2Text,
+                             "in Asset 2, the standard deviations of returns are", m_StdDev1Text,
+                             "and", m_StdDev2Text,
+                             ", and the correlation coefficient of returns is", m_CorrelText, "."});
+        break;
     case 3:
-        return JoinText({"Find the variance of returns of a two-asset portfolio where",
-                         m_Weight1Text, "is invested in Asset 1 and", m_Weight2Text,
-                         "in Asset 2, the variances of returns are", m_Var1Text, "and",
-                         m_Var2Text, ", and the correlation coefficient of returns is",
-                         m_CorrelText, "."});
+        question =
+            JoinText({"Find the variance of returns of a two-asset portfolio where", m_Weight1Text,
+                      "is invested in Asset 1 and", m_Weight2Text,
+                      "in Asset 2, the variances of returns are", m_Var1Text, "and", m_Var2Text,
+                      ", and the correlation coefficient of returns is", m_CorrelText, "."});
+        break;
     case 4:
-        return JoinText({"Your Finance project requires that you find the variance of returns of "
-                         "a two-asset portfolio where",
-                         m_Weight1Text, "is invested in Asset 1 and", m_Weight2Text,
-                         "in Asset 2, with standard deviations of returns of", m_StdDev1Text,
-                         "and", m_StdDev2Text, "and a correlation coefficient of returns of",
-                         m_CorrelText, ". What is that variance?"});
+        question =
+            JoinText({"Your Finance project requires that you find the variance of returns of "
+                      "a two-asset portfolio where",
+                      m_Weight1Text, "is invested in Asset 1 and", m_Weight2Text,
+                      "in Asset 2, with standard deviations of returns of", m_StdDev1Text, "and",
+                      m_StdDev2Text, "and a correlation coefficient of returns of", m_CorrelText,
+                      ". What is that variance?"});
+        break;
     case 5:
-        return JoinText({"What is the variance of the following portfolio? It holds",
-                         m_Weight1Text, "in Asset 1 and", m_Weight2Text,
-                         "in Asset 2, whose standard deviations of returns are", m_StdDev1Text,
-                         "and", m_StdDev2Text, ", and the correlation coefficient of their "
-                                               "returns is",
-                         m_CorrelText, "."});
+        question = JoinText({"What is the variance of the following portfolio? It holds",
+                             m_Weight1Text, "in Asset 1 and", m_Weight2Text,
+                             "in Asset 2, whose standard deviations of returns are", m_StdDev1Text,
+                             "and", m_StdDev2Text,
+                             ", and the correlation coefficient of their "
+                             "returns is",
+                             m_CorrelText, "."});
+        break;
     default:
-        return IncorrectWordingNumber();
+        question = IncorrectWordingNumber();
+        break;
     }
+    return WithAnswerUnit(question);
 }
 
 } // namespace marovin

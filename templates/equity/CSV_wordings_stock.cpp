@@ -75,7 +75,7 @@ std::string CSV::BuildQuestion2102(std::int16_t probChoice) const {
         return JoinText({"An annual dividend of", m_LastDividendText, "was just paid by",
                          CorpName(), ". The required return on", CorpName(), "'s stock is",
                          m_RequiredReturnText, ". If dividends are expected to grow annually at",
-                         m_GrowthRateText, "at what price should", CorpName(),
+                         m_GrowthRateText, ", at what price should", CorpName(),
                          "'s stock be selling?"});
     case 2:
         return JoinText({CorpName(), "has just paid a dividend of", m_LastDividendText,

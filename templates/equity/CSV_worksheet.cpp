@@ -88,17 +88,22 @@ WorksheetVar CSV::SheetVariable(int key) const {
     case kAnnualDividend:
         return Money(kAnnualDividend, m_QuarterlyDividend * 4, 3, 50, 0.1, 502);
     case kQuarterlyDividend:
-        return Money(kAnnualDividend, m_QuarterlyDividend, 3, 15, 0.1, 502);
+        // A quarter's dividend runs from about $0.85 to $1.55: under a dollar as often as not.
+        return Money(kAnnualDividend, m_QuarterlyDividend, 3, 15, 0.1, 502)
+            .Bounds(0.1, WholeBound(15));
     case kRequired:
         return Percent(kRequired, m_RequiredReturn, WholeBound(10), 30, 503);
     case kGrowth:
         return Percent(kGrowth, m_GrowthRate, WholeBound(1), 9, 504);
     case kSupernormalGrowth:
-        return Percent(kSupernormalGrowth, m_SupernormalGrowthRate, WholeBound(1), 9, 504);
+        // Drawn from 8 % to 10 %.
+        return Percent(kSupernormalGrowth, m_SupernormalGrowthRate, WholeBound(1), 10, 504);
     case kQuarterlyGrowth:
         return Percent(kQuarterlyGrowth, m_QuarterlyGrowthRate, 0.1, 10, 504);
     case kHorizonPrice:
-        return Money(kHorizonPrice, m_HorizonPrice, 2, 150, WholeBound(10), 508);
+        // Seven years of 10 % growth from $5.70, priced five points above the long-run growth,
+        // sell for about $222.
+        return Money(kHorizonPrice, m_HorizonPrice, 2, 250, WholeBound(10), 508);
     case kPrice:
         return Money(kPrice, m_PresentValue, 2, 150, WholeBound(10), 501);
     case kAnnualRate:

@@ -56,7 +56,7 @@ protected:
         kRateAboveGrowth = 100, // the perpetuity's rate, kept above its growth
         kPVBelowFV = 105,       // the amount that grows into the future value
         kFVAbovePV = 106,
-        kPVAWithinPayments = 108, // no more than half the payments a loan of it repays
+        kPVAWithinPayments = 108, // no more than the payments a loan of it repays
     };
     WorksheetVar SheetVariable(int key) const;
     // A variable solved for keeps its bounds; it steps by nothing for a dollar amount, by a year

@@ -146,10 +146,12 @@ std::vector<SubTopic<CDCF>> CDCF::PerpetuityRows() {
             {{kPerpPayment, 302}, {kRateAboveGrowth, 303}, {kGrowth, 304},
              {kPeriodsPerYear, 305}},
             {{kPVPerp, 301}}}}},
+        // The fund is a year's payments over a rate that may lie a tenth of a point above the
+        // growth: up to $29 million.
         {1704, 5, &CDCF::QuestionPerpetuityRate, FieldValue<&CDCF::m_Rate>, Percent1, 4,
          "icf.htm#rt1", "dcf.htm#dcf1",
          {S{"XDCF_PAPR",
-            {V(kPVPerp, 301).Upper(100000.0), V(kPerpPayment, 302).Upper(1000000.0),
+            {V(kPVPerp, 301).Upper(100000000.0), V(kPerpPayment, 302).Upper(1000000.0),
              {kGrowth, 304}, {kPeriodsPerYear, 305}},
             {V(kRate, 306).Lower(0.2)}}}},
     };

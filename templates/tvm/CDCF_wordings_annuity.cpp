@@ -355,7 +355,7 @@ std::string CDCF::QuestionAnnuityPayment(std::int16_t probChoice) const {
                          "years if the interest rate is", m_RateText, "?"});
     case 2:
         return JoinText({PersonName(), "has just bought a boat by taking an unconventional",
-                         m_YearsText, "year,", m_PVAText,
+                         m_YearsText + "-year,", m_PVAText,
                          "mortgage from the bank. The interest rate is", m_RateText,
                          ". The mortgage is to be paid off by payments made every", m_PeriodWord,
                          "starting next", m_PeriodWord, ". How much does", PersonName(),

@@ -177,10 +177,9 @@ std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
             {PersonName(), "wants to set up a scholarship at the", kUniversity,
              ". The plan is to deposit", m_PVPerpText,
              "in an investment account that will pay the scholarship holders a total payment of",
-             m_PerpPaymentText, "in the first", m_PeriodWord,
-             "and an amount that grows at an annual rate of", m_GrowthText,
-             "in the subsequent years. What is the underlying annual percentage rate (APR) on the "
-             "investment?"});
+             m_PerpPaymentText, "one", m_PeriodWord, "from now, and then every", m_PeriodWord,
+             "forever an amount that grows at an annual rate of", m_GrowthText,
+             ". What is the underlying annual percentage rate (APR) on the investment?"});
     case 2:
         return JoinText({"Find the annual percentage rate (APR) on an endowment that pays",
                          m_PerpPaymentText, "growing at an annual", m_GrowthText, "every",

@@ -45,7 +45,7 @@ std::string CDCF::QuestionFutureValue2(std::int16_t probChoice) const {
                          "."});
     case 3:
         return JoinText({"Compute the future value of", m_PVText, "if the appropriate rate is",
-                         m_RateText, "if interest is compounded every", m_PeriodWord,
+                         m_RateText, "compounded every", m_PeriodWord,
                          "and you invest the money for", m_YearsWords, "."});
     case 4:
         return JoinText({"If the annual interest rate is", m_RateText, "compounded every",

@@ -65,7 +65,8 @@ WorksheetVar CDCF::SheetVariable(int key) const {
     case kPeriodsPerYear:
         return Var(kPeriodsPerYear, m_PeriodsPerYear).Whole().Bounds(1.0, 365.0).Step(1.0);
     case kYears:
-        return Var(kYears, m_Years).Decimals(1).Bounds(1.0, 100.0).Step(1.0).Suffix(" years");
+        // A single amount compounded within the year may be held for half a year.
+        return Var(kYears, m_Years).Decimals(1).Bounds(0.5, 100.0).Step(1.0).Suffix(" years");
     case kPV:
         return Dollars(kPV, m_PV, 100000.0);
     case kPVBelowFV:
@@ -79,17 +80,20 @@ WorksheetVar CDCF::SheetVariable(int key) const {
     case kPVA:
         return Dollars(kPVA, m_PVA, 1000000.0);
     case kPVAWithinPayments:
-        return Dollars(kPVA, m_PVA, 0.5 * static_cast<double>(m_Years) * m_Payment);
+        // A loan is worth less than the payments that repay it, added up.
+        return Dollars(kPVA, m_PVA, static_cast<double>(m_Years) * m_Payment);
     case kPVADue:
         return Dollars(kPVADue, m_PVADue, 1000000.0).Step(0.0);
     case kFVA:
-        return Dollars(kFVA, m_FVA, 1000000.0);
+        // Twenty years of $13,200 a year at 14 % compounded weekly come to about $1.45 million.
+        return Dollars(kFVA, m_FVA, 2000000.0);
     case kFVADue:
         return Dollars(kFVADue, m_FVADue, 1000000.0).Step(0.0);
     case kPerpPayment:
         return Dollars(kPerpPayment, m_PerpPayment, 100000.0).Whole();
     case kGrowth:
-        return Percent(kGrowth, Tenths(m_Growth), 5.0, Tenths(m_Rate) - 0.1);
+        // Drawn from 3.0 % to 7.0 %, and always below the rate.
+        return Percent(kGrowth, Tenths(m_Growth), 0.1, Tenths(m_Rate) - 0.1);
     default: // kPVPerp
         return Dollars(kPVPerp, m_PVPerp, 1000000.0);
     }

@@ -288,7 +288,7 @@ TEST_F(Catalogue, ATopicChosenTwiceIsListedTwice) {
     std::string subTopicStr;
     catalogue.GetTemplateName(1704, topicStr, subTopicStr);
     EXPECT_EQ(topicStr, "Infinite Cash Flows");
-    EXPECT_EQ(subTopicStr, "Prepetuities: Solving for Discount Rate");
+    EXPECT_EQ(subTopicStr, "Perpetuities: Solving for Discount Rate");
     EXPECT_EQ(IndexOf(1704), 7);
 }
 

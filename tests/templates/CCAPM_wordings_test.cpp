@@ -248,7 +248,7 @@ constexpr FurtherWording kFurther[] = {
     {2000, 5, "<corporation><beta><market premium><expected return>",
      "What is the expected yield on Treasury bills?"},
     {2001, 2, "<corporation><beta><T-bill rate><expected return><market index>",
-     "If the risk-free rate is <T-bill rate> and stock's expected return is <expected return>, "
+     "If the risk-free rate is <T-bill rate> and the stock's expected return is <expected return>, "
      "what is the expected return on the <market index>, assuming it is a reasonable proxy for "
      "the market portfolio?"},
     {2001, 3, "<corporation><expected return><beta><T-bill rate>",
@@ -296,10 +296,10 @@ constexpr FurtherWording kFurther[] = {
     {2005, 2, "<corporation><beta><T-bill rate><market return><forecast return>",
      "Should you buy or sell this stock?"},
     {2005, 3, "<corporation><forecast return><brokerage firm><beta><T-bill rate><market return>",
-     "If your brother is right (a big if) should you buy or sell <corporation> stock?"},
+     "If your brother is right (a big if), should you buy or sell <corporation> stock?"},
     {2005, 4, "<person><corporation><forecast return><beta><T-bill rate><market return>",
-     "If the stock's beta is <beta>, the current T-bill is <T-bill rate>, and the expected market "
-     "return is <market return>, should <person> buy or sell the stock?"},
+     "If the stock's beta is <beta>, the current T-bill rate is <T-bill rate>, and the expected "
+     "market return is <market return>, should <person> buy or sell the stock?"},
     {2005, 5, "<corporation><forecast return><beta><T-bill rate><market return>",
      "Given 20-20 hindsight, would you have recommended a buy or a sell on the stock five years "
      "back?"},

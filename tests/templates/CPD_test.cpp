@@ -1,6 +1,7 @@
 #include "templates/equity/CPD.h"
 
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
@@ -457,6 +458,155 @@ TEST_F(PortfolioAnswers, SmallVariancesAndCovariancesGiveFourOptionsThatReadApar
             }
         }
     }
+}
+
+// --- The unit of the answer --------------------------------------------------------------------
+
+// A figure as the question prints it: "16.37%", "0.08071", "-0.125".
+double Shown(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c != '%' && c != ',') {
+            digits += c;
+        }
+    }
+    return std::stod(digits);
+}
+
+// A probability or a weight as printed, as a fraction.
+double Share(const std::string& text) {
+    return Shown(text) / 100.0;
+}
+
+// The states of a problem as printed: probability, the stock's return and the index's, in
+// percent.
+struct State {
+    double p;
+    double stock;
+    double index;
+};
+
+std::vector<State> StatesShown(const TestableCPD& t) {
+    std::vector<State> states = {
+        {Share(t.m_Weight1Text), Shown(t.m_StockRet1Text), Shown(t.m_IndexRet1Text)},
+        {Share(t.m_Weight2Text), Shown(t.m_StockRet2Text), Shown(t.m_IndexRet2Text)},
+    };
+    if (ThreeStates(t.templateId())) {
+        states.push_back(
+            {Share(t.m_Weight3Text), Shown(t.m_StockRet3Text), Shown(t.m_IndexRet3Text)});
+    }
+    return states;
+}
+
+// The textbook variance of the stock's returns, in percent squared.
+double VarianceInPercentSquared(const TestableCPD& t) {
+    double mean = 0.0;
+    for (const State& s : StatesShown(t)) {
+        mean += s.p * s.stock;
+    }
+    double variance = 0.0;
+    for (const State& s : StatesShown(t)) {
+        variance += s.p * (s.stock - mean) * (s.stock - mean);
+    }
+    return variance;
+}
+
+// The textbook covariance of the stock with the index, in percent squared, over 100.
+double CovarianceInPercentSquaredOver100(const TestableCPD& t) {
+    double meanStock = 0.0;
+    double meanIndex = 0.0;
+    for (const State& s : StatesShown(t)) {
+        meanStock += s.p * s.stock;
+        meanIndex += s.p * s.index;
+    }
+    double covariance = 0.0;
+    for (const State& s : StatesShown(t)) {
+        covariance += s.p * (s.stock - meanStock) * (s.index - meanIndex);
+    }
+    return covariance / 100.0;
+}
+
+// A portfolio's variance as a decimal from the figures the wording prints: the assets' variances
+// (decimals) or their standard deviations (in percent), the weights (the second may be "the
+// rest"), and the covariance or the correlation.
+double PortfolioVarianceAsDecimal(const TestableCPD& t, const std::string& question) {
+    const bool variancesShown = question.find(t.m_Var1Text) != std::string::npos;
+    const double v1 = variancesShown ? Shown(t.m_Var1Text) : std::pow(Share(t.m_StdDev1Text), 2);
+    const double v2 = variancesShown ? Shown(t.m_Var2Text) : std::pow(Share(t.m_StdDev2Text), 2);
+    const double a = Share(t.m_Weight1Text);
+    const double b = 1.0 - a;
+    const double covariance =
+        t.templateId() == 2211 ? Shown(t.m_Cov12Text) : Shown(t.m_CorrelText) * std::sqrt(v1 * v2);
+    return a * a * v1 + b * b * v2 + 2.0 * a * b * covariance;
+}
+
+// Variances and covariances can be read in percent squared or as decimals, a hundred or ten
+// thousand apart: each question says which it asks for, and that reading of the figures it prints
+// lands on the marked option (2207 wording 4 once marked 0.1200 for a covariance of 12.00 percent
+// squared, or 0.0012 as decimals, without a word of which).
+TEST_F(PortfolioAnswers, TheStatedUnitLeadsFromTheFiguresShownToTheMarkedOption) {
+    struct Unit {
+        std::int16_t id;
+        const char* sentence;
+        double tolerance; // the marked option's last digit, and the printed figures' rounding
+    };
+    const Unit units[] = {
+        {2202, "Give the variance in percent squared.", 0.006},
+        {2203, "Give the variance in percent squared.", 0.006},
+        {2206, "Give the covariance in percent squared divided by 100.", 0.00006},
+        {2207, "Give the covariance in percent squared divided by 100.", 0.00006},
+        {2211, "Give the variance as a decimal.", 0.0002},
+        {2212, "Give the variance as a decimal.", 0.0002},
+    };
+    CNameList names;
+    for (const Unit& unit : units) {
+        for (std::int16_t wording = 1; wording <= 5; ++wording) {
+            for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << unit.id << " wording " << wording << " seed " << seed);
+                SeedRandom(seed * 131u + static_cast<std::uint32_t>(wording));
+                TestableCPD t;
+                t.SetListObject(&names);
+                t.setTemplateId(unit.id);
+                const ProblemText shown = RunNewProblem(t, wording);
+                const std::string& question = shown.question;
+                const std::string prose = question.substr(0, question.find('\r'));
+                ASSERT_GE(prose.size(), std::string(unit.sentence).size());
+                EXPECT_EQ(prose.substr(prose.size() - std::string(unit.sentence).size()),
+                          unit.sentence)
+                    << question;
+
+                double worked = 0.0;
+                switch (unit.id) {
+                case 2202:
+                case 2203:
+                    worked = VarianceInPercentSquared(t);
+                    break;
+                case 2206:
+                case 2207:
+                    worked = CovarianceInPercentSquaredOver100(t);
+                    break;
+                default:
+                    worked = PortfolioVarianceAsDecimal(t, question);
+                    break;
+                }
+                std::size_t nearest = 0;
+                for (std::size_t i = 1; i < shown.options.size(); ++i) {
+                    if (std::abs(Shown(shown.options[i]) - worked) <
+                        std::abs(Shown(shown.options[nearest]) - worked)) {
+                        nearest = i;
+                    }
+                }
+                EXPECT_EQ(nearest, static_cast<std::size_t>(shown.correctIdx))
+                    << "worked " << worked << "\n"
+                    << question;
+                EXPECT_NEAR(Shown(shown.options[static_cast<std::size_t>(shown.correctIdx)]),
+                            worked, unit.tolerance)
+                    << question;
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(PortfolioAnswers, IdsOutsideTheClassAreReported) {

@@ -201,7 +201,8 @@ TEST_F(PortfolioWordings, TheStateTableIsLaidOutInColumns) {
 TEST_F(PortfolioWordings, FirstWordingsReadExactlyAsQuoted) {
     const QuotedWording quoted[] = {
         {2200, 1,
-         "Find the expected return on <firm> stock when there are two possible states of economy. "
+         "Find the expected return on <firm> stock when there are two possible states of the "
+         "economy. "
          "The probability that <state 1> will occur is <p1> and that <state 2> will occur is "
          "<p2>. The return on <firm> stock is <r1> in <state 1> and <r2> in <state 2>."},
         {2201, 1,
@@ -212,12 +213,13 @@ TEST_F(PortfolioWordings, FirstWordingsReadExactlyAsQuoted) {
         {2202, 1,
          "With two possible states of the economy, find the variance of returns on <firm> stock. "
          "The probability that <state 1> will occur is <p1> and that <state 2> will occur is "
-         "<p2>. The return in <state 1> is <r1> and in <state 2> is <r2>."},
+         "<p2>. The return in <state 1> is <r1> and in <state 2> is <r2>. Give the variance in "
+         "percent squared."},
         {2203, 1,
          "With three possible states of the economy, find the variance of returns on <firm> "
-         "stock. The probability that <state 1> will occur is <p1> that <state 2> will occur is "
+         "stock. The probability that <state 1> will occur is <p1>, that <state 2> will occur is "
          "<p2>, and that <state 3> will occur is <p3>. The return in <state 1> is <r1>, with it "
-         "being <r2> in <state 2> and <r3> in <state 3>."},
+         "being <r2> in <state 2> and <r3> in <state 3>. Give the variance in percent squared."},
         {2204, 1,
          "Your firm's economists have determined that <state 1> will occur in the market with a "
          "<p1> probability, and that <state 2> will occur with a <p2> probability. If the return "
@@ -245,12 +247,13 @@ TEST_F(PortfolioWordings, FirstWordingsReadExactlyAsQuoted) {
         {2211, 1,
          "Find the variance of the two-asset portfolio where <w1> is invested in Asset 1 and <w2> "
          "is invested in Asset 2. The variance of returns on Asset 1 is <variance 1> and the "
-         "variance of returns on Asset 2 is <variance 2>. The covariance of returns is <cov>."},
+         "variance of returns on Asset 2 is <variance 2>. The covariance of returns is <cov>. "
+         "Give the variance as a decimal."},
         {2212, 1,
          "You are considering a portfolio of two stocks, with <w1> of your money in the first "
          "stock, and <w2> in the second stock. The variance of returns of Stock 1 is <variance 1> "
          "and the variance of returns of Stock 2 is <variance 2>. The correlation coefficient of "
-         "returns is <rho>. Find the variance of the portfolio."},
+         "returns is <rho>. Find the variance of the portfolio. Give the variance as a decimal."},
     };
     ExpectReadAsQuoted(quoted);
 
@@ -259,11 +262,12 @@ TEST_F(PortfolioWordings, FirstWordingsReadExactlyAsQuoted) {
         {2206, 1,
          "Your firm's economists have determined the states of nature and the associated returns "
          "for <firm> stock and <index>. These are given in the accompanying table below. What is "
-         "the covariance of returns of <firm> stock with <index>?"},
+         "the covariance of returns of <firm> stock with <index>? Give the covariance in percent "
+         "squared divided by 100."},
         {2207, 1,
          "<firm>'s economists have determined the states of nature and corresponding returns for "
          "both <firm>'s stock and <index>. What is the covariance of returns on <firm> stock with "
-         "<index>?"},
+         "<index>? Give the covariance in percent squared divided by 100."},
     };
     for (const QuotedWording& q : withTable) {
         SCOPED_TRACE(q.id);
@@ -271,6 +275,25 @@ TEST_F(PortfolioWordings, FirstWordingsReadExactlyAsQuoted) {
         EXPECT_EQ(text, Fill(q.text) + Table(q.id));
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The sentence that names the unit of the answer, where the question has one: a stock's variance
+// in percent squared, its covariance with the index in percent squared over 100 (a sum of 21
+// percent squared is given as 0.21), a portfolio's variance as a decimal.
+const char* UnitSentence(std::int16_t id) {
+    switch (id) {
+    case 2202:
+    case 2203:
+        return "Give the variance in percent squared.";
+    case 2206:
+    case 2207:
+        return "Give the covariance in percent squared divided by 100.";
+    case 2211:
+    case 2212:
+        return "Give the variance as a decimal.";
+    default:
+        return nullptr;
+    }
 }
 
 // Where a wording puts its question.
@@ -304,7 +327,8 @@ const Further kFurther[] = {
      "what is the expected return on the stock?"},
     {2202, 2, "<person><state 1><r1><firm><state 2><r2><p1><p2>", Asks::Closes,
      "what is the variance of returns on the stock?"},
-    {2202, 3, "<firm><r1><p1><r2><p2>", Asks::Opens, "What is the variance of returns for <firm> stock?"},
+    {2202, 3, "<firm><r1><p1><r2><p2>", Asks::Opens,
+     "What is the variance of returns for <firm> stock?"},
     {2202, 4, "<person><state 1><r1><state 2><r2><p1><p2>", Asks::Closes,
      "what is the variance of returns on the project?"},
     {2202, 5, "<state 1><p1><state 2><p2><firm><r1><r2>", Asks::Closes,
@@ -347,11 +371,10 @@ const Further kFurther[] = {
     {2208, 2, "<E1><E2><w1><w2>", Asks::Closes, "What is the portfolio expected return?"},
     {2208, 3, "<w1><w2><E1><E2>", Asks::Opens, "Find the portfolio expected return when"},
     {2208, 4, "<person><E1><E2><w1>", Asks::Closes, "Find the expected return on the portfolio."},
-    {2208, 5, "<w1><E1><w2><E2>", Asks::Closes,
-     "What is the expected return on the two projects?"},
+    {2208, 5, "<w1><E1><w2><E2>", Asks::Closes, "What is the expected return on the two projects?"},
     {2209, 2, "<w1><w2><w3><E1><E2><E3>", Asks::Opens, "Find the portfolio expected return with"},
-    {2209, 3, "<person><w1><w2><w3><E1><E2><E3>", Asks::Opens,
-     "<person> needs to find the portfolio expected return with"},
+    {2209, 3, "<person><w1><w2><w3><E1><E2><E3>", Asks::Closes,
+     "What is the portfolio expected return?"},
     {2209, 4, "<w1><w2><w3><E1><E2><E3>", Asks::Opens,
      "Find the portfolio expected return for your cousin when"},
     {2209, 5, "<w1><E1><w2><E2><E3>", Asks::Closes, "What is the portfolio expected return?"},
@@ -360,8 +383,7 @@ const Further kFurther[] = {
     {2210, 3, "<w1><w2><Ep><E1><E2>", Asks::Closes, "What is the expected return of Stock Z?"},
     {2210, 4, "<Ep><E1><E2><w1><w2><w3>", Asks::Closes,
      "what is the expected return of the last stock?"},
-    {2210, 5, "<Ep><w1><w2><E1><E2>", Asks::Closes,
-     "Find the expected return of the third stock."},
+    {2210, 5, "<Ep><w1><w2><E1><E2>", Asks::Closes, "Find the expected return of the third stock."},
     {2211, 2, "<w1><w2><s1><s2><cov>", Asks::Closes,
      "what is the variance of returns of the portfolio?"},
     {2211, 3, "<variance 1><variance 2><cov><w1><w2>", Asks::Inside,
@@ -389,6 +411,13 @@ TEST_F(PortfolioWordings, FurtherWordingsGiveTheirTextsInOrderAndAskTheirQuestio
             ASSERT_GT(text.size(), Table(f.id).size());
             EXPECT_EQ(text.substr(text.size() - Table(f.id).size()), Table(f.id));
             text.resize(text.size() - Table(f.id).size());
+        }
+        // The answer's unit closes the question where a reader could take another.
+        if (const char* unit = UnitSentence(f.id)) {
+            const std::string closing = std::string(" ") + unit;
+            ASSERT_GT(text.size(), closing.size());
+            EXPECT_EQ(text.substr(text.size() - closing.size()), closing) << text;
+            text.resize(text.size() - closing.size());
         }
         const std::string question = Fill(f.question);
         switch (f.where) {

@@ -253,7 +253,7 @@ TEST_F(StockValuationWordings, FirstWordingsReadExactlyAsQuoted) {
         {2102, 1,
          "An annual dividend of <last dividend> was just paid by <corporation>. The required "
          "return on <corporation>'s stock is <required return>. If dividends are expected to "
-         "grow annually at <growth> at what price should <corporation>'s stock be selling?"},
+         "grow annually at <growth>, at what price should <corporation>'s stock be selling?"},
         // No holding period in years: "the next couple of years".
         {2103, 1,
          "<person> is considering buying stock of <corporation> which is expected to pay an "

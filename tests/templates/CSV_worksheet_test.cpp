@@ -41,9 +41,7 @@ bool HasTable(std::int16_t id) {
 
 // --- The fields a worksheet starts from -------------------------------------------------------
 
-// A different number in every field, so that a variable handed the wrong field shows. The
-// supernormal rate lies above the sheet's upper bound of 9, as a draw can leave it: it goes over
-// as it is.
+// A different number in every field, so that a variable handed the wrong field shows.
 void FillFieldsDistinctly(TestableCSV& t) {
     t.m_LastDividend = 4.35f;
     t.m_ForecastDividend = 5.125f;
@@ -95,14 +93,14 @@ const Row kStreamYears = Years(W(5), 406);
 const Row kLastDividend{0, 4.35f, 1, 2, W(1), W(50), 0.1, "$", "", 505};
 const Row kNextDividend{1, 5.125f, 1, 3, W(1), W(50), 0.1, "$", "", 502};
 const Row kAnnualDividend{8, 5.5f, 1, 3, W(1), W(50), 0.1, "$", "", 502};
-const Row kQuarterlyDividend{8, 1.375f, 1, 3, W(1), W(15), 0.1, "$", "", 502};
+const Row kQuarterlyDividend{8, 1.375f, 1, 3, 0.1, W(15), 0.1, "$", "", 502};
 const Row kRequired{11, 13.5f, 1, 2, W(10), W(30), 0.1, "", "%", 503};
 const Row kStreamRequired{11, 13.5f, 1, 2, W(10), W(30), 0.1, "", "%", 303};
 const Row kGrowth{3, 4.5f, 1, 2, W(1), W(9), 0.1, "", "%", 504};
-const Row kSupernormal{4, 9.5f, 1, 2, W(1), W(9), 0.1, "", "%", 504};
-const Row kSupernormalBesideGrowth{4, 9.5f, 1, 2, W(1), W(9), 0.1, "", "%", 510};
+const Row kSupernormal{4, 9.5f, 1, 2, W(1), W(10), 0.1, "", "%", 504};
+const Row kSupernormalBesideGrowth{4, 9.5f, 1, 2, W(1), W(10), 0.1, "", "%", 510};
 const Row kQuarterlyGrowth{9, 1.125f, 1, 2, 0.1, W(10), 0.1, "", "%", 504};
-const Row kHorizonPrice{6, 61.25f, 1, 2, W(1), W(150), W(10), "$", "", 508};
+const Row kHorizonPrice{6, 61.25f, 1, 2, W(1), W(250), W(10), "$", "", 508};
 const Row kPrice{7, 47.75f, 1, 2, W(1), W(150), W(10), "$", "", 501};
 const Row kPriceNow = Solved(kPrice);
 const Row kPresentValue = Solved({7, 47.75f, 1, 2, W(0), W(0), W(0), "$", "", 514});

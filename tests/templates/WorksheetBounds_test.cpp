@@ -1,0 +1,130 @@
+// Every given figure of a newly drawn problem lies within the bounds its worksheet declares for
+// it. The worksheet starts from the problem's own figures; one that lies outside its box's bounds
+// is clamped as soon as the student leaves the box ("Value out of bounds [1, 9]"), and Solve then
+// no longer reaches the marked answer. The check is the window's own: the value as declared
+// against the declared bounds, for every id the factory serves, every wording and many seeds.
+
+#include "core/CForVar.h"
+#include "core/CNameList.h"
+#include "core/ProblemRunner.h"
+#include "core/Variant.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "templates/GetClassFromTemplate.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+// Draws per id and wording: a bound that half the draws cross shows at once, one that a draw in
+// fifty crosses shows in 98 runs of 100. The callable-bond and mortgage draws build rate trees
+// and pools, twenty to forty times the work of the others, and take fewer.
+std::uint32_t SeedsFor(const std::string& code) {
+    return code == "AL4" || code == "AL3" ? 50 : 200;
+}
+
+// Given figures of other families that a new draw is known to start outside their bounds. They
+// are mended with their families; until then they are passed over here, and only here.
+struct KnownException {
+    std::int16_t id;
+    const char* variable;
+};
+const std::vector<KnownException> kKnownExceptions = {
+    // The Treasury yield of the yield spreads lies 0.50 to 2.50 points below a bond yield of 6 %
+    // to 14 %, so from 3.50 %; its box starts at 6 %.
+    {1300, "2"},
+    {1301, "2"},
+    {1302, "2"},
+};
+
+bool IsKnownException(std::int16_t id, const std::string& variable) {
+    for (const KnownException& e : kKnownExceptions) {
+        if (e.id == id && variable == e.variable) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first draw that crossed a bound, and how many did.
+struct Crossing {
+    int count = 0;
+    std::uint32_t draws = 0; // of the id and wording
+    std::uint32_t seed = 0;
+    double value = 0.0;
+    double lower = 0.0;
+    double upper = 0.0;
+};
+
+class WorksheetBounds : public test::MarovinTest {
+protected:
+    CNameList names;
+};
+
+TEST_F(WorksheetBounds, EveryKnownExceptionNamesAServedId) {
+    for (const KnownException& e : kKnownExceptions) {
+        EXPECT_TRUE(IsTemplateServed(e.id)) << e.id;
+    }
+}
+
+TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
+    // (id, wording, variable) -> what crossed.
+    std::map<std::tuple<std::int16_t, std::int16_t, std::string>, Crossing> crossings;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
+        probe->setTemplateId(id);
+        const std::int16_t wordings = probe->NumProbs();
+        const std::uint32_t seeds = SeedsFor(probe->Name());
+        for (std::int16_t wording = 1; wording <= wordings; ++wording) {
+            for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+                SeedRandom(seed * 6151u + static_cast<std::uint32_t>(id) * 31u +
+                           static_cast<std::uint32_t>(wording));
+                const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+                t->SetListObject(&names);
+                t->setTemplateId(id);
+                RunNewProblem(*t, wording);
+                test::RecordingEquationForm form;
+                t->DisplayEquation(form); // a declined worksheet declares nothing
+                for (const CForVar& v : form.vars) {
+                    if (v.varSolve()) {
+                        continue;
+                    }
+                    const double value = VariantToDouble(v.varVal());
+                    const double lower = VariantToDouble(v.varLBound());
+                    const double upper = VariantToDouble(v.varUBound());
+                    if (lower <= value && value <= upper) {
+                        continue;
+                    }
+                    Crossing& c = crossings[{id, wording, v.varName()}];
+                    if (c.count++ == 0) {
+                        c = {1, seeds, seed, value, lower, upper};
+                    }
+                }
+            }
+        }
+    }
+    dialogs.Clear();
+
+    for (const auto& [key, c] : crossings) {
+        const auto& [id, wording, variable] = key;
+        if (IsKnownException(id, variable)) {
+            continue;
+        }
+        std::ostringstream what;
+        what.precision(10);
+        what << "id " << id << ", wording " << wording << ", variable " << variable << ": "
+             << c.count << " of " << c.draws << " draws start outside [" << c.lower << ", "
+             << c.upper << "], the first " << c.value << " (seed " << c.seed << ")";
+        ADD_FAILURE() << what.str();
+    }
+}
+
+} // namespace
+} // namespace marovin

@@ -98,7 +98,8 @@ WorksheetVar CIR::SheetVariable(int number) const {
     case 1:
         return Yield(1, m_BondYield, "A2_yld");
     case 2:
-        return Yield(2, m_TreasuryYield, "A2_yldt");
+        // The Treasury yield lies 0.50 to 2.50 points below a bond yield of 6 % to 14 %.
+        return Figure(2, m_TreasuryYield, "A2_yldt", "", "%", 3, 14, 0.01);
     case 3:
         return Found(3, m_YieldSpreadBP, "A2_ysprd", "", " points");
     case 4:

@@ -19,21 +19,6 @@
 namespace marovin {
 namespace {
 
-// Wordings of other families that ask nothing yet; they are mended with their families.
-const std::vector<std::pair<std::int16_t, std::int16_t>> kKnownExceptions = {
-    {2402, 2}, // "... wants to find the NPV ..."
-    {2410, 2}, // "... wants to find the IRR ..."
-};
-
-bool IsKnownException(std::int16_t id, std::int16_t wording) {
-    for (const auto& [knownId, knownWording] : kKnownExceptions) {
-        if (knownId == id && knownWording == wording) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Whether a sentence asks the student (it ends with a question mark) or tells the student what to
 // work out, as the text lint reads an instruction ("Find ...", "If ..., find ...", "Use ... to
 // calculate ...", "it is your job to calculate ..."), but for a sentence that only says what
@@ -86,9 +71,6 @@ TEST_F(AskedQuestions, EveryWordingOfEveryServedIdAsksTheStudent) {
         const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
         probe->setTemplateId(id);
         for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
-            if (IsKnownException(id, wording)) {
-                continue;
-            }
             // The names drawn change where a sentence ends ("Inc."), so a few problems each.
             for (std::uint32_t seed = 1; seed <= 3; ++seed) {
                 SCOPED_TRACE(testing::Message()
@@ -107,15 +89,6 @@ TEST_F(AskedQuestions, EveryWordingOfEveryServedIdAsksTheStudent) {
                 EXPECT_TRUE(asks) << question;
             }
         }
-    }
-}
-
-TEST_F(AskedQuestions, EveryKnownExceptionNamesAServedWording) {
-    for (const auto& [id, wording] : kKnownExceptions) {
-        ASSERT_TRUE(IsTemplateServed(id)) << id;
-        const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
-        t->setTemplateId(id);
-        EXPECT_LE(wording, t->NumProbs()) << id;
     }
 }
 

@@ -97,6 +97,8 @@ struct Range {
 };
 
 const Range kYield{W(6), W(14), 0.01};
+// The Treasury yield lies up to 2.50 points below the lowest bond yield.
+const Range kTreasuryYield{W(3), W(14), 0.01};
 const Range kTax{W(15), W(40), W(1)};
 const Range kRate{W(0), W(1000), W(1)};
 const Range kNone{W(0), W(0), W(0)};
@@ -116,7 +118,7 @@ struct Layout {
 };
 
 const Row kBond{1, "A2_yld", kYield};
-const Row kTreasury{2, "A2_yldt", kYield};
+const Row kTreasury{2, "A2_yldt", kTreasuryYield};
 const Row kTaxRate{6, "A2_taxrt", kTax};
 const Row kZ1{9, "A2_z1", kRate};
 const Row kZ2{10, "A2_z2", kRate};

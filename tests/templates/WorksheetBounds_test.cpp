@@ -30,29 +30,6 @@ std::uint32_t SeedsFor(const std::string& code) {
     return code == "AL4" || code == "AL3" ? 50 : 200;
 }
 
-// Given figures of other families that a new draw is known to start outside their bounds. They
-// are mended with their families; until then they are passed over here, and only here.
-struct KnownException {
-    std::int16_t id;
-    const char* variable;
-};
-const std::vector<KnownException> kKnownExceptions = {
-    // The Treasury yield of the yield spreads lies 0.50 to 2.50 points below a bond yield of 6 %
-    // to 14 %, so from 3.50 %; its box starts at 6 %.
-    {1300, "2"},
-    {1301, "2"},
-    {1302, "2"},
-};
-
-bool IsKnownException(std::int16_t id, const std::string& variable) {
-    for (const KnownException& e : kKnownExceptions) {
-        if (e.id == id && variable == e.variable) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The first draw that crossed a bound, and how many did.
 struct Crossing {
     int count = 0;
@@ -67,12 +44,6 @@ class WorksheetBounds : public test::MarovinTest {
 protected:
     CNameList names;
 };
-
-TEST_F(WorksheetBounds, EveryKnownExceptionNamesAServedId) {
-    for (const KnownException& e : kKnownExceptions) {
-        EXPECT_TRUE(IsTemplateServed(e.id)) << e.id;
-    }
-}
 
 TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
     // (id, wording, variable) -> what crossed.
@@ -114,9 +85,6 @@ TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
 
     for (const auto& [key, c] : crossings) {
         const auto& [id, wording, variable] = key;
-        if (IsKnownException(id, variable)) {
-            continue;
-        }
         std::ostringstream what;
         what.precision(10);
         what << "id " << id << ", wording " << wording << ", variable " << variable << ": "

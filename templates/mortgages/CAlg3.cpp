@@ -1,6 +1,7 @@
 // The mortgage draw and the class's block of the problem record. One draw fills every figure of
 // every sub-topic (MortgageModel.h); a problem whose answer cannot give four options that read
-// apart (a convexity that rounds to 0.00, say) is drawn again, whole, a bounded number of times.
+// apart (a convexity that rounds to 0.00, say), or whose effective measures lie where no textbook
+// prints them, is drawn again, whole, a bounded number of times.
 
 #include "templates/mortgages/CAlg3.h"
 
@@ -38,9 +39,11 @@ void MonthRows(RecordFields& r, std::int16_t months, std::initializer_list<Sched
 CAlg3::CAlg3() : FamilyTemplate(0) {}
 
 void CAlg3::InitForVars() {
-    for (int draws = 1;; ++draws) {
+    for (m_DrawRounds = 1;; ++m_DrawRounds) {
         mortgage::DrawMortgageModel(m_Model, m_templateId, CurrentRandomSource());
-        if (!Serves(m_templateId) || CorrectValueReadsApart() || draws >= kMaxDrawRounds) {
+        const bool fit =
+            CorrectValueReadsApart() && mortgage::MeasuresAsInTextbooks(m_Model, m_templateId);
+        if (!Serves(m_templateId) || fit || m_DrawRounds >= kMaxDrawRounds) {
             break;
         }
     }

@@ -27,6 +27,10 @@ public:
 
     // The correct value that is a figure of the model.
     template <auto Field> static Variant ModelValue(const CAlg3& t) { return t.m_Model.*Field; }
+    // Tranche A's cash flow when tranche B accrues, from the tranches as the accrual questions
+    // print them: no accrual question prints the pass-through rate that the pool's own cash
+    // flow is worked at, and tranche B's coupon enters at its two printed decimals.
+    static Variant AccrualCashFlow(const CAlg3& t);
 
 protected:
     friend class FamilyTemplate<CAlg3>;
@@ -86,6 +90,10 @@ protected:
     void SolveAnalysis(const SheetFigures& w) const;
 
     mortgage::MortgageModel m_Model;
+    // How many times the last InitForVars drew the model: it draws again, up to kMaxDrawRounds
+    // times, while the answer cannot give options that read apart or the effective measures lie
+    // outside a textbook's range. Never stored.
+    int m_DrawRounds = 0;
     std::int16_t m_NameIdx = 0;
     std::int16_t m_FemaleIdx = 0;
     std::int16_t m_MaleIdx = 0;
@@ -129,8 +137,9 @@ protected:
     std::string m_HorizonMonthsText;
     std::string m_ReinvestRateText;
     std::string m_HorizonPriceText;
-    std::string m_HorizonCashFlowsText; // "$1.234, $1.229 and $1.225"
-    std::string m_HorizonCountText;     // "three" or "four"
+    // "$1.234 million, $1.229 million and $1.225 million"
+    std::string m_HorizonCashFlowsText;
+    std::string m_HorizonCountText; // "three" or "four"
 
     const std::string& PersonName() const { return TemplateBase::PersonName(m_NameIdx); }
     const std::string& FemaleName() const { return TemplateBase::FemaleName(m_FemaleIdx); }

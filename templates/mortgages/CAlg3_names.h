@@ -1,7 +1,7 @@
 #pragma once
 
 // The parties the mortgage questions name by role, one fixed text each, the same in every
-// wording, and a sentence several wordings share. The brokerage firm and the newspaper are the
+// wording, and the sentences several wordings share. The brokerage firm and the newspaper are the
 // ones every template names (TemplateBase.h).
 
 namespace marovin::mortgage::names {
@@ -13,5 +13,12 @@ inline constexpr const char* kDealName = "Harbour Mortgage Trust 7";
 
 inline constexpr const char* kWorriedAboutPrepayment =
     "is worried about prepayment risk on a mortgage pass-through she just purchased.";
+
+// How the convexity questions define the measure: without the factor 1/2 some textbooks put
+// before it, and with the change of yield they take from the monthly yields the question prints.
+inline constexpr const char* kConvexityDefined =
+    "Take the effective convexity without a factor of 1/2, as (P+ + P- - 2 x P) / (P x dy^2), "
+    "where P is the current price, P+ and P- are the two new prices and dy is the change of the "
+    "monthly yield either way, times 12, as a decimal.";
 
 } // namespace marovin::mortgage::names

@@ -1,9 +1,10 @@
 // The worksheets of the CMO sub-topics (1420-1424) and of the analysis sub-topics that have one
 // (1430-1432). Each recomputes its figures with the model's own procedures and roundings from the
 // sheet's figures, so that the figures as drawn give the problem's answer back. Where the model
-// drew a figure the sheet does not show (the pass-through rate behind the tranche coupons and
-// the analytics), the problem's own figure serves: solving twice gives the same figures and the
-// graphsheet plots a curve, not noise.
+// drew a figure the sheet does not show (the pass-through rate behind the accrual tranche's
+// coupon and the analytics), the problem's own figure serves: solving twice gives the same
+// figures and the graphsheet plots a curve, not noise. Tranche B's sheet takes the coupon and
+// balance its question gives.
 
 #include "templates/mortgages/CAlg3.h"
 
@@ -94,33 +95,24 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
         w.Report(kTrancheACF, CalcTrancheACF(f.principal, f.prepayment, parA, x(6)));
         break;
     }
-    case 1422: { // rate, month, term, PSA, tranche A rate, tranche A share
-        // The sheet holds no balance: tranche B's share of the problem's own.
-        const std::optional<float> rateB = CalcTrancheBRate(c, x(6), x(5));
-        const float parA = CalcTrancheAPar(m_Model.m_PoolBalance, x(6));
-        const float parB = CalcDifference(m_Model.m_PoolBalance, parA);
-        if (rateB) {
-            w.Report(kTrancheBRate, *rateB);
-        }
-        w.Report(kTrancheBPar, parB);
-        if (rateB) {
-            w.Report(kTrancheBInterest, CalcTrancheBInterest(parB, *rateB));
-        }
+    case 1422: // tranche B's coupon and balance, as the question gives them
+        w.Report(kTrancheBInterest, CalcTrancheBInterest(x(2), x(1)));
         break;
-    }
     default: { // 1423, 1424: rate, month, term, PSA, balance, tranche A rate, tranche A share
         const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5));
         w.Report(m_templateId == 1423 ? kPrepayment : kSchedPrincipal,
                  m_templateId == 1423 ? f.prepayment : f.principal);
-        // A share of 1 leaves no accrual tranche and so no rate of its own.
-        if (const std::optional<float> rateZ = CalcTrancheBRate(c, x(7), x(6))) {
+        // A share of 1 leaves no accrual tranche and so no rate of its own (nor interest).
+        const std::optional<float> rateZ = CalcTrancheBRate(c, x(7), x(6));
+        if (rateZ) {
             w.Report(kTrancheBRate, *rateZ);
         }
         const float parA = CalcTrancheAPar(x(5), x(7));
+        const float parZ = CalcDifference(x(5), parA);
         w.Report(kTrancheAPar, parA);
-        w.Report(kTrancheBPar, CalcDifference(x(5), parA));
-        const float net = CalcMonthInterest(c, x(5));
-        w.Report(kPassThroughCF, CalcPassThroughCF(net, f.principal, f.prepayment));
+        w.Report(kTrancheBPar, parZ);
+        w.Report(kPassThroughCF,
+                 CalcAccrualCF(f.principal, f.prepayment, parA, x(6), parZ, rateZ.value_or(0.0f)));
         break;
     }
     }

@@ -5,6 +5,8 @@
 
 #include "templates/mortgages/CAlg3.h"
 
+#include "templates/mortgages/CmoTranches.h"
+
 namespace marovin {
 namespace {
 
@@ -13,6 +15,12 @@ using mortgage::MortgageModel;
 template <auto Field> constexpr auto Model = &CAlg3::ModelValue<Field>;
 
 } // namespace
+
+Variant CAlg3::AccrualCashFlow(const CAlg3& t) {
+    const MortgageModel& d = t.m_Model;
+    return mortgage::CalcAccrualCF(d.m_SchedPrincipal, d.m_Prepayment, d.m_TrancheAPar,
+                                   d.m_TrancheARate, d.m_TrancheBPar, d.m_TrancheBRate);
+}
 
 const FamilyTable<CAlg3>& CAlg3::Table() {
     using S = Sheet;
@@ -89,13 +97,13 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
                                                              .Upper(std::int32_t{300000})},
                           {kLTV})}},
             {.id = 1412, .wordings = 5, .question = &CAlg3::QuestionLoanPayment,
-             .correct = Model<&MortgageModel::m_LoanPayment>, .form = AnswerForm::Money3,
+             .correct = Model<&MortgageModel::m_LoanPayment>, .form = AnswerForm::Money2,
              .help = "Help6.htm#TMP_MP_FM1", .text = "Text6b.htm",
              .sheets = {S("T6_fm1",
                           {loanRate, V(loanTerm).Lower(WholeBound(1)), kLoanAmount},
                           {loanResult(kLoanPayment, 100000, 1.0)})}},
             {.id = 1413, .wordings = 5, .question = &CAlg3::QuestionLoanInterest,
-             .correct = Model<&MortgageModel::m_LoanInterest>, .form = AnswerForm::Money3,
+             .correct = Model<&MortgageModel::m_LoanInterest>, .form = AnswerForm::Money2,
              .help = "Help6.htm#TMP_MP_FM2", .text = "Text6b.htm",
              .sheets = {S("T6_fm2", {loanRate, kMonth, loanTerm, kLoanAmount},
                           {loanResult(kLoanInterest, 100000, 0.01)})}},
@@ -105,32 +113,30 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
              .sheets = {S("T6_fm3", {loanRate, kMonth, loanTerm, kLoanAmount},
                           {loanResult(kLoanBalance, 3000000, 1.0)})}},
             {.id = 1420, .wordings = 6, .question = &CAlg3::QuestionSeqPay1,
-             .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money3Million,
+             .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR1", .text = "Text8a.htm",
              .sheets = {S("T8_tr1",
                           {cmoRate, month, V(kTermYears).Bounds(WholeBound(10), WholeBound(20)),
                            kPSA, cmoBalance, kTrancheARate, kTrancheAShare},
                           {cmoMoney(kPrepayment), kTrancheAPar, kTrancheACF})}},
             {.id = 1421, .wordings = 6, .question = &CAlg3::QuestionSeqPay2,
-             .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money3Million,
+             .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR2", .text = "Text8b.htm",
              .sheets = {S("T8_tr2", cmoGiven,
                           {cmoMoney(kSchedPrincipal), kTrancheAPar, kTrancheACF})}},
             {.id = 1422, .wordings = 6, .question = &CAlg3::QuestionSeqPay3,
              .correct = Model<&MortgageModel::m_TrancheBInterest>,
-             .form = AnswerForm::Money3Million,
+             .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR3", .text = "Text8c.htm",
-             .sheets = {S("T8_tr3", {cmoRate, month, cmoTerm, kPSA, kTrancheARate,
-                                         kTrancheAShare},
-                          {kTrancheBRate, kTrancheBPar, kTrancheBInterest})}},
+             .sheets = {S("T8_tr3", {kTrancheBRate, kTrancheBPar}, {kTrancheBInterest})}},
             {.id = 1423, .wordings = 6, .question = &CAlg3::QuestionAccrual1,
-             .correct = Model<&MortgageModel::m_PassThroughCF>, .form = AnswerForm::Money3Million,
+             .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR4", .text = "Text8d.htm",
              .sheets = {S("T8_tr4", cmoGiven,
                           {cmoMoney(kPrepayment), kTrancheBRate, kTrancheAPar, kTrancheBPar,
                            cmoMoney(kPassThroughCF)})}},
             {.id = 1424, .wordings = 6, .question = &CAlg3::QuestionAccrual2,
-             .correct = Model<&MortgageModel::m_PassThroughCF>, .form = AnswerForm::Money3Million,
+             .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR5", .text = "Text8e.htm",
              .sheets = {S("T8_tr5", cmoGiven,
                           {cmoMoney(kSchedPrincipal), kTrancheBRate, kTrancheAPar, kTrancheBPar,

@@ -17,8 +17,8 @@ std::string Millions(float value, std::int16_t decimals) {
     return FormatMillions(FixedText(value, decimals));
 }
 
-// The flows of a holding period as the total-return questions list them: "$1.234, $1.229 and
-// $1.225", three decimals, no thousands separator.
+// The flows of a holding period as the total-return questions list them: "$1.234 million,
+// $1.229 million and $1.225 million", three decimals, no thousands separator.
 std::string FlowList(const mortgage::MortgageModel& d) {
     std::string list;
     const int first = d.m_Month;
@@ -30,7 +30,7 @@ std::string FlowList(const mortgage::MortgageModel& d) {
         if (i > first) {
             list += i == last ? " and " : ", ";
         }
-        list += "$" + FixedText(flow, mortgage::kListedFlowDecimals);
+        list += Millions(flow, mortgage::kListedFlowDecimals);
     }
     return list;
 }
@@ -50,23 +50,32 @@ void CAlg3::FormatForVars() {
     m_PSAText = WholeText(d.m_PSA);
     m_CPRText = PercentText(d.m_CPR, 2);
     m_SMMText = PercentText(d.m_SMM, 5);
-    m_PrepaymentText = Millions(d.m_Prepayment, 2);
+    // The prepayment is printed to the three decimals it is worked to, as where it is asked for.
+    m_PrepaymentText = Millions(d.m_Prepayment, 3);
 
     m_LoanAmountText = MoneyText(static_cast<float>(d.m_LoanAmount), 0);
     m_LoanPaymentText = MoneyText(d.m_LoanPayment, 2);
     m_MonthlyIncomeText = MoneyText(d.m_MonthlyIncome, 2);
     m_PropertyValueText = MoneyText(d.m_PropertyValue, 0);
 
-    m_TrancheAParText = Millions(d.m_TrancheAPar, 3);
-    m_TrancheBParText = Millions(d.m_TrancheBPar, 3);
+    // A tranche's balance is a whole number of twentieths of a balance in tens of millions: it
+    // never has a third decimal.
+    m_TrancheAParText = Millions(d.m_TrancheAPar, 2);
+    m_TrancheBParText = Millions(d.m_TrancheBPar, 2);
     m_TrancheARateText = PercentText(d.m_TrancheARate, 2);
     m_TrancheBRateText = PercentText(d.m_TrancheBRate, 2);
 
     // Prices show the decimals they are kept to: four where the question differences them for
-    // the convexity, cents otherwise.
+    // the convexity, cents otherwise. The total-return and effective-measure questions quote
+    // them in millions, as the pool's money.
     const std::int16_t priceDecimals = mortgage::GetPriceDecimals(m_templateId);
+    const bool inMillions = m_templateId >= 1433;
+    const auto price = [&](float value) {
+        return inMillions ? Millions(value, priceDecimals)
+                          : PrefixDollar(FixedText(value, priceDecimals));
+    };
     m_MonthlyYieldText = PercentText(d.m_MonthlyYield, 2);
-    m_PriceText = PrefixDollar(FixedText(d.m_Price, priceDecimals));
+    m_PriceText = price(d.m_Price);
     // Each month's flow is weighted by its months from today: the sum is in dollar-months of the
     // money the price is quoted in, and over the price gives months.
     m_TimeWeightedPVText = GeneralText(d.m_TimeWeightedPV) + " dollar-months";
@@ -80,11 +89,11 @@ void CAlg3::FormatForVars() {
     m_YieldDownText = PercentText(d.m_YieldDown, 4);
     m_YieldUpPlainText = GeneralText(d.m_YieldUp);
     m_YieldDownPlainText = GeneralText(d.m_YieldDown);
-    m_PriceUpText = PrefixDollar(FixedText(d.m_PriceUp, priceDecimals));
-    m_PriceDownText = PrefixDollar(FixedText(d.m_PriceDown, priceDecimals));
+    m_PriceUpText = price(d.m_PriceUp);
+    m_PriceDownText = price(d.m_PriceDown);
     m_HorizonMonthsText = WholeText(d.m_HorizonMonths);
     m_ReinvestRateText = PercentText(d.m_ReinvestRate, 2);
-    m_HorizonPriceText = PrefixDollar(FixedText(d.m_HorizonPrice, priceDecimals));
+    m_HorizonPriceText = price(d.m_HorizonPrice);
     m_HorizonCashFlowsText = FlowList(d);
     m_HorizonCountText = d.m_HorizonMonths == 3 ? "three" : "four";
 }

@@ -8,6 +8,8 @@
 #include "templates/QuestionText.h"
 #include "templates/mortgages/CAlg3_names.h"
 
+#include <string_view>
+
 namespace marovin {
 
 using namespace mortgage::names;
@@ -261,8 +263,10 @@ std::string CAlg3::QuestionEffConvexity(std::int16_t probChoice) const {
 }
 
 // The fall of the yield goes with the faster speed, the rise with the slower one: the speeds
-// priced at each yield.
+// priced at each yield. A textbook may halve the second difference for the convexity; the
+// convexity question says that this one does not, and what its change of yield is.
 std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measure) const {
+    const std::string_view defined = m_templateId == 1436 ? kConvexityDefined : "";
     const std::string fallAndRise =
         JoinText({"If the required return falls to", m_YieldDownText, "and the PSA changes to",
                   m_PSADownText, "the price of the security increases to", m_PriceDownText,
@@ -276,30 +280,44 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
                   m_PSADownText, ", the price increases to", m_PriceDownText, "."});
     switch (probChoice) {
     case 1:
-        return JoinText(
-            {"A pass-through security is currently priced at", m_PriceText, ".",
-             "If the required return falls to", m_YieldDownText, "and the PSA changes to",
-             m_PSADownText, "the price of the security increases to", m_PriceDownText,
-             ". Likewise an increase in yield by the same amount to", m_YieldUpText,
-             "and a change in PSA to", m_PSAUpText, "decreases the price of the security to",
-             m_PriceUpText, ". Calculate the", measure, "of this pass-through security."});
+        return JoinText({"A pass-through security is currently priced at",
+                         m_PriceText,
+                         ".",
+                         "If the required return falls to",
+                         m_YieldDownText,
+                         "and the PSA changes to",
+                         m_PSADownText,
+                         "the price of the security increases to",
+                         m_PriceDownText,
+                         ". Likewise an increase in yield by the same amount to",
+                         m_YieldUpText,
+                         "and a change in PSA to",
+                         m_PSAUpText,
+                         "decreases the price of the security to",
+                         m_PriceUpText,
+                         ".",
+                         defined,
+                         "Calculate the",
+                         measure,
+                         "of this pass-through security."});
     case 2:
         return JoinText({MaleName(), "wishes to calculate the", measure,
                          "of a collateralized mortgage obligation (CMO) currently selling for",
-                         m_PriceText, ".", fallAndRise, "What is the", measure, "of the CMO?"});
+                         m_PriceText, ".", fallAndRise, defined, "What is the", measure,
+                         "of the CMO?"});
     case 3:
         return JoinText({"A mortgage backed security is currently selling for", m_PriceText, ".",
-                         riseAndFall, "What is the calculated", measure,
+                         riseAndFall, defined, "What is the calculated", measure,
                          "of the mortgage backed security?"});
     case 4:
         return JoinText({PersonName(), "recently purchased a pass-through for", m_PriceText, ".",
-                         fallAndRise, "What should", PersonName(), "calculate the", measure,
-                         "to be?"});
+                         fallAndRise, defined, "What should", PersonName(), "calculate the",
+                         measure, "to be?"});
     case 5:
         return JoinText({PersonName(), "is a bond analyst at", kBrokerageFirm,
                          "and wants to calculate the", measure,
                          "of a pass-through currently selling for", m_PriceText, ".", riseAndFall,
-                         "What does", PersonName(), "calculate the", measure, "to be?"});
+                         defined, "What does", PersonName(), "calculate the", measure, "to be?"});
     default:
         return IncorrectProblemNumber();
     }

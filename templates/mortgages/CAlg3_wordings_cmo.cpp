@@ -21,7 +21,7 @@ std::string CAlg3::QuestionSeqPay1(std::int16_t probChoice) const {
                          "is considering adding a CMO to her portfolio. The CMO has an outstanding "
                          "balance of",
                          m_PoolBalanceText,
-                         "and a weighted average maturity of",
+                         ", and the mortgages in its pool were issued with an original term of",
                          m_TermYearsText,
                          "years.",
                          FemaleName(),
@@ -85,7 +85,7 @@ std::string CAlg3::QuestionSeqPay1(std::int16_t probChoice) const {
                          m_TrancheARateText,
                          "?"});
     case 5:
-        return JoinText({"The current mortgage rate on a", m_TermYearsText, "year CMO is",
+        return JoinText({"The current mortgage rate on a", m_TermYearsText + "-year", "CMO is",
                          m_MortgageRateText, ".", MaleName(),
                          "is considering investing in this Collateralized Mortgage Obligation "
                          "which yields a",
@@ -224,7 +224,7 @@ std::string CAlg3::QuestionSeqPay3(std::int16_t probChoice) const {
                          m_TrancheBParText, "and the pass-through rate on tranche B is",
                          m_TrancheBRateText, "what is the cash flow to tranche B?"});
     case 5:
-        return JoinText({"The current mortgage rate on a", m_TermYearsText, "year CMO is",
+        return JoinText({"The current mortgage rate on a", m_TermYearsText + "-year", "CMO is",
                          m_MortgageRateText, ".", MaleName(),
                          "is considering investing in this Collateralized Mortgage Obligation "
                          "which yields a",
@@ -277,7 +277,7 @@ std::string CAlg3::QuestionAccrual1(std::int16_t probChoice) const {
                          "is considering adding a CMO to her portfolio. The CMO has an outstanding "
                          "balance of",
                          m_PoolBalanceText,
-                         "and a weighted average maturity of",
+                         ", and the mortgages in its pool were issued with an original term of",
                          m_TermYearsText,
                          "years.",
                          FemaleName(),
@@ -321,7 +321,7 @@ std::string CAlg3::QuestionAccrual1(std::int16_t probChoice) const {
                          "A. What is the monthly cash flow in month",
                          m_MonthText, "to tranche A if prepayment is", m_PrepaymentText, "?"});
     case 5:
-        return JoinText({"The current mortgage rate on a", m_TermYearsText, "year CMO is",
+        return JoinText({"The current mortgage rate on a", m_TermYearsText + "-year", "CMO is",
                          m_MortgageRateText, ".", MaleName(),
                          "is considering adding a Collateralized Mortgage Obligation to his "
                          "portfolio. It is calculated that this security will experience "
@@ -362,7 +362,7 @@ std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
                          m_PSAText,
                          "to her portfolio. The CMO has an outstanding balance of",
                          m_PoolBalanceText,
-                         "and a weighted average maturity of",
+                         ", and the mortgages in its pool were issued with an original term of",
                          m_TermYearsText,
                          "years.",
                          FemaleName(),

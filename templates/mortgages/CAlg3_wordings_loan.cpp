@@ -109,39 +109,39 @@ std::string CAlg3::QuestionLoanPayment(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::QuestionLoanInterest(std::int16_t probChoice) const {
+    // The amount is what was borrowed at the start of the term: the interest of month m is on
+    // what is left of it after m - 1 payments.
     const std::string termYear = m_TermYearsText + "-year";
+    const std::string amount = m_LoanAmountText + ",";
     switch (probChoice) {
     case 1:
-        return JoinText({PersonName(), "has an outstanding balance of", m_LoanAmountText, "on a",
-                         termYear, "mortgage. If the prevailing mortgage rate is",
-                         m_MortgageRateText, "how much will", PersonName(),
+        return JoinText({PersonName(), "took out a", amount, termYear, "mortgage at",
+                         m_MortgageRateText, ". How much will", PersonName(),
                          "pay in interest in month", m_MonthText, "?"});
     case 2:
-        return JoinText({"If the outstanding balance on a", termYear, "mortgage is",
-                         m_LoanAmountText, "and the current interest rate that", BankName(),
-                         "is offering is", m_MortgageRateText,
-                         ", calculate the mortgage interest in month", m_MonthText, "."});
+        return JoinText({"A borrower took out a", amount, termYear, "mortgage from", BankName(),
+                         "at an interest rate of", m_MortgageRateText,
+                         ". Calculate the mortgage interest in month", m_MonthText, "."});
     case 3:
-        return JoinText({MaleName(), "and", FemaleName(), "have an outstanding mortgage balance of",
-                         m_LoanAmountText, "on a", termYear,
+        return JoinText({MaleName(), "and", FemaleName(), "took out a", amount, termYear,
                          "mortgage. If the interest rate on the mortgage is", m_MortgageRateText,
                          ", how much will they pay in mortgage interest in month", m_MonthText,
                          "?"});
     case 4:
         return JoinText({FemaleName(), "is considering refinancing her home through", BankName(),
                          ". Her goal is to reduce the interest she pays each month on the "
-                         "mortgage. She has an outstanding mortgage balance of",
-                         m_LoanAmountText, "on a", termYear,
-                         "mortgage. If the interest rate after re-financing is", m_MortgageRateText,
-                         ", what will", FemaleName(), "pay as interest in month", m_MonthText,
-                         "?"});
+                         "mortgage. She would pay off her old mortgage with a new",
+                         amount, termYear, "mortgage. If the interest rate on the new mortgage is",
+                         m_MortgageRateText, ", what will", FemaleName(),
+                         "pay as interest in month", m_MonthText, "of the new mortgage?"});
     case 5:
         return JoinText({BankName(),
-                         "routinely calculates the interest on outstanding mortgages. The current "
-                         "interest rate is",
-                         m_MortgageRateText, ". Calculate the mortgage interest in month",
-                         m_MonthText, "if the outstanding balance on a", termYear, "mortgage is",
-                         m_LoanAmountText, "."});
+                         "routinely calculates the interest on the mortgages it has made. "
+                         "Calculate the mortgage interest in month",
+                         m_MonthText, "of a", amount, termYear,
+                         "mortgage that it made at an "
+                         "interest rate of",
+                         m_MortgageRateText, "."});
     default:
         return IncorrectProblemNumber();
     }

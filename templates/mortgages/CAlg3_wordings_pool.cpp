@@ -111,18 +111,18 @@ std::string CAlg3::QuestionPoolPayment(std::int16_t probChoice) const {
     const std::string termYear = m_TermYearsText + "-year";
     switch (probChoice) {
     case 1:
-        return JoinText({"You have invested in a mortgage pool with a mortgage rate or WAC of",
-                         m_MortgageRateText, ". Currently the outstanding mortgage balance is",
-                         m_PoolBalanceText, ". If the original term or WAM of the mortgage pool is",
-                         m_TermYearsText,
-                         "years, compute the projected monthly mortgage payment for month",
-                         m_MonthText, "."});
+        return JoinText(
+            {"You have invested in a mortgage pool with a mortgage rate or WAC of",
+             m_MortgageRateText, ". Currently the outstanding mortgage balance is",
+             m_PoolBalanceText, ". If the original term of the mortgage pool is", m_TermYearsText,
+             "years, compute the projected monthly mortgage payment for month", m_MonthText, "."});
     case 2:
         return JoinText({"What is the monthly payment in month", m_MonthText,
                          "on a pass-through security with a weighted average coupon of",
                          m_MortgageRateText, "? The outstanding mortgage balance is",
-                         m_PoolBalanceText, "and the weighted average maturity is", m_TermYearsText,
-                         "years."});
+                         m_PoolBalanceText,
+                         "and the mortgages in the pool were issued with an original term of",
+                         m_TermYearsText, "years."});
     case 3:
         return JoinText({FemaleName(),
                          "is considering investing in a pass-through security. Its mortgage rate "
@@ -131,13 +131,13 @@ std::string CAlg3::QuestionPoolPayment(std::int16_t probChoice) const {
                          "years. If the outstanding mortgage balance is", m_PoolBalanceText,
                          ", what is the monthly mortgage payment in month", m_MonthText, "?"});
     case 4:
-        return JoinText({MaleName(), "is a mortgage analyst for", kInvestmentFirm,
-                         "who is interested in calculating the monthly payment of a pass-through "
-                         "security with a mortgage rate of",
-                         m_MortgageRateText, ". The security has a maturity of", m_TermYearsText,
-                         "years and a current outstanding balance of", m_PoolBalanceText,
-                         ". What is the expected monthly mortgage payment in month", m_MonthText,
-                         "?"});
+        return JoinText(
+            {MaleName(), "is a mortgage analyst for", kInvestmentFirm,
+             "who is interested in calculating the monthly payment of a pass-through "
+             "security with a mortgage rate of",
+             m_MortgageRateText, ". The mortgages in its pool were issued with an original term of",
+             m_TermYearsText, "years, and its current outstanding balance is", m_PoolBalanceText,
+             ". What is the expected monthly mortgage payment in month", m_MonthText, "?"});
     case 5:
         return JoinText({"The current weighted average coupon (WAC) on a", termYear,
                          "pass-through security is", m_MortgageRateText, ".", MaleName(),

@@ -8,6 +8,7 @@
 
 #include "core/NumberText.h"
 #include "platform/Numbers.h"
+#include "templates/QuestionText.h"
 #include "templates/mortgages/MortgageLoan.h"
 #include "templates/mortgages/MortgagePool.h"
 
@@ -118,28 +119,30 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
     case kBaseCPR:
         return Percent(key, d.m_BaseCPR, 1, "A3_cpr").Bounds(0.2, WholeBound(6)).Step(0.2);
     case kTrancheAShare:
+        // A share of the balance: tranche A holds all of it at most.
         return Var(key, d.m_TrancheAShare)
-            .Bounds(WholeBound(0), WholeBound(14))
+            .Decimals(2)
+            .Bounds(WholeBound(0), WholeBound(1))
             .Step(0.01)
-            .Picture("A3_ip");
+            .Picture("A3_w");
     case kTrancheAPar:
-        return FromZero(Dollars(key, d.m_TrancheAPar, 3, "A3_mba"), WholeBound(500));
+        return FromZero(Dollars(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
     case kTrancheBPar:
-        return FromZero(Dollars(key, d.m_TrancheBPar, 3, "A3_mbb"), WholeBound(500));
+        return FromZero(Dollars(key, d.m_TrancheBPar, 2, "A3_mbb"), WholeBound(500));
     case kTrancheARate:
         return Percent(key, d.m_TrancheARate, 2, "A3_ia")
             .Bounds(WholeBound(0), WholeBound(14))
             .Step(0.01);
     case kTrancheBRate:
         // Up to 6 points above the pass-through rate when tranche A holds three quarters at a
-        // coupon 2 points below it.
-        return Percent(key, d.m_TrancheBRate, 2, "A3_ib")
+        // coupon 2 points below it. Where it is given, it is given as the question prints it.
+        return Percent(key, static_cast<float>(AsShown(d.m_TrancheBRate, 2)), 2, "A3_ib")
             .Bounds(WholeBound(0), WholeBound(20))
             .Step(0.01);
     case kTrancheACF:
-        return FromZero(Dollars(key, d.m_TrancheACF, 3, "A3_cft"), WholeBound(500));
+        return FromZero(Dollars(key, d.m_TrancheACF, 2, "A3_cft"), WholeBound(500));
     case kTrancheBInterest:
-        return FromZero(Dollars(key, d.m_TrancheBInterest, 3, "A3_cft"), WholeBound(500));
+        return FromZero(Dollars(key, d.m_TrancheBInterest, 2, "A3_cft"), WholeBound(500));
     case kMonthlyYield:
         // Drawn monthly yields lie between 0.58 % and 0.91 %.
         return Percent(key, d.m_MonthlyYield, 2, "A3_rmon")

@@ -1,12 +1,26 @@
 #include "CmoTranches.h"
 
 #include "MortgageMath.h"
-#include "core/NumberText.h"
 
 namespace marovin::mortgage {
 
+using detail::Decimal;
 using detail::DrawCell;
-using detail::MonthlyRate;
+using detail::MonthlyRateOf;
+using detail::RoundFigure;
+
+namespace {
+
+// A tranche's balance, the month's principal and the cash flows are held to three decimals of
+// $ million.
+constexpr int kMoneyPlaces = 3;
+
+// A month's interest on a tranche at its coupon as printed, unrounded.
+double Interest(float par, float rate) {
+    return Decimal(par, kMoneyPlaces) * MonthlyRateOf(rate);
+}
+
+} // namespace
 
 float DrawTrancheAShare(RandomSource& rng) {
     return static_cast<float>((DrawCell(rng, 11.0f) - 5.0) * 0.05 + 0.5);
@@ -34,13 +48,22 @@ std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float 
 
 float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar,
                      float trancheARate) {
-    const double cashFlow =
-        MonthlyRate(trancheARate) * trancheAPar + static_cast<double>(prepayment) + schedPrincipal;
-    return RoundTo(static_cast<float>(cashFlow), 2);
+    const double cashFlow = Interest(trancheAPar, trancheARate) +
+                            Decimal(prepayment, kMoneyPlaces) +
+                            Decimal(schedPrincipal, kMoneyPlaces);
+    return RoundFigure(cashFlow, 2);
 }
 
 float CalcTrancheBInterest(float trancheBPar, float trancheBRate) {
-    return RoundTo(static_cast<float>(MonthlyRate(trancheBRate) * trancheBPar), 2);
+    return RoundFigure(Interest(trancheBPar, trancheBRate), 2);
+}
+
+float CalcAccrualCF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
+                    float accrualPar, float accrualRate) {
+    const double cashFlow = Interest(trancheAPar, trancheARate) +
+                            Interest(accrualPar, accrualRate) + Decimal(prepayment, kMoneyPlaces) +
+                            Decimal(schedPrincipal, kMoneyPlaces);
+    return RoundFigure(cashFlow, kMoneyPlaces);
 }
 
 } // namespace marovin::mortgage

@@ -1,7 +1,6 @@
 #include "MbsAnalytics.h"
 
 #include "MortgageMath.h"
-#include "core/NumberText.h"
 #include "templates/QuestionText.h"
 
 #include <algorithm>
@@ -10,11 +9,17 @@
 namespace marovin::mortgage {
 namespace {
 
+using detail::Decimal;
 using detail::DrawCell;
 using detail::Index;
 using detail::RequireSameMonths;
+using detail::RoundFigure;
 using detail::TruncateFigure;
 using detail::TruncateSum;
+
+// The measures a question asks for (a yield, a duration, an average life, a return, a convexity)
+// are printed to two decimals.
+constexpr int kMeasurePlaces = 2;
 
 double Discount(float y) {
     return 1.0 + static_cast<double>(y) / 100.0;
@@ -98,7 +103,7 @@ float CalcPrice(std::span<const float> cashFlow, int k, float y, std::int16_t de
 }
 
 float CalcBEY(float y) {
-    return static_cast<float>(std::expm1(6.0 * std::log1p(static_cast<double>(y) / 100.0)) * 200.0);
+    return RoundFigure(std::expm1(6.0 * std::log1p(Decimal(y, 2) / 100.0)) * 200.0, kMeasurePlaces);
 }
 
 float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y) {
@@ -111,10 +116,11 @@ float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y) {
 }
 
 std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV) {
-    if (price == 0.0f) {
+    const double shownPrice = Decimal(price, kPriceFourPlaces);
+    if (shownPrice == 0.0) {
         return std::nullopt;
     }
-    return static_cast<float>(static_cast<double>(timeWeightedPV) / (price * 12.0));
+    return RoundFigure(Decimal(timeWeightedPV, kPriceCents) / (shownPrice * 12.0), kMeasurePlaces);
 }
 
 float CalcTimeWeightedPrincipalPV(int k, float y, std::span<const float> principal) {
@@ -149,13 +155,13 @@ float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const f
 
 std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWeightedPrepayPV,
                                      float principalPV, float prepayPV) {
-    const double presentValue = static_cast<double>(principalPV) + prepayPV;
+    const double presentValue = Decimal(principalPV, kPriceCents) + Decimal(prepayPV, kPriceCents);
     if (presentValue == 0.0) {
         return std::nullopt;
     }
-    return static_cast<float>(
-        (static_cast<double>(timeWeightedPrincipalPV) + timeWeightedPrepayPV) /
-        (presentValue * 12.0));
+    const double weighted =
+        Decimal(timeWeightedPrincipalPV, kPriceCents) + Decimal(timeWeightedPrepayPV, kPriceCents);
+    return RoundFigure(weighted / (presentValue * 12.0), kMeasurePlaces);
 }
 
 float DrawYieldShift(RandomSource& rng) {
@@ -184,7 +190,7 @@ std::optional<float> CalcEffDuration(float price, float yieldUp, float yieldDown
     if (!b) {
         return std::nullopt;
     }
-    return static_cast<float>((b->priceDown - b->priceUp) / (2.0 * b->price * b->dy));
+    return RoundFigure((b->priceDown - b->priceUp) / (2.0 * b->price * b->dy), kMeasurePlaces);
 }
 
 std::optional<float> CalcEffConvexity(float price, float yieldUp, float yieldDown, float priceUp,
@@ -193,8 +199,8 @@ std::optional<float> CalcEffConvexity(float price, float yieldUp, float yieldDow
     if (!b) {
         return std::nullopt;
     }
-    return static_cast<float>((b->priceUp + b->priceDown - 2.0 * b->price) /
-                              (b->price * b->dy * b->dy));
+    return RoundFigure((b->priceUp + b->priceDown - 2.0 * b->price) / (b->price * b->dy * b->dy),
+                       kMeasurePlaces);
 }
 
 std::int16_t GetHorizonMonths(std::int16_t templateId) {
@@ -212,10 +218,12 @@ float DrawReinvestRate(RandomSource& rng, float y) {
 
 std::optional<float> CalcTotalReturn(int m, std::span<const float> cashFlow, float price,
                                      std::int16_t h, float reinvestRate, float horizonPrice) {
-    if (price == 0.0f || h <= 0) {
+    const double shownPrice = Decimal(price, kPriceFourPlaces);
+    if (shownPrice == 0.0 || h <= 0) {
         return std::nullopt;
     }
-    const double growth = 1.0 + static_cast<double>(reinvestRate) / 100.0;
+    // The reinvestment rate is printed to two decimals.
+    const double growth = 1.0 + Decimal(reinvestRate, 2) / 100.0;
     double accumulated = 0.0;
     for (int j = 0; j < h; ++j) {
         // A month past the last payment brings nothing.
@@ -223,15 +231,15 @@ std::optional<float> CalcTotalReturn(int m, std::span<const float> cashFlow, flo
         if (i < 0 || Index(i) >= cashFlow.size()) {
             continue;
         }
-        const float listed = RoundTo(cashFlow[Index(i)], kListedFlowDecimals);
+        const double listed = Decimal(cashFlow[Index(i)], kListedFlowDecimals);
         accumulated += listed * std::pow(growth, h - 1 - j);
     }
-    const double ratio = (static_cast<double>(horizonPrice) + accumulated) / price;
+    const double ratio = (Decimal(horizonPrice, kPriceFourPlaces) + accumulated) / shownPrice;
     if (ratio < 0.0) {
         return std::nullopt;
     }
-    const auto monthly = static_cast<float>(std::pow(ratio, 1.0 / h) - 1.0);
-    return static_cast<float>(std::expm1(12.0 * std::log1p(static_cast<double>(monthly))) * 100.0);
+    // ((P_h + A) / P)^(12 / h) - 1: the monthly return compounded over the year.
+    return RoundFigure(std::expm1(12.0 / h * std::log(ratio)) * 100.0, kMeasurePlaces);
 }
 
 } // namespace marovin::mortgage

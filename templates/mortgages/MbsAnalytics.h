@@ -14,7 +14,9 @@
 // in double precision and are then truncated to their decimals.
 //
 // Where a result is undefined for the inputs (nothing left to price, no change of yield), the
-// procedure gives no value rather than a division by zero.
+// procedure gives no value rather than a division by zero. The measures a question asks for (the
+// BEY, the durations, the average life, the total return, the convexity) read their figures as
+// printed and are rounded half up once, as decimals, to the two places an option shows.
 
 #include "platform/Random.h"
 
@@ -38,13 +40,13 @@ float CalcMonthlyYield(float annualYield);
 // The price in month k, truncated to `decimals`.
 float CalcPrice(std::span<const float> cashFlow, int k, float y,
                 std::int16_t decimals = kPriceCents);
-// ((1 + y / 100)^6 - 1) x 200, not rounded.
+// ((1 + y / 100)^6 - 1) x 200, to two decimals.
 float CalcBEY(float y);
 
 // Sum over i = k .. n - 1 of (i - k + 1) CF(i) / v^(i - k + 1), in cents: the time weights count
 // the months from the valuation month.
 float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y);
-// time-weighted PV / (price x 12), in years; none at a price of 0.
+// time-weighted PV / (price x 12), in years to two decimals; none at a price of 0.
 std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV);
 
 // The average life's four present-value sums over i = k .. n - 1, each in cents, with each flow
@@ -58,7 +60,7 @@ float CalcPrincipalPV(int k, float y, std::span<const float> principal);
 float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const float> principal,
                    std::span<const float> balance);
 // (time-weighted principal + time-weighted prepayments) / ((principal + prepayments) x 12), in
-// years; none when both present values are 0.
+// years to two decimals; none when both present values are 0.
 std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWeightedPrepayPV,
                                      float principalPV, float prepayPV);
 
@@ -75,7 +77,7 @@ std::int16_t DrawPSADown(RandomSource& rng, std::int16_t psa);
 // With dy = (yieldUp - yieldDown) / 2 x 12 / 100, the annual decimal change the shown yields
 // give: ED = (P- - P+) / (2 P dy) and EC = (P+ + P- - 2 P) / (P dy^2). The prices and yields are
 // taken as the decimals they hold (at most four places), so the result is the one the shown
-// figures give. None at a price of 0 or when the yields do not differ.
+// figures give, to two decimals. None at a price of 0 or when the yields do not differ.
 std::optional<float> CalcEffDuration(float price, float yieldUp, float yieldDown, float priceUp,
                                      float priceDown);
 std::optional<float> CalcEffConvexity(float price, float yieldUp, float yieldDown, float priceUp,
@@ -91,8 +93,8 @@ float DrawReinvestRate(RandomSource& rng, float y);
 // Bought in month m at `price`, held h months: the flows CF(m) .. CF(m + h - 1), as the question
 // lists them, reinvested at rho a month to the horizon, A = sum over j = 0 .. h - 1 of
 // CF(m + j) (1 + rho / 100)^(h - 1 - j), plus the horizon price; the monthly return
-// ((horizon price + A) / price)^(1 / h) - 1 annualised, in percent a year. None at a price of 0
-// or a horizon of no months.
+// ((horizon price + A) / price)^(1 / h) - 1 annualised, in percent a year to two decimals. None
+// at a price of 0 or a horizon of no months.
 std::optional<float> CalcTotalReturn(int m, std::span<const float> cashFlow, float price,
                                      std::int16_t h, float reinvestRate, float horizonPrice);
 

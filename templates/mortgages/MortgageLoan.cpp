@@ -1,16 +1,17 @@
 #include "MortgageLoan.h"
 
 #include "MortgageMath.h"
-#include "core/NumberText.h"
 
 #include <algorithm>
 
 namespace marovin::mortgage {
 namespace {
 
+using detail::Decimal;
 using detail::DrawCell;
-using detail::MonthlyRate;
+using detail::MonthlyRateOf;
 using detail::RepaidShare;
+using detail::RoundFigure;
 
 // The balance after `paid` payments of a loan of `months` payments, unrounded. The count of
 // payments is held within the term: none before the first, all of them after the last.
@@ -30,36 +31,37 @@ std::int32_t DrawLoanAmount(RandomSource& rng) {
 
 float CalcLoanPayment(float n, float rate, std::int32_t loan) {
     const double months = std::max(static_cast<double>(n), 1.0);
-    const double payment = loan / detail::AnnuityFactor(MonthlyRate(rate), months);
-    return RoundTo(static_cast<float>(payment), 2);
+    const double payment = loan / detail::AnnuityFactor(MonthlyRateOf(rate), months);
+    return RoundFigure(payment, 2);
 }
 
 float CalcLoanInterest(float n, float rate, float m, std::int32_t loan) {
-    const double r = MonthlyRate(rate);
+    const double r = MonthlyRateOf(rate);
     const double balance = BalanceAfter(n, r, static_cast<double>(m) - 1.0, loan);
-    return RoundTo(static_cast<float>(r * balance), 2);
+    return RoundFigure(r * balance, 2);
 }
 
 float CalcLoanBalance(float n, float rate, float m, std::int32_t loan) {
-    return RoundTo(static_cast<float>(BalanceAfter(n, MonthlyRate(rate), m, loan)), 3);
+    // A balance of $100,000 or more cannot be held in a single to the cent.
+    return RoundFigure(BalanceAfter(n, MonthlyRateOf(rate), m, loan), 0);
 }
 
 float DrawMonthlyIncome(RandomSource& rng, float payment) {
     const double factor = (DrawCell(rng, 21.0f) + 15.0) * 0.1;
-    return static_cast<float>(factor * payment);
+    return RoundFigure(factor * Decimal(payment, 2), 2);
 }
 
 float CalcPTI(float payment, float income) {
-    return static_cast<float>(static_cast<double>(payment) * 100.0 / income);
+    return RoundFigure(Decimal(payment, 2) * 100.0 / Decimal(income, 2), 1);
 }
 
 float DrawPropertyValue(RandomSource& rng, std::int32_t loan) {
     const double factor = (DrawCell(rng, 61.0f) + 110.0) * 0.01;
-    return static_cast<float>(factor * loan);
+    return RoundFigure(factor * loan, 0);
 }
 
 float CalcLTV(std::int32_t loan, float value) {
-    return static_cast<float>(loan / static_cast<double>(value) * 100.0);
+    return RoundFigure(loan / Decimal(value, 2) * 100.0, 1);
 }
 
 } // namespace marovin::mortgage

@@ -1,13 +1,16 @@
 #pragma once
 
 // Arithmetic the mortgage procedures share: the lattice draws, the monthly rate, the annuity
-// factor with its zero-rate limit, truncation of decimal figures, and the size checks of the
-// monthly schedules. Private to templates/mortgages.
+// factor with its zero-rate limit, figures read as the decimals they stand for and rounded or
+// truncated as decimals, and the size checks of the monthly schedules. Private to
+// templates/mortgages.
 
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/QuestionText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -24,6 +27,29 @@ inline float DrawCell(RandomSource& rng, float count) {
 // The monthly rate of an annual percentage, as a fraction.
 inline double MonthlyRate(float annualPercent) {
     return static_cast<double>(annualPercent) / 1200.0;
+}
+
+// A figure held to `places` decimals read as the decimal it stands for, not as its single's
+// binary neighbour: a rate of 9.06 % is held as 9.0600004, and a payment worked from that lands
+// on the other side of a half cent from the one the printed 9.06 % gives.
+inline double Decimal(float x, int places) {
+    return AsShown(x, static_cast<std::int16_t>(places));
+}
+
+// The annual percentage held to two decimals, as a monthly fraction.
+inline double MonthlyRateOf(float annualPercent) {
+    return Decimal(annualPercent, 2) / 1200.0;
+}
+
+// x rounded half up to `places` decimals, held as a single. x is worked in double precision
+// from decimal figures, so a sum that is a half exactly can come out a hair below it
+// (0.781 + 0.743 + 1.351 as 2.8749999999999996); the allowance, a millionth of a millionth of
+// the scaled figure, keeps it a half and is far below anything the working can tell apart.
+inline float RoundFigure(double x, int places) {
+    const double scale = std::pow(10.0, places);
+    const double scaled = x * scale;
+    const double allowance = std::max(std::abs(scaled), 1.0) * 1e-12;
+    return static_cast<float>(std::floor(scaled + 0.5 + allowance) / scale);
 }
 
 // The same, first held as a single: the reconstruction of the pool from issue works with it.

@@ -7,6 +7,7 @@
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 
+#include <cmath>
 #include <string>
 
 namespace marovin::mortgage {
@@ -192,6 +193,17 @@ void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSour
     CalcValuation(model, decimals, rng);
     CalcEffectiveMeasures(model, decimals, rng);
     CalcHorizon(model, templateId, decimals, rng);
+}
+
+bool MeasuresAsInTextbooks(const MortgageModel& model, std::int16_t templateId) {
+    if (templateId != 1435 && templateId != 1436) {
+        return true;
+    }
+    const bool duration =
+        model.m_EffDuration >= kTextbookDurationLow && model.m_EffDuration <= kTextbookDurationHigh;
+    const bool convexity =
+        templateId != 1436 || std::abs(model.m_EffConvexity) <= kTextbookConvexity;
+    return duration && convexity;
 }
 
 bool TermFitsSchedules(std::int16_t termMonths) {

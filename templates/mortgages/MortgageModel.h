@@ -130,6 +130,17 @@ std::span<const float> Months(const MortgageModel& model, const Schedule& schedu
 // The names a question tells its story with are drawn by the caller after this.
 void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSource& rng);
 
+// The effective measures a textbook prints for a pass-through: a duration of one to ten years and
+// a convexity (without the factor 1/2) within 300 either side of zero. Paired with the speed
+// changes, shifts of the yield of a few basis points give durations from -40 to 50 years and
+// convexities in the hundreds of thousands; a problem asking for a measure is drawn again until
+// what it shows lies here: the duration for 1435, the duration and the convexity for 1436 (its
+// prices imply the duration too). Any other id takes any draw.
+inline constexpr float kTextbookDurationLow = 1.0f;
+inline constexpr float kTextbookDurationHigh = 10.0f;
+inline constexpr float kTextbookConvexity = 300.0f;
+bool MeasuresAsInTextbooks(const MortgageModel& model, std::int16_t templateId);
+
 // Whether a stored term fits the schedules (1 to 301 months).
 bool TermFitsSchedules(std::int16_t termMonths);
 // Whether every index a stored problem leads to lies within its schedules: the term, and the

@@ -10,14 +10,24 @@ namespace marovin::mortgage {
 namespace {
 
 using detail::AnnuityFactor;
+using detail::Decimal;
 using detail::DrawCell;
 using detail::Index;
 using detail::MonthlyRate;
 using detail::MonthlyRateAsSingle;
+using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
+using detail::RoundFigure;
+
+// Pool money is held to three decimals of $ million: a balance, a payment, scheduled principal,
+// a prepayment.
+constexpr int kMoneyPlaces = 3;
 
 // The months of the PSA ramp: the CPR grows for 30 months and then stays flat.
 constexpr int kRampMonths = 30;
+
+// An SMM is held to five decimals of a percent.
+constexpr int kSmmPlaces = 5;
 
 // SMM = 1 - (1 - CPR)^(1/12), both in percent. The CPR is held within 0 to 100 %, so a speed
 // beyond any pool's (a whole pool prepaid in a year) gives an SMM of 100 % rather than the root
@@ -72,43 +82,49 @@ float CalcPoolPayment(float n, float rate, float m, float balance) {
     // Past the last scheduled payment whatever is still outstanding falls due at once, as in the
     // last month itself.
     const double monthsLeft = std::max(static_cast<double>(n) - m + 1.0, 1.0);
-    return static_cast<float>(balance / AnnuityFactor(MonthlyRate(rate), monthsLeft));
+    return RoundFigure(Decimal(balance, kMoneyPlaces) /
+                           AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
+                       kMoneyPlaces);
 }
 
 float CalcMonthInterest(float rate, float balance) {
-    return RoundTo(static_cast<float>(MonthlyRate(rate) * balance), 3);
+    return RoundFigure(MonthlyRateOf(rate) * Decimal(balance, kMoneyPlaces), kMoneyPlaces);
 }
 
 float CalcSchedPrincipal(float payment, float interest) {
-    return RoundTo(payment - interest, 3);
+    return RoundFigure(Decimal(payment, kMoneyPlaces) - Decimal(interest, kMoneyPlaces),
+                       kMoneyPlaces);
 }
 
 float CalcPrepayment(float balance, float schedPrincipal, float smm) {
-    const double prepayment = (static_cast<double>(balance) - schedPrincipal) * smm / 100.0;
-    return RoundTo(static_cast<float>(prepayment), 3);
+    const double left = Decimal(balance, kMoneyPlaces) - Decimal(schedPrincipal, kMoneyPlaces);
+    return RoundFigure(left * Decimal(smm, kSmmPlaces) / 100.0, kMoneyPlaces);
 }
 
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment) {
-    return static_cast<float>(static_cast<double>(schedPrincipal) + prepayment + netInterest);
+    return RoundFigure(Decimal(schedPrincipal, kMoneyPlaces) + Decimal(prepayment, kMoneyPlaces) +
+                           Decimal(netInterest, kMoneyPlaces),
+                       kMoneyPlaces);
 }
 
 float CalcBaseCPR(float m) {
-    return m <= kRampMonths - 1 ? RoundTo(m * 100.0f / 500.0f, 2) : 6.0f;
+    return m <= kRampMonths - 1 ? RoundFigure(m / 5.0, 2) : 6.0f;
 }
 
 float CalcBaseSMM(float m) {
-    const double cpr = m <= kRampMonths ? 0.2 * m : 6.0;
-    return RoundTo(static_cast<float>(SmmPercent(cpr)), 5);
+    const double cpr = m <= kRampMonths ? m / 5.0 : 6.0;
+    return RoundFigure(SmmPercent(cpr), kSmmPlaces);
 }
 
 float CalcCPR(float m, float psa) {
     // The two branches meet in month 30, so where the ramp ends makes no difference there.
-    const float cpr = m <= kRampMonths - 1 ? m * psa / 500.0f : psa * 6.0f / 100.0f;
-    return RoundTo(cpr, 2);
+    const double speed = psa;
+    const double cpr = m <= kRampMonths - 1 ? m * speed / 500.0 : speed * 6.0 / 100.0;
+    return RoundFigure(cpr, 2);
 }
 
 float CalcSMM(float cpr) {
-    return RoundTo(static_cast<float>(SmmPercent(cpr)), 5);
+    return RoundFigure(SmmPercent(Decimal(cpr, 2)), kSmmPlaces);
 }
 
 void CalcCPRSchedule(float psa, std::span<float> cpr) {

@@ -12,7 +12,9 @@
 // to month i + 1, and the schedule's length is the term in months: the procedures read and fill
 // exactly the spans they are given (the caller passes the first n elements of its storage), so a
 // schedule can never be read or written past its end. Each result is a single computed in double
-// precision.
+// precision. The month's figures read their inputs as the decimals the problem holds them to
+// (rates to two places, money to three, an SMM to five) and round half up once, as decimals, so
+// that figures worked from the printed ones land on the same digit.
 //
 // Every input a worksheet admits ends in a number: at a rate of 0 the annuity formulas take their
 // limits; a month at or past the last payment finds the whole balance due at once; a CPR at or
@@ -37,7 +39,7 @@ float DrawPoolBalance(RandomSource& rng);
 std::int16_t DrawPSA(RandomSource& rng);
 
 // The month's figures. `balance` is the pool's balance at the start of month m of a term of n
-// months; the payment is the level payment over the n - m + 1 months left, not rounded.
+// months; the payment is the level payment over the n - m + 1 months left, to three decimals.
 float CalcPoolPayment(float n, float rate, float m, float balance);
 // A month's interest at `rate` on `balance`, to three decimals.
 float CalcMonthInterest(float rate, float balance);
@@ -45,7 +47,7 @@ float CalcMonthInterest(float rate, float balance);
 float CalcSchedPrincipal(float payment, float interest);
 // (balance - scheduled principal) x SMM, to three decimals.
 float CalcPrepayment(float balance, float schedPrincipal, float smm);
-// Scheduled principal + prepayment + interest at the pass-through rate, not rounded.
+// Scheduled principal + prepayment + interest at the pass-through rate, to three decimals.
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment);
 
 // The PSA benchmark: at 100 PSA the CPR is 0.2 % in month 1, rises by 0.2 % a month to 6 % in

@@ -18,14 +18,20 @@
 #include "templates/ReferencePagesTest.h"
 #include "templates/TestableCAlg3.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marovin {
@@ -103,12 +109,24 @@ TEST_F(CAlg3Answers, EachIdAnswersWithItsFigure) {
 
 TEST_F(CAlg3Answers, OptionsShowTheUnitOfTheirId) {
     const test::ShownOption cases[] = {
-        {1400, "0.5143013", "0.51430%"},     {1401, "0.08372", "0.08372%"},
-        {1402, "0.78284", "0.78284%"},       {1403, "2.7839557", "$2.784 million"},
-        {1404, "2.1375", "$2.138 million"},  {1405, "1.5", "$1.500 million"},
-        {1406, "6.02345", "$6.023 million"}, {1410, "40", "40.0%"},
-        {1411, "90.90909", "90.9%"},         {1412, "1234.56", "$1,234.560"},
-        {1413, "727.36", "$727.360"},        {1414, "96694.66", "$96,695"},
+        {1400, "0.5143013", "0.51430%"},
+        {1401, "0.08372", "0.08372%"},
+        {1402, "0.78284", "0.78284%"},
+        {1403, "2.7839557", "$2.784 million"},
+        {1404, "2.1375", "$2.138 million"},
+        {1405, "1.5", "$1.500 million"},
+        {1406, "6.02345", "$6.023 million"},
+        {1410, "40", "40.0%"},
+        {1411, "90.90909", "90.9%"},
+        {1412, "1234.56", "$1,234.56"},
+        {1413, "727.36", "$727.36"},
+        {1414, "96694.66", "$96,695"},
+        // The tranche cash flows are worked to the cent of a million, the accrual one to three
+        // places as the pool's.
+        {1420, "4.02", "$4.02 million"},
+        {1421, "2.875", "$2.88 million"},
+        {1422, "0.47", "$0.47 million"},
+        {1423, "4.702", "$4.702 million"},
     };
     test::ExpectOptionsShown<TestableCAlg3>(cases, {"1", "2", "3", "4"}, 2);
 }
@@ -186,6 +204,71 @@ TEST_F(CAlg3Draw, TheSameSeedGivesTheSameProblem) {
     EXPECT_EQ(test::WriteBlock(a).bytes.substr(2), test::WriteBlock(b).bytes.substr(2));
 }
 
+// The effective duration a problem asks for lies between one and ten years, and the convexity
+// (whose question's prices imply the duration too) within 300 of zero: a shift of a few basis
+// points paired with a change of speed gives durations from -40 to 50 years and convexities in
+// the hundreds of thousands, which such a problem draws again. Measured over 20,000 seeds, 1435
+// takes 1.2 draws a problem and 1436 4.2, at most 6 and 39.
+TEST_F(CAlg3Draw, TheEffectiveMeasuresLieWhereATextbookPrintsThem) {
+    for (const std::int16_t id : {std::int16_t{1435}, std::int16_t{1436}}) {
+        int draws = 0;
+        constexpr std::uint32_t kSeeds = 300;
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            SeedRandom(seed);
+            TestableCAlg3 t;
+            t.setTemplateId(id);
+            t.InitForVars();
+            const Model& d = t.m_Model;
+            EXPECT_GE(d.m_EffDuration, 1.0f);
+            EXPECT_LE(d.m_EffDuration, 10.0f);
+            if (id == 1436) {
+                EXPECT_LE(std::abs(d.m_EffConvexity), 300.0f);
+            }
+            EXPECT_GE(t.m_DrawRounds, 1);
+            EXPECT_LT(t.m_DrawRounds, 100);
+            draws += t.m_DrawRounds;
+        }
+        EXPECT_LT(draws, static_cast<int>(kSeeds) * (id == 1435 ? 2 : 6)) << id;
+    }
+}
+
+// The same sixteen draws over and over: every round of a problem draws the same model.
+class RepeatingDraws final : public RandomSource {
+public:
+    explicit RepeatingDraws(std::vector<float> draws) : m_draws(std::move(draws)) {}
+    float Next() override { return m_draws[m_next++ % m_draws.size()]; }
+
+private:
+    std::vector<float> m_draws;
+    std::size_t m_next = 0;
+};
+
+// A draw whose measures no round can mend is kept after the last round the loop allows: the
+// redrawing ends.
+TEST_F(CAlg3Draw, RedrawingEndsAfterItsLastRound) {
+    // Mortgages at 7 % priced to yield 11 %, the yield shifted by 2 basis points, the speed 20
+    // PSA slower when it rises and 20 faster when it falls: a duration of some 44 years.
+    std::vector<float> draws(16, 0.5f);
+    draws[1] = 0.0f;
+    draws[11] = 0.99f;
+    draws[12] = 0.0f;
+    draws[13] = 0.99f;
+    draws[14] = 0.99f;
+    RepeatingDraws repeating(draws);
+    ScopedRandomSource guard(repeating);
+    TestableCAlg3 once;
+    once.setTemplateId(1435);
+    mortgage::DrawMortgageModel(once.m_Model, 1435, repeating);
+    ASSERT_GT(once.m_Model.m_EffDuration, 40.0f);
+
+    TestableCAlg3 t;
+    t.setTemplateId(1435);
+    t.InitForVars();
+    EXPECT_EQ(t.m_DrawRounds, TestableCAlg3::kMaxDrawRounds);
+    EXPECT_EQ(t.m_Model.m_EffDuration, once.m_Model.m_EffDuration);
+}
+
 // --- What the question shows ---------------------------------------------------------------
 
 // Every number of `pattern`'s first group in the text, in order.
@@ -197,6 +280,46 @@ std::vector<double> Figures(const std::string& text, const std::string& pattern)
         figures.push_back(std::stod((*it)[1].str()));
     }
     return figures;
+}
+
+// A figure as the question prints it: "$1,950.49", "$2.78 million", "9.06%", "0.7583",
+// "13080.27 dollar-months".
+double Printed(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
+            digits += c;
+        } else if (c != '$' && c != ',' && !digits.empty()) {
+            break;
+        }
+    }
+    return std::stod(digits);
+}
+
+// Halves up at `places` decimals. A figure worked from printed decimals can land on a half
+// exactly (0.781 + 0.743 + 1.351); the allowance keeps double arithmetic from taking it for a
+// hair below.
+double RoundHalfUp(double x, int places) {
+    const double scaled = x * std::pow(10.0, places);
+    return std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, std::abs(scaled))) /
+           std::pow(10.0, places);
+}
+
+// The option text of `value` as the examiner writes it: `places` decimals, the whole part
+// grouped by threes when `money`.
+std::string Written(double value, int places, bool money, const char* suffix) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, std::abs(RoundHalfUp(value, places)));
+    std::string digits(buffer);
+    if (money) {
+        const std::size_t point = std::min(digits.find('.'), digits.size());
+        for (std::size_t at = point; at > 3; at -= 3) {
+            digits.insert(at - 3, ",");
+        }
+        digits = "$" + digits;
+    }
+    const bool negative = RoundHalfUp(value, places) < 0.0;
+    return (negative ? "-" : "") + digits + suffix;
 }
 
 class CAlg3FromTheQuestion : public test::MarovinTest {
@@ -233,7 +356,7 @@ TEST_F(CAlg3FromTheQuestion, TheDurationFollowsFromTheShownPriceAndSum) {
             ASSERT_EQ(prices.size(), 1u) << text;
             ASSERT_EQ(sums.size(), 1u) << text;
             const double years = sums[0] / prices[0] / 12.0;
-            EXPECT_NEAR(years, Marked(t), 1e-4) << text;
+            EXPECT_NEAR(RoundHalfUp(years, 2), Marked(t), 1e-6) << text;
             EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
                       FixedText(static_cast<float>(years), 2) + " years");
         }
@@ -271,7 +394,9 @@ TEST_F(CAlg3FromTheQuestion, TheConvexityFollowsFromTheShownPricesAndYields) {
             }
             const double dy = (yieldUp - yieldDown) / 2.0 * 12.0 / 100.0;
             const double convexity = (up + down - 2.0 * price) / (price * dy * dy);
-            EXPECT_NEAR(convexity, Marked(t), 1e-3 + 1e-6 * std::abs(convexity)) << text;
+            EXPECT_NEAR(RoundHalfUp(convexity, 2), Marked(t),
+                        1e-6 * std::max(1.0, std::abs(convexity)))
+                << text;
             EXPECT_NE(t.FormatAnswer(t.CorrectIdx()), "0.00");
             nearZero += std::abs(convexity) < 1.0 ? 1 : 0;
         }
@@ -297,8 +422,212 @@ TEST_F(CAlg3FromTheQuestion, TheTotalReturnFollowsFromTheShownFigures) {
             }
             const double monthly = std::pow((money.back() + accumulated) / money[0], 1.0 / h) - 1.0;
             const double annual = (std::pow(1.0 + monthly, 12.0) - 1.0) * 100.0;
-            EXPECT_NEAR(annual, Marked(t), 1e-3) << text;
+            EXPECT_NEAR(RoundHalfUp(annual, 2), Marked(t), 1e-6) << text;
         }
+    }
+}
+
+// --- Every marked answer, worked by an examiner --------------------------------------------------
+
+// 1 - (1 - CPR)^(1/12), in percent.
+double Smm(double cprPercent) {
+    return 100.0 * (1.0 - std::pow(1.0 - cprPercent / 100.0, 1.0 / 12.0));
+}
+
+// The level payment on `balance` at `r` a month over `months`.
+double Level(double balance, double r, double months) {
+    return balance * r / (1.0 - std::pow(1.0 + r, -months));
+}
+
+// The balance of a level-payment loan after `paid` of its `months` payments.
+double Outstanding(double loan, double r, double months, double paid) {
+    return loan * (std::pow(1.0 + r, months) - std::pow(1.0 + r, paid)) /
+           (std::pow(1.0 + r, months) - 1.0);
+}
+
+// The examiner reads only what the question prints. Each figure worked on the way is rounded
+// as the family prints such a figure where it is the answer (an SMM to five places, a month's
+// interest, scheduled principal and prepayment to three), and the answer once, halves up, to
+// its option's form.
+class MortgageExaminer {
+public:
+    MortgageExaminer(const TestableCAlg3& problem, const std::string& text)
+        : t(problem), question(text) {}
+
+    // The marked option as the examiner writes it.
+    std::string Option(std::int16_t id) const {
+        switch (id) {
+        case 1400:
+            return Written(Smm(Read(t.m_CPRText)), 5, false, "%");
+        case 1401:
+            return Written(Smm(std::min(0.2 * Read(t.m_MonthText), 6.0)), 5, false, "%");
+        case 1402:
+            return Written(Smm(Read(t.m_BaseCPRText) * Read(t.m_PSAText) / 100.0), 5, false, "%");
+        case 1403:
+            return Millions(Payment(), 3);
+        case 1404:
+            return Millions(Read(t.m_PoolBalanceText) * Read(t.m_PassThroughRateText) / 1200.0, 3);
+        case 1405:
+            return Millions((Read(t.m_PoolBalanceText) - Read(t.m_SchedPrincipalText)) *
+                                Read(t.m_SMMText) / 100.0,
+                            3);
+        case 1406:
+            return Millions(
+                RoundHalfUp(Read(t.m_PoolBalanceText) * Read(t.m_PassThroughRateText) / 1200.0, 3) +
+                    ScheduledPrincipal() + Read(t.m_PrepaymentText),
+                3);
+        case 1410:
+            return Written(100.0 * Read(t.m_LoanPaymentText) / Read(t.m_MonthlyIncomeText), 1,
+                           false, "%");
+        case 1411:
+            return Written(100.0 * Read(t.m_LoanAmountText) / Read(t.m_PropertyValueText), 1, false,
+                           "%");
+        case 1412:
+            return Written(Level(Read(t.m_LoanAmountText), LoanRate(), LoanMonths()), 2, true, "");
+        case 1413:
+            return Written(LoanRate() * Outstanding(Read(t.m_LoanAmountText), LoanRate(),
+                                                    LoanMonths(), Read(t.m_MonthText) - 1.0),
+                           2, true, "");
+        case 1414:
+            return Written(Outstanding(Read(t.m_LoanAmountText), LoanRate(), LoanMonths(),
+                                       Read(t.m_MonthText)),
+                           0, true, "");
+        case 1420:
+            return Millions(InterestA() + ScheduledPrincipal() + Read(t.m_PrepaymentText), 2);
+        case 1421: {
+            const double sp = Read(t.m_SchedPrincipalText);
+            return Millions(InterestA() + sp + Prepayment(sp), 2);
+        }
+        case 1422:
+            return Millions(Read(t.m_TrancheBParText) * Read(t.m_TrancheBRateText) / 1200.0, 2);
+        case 1423:
+            return Millions(
+                InterestA() + InterestZ() + ScheduledPrincipal() + Read(t.m_PrepaymentText), 3);
+        case 1424: {
+            const double sp = Read(t.m_SchedPrincipalText);
+            return Millions(InterestA() + InterestZ() + sp + Prepayment(sp), 3);
+        }
+        case 1430:
+            return Written(200.0 * (std::pow(1.0 + Read(t.m_MonthlyYieldText) / 100.0, 6) - 1.0), 2,
+                           false, "%");
+        case 1431:
+            return Written(Read(t.m_TimeWeightedPVText) / Read(t.m_PriceText) / 12.0, 2, false,
+                           " years");
+        case 1432:
+            return Written(
+                (Read(t.m_TimeWeightedPrincipalPVText) + Read(t.m_TimeWeightedPrepayPVText)) /
+                    (12.0 * (Read(t.m_PrincipalPVText) + Read(t.m_PrepayPVText))),
+                2, false, " years");
+        case 1433:
+        case 1434:
+            return Written(TotalReturn(id == 1433 ? 3 : 4), 2, false, "%");
+        case 1435:
+            return Written((PriceDown() - PriceUp()) / (2.0 * Read(t.m_PriceText) * YieldChange()),
+                           2, false, " years");
+        default: // 1436
+            return Written((PriceUp() + PriceDown() - 2.0 * Read(t.m_PriceText)) /
+                               (Read(t.m_PriceText) * YieldChange() * YieldChange()),
+                           2, false, "");
+        }
+    }
+
+private:
+    // A printed figure; the question must print it.
+    double Read(const std::string& text) const {
+        EXPECT_NE(question.find(text), std::string::npos) << text << " is not in: " << question;
+        return Printed(text);
+    }
+    static std::string Millions(double value, int places) {
+        return Written(value, places, true, " million");
+    }
+    double LoanRate() const { return Read(t.m_MortgageRateText) / 1200.0; }
+    double LoanMonths() const { return 12.0 * Read(t.m_TermYearsText); }
+    // The pool's payment in the month: the balance over the payments left of the original term.
+    double Payment() const {
+        return Level(Read(t.m_PoolBalanceText), LoanRate(),
+                     LoanMonths() - Read(t.m_MonthText) + 1.0);
+    }
+    double ScheduledPrincipal() const {
+        const double interest = RoundHalfUp(Read(t.m_PoolBalanceText) * LoanRate(), 3);
+        return RoundHalfUp(Payment() - interest, 3);
+    }
+    // The month's prepayment at the speed the question prints.
+    double Prepayment(double scheduledPrincipal) const {
+        const double month = Read(t.m_MonthText);
+        const double cpr = Read(t.m_PSAText) / 100.0 * std::min(0.2 * month, 6.0);
+        const double smm = RoundHalfUp(Smm(cpr), 5);
+        return RoundHalfUp((Read(t.m_PoolBalanceText) - scheduledPrincipal) * smm / 100.0, 3);
+    }
+    double InterestA() const {
+        return Read(t.m_TrancheAParText) * Read(t.m_TrancheARateText) / 1200.0;
+    }
+    double InterestZ() const {
+        return Read(t.m_TrancheBParText) * Read(t.m_TrancheBRateText) / 1200.0;
+    }
+    double TotalReturn(int months) const {
+        std::vector<double> flows;
+        const std::regex money(R"(\$([0-9.]+))");
+        const std::string& list = t.m_HorizonCashFlowsText;
+        EXPECT_NE(question.find(list), std::string::npos) << question;
+        for (auto it = std::sregex_iterator(list.begin(), list.end(), money);
+             it != std::sregex_iterator(); ++it) {
+            flows.push_back(std::stod((*it)[1].str()));
+        }
+        EXPECT_EQ(flows.size(), static_cast<std::size_t>(months)) << list;
+        const double rho = Read(t.m_ReinvestRateText) / 100.0;
+        double pot = 0.0;
+        for (const double flow : flows) {
+            pot = pot * (1.0 + rho) + flow;
+        }
+        const double monthly =
+            std::pow((Read(t.m_HorizonPriceText) + pot) / Read(t.m_PriceText), 1.0 / months) - 1.0;
+        return 100.0 * (std::pow(1.0 + monthly, 12) - 1.0);
+    }
+    double PriceUp() const { return Read(t.m_PriceUpText); }
+    double PriceDown() const { return Read(t.m_PriceDownText); }
+    // The yields are printed as monthly percentages, or as plain numbers; the change is half
+    // their difference, made annual and a decimal.
+    double YieldChange() const {
+        const bool plain = question.find(t.m_YieldUpText) == std::string::npos;
+        const double up = Read(plain ? t.m_YieldUpPlainText : t.m_YieldUpText);
+        const double down = Read(plain ? t.m_YieldDownPlainText : t.m_YieldDownText);
+        return (up - down) / 2.0 * 12.0 / 100.0;
+    }
+
+    const TestableCAlg3& t;
+    const std::string& question;
+};
+
+// Every id in every wording over many seeds: the marked option is, to the character, what an
+// examiner who reads only the question works out.
+TEST_F(CAlg3FromTheQuestion, EveryMarkedOptionIsTheExaminersFigure) {
+    for (const std::int16_t id : kAllIds) {
+        std::map<std::string, int> missed;
+        int problems = 0;
+        TestableCAlg3 probe;
+        probe.setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
+            for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+                TestableCAlg3 t;
+                const std::string text = Asked(t, id, wording, seed);
+                const std::string worked = MortgageExaminer(t, text).Option(id);
+                const std::string marked = t.FormatAnswer(t.CorrectIdx());
+                ++problems;
+                if (worked != marked) {
+                    ++missed[worked + " worked, " + marked + " marked"];
+                    if (missed.size() == 1) {
+                        ADD_FAILURE() << id << " wording " << wording << " seed " << seed << ": "
+                                      << worked << " worked, " << marked << " marked: " << text;
+                    }
+                }
+            }
+        }
+        int count = 0;
+        for (const auto& entry : missed) {
+            count += entry.second;
+        }
+        EXPECT_EQ(count, 0) << id << ": " << count << " of " << problems << " problems, e.g. "
+                            << (missed.empty() ? "" : missed.begin()->first);
     }
 }
 

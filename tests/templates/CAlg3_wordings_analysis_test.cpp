@@ -70,20 +70,24 @@ protected:
         problem.m_Model.m_HorizonMonths = id == 1433 ? 3 : 4;
         problem.FormatForVars();
         const bool fourPlaces = id == 1436;
+        // The total-return and effective-measure questions quote prices in millions.
+        const auto price = [id](const std::string& figure) {
+            return id >= 1433 ? figure + " million" : figure;
+        };
         inserts = {
             {"<term>", "20"},
             {"<month>", "37"},
             {"<mortgage rate>", "9.25%"},
             {"<CMO balance>", "$300 million"},
             {"<PSA>", "130"},
-            {"<prepayment>", "$1.98 million"},
+            {"<prepayment>", "$1.978 million"},
             {"<scheduled principal>", "$0.534 million"},
-            {"<tranche A balance>", "$180.000 million"},
+            {"<tranche A balance>", "$180.00 million"},
             {"<tranche A rate>", "7.55%"},
-            {"<tranche B balance>", "$120.000 million"},
+            {"<tranche B balance>", "$120.00 million"},
             {"<tranche B rate>", "10.55%"},
             {"<monthly yield>", "0.72%"},
-            {"<price>", fourPlaces ? "$251.3712" : "$251.37"},
+            {"<price>", price(fourPlaces ? "$251.3712" : "$251.37")},
             {"<time-weighted PV>", "17080.14 dollar-months"},
             {"<time-weighted principal>", "$4321.09"},
             {"<time-weighted prepayments>", "$9876.54"},
@@ -93,8 +97,8 @@ protected:
             {"<yield down>", "0.7116%"},
             {"<PSA up>", "110"},
             {"<PSA down>", "150"},
-            {"<price up>", fourPlaces ? "$248.1234" : "$248.12"},
-            {"<price down>", fourPlaces ? "$254.9012" : "$254.90"},
+            {"<price up>", price(fourPlaces ? "$248.1234" : "$248.12")},
+            {"<price down>", price(fourPlaces ? "$254.9012" : "$254.90")},
             {"<female name>", names.Female(kFemaleIdx)},
             {"<male name>", names.Male(kMaleIdx)},
             {"<person name>", names.Name(kNameIdx)},
@@ -104,13 +108,15 @@ protected:
             {"<deal name>", mortgage::names::kDealName},
         };
         if (id == 1433 || id == 1434) {
-            inserts.insert(inserts.end(),
-                           {{"<horizon>", id == 1433 ? "3" : "4"},
-                            {"<reinvestment rate>", "0.80%"},
-                            {"<horizon price>", "$249.50"},
-                            {"<cash flows>", id == 1433 ? "$1.500, $1.457 and $1.235"
-                                                        : "$1.500, $1.457, $1.235 and $1.111"},
-                            {"<cash flow count>", id == 1433 ? "three" : "four"}});
+            inserts.insert(
+                inserts.end(),
+                {{"<horizon>", id == 1433 ? "3" : "4"},
+                 {"<reinvestment rate>", "0.80%"},
+                 {"<horizon price>", "$249.50 million"},
+                 {"<cash flows>", id == 1433 ? "$1.500 million, $1.457 million and $1.235 million"
+                                             : "$1.500 million, $1.457 million, $1.235 million and "
+                                               "$1.111 million"},
+                 {"<cash flow count>", id == 1433 ? "three" : "four"}});
         }
     }
 
@@ -123,13 +129,16 @@ protected:
 // Written out from the wording lists with their plain slips mended: doubled blanks single, a
 // blank where a figure ran into the next word, "an analyst", "an outstanding", "its", "tranche"
 // for "trance", "indicates" for "indicate", "this month's" for "the this month's", a question
-// that ended in "." given its "?", and the term of the first wordings given its "years".
+// that ended in "." given its "?", and the term of the first wordings given its "years". The
+// term is said to be the original one where a reader could take it for the remaining one (a
+// weighted average maturity), and a "<term>-year CMO" is hyphenated.
 const QuotedWording kQuoted[] = {
     {1420, 1,
      "<female name>, an analyst at <investment firm> is considering adding a CMO to her "
-     "portfolio. The CMO has an outstanding balance of <CMO balance> and a weighted average "
-     "maturity of <term> years. <female name>'s research indicates the prepayment for month "
-     "<month> to be <prepayment>. The market mortgage rate on this security is <mortgage rate>. "
+     "portfolio. The CMO has an outstanding balance of <CMO balance>, and the mortgages in its "
+     "pool were issued with an original term of <term> years. <female name>'s research "
+     "indicates the prepayment for month <month> to be <prepayment>. The market mortgage rate on "
+     "this security is <mortgage rate>. "
      "Tranche A has an outstanding balance of <tranche A balance> and a pass-through rate of "
      "<tranche A rate>. If all principal is currently being paid to tranche A, what is its cash "
      "flow in month <month>?"},
@@ -156,7 +165,7 @@ const QuotedWording kQuoted[] = {
      "<month> to tranche A if prepayment is <prepayment> and the pass-through rate is <tranche A "
      "rate>?"},
     {1420, 5,
-     "The current mortgage rate on a <term> year CMO is <mortgage rate>. <male name> is "
+     "The current mortgage rate on a <term>-year CMO is <mortgage rate>. <male name> is "
      "considering investing in this Collateralized Mortgage Obligation which yields a <tranche A "
      "rate> pass-through rate. It is calculated that this security will experience prepayment "
      "of <prepayment> this month and has an outstanding balance of <CMO balance>. If the "
@@ -233,7 +242,7 @@ const QuotedWording kQuoted[] = {
      "payment. If the outstanding balance on tranche B is <tranche B balance> and the "
      "pass-through rate on tranche B is <tranche B rate> what is the cash flow to tranche B?"},
     {1422, 5,
-     "The current mortgage rate on a <term> year CMO is <mortgage rate>. <male name> is "
+     "The current mortgage rate on a <term>-year CMO is <mortgage rate>. <male name> is "
      "considering investing in this Collateralized Mortgage Obligation which yields a <tranche B "
      "rate> pass-through rate on tranche B. It is calculated that this security will experience "
      "prepayment of <prepayment> this month. If the outstanding balance in tranche B is <tranche "
@@ -248,9 +257,10 @@ const QuotedWording kQuoted[] = {
      "<tranche B rate>."},
     {1423, 1,
      "<female name> an analyst at <investment firm> is considering adding a CMO to her "
-     "portfolio. The CMO has an outstanding balance of <CMO balance> and a weighted average "
-     "maturity of <term> years. <female name>'s research indicates the prepayment for month "
-     "<month> to be <prepayment>. The market mortgage rate on this security is <mortgage rate>. "
+     "portfolio. The CMO has an outstanding balance of <CMO balance>, and the mortgages in its "
+     "pool were issued with an original term of <term> years. <female name>'s research "
+     "indicates the prepayment for month <month> to be <prepayment>. The market mortgage rate on "
+     "this security is <mortgage rate>. "
      "Tranche A has an outstanding balance of <tranche A balance> and a pass through rate of "
      "<tranche A rate>, the accrual tranche has an outstanding balance of <tranche B balance> "
      "and a pass through rate of <tranche B rate>. If all principal is currently being paid to "
@@ -274,10 +284,11 @@ const QuotedWording kQuoted[] = {
      "the cash flow paid to tranche A for month <month>?"},
     {1424, 1,
      "<female name> an analyst at <investment firm> is considering adding a CMO with a PSA of "
-     "<PSA> to her portfolio. The CMO has an outstanding balance of <CMO balance> and a weighted "
-     "average maturity of <term> years. <female name>'s research indicates the principal payment "
-     "for month <month> to be <scheduled principal>. The market mortgage rate on this security "
-     "is <mortgage rate>. Tranche A has an outstanding balance of <tranche A balance> and a pass "
+     "<PSA> to her portfolio. The CMO has an outstanding balance of <CMO balance>, and the "
+     "mortgages in its pool were issued with an original term of <term> years. <female name>'s "
+     "research indicates the principal payment for month <month> to be <scheduled principal>. "
+     "The market mortgage rate on this security is <mortgage rate>. Tranche A has an outstanding "
+     "balance of <tranche A balance> and a pass "
      "through rate of <tranche A rate>, the accrual tranche (z tranche) has an outstanding "
      "balance of <tranche B balance> and a pass through rate of <tranche B rate>. If all "
      "principal is currently being paid to tranche A, what is the cash flow to tranche A in "
@@ -368,20 +379,28 @@ TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
             "If interest rates increase to 0.7283 and the PSA changes to <PSA up>, the price of "
             "the bond decreases to <price up>. If they decrease to 0.7116 and the PSA changes to "
             "<PSA down>, the price increases to <price down>.";
+        // The convexity is said to be taken without the factor 1/2, and on what change of yield.
+        const std::string defined =
+            id == 1435 ? ""
+                       : " Take the effective convexity without a factor of 1/2, as (P+ + P- - 2 x "
+                         "P) / (P x dy^2), where P is the current price, P+ and P- are the two "
+                         "new prices and dy is the change of the monthly yield either way, times "
+                         "12, as a decimal.";
         const std::vector<std::string> texts = {
             "A pass-through security is currently priced at <price>. " + fall + " Likewise" + rise +
-                " Calculate the " + measure + " of this pass-through security.",
+                defined + " Calculate the " + measure + " of this pass-through security.",
             "<male name> wishes to calculate the " + measure +
                 " of a collateralized mortgage obligation (CMO) currently selling for <price>. " +
-                fall + " On the other hand" + rise + " What is the " + measure + " of the CMO?",
-            "A mortgage backed security is currently selling for <price>. " + riseFirst +
+                fall + " On the other hand" + rise + defined + " What is the " + measure +
+                " of the CMO?",
+            "A mortgage backed security is currently selling for <price>. " + riseFirst + defined +
                 " What is the calculated " + measure + " of the mortgage backed security?",
             "<person name> recently purchased a pass-through for <price>. " + fall +
-                " On the other hand" + rise + " What should <person name> calculate the " +
-                measure + " to be?",
+                " On the other hand" + rise + defined +
+                " What should <person name> calculate the " + measure + " to be?",
             "<person name> is a bond analyst at <brokerage firm> and wants to calculate the " +
                 measure + " of a pass-through currently selling for <price>. " + riseFirst +
-                " What does <person name> calculate the " + measure + " to be?",
+                defined + " What does <person name> calculate the " + measure + " to be?",
         };
         for (std::int16_t wording = 1; wording <= 5; ++wording) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);

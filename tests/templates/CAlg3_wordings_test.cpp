@@ -60,7 +60,7 @@ protected:
             {"<PSA>", "130"},
             {"<CPR>", "7.80%"},
             {"<SMM>", "0.67399%"},
-            {"<prepayment>", "$1.98 million"},
+            {"<prepayment>", "$1.978 million"},
             {"<loan amount>", "$164,858"},
             {"<monthly payment>", "$1,517.46"},
             {"<monthly income>", "$3,641.90"},
@@ -138,9 +138,9 @@ TEST_F(CAlg3Wordings, WordingsWrittenOutWholeReadExactlyAsQuoted) {
          "<standard CPR>, what is the single-monthly mortality rate (SMM)?"},
         {1403, 1,
          "You have invested in a mortgage pool with a mortgage rate or WAC of <mortgage rate>. "
-         "Currently the outstanding mortgage balance is <balance>. If the original term or WAM "
-         "of the mortgage pool is <term years> years, compute the projected monthly mortgage "
-         "payment for month <month>."},
+         "Currently the outstanding mortgage balance is <balance>. If the original term of the "
+         "mortgage pool is <term years> years, compute the projected monthly mortgage payment for "
+         "month <month>."},
         {1404, 1,
          "<female first name> holds a pass-through security with a mortgage balance of "
          "<balance>. If the prevailing mortgage rate is <mortgage rate> and the pass-through "
@@ -184,14 +184,13 @@ TEST_F(CAlg3Wordings, WordingsWrittenOutWholeReadExactlyAsQuoted) {
         {1412, 2,
          "What is the monthly payment on a <term years>-year, <loan amount> fixed rate mortgage "
          "if <bank name> presently charges an interest rate of <mortgage rate>?"},
+        // The amount is the loan as it was taken out, not a balance left on it.
         {1413, 1,
-         "<person name> has an outstanding balance of <loan amount> on a <term years>-year "
-         "mortgage. If the prevailing mortgage rate is <mortgage rate> how much will <person "
-         "name> pay in interest in month <month>?"},
+         "<person name> took out a <loan amount>, <term years>-year mortgage at <mortgage rate>. "
+         "How much will <person name> pay in interest in month <month>?"},
         {1413, 2,
-         "If the outstanding balance on a <term years>-year mortgage is <loan amount> and the "
-         "current interest rate that <bank name> is offering is <mortgage rate>, calculate the "
-         "mortgage interest in month <month>."},
+         "A borrower took out a <loan amount>, <term years>-year mortgage from <bank name> at an "
+         "interest rate of <mortgage rate>. Calculate the mortgage interest in month <month>."},
         {1414, 1,
          "<male first name> and <female first name> are considering buying a home and taking a "
          "<term years>-year fixed rate mortgage for <loan amount>. The interest rate on the "
@@ -222,8 +221,8 @@ const FurtherWording kFurther[] = {
      "If the PSA is <PSA> and the standard CPR is <standard CPR>, what is the single-monthly "
      "mortality rate?"},
     {1403, 2, "<month><mortgage rate><balance><term years>",
-     "The outstanding mortgage balance is <balance> and the weighted average maturity is <term "
-     "years> years."},
+     "The outstanding mortgage balance is <balance> and the mortgages in the pool were issued "
+     "with an original term of <term years> years."},
     {1403, 3, "<female first name><mortgage rate><term years><balance><month>",
      "If the outstanding mortgage balance is <balance>, what is the monthly mortgage payment in "
      "month <month>?"},
@@ -290,11 +289,12 @@ const FurtherWording kFurther[] = {
      "If the interest rate on the mortgage is <mortgage rate>, how much will they pay in "
      "mortgage interest in month <month>?"},
     {1413, 4, "<female first name><bank name><loan amount><term years><mortgage rate><month>",
-     "If the interest rate after re-financing is <mortgage rate>, what will <female first name> "
-     "pay as interest in month <month>?"},
-    {1413, 5, "<bank name><mortgage rate><month><term years><loan amount>",
-     "Calculate the mortgage interest in month <month> if the outstanding balance on a <term "
-     "years>-year mortgage is <loan amount>."},
+     "She would pay off her old mortgage with a new <loan amount>, <term years>-year mortgage. "
+     "If the interest rate on the new mortgage is <mortgage rate>, what will <female first name> "
+     "pay as interest in month <month> of the new mortgage?"},
+    {1413, 5, "<bank name><month><loan amount><term years><mortgage rate>",
+     "Calculate the mortgage interest in month <month> of a <loan amount>, <term years>-year "
+     "mortgage that it made at an interest rate of <mortgage rate>."},
     {1414, 2, "<month><term years><loan amount><bank name><mortgage rate>",
      "<bank name>'s <term years>-year mortgage lending rate is <mortgage rate>."},
     {1414, 3, "<female first name><mortgage rate><term years><loan amount><month>",

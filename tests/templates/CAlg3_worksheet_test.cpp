@@ -21,6 +21,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace marovin {
@@ -135,10 +136,10 @@ const Layout kLayouts[] = {
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
       "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_pre.wmf",
-      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "30 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
     {1421,
      "T8_tr2.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
@@ -147,21 +148,16 @@ const Layout kLayouts[] = {
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
       "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_spt.wmf",
-      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "30 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+    // Tranche B's cash flow from the coupon and the balance its question gives.
     {1422,
      "T8_tr3.wmf",
-     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
-      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
-      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
-      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
-      "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "27 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
-      "31 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+     {"29 | 1 | 2 | no | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
+      "27 | 1 | 2 | no | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
+      "31 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
     {1423,
      "T8_tr4.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
@@ -170,11 +166,11 @@ const Layout kLayouts[] = {
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
       "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_pre.wmf",
       "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "27 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
       "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
     {1424,
      "T8_tr5.wmf",
@@ -184,11 +180,11 @@ const Layout kLayouts[] = {
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
       "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_spt.wmf",
       "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "26 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "27 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
+      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
       "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
     {1430,
      "T9_cf1.wmf",
@@ -300,10 +296,13 @@ TEST_F(CAlg3Worksheet, TheMeasuresWithoutASheetSayNotAvailable) {
 
 // The CMO and analysis sheets worked by hand.
 TEST_F(CAlg3Worksheet, TheTrancheAndAnalysisSheetsGiveTheHandFigures) {
-    // The bond-equivalent yield: a six-month rate doubled.
-    for (const auto& [y, bey] : std::initializer_list<std::pair<double, double>>{
-             {0.75, 9.1704}, {0.58, 7.0617}, {0.91, 11.1715}, {20.0, 397.1968}}) {
-        EXPECT_NEAR(Reported(Solved(1430, {y}), "42"), bey, 5e-5);
+    // The bond-equivalent yield: a six-month rate doubled, to the two places an option shows.
+    for (const auto& [y, bey, shown] :
+         std::initializer_list<std::tuple<double, double, double>>{{0.75, 9.1704, 9.17},
+                                                                   {0.58, 7.0617, 7.06},
+                                                                   {0.91, 11.1715, 11.17},
+                                                                   {20.0, 397.1968, 397.20}}) {
+        EXPECT_NEAR(Reported(Solved(1430, {y}), "42"), shown, 1e-4);
         EXPECT_NEAR(bey, (std::pow(1.0 + y / 100.0, 6.0) - 1.0) * 200.0, 5e-5);
     }
     // Tranche A in month 29 and 30 at 100 PSA: the CPR is 5.80 % and 6.00 %; $300 million at 9 %
@@ -322,28 +321,39 @@ TEST_F(CAlg3Worksheet, TheTrancheAndAnalysisSheetsGiveTheHandFigures) {
         EXPECT_NEAR(Reported(f, "26"), 150.0, 1e-6);
         EXPECT_NEAR(Reported(f, "30"), 1.0 + sched + Reported(f, "15"), 0.01);
     }
-    // Tranche B of a $300 million pool passing 8.55 % through: half at 7.55 % leaves 9.55 %.
+    // Tranche B: $150 million at 9.55 % pays 1.19375, to the cent $1.19 million; at 9.56 %,
+    // 1.195 exactly, a half that goes up.
+    EXPECT_NEAR(Reported(Solved(1422, {9.55, 150.0}), "31"), 1.19, 1e-6);
+    EXPECT_NEAR(Reported(Solved(1422, {9.56, 150.0}), "31"), 1.20, 1e-6);
+    // The accrual tranche of a $300 million pool passing 8.55 % through: half at 7.55 % leaves
+    // it 9.55 %, and tranche A's flow takes both tranches' interest, 0.94375 + 1.19375.
     TestableCAlg3 t;
     t.m_Model.m_PoolBalance = 300.0f;
     t.m_Model.m_PassThroughRate = 8.55f;
-    t.setTemplateId(1422);
+    t.setTemplateId(1423);
     t.setProblemChoice(1);
     RecordingEquationForm b;
     t.DisplayEquation(b);
-    for (std::size_t k = 0; k < 6; ++k) {
-        b.vars[k].setVarVal(std::vector<double>{9.0, 20.0, 20.0, 100.0, 7.55, 0.5}[k]);
+    const std::vector<double> given = {9.0, 20.0, 20.0, 100.0, 300.0, 7.55, 0.5};
+    for (std::size_t k = 0; k < given.size(); ++k) {
+        b.vars[k].setVarVal(given[k]);
     }
     t.SolveEquation(b, b.vars);
     EXPECT_NEAR(Reported(b, "29"), 9.55, 1e-5);
+    EXPECT_NEAR(Reported(b, "26"), 150.0, 1e-6);
     EXPECT_NEAR(Reported(b, "27"), 150.0, 1e-6);
-    EXPECT_NEAR(Reported(b, "31"), 1.19, 1e-6);
-    // A share of 1 leaves no tranche B and no rate: nothing is reported for the rate or its
-    // interest, and the sheet goes on.
+    const double sched = 0.534; // $300 million at 9 % with 221 of 240 payments left
+    EXPECT_NEAR(Reported(b, "16"), 0.94375 + 1.19375 + sched + Reported(b, "15"), 5e-4);
+    // A share of 1 leaves no accrual tranche and no rate: nothing is reported for the rate, and
+    // tranche A's flow is its own interest and the principal.
     b.assigned.clear();
-    b.vars[5].setVarVal(1.0);
+    b.vars[6].setVarVal(1.0);
     t.SolveEquation(b, b.vars);
-    ASSERT_EQ(b.assigned.size(), 1u);
-    EXPECT_EQ(b.assigned[0].first, "27");
+    for (const auto& [name, value] : b.assigned) {
+        EXPECT_NE(name, "29");
+    }
+    EXPECT_NEAR(Reported(b, "27"), 0.0, 1e-9);
+    EXPECT_NEAR(Reported(b, "16"), 300.0 * 7.55 / 1200.0 + sched + Reported(b, "15"), 5e-4);
 }
 
 // The duration and average-life sheets rebuild the pool for any term their bounds admit (30 and
@@ -420,7 +430,7 @@ TEST_F(CAlg3Worksheet, TheCashFlowSheetFillsEveryFoundBoxAndTakesARateOfZero) {
     ASSERT_EQ(form.assigned.size(), 7u);
     EXPECT_EQ(form.assigned.back().first, "16");
     const double sched = Reported(form, "9");
-    EXPECT_NEAR(Reported(form, "6"), 2.7839557, 1e-5);
+    EXPECT_NEAR(Reported(form, "6"), 2.784, 1e-6); // 2.7839557 to three places
     EXPECT_NEAR(Reported(form, "7"), 2.25, 1e-6);
     EXPECT_NEAR(sched, 0.534, 1e-6);
     EXPECT_NEAR(Reported(form, "8"), 2.125, 1e-6);
@@ -430,7 +440,7 @@ TEST_F(CAlg3Worksheet, TheCashFlowSheetFillsEveryFoundBoxAndTakesARateOfZero) {
     EXPECT_NEAR(Reported(form, "16"), 0.534 + Reported(form, "15") + 2.125, 1e-5);
 
     const RecordingEquationForm free = Solved(1406, {0.0, 0.0, 20.0, 20.0, 300.0, 100.0});
-    EXPECT_NEAR(Reported(free, "6"), 300.0 / 221.0, 1e-5);
+    EXPECT_NEAR(Reported(free, "6"), 1.357, 1e-6); // 300 / 221 = 1.357466
     EXPECT_TRUE(std::isfinite(Reported(free, "16")));
 }
 

@@ -74,13 +74,15 @@ TEST_F(CmoTranches, TrancheFlowsAddUpToThePoolsFlowMonthByMonth) {
     // For drawn pools, each month of the pool's life taken as the month the CMO is asked about:
     // the pool's balance at the start of the month split by the drawn share and coupons, the
     // month's principal to tranche A. A's cash flow and B's interest together are the pool's
-    // pass-through cash flow, up to the cents of the two tranche figures.
+    // pass-through cash flow, up to the cents of the two tranche figures, the month's principal
+    // and prepayment read to three decimals, and B's coupon read to the two it is printed with.
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         SeededRandom rng(seed);
         MortgageModel d;
         DrawMortgageModel(d, 1420, rng);
-        EXPECT_NEAR(d.m_TrancheACF + d.m_TrancheBInterest, d.m_PassThroughCF, 0.0105);
+        const double couponSlack = d.m_TrancheBPar * 0.005 / 1200.0;
+        EXPECT_NEAR(d.m_TrancheACF + d.m_TrancheBInterest, d.m_PassThroughCF, 0.0105 + couponSlack);
 
         const auto pool =
             test::ProjectPool(d.m_OrigBalance, d.m_MortgageRate, d.m_PassThroughRate,
@@ -92,7 +94,8 @@ TEST_F(CmoTranches, TrancheFlowsAddUpToThePoolsFlowMonthByMonth) {
                 CalcTrancheACF(static_cast<float>(pool.schedPrincipal[i]),
                                static_cast<float>(pool.prepayment[i]), parA, d.m_TrancheARate);
             const float b = CalcTrancheBInterest(CalcDifference(balance, parA), d.m_TrancheBRate);
-            ASSERT_NEAR(a + b, pool.cashFlow[i], 0.0101) << "month " << i + 1;
+            const double slack = 0.0101 + 0.001 + (balance - parA) * 0.005 / 1200.0;
+            ASSERT_NEAR(a + b, pool.cashFlow[i], slack) << "month " << i + 1;
         }
     }
 }

@@ -16,6 +16,7 @@ namespace {
 
 using namespace mortgage;
 using Ids = std::initializer_list<std::int16_t>;
+using test::HalfUp;
 using test::PresentValueFrom;
 using test::Truncated;
 
@@ -26,7 +27,8 @@ TEST_F(MbsAnalytics, YieldsMonthlyAndBondEquivalent) {
         float annual;
         double monthly, bey;
     };
-    // BEY: six months compounded at the monthly yield, doubled, by hand.
+    // BEY: six months compounded at the monthly yield, doubled, by hand; to two decimals, as an
+    // option shows it.
     const Case cases[] = {{9.00f, 0.75, 9.1704470},
                           {7.00f, 0.58, 7.0617039},
                           {11.00f, 0.91, 11.1714649},
@@ -36,9 +38,9 @@ TEST_F(MbsAnalytics, YieldsMonthlyAndBondEquivalent) {
         SCOPED_TRACE(c.annual);
         const float y = CalcMonthlyYield(c.annual);
         EXPECT_NEAR(y, c.monthly, 1e-7);
-        EXPECT_NEAR(CalcBEY(y), c.bey, 2e-6);
+        EXPECT_NEAR(CalcBEY(y), HalfUp(c.bey, 2), 1e-5);
     }
-    EXPECT_NEAR(CalcBEY(20), 397.1968, 1e-4);
+    EXPECT_NEAR(CalcBEY(20), 397.20, 1e-4); // 397.1968
 }
 
 TEST_F(MbsAnalytics, ShiftedYieldsAreTruncatedToFourDecimals) {
@@ -88,7 +90,8 @@ TEST_F(MbsAnalytics, PriceDiscountsTheFlowsStillToComeFromTheValuationMonth) {
 }
 
 TEST_F(MbsAnalytics, MacaulayDurationOfASingleFlowIsItsDistanceInYears) {
-    // One flow t months after the valuation month: the weighted sum is t times the price.
+    // One flow t months after the valuation month: the weighted sum is t times the price, and the
+    // duration t months in years to two decimals.
     for (int t : {1, 12, 30, 60}) {
         SCOPED_TRACE(t);
         std::vector<float> cf(120, 0.0f);
@@ -97,7 +100,7 @@ TEST_F(MbsAnalytics, MacaulayDurationOfASingleFlowIsItsDistanceInYears) {
         const float price = CalcPrice(cf, k, 0.75f);
         const float weighted = CalcTimeWeightedPV(cf, k, 0.75f);
         EXPECT_NEAR(price, Truncated(250 / std::pow(1.0075, t), 2), 1e-4);
-        EXPECT_NEAR(*CalcMacaulayDuration(price, weighted), t / 12.0, 2e-4);
+        EXPECT_NEAR(*CalcMacaulayDuration(price, weighted), HalfUp(t / 12.0, 2), 1e-6);
     }
     EXPECT_FALSE(CalcMacaulayDuration(0, 0).has_value());
 }
@@ -106,10 +109,11 @@ TEST_F(MbsAnalytics, EffectiveMeasuresFromPricesAndYields) {
     // Yields 0.7583 and 0.7416 a month: dy = 0.00835 / 100 x 12 / 2 = 0.000501 a year.
     const double dy = (0.7583 - 0.7416) / 2 * 12 / 100;
     const float p = 300.1234f, up = 299.4321f, down = 300.8765f;
+    // Each to two decimals: 2.4015 and 205.0941.
     EXPECT_NEAR(*CalcEffDuration(p, 0.7583f, 0.7416f, up, down),
-                (300.8765 - 299.4321) / (2 * 300.1234 * dy), 1e-5);
+                HalfUp((300.8765 - 299.4321) / (2 * 300.1234 * dy), 2), 1e-5);
     EXPECT_NEAR(*CalcEffConvexity(p, 0.7583f, 0.7416f, up, down),
-                (299.4321 + 300.8765 - 2 * 300.1234) / (300.1234 * dy * dy), 1e-3);
+                HalfUp((299.4321 + 300.8765 - 2 * 300.1234) / (300.1234 * dy * dy), 2), 1e-4);
     EXPECT_FALSE(CalcEffDuration(p, 0.75f, 0.75f, up, down).has_value());
     EXPECT_FALSE(CalcEffConvexity(0, 0.7583f, 0.7416f, up, down).has_value());
 }
@@ -129,10 +133,9 @@ TEST_F(MbsAnalytics, TotalReturnReinvestsTheFlowsOfTheHorizonToItsEnd) {
     const std::vector<float> cf = {9, 9, 9, 2, 1, 0.5f, 7, 7};
     const double g = 1.005;
     const double monthly = std::cbrt((98 + 2 * g * g + 1 * g + 0.5) / 100) - 1;
-    // The monthly return is held as a single before it is annualised.
-    const double held = static_cast<float>(monthly);
-    EXPECT_NEAR(*CalcTotalReturn(3, cf, 100, 3, 0.5f, 98), (std::pow(1 + held, 12) - 1) * 100,
-                1e-5);
+    // Annualised, to two decimals: 6.2412 %.
+    EXPECT_NEAR(*CalcTotalReturn(3, cf, 100, 3, 0.5f, 98),
+                HalfUp((std::pow(1 + monthly, 12) - 1) * 100, 2), 1e-5);
 
     // The flows count as the question lists them, to three decimals.
     const std::vector<float> listed = {2.0004f, 0.9996f, 0.4996f};
@@ -142,7 +145,7 @@ TEST_F(MbsAnalytics, TotalReturnReinvestsTheFlowsOfTheHorizonToItsEnd) {
     // Past the last month there is nothing more to receive.
     const std::vector<float> ending = {2, 1};
     EXPECT_NEAR(*CalcTotalReturn(0, ending, 100, 4, 0, 0),
-                (std::pow(std::pow(0.03, 0.25), 12) - 1) * 100, 1e-3);
+                HalfUp((std::pow(std::pow(0.03, 0.25), 12) - 1) * 100, 2), 1e-4);
     EXPECT_FALSE(CalcTotalReturn(0, cf, 0, 3, 0.5f, 98).has_value());
     EXPECT_FALSE(CalcTotalReturn(0, cf, 100, 0, 0.5f, 98).has_value());
 }
@@ -211,7 +214,9 @@ TEST_F(DrawnPools, DurationAndAverageLifeAgreeWithTheirDefinitions) {
             weighted += t * cf[i] / std::pow(v, t);
             value += cf[i] / std::pow(v, t);
         }
-        EXPECT_NEAR(d.m_MacaulayDuration, weighted / value / 12, 2.5e-4 * d.m_MacaulayDuration);
+        // The duration and the average life to the two decimals an option shows.
+        EXPECT_NEAR(d.m_MacaulayDuration, weighted / value / 12,
+                    0.005 + 2.5e-4 * d.m_MacaulayDuration);
         EXPECT_NEAR(d.m_TimeWeightedPV, weighted, 0.011 + 1e-6 * weighted);
 
         // Average life from the pool projected by hand: principal and prepayments weighted by
@@ -226,7 +231,8 @@ TEST_F(DrawnPools, DurationAndAverageLifeAgreeWithTheirDefinitions) {
             principalTimes += month * flow / std::pow(v, month);
             principal += flow / std::pow(v, month);
         }
-        EXPECT_NEAR(d.m_AverageLife, principalTimes / principal / 12, 3e-4 * d.m_AverageLife);
+        EXPECT_NEAR(d.m_AverageLife, principalTimes / principal / 12,
+                    0.005 + 3e-4 * d.m_AverageLife);
     }
 }
 
@@ -295,13 +301,15 @@ TEST_F(DrawnPools, EffectiveMeasuresAgreeWithBumpedPrices) {
             }
             // Each price is truncated by less than one unit of its last decimal, which moves the
             // difference of two by less than one unit and the second difference by less than
-            // two; the yields' singles add a few parts in 10^5.
+            // two; the yields' singles add a few parts in 10^5, and the measures are rounded to
+            // two decimals.
             const double dy = (d.m_YieldUp - d.m_YieldDown) / 2.0 * 12 / 100;
             const double ed = (down - up) / (2 * p * dy);
             const double ec = (up + down - 2 * p) / (p * dy * dy);
-            EXPECT_NEAR(d.m_EffDuration, ed, 1.05 * places / (2 * p * dy) + 1e-4 * std::abs(ed));
+            EXPECT_NEAR(d.m_EffDuration, ed,
+                        1.05 * places / (2 * p * dy) + 1e-4 * std::abs(ed) + 0.005);
             EXPECT_NEAR(d.m_EffConvexity, ec,
-                        2.05 * places / (p * dy * dy) + 1e-4 * std::abs(ec) + 1e-3);
+                        2.05 * places / (p * dy * dy) + 1e-4 * std::abs(ec) + 0.006);
         }
     }
 }
@@ -323,7 +331,8 @@ TEST_F(DrawnPools, TotalReturnAgreesWithTheReinvestedFlowsAndTheHorizonPrice) {
             }
             const double monthly =
                 std::pow((d.m_HorizonPrice + accumulated) / d.m_Price, 1.0 / h) - 1;
-            EXPECT_NEAR(d.m_TotalReturn, (std::pow(1 + monthly, 12) - 1) * 100, 1e-4);
+            // To the two decimals an option shows.
+            EXPECT_NEAR(d.m_TotalReturn, (std::pow(1 + monthly, 12) - 1) * 100, 0.005 + 1e-4);
         }
     }
 }

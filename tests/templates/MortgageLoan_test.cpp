@@ -53,10 +53,10 @@ TEST_F(MortgageLoan, WorkedExamplesGiveTheirFigures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        EXPECT_NEAR(CalcLoanPayment(c.months, c.rate, c.loan), c.payment, 0.005);
-        EXPECT_NEAR(CalcLoanInterest(c.months, c.rate, c.month, c.loan), c.interest, 0.005);
-        // A single holds a balance near 100,000 to about a hundredth.
-        EXPECT_NEAR(CalcLoanBalance(c.months, c.rate, c.month, c.loan), c.balance, 0.01);
+        EXPECT_NEAR(CalcLoanPayment(c.months, c.rate, c.loan), c.payment, 1e-3);
+        EXPECT_NEAR(CalcLoanInterest(c.months, c.rate, c.month, c.loan), c.interest, 1e-3);
+        // The balance to the dollar, as an option shows it: a single cannot hold it to the cent.
+        EXPECT_EQ(CalcLoanBalance(c.months, c.rate, c.month, c.loan), HalfUp(c.balance, 0));
     }
 }
 
@@ -73,10 +73,11 @@ TEST_F(MortgageLoan, AgreesWithTheAmortisationScheduleOverTermsRatesAndMonths) {
                 EXPECT_NEAR(CalcLoanInterest(static_cast<float>(months), rate,
                                              static_cast<float>(month), loan),
                             HalfUp(hand.interest, 2), 0.0051);
-                // A single near 200,000 is good to about two hundredths.
-                EXPECT_NEAR(CalcLoanBalance(static_cast<float>(months), rate,
-                                            static_cast<float>(month), loan),
-                            hand.balance, 0.04);
+                // The balance to the dollar.
+                const float balance = CalcLoanBalance(static_cast<float>(months), rate,
+                                                      static_cast<float>(month), loan);
+                EXPECT_EQ(balance, std::floor(balance));
+                EXPECT_NEAR(balance, hand.balance, 0.5 + 1e-6);
             }
         }
     }
@@ -128,25 +129,28 @@ TEST_F(MortgageLoan, EveryWorksheetInputEndsInAFiniteFigure) {
 }
 
 TEST_F(MortgageLoan, IncomeAndPropertyDrawsGiveTheRatiosOfTheirFactors) {
-    // A payment of 1014.27 and an income factor of 2.5 (cell 10 of 21): income 2535.675, PTI 40.
+    // A payment of 1014.27 and an income factor of 2.5 (cell 10 of 21): income 2535.675, to the
+    // cent as it is printed 2535.68, a half that goes up; PTI 39.99992 %, to one decimal 40.0.
     ScriptedRandom income{test::Cell(10, 21)};
     const float monthlyIncome = DrawMonthlyIncome(income, 1014.27f);
-    EXPECT_NEAR(monthlyIncome, 2535.675, 0.001);
-    EXPECT_NEAR(CalcPTI(1014.27f, monthlyIncome), 40.0, 1e-4);
+    EXPECT_NEAR(monthlyIncome, 2535.68, 1e-4);
+    EXPECT_NEAR(CalcPTI(1014.27f, monthlyIncome), 40.0, 1e-5);
 
-    // The factors' ends: 1.5 and 3.5 on the income, 1.10 and 1.70 on the property.
+    // The factors' ends: 1.5 and 3.5 on the income, 1.10 and 1.70 on the property; the ratios to
+    // one decimal.
     struct Case {
         double cell, cells, factor;
     };
     for (const Case c : {Case{0, 21, 1.5}, Case{20, 21, 3.5}}) {
         ScriptedRandom draw{test::Cell(c.cell, c.cells)};
-        EXPECT_NEAR(CalcPTI(1000.0f, DrawMonthlyIncome(draw, 1000.0f)), 100.0 / c.factor, 1e-4);
+        EXPECT_NEAR(CalcPTI(1000.0f, DrawMonthlyIncome(draw, 1000.0f)), HalfUp(100.0 / c.factor, 1),
+                    1e-5);
     }
     for (const Case c : {Case{0, 61, 1.10}, Case{60, 61, 1.70}}) {
         ScriptedRandom draw{test::Cell(c.cell, c.cells)};
         const float value = DrawPropertyValue(draw, 100000);
         EXPECT_NEAR(value, 100000 * c.factor, 0.01);
-        EXPECT_NEAR(CalcLTV(100000, value), 100.0 / c.factor, 1e-4);
+        EXPECT_NEAR(CalcLTV(100000, value), HalfUp(100.0 / c.factor, 1), 1e-5);
     }
     EXPECT_FLOAT_EQ(CalcLTV(150000, 200000), 75.0f);
     EXPECT_FLOAT_EQ(CalcLTV(0, 200000), 0.0f);

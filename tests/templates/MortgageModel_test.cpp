@@ -10,6 +10,7 @@
 #include "templates/mortgages/MbsAnalytics.h"
 #include "templates/mortgages/MortgagePool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -55,7 +56,7 @@ TEST_F(MortgageModelDraw, EachDrawLandsInItsFieldInOrder) {
     EXPECT_NEAR(d.m_PassThroughRate, 6.4, 1e-6);
     EXPECT_EQ(d.m_Month, 45);
     EXPECT_FLOAT_EQ(d.m_PoolBalance, 400.0f);
-    EXPECT_NEAR(d.m_PoolPayment, LevelPayment(400, 7.0 / 1200, 196), 1e-5);
+    EXPECT_NEAR(d.m_PoolPayment, HalfUp(LevelPayment(400, 7.0 / 1200, 196), 3), 1e-6);
     EXPECT_NEAR(d.m_GrossInterest, HalfUp(400 * 7.0 / 1200, 3), 1e-6);
     EXPECT_NEAR(d.m_NetInterest, HalfUp(400 * 6.4 / 1200, 3), 1e-6);
     EXPECT_EQ(d.m_PSA, 150);
@@ -66,9 +67,9 @@ TEST_F(MortgageModelDraw, EachDrawLandsInItsFieldInOrder) {
 
     EXPECT_EQ(d.m_LoanAmount, 100000);
     EXPECT_NEAR(d.m_LoanPayment, HalfUp(LevelPayment(100000, 7.0 / 1200, 240), 2), 0.005);
-    EXPECT_NEAR(d.m_PTI, 40.0, 1e-4);
+    EXPECT_NEAR(d.m_PTI, 40.0, 1e-5);
     EXPECT_NEAR(d.m_PropertyValue, 110000.0, 0.01);
-    EXPECT_NEAR(d.m_LTV, 100 / 1.1, 1e-4);
+    EXPECT_NEAR(d.m_LTV, 90.9, 1e-5); // 100 / 1.1 to one decimal
 
     EXPECT_NEAR(d.m_TrancheAShare, 0.75, 1e-7);
     EXPECT_NEAR(d.m_TrancheAPar, 300.0, 1e-5);
@@ -78,7 +79,7 @@ TEST_F(MortgageModelDraw, EachDrawLandsInItsFieldInOrder) {
 
     EXPECT_NEAR(d.m_CFYield, 9.0, 1e-6);
     EXPECT_NEAR(d.m_MonthlyYield, 0.75, 1e-7);
-    EXPECT_NEAR(d.m_BEY, 9.1704470, 1e-5);
+    EXPECT_NEAR(d.m_BEY, 9.17, 1e-5); // 9.1704470 to two decimals
     EXPECT_NEAR(d.m_YieldShift, 10.0 / 1200, 1e-9);
     EXPECT_NEAR(d.m_YieldUp, 0.7583, 1e-7);
     EXPECT_NEAR(d.m_YieldDown, 0.7416, 1e-7);
@@ -187,8 +188,10 @@ TEST_F(MortgageModelDraw, EveryDrawIsASoundPool) {
             }
             ASSERT_EQ(d.m_BalanceSchedule[n - 1], 0.0f);
 
-            // The rebuilt pool is the pool of the month drawn.
-            EXPECT_NEAR(d.m_BalanceSchedule[m - 2], d.m_PoolBalance, 0.1);
+            // The rebuilt pool is the pool of the month drawn, but for the month's payment and the
+            // payment at issue each held to three decimals: some hundred payments left carry
+            // their half-thousandths into the balance.
+            EXPECT_NEAR(d.m_BalanceSchedule[m - 2], d.m_PoolBalance, 0.2);
             EXPECT_NEAR(d.m_CashFlowSchedule[m - 1], d.m_PassThroughCF, 0.005);
 
             // The shifted speeds start after month m; the higher yield has the slower speed.
@@ -201,11 +204,11 @@ TEST_F(MortgageModelDraw, EveryDrawIsASoundPool) {
                 ASSERT_EQ(d.m_CashFlowDown[i], d.m_CashFlowSchedule[i]) << i;
             }
 
-            // Ranges the questions rely on.
-            EXPECT_GE(d.m_PTI, 100 / 3.5 - 1e-4);
-            EXPECT_LE(d.m_PTI, 100 / 1.5 + 1e-4);
-            EXPECT_GE(d.m_LTV, 100 / 1.7 - 1e-4);
-            EXPECT_LE(d.m_LTV, 100 / 1.1 + 1e-4);
+            // Ranges the questions rely on, the ratios to one decimal.
+            EXPECT_GE(d.m_PTI, HalfUp(100 / 3.5, 1) - 1e-4);
+            EXPECT_LE(d.m_PTI, HalfUp(100 / 1.5, 1) + 1e-4);
+            EXPECT_GE(d.m_LTV, HalfUp(100 / 1.7, 1) - 1e-4);
+            EXPECT_LE(d.m_LTV, HalfUp(100 / 1.1, 1) + 1e-4);
             EXPECT_GE(d.m_TrancheBRate, 0.4 - 1e-5);
             EXPECT_EQ(d.m_HorizonMonths, id == 1433 ? 3 : 4);
             EXPECT_GT(d.m_YieldUp, d.m_MonthlyYield);
@@ -221,7 +224,8 @@ double Shown(float value, std::int16_t decimals) {
 
 TEST_F(MortgageModelDraw, EffectiveMeasuresFollowFromTheFiguresAsShown) {
     // Convexity from prices shown with four decimals, duration from prices shown in cents, and
-    // yields shown with four: the answer computed from the texts is the model's.
+    // yields shown with four: the answer computed from the texts, to two decimals, is the
+    // model's.
     struct Case {
         std::int16_t id;
         std::int16_t decimals;
@@ -241,8 +245,8 @@ TEST_F(MortgageModelDraw, EffectiveMeasuresFollowFromTheFiguresAsShown) {
             const double dy = (Shown(d.m_YieldUp, 4) - Shown(d.m_YieldDown, 4)) / 2 * 12 / 100;
             const double ed = (down - up) / (2 * p * dy);
             const double ec = (up + down - 2 * p) / (p * dy * dy);
-            ASSERT_NEAR(d.m_EffDuration, ed, 1e-6 * std::abs(ed) + 1e-9);
-            ASSERT_NEAR(d.m_EffConvexity, ec, 1e-6 * std::abs(ec) + 1e-9);
+            ASSERT_NEAR(d.m_EffDuration, HalfUp(ed, 2), 1e-6 * std::max(std::abs(ed), 1.0));
+            ASSERT_NEAR(d.m_EffConvexity, HalfUp(ec, 2), 1e-6 * std::max(std::abs(ec), 1.0));
         }
     }
 }

@@ -85,10 +85,10 @@ TEST_F(MortgagePool, CprScheduleRampsThenStaysFlat) {
 }
 
 TEST_F(MortgagePool, MonthFiguresOfTheWorkedPool) {
-    // Term 240, 9 %, month 20, $300 million: 221 payments left.
+    // Term 240, 9 %, month 20, $300 million: 221 payments left, 2.7839557 to three decimals.
     const float payment = CalcPoolPayment(240, 9, 20, 300);
-    EXPECT_NEAR(payment, LevelPayment(300, 0.0075, 221), 1e-6);
-    EXPECT_NEAR(payment, 2.7839557, 1e-6);
+    EXPECT_NEAR(payment, HalfUp(LevelPayment(300, 0.0075, 221), 3), 1e-6);
+    EXPECT_NEAR(payment, 2.784, 1e-6);
     const float interest = CalcMonthInterest(9, 300);
     EXPECT_FLOAT_EQ(interest, 2.25f);
     EXPECT_NEAR(CalcSchedPrincipal(payment, interest), 0.534, 1e-6);
@@ -106,6 +106,7 @@ TEST_F(MortgagePool, PaymentAtTheLimitsOfRateAndMonth) {
         float n, rate, m, balance;
         double payment;
     };
+    // Each to three decimals.
     const Case cases[] = {
         {"a rate of 0 spreads the balance evenly", 240, 0, 21, 300, 300.0 / 220},
         {"the last month takes the balance with its interest", 120, 9, 120, 10, 10.075},
@@ -115,7 +116,7 @@ TEST_F(MortgagePool, PaymentAtTheLimitsOfRateAndMonth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(CalcPoolPayment(c.n, c.rate, c.m, c.balance), c.payment, 1e-5);
+        EXPECT_NEAR(CalcPoolPayment(c.n, c.rate, c.m, c.balance), HalfUp(c.payment, 3), 1e-5);
     }
 }
 

@@ -273,6 +273,10 @@ TEST_F(DataPages, ThePagesPromiseNothingTheProgramDoesNotDo) {
         {"intro/intro.htm", "tools beside every problem", "some problems lack a worksheet or text"},
         {"zavhelp/index.htm", "Exit</b>: ends Marovin",
          "in a run of problems Exit ends the run, not the program"},
+        {"zavhelp/Help7.htm", "weighted average maturity",
+         "the pool problems give the term the mortgages were issued with"},
+        {"zavhelp/Help8.htm", "in $ million with three",
+         "the sequential-pay cash flows are shown to two decimals"},
     };
     for (const Claim& c : claims) {
         const QString text = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(c.page)));

@@ -6,15 +6,16 @@
 
 namespace marovin {
 
-float CProblemTemplate::PerturbValue(float v) {
+double CProblemTemplate::PerturbValue(double v) {
     const float a = Int(3.0f * Rnd() + 1.0f); // 1, 2 or 3 tenths
     const float s = Int(2.0f * Rnd() + 1.0f); // 1 down, 2 up
-    const float c = a * v / 10.0f;
+    const double c = a * v / 10.0;
     return s == 1.0f ? v - c : v + c;
 }
 
 void CProblemTemplate::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t numAns,
-                                                std::int16_t correctAns) const {
+                                                std::int16_t correctAns,
+                                                const SlotWriter& write) const {
     if (numAns < 1 || numAns > 4 || correctAns < 0 || correctAns >= numAns) {
         throw MarovinError("CProblemTemplate:AssignIncorrectSolutions: numAns " +
                            std::to_string(numAns) + ", correctAns " + std::to_string(correctAns));
@@ -23,19 +24,22 @@ void CProblemTemplate::AssignIncorrectSolutions(AnswerSlots& values, std::int16_
     const bool correctLargest = arrangement <= 2;
     const bool correctSmallest = arrangement == 3 || arrangement == 4;
     const auto at = [&values](int i) -> std::string& { return values[static_cast<std::size_t>(i)]; };
+    const auto written = [&write](double value) {
+        return write ? write(value) : GeneralText(static_cast<float>(value));
+    };
 
     for (int i = 0; i < numAns; ++i) {
         if (i == correctAns) {
             continue;
         }
         // Comparisons are made on the numbers the texts hold, as the student reads them.
-        const float correct = ValSingle(at(correctAns));
+        const double correct = Val(at(correctAns));
         for (int attempt = 1;; ++attempt) {
-            at(i) = GeneralText(PerturbValue(correct));
-            const float wrong = ValSingle(at(i));
+            at(i) = written(PerturbValue(correct));
+            const double wrong = Val(at(i));
             bool redraw = (correctLargest && correct < wrong) || (correctSmallest && correct > wrong);
             for (int j = 0; j < i && !redraw; ++j) {
-                redraw = ValSingle(at(j)) == wrong;
+                redraw = Val(at(j)) == wrong;
             }
             if (!redraw || attempt >= kMaxAttemptsPerSlot) {
                 break;

@@ -8,18 +8,25 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace marovin {
 
-// The answer slots of a template: numbers written as their general text, four at most.
+// The answer slots of a template: numbers written as text, four at most (a stored problem's as
+// the general text of a single, a new problem's as its options show them).
 using AnswerSlots = std::array<std::string, 4>;
+
+// How a value goes into an answer slot: by default its general text as a single; a template
+// writes it as its options show it, rounded once.
+using SlotWriter = std::function<std::string(double)>;
 
 class CProblemTemplate {
 public:
-    // Fills every slot of 0 .. numAns - 1 but `correctAns` with a wrong value.
-    void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t numAns,
-                                  std::int16_t correctAns) const;
+    // Fills every slot of 0 .. numAns - 1 but `correctAns` with a wrong value, worked in double
+    // precision from the number the correct slot holds and written by `write`.
+    void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t numAns, std::int16_t correctAns,
+                                  const SlotWriter& write = {}) const;
 
     // A random index from 1 to PeriodCount - 1 (1 when PeriodCount is 1).
     std::int16_t CalcPeriodIndex(std::int16_t PeriodCount) const;
@@ -30,7 +37,7 @@ public:
     static constexpr int kMaxAttemptsPerSlot = 1000;
 
 private:
-    static float PerturbValue(float v);
+    static double PerturbValue(double v);
 };
 
 } // namespace marovin

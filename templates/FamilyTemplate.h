@@ -19,6 +19,7 @@
 #include "templates/WorksheetLayout.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,11 @@ protected:
             return {};
         }
         return row->correct(Self());
+    }
+
+    std::optional<AnswerForm> OptionForm() const override {
+        const SubTopic<Family>* row = Row();
+        return row ? std::optional<AnswerForm>(row->form) : std::nullopt;
     }
 
     // The variable a sheet solves for: the catalogue's, shown as solved. A family whose solved

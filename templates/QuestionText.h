@@ -40,6 +40,17 @@ std::string FixedText(float value, std::int16_t decimals);
 
 // Money: "$1,024.57", with the sign before the dollar ("-$5.07").
 std::string MoneyText(float value, std::int16_t decimals);
+// Money from a figure's digits as FixedText or RoundedText writes them: "-5.07" reads "-$5.07".
+std::string MoneyOf(std::string_view digits);
+
+// A figure rounded once to `decimals` decimals (0 to 9), halves up on the magnitude, every
+// decimal written ("978.89" for 978.894953, "0.50", "-5.07"); a figure that reads as zero carries
+// no minus sign. What is rounded is the decimal the number stands for, the shortest that reads
+// back to it: a single worked to 3.35 holds 3.3499999, and a double worked to 123.635 holds
+// 123.63499999999999, yet both are halves and go up, where the single's own rounding in FixedText
+// would also have rounded the figure a second time.
+std::string RoundedText(double value, std::int16_t decimals);
+std::string RoundedText(float value, std::int16_t decimals);
 
 // A rate in percent: "9.87%", "-0.624%".
 std::string PercentText(float value, std::int16_t decimals);
@@ -47,6 +58,17 @@ std::string PercentText(float value, std::int16_t decimals);
 // A figure as the question prints it with `decimals` decimals, read back: the number an examiner
 // works from, rather than the single's own binary value.
 double AsShown(float value, std::int16_t decimals);
+
+// A figure as the question prints it with `decimals` decimals, as the whole number of units of
+// its last decimal: $46.85 is 4685 cents, 9.36% is 936 hundredths. Products and quotients of
+// these are exact, where a double holds 9.36 a hair off.
+std::int64_t WholeUnits(float value, std::int16_t decimals);
+
+// The quotient of two whole numbers in whole units, halves up on the magnitude: a product or a
+// quotient of figures as printed can end exactly on a half (12.38 x 5 / 200 = 0.3095, to three
+// decimals 0.310), which a double would hold a hair either side of it. A zero denominator gives
+// what a division by zero gives.
+double RoundedQuotient(std::int64_t numerator, std::int64_t denominator);
 
 // A whole percent, as weights and probabilities are drawn: "40%".
 std::string WholePercentText(std::int16_t percent);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ enum class AnswerForm {
 
 // The option text of an answer slot.
 std::string OptionText(AnswerForm form, const std::string& slot);
+
+// The decimals an option of `form` shows; none for a decision or a text.
+std::optional<std::int16_t> OptionDecimals(AnswerForm form);
+
+// What a newly drawn option's slot holds for `value`: the figure rounded once to the decimals
+// the option shows (RoundedText), so that the option shows exactly those digits ("978.89" for a
+// value of 978.894953, where the general text "978.895" would be rounded again to $978.90); a
+// decision's code or a text's number as its general text.
+std::string RoundedSlot(AnswerForm form, double value);
+std::string RoundedSlot(AnswerForm form, float value);
 
 // What a member says when it is asked about an id its family does not serve. The factory never
 // makes a family for such an id, so only a fault of the program gets there; each family says

@@ -32,7 +32,7 @@ void TemplateBase::BuildAnswers() {
         slot.clear();
     }
     m_CorrectIdx = static_cast<std::int16_t>(Int(static_cast<float>(m_NumAns) * Rnd()));
-    m_Answers[static_cast<std::size_t>(m_CorrectIdx)] = GeneralTextOf(CorrectSolution());
+    m_Answers[static_cast<std::size_t>(m_CorrectIdx)] = NewSlotText(CorrectSolution());
     AssignIncorrectSolutions(m_Answers, m_CorrectIdx);
     // The wrong values differ as numbers, but the student reads them rounded: two options that
     // read alike are drawn again. A value too small for its decimals may never part; the draws
@@ -57,15 +57,15 @@ bool TemplateBase::CorrectValueReadsApart() {
     if (std::holds_alternative<std::monostate>(correct)) {
         return true; // an id the class does not serve: nothing to ask
     }
-    const float v = ValSingle(GeneralTextOf(correct));
+    const double v = Val(NewSlotText(correct));
     // Option texts come from the answer slots, so the candidates go through a slot, as the
     // wrong-answer maker's values do; the slot is put back afterwards.
     const std::string kept = m_Answers[0];
     std::set<std::string> shown;
     bool apart = true;
     for (int tenths = -3; tenths <= 3 && apart; ++tenths) {
-        const float c = static_cast<float>(std::abs(tenths)) * v / 10.0f;
-        m_Answers[0] = GeneralText(tenths < 0 ? v - c : v + c);
+        const double c = std::abs(tenths) * v / 10.0;
+        m_Answers[0] = NewSlotText(tenths < 0 ? v - c : v + c);
         apart = shown.insert(FormatAnswer(0)).second;
     }
     m_Answers[0] = kept;
@@ -73,7 +73,24 @@ bool TemplateBase::CorrectValueReadsApart() {
 }
 
 void TemplateBase::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
-    m_ProblemTemplate.AssignIncorrectSolutions(values, m_NumAns, correctAns);
+    m_ProblemTemplate.AssignIncorrectSolutions(values, m_NumAns, correctAns,
+                                               [this](double v) { return NewSlotText(v); });
+}
+
+std::string TemplateBase::NewSlotText(const Variant& value) const {
+    const std::optional<AnswerForm> form = OptionForm();
+    const bool figure = std::holds_alternative<std::int16_t>(value) ||
+                        std::holds_alternative<std::int32_t>(value) ||
+                        std::holds_alternative<float>(value) ||
+                        std::holds_alternative<double>(value);
+    if (!form || !figure || !OptionDecimals(*form)) {
+        return GeneralTextOf(value);
+    }
+    // A single is rounded as the decimal it stands for, at its own precision.
+    if (const float* single = std::get_if<float>(&value)) {
+        return RoundedSlot(*form, *single);
+    }
+    return RoundedSlot(*form, VariantToDouble(value));
 }
 
 void TemplateBase::FileOutProblemBinary(CFile& file) {

@@ -2,9 +2,9 @@
 
 // What every template class shares: the plain properties of the contract, the answer slots, the
 // name tables and the wrong-answer maker, the answer skeleton (a random correct slot holding the
-// general text of the correct value, wrong values around it), the record block's frame, the
-// worksheet grid and the page window. A family is written against FamilyTemplate
-// (FamilyTemplate.h), which adds what its sub-topic table decides.
+// correct value rounded once to the option's form, wrong values around it rounded alike), the
+// record block's frame, the worksheet grid and the page window. A family is written against
+// FamilyTemplate (FamilyTemplate.h), which adds what its sub-topic table decides.
 
 #include "core/CProblemTemplate.h"
 #include "core/CWorkGrid.h"
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace marovin {
@@ -49,13 +50,19 @@ protected:
     // The correct value of the current id: a single, a 32-bit whole number, or empty for an id
     // the class does not serve.
     virtual Variant CorrectSolution() = 0;
+    // How the options of the current id show their answer; none for an id the class does not
+    // serve.
+    virtual std::optional<AnswerForm> OptionForm() const = 0;
     virtual void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns);
+    // What a new option's slot holds for `value`: the figure rounded once to the option's form,
+    // so that the option shows the value rounded once; a decision's code or a text as it is.
+    std::string NewSlotText(const Variant& value) const;
     // Whether the options on display all read differently.
     bool OptionsReadApart();
     // Whether every value the wrong-answer maker can make of the correct value of the current id
-    // (10, 20 or 30 percent either way) reads differently from the others once shown as an
-    // option. A draw whose correct value fails this cannot give four options that read apart
-    // (three betas of 0.003 shown as 0.003), so the families draw it again.
+    // (10, 20 or 30 percent either way of it as its option shows it) reads differently from the
+    // others once shown as an option. A draw whose correct value fails this cannot give four
+    // options that read apart (three betas of 0.003 shown as 0.003), so the families draw it again.
     bool CorrectValueReadsApart();
 
     // The family's fields of the record block, in the order of the file format.

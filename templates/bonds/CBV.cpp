@@ -10,8 +10,10 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/finance.h"
+#include "templates/QuestionText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -36,17 +38,31 @@ double HalfYearRate(double annualPercent) {
     return annualPercent / 200.0;
 }
 
-// To the cent, halves up, worked in double precision: a single near 1000 holds only a few
+// Every result is rounded once, to the decimals its option shows, from the figure worked in
+// double precision, and only then held as a single: a single near 1000 holds only a few
 // thousandths of a cent, too few to round a figure that lies near half a cent the way the
-// student rounds it.
-float Cents(double amount) {
-    return static_cast<float>(std::floor(amount * 100.0 + 0.5) / 100.0);
+// student rounds it. Halves go up on the magnitude.
+float Once(double figure, std::int16_t decimals) {
+    if (!std::isfinite(figure)) {
+        return static_cast<float>(figure); // a worksheet figure divided by zero
+    }
+    return static_cast<float>(Val(RoundedText(figure, decimals)));
 }
 
-// A price in cents as the whole number of cents it shows, for arithmetic without the error of
-// the single that holds it.
-double WholeCents(float price) {
-    return std::round(static_cast<double>(price) * 100.0);
+// To the cent.
+float Cents(double amount) {
+    return Once(amount, 2);
+}
+
+// A figure as the question shows it, two decimals, as the whole number of hundredths it shows:
+// a price in cents, a rate in hundredths of a percent. Arithmetic on these is exact.
+std::int64_t Hundredths(float figure) {
+    return WholeUnits(figure, 2);
+}
+
+// Such a quotient in units of 10^-decimals, as a single.
+float ExactlyRounded(std::int64_t numerator, std::int64_t denominator, int decimals) {
+    return static_cast<float>(RoundedQuotient(numerator, denominator) / std::pow(10.0, decimals));
 }
 
 // `periods` coupons, one at the end of each half-year, and the face with the last of them, at
@@ -63,6 +79,54 @@ double TotalReturn(double periods, float coupon, double rate, float endValue, fl
     const double accumulated =
         (std::pow(1.0 + rate, periods) - 1.0) * Shown(coupon) / rate + Shown(endValue);
     return (std::pow(accumulated / Shown(price), 1.0 / periods) - 1.0) * 2.0 * 100.0;
+}
+
+// The Macaulay duration in half-years, unrounded: the half-years to each payment weighted by its
+// present value at the yield, over the price.
+double Macaulay(float years, float coupon, float yield, float face, float price) {
+    const double j = HalfYearRate(Shown(yield));
+    const double periods = 2.0 * years;
+    const double c = Shown(coupon);
+    double weighted = 0.0;
+    for (double t = 1.0; t <= periods; t += 1.0) {
+        weighted += t * c / std::pow(1.0 + j, t);
+    }
+    weighted += periods * Shown(face) / std::pow(1.0 + j, periods);
+    return weighted / Shown(price);
+}
+
+// The convexity in half-years squared, unrounded.
+double ConvexityOf(float years, float coupon, float yield, float face, float price) {
+    const double j = HalfYearRate(Shown(yield));
+    const std::int16_t periods = CInt(2.0 * years);
+    const double c = Shown(coupon);
+    double weighted = 0.0;
+    for (int t = 1; t <= periods; ++t) {
+        weighted += t * (t + 1.0) * c / std::pow(1.0 + j, t + 2.0);
+    }
+    weighted += periods * (periods + 1.0) * Shown(face) / std::pow(1.0 + j, periods + 2.0);
+    return weighted / Shown(price);
+}
+
+// The full price of a bond between coupon dates, unrounded: valued at the next coupon date (that
+// coupon plus the 2n half-years that follow) and brought back over `fraction` of a half-year.
+double FullPriceOf(float years, float yield, float coupon, float face, float fraction) {
+    const double j = HalfYearRate(Shown(yield));
+    const double atNextCoupon = Shown(coupon) + PresentValue(2.0 * years, j, coupon, face);
+    return atNextCoupon / std::pow(1.0 + j, static_cast<double>(fraction));
+}
+
+// The half-year coupon that prices the bond at `price`, unrounded.
+double CouponFromPrice(float years, float yield, float face, float price) {
+    // The worksheet keeps its figures inside bounds where a payment always exists; one that does
+    // not is a fault in those bounds.
+    const std::optional<double> coupon = PMT(HalfYearRate(Shown(yield)), 2.0 * years, -price, face);
+    if (!coupon) {
+        throw MarovinError("CBV:CalcCouponFromPrice: no coupon for " + GeneralText(years) +
+                           " years at " + GeneralText(yield) + "% priced " + GeneralText(price) +
+                           " on a face of " + GeneralText(face));
+    }
+    return *coupon;
 }
 
 // The internal rate of a bond bought at `price` that pays `coupon` for `periods` half-years and
@@ -99,7 +163,7 @@ void CBV::InitForVars() {
         // Its price and yields.
         m_BondPrice = CalcBondPrice(n, m_MarketYield, c, f);
         const float p = m_BondPrice;
-        m_PercentPriceQuote = CalcPercentPriceQuote(p);
+        m_PercentPriceQuote = CalcPercentPriceQuote(n, m_MarketYield, c, f);
         m_ZeroCouponValue = CalcZeroCouponValue(n, m_MarketYield, f);
         m_YieldToMaturity = CalcYieldToMaturity(n, c, f, p);
         m_EquivalentAnnualYield = CalcEquivalentAnnualYield(n, c, f, p);
@@ -117,7 +181,7 @@ void CBV::InitForVars() {
         m_AccruedInterest = CalcAccruedInterest(c, m_DaysSinceCoupon);
         m_PeriodFraction = CalcPeriodFraction(m_DaysToNextCoupon);
         m_CleanPrice = CalcCleanPrice(n, m_MarketYield, c, f, m_PeriodFraction);
-        m_FullPrice = CalcSum(m_AccruedInterest, m_CleanPrice);
+        m_FullPrice = CalcFullPrice(n, m_MarketYield, c, f, m_PeriodFraction);
 
         // Total return, held to maturity or sold at the horizon.
         m_HorizonYears = DrawHorizonYears(n);
@@ -142,14 +206,14 @@ void CBV::InitForVars() {
         m_PercentPriceChange =
             CalcPercentPriceChange(m_MarketYield, m_SignedSmallChangeBP, c, n, p, face);
         m_MacaulayDuration = CalcMacaulayDuration(n, c, m_MarketYield, f, p);
-        m_ModifiedDuration = CalcModifiedDuration(m_MacaulayDuration, m_MarketYield);
-        m_AnnualDuration = CalcAnnualDuration(m_MacaulayDuration);
+        m_ModifiedDuration = CalcModifiedDuration(n, c, m_MarketYield, f, p);
+        m_AnnualDuration = CalcAnnualDuration(n, c, m_MarketYield, f, p);
         m_PercentChangeByDuration =
             CalcPercentChangeByDuration(m_ModifiedDuration, m_SignedSmallChangeBP);
         m_DollarChangeByDuration =
             CalcDollarChangeByDuration(m_ModifiedDuration, p, m_SignedSmallChangeBP);
         m_Convexity = CalcConvexity(n, c, m_MarketYield, f, p);
-        m_AnnualConvexity = CalcAnnualConvexity(m_Convexity);
+        m_AnnualConvexity = CalcAnnualConvexity(n, c, m_MarketYield, f, p);
         m_PercentChangeDurConv =
             CalcPercentChangeDurConv(m_ModifiedDuration, m_LargeChangeBP, m_Convexity);
 
@@ -198,12 +262,15 @@ float CBV::CalcBondPrice(float years, float yield, float coupon, float face) {
     return Cents(PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face));
 }
 
-float CBV::CalcPercentPriceQuote(float price) {
-    return static_cast<float>(price / 10.0);
+float CBV::CalcPercentPriceQuote(float years, float yield, float coupon, float face) {
+    // From the value itself, not from the value in cents: a price of $1,236.345 is quoted at
+    // 123.63, where $1,236.35 would give 123.64.
+    const double value = PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face);
+    return Once(value / Shown(face) * 100.0, 2);
 }
 
 float CBV::CalcZeroCouponValue(float years, float yield, float face) {
-    return static_cast<float>(face / std::pow(1.0 + HalfYearRate(Shown(yield)), 2.0 * years));
+    return Cents(Shown(face) / std::pow(1.0 + HalfYearRate(Shown(yield)), 2.0 * years));
 }
 
 float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price) {
@@ -215,11 +282,12 @@ float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, floa
     if (!rate) {
         return 0.0f;
     }
-    return static_cast<float>((std::pow(1.0 + *rate, 2.0) - 1.0) * 100.0);
+    return Once((std::pow(1.0 + *rate, 2.0) - 1.0) * 100.0, 2);
 }
 
 float CBV::CalcCurrentYield(float coupon, float price) {
-    return static_cast<float>(Shown(coupon) * 2.0 / Shown(price) * 100.0);
+    // 2C / P x 100 in hundredths of a percent, from the coupon and the price in cents.
+    return ExactlyRounded(Hundredths(coupon) * 2 * 10000, Hundredths(price), 2);
 }
 
 float CBV::DrawCallPrice(float face) {
@@ -247,7 +315,8 @@ std::int16_t CBV::CalcDaysSinceCoupon(std::int16_t daysToNextCoupon) {
 }
 
 float CBV::CalcAccruedInterest(float coupon, float daysSinceCoupon) {
-    return Cents(Shown(coupon) * static_cast<double>(daysSinceCoupon) / 180.0);
+    // In cents: $48.30 over 75 days of 180 is 2012.5 cents, $20.13.
+    return ExactlyRounded(Hundredths(coupon) * std::llround(daysSinceCoupon), 180, 2);
 }
 
 float CBV::CalcPeriodFraction(float daysToNextCoupon) {
@@ -260,15 +329,12 @@ float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, fl
     // coupon date (that coupon plus the 2n half-years that follow) and brought back over the
     // fraction, that is the full price the buyer pays; the quoted price leaves out the interest
     // the seller has earned since the last coupon, C x (1 - fraction).
-    const double j = HalfYearRate(Shown(yield));
-    const double w = fraction;
-    const double atNextCoupon = Shown(coupon) + PresentValue(2.0 * years, j, coupon, face);
-    const double full = atNextCoupon / std::pow(1.0 + j, w);
-    return Cents(full - Shown(coupon) * (1.0 - w));
+    const double full = FullPriceOf(years, yield, coupon, face, fraction);
+    return Cents(full - Shown(coupon) * (1.0 - static_cast<double>(fraction)));
 }
 
-float CBV::CalcSum(float a, float b) {
-    return static_cast<float>(static_cast<double>(a) + b);
+float CBV::CalcFullPrice(float years, float yield, float coupon, float face, float fraction) {
+    return Cents(FullPriceOf(years, yield, coupon, face, fraction));
 }
 
 std::int16_t CBV::DrawHorizonYears(float years) {
@@ -337,7 +403,7 @@ float CBV::CalcPriceValueBasisPoint(float yield, float oneBasisPoint, float coup
                                     float price, std::int16_t face) {
     const double moved =
         PresentValue(2.0 * years, HalfYearRate(Shown(yield) + Shown(oneBasisPoint)), coupon, face);
-    return static_cast<float>(std::abs(moved - Shown(price)));
+    return Cents(std::abs(moved - Shown(price)));
 }
 
 float CBV::CalcPercentPriceChange(float yield, float signedChange, float coupon, float years,
@@ -345,60 +411,55 @@ float CBV::CalcPercentPriceChange(float yield, float signedChange, float coupon,
     // Signed: a rise in yield lowers the price, so its change is negative.
     const double movedYield = Shown(yield) + signedChange / 100.0;
     const double moved = PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face);
-    return static_cast<float>((moved - Shown(price)) * 100.0 / Shown(price));
+    return Once((moved - Shown(price)) * 100.0 / Shown(price), 3);
 }
 
 float CBV::CalcMacaulayDuration(float years, float coupon, float yield, float face, float price) {
-    const double j = HalfYearRate(Shown(yield));
-    const double periods = 2.0 * years;
-    const double c = Shown(coupon);
-    double weighted = 0.0;
-    for (double t = 1.0; t <= periods; t += 1.0) {
-        weighted += t * c / std::pow(1.0 + j, t);
-    }
-    weighted += periods * Shown(face) / std::pow(1.0 + j, periods);
-    return Cents(weighted / Shown(price));
+    return Cents(Macaulay(years, coupon, yield, face, price));
 }
 
-float CBV::CalcModifiedDuration(float macaulayDuration, float yield) {
-    return Cents(Shown(macaulayDuration) / (1.0 + HalfYearRate(Shown(yield))));
+// The measures asked of the bond itself are worked from the unrounded Macaulay duration or
+// convexity, which no question shows: rounding it to the hundredth first would round the answer
+// twice.
+float CBV::CalcModifiedDuration(float years, float coupon, float yield, float face, float price) {
+    return Cents(Macaulay(years, coupon, yield, face, price) / (1.0 + HalfYearRate(Shown(yield))));
 }
 
-float CBV::CalcAnnualDuration(float macaulayDuration) {
-    return static_cast<float>(macaulayDuration / 2.0);
+float CBV::CalcAnnualDuration(float years, float coupon, float yield, float face, float price) {
+    return Cents(Macaulay(years, coupon, yield, face, price) / 2.0);
 }
 
 // The modified duration is counted in half-years, so it takes the change of the half-year
-// yield: a change of c basis points in the annual yield is c / 20000 per half-year.
+// yield: a change of c basis points in the annual yield is c / 20000 per half-year. Both take
+// the modified duration (and the price) as shown, so the answer is worked exactly: -D x c / 200
+// percent, in thousandths of a percent.
 float CBV::CalcPercentChangeByDuration(float modifiedDuration, float signedChange) {
-    return static_cast<float>(-Shown(modifiedDuration) * signedChange / 200.0);
+    return ExactlyRounded(-Hundredths(modifiedDuration) * std::llround(signedChange), 20, 3);
 }
 
 float CBV::CalcDollarChangeByDuration(float modifiedDuration, float price, float signedChange) {
-    return static_cast<float>(-Shown(modifiedDuration) * Shown(price) * signedChange / 20000.0);
+    // -D x P x c / 20000 dollars, in cents.
+    return ExactlyRounded(-Hundredths(modifiedDuration) * Hundredths(price) *
+                              std::llround(signedChange),
+                          2'000'000, 2);
 }
 
 float CBV::CalcConvexity(float years, float coupon, float yield, float face, float price) {
-    const double j = HalfYearRate(Shown(yield));
-    const std::int16_t periods = CInt(2.0 * years);
-    const double c = Shown(coupon);
-    double weighted = 0.0;
-    for (int t = 1; t <= periods; ++t) {
-        weighted += t * (t + 1.0) * c / std::pow(1.0 + j, t + 2.0);
-    }
-    weighted += periods * (periods + 1.0) * Shown(face) / std::pow(1.0 + j, periods + 2.0);
-    return Cents(weighted / Shown(price));
+    return Cents(ConvexityOf(years, coupon, yield, face, price));
 }
 
-float CBV::CalcAnnualConvexity(float convexity) {
-    return static_cast<float>(convexity / 4.0);
+float CBV::CalcAnnualConvexity(float years, float coupon, float yield, float face, float price) {
+    return Cents(ConvexityOf(years, coupon, yield, face, price) / 4.0);
 }
 
 float CBV::CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeChange,
                                     float convexity) {
-    // Duration and convexity are in half-years: the change is that of the half-year yield.
-    const double x = largeChange / 20000.0;
-    return static_cast<float>((x * x * convexity / 2.0 + x * -modifiedDuration) * 100.0);
+    // Duration and convexity are in half-years: the change is that of the half-year yield,
+    // x = L / 20000, and (C / 2 x^2 - D x) x 100 percent is (C L^2 - 40000 D L) / 8000000 in
+    // hundredths of a percent, with C and D in hundredths as shown.
+    const std::int64_t l = largeChange;
+    return ExactlyRounded(Hundredths(convexity) * l * l - 40000 * Hundredths(modifiedDuration) * l,
+                          8'000'000, 2);
 }
 
 float CBV::CalcPriceYieldDown(float yield, float smallChange, float coupon, float years,
@@ -416,17 +477,20 @@ float CBV::CalcPriceYieldUp(float yield, float smallChange, float coupon, float 
 // The two estimates divide a difference of prices of a few cents by a small number, so the
 // prices are taken as the cents the student reads, not as the singles that hold them: a single
 // is off by up to half a thousandth of a cent, which the division would blow up to whole units
-// of convexity. The change is that of the annual yield, so both come out in years.
+// of convexity. The change is that of the annual yield, s / 10000, so both come out in years,
+// and both are quotients of whole numbers of cents, worked exactly to the hundredth.
 float CBV::CalcApproxDuration(float priceDown, float priceUp, float price, float smallChange) {
-    const double change = smallChange / 10000.0;
-    const double cents = WholeCents(priceDown) - WholeCents(priceUp);
-    return static_cast<float>(cents / (WholeCents(price) * 2.0 * change));
+    // (P- - P+) / (2 P s / 10000) in hundredths.
+    const std::int64_t s = std::llround(smallChange);
+    return ExactlyRounded((Hundredths(priceDown) - Hundredths(priceUp)) * 1'000'000,
+                          2 * Hundredths(price) * s, 2);
 }
 
 float CBV::CalcApproxConvexity(float priceDown, float priceUp, float price, float smallChange) {
-    const double change = smallChange / 10000.0;
-    const double cents = WholeCents(priceDown) + WholeCents(priceUp) - 2.0 * WholeCents(price);
-    return static_cast<float>(cents / (change * change * WholeCents(price)));
+    // (P- + P+ - 2 P) / (P (s / 10000)^2) in hundredths.
+    const std::int64_t s = std::llround(smallChange);
+    const std::int64_t bend = Hundredths(priceDown) + Hundredths(priceUp) - 2 * Hundredths(price);
+    return ExactlyRounded(bend * 10'000'000'000, Hundredths(price) * s * s, 2);
 }
 
 float CBV::CalcCouponOnFace(float couponRate, float face) {
@@ -435,19 +499,12 @@ float CBV::CalcCouponOnFace(float couponRate, float face) {
 }
 
 float CBV::CalcCouponFromPrice(float years, float yield, float face, float price) {
-    // The worksheet keeps its figures inside bounds where a payment always exists; one that does
-    // not is a fault in those bounds.
-    const std::optional<double> coupon = PMT(HalfYearRate(Shown(yield)), 2.0 * years, -price, face);
-    if (!coupon) {
-        throw MarovinError("CBV:CalcCouponFromPrice: no coupon for " + GeneralText(years) +
-                           " years at " + GeneralText(yield) + "% priced " + GeneralText(price) +
-                           " on a face of " + GeneralText(face));
-    }
-    return static_cast<float>(*coupon);
+    return Cents(CouponFromPrice(years, yield, face, price));
 }
 
 float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price) {
-    return static_cast<float>(CalcCouponFromPrice(years, yield, face, price) * 2.0 / 10.0);
+    // From the unrounded coupon: the rate is a fifth of it in percent on a $1000 face.
+    return Once(CouponFromPrice(years, yield, face, price) * 2.0 / 10.0, 2);
 }
 
 } // namespace marovin

@@ -8,9 +8,9 @@
 //
 // Coupons are semi-annual on a $1000 face; a half-year is discounted by 1 + yield/200 and counts
 // 180 days. Rates, yields and returns are annual percentages (9.25 means 9.25 %). Amounts are
-// singles computed in double precision; "cents" marks a result rounded to two decimals, halves
-// up. The calculation procedures read no field, so the worksheet solver computes with the same
-// ones on the student's values.
+// singles computed in double precision; every result is rounded once, halves up, to the decimals
+// its option shows ("cents": two decimals). The calculation procedures read no field, so the
+// worksheet solver computes with the same ones on the student's values.
 
 #include "templates/FamilyTemplate.h"
 
@@ -37,7 +37,7 @@ public:
     static float CalcCoupon(float couponRate);
     static float GetParValue();
     static float CalcBondPrice(float years, float yield, float coupon, float face);
-    static float CalcPercentPriceQuote(float price);
+    static float CalcPercentPriceQuote(float years, float yield, float coupon, float face);
     static float CalcZeroCouponValue(float years, float yield, float face);
     static float CalcYieldToMaturity(float years, float coupon, float face, float price);
     static float CalcEquivalentAnnualYield(float years, float coupon, float face, float price);
@@ -51,7 +51,7 @@ public:
     static float CalcAccruedInterest(float coupon, float daysSinceCoupon);
     static float CalcPeriodFraction(float daysToNextCoupon);
     static float CalcCleanPrice(float years, float yield, float coupon, float face, float fraction);
-    static float CalcSum(float a, float b);
+    static float CalcFullPrice(float years, float yield, float coupon, float face, float fraction);
     static std::int16_t DrawHorizonYears(float years);
     static float DrawHorizonYield();
     static float DrawReinvestmentRate();
@@ -73,13 +73,16 @@ public:
                                         float price, std::int16_t face);
     static float CalcMacaulayDuration(float years, float coupon, float yield, float face,
                                       float price);
-    static float CalcModifiedDuration(float macaulayDuration, float yield);
-    static float CalcAnnualDuration(float macaulayDuration);
+    static float CalcModifiedDuration(float years, float coupon, float yield, float face,
+                                      float price);
+    static float CalcAnnualDuration(float years, float coupon, float yield, float face,
+                                    float price);
     static float CalcPercentChangeByDuration(float modifiedDuration, float signedChange);
     static float CalcDollarChangeByDuration(float modifiedDuration, float price,
                                             float signedChange);
     static float CalcConvexity(float years, float coupon, float yield, float face, float price);
-    static float CalcAnnualConvexity(float convexity);
+    static float CalcAnnualConvexity(float years, float coupon, float yield, float face,
+                                     float price);
     static float CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeChange,
                                           float convexity);
     static float CalcPriceYieldDown(float yield, float smallChange, float coupon, float years,

@@ -26,8 +26,8 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
         w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
         break;
     case 1001: // as 1000
-        w.Report("PPQ", CBV::CalcPercentPriceQuote(CBV::CalcBondPrice(w.Single(3), w.Single(2),
-                                                                      w.Single(1), w.Single(4))));
+        w.Report("PPQ",
+                 CBV::CalcPercentPriceQuote(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
         break;
     case 1002: // Rate, Maturity, FaceVal
         w.Report("ZCMV", CBV::CalcZeroCouponValue(w.Single(2), w.Single(1), w.Single(3)));
@@ -48,7 +48,8 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
                                                 CBV::CalcPeriodFraction(w.Single(4)));
         w.Report("CleanPrice", clean);
         w.Report("AccrInt", accrued);
-        w.Report("FullPrice", CBV::CalcSum(accrued, clean));
+        w.Report("FullPrice", CBV::CalcFullPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(5),
+                                                 CBV::CalcPeriodFraction(w.Single(4))));
         break;
     }
     // The other way round from the draw: the coupon at which the bond is worth the price. The
@@ -162,6 +163,9 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
     const auto macaulay = [&] {
         return CBV::CalcMacaulayDuration(w.Single(3), coupon(), w.Single(2), f, price);
     };
+    const auto modified = [&] {
+        return CBV::CalcModifiedDuration(w.Single(3), coupon(), w.Single(2), f, price);
+    };
     const auto convexity = [&] {
         return CBV::CalcConvexity(w.Single(3), coupon(), w.Single(2), f, price);
     };
@@ -171,22 +175,23 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
         w.Report("MacaulayDuration", macaulay());
         break;
     case 1203:
-        w.Report("ModifiedDuration", CBV::CalcModifiedDuration(macaulay(), w.Single(2)));
+        w.Report("ModifiedDuration", modified());
         break;
     case 1204:
         // The duration in half-years is a step only: this worksheet has no box for it.
-        w.Report("AnnualDuration", CBV::CalcAnnualDuration(macaulay()));
+        w.Report("AnnualDuration",
+                 CBV::CalcAnnualDuration(w.Single(3), coupon(), w.Single(2), f, price));
         break;
     case 1205:
     case 1206: {
-        const float modified = CBV::CalcModifiedDuration(macaulay(), w.Single(2));
-        w.Report("ModifiedDuration", modified);
+        const float shown = modified();
+        w.Report("ModifiedDuration", shown);
         if (id == 1205) {
             w.Report("PerPriceModDurSmallChange",
-                     CBV::CalcPercentChangeByDuration(modified, w.Single(4)));
+                     CBV::CalcPercentChangeByDuration(shown, w.Single(4)));
         } else {
             w.Report("PriceModDurationSmallChange",
-                     CBV::CalcDollarChangeByDuration(modified, price, w.Single(4)));
+                     CBV::CalcDollarChangeByDuration(shown, price, w.Single(4)));
         }
         break;
     }
@@ -194,10 +199,11 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
         w.Report("Convexity", convexity());
         break;
     case 1208:
-        w.Report("AnnualConvexity", CBV::CalcAnnualConvexity(convexity()));
+        w.Report("AnnualConvexity",
+                 CBV::CalcAnnualConvexity(w.Single(3), coupon(), w.Single(2), f, price));
         break;
     case 1209:
-        w.Report("ModifiedDuration", CBV::CalcModifiedDuration(macaulay(), w.Single(2)));
+        w.Report("ModifiedDuration", modified());
         w.Report("Convexity", convexity());
         w.Report("PercentPriceLargeChange",
                  CBV::CalcPercentChangeDurConv(w.Single(6), w.Whole(4), w.Single(7)));

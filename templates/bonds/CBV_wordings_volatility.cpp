@@ -155,7 +155,7 @@ std::string CBV::QuestionPriceValueBasisPoint(std::int16_t probChoice) const {
             {"A",
              m_YearsToMaturityText + "-year, $1000 par value bond pays a semi-annual coupon of",
              m_CouponPaymentText, ". The bond is priced at", m_BondPriceText,
-             ", a required return of", m_MarketYieldText, ". If required return",
+             "to give a required return of", m_MarketYieldText, ". If the required return",
              m_DirectionWordText, "by one basis point, what is the price value of a basis point?"});
     case 4:
         return JoinText(
@@ -164,7 +164,7 @@ std::string CBV::QuestionPriceValueBasisPoint(std::int16_t probChoice) const {
                  "-year, $1000 par value bond that pays a semi-annual coupon of",
              m_CouponPaymentText, "and sells for", m_BondPriceText,
              ". If investors require a return of", m_MarketYieldText,
-             "on similar bonds, what is the price value of a basis point if required return",
+             "on similar bonds, what is the price value of a basis point if the required return",
              m_DirectionWordText, "by one basis point?"});
     case 5:
         return JoinText({"What happens to a bond's price when its yield", m_DirectionWordText,

@@ -14,9 +14,11 @@
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "templates/QuestionText.h"
 #include "templates/RecordFields.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace marovin {
@@ -42,6 +44,11 @@ int ArbitragePeriod(std::int16_t templateId) {
 // a single, so 5.23 is kept as the single nearest it.
 float OnLattice(double centre, double steps, double step) {
     return static_cast<float>(centre + steps * step);
+}
+
+// A quotient of whole numbers rounded to the hundredth, as a single.
+float InHundredths(std::int64_t numerator, std::int64_t denominator) {
+    return static_cast<float>(RoundedQuotient(numerator, denominator) / 100.0);
 }
 
 // How much one unit paid after `periods` half-years is worth now at the annual `rate`.
@@ -222,25 +229,28 @@ std::string CIR::DecideArbitrage(std::int16_t templateId, const Curve& parCoupon
 
 float CIR::CalcYieldSpread(float bondYield, float treasuryYield) {
     // Not rounded: 6.00 against 5.44 is a hair under 56 basis points, as the student's
-    // calculator shows it too.
+    // calculator shows it too; the option reads it in whole basis points.
     return static_cast<float>((static_cast<double>(bondYield) - treasuryYield) * 100.0);
 }
 
+// The spreads and the tax yields are ratios of yields as the question shows them, to the
+// hundredth: worked on the hundredths exactly, they round a figure that ends on a half (8.66%
+// taxed at 25.00% leaves 6.495%) the way the student does.
 float CIR::CalcRelativeSpread(float bondYield, float treasuryYield) {
-    return static_cast<float>((static_cast<double>(bondYield) - treasuryYield) / treasuryYield *
-                              100.0);
+    const std::int64_t treasury = WholeUnits(treasuryYield, 2);
+    return InHundredths((WholeUnits(bondYield, 2) - treasury) * 10000, treasury);
 }
 
 float CIR::CalcRatioPercent(float bondYield, float treasuryYield) {
-    return static_cast<float>(static_cast<double>(bondYield) / treasuryYield * 100.0);
+    return InHundredths(WholeUnits(bondYield, 2) * 10000, WholeUnits(treasuryYield, 2));
 }
 
 float CIR::CalcAfterTaxYield(float bondYield, float taxRate) {
-    return static_cast<float>((1.0 - taxRate / 100.0) * (bondYield / 100.0) * 100.0);
+    return InHundredths(WholeUnits(bondYield, 2) * (10000 - WholeUnits(taxRate, 2)), 10000);
 }
 
 float CIR::CalcEquivTaxableYield(float bondYield, float taxRate) {
-    return static_cast<float>((bondYield / 100.0) / (1.0 - taxRate / 100.0) * 100.0);
+    return InHundredths(WholeUnits(bondYield, 2) * 10000, 10000 - WholeUnits(taxRate, 2));
 }
 
 // --- Answers ------------------------------------------------------------------------------------

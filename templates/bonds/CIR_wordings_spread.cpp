@@ -193,7 +193,7 @@ std::string CIR::QuestionSpotRate1(std::int16_t probChoice) const {
         return JoinText({"As a Chartered Financial Analyst, your boss asks you to practice "
                          "bootstrapping. Your research indicates a 1-year spot rate of",
                          m_SpotRateText[1], "and a six-month spot rate of", m_SpotRateText[0],
-                         ". The coupon on the 1.5-year Treasury bill is", m_ParCouponText[2],
+                         ". The coupon on the 1.5-year Treasury note is", m_ParCouponText[2],
                          ". In annual terms, what is the 1.5-year spot rate?"});
     case 2:
         return JoinText(
@@ -232,7 +232,7 @@ std::string CIR::QuestionSpotRate2(std::int16_t probChoice) const {
                          "bootstrapping. Your research indicates a 1-year spot rate of",
                          m_SpotRateText[1], ", a 1.5-year spot rate of", m_SpotRateText[2],
                          "and a six-month spot rate of", m_SpotRateText[0],
-                         ". The coupon on the 2-year Treasury bill is", m_ParCouponText[3],
+                         ". The coupon on the 2-year Treasury note is", m_ParCouponText[3],
                          ". In annual terms, what is the 2-year spot rate?"});
     case 2:
         return JoinText({"The six-month spot rate is", m_SpotRateText[0],
@@ -273,7 +273,7 @@ std::string CIR::QuestionSpotRate3(std::int16_t probChoice) const {
                          m_SpotRateText[1], ", a six-month spot rate of", m_SpotRateText[0],
                          ", a 1.5-year spot rate of", m_SpotRateText[2],
                          "and a 2-year spot rate of", m_SpotRateText[3],
-                         ". The coupon on the 2.5-year Treasury bill is", m_ParCouponText[4],
+                         ". The coupon on the 2.5-year Treasury note is", m_ParCouponText[4],
                          ". In annual terms, what is the 2.5-year spot rate?"});
     case 2:
         return JoinText(

@@ -125,11 +125,11 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          "noncallable bond where",
                          FactorsText(), "and the initial interest rate is", m_YieldText,
                          ". Calculate the value of the call option where the", treeYear,
-                         "semiannual bond pays a coupon of", m_CouponRateText,
+                         "semi-annual bond pays a coupon of", m_CouponRateText,
                          "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
     case 2:
         return JoinText({"A", Corp(), "par value bond with", m_TreeYearsText,
-                         "years to maturity pays a semiannual coupon at an annual rate of",
+                         "years to maturity pays a semi-annual coupon at an annual rate of",
                          m_CouponRateText, ". The bond can be called at", m_CallPriceText,
                          ". Find the value of the call option from the noncallable bond prices on "
                          "a",
@@ -137,15 +137,15 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          "and the initial interest rate is", m_YieldText, ".", kTreeDiscounting});
     case 3:
         return JoinText({"The", kFinancialNewspaper, "quotes a bond that pays a", m_CouponRateText,
-                         "semiannual coupon and matures in", m_TreeYearsText,
+                         "semi-annual coupon and matures in", m_TreeYearsText,
                          "years. Analysis indicates that the bond can be called at",
                          m_CallPriceText, ". On a", treeYear, "binomial interest rate tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText,
                          ", what is the value of the call option?", kTreeDiscounting});
     case 4:
         return JoinText({Corp(), "has a", treeYear, "bond that pays a", m_CouponRateText,
-                         "semiannual coupon. The", Corp(), "bond can be called at", m_CallPriceText,
-                         ". Use a", treeYear, "tree with", FactorsText(),
+                         "semi-annual coupon. The", Corp(), "bond can be called at",
+                         m_CallPriceText, ". Use a", treeYear, "tree with", FactorsText(),
                          "and an initial interest rate of", m_YieldText,
                          "to construct the interest rate tree and calculate the value of the call "
                          "option.",
@@ -156,7 +156,7 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          "the tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText, ". The",
                          treeYear, "bond pays a", m_CouponRateText,
-                         "semiannual coupon and can be called at", m_CallPriceText,
+                         "semi-annual coupon and can be called at", m_CallPriceText,
                          ". Using the noncallable bond prices, what does", Person(),
                          "calculate the value of the call option to be?", kTreeDiscounting});
     default:
@@ -173,12 +173,12 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          "the tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText, ". A",
                          treeYear, "par-value bond pays a", m_CouponRateText,
-                         "semiannual coupon and can be called at", m_CallPriceText,
+                         "semi-annual coupon and can be called at", m_CallPriceText,
                          ". Given the noncallable bond prices on the tree, what does", Person(),
                          "calculate the value of the callable bond to be?", kTreeDiscounting});
     case 2:
         return JoinText({"The", kFinancialNewspaper, "quotes a bond that pays a", m_CouponRateText,
-                         "semiannual coupon and matures in", m_TreeYearsText,
+                         "semi-annual coupon and matures in", m_TreeYearsText,
                          "years. As an experienced analyst you know that the bond can be called "
                          "at",
                          m_CallPriceText, ". On a", treeYear, "binomial interest rate tree where",
@@ -190,11 +190,11 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          "prices on the tree when",
                          FactorsText(), "and the interest rate is", m_YieldText,
                          ". Calculate the value of the callable bond where the", treeYear,
-                         "semiannual bond pays a coupon of", m_CouponRateText,
+                         "semi-annual bond pays a coupon of", m_CouponRateText,
                          "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
     case 4:
         return JoinText({"A", Corp(), "par value bond with", m_TreeYearsText,
-                         "years to maturity pays a semiannual coupon at an annual rate of",
+                         "years to maturity pays a semi-annual coupon at an annual rate of",
                          m_CouponRateText, ". The bond can be called at", m_CallPriceText,
                          ". Find the value of the callable bond from the noncallable bond prices "
                          "on a",
@@ -202,8 +202,8 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          "and the initial interest rate is", m_YieldText, ".", kTreeDiscounting});
     case 5:
         return JoinText({Corp(), "has a", treeYear, "bond that pays a", m_CouponRateText,
-                         "semiannual coupon. The", Corp(), "bond can be called at", m_CallPriceText,
-                         ". Use a", treeYear, "tree with", FactorsText(),
+                         "semi-annual coupon. The", Corp(), "bond can be called at",
+                         m_CallPriceText, ". Use a", treeYear, "tree with", FactorsText(),
                          "and an initial interest rate of", m_YieldText,
                          "to construct a binomial tree and calculate the value of the callable "
                          "bond.",
@@ -234,8 +234,9 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          "noncallable bond prices on the tree where annual volatility is",
                          m_VolatilityText, ", the constant annual growth rate of interest is",
                          m_GrowthRateText, "and the initial interest rate is", m_YieldText,
-                         askedWhere, treeYear, "semiannual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
+                         askedWhere, treeYear, "semi-annual bond pays a coupon of",
+                         m_CouponRateText, "and the call price is", m_CallPriceText, ".",
+                         kTreeDiscounting});
     case 2:
         return JoinText({Corp(), "has just issued", treeYear,
                          "par value bonds. The coupon rate on the bonds is", m_CouponRateText,
@@ -283,7 +284,7 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          callable ? "where" : "when", "annual volatility is", m_VolatilityText,
                          ", the constant annual growth rate is", m_GrowthRateText,
                          "and the initial interest rate is", m_YieldText, askedWhere, treeYear,
-                         "semiannual bond pays a coupon of", m_CouponRateText,
+                         "semi-annual bond pays a coupon of", m_CouponRateText,
                          "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
     default:
         return IncorrectProblemNumber();
@@ -338,7 +339,7 @@ std::string CAlg4::QuestionTimeValue(std::int16_t probChoice) const {
     case 1:
         return JoinText({"The time value of a call option on a callable bond is the difference "
                          "between the option price and its intrinsic value. The price of a",
-                         m_CouponRateText, "semiannual noncallable bond is", m_BondValueText,
+                         m_CouponRateText, "semi-annual noncallable bond is", m_BondValueText,
                          ". You estimate that a call option, if the bond was callable, would "
                          "trade for",
                          m_CallValueText, ". If the call price was", m_CallPriceText,

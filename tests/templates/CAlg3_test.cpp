@@ -13,6 +13,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/QuestionText.h"
 #include "templates/RecordTest.h"
 #include "templates/ReferencePagesTest.h"
@@ -176,8 +177,7 @@ TEST_F(CAlg3Draw, SeededProblemsAnswerWithTheirFigureInOptionsThatReadApart) {
             t.InitForVars();
             t.BuildAnswers();
             const Variant correct = t.CorrectSolution();
-            EXPECT_EQ(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())],
-                      GeneralTextOf(correct));
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), test::OptionOnce(*test::FormOf(id), correct));
             const std::vector<std::string> options = test::Options(t);
             EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u);
             EXPECT_NE(t.MaleName(), "");
@@ -336,9 +336,8 @@ protected:
         return t.GenerateQuestion();
     }
 
-    static double Marked(const TestableCAlg3& t) {
-        return ValSingle(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())]);
-    }
+    // The value the marked option shows, rounded once.
+    static double Marked(TestableCAlg3& t) { return VariantToDouble(t.CorrectSolution()); }
 
     CNameList names;
 };

@@ -6,6 +6,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/RecordTest.h"
 #include "templates/TestableCAlg4.h"
 
@@ -164,8 +165,8 @@ TEST_F(AL4Draw, SeededProblemsHoldTogetherAndOfferFourDistinctOptions) {
                 shown.insert(option);
             }
             EXPECT_EQ(shown.size(), 4u);
-            EXPECT_EQ(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())],
-                      GeneralText(std::get<float>(t.CorrectSolution())));
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                      test::OptionOnce(*test::FormOf(id), std::get<float>(t.CorrectSolution())));
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());

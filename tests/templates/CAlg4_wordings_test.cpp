@@ -257,20 +257,20 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
         {1806, 1,
          "A <TY>-year interest rate binomial tree can be used to find the value of a noncallable "
          "bond where u=<u>, d=<d>, a=<a>, p=<p> and the initial interest rate is <Yld>. "
-         "Calculate the value of the call option where the <TY>-year semiannual bond pays a "
+         "Calculate the value of the call option where the <TY>-year semi-annual bond pays a "
          "coupon of <CR> and the call price is <CP>. Each half-year step of the tree discounts "
          "by the factor e^(-r), where r is half the annual rate at its node."},
         {1807, 1,
          "A <TY>-year interest rate binomial tree can be created and used to find noncallable "
          "bond prices on the tree where annual volatility is <V>, the constant annual growth "
          "rate of interest is <G> and the initial interest rate is <Yld>. Calculate the value "
-         "of the call option where the <TY>-year semiannual bond pays a coupon of <CR> and the "
+         "of the call option where the <TY>-year semi-annual bond pays a coupon of <CR> and the "
          "call price is <CP>. Each half-year step of the tree discounts by the factor e^(-r), "
          "where r is half the annual rate at its node."},
         {1808, 1,
          "<person>, a bond analyst, constructed a <TY>-year interest rate binomial tree and "
          "calculated noncallable bond prices on the tree where u=<u>, d=<d>, a=<a>, p=<p> and "
-         "the initial interest rate is <Yld>. A <TY>-year par-value bond pays a <CR> semiannual "
+         "the initial interest rate is <Yld>. A <TY>-year par-value bond pays a <CR> semi-annual "
          "coupon and can be called at <CP>. Given the noncallable bond prices on the tree, what "
          "does <person> calculate the value of the callable bond to be? Each half-year step of "
          "the tree discounts by the factor e^(-r), where r is half the annual rate at its "
@@ -279,7 +279,7 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "A <TY>-year interest rate binomial tree can be created and used to find noncallable "
          "bond prices on the tree where annual volatility is <V>, the constant annual growth "
          "rate of interest is <G> and the initial interest rate is <Yld>. Calculate the value "
-         "of the callable bond where the <TY>-year semiannual bond pays a coupon of <CR> and the "
+         "of the callable bond where the <TY>-year semi-annual bond pays a coupon of <CR> and the "
          "call price is <CP>. Each half-year step of the tree discounts by the factor e^(-r), "
          "where r is half the annual rate at its node."},
         {1810, 1,
@@ -289,7 +289,7 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "<CP>. What is the intrinsic value of the call option?"},
         {1811, 1,
          "The time value of a call option on a callable bond is the difference between the "
-         "option price and its intrinsic value. The price of a <CR> semiannual noncallable bond "
+         "option price and its intrinsic value. The price of a <CR> semi-annual noncallable bond "
          "is <BV>. You estimate that a call option, if the bond was callable, would trade for "
          "<CV>. If the call price was <CP>, what would be the time value of the call option?"},
         {1812, 1,
@@ -356,7 +356,7 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
          "annual rate at its node."},
         {1807, 5, "<TY><V><G><Yld><CR><CP>",
-         "Calculate the value of the call option where the <TY>-year semiannual bond pays a "
+         "Calculate the value of the call option where the <TY>-year semi-annual bond pays a "
          "coupon of <CR> and the call price is <CP>. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
          "annual rate at its node."},
@@ -365,7 +365,7 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
          "annual rate at its node."},
         {1808, 3, "<TY><u><d><a><p><Yld><CR><CP>",
-         "Calculate the value of the callable bond where the <TY>-year semiannual bond pays a "
+         "Calculate the value of the callable bond where the <TY>-year semi-annual bond pays a "
          "coupon of <CR> and the call price is <CP>. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
          "annual rate at its node."},
@@ -392,7 +392,7 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
          "annual rate at its node."},
         {1809, 5, "<TY><V><G><Yld><CR><CP>",
-         "Calculate the value of the callable bond where the <TY>-year semiannual bond pays a "
+         "Calculate the value of the callable bond where the <TY>-year semi-annual bond pays a "
          "coupon of <CR> and the call price is <CP>. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
          "annual rate at its node."},
@@ -450,12 +450,12 @@ TEST_F(CallableWordings, QuotedOpeningsOpenTheirWordings) {
          "Use the following information to find the change in delta and use it to calculate "
          "the gamma of the call option. "},
         {1806, 2,
-         "A <corporation> par value bond with <TY> years to maturity pays a semiannual coupon at "
+         "A <corporation> par value bond with <TY> years to maturity pays a semi-annual coupon at "
          "an annual rate of <CR>. "},
         {1806, 3,
-         "The <financial newspaper> quotes a bond that pays a <CR> semiannual coupon and matures "
+         "The <financial newspaper> quotes a bond that pays a <CR> semi-annual coupon and matures "
          "in <TY> years. "},
-        {1806, 4, "<corporation> has a <TY>-year bond that pays a <CR> semiannual coupon. "},
+        {1806, 4, "<corporation> has a <TY>-year bond that pays a <CR> semi-annual coupon. "},
         {1806, 5,
          "<person>, a bond analyst, constructed a <TY>-year interest rate binomial tree and "
          "calculated noncallable bond prices on the tree where u="},
@@ -473,16 +473,16 @@ TEST_F(CallableWordings, QuotedOpeningsOpenTheirWordings) {
          "the tree when annual volatility is <V>, the constant annual growth rate is <G> and the "
          "initial interest rate is <Yld>. "},
         {1808, 2,
-         "The <financial newspaper> quotes a bond that pays a <CR> semiannual coupon and matures "
+         "The <financial newspaper> quotes a bond that pays a <CR> semi-annual coupon and matures "
          "in <TY> years. "},
         {1808, 3,
          "A <TY>-year interest rate binomial tree can be used to find noncallable bond prices on "
          "the tree when u="},
         {1808, 4,
-         "A <corporation> par value bond with <TY> years to maturity pays a semiannual coupon at "
+         "A <corporation> par value bond with <TY> years to maturity pays a semi-annual coupon at "
          "an annual rate of <CR>. "},
         {1808, 5,
-         "<corporation> has a <TY>-year bond that pays a <CR> semiannual coupon. The "
+         "<corporation> has a <TY>-year bond that pays a <CR> semi-annual coupon. The "
          "<corporation> bond can be called at <CP>. "},
         {1809, 4, "A <TY>-year <corporation> bond carries a call option"},
         {1810, 2,

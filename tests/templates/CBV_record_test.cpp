@@ -6,6 +6,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/OptionFigure.h"
 #include "templates/RecordTest.h"
 #include "templates/TestableCBV.h"
 
@@ -280,9 +281,9 @@ TEST_F(BondAnswers, TheCorrectSlotIsDrawnEvenlyAndTheOptionsDiffer) {
             ASSERT_GE(t.CorrectIdx(), 0);
             ASSERT_LT(t.CorrectIdx(), 4);
             ++correctIn[static_cast<std::size_t>(t.CorrectIdx())];
-            // The slot holds the unrounded single; only the display rounds.
-            EXPECT_EQ(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())],
-                      GeneralText(t.*answer.field));
+            // The correct option is the field rounded once to the option.
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                      test::OptionOnce(*test::FormOf(answer.id), t.*answer.field));
             const std::vector<std::string> options = Options(t);
             EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u)
                 << options[0] << " | " << options[1] << " | " << options[2] << " | " << options[3];

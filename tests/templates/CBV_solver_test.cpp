@@ -225,6 +225,11 @@ std::map<std::string, double> Solve(std::int16_t id, const std::vector<double>& 
 using test::Cents;
 using test::Value;
 
+// To the thousandth, halves up, as a percent change is shown.
+double Thousandths(double figure) {
+    return std::floor(figure * 1000.0 + 0.5) / 1000.0;
+}
+
 // The annual yield, in percent to the hundredth, at which the cash flows are worth the price:
 // the value falls as the yield rises, so halving the bracket finds it.
 double YieldInCents(int periods, double coupon, double price, double redemption) {
@@ -440,12 +445,13 @@ TEST_F(BondSolver, WorkedFigures) {
          {50, 11, 20, 1000},
          {{"MarkVal", 919.77}},
          1e-4},
-        {"its quote in percent of face", 1001, {50, 11, 20, 1000}, {{"PPQ", 91.977}}, 1e-4},
+        // 919.7694 in percent of the face, to the hundredth.
+        {"its quote in percent of face", 1001, {50, 11, 20, 1000}, {{"PPQ", 91.98}}, 1e-4},
         {"a zero for 10 years at 10%",
          1002,
          {10, 10, 1000},
-         {{"ZCMV", 1000 / std::pow(1.05, 20)}},
-         1e-3},
+         {{"ZCMV", Cents(1000 / std::pow(1.05, 20))}},
+         1e-4},
         // Ten years and 90 days of 10% coupons at 10%: on the next coupon date, half a
         // half-year away, the bond is worth that coupon and a par bond, 1050; brought back over
         // the half of a half-year that is left, 1050 / 1.05^0.5 = 1024.70 is the full price, and
@@ -510,14 +516,14 @@ TEST_F(BondSolver, WorkedFigures) {
         {"5 bp down in percent",
          1201,
          {1000, 50, 10, 10, -5},
-         {{"PercentPriceSmallChange", (yield95 - 1000) * 100 / 1000}},
+         {{"PercentPriceSmallChange", Thousandths((yield95 - 1000) * 100 / 1000)}},
          1e-5},
         // No change: the price at the worksheet's yield against the worksheet's price.
         {"no change",
          1201,
          {950, 50, 10, 10, 0},
-         {{"PercentPriceSmallChange", (at10 - 950) * 100 / 950}},
-         1e-4},
+         {{"PercentPriceSmallChange", Thousandths((at10 - 950) * 100 / 950)}},
+         1e-5},
         // The face on the duration worksheets is the student's, and a 10% coupon on a face of
         // 2000 is 100 a half-year: the bond is at par again.
         {"a face of 2000",
@@ -531,9 +537,10 @@ TEST_F(BondSolver, WorkedFigures) {
          {{"MarkVal", 1000.0},
           {"PMinus", Cents(Value(20, 9.9, 50, 1000))},
           {"PPlus", Cents(Value(20, 10.1, 50, 1000))},
-          {"ApproxDuration", (Cents(Value(20, 9.9, 50, 1000)) - Cents(Value(20, 10.1, 50, 1000))) /
-                                 (2 * 1000 * 1e-3)}},
-         1e-3},
+          {"ApproxDuration",
+           Cents((Cents(Value(20, 9.9, 50, 1000)) - Cents(Value(20, 10.1, 50, 1000))) /
+                 (2 * 1000 * 1e-3))}},
+         1e-4},
         {"its bend",
          1212,
          {10, 10, 10, 10},
@@ -566,7 +573,8 @@ TEST_F(BondSolver, PriceChangesFollowTheDirectionOfTheYield) {
     for (const float oneBasisPoint : {-0.01f, 0.01f}) {
         SCOPED_TRACE(oneBasisPoint);
         const auto results = Solve(1200, {1000, 50, 10, 10}, oneBasisPoint);
-        EXPECT_NEAR(results.at("PriceOneBasisPointChange"), oneBasisPoint < 0 ? down : up, 1e-4);
+        EXPECT_NEAR(results.at("PriceOneBasisPointChange"), Cents(oneBasisPoint < 0 ? down : up),
+                    1e-4);
     }
     for (const int change : {-10, -1, 1, 10}) {
         SCOPED_TRACE(change);
@@ -586,16 +594,17 @@ TEST_F(BondSolver, PriceChangesFollowTheDirectionOfTheYield) {
     EXPECT_EQ(Solve(1209, {10, 10, 10, 0}).at("PercentPriceLargeChange"), 0.0);
 
     // With convexity, a rise and a fall of the same size differ only in the duration term. Both
-    // measures are in half-years and take the change of the half-year yield.
+    // measures are in half-years and take the change of the half-year yield; each estimate is
+    // rounded to the hundredth of a percent.
     for (const int change : {10, 100, 400}) {
         SCOPED_TRACE(change);
         const auto rise = Solve(1209, {9.5, 11, 20, double(change)});
         const auto fall = Solve(1209, {9.5, 11, 20, double(-change)});
         const double x = change / 20000.0;
         EXPECT_NEAR(rise.at("PercentPriceLargeChange") + fall.at("PercentPriceLargeChange"),
-                    x * x * rise.at("Convexity") * 100, 1e-4);
+                    x * x * rise.at("Convexity") * 100, 0.01 + 1e-4);
         EXPECT_NEAR(fall.at("PercentPriceLargeChange") - rise.at("PercentPriceLargeChange"),
-                    2 * x * rise.at("ModifiedDuration") * 100, 1e-4);
+                    2 * x * rise.at("ModifiedDuration") * 100, 0.01 + 1e-4);
     }
 }
 
@@ -743,7 +752,8 @@ TEST_F(BondSolver, LaterStepsWorkWithTheFiguresTheWindowHolds) {
         t.SolveEquation(window, window.vars);
         ASSERT_EQ(window.reported.size(), Words(SheetOf(c.id).solved).size());
         const double expected = c.expected(window);
-        EXPECT_NEAR(window.reported.at(c.asked), expected, std::abs(expected) * 1e-6 + 1e-5);
+        // Each result is rounded to the hundredth its option shows.
+        EXPECT_NEAR(window.reported.at(c.asked), expected, std::abs(expected) * 1e-6 + 0.005);
         // A window that keeps every figure as told gives another result: the case tells.
         EXPECT_GT(std::abs(Solve(c.id, c.given).at(c.asked) - expected), std::abs(expected) * 1e-4);
     }

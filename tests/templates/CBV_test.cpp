@@ -80,14 +80,19 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
     EXPECT_NEAR(c, t.m_CouponRate * 5.0, 1e-4);
     EXPECT_EQ(t.m_FaceValue, 1000.0f);
     EXPECT_NEAR(p, Value(periods, y, c, f), kHalfCent);
-    EXPECT_NEAR(t.m_PercentPriceQuote, p / 10.0, 1e-4);
-    EXPECT_NEAR(t.m_ZeroCouponValue, Value(periods, y, 0.0, f), 1e-3);
+    // Every result is rounded once to the decimals its option shows: the quote is taken from the
+    // value itself, not from the price in cents.
+    EXPECT_NEAR(t.m_PercentPriceQuote, Value(periods, y, c, f) / 10.0, kHalfCent);
+    EXPECT_NEAR(t.m_ZeroCouponValue, Value(periods, y, 0.0, f), kHalfCent);
 
     // Priced at the market yield to the cent, the bond yields the market yield to the hundredth.
     EXPECT_NEAR(t.m_YieldToMaturity, y, 1e-4);
-    const double halfYear = std::sqrt(1.0 + t.m_EquivalentAnnualYield / 100.0) - 1.0;
-    EXPECT_NEAR(ValueAt(periods, halfYear, c, f), p, 0.01);
-    EXPECT_NEAR(t.m_CurrentYield, 2.0 * c / p * 100.0, 1e-4);
+    // The equivalent annual yield, to the hundredth, prices the bond between the values half a
+    // hundredth either side.
+    const auto halfYear = [](double annual) { return std::sqrt(1.0 + annual / 100.0) - 1.0; };
+    EXPECT_GE(ValueAt(periods, halfYear(t.m_EquivalentAnnualYield - 0.0051), c, f), p);
+    EXPECT_LE(ValueAt(periods, halfYear(t.m_EquivalentAnnualYield + 0.0051), c, f), p);
+    EXPECT_NEAR(t.m_CurrentYield, 2.0 * c / p * 100.0, kHalfCent);
 
     // The yield to call, to the hundredth, prices the bond to the call between the values half
     // a hundredth either side.
@@ -102,9 +107,10 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
     EXPECT_NEAR(t.m_AccruedInterest, c * since / 180.0, kHalfCent);
     EXPECT_NEAR(t.m_PeriodFraction, t.m_DaysToNextCoupon / 180.0, 1e-7);
     EXPECT_NEAR(t.m_CleanPrice, CleanPrice(n, y, c, f, t.m_DaysToNextCoupon), kHalfCent);
-    EXPECT_NEAR(t.m_FullPrice, t.m_CleanPrice + t.m_AccruedInterest, 1e-3);
-    // The two roundings to cents may put the sum a cent off the full price rounded once.
-    EXPECT_NEAR(t.m_FullPrice, FullPrice(n, y, c, f, t.m_DaysToNextCoupon), 0.0105);
+    EXPECT_NEAR(t.m_FullPrice, FullPrice(n, y, c, f, t.m_DaysToNextCoupon), kHalfCent);
+    // The quoted price and the interest are rounded to cents apart: their sum may be a cent off
+    // the full price rounded once.
+    EXPECT_NEAR(t.m_FullPrice, t.m_CleanPrice + t.m_AccruedInterest, 0.0105);
 
     const int horizon = 2 * t.m_HorizonYears;
     EXPECT_NEAR(t.m_SalePrice, Value(periods - horizon, t.m_HorizonYield, c, f), kHalfCent);
@@ -124,29 +130,38 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
 
     EXPECT_GE(t.m_PriceValueBasisPoint, 0.0f);
     EXPECT_NEAR(t.m_PriceValueBasisPoint, std::abs(Value(periods, y + 0.01 * direction, c, f) - p),
-                1e-3);
+                kHalfCent);
     // A price moves against its yield.
     EXPECT_LT(t.m_PercentPriceChange * static_cast<float>(direction), 0.0f);
+    // Percent changes are shown to the thousandth of a percent.
+    // The worked figure here takes the singles of the yield and the price, a hair off the
+    // figures shown.
+    constexpr double kHalfThousandth = 5e-4 + 1e-5;
     EXPECT_NEAR(t.m_PercentPriceChange,
-                (Value(periods, y + t.m_SignedSmallChangeBP / 100.0, c, f) - p) * 100.0 / p, 1e-4);
+                (Value(periods, y + t.m_SignedSmallChangeBP / 100.0, c, f) - p) * 100.0 / p,
+                kHalfThousandth);
 
     EXPECT_NEAR(t.m_MacaulayDuration, MacaulayAt(periods, j, c, f, p), kHalfCent);
-    EXPECT_NEAR(t.m_ModifiedDuration, t.m_MacaulayDuration / (1.0 + j), kHalfCent);
-    EXPECT_NEAR(t.m_AnnualDuration, t.m_MacaulayDuration / 2.0, 1e-5);
+    // The other measures are worked from the duration itself, not from its hundredths.
+    EXPECT_NEAR(t.m_ModifiedDuration, MacaulayAt(periods, j, c, f, p) / (1.0 + j), kHalfCent);
+    EXPECT_NEAR(t.m_AnnualDuration, MacaulayAt(periods, j, c, f, p) / 2.0, kHalfCent);
     // The durations are in half-years and take the change of the half-year yield, half the
     // change of the annual one.
     const double small = t.m_SignedSmallChangeBP / 10000.0 / 2.0;
-    EXPECT_NEAR(t.m_PercentChangeByDuration, -t.m_ModifiedDuration * small * 100.0, 1e-5);
-    EXPECT_NEAR(t.m_DollarChangeByDuration, -t.m_ModifiedDuration * small * p, 1e-3);
+    EXPECT_NEAR(t.m_PercentChangeByDuration, -t.m_ModifiedDuration * small * 100.0,
+                kHalfThousandth);
+    EXPECT_NEAR(t.m_DollarChangeByDuration, -t.m_ModifiedDuration * small * p, kHalfCent);
     // A price moves against its yield.
     EXPECT_LT(t.m_PercentChangeByDuration * static_cast<float>(direction), 0.0f);
     EXPECT_LT(t.m_DollarChangeByDuration * static_cast<float>(direction), 0.0f);
 
     EXPECT_NEAR(t.m_Convexity, ConvexityAt(periods, j, c, f, p), 0.01);
-    EXPECT_NEAR(t.m_AnnualConvexity, t.m_Convexity / 4.0, 1e-4);
+    EXPECT_NEAR(t.m_AnnualConvexity, ConvexityAt(periods, j, c, f, p) / 4.0,
+                0.01 / 4.0 + kHalfCent);
     const double large = t.m_LargeChangeBP / 10000.0 / 2.0;
     EXPECT_NEAR(t.m_PercentChangeDurConv,
-                (large * large * t.m_Convexity / 2.0 - large * t.m_ModifiedDuration) * 100.0, 1e-4);
+                (large * large * t.m_Convexity / 2.0 - large * t.m_ModifiedDuration) * 100.0,
+                kHalfCent);
 
     const double s = t.m_SmallChangeBP;
     EXPECT_NEAR(t.m_PriceYieldDown, Value(periods, y - s / 100.0, c, f), kHalfCent);
@@ -156,11 +171,11 @@ void ExpectResultsFollowFromInputs(const TestableCBV& t) {
     const auto down = static_cast<double>(WholeCents(t.m_PriceYieldDown));
     const auto up = static_cast<double>(WholeCents(t.m_PriceYieldUp));
     const auto at = static_cast<double>(WholeCents(t.m_BondPrice));
-    EXPECT_NEAR(t.m_ApproxDuration, (down - up) / (2.0 * at * s / 10000.0), 1e-4);
+    EXPECT_NEAR(t.m_ApproxDuration, (down - up) / (2.0 * at * s / 10000.0), kHalfCent);
     EXPECT_NEAR(t.m_ApproxDuration, t.m_ModifiedDuration / 2.0, 0.05);
     const double bend = down + up - 2.0 * at;
     EXPECT_NEAR(t.m_ApproxConvexity, bend / std::pow(s / 10000.0, 2) / at,
-                std::abs(t.m_ApproxConvexity) * 1e-6);
+                std::abs(t.m_ApproxConvexity) * 1e-6 + 0.005);
     EXPECT_GT(t.m_ApproxConvexity, 0.5f);
 }
 
@@ -173,8 +188,9 @@ TEST_F(BondProcedures, HandFigures) {
         {"9.37% pays 46.85 a half-year", CBV::CalcCoupon(9.37f), 46.85, 1e-5},
         {"20 years of 10% at 11%, the textbook's 919.77", CBV::CalcBondPrice(20, 11, 50, 1000),
          919.77, 1e-4},
-        {"a quote in percent of face", CBV::CalcPercentPriceQuote(1092.01f), 109.201, 1e-4},
-        {"a zero for 10 years at 10%", CBV::CalcZeroCouponValue(10, 10, 1000), 376.889483, 1e-3},
+        // 919.7694 in percent of the face, to the hundredth.
+        {"a quote in percent of face", CBV::CalcPercentPriceQuote(20, 11, 50, 1000), 91.98, 1e-4},
+        {"a zero for 10 years at 10%", CBV::CalcZeroCouponValue(10, 10, 1000), 376.89, 1e-4},
         {"93.70 a year on 937.00", CBV::CalcCurrentYield(46.85f, 937.0f), 10.0, 1e-5},
         {"worst of two yields", CBV::CalcYieldToWorst(9.5f, 9.25f), 9.25, 0.0},
         {"worst of a yield and a failed one", CBV::CalcYieldToWorst(9.25f, 0.0f), 0.0, 0.0},
@@ -182,19 +198,24 @@ TEST_F(BondProcedures, HandFigures) {
         {"150 days to the coupon", static_cast<double>(CBV::CalcDaysSinceCoupon(150)), 30, 0.0},
         {"accrued over 150 days", CBV::CalcAccruedInterest(46.85f, 150), 39.04, 1e-5},
         {"a sixth of a half-year", CBV::CalcPeriodFraction(30), 0.1666667, 1e-7},
-        {"13.00 half-years at 10.00%", CBV::CalcModifiedDuration(13.0f, 10.0f), 12.38, 1e-5},
-        {"13.00 half-years in years", CBV::CalcAnnualDuration(13.0f), 6.5, 0.0},
-        {"convexity in years", CBV::CalcAnnualConvexity(150.0f), 37.5, 0.0},
-        // A modified duration of 12.38 half-years against 2.5 bp a half-year: 12.38 x 0.00025.
-        {"a 5 bp fall by duration", CBV::CalcPercentChangeByDuration(12.38f, -5), 0.3095, 1e-6},
-        {"a 5 bp rise by duration", CBV::CalcPercentChangeByDuration(12.38f, 5), -0.3095, 1e-6},
-        {"a 5 bp fall in dollars", CBV::CalcDollarChangeByDuration(12.38f, 950.0f, -5), 2.94025,
+        // The ten-year 10% par bond: a Macaulay duration of 21 x (1 - 1.05^-20) = 13.0853
+        // half-years and a convexity of 211.3345, worked from the cash flows; the measures are
+        // taken from these, not from their hundredths (13.09 / 1.05 would give 12.47).
+        {"13.0853 half-years at 10.00%", CBV::CalcModifiedDuration(10, 50, 10, 1000, 1000), 12.46,
          1e-5},
+        {"13.0853 half-years in years", CBV::CalcAnnualDuration(10, 50, 10, 1000, 1000), 6.54,
+         1e-5},
+        {"211.3345 in years", CBV::CalcAnnualConvexity(10, 50, 10, 1000, 1000), 52.83, 1e-5},
+        // A modified duration of 12.38 half-years against 2.5 bp a half-year: 12.38 x 0.00025
+        // is 0.3095 %, a half that goes up to 0.310.
+        {"a 5 bp fall by duration", CBV::CalcPercentChangeByDuration(12.38f, -5), 0.310, 1e-6},
+        {"a 5 bp rise by duration", CBV::CalcPercentChangeByDuration(12.38f, 5), -0.310, 1e-6},
+        {"a 5 bp fall in dollars", CBV::CalcDollarChangeByDuration(12.38f, 950.0f, -5), 2.94, 1e-5},
         // 100 bp a year is 0.005 a half-year: 0.005^2 x 150 / 2 = 0.001875 against
-        // 0.005 x 12.38 = 0.0619.
-        {"100 bp down with convexity", CBV::CalcPercentChangeDurConv(12.38f, -100, 150.0f), 6.3775,
+        // 0.005 x 12.38 = 0.0619: 6.3775 % and -6.0025 %, to the hundredth.
+        {"100 bp down with convexity", CBV::CalcPercentChangeDurConv(12.38f, -100, 150.0f), 6.38,
          1e-5},
-        {"100 bp up with convexity", CBV::CalcPercentChangeDurConv(12.38f, 100, 150.0f), -6.0025,
+        {"100 bp up with convexity", CBV::CalcPercentChangeDurConv(12.38f, 100, 150.0f), -6.00,
          1e-5},
         {"duration from 1010 and 990 over 10 bp", CBV::CalcApproxDuration(1010, 990, 1000, 10),
          10.0, 1e-5},
@@ -238,7 +259,7 @@ TEST_F(BondProcedures, PricesAndReturnsAgreeWithTheCashFlows) {
         const float p = CBV::CalcBondPrice(b.years, b.yield, c, 1000);
         EXPECT_NEAR(p, Value(periods, b.yield, c, 1000), kHalfCent);
         EXPECT_NEAR(CBV::CalcZeroCouponValue(b.years, b.yield, 1000),
-                    Value(periods, b.yield, 0, 1000), 1e-3);
+                    Value(periods, b.yield, 0, 1000), kHalfCent);
 
         const float w = CBV::CalcPeriodFraction(75);
         EXPECT_NEAR(CBV::CalcCleanPrice(b.years, b.yield, c, 1000, w),
@@ -258,12 +279,13 @@ TEST_F(BondProcedures, PricesAndReturnsAgreeWithTheCashFlows) {
             const float pvbp = CBV::CalcPriceValueBasisPoint(b.yield, bp, c, b.years, p, 1000);
             EXPECT_GE(pvbp, 0.0f);
             EXPECT_NEAR(pvbp, std::abs(Value(periods, b.yield + 0.01 * direction, c, 1000) - p),
-                        1e-3);
+                        kHalfCent);
             const float change = static_cast<float>(4 * direction);
             const float percent = CBV::CalcPercentPriceChange(b.yield, change, c, b.years, p, 1000);
             EXPECT_LT(percent * static_cast<float>(direction), 0.0f);
+            // To the thousandth of a percent, as its option shows it.
             EXPECT_NEAR(percent, (Value(periods, b.yield + change / 100.0, c, 1000) - p) * 100 / p,
-                        1e-4);
+                        5e-4 + 1e-6);
         }
 
         EXPECT_NEAR(CBV::CalcMacaulayDuration(b.years, c, b.yield, 1000, p),
@@ -295,9 +317,11 @@ TEST_F(BondProcedures, YieldsPriceTheBondBack) {
         EXPECT_GE(Value(callPeriods, ytc - 0.0051, c, b.callPrice), p);
         EXPECT_LE(Value(callPeriods, ytc + 0.0051, c, b.callPrice), p);
 
-        // The effective annual yield is not rounded: it gives the price back within a cent.
+        // So is the effective annual yield.
         const float annual = CBV::CalcEquivalentAnnualYield(b.years, c, 1000, p);
-        EXPECT_NEAR(ValueAt(periods, std::sqrt(1.0 + annual / 100.0) - 1.0, c, 1000), p, 0.01);
+        const auto halfYear = [](double a) { return std::sqrt(1.0 + a / 100.0) - 1.0; };
+        EXPECT_GE(ValueAt(periods, halfYear(annual - 0.0051), c, 1000), p);
+        EXPECT_LE(ValueAt(periods, halfYear(annual + 0.0051), c, 1000), p);
 
         // Coupons reinvested at the bond's own yield earn that yield over its life.
         EXPECT_NEAR(CBV::CalcTotalReturnToMaturity(b.years, c, 1000, p, ytm), ytm, 0.015);

@@ -50,7 +50,9 @@ struct Shown {
             bent += t * (t + 1.0) * flow / std::pow(1.0 + j, t + 2.0);
         }
         macaulay = Cents(weighted / price);
-        modified = Cents(macaulay / (1.0 + j));
+        // From the duration itself, not from its hundredths: the question shows only the
+        // modified duration.
+        modified = Cents(weighted / price / (1.0 + j));
         convexity = Cents(bent / price);
     }
 
@@ -89,8 +91,13 @@ TEST_F(BondTextbook, APriceBetweenCouponDatesCountsTheComingCouponAndEveryHalfYe
         const float accrued = CBV::CalcAccruedInterest(
             coupon, CBV::CalcDaysSinceCoupon(static_cast<std::int16_t>(c.days)));
         EXPECT_NEAR(clean, CleanPrice(c.years, c.yield, coupon, 1000, c.days), 0.0051);
-        EXPECT_NEAR(CBV::CalcSum(accrued, clean), FullPrice(c.years, c.yield, coupon, 1000, c.days),
-                    0.0101);
+        const float full =
+            CBV::CalcFullPrice(static_cast<float>(c.years), static_cast<float>(c.yield), coupon,
+                               1000, CBV::CalcPeriodFraction(static_cast<float>(c.days)));
+        EXPECT_NEAR(full, FullPrice(c.years, c.yield, coupon, 1000, c.days), 0.0051);
+        // The quoted price and the interest are each rounded to the cent: together they come
+        // within a cent of the full price.
+        EXPECT_NEAR(static_cast<double>(accrued) + clean, full, 0.0101);
     }
 
     // The worked bond: ten years and 90 days of 10% coupons at 10%. On the next coupon date it
@@ -98,7 +105,8 @@ TEST_F(BondTextbook, APriceBetweenCouponDatesCountsTheComingCouponAndEveryHalfYe
     // full, and 999.70 quoted once the 25.00 accrued since the last coupon is taken off.
     const float clean = CBV::CalcCleanPrice(10, 10, 50, 1000, CBV::CalcPeriodFraction(90));
     EXPECT_FLOAT_EQ(clean, 999.70f);
-    EXPECT_FLOAT_EQ(CBV::CalcSum(CBV::CalcAccruedInterest(50, 90), clean), 1024.70f);
+    EXPECT_FLOAT_EQ(CBV::CalcAccruedInterest(50, 90), 25.0f);
+    EXPECT_FLOAT_EQ(CBV::CalcFullPrice(10, 10, 50, 1000, CBV::CalcPeriodFraction(90)), 1024.70f);
 }
 
 // A bond of the volatility questions and a change of its annual yield in basis points.
@@ -125,25 +133,26 @@ TEST_F(BondTextbook, DurationEstimatesComeWithinTheConvexityOfTheRepricedChange)
         const Shown b(c.years, c.couponRate, c.yield);
         const double repriced = b.RepricedPercent(c.bp);
         // What the estimate leaves out is the bend, half the convexity times the square of the
-        // half-year change, and the roundings of the durations shown, a hundredth at most.
+        // half-year change, and the roundings of the durations shown, a hundredth at most; the
+        // estimate itself is shown to the thousandth of a percent, or to the cent.
         const double halfYearChange = c.bp / 20000.0;
         const double bend = b.convexity / 2.0 * halfYearChange * halfYearChange * 100.0;
         const double rounding = 0.01 * std::abs(halfYearChange) * 100.0;
 
         const double percent = CBV::CalcPercentChangeByDuration(static_cast<float>(b.modified),
                                                                 static_cast<float>(c.bp));
-        EXPECT_NEAR(percent, repriced, bend + rounding + 1e-6);
+        EXPECT_NEAR(percent, repriced, bend + rounding + 5e-4 + 1e-6);
         const double dollars = CBV::CalcDollarChangeByDuration(
             static_cast<float>(b.modified), static_cast<float>(b.price), static_cast<float>(c.bp));
         EXPECT_NEAR(dollars, repriced * b.price / 100.0,
-                    (bend + rounding) * b.price / 100.0 + 1e-4);
+                    (bend + rounding) * b.price / 100.0 + 0.005 + 1e-4);
     }
 
-    // The ten-year 10% par bond, 10 bp up: a modified duration of 12.47 half-years estimates
-    // -0.6235 %, against -0.620 % repriced.
+    // The ten-year 10% par bond, 10 bp up: a modified duration of 13.0853 / 1.05 = 12.46
+    // half-years estimates -0.623 %, against -0.620 % repriced.
     const Shown par(10, 10.0, 10.0);
-    EXPECT_DOUBLE_EQ(par.modified, 12.47);
-    EXPECT_NEAR(CBV::CalcPercentChangeByDuration(12.47f, 10), -0.6235, 1e-6);
+    EXPECT_DOUBLE_EQ(par.modified, 12.46);
+    EXPECT_NEAR(CBV::CalcPercentChangeByDuration(12.46f, 10), -0.623, 1e-6);
     EXPECT_NEAR(par.RepricedPercent(10), -0.620, 5e-4);
 }
 
@@ -175,7 +184,8 @@ TEST_F(BondTextbook, ARepricedChangeFallsWhenTheYieldRises) {
             const double percent = CBV::CalcPercentPriceChange(
                 static_cast<float>(b.yield), static_cast<float>(bp), static_cast<float>(b.coupon),
                 static_cast<float>(b.years), static_cast<float>(b.price), 1000);
-            EXPECT_NEAR(percent, b.RepricedFromShownPercent(bp), 1e-4);
+            // To the thousandth of a percent, as its option shows it.
+            EXPECT_NEAR(percent, b.RepricedFromShownPercent(bp), 5e-4 + 1e-6);
             EXPECT_LT(percent * bp, 0.0);
         }
     }
@@ -192,7 +202,8 @@ TEST_F(BondTextbook, TheApproximateDurationIsInYears) {
             const float approx =
                 CBV::CalcApproxDuration(static_cast<float>(down), static_cast<float>(up),
                                         static_cast<float>(b.price), static_cast<float>(bp));
-            EXPECT_NEAR(approx, (down - up) / (2.0 * b.price * bp / 10000.0), 1e-4);
+            // To the hundredth, as its option shows it.
+            EXPECT_NEAR(approx, (down - up) / (2.0 * b.price * bp / 10000.0), 0.005 + 1e-6);
             // A cent either side is worth 0.01 / (2 x price x change) years.
             EXPECT_NEAR(approx, b.modified / 2.0, 0.005 + 0.01 / (b.price * 2.0 * bp / 10000.0));
 
@@ -231,7 +242,8 @@ TEST_F(BondTextbook, TheApproximateConvexityIsWorkedFromTheCentsShown) {
         const float approx = CBV::CalcApproxConvexity(
             static_cast<float>(c.down / 100.0), static_cast<float>(c.up / 100.0),
             static_cast<float>(c.price / 100.0), static_cast<float>(c.bp));
-        EXPECT_NEAR(approx, expected, std::abs(expected) * 1e-6 + 1e-6);
+        // To the hundredth, as its option shows it.
+        EXPECT_NEAR(approx, expected, std::abs(expected) * 1e-6 + 0.005);
     }
 }
 

@@ -162,6 +162,12 @@ constexpr QuotedWording kQuoted[] = {
      "A <YearsToMaturityText>-year, <CouponRateText> semi-annual coupon bond is priced at "
      "<BondPriceText> to yield <MarketYieldText>. If yield <DirectionWordText> by one basis "
      "point, what is the price value of a basis point?"},
+    // The price and the return it gives in one sentence.
+    {1200, 3,
+     "A <YearsToMaturityText>-year, $1000 par value bond pays a semi-annual coupon of "
+     "<CouponPaymentText>. The bond is priced at <BondPriceText> to give a required return of "
+     "<MarketYieldText>. If the required return <DirectionWordText> by one basis point, what is "
+     "the price value of a basis point?"},
     {1201, 1,
      "A <YearsToMaturityText>-year, <CouponRateText> semi-annual coupon bond is trading to yield "
      "<MarketYieldText>. The <YearsToMaturityText>-year bond is currently priced at "
@@ -319,13 +325,13 @@ constexpr FurtherWording kFurther[] = {
     {1200, 3,
      "<YearsToMaturityText><CouponPaymentText><BondPriceText><MarketYieldText>"
      "<DirectionWordText>",
-     "If required return <DirectionWordText> by one basis point, what is the price value of a "
-     "basis point?"},
+     "If the required return <DirectionWordText> by one basis point, what is the price value of "
+     "a basis point?"},
     {1200, 4,
      "<Corp><YearsToMaturityText><CouponPaymentText><BondPriceText><MarketYieldText>"
      "<DirectionWordText>",
      "If investors require a return of <MarketYieldText> on similar bonds, what is the price "
-     "value of a basis point if required return <DirectionWordText> by one basis point?"},
+     "value of a basis point if the required return <DirectionWordText> by one basis point?"},
     {1200, 5,
      "<DirectionWordText><YearsToMaturityText><CouponPaymentText><BondPriceText>"
      "<MarketYieldText>",

@@ -5,6 +5,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/RecordTest.h"
 #include "templates/TestableCCAPM.h"
 
@@ -545,8 +546,9 @@ TEST_F(CAPMAnswers, TheCorrectSlotIsDrawnEvenlyAndHoldsTheResult) {
             ASSERT_GE(t.CorrectIdx(), 0);
             ASSERT_LT(t.CorrectIdx(), 4);
             ++correctIn[static_cast<std::size_t>(t.CorrectIdx())];
-            // The slot holds the unrounded single; only the option text rounds.
-            EXPECT_EQ(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())], GeneralText(t.*field));
+            // The correct option is the result rounded once.
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                      test::OptionOnce(*test::FormOf(id), t.*field));
             for (std::size_t a = 0; a < 4; ++a) {
                 EXPECT_FALSE(t.Answers()[a].empty()) << "slot " << a;
             }

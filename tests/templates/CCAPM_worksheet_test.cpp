@@ -6,6 +6,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/TestableCCAPM.h"
 #include "templates/WorksheetTest.h"
 
@@ -298,8 +299,18 @@ TEST_F(CAPMWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                     continue;
                 }
                 TestableCCAPM shown = t;
-                shown.m_Answers[0] = GeneralTextOf(solved);
-                EXPECT_EQ(shown.FormatAnswer(0), t.FormatAnswer(t.CorrectIdx()));
+                // The solved figure written as a new option is: rounded once.
+                shown.m_Answers[0] = test::NewSlot(*test::FormOf(id), solved);
+                if (shown.FormatAnswer(0) != t.FormatAnswer(t.CorrectIdx())) {
+                    // Only a figure on a rounding half of the option (6.95 held as 6.9499998 by
+                    // the sheet and 6.95 by the draw) may tip by the last bits of a single.
+                    const float correct = std::get<float>(t.CorrectSolution());
+                    EXPECT_NEAR(solved, correct, std::abs(correct) * 1e-6);
+                    const double scaled =
+                        correct * std::pow(10.0, test::FigureFormOf(*test::FormOf(id))->decimals);
+                    EXPECT_NEAR(scaled - std::floor(scaled), 0.5, 1e-3)
+                        << shown.FormatAnswer(0) << " against " << t.FormatAnswer(t.CorrectIdx());
+                }
             }
         }
     }

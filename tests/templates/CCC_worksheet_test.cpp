@@ -4,6 +4,7 @@
 #include "core/CNameList.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/TestableCCC.h"
 #include "templates/WorksheetTest.h"
 
@@ -338,7 +339,8 @@ TEST_F(CostOfCapitalWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 ASSERT_FALSE(form.assigned.empty());
                 EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());
                 TestableCCC shown = t;
-                shown.m_Answers[0] = GeneralTextOf(form.assigned.back().second);
+                // The solved figure written as a new option is: rounded once.
+                shown.m_Answers[0] = test::NewSlot(*test::FormOf(id), form.assigned.back().second);
                 EXPECT_EQ(shown.FormatAnswer(0), t.FormatAnswer(t.CorrectIdx()));
                 EXPECT_EQ(t.Answers(), before);
             }

@@ -125,10 +125,9 @@ TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile)
                 const double expected = ExpectedAnswer(t);
                 EXPECT_GT(expected, 0.0);
                 EXPECT_TRUE(std::isfinite(expected));
-                const float correct =
-                    ValSingle(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())]);
-                // The slot holds seven significant digits: to the cent, or to half a unit of
-                // the seventh digit for larger amounts.
+                const double correct = VariantToDouble(t.CorrectSolution());
+                // The value is held as a single: to the cent, or to half a unit of the seventh
+                // digit for larger amounts.
                 EXPECT_NEAR(correct, expected, std::max(0.005, std::abs(expected) * 6e-7));
                 const std::vector<std::string>& options = shown.options;
                 EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u)

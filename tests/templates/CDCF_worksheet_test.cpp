@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/TestableCDCF.h"
 #include "templates/WorksheetTest.h"
 
@@ -290,7 +291,9 @@ TEST_F(CashFlowWorksheet, SolvingTheDeclaredValuesGivesTheCorrectOption) {
                 t.SolveEquation(form, form.vars);
                 ASSERT_FALSE(form.assigned.empty());
                 TestableCDCF shown = t;
-                shown.m_Answers[0] = GeneralTextOf(form.assigned.back().second);
+                // The solved figure written as a new option is: rounded once.
+                shown.m_Answers[0] =
+                    test::NewSlot(*test::FormOf(t.templateId()), form.assigned.back().second);
                 EXPECT_EQ(shown.FormatAnswer(0), correct);
 
                 // The template's own problem is untouched by the worksheet.

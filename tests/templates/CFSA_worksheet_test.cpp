@@ -7,6 +7,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/TestableCFSA.h"
 #include "templates/WorksheetTest.h"
 
@@ -293,7 +294,8 @@ TEST_F(FSAWorksheet, SolvingTheDeclaredFiguresGivesTheAnswer) {
             // The figure solved reads as the marked option.
             TestableCFSA shown;
             shown.setTemplateId(layout.id);
-            shown.m_Answers = {GeneralText(solved), "", "", ""};
+            // The solved figure written as a new option is: rounded once.
+            shown.m_Answers = {RoundedSlot(*test::FormOf(layout.id), solved), "", "", ""};
             EXPECT_EQ(shown.FormatAnswer(0), correct);
             EXPECT_EQ(t.m_Answers, answers);
         }

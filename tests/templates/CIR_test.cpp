@@ -6,6 +6,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/RecordTest.h"
 #include "templates/TestableCIR.h"
 
@@ -79,11 +80,14 @@ TEST_F(TermStructureCalculations, HandFigures) {
     const Curve spot3To55 = CurveOf({3.0f, 4.0f, 5.0f, 5.5f});
     const test::HandFigure figures[] = {
         {"spread of 8% over 6.5%", CIR::CalcYieldSpread(8.0f, 6.5f), 150.0, 1e-4},
-        {"relative spread, 1.5 on 6.5", CIR::CalcRelativeSpread(8.0f, 6.5f), 150.0 / 6.5, 1e-5},
-        {"ratio of 8 to 6.5", CIR::CalcRatioPercent(8.0f, 6.5f), 800.0 / 6.5, 1e-4},
+        // The ratios to the hundredth of a percent: 23.0769, 123.0769, 9.2308.
+        {"relative spread, 1.5 on 6.5", CIR::CalcRelativeSpread(8.0f, 6.5f), 23.08, 1e-5},
+        {"ratio of 8 to 6.5", CIR::CalcRatioPercent(8.0f, 6.5f), 123.08, 1e-4},
         {"10% taxed at 30%", CIR::CalcAfterTaxYield(10.0f, 30.0f), 7.0, 1e-6},
         {"7% tax-free at 30%", CIR::CalcEquivTaxableYield(7.0f, 30.0f), 10.0, 1e-6},
-        {"6.00% tax-free at 35.0%", CIR::CalcEquivTaxableYield(6.0f, 35.0f), 6.0 / 0.65, 1e-5},
+        {"6.00% tax-free at 35.0%", CIR::CalcEquivTaxableYield(6.0f, 35.0f), 9.23, 1e-5},
+        // 8.66% taxed at 25%: 6.495% exactly, a half that goes up.
+        {"8.66% taxed at 25%", CIR::CalcAfterTaxYield(8.66f, 25.0f), 6.50, 1e-6},
         // 2.5 / 1.015 + 102.5 / 1.02^2 = 2.46305 + 98.51980.
         {"1-year Treasury, 5% coupon",
          CIR::CalcTreasuryPrice(1308, spot3To55, CurveOf({0.0f, 5.0f})), 100.98, 1e-4},
@@ -332,12 +336,12 @@ TEST_F(TermStructureDraw, TheMiddleProblemWorkedByHand) {
     t.setTemplateId(1308);
     t.InitForVars();
 
-    // 10.00% against 8.50%, taxed at 30.0%.
+    // 10.00% against 8.50%, taxed at 30.0%: 17.647, 117.647 and 14.286 to the hundredth.
     EXPECT_NEAR(t.m_YieldSpreadBP, 150.0, 1e-3);
-    EXPECT_NEAR(t.m_RelativeSpread, 150.0 / 8.5, 1e-4);
-    EXPECT_NEAR(t.m_YieldRatio, 1000.0 / 8.5, 1e-4);
+    EXPECT_NEAR(t.m_RelativeSpread, 17.65, 1e-5);
+    EXPECT_NEAR(t.m_YieldRatio, 117.65, 1e-4);
     EXPECT_NEAR(t.m_AfterTaxYield, 7.0, 1e-5);
-    EXPECT_NEAR(t.m_EquivTaxableYield, 10.0 / 0.7, 1e-5);
+    EXPECT_NEAR(t.m_EquivTaxableYield, 14.29, 1e-5);
     // Par coupons 5.00, 5.41, 5.76 on a 3.00% six-month rate: 2.705 / 1.015 = 2.66502 of the
     // 1-year bond is paid in six months, so 1 + s/200 = (102.705 / 97.33498)^(1/2).
     EXPECT_FLOAT_EQ(t.m_ParCoupon[1], 5.41f);
@@ -420,10 +424,12 @@ void ExpectASoundProblem(const TestableCIR& t, std::int16_t id) {
     const double y = t.m_TreasuryYield;
     const double tax = t.m_TaxRate / 100.0;
     EXPECT_NEAR(t.m_YieldSpreadBP, (b - y) * 100.0, 1e-3);
-    EXPECT_NEAR(t.m_RelativeSpread, (b - y) / y * 100.0, 1e-4);
-    EXPECT_NEAR(t.m_YieldRatio, b / y * 100.0, 1e-4);
-    EXPECT_NEAR(t.m_AfterTaxYield, b * (1.0 - tax), 1e-5);
-    EXPECT_NEAR(t.m_EquivTaxableYield, b / (1.0 - tax), 1e-5);
+    // The ratios are rounded to the hundredth of a percent their options show.
+    constexpr double kHalfHundredth = 0.005 + 1e-5;
+    EXPECT_NEAR(t.m_RelativeSpread, (b - y) / y * 100.0, kHalfHundredth);
+    EXPECT_NEAR(t.m_YieldRatio, b / y * 100.0, kHalfHundredth);
+    EXPECT_NEAR(t.m_AfterTaxYield, b * (1.0 - tax), kHalfHundredth);
+    EXPECT_NEAR(t.m_EquivTaxableYield, b / (1.0 - tax), kHalfHundredth);
 
     EXPECT_TRUE(OnGrid(t.m_ParCoupon[0], 4.0, 6.0, 0.01)) << t.m_ParCoupon[0];
     EXPECT_TRUE(OnGrid(t.m_SpotRate[0], 2.0, 4.0, 0.01)) << t.m_SpotRate[0];
@@ -762,7 +768,7 @@ TEST_F(TermStructureAnswers, ArbitrageOffersBuyAndSellInEitherOrder) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(TermStructureAnswers, TheCorrectSlotHoldsTheUnroundedResult) {
+TEST_F(TermStructureAnswers, TheCorrectOptionIsTheResultRoundedOnce) {
     constexpr int kProblemsPerId = 40;
     std::array<int, 4> correctIn{};
     for (const NumberAnswer& a : NumberAnswers()) {
@@ -775,8 +781,8 @@ TEST_F(TermStructureAnswers, TheCorrectSlotHoldsTheUnroundedResult) {
             ASSERT_GE(t.CorrectIdx(), 0);
             ASSERT_LT(t.CorrectIdx(), 4);
             ++correctIn[static_cast<std::size_t>(t.CorrectIdx())];
-            EXPECT_EQ(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())],
-                      GeneralText(Expected(t, a)));
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                      test::OptionOnce(*test::FormOf(a.id), Expected(t, a)));
             const std::vector<std::string> options = Options(t);
             EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u);
         }

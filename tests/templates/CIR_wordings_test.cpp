@@ -235,19 +235,19 @@ TEST_F(CIRSpreadWordings, QuotedWordingsReadExactly) {
         {1305, 1,
          "As a Chartered Financial Analyst, your boss asks you to practice bootstrapping. Your "
          "research indicates a 1-year spot rate of <SpotRateText(1)> and a six-month spot rate of "
-         "<SpotRateText(0)>. The coupon on the 1.5-year Treasury bill is <ParCouponText(2)>. In "
+         "<SpotRateText(0)>. The coupon on the 1.5-year Treasury note is <ParCouponText(2)>. In "
          "annual terms, what is the 1.5-year spot rate?"},
         {1306, 1,
          "As a Chartered Financial Analyst, your boss asks you to practice bootstrapping. Your "
          "research indicates a 1-year spot rate of <SpotRateText(1)>, a 1.5-year spot rate of "
          "<SpotRateText(2)> and a six-month spot rate of <SpotRateText(0)>. The coupon on the "
          "2-year "
-         "Treasury bill is <ParCouponText(3)>. In annual terms, what is the 2-year spot rate?"},
+         "Treasury note is <ParCouponText(3)>. In annual terms, what is the 2-year spot rate?"},
         {1307, 1,
          "As a Chartered Financial Analyst, your boss asks you to practice bootstrapping. Your "
          "research indicates a 1-year spot rate of <SpotRateText(1)>, a six-month spot rate of "
          "<SpotRateText(0)>, a 1.5-year spot rate of <SpotRateText(2)> and a 2-year spot rate of "
-         "<SpotRateText(3)>. The coupon on the 2.5-year Treasury bill is <ParCouponText(4)>. In "
+         "<SpotRateText(3)>. The coupon on the 2.5-year Treasury note is <ParCouponText(4)>. In "
          "annual terms, what is the 2.5-year spot rate?"},
         {1307, 3,
          "A <Corp> bond pays a <ParCouponText(4)> coupon and matures in two and a half years. Your "

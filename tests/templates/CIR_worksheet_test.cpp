@@ -310,8 +310,9 @@ struct Worked {
 const Worked kWorked[] = {
     // 8 % against 6.5 %: 1.5 points, 150 basis points.
     {"yield spread", 1300, {8, 6.5}, "3", 150},
-    {"relative spread", 1301, {8, 6.5}, "4", 1.5 / 6.5 * 100},
-    {"yield ratio", 1302, {8, 6.5}, "5", 8 / 6.5 * 100},
+    // The ratios to the hundredth of a percent: 23.0769 and 123.0769.
+    {"relative spread", 1301, {8, 6.5}, "4", 23.08},
+    {"yield ratio", 1302, {8, 6.5}, "5", 123.08},
     {"after-tax yield", 1303, {8, 30}, "7", 5.6},
     {"equivalent taxable yield", 1304, {7, 30}, "8", 10},
     // Six-month 3 %, one-year 4 %, a 1.5-year par coupon of 6 %.

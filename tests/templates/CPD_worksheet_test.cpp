@@ -6,6 +6,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/TestableCPD.h"
 #include "templates/WorksheetTest.h"
 
@@ -316,12 +317,13 @@ TEST_F(PortfolioWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
             const float solved = std::get<float>(form.assigned.back().second);
             TestableCPD shown;
             shown.setTemplateId(id);
-            shown.m_Answers[0] = GeneralText(solved);
+            // The solved figure written as a new option is: rounded once.
+            shown.m_Answers[0] = RoundedSlot(*test::FormOf(id), solved);
             if (shown.FormatAnswer(0) != t.FormatAnswer(t.CorrectIdx())) {
                 // Only a value on a rounding half of the option (7.85 held as 7.8499999) may tip
                 // to the neighbouring text by the last bit of a single.
-                const double scaled = ValSingle(answers[static_cast<std::size_t>(t.CorrectIdx())]) *
-                                      std::pow(10.0, OptionDecimals(id));
+                const double scaled =
+                    std::get<float>(t.CorrectSolution()) * std::pow(10.0, OptionDecimals(id));
                 EXPECT_NEAR(scaled - std::floor(scaled), 0.5, 1e-3)
                     << shown.FormatAnswer(0) << " against " << t.FormatAnswer(t.CorrectIdx());
             }

@@ -6,6 +6,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/RecordTest.h"
 #include "templates/SubTopicTable.h"
 #include "templates/TestableCSV.h"
@@ -501,11 +502,10 @@ TEST_F(StockValuationDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirIn
             EXPECT_TRUE(t.m_CorpIdx >= 0 && t.m_CorpIdx < 141) << t.m_CorpIdx;
             ExpectResultsFollowFromInputs(t, id);
 
-            // The options: the correct one in its slot as the general text of the result, all
-            // four reading apart.
+            // The options: the correct one the result rounded once, all four reading apart.
             t.BuildAnswers();
-            EXPECT_EQ(t.Answers()[static_cast<std::size_t>(t.CorrectIdx())],
-                      GeneralTextOf(t.CorrectSolution()));
+            EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                      test::OptionOnce(*test::FormOf(id), t.CorrectSolution()));
             const std::vector<std::string> options = Options(t);
             EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u)
                 << options[0] << " | " << options[1] << " | " << options[2] << " | " << options[3];

@@ -1,11 +1,14 @@
 // Every served problem answered the way an examiner answers it: from the figures the question
 // shows, as the student reads them, with the textbook formula of the sub-topic, and nothing of
-// the template's own arithmetic. The marked option must be the one nearest that figure, and the
-// two must agree to within what the rounding of the figures shown allows.
+// the template's own arithmetic. Where the figures shown decide the answer, the marked option is
+// that figure rounded once to the option; elsewhere it is the option nearest that figure, and
+// the template's value agrees with it to within what the rounding of the figures shown allows.
 
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
+#include "core/Variant.h"
 #include "support/MarovinTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/TestableCBV.h"
 #include "templates/TestableCCAPM.h"
 #include "templates/TestableCDCF.h"
@@ -21,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +63,7 @@ double Solve(const std::function<double(double)>& value, double target) {
 class ServedAnswers : public test::MarovinTest {
 protected:
     // The marked option is the nearest to the worked figure, which lies within `tolerance` of
-    // the marked value.
+    // the template's correct value.
     template <typename Testable> void ExpectMarked(Testable& t, double worked, double tolerance) {
         std::vector<double> shown;
         for (std::int16_t i = 0; i < t.numAns(); ++i) {
@@ -71,8 +75,7 @@ protected:
                 nearest = i;
             }
         }
-        // The slot holds the number as a general text ("1.2E+07").
-        const double marked = std::stod(t.m_Answers[static_cast<std::size_t>(t.CorrectIdx())]);
+        const double marked = VariantToDouble(t.CorrectSolution());
         EXPECT_EQ(nearest, static_cast<std::size_t>(t.CorrectIdx()))
             << "worked " << worked << ", marked " << marked;
         EXPECT_NEAR(worked, marked, tolerance) << question;
@@ -91,11 +94,15 @@ protected:
             << question;
     }
 
-    // The marked option reads the worked whole-dollar figure exactly.
+    // The figures shown decide the answer: the marked option is the worked figure rounded once
+    // to the option. A figure that the question's decimals put exactly on a half (a price of
+    // $1,236.35 quoted per hundred is 123.635) is worked in double a hair below or above it, so
+    // it is taken a hair away from zero, as the half it stands for rounds.
     template <typename Testable> void ExpectMarkedExactly(Testable& t, double worked) {
-        ExpectMarked(t, worked, 0.0);
-        EXPECT_EQ(Figure(t.FormatAnswer(t.CorrectIdx())), worked)
-            << "marked option " << t.FormatAnswer(t.CorrectIdx()) << "\n"
+        const std::optional<AnswerForm> form = test::FormOf(t.templateId());
+        ASSERT_TRUE(form);
+        EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), test::OptionOnce(*form, worked * (1.0 + 1e-12)))
+            << "worked " << testing::PrintToString(worked) << "\n"
             << question;
     }
 
@@ -184,98 +191,87 @@ TEST_F(ServedAnswers, Bonds) {
                                        : Figure(t.m_PriceYieldUpText);
             const double dy = step / 10000.0;
 
-            // Money to the cent, halves up.
-            constexpr double kCent = 0.0051;
             switch (id) {
             case 1000:
-                return ExpectMarked(t, Value(periods, y, coupon, 1000), kCent);
+                return ExpectMarkedExactly(t, Value(periods, y, coupon, 1000));
             case 1001:
-                return ExpectMarked(t, Value(periods, y, coupon, 1000) / 10.0, kCent / 10.0);
+                return ExpectMarkedExactly(t, Value(periods, y, coupon, 1000) / 10.0);
             case 1002:
-                return ExpectMarked(t, Value(periods, y, 0.0, 1000), kCent);
+                return ExpectMarkedExactly(t, Value(periods, y, 0.0, 1000));
             case 1003:
-                return ExpectMarked(t, test::CleanPrice(n, y, coupon, 1000, days), kCent);
+                return ExpectMarkedExactly(t, test::CleanPrice(n, y, coupon, 1000, days));
             case 1004:
-                return ExpectMarked(t, coupon * (180 - days) / 180.0, kCent);
+                return ExpectMarkedExactly(t, coupon * (180 - days) / 180.0);
             case 1005:
-                return ExpectMarked(t, test::FullPrice(n, y, coupon, 1000, days), 0.0101);
+                return ExpectMarkedExactly(t, test::FullPrice(n, y, coupon, 1000, days));
             case 1006:
             case 1007: {
                 // The coupon that prices the bond at the price shown, in cents.
                 const double annuity = (1.0 - std::pow(1.0 + j, -periods)) / j;
                 const double worked = (price - 1000.0 * std::pow(1.0 + j, -periods)) / annuity;
-                return ExpectMarked(t, id == 1006 ? worked : worked / 5.0, 0.0101);
+                return ExpectMarkedExactly(t, id == 1006 ? worked : worked / 5.0);
             }
             case 1100:
-                return ExpectMarked(t, 2.0 * coupon / price * 100.0, 1e-3);
+                return ExpectMarkedExactly(t, 2.0 * coupon / price * 100.0);
             case 1101:
-                return ExpectMarked(t, ytm(periods, 1000), 0.0051);
+                return ExpectMarkedExactly(t, ytm(periods, 1000));
             case 1102:
-                return ExpectMarked(
-                    t, (std::pow(1.0 + ytm(periods, 1000) / 200.0, 2) - 1.0) * 100.0, 0.0051);
+                return ExpectMarkedExactly(
+                    t, (std::pow(1.0 + ytm(periods, 1000) / 200.0, 2) - 1.0) * 100.0);
             case 1103:
-                return ExpectMarked(t,
-                                    ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
-                                        Figure(t.m_CallPriceText)),
-                                    0.0051);
+                return ExpectMarkedExactly(t, ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
+                                                  Figure(t.m_CallPriceText)));
             case 1104:
-                return ExpectMarked(t,
-                                    std::min(ytm(periods, 1000),
-                                             ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
-                                                 Figure(t.m_CallPriceText))),
-                                    0.0051);
+                return ExpectMarkedExactly(
+                    t, std::min(ytm(periods, 1000),
+                                ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
+                                    Figure(t.m_CallPriceText))));
             case 1105:
-                return ExpectMarked(
-                    t, TotalReturn(periods, coupon, Figure(t.m_ReinvestmentRateText), 1000, price),
-                    0.0051);
+                return ExpectMarkedExactly(
+                    t, TotalReturn(periods, coupon, Figure(t.m_ReinvestmentRateText), 1000, price));
             case 1106:
             case 1107: {
                 const int horizon = static_cast<int>(Figure(t.m_HorizonYearsText));
                 const double sale =
                     Value(periods - 2 * horizon, Figure(t.m_HorizonYieldText), coupon, 1000);
                 if (id == 1106) {
-                    return ExpectMarked(t, sale, kCent);
+                    return ExpectMarkedExactly(t, sale);
                 }
-                return ExpectMarked(t,
-                                    TotalReturn(2 * horizon, coupon,
-                                                Figure(t.m_ReinvestmentRateText), Cents(sale),
-                                                price),
-                                    0.0051);
+                return ExpectMarkedExactly(t, TotalReturn(2 * horizon, coupon,
+                                                          Figure(t.m_ReinvestmentRateText),
+                                                          Cents(sale), price));
             }
             case 1200:
-                return ExpectMarked(
-                    t, std::abs(Value(periods, y + sign * 0.01, coupon, 1000) - price), 1e-3);
+                return ExpectMarkedExactly(
+                    t, std::abs(Value(periods, y + sign * 0.01, coupon, 1000) - price));
             case 1201:
-                return ExpectMarked(
-                    t, (Value(periods, y + small / 100.0, coupon, 1000) - price) / price * 100.0,
-                    1e-4);
+                return ExpectMarkedExactly(
+                    t, (Value(periods, y + small / 100.0, coupon, 1000) - price) / price * 100.0);
             case 1202:
-                return ExpectMarked(t, macaulay(), 0.0051);
+                return ExpectMarkedExactly(t, macaulay());
             case 1203:
-                return ExpectMarked(t, macaulay() / (1.0 + j), 0.0101);
+                return ExpectMarkedExactly(t, macaulay() / (1.0 + j));
             case 1204:
-                return ExpectMarked(t, macaulay() / 2.0, 0.0026);
+                return ExpectMarkedExactly(t, macaulay() / 2.0);
             case 1205:
                 // The modified duration is in half-years; the half-year yield moves by half.
-                return ExpectMarked(t, -modified * small / 20000.0 * 100.0, 1e-5);
+                return ExpectMarkedExactly(t, -modified * small / 20000.0 * 100.0);
             case 1206:
-                return ExpectMarked(t, -modified * price * small / 20000.0, 1e-3);
+                return ExpectMarkedExactly(t, -modified * price * small / 20000.0);
             case 1207:
-                return ExpectMarked(t, bend(), 0.0051);
+                return ExpectMarkedExactly(t, bend());
             case 1208:
-                return ExpectMarked(t, bend() / 4.0, 0.0013);
+                return ExpectMarkedExactly(t, bend() / 4.0);
             case 1209: {
                 const double x = large / 20000.0;
-                return ExpectMarked(t, (convexity / 2.0 * x * x - modified * x) * 100.0, 1e-4);
+                return ExpectMarkedExactly(t, (convexity / 2.0 * x * x - modified * x) * 100.0);
             }
             case 1210:
             case 1211:
-                return ExpectMarked(t, (down - up) / (2.0 * price * dy), 1e-3);
+                return ExpectMarkedExactly(t, (down - up) / (2.0 * price * dy));
             case 1212:
             case 1213:
-                return ExpectMarked(t, (down + up - 2.0 * price) / (price * dy * dy),
-                                    std::abs(down + up - 2.0 * price) / (price * dy * dy) * 1e-5 +
-                                        1e-3);
+                return ExpectMarkedExactly(t, (down + up - 2.0 * price) / (price * dy * dy));
             default:
                 ADD_FAILURE() << "no textbook answer for " << id;
             }
@@ -325,24 +321,23 @@ TEST_F(ServedAnswers, TermStructure) {
             };
             switch (id) {
             case 1300:
-                return ExpectMarked(t, (bond - treasury) * 100.0, 0.5);
+                return ExpectMarkedExactly(t, (bond - treasury) * 100.0);
             case 1301:
-                return ExpectMarked(t, (bond - treasury) / treasury * 100.0, 0.0051);
+                return ExpectMarkedExactly(t, (bond - treasury) / treasury * 100.0);
             case 1302:
-                return ExpectMarked(t, bond / treasury * 100.0, 0.0051);
+                return ExpectMarkedExactly(t, bond / treasury * 100.0);
             case 1303:
-                return ExpectMarked(t, bond * (1.0 - tax), 0.0051);
+                return ExpectMarkedExactly(t, bond * (1.0 - tax));
             case 1304:
-                return ExpectMarked(t, bond / (1.0 - tax), 0.0051);
+                return ExpectMarkedExactly(t, bond / (1.0 - tax));
             case 1305:
             case 1306:
             case 1307: {
                 const int periods = id - 1302; // 3, 4 or 5 half-years
-                return ExpectMarked(
+                return ExpectMarkedExactly(
                     t,
                     bootstrapped(periods,
-                                 Figure(t.m_ParCouponText[static_cast<std::size_t>(periods - 1)])),
-                    0.02);
+                                 Figure(t.m_ParCouponText[static_cast<std::size_t>(periods - 1)])));
             }
             case 1308:
             case 1309:
@@ -360,15 +355,15 @@ TEST_F(ServedAnswers, TermStructure) {
                 return;
             }
             case 1311:
-                return ExpectMarked(t, forwardRate(1), 0.02);
+                return ExpectMarkedExactly(t, forwardRate(1));
             case 1312:
-                return ExpectMarked(t, forwardRate(2), 0.02);
+                return ExpectMarkedExactly(t, forwardRate(2));
             case 1313:
-                return ExpectMarked(t, forwardRate(4), 0.02);
+                return ExpectMarkedExactly(t, forwardRate(4));
             case 1314:
-                return ExpectMarked(t, spotOfForwards(3), 0.02);
+                return ExpectMarkedExactly(t, spotOfForwards(3));
             case 1315:
-                return ExpectMarked(t, spotOfForwards(4), 0.02);
+                return ExpectMarkedExactly(t, spotOfForwards(4));
             default:
                 ADD_FAILURE() << "no textbook answer for " << id;
             }
@@ -377,6 +372,8 @@ TEST_F(ServedAnswers, TermStructure) {
 
 // --- CAPM ---------------------------------------------------------------------------------------
 
+// The family rounds the singles it works in: a figure that ends on a half of its option (a
+// portfolio beta of 1.2715) may come out on either side, so the marked option is only the nearest.
 TEST_F(ServedAnswers, Capm) {
     ForEveryProblem<test::TestableCCAPM>(
         CCAPM::ServedIds(), 200,
@@ -816,15 +813,17 @@ TEST_F(ServedAnswers, CashFlows) {
             // dollar in each, spread over the years.
             const double fromWholeDollars =
                 100.0 * (1.0 + rate) * (0.5 / fv + 0.5 / pv) / years + kTenth / 2.0;
+            // The family works the amounts of a single flow and of most annuities from the
+            // figures shown: those are marked exactly. Elsewhere a single of the rate or an
+            // amount the question rounds still parts the marked option from the worked one now
+            // and then, so the option is only the nearest.
             switch (id) {
             case 1500:
             case 1501:
-                return ExpectMarked(t, pv * std::pow(1.0 + i, periods),
-                                    std::max(dollar, fv * 0.003));
+                return ExpectMarkedExactly(t, pv * std::pow(1.0 + i, periods));
             case 1502:
             case 1503:
-                return ExpectMarked(t, fv / std::pow(1.0 + i, periods),
-                                    std::max(dollar, pv * 0.003));
+                return ExpectMarkedExactly(t, fv / std::pow(1.0 + i, periods));
             case 1504:
                 return ExpectMarked(t, (std::pow(fv / pv, 1.0 / years) - 1.0) * 100.0,
                                     fromWholeDollars);
@@ -835,38 +834,37 @@ TEST_F(ServedAnswers, CashFlows) {
                 return ExpectMarked(t, (std::pow(fv / pv, 1.0 / years) - 1.0) * 100.0,
                                     fromWholeDollars);
             case 1600:
-            case 1601:
             case 1604:
+                return ExpectMarkedExactly(t, payment * accumulation);
+            case 1601:
             case 1605:
                 return ExpectMarked(t, payment * accumulation, std::max(dollar, fva * 0.003));
             case 1602:
-            case 1603:
             case 1606:
+                return ExpectMarkedExactly(t, payment * annuity);
+            case 1603:
             case 1607:
                 return ExpectMarked(t, payment * annuity, std::max(dollar, pva * 0.003));
             case 1608:
-                return ExpectMarked(
-                    t, rateOfPayments(givesSaving ? fva : pva, givesSaving) * m * 100.0, kTenth);
+                return ExpectMarkedExactly(t, rateOfPayments(givesSaving ? fva : pva, givesSaving) *
+                                                  m * 100.0);
             case 1609: {
                 const double perPeriod = rateOfPayments(givesSaving ? fva : pva, givesSaving);
-                return ExpectMarked(t, (std::pow(1.0 + perPeriod, m) - 1.0) * 100.0, kTenth);
+                return ExpectMarkedExactly(t, (std::pow(1.0 + perPeriod, m) - 1.0) * 100.0);
             }
             case 1610:
-                return ExpectMarked(t, givesSaving ? fva / accumulation : pva / annuity,
-                                    std::max(dollar, payment * 0.003));
+                return ExpectMarkedExactly(t, givesSaving ? fva / accumulation : pva / annuity);
             case 1611: {
                 // The whole years it takes, from what is borrowed or what is to be saved.
                 const double n = givesSaving
                                      ? std::log(1.0 + fva * i / payment) / std::log(1.0 + i)
                                      : -std::log(1.0 - pva * i / payment) / std::log(1.0 + i);
-                return ExpectMarked(t, n / m, 0.51);
+                return ExpectMarkedExactly(t, n / m);
             }
             case 1612:
-                return ExpectMarked(t, payment * accumulation * (1.0 + i),
-                                    std::max(dollar, fva * 0.003));
+                return ExpectMarkedExactly(t, payment * accumulation * (1.0 + i));
             case 1613:
-                return ExpectMarked(t, payment * annuity * (1.0 + i),
-                                    std::max(dollar, pva * 0.003));
+                return ExpectMarkedExactly(t, payment * annuity * (1.0 + i));
             // A perpetual payment is shown to the dollar: the value moves with its rounding.
             case 1700:
             case 1701:

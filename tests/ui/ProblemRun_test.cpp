@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -1352,16 +1353,39 @@ TEST_F(ProblemRunTest, GenerateTestShowsTheWholeSetAndReleasesIt) {
 
 // --- The files a run writes -------------------------------------------------------------------
 
-// A whole run played with scripted clicks, from the fixed seed, over problems of every family:
-// the problem file it leaves, and the same file after a review, are compared byte for byte with
-// files kept in tests/data/runs. Those files were written by the program as it stood before the
-// problem window's answers moved into a session object of the core, so any change to what a run
-// writes (the template blocks, the answer markers, the chain, the numbering) shows here as the
-// first byte that differs.
+// A whole run played with scripted clicks over problems of every family, and a review of such a
+// run's file. The review starts from a run file kept in tests/data/runs and must leave exactly
+// the reviewed file kept beside it: both were written by the program as it stood before the
+// problem window's answers moved into a session object of the core, so any change to how a
+// stored problem is read, shown, answered or written back (the template blocks, the answer
+// markers, the chain, the numbering) shows as the first byte that differs. A fresh run writes
+// the problems it draws, whose options follow the templates of the day: its file is read back
+// and must hold each problem as it was shown and answered.
 class RunFileBytes : public ProblemRunTest {
 protected:
+    // A problem as the window showed it when the student left it.
+    struct Played {
+        std::int16_t id = 0;
+        ProblemText shown;
+        std::vector<AnswerMark> marks;
+        std::vector<bool> results;
+        bool operator==(const Played&) const = default;
+    };
+
+    static Played PlayedOf(const ProblemSession& session, std::int16_t id) {
+        Played p{id, session.Shown(), {}, {}};
+        for (int i = 0; i < session.AnswerCount(); ++i) {
+            p.marks.push_back(session.Mark(i));
+        }
+        for (int k = 0; k < ProblemSession::kResults; ++k) {
+            p.results.push_back(session.Result(k));
+        }
+        return p;
+    }
+
     // Plays `moves`: n Next, p Previous, s Skip to the last problem, r the right answer, w the
-    // first wrong one, v the last wrong one.
+    // first wrong one, v the last wrong one. After every move the problem on display is noted
+    // under its number, so each number ends with the state its problem was left in.
     void Play(const char* moves) {
         for (const char* m = moves; *m; ++m) {
             ASSERT_TRUE(window) << "the run ended before move " << (m - moves);
@@ -1381,6 +1405,8 @@ protected:
             default:
                 Answer(*m == 'r');
             }
+            const ProblemSession& session = window->Session();
+            played[session.Number()] = PlayedOf(session, window->ProbTemplate()->templateId());
         }
     }
 
@@ -1391,6 +1417,33 @@ protected:
             --index;
         }
         window->optAnswer(index)->click();
+    }
+
+    // Every record of a problem file read back as the window reads it: the problem shown and
+    // its answer area.
+    std::vector<Played> ReadBack(const std::string& path) {
+        std::vector<Played> records;
+        CFile file;
+        file.setName(path);
+        CTemplate ids;
+        if (!file.OpenFileReview(ids)) {
+            return records;
+        }
+        for (std::int16_t i = 0; i < ids.count(); ++i) {
+            std::string code;
+            if (!file.ReadProblemFileFormName(code)) {
+                break;
+            }
+            const std::int16_t id = ids.GetTemplateID(i);
+            RunTally tally;
+            ProblemSession session(tally);
+            session.Start(GetClassFromTemplate(id), &G().NameList(), id);
+            std::int16_t number = 0;
+            EXPECT_TRUE(session.Load(file, number)) << "record " << i;
+            records.push_back(PlayedOf(session, id));
+        }
+        file.CloseFile();
+        return records;
     }
 
     static void ExpectSameAs(const std::string& path, const std::string& golden) {
@@ -1405,9 +1458,30 @@ protected:
             << golden << ": sizes " << actual.size() << " and " << expected.size()
             << ", first difference at byte " << at;
     }
+
+    // The problems by their number in the run.
+    std::map<std::int16_t, Played> played;
 };
 
-TEST_F(RunFileBytes, APracticeRunAndItsReviewWriteTheFilesTheyAlwaysWrote) {
+TEST_F(RunFileBytes, AStoredRunReviewedWritesTheFileItAlwaysWrote) {
+    // The kept run: every family, two-option sub-topics (2005, 1309) among them, answered wrong
+    // then right, right, two wrong ones, wrong of two, not at all, and right.
+    const std::string path = folder / "run.zav";
+    std::filesystem::copy_file(test::DataPath("runs/practice-run.zav"), path);
+
+    // A review: answers on an answered, an unanswered and a two-option problem.
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    Play("nvnnnrnppwn");
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    Flush();
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    ExpectSameAs(path, "reviewed-run.zav");
+}
+
+TEST_F(RunFileBytes, APracticeRunWritesEveryProblemAsItWasShownAndAnswered) {
     // Every family, two-option sub-topics (2005, 1309) among them.
     Start({1500, 1000, 2005, 1309, 1706, 1305, 2100});
     ASSERT_TRUE(window);
@@ -1424,18 +1498,33 @@ TEST_F(RunFileBytes, APracticeRunAndItsReviewWriteTheFilesTheyAlwaysWrote) {
     ASSERT_FALSE(window);
     G().SaveFile.CloseFile();
     G().SaveFile.ResetFile();
-    ExpectSameAs(path, "practice-run.zav");
 
-    // A review of the file: answers on an answered, an unanswered and a two-option problem.
-    files.Choose(path);
-    commands.OpenReviewFile(nullptr, 2);
-    ASSERT_TRUE(window);
-    Play("nvnnnrnppwn");
-    dialogs.Answer(MsgResult::Yes);
-    window->TBClick(0);
-    Flush();
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
-    ExpectSameAs(path, "reviewed-run.zav");
+    // One record a problem, in the order of their numbers, each as it was left.
+    const std::vector<Played> records = ReadBack(path);
+    ASSERT_EQ(records.size(), played.size());
+    std::size_t i = 0;
+    for (const auto& [number, problem] : played) {
+        SCOPED_TRACE(testing::Message() << "problem " << number);
+        const Played& record = records[i++];
+        EXPECT_EQ(record.id, problem.id);
+        EXPECT_EQ(record.shown.question, problem.shown.question);
+        EXPECT_EQ(record.shown.options, problem.shown.options);
+        EXPECT_EQ(record.shown.correctIdx, problem.shown.correctIdx);
+        EXPECT_EQ(record.marks, problem.marks);
+        EXPECT_EQ(record.results, problem.results);
+    }
+    // The run the moves make: seven problems, the first answered wrong then right (scored
+    // wrong), the second right, the fourth wrong, the fifth not at all, the sixth right, the
+    // last wrong.
+    ASSERT_EQ(played.size(), 7u);
+    const std::vector<std::vector<bool>> results{
+        {false, true, false},  {true, false, false}, {false, true, false}, {false, true, false},
+        {false, false, false}, {true, false, false}, {false, true, false}};
+    i = 0;
+    for (const auto& [number, problem] : played) {
+        SCOPED_TRACE(testing::Message() << "problem " << number);
+        EXPECT_EQ(problem.results, results[i++]);
+    }
 }
 
 } // namespace

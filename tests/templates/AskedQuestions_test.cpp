@@ -6,6 +6,7 @@
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/TextLint.h"
 
@@ -67,29 +68,20 @@ TEST_F(AskedQuestions, TheCheckTellsAQuestionAndAnInstructionFromAReport) {
 }
 
 TEST_F(AskedQuestions, EveryWordingOfEveryServedIdAsksTheStudent) {
-    for (const std::int16_t id : ServedTemplateIds()) {
-        const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
-        probe->setTemplateId(id);
-        for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
-            // The names drawn change where a sentence ends ("Inc."), so a few problems each.
-            for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-                SCOPED_TRACE(testing::Message()
-                             << "id " << id << ", wording " << wording << ", seed " << seed);
-                SeedRandom(seed * 7717u + static_cast<std::uint32_t>(id));
-                const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
-                t->SetListObject(&names);
-                t->setTemplateId(id);
-                const std::string question = RunNewProblem(*t, wording).question;
-                // A table under the question is not read.
-                const std::string prose = question.substr(0, question.find_first_of("\r\n"));
-                bool asks = false;
-                for (const std::string_view sentence : test::lint::Sentences(prose)) {
-                    asks = asks || AsksTheStudent(sentence);
-                }
-                EXPECT_TRUE(asks) << question;
+    // The names drawn change where a sentence ends ("Inc."), so a few problems each.
+    test::ForEveryNewProblem(
+        names, ServedTemplateIds(), 3, 7717u,
+        [](const TemplateClass&, const ProblemText& shown, std::int16_t, std::int16_t,
+           std::uint32_t) {
+            const std::string& question = shown.question;
+            // A table under the question is not read.
+            const std::string prose = question.substr(0, question.find_first_of("\r\n"));
+            bool asks = false;
+            for (const std::string_view sentence : test::lint::Sentences(prose)) {
+                asks = asks || AsksTheStudent(sentence);
             }
-        }
-    }
+            EXPECT_TRUE(asks) << question;
+        });
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 // lattice, and a generator that counts its draws.
 
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "platform/Random.h"
 #include "templates/GetClassFromTemplate.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,30 @@ Testable DrawProblem(CNameList& names, std::int16_t id, std::int16_t wording) {
     t.setProblemChoice(wording);
     t.BuildAnswers();
     return t;
+}
+
+// New problems of every wording of each id, `seeds` of each, drawn as a run draws them, the
+// generator seeded with seed x `stride` + id: `check(problem, shown, id, wording, seed)` sees each,
+// under a trace that names the id, the wording and the seed.
+template <typename Check>
+void ForEveryNewProblem(CNameList& names, const std::vector<std::int16_t>& ids, std::uint32_t seeds,
+                        std::uint32_t stride, Check check) {
+    for (const std::int16_t id : ids) {
+        const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
+        probe->setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
+            for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << "id " << id << ", wording " << wording << ", seed " << seed);
+                SeedRandom(seed * stride + static_cast<std::uint32_t>(id));
+                const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+                t->SetListObject(&names);
+                t->setTemplateId(id);
+                const ProblemText shown = RunNewProblem(*t, wording);
+                check(*t, shown, id, wording, seed);
+            }
+        }
+    }
 }
 
 // The draw that makes Int(n * u) equal `cell`, from the middle of the cell.

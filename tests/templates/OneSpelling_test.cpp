@@ -4,6 +4,7 @@
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 
 #include <filesystem>
@@ -69,26 +70,16 @@ TEST_F(OneSpelling, TheSpellingsLookedForAreFoundAndTheOneUsedIsNot) {
 
 TEST_F(OneSpelling, EveryQuestionAndOption) {
     CNameList names;
-    for (const std::int16_t id : ServedTemplateIds()) {
-        const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
-        probe->setTemplateId(id);
-        for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
-            for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-                SCOPED_TRACE(testing::Message()
-                             << "id " << id << ", wording " << wording << ", seed " << seed);
-                SeedRandom(seed * 977u + static_cast<std::uint32_t>(id));
-                const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
-                t->SetListObject(&names);
-                t->setTemplateId(id);
-                const ProblemText shown = RunNewProblem(*t, wording);
-                std::string text = shown.question;
-                for (const std::string& option : shown.options) {
-                    text += "\n" + option;
-                }
-                EXPECT_EQ(OtherSpellings(text), std::vector<std::string>{}) << text;
-            }
-        }
-    }
+    test::ForEveryNewProblem(names, ServedTemplateIds(), 3, 977u,
+                             [](const TemplateClass&, const ProblemText& shown, std::int16_t,
+                                std::int16_t, std::uint32_t) {
+                                 std::string text = shown.question;
+                                 for (const std::string& option : shown.options) {
+                                     text += "\n" + option;
+                                 }
+                                 EXPECT_EQ(OtherSpellings(text), std::vector<std::string>{})
+                                     << text;
+                             });
 }
 
 TEST_F(OneSpelling, EveryPageAndFormulaCaption) {

@@ -69,65 +69,55 @@ protected:
     void ExpectSoundProblems(const std::string& code, std::uint32_t seeds) {
         CFile file;
         file.OpenFileTempSave();
-        for (const std::int16_t id : ServedIdsOf(code)) {
-            const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
-            probe->setTemplateId(id);
-            for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
-                for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
-                    SCOPED_TRACE(testing::Message()
-                                 << "id " << id << ", wording " << wording << ", seed " << seed);
-                    SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
-                    const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
-                    t->SetListObject(&names);
-                    t->setTemplateId(id);
-                    const ProblemText shown = RunNewProblem(*t, wording);
-                    const std::string& question = shown.question;
-                    const std::vector<std::string>& options = shown.options;
-                    ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
-                    EXPECT_FALSE(question.empty());
-                    EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(),
-                              options.size())
-                        << Joined(options);
+        test::ForEveryNewProblem(
+            names, ServedIdsOf(code), seeds, 7919u,
+            [this, &file, &code](TemplateClass& problem, const ProblemText& shown, std::int16_t id,
+                                 std::int16_t, std::uint32_t) {
+                const std::string& question = shown.question;
+                const std::vector<std::string>& options = shown.options;
+                ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+                EXPECT_FALSE(question.empty());
+                EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(),
+                          options.size())
+                    << Joined(options);
 
-                    // The text reads well, and so does every option.
-                    for (const std::string& fault : test::QuestionFaults(question)) {
-                        ADD_FAILURE() << fault << "\n" << question;
-                    }
-                    for (const std::string& option : options) {
-                        for (const std::string& fault : test::OptionFaults(option)) {
-                            ADD_FAILURE() << fault << " in option " << option;
-                        }
-                        if (!MayBeNegative(id)) {
-                            EXPECT_NE(option.front(), '-') << Joined(options);
-                        }
-                    }
-
-                    // The window writes its markers for the options it shows.
-                    test::RecordingAnswerMarkers window(t->numAns());
-                    file.FileOutProblemBinary(&window, *t, 1);
-                    file.AdjustOpenFilePtr(); // back to the start of the record just written
-                    std::string read;
-                    ASSERT_TRUE(file.ReadProblemFileFormName(read));
-                    EXPECT_EQ(read, code);
-                    const std::unique_ptr<TemplateClass> back = GetClassFromTemplate(id);
-                    back->SetListObject(&names);
-                    back->setTemplateId(id);
-                    ScriptedRandom noDraws;
-                    ScopedRandomSource guard(noDraws);
-                    const std::optional<ProblemText> stored = RunStoredProblem(
-                        *back,
-                        [&file, &back] {
-                            std::int16_t number = 0;
-                            return file.FileInProblemBinary(nullptr, *back, false, number);
-                        },
-                        StoredProblemOrder::Printed);
-                    ASSERT_TRUE(stored);
-                    EXPECT_EQ(stored->question, question);
-                    EXPECT_EQ(stored->options, options);
-                    EXPECT_EQ(stored->correctIdx, shown.correctIdx);
+                // The text reads well, and so does every option.
+                for (const std::string& fault : test::QuestionFaults(question)) {
+                    ADD_FAILURE() << fault << "\n" << question;
                 }
-            }
-        }
+                for (const std::string& option : options) {
+                    for (const std::string& fault : test::OptionFaults(option)) {
+                        ADD_FAILURE() << fault << " in option " << option;
+                    }
+                    if (!MayBeNegative(id)) {
+                        EXPECT_NE(option.front(), '-') << Joined(options);
+                    }
+                }
+
+                // The window writes its markers for the options it shows.
+                test::RecordingAnswerMarkers window(problem.numAns());
+                file.FileOutProblemBinary(&window, problem, 1);
+                file.AdjustOpenFilePtr(); // back to the start of the record just written
+                std::string read;
+                ASSERT_TRUE(file.ReadProblemFileFormName(read));
+                EXPECT_EQ(read, code);
+                const std::unique_ptr<TemplateClass> back = GetClassFromTemplate(id);
+                back->SetListObject(&names);
+                back->setTemplateId(id);
+                ScriptedRandom noDraws;
+                ScopedRandomSource guard(noDraws);
+                const std::optional<ProblemText> stored = RunStoredProblem(
+                    *back,
+                    [&file, &back] {
+                        std::int16_t number = 0;
+                        return file.FileInProblemBinary(nullptr, *back, false, number);
+                    },
+                    StoredProblemOrder::Printed);
+                ASSERT_TRUE(stored);
+                EXPECT_EQ(stored->question, question);
+                EXPECT_EQ(stored->options, options);
+                EXPECT_EQ(stored->correctIdx, shown.correctIdx);
+            });
         file.CloseFile();
     }
 

@@ -10,6 +10,7 @@
 #include "core/Variant.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 
 #include <cstdint>
@@ -49,20 +50,13 @@ TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
     // (id, wording, variable) -> what crossed.
     std::map<std::tuple<std::int16_t, std::int16_t, std::string>, Crossing> crossings;
     for (const std::int16_t id : ServedTemplateIds()) {
-        const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
-        probe->setTemplateId(id);
-        const std::int16_t wordings = probe->NumProbs();
-        const std::uint32_t seeds = SeedsFor(probe->Name());
-        for (std::int16_t wording = 1; wording <= wordings; ++wording) {
-            for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
-                SeedRandom(seed * 6151u + static_cast<std::uint32_t>(id) * 31u +
-                           static_cast<std::uint32_t>(wording));
-                const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
-                t->SetListObject(&names);
-                t->setTemplateId(id);
-                RunNewProblem(*t, wording);
+        const std::uint32_t seeds = SeedsFor(GetClassFromTemplate(id)->Name());
+        test::ForEveryNewProblem(
+            names, {id}, seeds, 6151u,
+            [&crossings, seeds](TemplateClass& t, const ProblemText&, std::int16_t drawn,
+                                std::int16_t wording, std::uint32_t seed) {
                 test::RecordingEquationForm form;
-                t->DisplayEquation(form); // a declined worksheet declares nothing
+                t.DisplayEquation(form); // a declined worksheet declares nothing
                 for (const CForVar& v : form.vars) {
                     if (v.varSolve()) {
                         continue;
@@ -73,13 +67,12 @@ TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
                     if (lower <= value && value <= upper) {
                         continue;
                     }
-                    Crossing& c = crossings[{id, wording, v.varName()}];
+                    Crossing& c = crossings[{drawn, wording, v.varName()}];
                     if (c.count++ == 0) {
                         c = {1, seeds, seed, value, lower, upper};
                     }
                 }
-            }
-        }
+            });
     }
     dialogs.Clear();
 

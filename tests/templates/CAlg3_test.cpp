@@ -13,6 +13,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/PrintedFigure.h"
 #include "templates/OptionFigure.h"
 #include "templates/QuestionText.h"
 #include "templates/RecordTest.h"
@@ -282,19 +283,7 @@ std::vector<double> Figures(const std::string& text, const std::string& pattern)
     return figures;
 }
 
-// A figure as the question prints it: "$1,950.49", "$2.78 million", "9.06%", "0.7583",
-// "13080.27 dollar-months".
-double Printed(const std::string& text) {
-    std::string digits;
-    for (const char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
-            digits += c;
-        } else if (c != '$' && c != ',' && !digits.empty()) {
-            break;
-        }
-    }
-    return std::stod(digits);
-}
+using test::PrintedFigure;
 
 // Halves up at `places` decimals. A figure worked from printed decimals can land on a half
 // exactly (0.781 + 0.743 + 1.351); the allowance keeps double arithmetic from taking it for a
@@ -534,7 +523,7 @@ private:
     // A printed figure; the question must print it.
     double Read(const std::string& text) const {
         EXPECT_NE(question.find(text), std::string::npos) << text << " is not in: " << question;
-        return Printed(text);
+        return PrintedFigure(text);
     }
     static std::string Millions(double value, int places) {
         return Written(value, places, true, " million");

@@ -16,6 +16,7 @@
 #include "templates/TestableCIR.h"
 #include "templates/TestableCPV.h"
 #include "templates/TestableCSV.h"
+#include "templates/PrintedFigure.h"
 #include "templates/TextbookBond.h"
 
 #include <algorithm>
@@ -34,19 +35,7 @@ namespace {
 using test::Cents;
 using test::Value;
 
-// A figure as the student reads it: "$1,024.57", "-$5.07", "9.87%", "13.02 half-yrs",
-// "$2.50 million", "7 years", "0.799".
-double Figure(const std::string& text) {
-    std::string digits;
-    for (const char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-') {
-            digits += c;
-        } else if (c != '$' && c != ',' && !digits.empty()) {
-            break;
-        }
-    }
-    return digits.empty() ? 0.0 : std::stod(digits);
-}
+using test::PrintedFigure;
 
 // The annual rate, in percent a half-year doubled, at which `value` of the rate equals `target`;
 // `value` falls as the rate rises.
@@ -67,7 +56,7 @@ protected:
     template <typename Testable> void ExpectMarked(Testable& t, double worked, double tolerance) {
         std::vector<double> shown;
         for (std::int16_t i = 0; i < t.numAns(); ++i) {
-            shown.push_back(Figure(t.FormatAnswer(i)));
+            shown.push_back(PrintedFigure(t.FormatAnswer(i)));
         }
         std::size_t nearest = 0;
         for (std::size_t i = 1; i < shown.size(); ++i) {
@@ -87,7 +76,7 @@ protected:
     template <typename Testable> void ExpectMarkedReads(Testable& t, double worked, int decimals) {
         ExpectMarked(t, worked,
                      std::pow(10.0, -decimals) / 2.0 + 1e-6 * std::max(1.0, std::abs(worked)));
-        const double shown = Figure(t.FormatAnswer(t.CorrectIdx()));
+        const double shown = PrintedFigure(t.FormatAnswer(t.CorrectIdx()));
         EXPECT_NEAR(shown, worked,
                     std::pow(10.0, -decimals) / 2.0 + 1e-6 * std::max(1.0, std::abs(worked)))
             << "marked option " << t.FormatAnswer(t.CorrectIdx()) << "\n"
@@ -149,21 +138,21 @@ TEST_F(ServedAnswers, Bonds) {
     const std::vector<std::int16_t> ids = CBV::ServedIds();
     ForEveryProblem<test::TestableCBV>(
         ids, 60, [this](test::TestableCBV& t, std::int16_t id, std::int16_t, const std::string&) {
-            const int n = static_cast<int>(Figure(t.m_YearsToMaturityText));
+            const int n = static_cast<int>(PrintedFigure(t.m_YearsToMaturityText));
             const int periods = 2 * n;
-            const double y = Figure(t.m_MarketYieldText);
+            const double y = PrintedFigure(t.m_MarketYieldText);
             const double j = y / 200.0;
             // A coupon rate and a half-year coupon are shown alike: 10.84% pays $54.20.
-            const double coupon = Figure(t.m_CouponPaymentText);
-            EXPECT_NEAR(coupon, Figure(t.m_CouponRateText) * 5.0, 1e-9);
-            const double price = Figure(t.m_BondPriceText);
-            const int days = static_cast<int>(Figure(t.m_DaysToNextCouponText));
+            const double coupon = PrintedFigure(t.m_CouponPaymentText);
+            EXPECT_NEAR(coupon, PrintedFigure(t.m_CouponRateText) * 5.0, 1e-9);
+            const double price = PrintedFigure(t.m_BondPriceText);
+            const int days = static_cast<int>(PrintedFigure(t.m_DaysToNextCouponText));
             const int sign = t.m_DirectionWordText == "increases" ? 1 : -1;
-            const int small = sign * static_cast<int>(Figure(t.m_SignedSmallChangeBPText));
-            const int large = sign * static_cast<int>(Figure(t.m_LargeChangeBPText));
-            const int step = static_cast<int>(Figure(t.m_SmallChangeBPText));
-            const double modified = Figure(t.m_ModifiedDurationText);
-            const double convexity = Figure(t.m_ConvexityText);
+            const int small = sign * static_cast<int>(PrintedFigure(t.m_SignedSmallChangeBPText));
+            const int large = sign * static_cast<int>(PrintedFigure(t.m_LargeChangeBPText));
+            const int step = static_cast<int>(PrintedFigure(t.m_SmallChangeBPText));
+            const double modified = PrintedFigure(t.m_ModifiedDurationText);
+            const double convexity = PrintedFigure(t.m_ConvexityText);
             const auto ytm = [&](int halfYears, double redemption) {
                 return Solve([&](double r) { return Value(halfYears, r, coupon, redemption); },
                              price);
@@ -186,9 +175,9 @@ TEST_F(ServedAnswers, Bonds) {
             // The two neighbouring prices: as shown, or as the student reprices the one not shown.
             const bool repriced = id == 1211 || id == 1213;
             const double down = repriced ? Cents(Value(periods, y - step / 100.0, coupon, 1000))
-                                         : Figure(t.m_PriceYieldDownText);
+                                         : PrintedFigure(t.m_PriceYieldDownText);
             const double up = repriced ? Cents(Value(periods, y + step / 100.0, coupon, 1000))
-                                       : Figure(t.m_PriceYieldUpText);
+                                       : PrintedFigure(t.m_PriceYieldUpText);
             const double dy = step / 10000.0;
 
             switch (id) {
@@ -219,26 +208,26 @@ TEST_F(ServedAnswers, Bonds) {
                 return ExpectMarkedExactly(
                     t, (std::pow(1.0 + ytm(periods, 1000) / 200.0, 2) - 1.0) * 100.0);
             case 1103:
-                return ExpectMarkedExactly(t, ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
-                                                  Figure(t.m_CallPriceText)));
+                return ExpectMarkedExactly(t, ytm(2 * static_cast<int>(PrintedFigure(t.m_YearsToCallText)),
+                                                  PrintedFigure(t.m_CallPriceText)));
             case 1104:
                 return ExpectMarkedExactly(
                     t, std::min(ytm(periods, 1000),
-                                ytm(2 * static_cast<int>(Figure(t.m_YearsToCallText)),
-                                    Figure(t.m_CallPriceText))));
+                                ytm(2 * static_cast<int>(PrintedFigure(t.m_YearsToCallText)),
+                                    PrintedFigure(t.m_CallPriceText))));
             case 1105:
                 return ExpectMarkedExactly(
-                    t, TotalReturn(periods, coupon, Figure(t.m_ReinvestmentRateText), 1000, price));
+                    t, TotalReturn(periods, coupon, PrintedFigure(t.m_ReinvestmentRateText), 1000, price));
             case 1106:
             case 1107: {
-                const int horizon = static_cast<int>(Figure(t.m_HorizonYearsText));
+                const int horizon = static_cast<int>(PrintedFigure(t.m_HorizonYearsText));
                 const double sale =
-                    Value(periods - 2 * horizon, Figure(t.m_HorizonYieldText), coupon, 1000);
+                    Value(periods - 2 * horizon, PrintedFigure(t.m_HorizonYieldText), coupon, 1000);
                 if (id == 1106) {
                     return ExpectMarkedExactly(t, sale);
                 }
                 return ExpectMarkedExactly(t, TotalReturn(2 * horizon, coupon,
-                                                          Figure(t.m_ReinvestmentRateText),
+                                                          PrintedFigure(t.m_ReinvestmentRateText),
                                                           Cents(sale), price));
             }
             case 1200:
@@ -284,14 +273,14 @@ TEST_F(ServedAnswers, TermStructure) {
     ForEveryProblem<test::TestableCIR>(
         CIR::ServedIds(), 40,
         [this](test::TestableCIR& t, std::int16_t id, std::int16_t, const std::string&) {
-            const double bond = Figure(t.m_BondYieldText);
-            const double treasury = Figure(t.m_TreasuryYieldText);
-            const double tax = Figure(t.m_TaxRateText) / 100.0;
+            const double bond = PrintedFigure(t.m_BondYieldText);
+            const double treasury = PrintedFigure(t.m_TreasuryYieldText);
+            const double tax = PrintedFigure(t.m_TaxRateText) / 100.0;
             const auto spot = [&t](int i) {
-                return Figure(t.m_SpotRateText[static_cast<std::size_t>(i)]);
+                return PrintedFigure(t.m_SpotRateText[static_cast<std::size_t>(i)]);
             };
             const auto forward = [&t](int i) {
-                return Figure(t.m_ForwardRateText[static_cast<std::size_t>(i)]);
+                return PrintedFigure(t.m_ForwardRateText[static_cast<std::size_t>(i)]);
             };
             // Growth of one dollar over `periods` half-years at a spot rate.
             const auto grown = [](double rate, int periods) {
@@ -337,7 +326,7 @@ TEST_F(ServedAnswers, TermStructure) {
                 return ExpectMarkedExactly(
                     t,
                     bootstrapped(periods,
-                                 Figure(t.m_ParCouponText[static_cast<std::size_t>(periods - 1)])));
+                                 PrintedFigure(t.m_ParCouponText[static_cast<std::size_t>(periods - 1)])));
             }
             case 1308:
             case 1309:
@@ -345,7 +334,7 @@ TEST_F(ServedAnswers, TermStructure) {
                 // Stripped at the spot rates shown, is the Treasury offered at par worth more?
                 const int periods = id - 1306; // 2, 3 or 4 half-years
                 const double couponRate =
-                    Figure(t.m_MarketCouponText[static_cast<std::size_t>(periods - 1)]);
+                    PrintedFigure(t.m_MarketCouponText[static_cast<std::size_t>(periods - 1)]);
                 double stripped = 100.0 / grown(spot(periods - 1), periods);
                 for (int s = 1; s <= periods; ++s) {
                     stripped += couponRate / 2.0 / grown(spot(s - 1), s);
@@ -379,17 +368,17 @@ TEST_F(ServedAnswers, Capm) {
         CCAPM::ServedIds(), 200,
         [this](test::TestableCCAPM& t, std::int16_t id, std::int16_t wording,
                const std::string& q) {
-            const double bill = Figure(t.m_TBillText);
-            const double market = Figure(t.m_MktRateText);
-            const double premium = Figure(t.m_PremText);
-            const double ret = Figure(t.m_RetText);
-            const double beta = Figure(t.m_BetaText);
-            const double w1 = Figure(t.m_X1Text) / 100.0;
-            const double w2 = Figure(t.m_X2Text) / 100.0;
-            const double w3 = Figure(t.m_X3Text) / 100.0;
-            const double b1 = Figure(t.m_Beta1Text);
-            const double b2 = Figure(t.m_Beta2Text);
-            const double b3 = Figure(t.m_Beta3Text);
+            const double bill = PrintedFigure(t.m_TBillText);
+            const double market = PrintedFigure(t.m_MktRateText);
+            const double premium = PrintedFigure(t.m_PremText);
+            const double ret = PrintedFigure(t.m_RetText);
+            const double beta = PrintedFigure(t.m_BetaText);
+            const double w1 = PrintedFigure(t.m_X1Text) / 100.0;
+            const double w2 = PrintedFigure(t.m_X2Text) / 100.0;
+            const double w3 = PrintedFigure(t.m_X3Text) / 100.0;
+            const double b1 = PrintedFigure(t.m_Beta1Text);
+            const double b2 = PrintedFigure(t.m_Beta2Text);
+            const double b3 = PrintedFigure(t.m_Beta3Text);
             // Which of the market return and the premium the question gives.
             const bool givesMarket = q.find(t.m_MktRateText) != std::string::npos;
             const bool givesPremium = q.find(t.m_PremText) != std::string::npos;
@@ -411,7 +400,7 @@ TEST_F(ServedAnswers, Capm) {
             case 2005: {
                 // Buy when the forecast beats what the CAPM asks of the stock.
                 const double required = bill + beta * (market - bill);
-                const double forecast = Figure(t.m_ForecastText);
+                const double forecast = PrintedFigure(t.m_ForecastText);
                 if (std::abs(forecast - required) > 0.01) {
                     EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), forecast > required ? "Buy" : "Sell")
                         << forecast << " against " << required;
@@ -424,7 +413,7 @@ TEST_F(ServedAnswers, Capm) {
             case 2007:
                 return ExpectMarked(t, w1 * b1 + w2 * b2 + (1.0 - w1 - w2) * b3, 0.0011);
             case 2008: {
-                const double portfolio = Figure(t.m_BetaPText);
+                const double portfolio = PrintedFigure(t.m_BetaPText);
                 // The third stock's beta carries the roundings of the portfolio beta shown, divided
                 // by its weight.
                 return ExpectMarked(t, (portfolio - w1 * b1 - w2 * b2) / w3, 0.0006 / w3 + 0.0011);
@@ -449,7 +438,7 @@ std::map<std::string, double> StatementItems(const std::string& question) {
         const std::string line = question.substr(start, end - start);
         const std::size_t tab = line.find('\t');
         if (tab != std::string::npos) {
-            items[line.substr(0, tab)] = Figure(line.substr(tab + 1));
+            items[line.substr(0, tab)] = PrintedFigure(line.substr(tab + 1));
         }
         start = end + 2;
     }
@@ -538,7 +527,7 @@ std::vector<double> TableAmounts(const std::string& question) {
         const std::size_t tab = line.find('\t');
         if (tab != std::string::npos) {
             EXPECT_EQ(std::stoi(line.substr(0, tab)), static_cast<int>(amounts.size()) + 1);
-            amounts.push_back(Figure(line.substr(tab + 1)));
+            amounts.push_back(PrintedFigure(line.substr(tab + 1)));
         }
         start = end;
     }
@@ -571,7 +560,7 @@ TEST_F(ServedAnswers, ProjectValuation) {
             // Every figure is read from its text in the question.
             const auto printed = [&q](const std::string& text) {
                 EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
-                return Figure(text);
+                return PrintedFigure(text);
             };
             const int n = static_cast<int>(printed(t.m_YearsText));
             // 2403 asks for the initial cost: its question does not print it.
@@ -691,16 +680,16 @@ TEST_F(ServedAnswers, StockValuation) {
     const std::vector<std::int16_t> ids = CSV::ServedIds();
     ForEveryProblem<test::TestableCSV>(
         ids, 100, [this](test::TestableCSV& t, std::int16_t id, std::int16_t, const std::string&) {
-            const double r = Figure(t.m_RequiredReturnText) / 100.0;
-            const double g = Figure(t.m_GrowthRateText) / 100.0;
-            const double gs = Figure(t.m_SupernormalGrowthRateText) / 100.0;
-            const double d0 = Figure(t.m_LastDividendText);
-            const double d1 = Figure(t.m_ForecastDividendText);
-            const double price = Figure(t.m_PresentValueText);
-            const double horizon = Figure(t.m_HorizonPriceText);
-            const int years = static_cast<int>(Figure(t.m_ForecastYearsText));
+            const double r = PrintedFigure(t.m_RequiredReturnText) / 100.0;
+            const double g = PrintedFigure(t.m_GrowthRateText) / 100.0;
+            const double gs = PrintedFigure(t.m_SupernormalGrowthRateText) / 100.0;
+            const double d0 = PrintedFigure(t.m_LastDividendText);
+            const double d1 = PrintedFigure(t.m_ForecastDividendText);
+            const double price = PrintedFigure(t.m_PresentValueText);
+            const double horizon = PrintedFigure(t.m_HorizonPriceText);
+            const int years = static_cast<int>(PrintedFigure(t.m_ForecastYearsText));
             const auto table = [&t](int year) {
-                return Figure(t.m_CashFlowTexts[static_cast<std::size_t>(year - 1)]);
+                return PrintedFigure(t.m_CashFlowTexts[static_cast<std::size_t>(year - 1)]);
             };
             const auto discount = [r](int year) { return std::pow(1.0 + r, year); };
             // The amounts of the forecast years, discounted, and the value after them.
@@ -719,7 +708,7 @@ TEST_F(ServedAnswers, StockValuation) {
             case 2103: // held a while and sold at the fair price: the same value
                 return ExpectMarked(t, d1 / (r - g), cent * 20);
             case 2101: {
-                const double quarterly = Figure(t.m_QuarterlyDividendText);
+                const double quarterly = PrintedFigure(t.m_QuarterlyDividendText);
                 return ExpectMarked(t, quarterly / (r / 4.0 - g / 4.0), cent * 50);
             }
             case 2102:
@@ -737,8 +726,8 @@ TEST_F(ServedAnswers, StockValuation) {
             case 2108:
                 return ExpectMarked(t, (d0 * (1.0 + g) / price + g) * 100.0, cent * 2);
             case 2109: {
-                const double quarterly = Figure(t.m_QuarterlyDividendText);
-                const double growth = Figure(t.m_QuarterlyGrowthRateText) / 100.0;
+                const double quarterly = PrintedFigure(t.m_QuarterlyDividendText);
+                const double growth = PrintedFigure(t.m_QuarterlyGrowthRateText) / 100.0;
                 return ExpectMarked(
                     t, (std::pow(1.0 + quarterly / price + growth, 4) - 1.0) * 100.0, cent * 10);
             }
@@ -772,7 +761,7 @@ TEST_F(ServedAnswers, CashFlows) {
     ForEveryProblem<test::TestableCDCF>(
         CDCF::ServedIds(), 100,
         [this](test::TestableCDCF& t, std::int16_t id, std::int16_t, const std::string& q) {
-            const double rate = Figure(t.m_RateText) / 100.0;
+            const double rate = PrintedFigure(t.m_RateText) / 100.0;
             const int m = t.m_PeriodWord == "week"      ? 52
                           : t.m_PeriodWord == "month"   ? 12
                           : t.m_PeriodWord == "quarter" ? 4
@@ -780,13 +769,13 @@ TEST_F(ServedAnswers, CashFlows) {
             const double years = t.m_Years; // told in figures or in words
             const double periods = years * m;
             const double i = rate / m;
-            const double pv = Figure(t.m_PVText);
-            const double fv = Figure(t.m_FVText);
-            const double payment = Figure(t.m_PaymentText);
-            const double pva = Figure(t.m_PVAText);
-            const double fva = Figure(t.m_FVAText);
-            const double perpetual = Figure(t.m_PerpPaymentText);
-            const double growth = Figure(t.m_GrowthText) / 100.0;
+            const double pv = PrintedFigure(t.m_PVText);
+            const double fv = PrintedFigure(t.m_FVText);
+            const double payment = PrintedFigure(t.m_PaymentText);
+            const double pva = PrintedFigure(t.m_PVAText);
+            const double fva = PrintedFigure(t.m_FVAText);
+            const double perpetual = PrintedFigure(t.m_PerpPaymentText);
+            const double growth = PrintedFigure(t.m_GrowthText) / 100.0;
             const double annuity = (1.0 - std::pow(1.0 + i, -periods)) / i;
             const double accumulation = (std::pow(1.0 + i, periods) - 1.0) / i;
             // Which sum of the payments the question gives: what is borrowed, or what is saved up.
@@ -875,7 +864,7 @@ TEST_F(ServedAnswers, CashFlows) {
                 return ExpectMarked(t, worked, worked * 0.5 / perpetual + dollar);
             }
             case 1704: {
-                const double value = Figure(t.m_PVPerpText);
+                const double value = PrintedFigure(t.m_PVPerpText);
                 return ExpectMarked(t, (perpetual / value + growth / m) * m * 100.0,
                                     m * 100.0 * 0.5 / value + kTenth);
             }

@@ -132,12 +132,13 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
 bool CFile::OpenFileReview(CTemplate& templateObj) {
     // The scan reads through a handle of its own: a refused file is never opened for writing.
     BinaryFile probe;
-    ScanResult scan;
-    if (probe.OpenForReading(m_Name)) {
-        scan = Scan(probe, true);
-    } else {
-        scan.valid = false;
+    std::error_code unreadable;
+    if (!probe.OpenForReading(m_Name, unreadable)) {
+        const std::string name = m_Name;
+        ResetFile();
+        throw MarovinError("cannot read '" + name + "'", unreadable);
     }
+    ScanResult scan = Scan(probe, true);
     probe.Close();
     if (scan.valid && scan.count > CTemplate::kMaxIds) {
         Say("The file '" + m_title + "' holds " + GroupedNumber(scan.count) +
@@ -148,8 +149,19 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         return false;
     }
     if (scan.count > 0 && scan.valid) {
+        try {
+            OpenFile();
+        } catch (const MarovinError& refused) {
+            // A file that can be read but not written is reviewed all the same; the answers
+            // given are not written back (RewriteRecord), and the caller says why.
+            if (!refused.reason() || !m_File.OpenForReading(m_Name)) {
+                ResetFile();
+                throw;
+            }
+            m_FileState = 1;
+            m_NotWritable = refused.reason();
+        }
         templateObj = std::move(scan.ids);
-        OpenFile();
         m_FileMode = kModeReview;
         m_Count = scan.count;
         return true;
@@ -245,6 +257,7 @@ void CFile::ResetFile() {
     m_RecordIntact = true;
     m_RecordCode.clear();
     m_FullSaid = false;
+    m_NotWritable.clear();
 }
 
 void CFile::EmptyFile() {
@@ -275,6 +288,14 @@ void CFile::ReplaceWithEmptyFile() {
     const std::filesystem::path target(m_Name);
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string refusal = "cannot make a new file '" + m_Name + "'";
+    // A file there that the student may not write (or a folder of that name) is not replaced
+    // behind the protection: the folder alone would allow it.
+    if (std::FILE* existing = std::fopen(target.c_str(), "r+b")) {
+        std::fclose(existing);
+    } else if (errno != ENOENT) {
+        throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
+    }
     // The new file is made beside the old one and then takes its name in one step, so the old
     // file goes only once the new one exists.
     std::mt19937 names{std::random_device{}()};
@@ -286,19 +307,20 @@ void CFile::ReplaceWithEmptyFile() {
             if (errno == EEXIST) {
                 continue;
             }
-            break;
+            throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
         }
         std::fclose(f);
         std::error_code ec;
         std::filesystem::rename(fresh, target, ec);
         if (ec) {
-            std::filesystem::remove(fresh, ec);
-            break;
+            std::error_code ignored;
+            std::filesystem::remove(fresh, ignored);
+            throw MarovinError(refusal, ec);
         }
         ResetKeepingName();
         return;
     }
-    throw MarovinError("cannot make a new file '" + m_Name + "'");
+    throw MarovinError(refusal, std::make_error_code(std::errc::file_exists));
 }
 
 void CFile::FileOutStringBinary(const std::string& strOut) {
@@ -376,8 +398,9 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
 
 void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
                           std::int16_t probNum) {
-    if (!m_RecordIntact) {
+    if (!m_RecordIntact || m_NotWritable) {
         // A damaged record is never written back: it would not end where its neighbour begins.
+        // Nor is any record of a file open for reading only.
         PassOverRecord();
         return;
     }

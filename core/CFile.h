@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace marovin {
 
@@ -71,7 +72,9 @@ public:
     void OpenFile();
     // Checks the file first and opens it only when it is a sound problem file whose records the
     // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. A
-    // refused file leaves templateObj and the file untouched.
+    // refused file leaves templateObj and the file untouched. A file that cannot be read throws
+    // MarovinError with the system's reason; one that can be read but not written opens for
+    // reading only (NotWritable).
     bool OpenFileReview(CTemplate& templateObj);
     // Positions at the end for appending. A file that holds anything but sound problem records,
     // or that is full already, is refused with a message and not written to; the result says
@@ -84,8 +87,12 @@ public:
     void EmptyFile();
     // File > New: makes an empty file at Name in place of any file there, but only once the
     // new one exists, so a folder that cannot take the file keeps the old one. Throws
-    // MarovinError when no file can be made there.
+    // MarovinError with the system's reason when no file can be made there, or when the file
+    // there cannot be written: a protected file is not replaced.
     void ReplaceWithEmptyFile();
+    // Why a reviewed file is open for reading only: its records are then never written back.
+    // Empty while the file takes the answers given.
+    const std::error_code& NotWritable() const { return m_NotWritable; }
 
     // Records. `problem` may be null (printing reads records without a window). A new record
     // goes at the end, unless the file is full (said once). A stored record is rewritten in place
@@ -195,6 +202,7 @@ private:
     bool m_FieldsSound = true;
     // The full-file message is said once for each opening.
     bool m_FullSaid = false;
+    std::error_code m_NotWritable;
 };
 
 } // namespace marovin

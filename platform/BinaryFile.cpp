@@ -5,14 +5,21 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <type_traits>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace marovin {
 namespace {
 
+std::error_code SystemReason(int error) {
+    return {error, std::generic_category()};
+}
+
 [[noreturn]] void fail(const char* what, const std::filesystem::path& path) {
-    throw MarovinError(std::string(what) + " '" + path.string() + "': " + std::strerror(errno));
+    throw MarovinError(std::string(what) + " '" + path.string() + "'", SystemReason(errno));
 }
 
 } // namespace
@@ -28,9 +35,13 @@ void BinaryFile::Open(const std::filesystem::path& path) {
     // "r+b" keeps what the file holds; a missing file is made empty first.
     std::FILE* f = std::fopen(path.c_str(), "r+b");
     if (!f && errno == ENOENT) {
-        if (std::FILE* created = std::fopen(path.c_str(), "ab")) {
-            std::fclose(created);
+        std::FILE* created = std::fopen(path.c_str(), "ab");
+        if (!created) {
+            // Why the file cannot be made (a folder that refuses it, a folder that is gone), not
+            // that it is missing.
+            fail("cannot open", path);
         }
+        std::fclose(created);
         f = std::fopen(path.c_str(), "r+b");
     }
     if (!f) {
@@ -44,13 +55,31 @@ void BinaryFile::Open(const std::filesystem::path& path) {
 }
 
 bool BinaryFile::OpenForReading(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return OpenForReading(path, ignored);
+}
+
+bool BinaryFile::OpenForReading(const std::filesystem::path& path, std::error_code& reason) {
     Close();
-    m_file = std::fopen(path.c_str(), "rb");
     m_path = path;
     m_pos = 0;
     m_pastEnd = false;
     m_writable = false;
-    return m_file != nullptr;
+    reason.clear();
+    m_file = std::fopen(path.c_str(), "rb");
+    if (!m_file) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    // A folder opens for reading too, and then reads as nothing with a size beyond any file.
+    struct stat status {};
+    if (::fstat(::fileno(m_file), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(m_file);
+        m_file = nullptr;
+        reason = SystemReason(EISDIR);
+        return false;
+    }
+    return true;
 }
 
 void BinaryFile::Close() {

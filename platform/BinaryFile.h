@@ -7,13 +7,14 @@
 // Reading past the end is not an error: the missing bytes read as 0 and PastEnd() turns true,
 // so a damaged file can be walked to its end and judged, never crash the reader. A failure of
 // the system (a file that cannot be opened, a write that does not reach the disk) throws
-// MarovinError.
+// MarovinError with the system's reason.
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace marovin {
 
@@ -26,8 +27,10 @@ public:
 
     // Opens for reading and writing, creating a missing file, never truncating; position 0.
     void Open(const std::filesystem::path& path);
-    // Opens an existing file for reading only; false when it cannot be opened.
+    // Opens an existing file for reading only; false when it cannot be opened (a folder cannot),
+    // with the system's reason.
     bool OpenForReading(const std::filesystem::path& path);
+    bool OpenForReading(const std::filesystem::path& path, std::error_code& reason);
     void Close();
     bool IsOpen() const { return m_file != nullptr; }
 

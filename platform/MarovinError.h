@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace marovin {
 
@@ -11,6 +12,16 @@ namespace marovin {
 class MarovinError : public std::runtime_error {
 public:
     explicit MarovinError(const std::string& what) : std::runtime_error(what) {}
+    // A failure of the system: the message ends with the system's own reason, which the caller
+    // can also tell the student on its own.
+    MarovinError(const std::string& what, std::error_code reason)
+        : std::runtime_error(what + ": " + reason.message()), m_reason(reason) {}
+
+    // Why the system refused; empty for a programming error.
+    const std::error_code& reason() const { return m_reason; }
+
+private:
+    std::error_code m_reason;
 };
 
 } // namespace marovin

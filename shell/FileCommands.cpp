@@ -19,6 +19,17 @@ void Call(const std::function<void()>& hook) {
     }
 }
 
+// The system's reason for a failure, as the system words it ("Permission denied"), or the
+// failure's own description when the system gave none.
+std::string ReasonOf(const MarovinError& failure) {
+    return failure.reason() ? failure.reason().message() : std::string(failure.what());
+}
+
+// One box says what could not be done with which file, and why.
+void SayFileFailure(const std::string& text) {
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 } // namespace
 
 FileCommands::FileCommands(frmMain& main, FileDialogs& dialogs, WindowHooks hooks)
@@ -61,11 +72,14 @@ bool FileCommands::OpenSaveFile(QWidget* frm, std::int16_t mode) {
             // The problems of the run so far go into the new file.
             g.SaveFile.TransferProblems(g.TempProblemFile);
         }
-    } catch (const MarovinError&) {
+    } catch (const MarovinError& failure) {
         if (g.SaveFile.IsFileOpen()) {
             g.SaveFile.CloseFile();
         }
         g.SaveFile.ResetFile();
+        SayFileFailure("The problems cannot be saved in the file '" +
+                       choice->Filename.toStdString() + "': " + ReasonOf(failure) +
+                       ".  Please choose another file.");
         return false;
     }
     RefreshFileState(m_main);
@@ -92,13 +106,21 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
     }
     g.ReviewFile.setName(choice->Filename.toStdString());
     g.ReviewFile.settitle(choice->FileTitle.toStdString());
+    const std::string path = choice->Filename.toStdString();
     try {
         if (!g.ReviewFile.OpenFileReview(g.ProblemList)) {
             return;
         }
-    } catch (const MarovinError&) {
+    } catch (const MarovinError& failure) {
         g.ReviewFile.ResetFile();
+        SayFileFailure("The file '" + path + "' cannot be opened for review: " + ReasonOf(failure) +
+                       ".");
         return;
+    }
+    if (const std::error_code& readOnly = g.ReviewFile.NotWritable()) {
+        SayFileFailure("The file '" + path + "' cannot be written: " + readOnly.message() +
+                       ".  It is opened for review, but the answers you give will not be saved "
+                       "in it.");
     }
     std::string code;
     g.ReviewFile.ReadProblemFileFormName(code);

@@ -6,6 +6,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "support/UnwritablePaths.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/frmDialog.h"
 
@@ -13,6 +14,9 @@
 #include <QSettings>
 
 #include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
 
 namespace marovin {
 namespace {
@@ -35,6 +39,8 @@ public:
 
     std::deque<std::optional<FileChoice>> answers;
     std::vector<QString> titles;
+    // What happens once the student has chosen a file, before the command goes on.
+    std::function<void()> afterChoice;
 
 private:
     std::optional<FileChoice> Next() {
@@ -43,6 +49,9 @@ private:
         }
         auto a = answers.front();
         answers.pop_front();
+        if (a && afterChoice) {
+            afterChoice();
+        }
         return a;
     }
 };
@@ -192,6 +201,78 @@ TEST_F(FileCommandsTest, AReviewFileThatFailsItsCheckShowsNoProblemWindow) {
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(window.isMinimized());
     EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+// New, Append and Review of a place where no file can be written: one box names the file and
+// the system's reason, nothing there changes, no file stays open and no problem window opens. A
+// file that can still be read is reviewed, and the box says its answers will not be saved.
+TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsOneMessageWithItsReasonAndStaysAsItWas) {
+    enum class Command { New, Append, Review };
+    const std::pair<const char*, Command> commandTable[] = {
+        {"New", Command::New}, {"Append", Command::Append}, {"Review", Command::Review}};
+    const std::string soundPath = folder / "sound.zav";
+    WriteProblems(soundPath, {"Q1", "Q2"});
+    const std::string sound = test::ReadBytes(soundPath);
+    ASSERT_FALSE(sound.empty());
+
+    for (const auto& [commandName, command] : commandTable) {
+        const std::filesystem::path root = folder.path() / commandName;
+        std::filesystem::create_directories(root);
+        const test::UnwritablePaths places(root, sound);
+        for (const test::UnwritablePath& place : places.all()) {
+            // A review opens a file that is there. (Append is given the others too: a folder
+            // can change between the dialog and the command.)
+            if (command == Command::Review && !place.existed) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << commandName << ", " << place.kind);
+            ResetGlobals();
+            dialogs.Clear();
+            calls.clear();
+            std::map<std::string, std::string> before;
+            files.afterChoice = [&] {
+                if (place.afterDialog) {
+                    place.afterDialog();
+                }
+                before = test::FolderContents(root);
+            };
+            files.Choose(place.path, std::filesystem::path(place.path).filename().string());
+
+            const bool readOnlyReview = command == Command::Review && place.readable;
+            std::string expected;
+            switch (command) {
+            case Command::New:
+            case Command::Append:
+                EXPECT_FALSE(commands->OpenSaveFile(&window, command == Command::New ? 1 : 3));
+                expected = "The problems cannot be saved in the file '" + place.path +
+                           "': " + place.reason + ".  Please choose another file.";
+                break;
+            case Command::Review:
+                commands->OpenReviewFile(&window, 1);
+                expected = readOnlyReview
+                               ? "The file '" + place.path +
+                                     "' cannot be written: " + place.reason +
+                                     ".  It is opened for review, but the answers you give "
+                                     "will not be saved in it."
+                               : "The file '" + place.path +
+                                     "' cannot be opened for review: " + place.reason + ".";
+                break;
+            }
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{expected});
+            if (!dialogs.Shown().empty()) {
+                EXPECT_EQ(dialogs.Shown().back().icon, MsgIcon::Exclamation);
+            }
+            EXPECT_FALSE(G().SaveFile.IsFileOpen());
+            EXPECT_EQ(G().ReviewFile.IsFileOpen(), readOnlyReview);
+            EXPECT_EQ(calls, readOnlyReview ? std::vector<std::string>{"problem window"}
+                                            : std::vector<std::string>{});
+            if (!readOnlyReview) {
+                EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
+            }
+            ResetGlobals();
+            EXPECT_EQ(test::FolderContents(root), before);
+        }
+    }
 }
 
 TEST_F(FileCommandsTest, CloseSavesTheCurrentProblemOnlyWhenAsked) {

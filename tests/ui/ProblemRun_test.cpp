@@ -10,6 +10,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "support/UnwritablePaths.h"
 #include "practice/GenerateTest.h"
 #include "practice/frmPrintToFile.h"
 #include "templates/GetClassFromTemplate.h"
@@ -68,7 +69,13 @@ public:
         answers.push_back(FileChoice{QString::fromStdString(path), QStringLiteral("file.zav")});
     }
     void Cancel() { answers.push_back(std::nullopt); }
-    void Clear() { answers.clear(); }
+    void Clear() {
+        answers.clear();
+        afterChoice = nullptr;
+    }
+
+    // What happens once the student has chosen a file, before the command goes on.
+    std::function<void()> afterChoice;
 
 private:
     std::optional<FileChoice> Next() {
@@ -77,6 +84,9 @@ private:
         }
         auto a = answers.front();
         answers.pop_front();
+        if (a && afterChoice) {
+            afterChoice();
+        }
         return a;
     }
     std::deque<std::optional<FileChoice>> answers;
@@ -637,6 +647,59 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 EXPECT_TRUE(window->Session().Scored());
                 EXPECT_TRUE(main.isVisible());
             }
+            EndRun();
+        }
+    }
+}
+
+// The save question on the way out answered Yes, and a place chosen where no file can be
+// written: one box names the file and the system's reason, nothing there changes, and the
+// student stays on the problem on display with the run as it was.
+TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
+    const std::string sound = test::ReadBytes(test::DataPath("runs/practice-run.zav"));
+    ASSERT_FALSE(sound.empty());
+    for (const WayOut& way : WaysOut()) {
+        const std::filesystem::path root =
+            folder.path() / ("way" + std::to_string(&way - WaysOut().data()));
+        std::filesystem::create_directories(root);
+        const test::UnwritablePaths places(root, sound);
+        for (const test::UnwritablePath& place : places.all()) {
+            SCOPED_TRACE(testing::Message() << way.name << ", " << place.kind);
+            StartOver();
+            Start({1500, 1501, 1502});
+            run->ProbNext();
+            Answer(false);
+            const std::string question = window->QuestionText();
+            std::map<std::string, std::string> before;
+            files.afterChoice = [&] {
+                if (place.afterDialog) {
+                    place.afterDialog();
+                }
+                before = test::FolderContents(root);
+            };
+            dialogs.Answer(MsgResult::Yes);
+            files.Choose(place.path);
+            way.leave(main);
+
+            EXPECT_EQ(
+                dialogs.Texts(),
+                (std::vector<std::string>{
+                    kSaveQuestion, "The problems cannot be saved in the file '" + place.path +
+                                       "': " + place.reason + ".  Please choose another file."}));
+            EXPECT_EQ(test::FolderContents(root), before);
+            EXPECT_FALSE(G().SaveFile.IsFileOpen());
+            EXPECT_FALSE(programEnded);
+            EXPECT_TRUE(returns.empty());
+            ASSERT_TRUE(window);
+            EXPECT_FALSE(run->Ended());
+            EXPECT_EQ(G().ProblemNumber, 2);
+            EXPECT_EQ(window->QuestionText(), question);
+            EXPECT_TRUE(window->Session().Scored());
+            EXPECT_TRUE(G().TempProblemFile.IsFileOpen());
+            EXPECT_TRUE(G().TempProblemFile.NewProb());
+            EXPECT_EQ(G().TempProblemFile.count(), 1);
+            EXPECT_EQ(G().NewProblemCount, 1);
+            EXPECT_TRUE(main.isVisible());
             EndRun();
         }
     }
@@ -1479,6 +1542,31 @@ TEST_F(RunFileBytes, AStoredRunReviewedWritesTheFileItAlwaysWrote) {
     Flush();
     EXPECT_FALSE(G().ReviewFile.IsFileOpen());
     ExpectSameAs(path, "reviewed-run.zav");
+}
+
+TEST_F(RunFileBytes, AReviewOfAFileThatCannotBeWrittenShowsItAndLeavesItAsItWas) {
+    if (test::RunningAsRoot()) {
+        GTEST_SKIP() << "root writes a read-only file";
+    }
+    const std::string path = folder / "run.zav";
+    std::filesystem::copy_file(test::DataPath("runs/practice-run.zav"), path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+
+    // The moves of the review that writes reviewed-run.zav.
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    Play("nvnnnrnppwn");
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    Flush();
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_EQ(Count("The file '" + path +
+                    "' cannot be written: Permission denied.  It is opened for review, but the "
+                    "answers you give will not be saved in it."),
+              1);
+    EXPECT_EQ(played.size(), 5u) << "problems 2 to 6 were shown";
+    ExpectSameAs(path, "practice-run.zav");
 }
 
 TEST_F(RunFileBytes, APracticeRunWritesEveryProblemAsItWasShownAndAnswered) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -19,6 +20,9 @@ namespace {
 
 constexpr char kEndMark = '@';
 constexpr std::size_t kCopyPiece = 16384;
+// The longest chain a file's 16-bit count can number. Files of earlier versions, which took
+// records up to it, are still judged (and refused by number, not as invalid data).
+constexpr int kLongestChain = std::numeric_limits<std::int16_t>::max();
 
 // The class codes a record may begin with, exactly: a code of another length would shift every
 // fixed offset that the store relies on (prev and next stand 4 and 8 bytes after a record's
@@ -91,7 +95,7 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
     const std::int64_t size = file.Size();
     std::int64_t p = size == 0 ? -1 : 1; // an empty file holds no records and is sound
     while (p != -1) {
-        if (result.count == CFile::kMaxRecords) {
+        if (result.count == kLongestChain) {
             result.valid = false;
             break;
         }
@@ -186,7 +190,7 @@ bool CFile::OpenFileSave() {
         return false;
     }
     if (scan.count >= kMaxRecords) {
-        ShowFullFileMessage();
+        ShowFullFileMessage(scan.count);
         ResetFile();
         return false;
     }
@@ -221,13 +225,18 @@ void CFile::ShowInvalidFileMessage() const {
         MsgIcon::Exclamation);
 }
 
-void CFile::ShowFullFileMessage() {
+void CFile::ShowFullFileMessage(int records) {
     if (m_FullSaid) {
         return;
     }
     m_FullSaid = true;
-    Say("The file '" + m_title + "' already holds " + GroupedNumber(kMaxRecords) +
-            " problems, as many as a problem file can hold.  No more problems can be saved in it.",
+    const std::string limit = records > kMaxRecords
+                                  ? "more than the " + GroupedNumber(kMaxRecords) + " that"
+                                  : "as many as";
+    Say("The file '" + m_title + "' already holds " + GroupedNumber(records) + " problems, " +
+            limit +
+            " a problem file can hold and a review can open.  No more problems can be "
+            "saved in it.",
         MsgIcon::Exclamation);
 }
 
@@ -388,7 +397,7 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
     }
     if (m_Count >= kMaxRecords) {
         // The problem stays in the run; only this file cannot take it.
-        ShowFullFileMessage();
+        ShowFullFileMessage(m_Count);
         return;
     }
     LinkNewRecord();
@@ -439,22 +448,38 @@ void CFile::PassOverRecord() {
     SeekPosition(m_NextPos == -1 ? m_File.Size() + 1 : std::int64_t{m_NextPos});
 }
 
+void CFile::PassOverUnreadRecord() {
+    if (!IsFileOpen()) {
+        return;
+    }
+    ReadLinks();
+    m_RecordCode.clear();
+    m_RecordIntact = false;
+    PassOverRecord();
+}
+
+// The record's prev and next pointers, where its class code ends. A review notes how far its
+// walk has reached, so that it knows when it stands on a record it has not shown yet.
+void CFile::ReadLinks() {
+    m_File.ClearPastEnd();
+    m_PrevPos = m_File.GetLong();
+    m_NextPos = m_File.GetLong();
+    if (m_FileMode == kModeReview && !m_Stored && (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
+        m_FurthestNext = m_NextPos;
+    }
+}
+
 bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                                 bool fileOutFrmState, std::int16_t& probNum) {
     if (!IsFileOpen()) {
         Say("CFile:FileInProblemBinary: File is closed", MsgIcon::None);
         return false;
     }
-    m_File.ClearPastEnd();
-    m_PrevPos = m_File.GetLong();
-    m_NextPos = m_File.GetLong();
+    ReadLinks();
     // The answers a reviewed record holds are shown every time it is, its first showing
     // included: a review then starts from the student's answers and writes them back as they
     // were.
     const bool setState = m_FileMode != kModeSave && (m_Stored || m_FileMode == kModeReview);
-    if (m_FileMode == kModeReview && !m_Stored && (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
-        m_FurthestNext = m_NextPos;
-    }
     probNum = m_File.GetInteger();
     m_FieldsSound = true;
     m_CheckingNumbers = true;
@@ -556,7 +581,7 @@ void CFile::TransferProblems(CFile& srcFile) {
     while (p != -1 && p < stopAt) {
         if (m_Count >= kMaxRecords) {
             // The problems not copied stay in the run's own file.
-            ShowFullFileMessage();
+            ShowFullFileMessage(m_Count);
             break;
         }
         src.Seek(p - 1);

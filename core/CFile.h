@@ -115,6 +115,11 @@ public:
     // Leaves the current record as it stands: the position moves to where the next record
     // begins (the end of the file after the last), where a rewrite would have left it.
     void PassOverRecord();
+    // Passes over the record whose class code was just read without reading its template
+    // block, which only the record's own class could measure (a record whose id no class
+    // serves): its chain says where the next record begins. The record counts as damaged and is
+    // never written back.
+    void PassOverUnreadRecord();
     bool ReadProblemFileFormName(std::string& formName);
 
     // Moving between records.
@@ -154,8 +159,9 @@ public:
     static std::int32_t AnswerMarkerBytes(std::int16_t numAns) { return 16 * numAns + 6; }
     // The longest string the format holds.
     static constexpr std::size_t kMaxString = 32767;
-    // The most records a file holds: its count is a 16-bit number.
-    static constexpr std::int16_t kMaxRecords = 32767;
+    // The most records a file takes: no more than a review opens, so that every file written
+    // can be reviewed (a review holds its records' ids in one problem set).
+    static constexpr std::int16_t kMaxRecords = CTemplate::kMaxIds;
     // No figure of a drawn problem comes near this; a template block holding one at or beyond
     // it was not written by a template, and shown it would read as a forty-digit amount.
     static constexpr double kLargestNumber = 1e12;
@@ -167,10 +173,11 @@ private:
     void LinkNewRecord();
     void ResetKeepingName();
     void ShowInvalidFileMessage() const;
-    void ShowFullFileMessage();
+    void ShowFullFileMessage(int records);
     void Say(const std::string& text, MsgIcon icon) const;
     void PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t number);
     void RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t probNum);
+    void ReadLinks();
     template <typename T> T CheckedNumber(T value) {
         if (m_CheckingNumbers && !(value > -kLargestNumber && value < kLargestNumber)) {
             m_FieldsSound = false;

@@ -380,6 +380,22 @@ std::optional<ShownProblem> ShownOf(const frmProb* window) {
     return shown;
 }
 
+// The templates of an export's problems. A stored record of an id no class serves is named in
+// the export's one message with the other records passed over; the factory's own notice would
+// tell of it a second time, in words meant for the program's author.
+TemplateMaker ExportFactory(const frmProb::TemplateFactory& make) {
+    return [make](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+        return IsTemplateServed(id) ? make(id) : nullptr;
+    };
+}
+
+void SayPassedOver(const ExportedText& text, const CFile& source) {
+    if (!text.passedOver.empty()) {
+        MsgBox(PassedOverMessage(text.passedOver, source.title()), MsgButtons::Ok,
+               MsgIcon::Exclamation);
+    }
+}
+
 } // namespace
 
 void ProblemRun::PrintToEditor() {
@@ -411,7 +427,7 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
         return;
     }
     job.problemSet = &g.ProblemList;
-    job.factory = m_services.templateFactory;
+    job.factory = ExportFactory(m_services.templateFactory);
     job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     std::optional<ExportedText> text;
     try {
@@ -421,6 +437,8 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
         return;
     }
     if (text) {
+        // Before the text: a box over it would be stacked with the main window, behind it.
+        SayPassedOver(*text, *job.source);
         ShowTextWindow(&m_main, QStringLiteral("Problems"),
                        QByteArray::fromStdString(text->Joined()));
     }
@@ -433,7 +451,7 @@ bool ProblemRun::PrintTest(const TestDetails& details) {
     job.shown = ShownOf(m_window);
     job.recordsFollowSet = true;
     job.problemSet = &g.ProblemList;
-    job.factory = m_services.templateFactory;
+    job.factory = ExportFactory(m_services.templateFactory);
     job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     PrintOutcome outcome = PrintOutcome::Failed;
     try {
@@ -441,6 +459,7 @@ bool ProblemRun::PrintTest(const TestDetails& details) {
         if (!text) {
             return false;
         }
+        SayPassedOver(*text, *job.source);
         QWidget* parent = TestInfoWindow() ? TestInfoWindow() : static_cast<QWidget*>(&m_main);
         outcome = CurrentTextPrinter().Print(parent, QStringLiteral("Test Results"),
                                              QString::fromLatin1(text->Joined()));

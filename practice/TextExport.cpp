@@ -4,6 +4,7 @@
 #include "core/CFileText.h"
 #include "core/CTemplate.h"
 #include "core/Globals.h"
+#include "core/NumberText.h"
 #include "core/ProblemSession.h"
 #include "core/TempFiles.h"
 #include "platform/Dialogs.h"
@@ -186,11 +187,12 @@ public:
 
     std::int16_t count() const { return m_reader.IsFileOpen() ? m_reader.count() : 0; }
 
-    // Calls write(i, problem) for each record i (1-based) that can be rebuilt. A record whose
-    // id no class serves ends the reading: where the next record begins is the template's to
-    // know.
+    // Calls write(i, problem) for each record i (1-based) that can be rebuilt and passedOver(i)
+    // for each that cannot. Either way the reader then stands where the chain says the next
+    // record begins, so one bad record costs only itself.
     void ForEach(Sessions& sessions,
-                 const std::function<void(std::int16_t, const ProblemText&)>& write) {
+                 const std::function<void(std::int16_t, const ProblemText&)>& write,
+                 const std::function<void(std::int16_t)>& passedOver) {
         for (std::int16_t i = 1; i <= count(); ++i) {
             std::string code;
             if (!m_reader.ReadProblemFileFormName(code)) {
@@ -199,7 +201,9 @@ public:
             m_ids.NextTemplate();
             ProblemSession* session = sessions.Start(m_ids.ID());
             if (!session) {
-                return;
+                m_reader.PassOverUnreadRecord();
+                passedOver(i);
+                continue;
             }
             const bool whole = session->Load(
                 [this, session] {
@@ -208,8 +212,10 @@ public:
                                                         number);
                 },
                 StoredProblemOrder::Printed);
-            if (whole) { // a damaged record is passed over: the reader has moved on
+            if (whole) {
                 write(i, Clipped(session->Shown()));
+            } else {
+                passedOver(i); // damaged: its reading has moved on to the next record
             }
         }
     }
@@ -239,11 +245,19 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
     Sessions sessions(job.factory, LastWording{});
     StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
-    stored.ForEach(sessions, [&](std::int16_t i, const ProblemText& problem) {
-        if (inRange(i)) {
-            files.Write(i, problem);
-        }
-    });
+    std::vector<std::int16_t> passedOver;
+    stored.ForEach(
+        sessions,
+        [&](std::int16_t i, const ProblemText& problem) {
+            if (inRange(i)) {
+                files.Write(i, problem);
+            }
+        },
+        [&](std::int16_t i) {
+            if (inRange(i)) {
+                passedOver.push_back(i);
+            }
+        });
 
     std::int32_t next = count + 1;
     if (const std::optional<ProblemText> shown = ShownText(job, count)) {
@@ -274,7 +288,9 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
             }
         }
     }
-    return files.Collect();
+    ExportedText text = files.Collect();
+    text.passedOver = std::move(passedOver);
+    return text;
 }
 
 std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestDetails& details) {
@@ -299,11 +315,19 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
     const std::int16_t setSize = job.problemSet ? job.problemSet->count() : 0;
-    stored.ForEach(sessions, [&](std::int16_t i, const ProblemText& problem) {
-        if (i <= setSize) {
-            files.Write(i, problem);
-        }
-    });
+    std::vector<std::int16_t> passedOver;
+    stored.ForEach(
+        sessions,
+        [&](std::int16_t i, const ProblemText& problem) {
+            if (i <= setSize) {
+                files.Write(i, problem);
+            }
+        },
+        [&](std::int16_t i) {
+            if (i <= setSize) {
+                passedOver.push_back(i);
+            }
+        });
     if (const std::optional<ProblemText> shown = ShownText(job, count)) {
         files.Write(static_cast<std::int16_t>(count + 1), *shown);
     }
@@ -313,7 +337,9 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     answers.WriteLine("Questions Attempted: " + details.attempted);
     answers.WriteLine("Questions Correct: " + details.correct);
     answers.WriteLine("Percentage Score: " + details.score);
-    return files.Collect();
+    ExportedText text = files.Collect();
+    text.passedOver = std::move(passedOver);
+    return text;
 }
 
 std::optional<ExportedText> GenerateTestText(const CTemplate& problemSet,
@@ -341,6 +367,46 @@ std::optional<ExportedText> GenerateTestText(const CTemplate& problemSet,
 
 std::string ProgressText(std::int16_t percent) {
     return std::to_string(percent) + "% complete";
+}
+
+std::string PassedOverMessage(const std::vector<std::int16_t>& numbers,
+                              const std::string& fileTitle) {
+    if (numbers.empty()) {
+        return {};
+    }
+    // Three or more in a row read as one span. A hostile file may have thousands passed over:
+    // the box names the first spans and counts the rest, so it stays readable on any screen.
+    constexpr std::size_t kMostNamed = 10;
+    std::vector<std::string> named;
+    std::size_t counted = 0;
+    for (std::size_t k = 0; k < numbers.size();) {
+        std::size_t last = k;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) {
+            ++last;
+        }
+        if (named.size() == kMostNamed) {
+            counted = numbers.size() - k;
+            break;
+        }
+        if (last - k >= 2) {
+            named.push_back(std::to_string(numbers[k]) + " to " + std::to_string(numbers[last]));
+        } else {
+            last = k;
+            named.push_back(std::to_string(numbers[k]));
+        }
+        k = last + 1;
+    }
+    if (counted > 0) {
+        named.push_back(AddThousandsSeparators(std::to_string(counted)) + " more");
+    }
+    std::string list = named.front();
+    for (std::size_t k = 1; k < named.size(); ++k) {
+        list += (k + 1 == named.size() ? " and " : ", ") + named[k];
+    }
+    const bool one = numbers.size() == 1;
+    const std::string where = fileTitle.empty() ? "of this run" : "of the file '" + fileTitle + "'";
+    return (one ? "Problem " : "Problems ") + list + " " + where + " cannot be shown and " +
+           (one ? "is" : "are") + " not printed.";
 }
 
 } // namespace marovin

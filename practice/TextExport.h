@@ -8,7 +8,10 @@
 // deleted before the export returns, so no export leaves a file behind.
 //
 // Stored records are read from a byte copy of the source file: the open file and its position
-// are never disturbed, and the copy is registered for deletion at exit.
+// are never disturbed, and the copy is registered for deletion at exit. A stored record that
+// cannot be rebuilt (damaged, or of an id no class serves) is passed over through the chain,
+// as a review passes over it, and the export goes on with the next; the caller names the ones
+// passed over to the student (PassedOverMessage).
 
 #include "core/TemplateClass.h"
 #include "practice/TestDetails.h"
@@ -30,6 +33,9 @@ using TemplateMaker = std::function<std::unique_ptr<TemplateClass>(std::int16_t)
 struct ExportedText {
     std::string problems;
     std::string answers; // empty when the answers follow each problem
+    // The numbers of the stored problems within the export that could not be rebuilt, in
+    // order.
+    std::vector<std::int16_t> passedOver;
     std::string Joined() const { return problems + answers; }
 };
 
@@ -78,5 +84,11 @@ std::optional<ExportedText> GenerateTestText(const CTemplate& problemSet,
 
 // "25% complete".
 std::string ProgressText(std::int16_t percent);
+
+// What the student is told of the stored problems an export passed over, named by their
+// numbers in the file (as a review numbers them); `fileTitle` is empty for the run's own file.
+// Empty when none was passed over.
+std::string PassedOverMessage(const std::vector<std::int16_t>& numbers,
+                              const std::string& fileTitle);
 
 } // namespace marovin

@@ -654,8 +654,8 @@ std::string Chain(int n, const std::string& text = "") {
 }
 
 const std::string kFullMessage =
-    "The file 'full.zav' already holds 32,767 problems, as many as a problem file can hold.  No "
-    "more problems can be saved in it.";
+    "The file 'full.zav' already holds 32,760 problems, as many as a problem file can hold and a "
+    "review can open.  No more problems can be saved in it.";
 
 TEST_F(ProblemFile, AFullFileIsNotOpenedForAppending) {
     const std::string path = folder / "full.zav";
@@ -731,7 +731,8 @@ struct ReviewSize {
 TEST_F(ProblemFile, AReviewOpensOnlyAsManyRecordsAsTheProblemSetHolds) {
     for (const ReviewSize c :
          {ReviewSize{CTemplate::kMaxIds, true}, ReviewSize{CTemplate::kMaxIds + 1, false},
-          ReviewSize{CFile::kMaxRecords, false}}) {
+          // As many as the 16-bit count numbers, which earlier versions wrote.
+          ReviewSize{std::numeric_limits<std::int16_t>::max(), false}}) {
         SCOPED_TRACE(c.records);
         dialogs.Clear();
         const std::string path = folder / "big.zav";
@@ -759,6 +760,108 @@ TEST_F(ProblemFile, AReviewOpensOnlyAsManyRecordsAsTheProblemSetHolds) {
         EXPECT_EQ(problems.count(), 1) << "the caller's problem set stays as it was";
     }
 }
+
+// Every way a file grows stops where a review still opens it, so the program never writes a
+// file it will not open again. The limit is the review's: the ids a problem set holds.
+constexpr int kReviewed = 32760;
+
+enum class Growth { Append, Records, Transfer };
+
+struct LimitCase {
+    const char* name;
+    int before; // records the file holds
+    Growth growth;
+    int offered; // records then offered to it
+    int after;   // records it holds afterwards
+    std::string message;
+    bool reviewed; // a review opens it afterwards
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kFullAtTheLimit =
+    "The file 'grow.zav' already holds 32,760 problems, as many as a problem file can hold and a "
+    "review can open.  No more problems can be saved in it.";
+
+class FileLimit : public ProblemFile, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(FileLimit, AFileIsNeverWrittenPastWhatAReviewOpens) {
+    const LimitCase& c = GetParam();
+    ASSERT_EQ(CTemplate::kMaxIds, kReviewed);
+    const std::string path = folder / "grow.zav";
+    const std::string before = Chain(c.before);
+    test::WriteBytes(path, before);
+    CFileList list;
+    CFile temp;
+    if (c.growth == Growth::Transfer) {
+        temp.SetFileList(&list);
+        temp.OpenFileTempSave();
+        for (int k = 0; k < c.offered; ++k) {
+            FakeTemplate problem(1500, "run " + std::to_string(k));
+            temp.FileOutProblemBinary(&window, problem, 1);
+        }
+    }
+
+    CFile save;
+    save.setName(path);
+    save.settitle("grow.zav");
+    const bool opened = save.OpenFileSave();
+    EXPECT_EQ(opened, c.growth != Growth::Append);
+    if (opened) {
+        if (c.growth == Growth::Transfer) {
+            save.TransferProblems(temp);
+        } else {
+            for (int k = 0; k < c.offered; ++k) {
+                FakeTemplate problem(1500, "new " + std::to_string(k));
+                save.FileOutProblemBinary(&window, problem, 1);
+            }
+        }
+        EXPECT_EQ(save.count(), c.after);
+        save.CloseFile();
+    } else {
+        EXPECT_EQ(test::ReadBytes(path), before);
+    }
+    if (temp.IsFileOpen()) {
+        temp.CloseFile();
+    }
+    list.DeleteFilesFromList();
+    EXPECT_EQ(dialogs.Texts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+
+    dialogs.Clear();
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    EXPECT_EQ(review.OpenFileReview(ids), c.reviewed);
+    if (review.IsFileOpen()) {
+        EXPECT_EQ(review.count(), c.after);
+        EXPECT_EQ(ids.count(), c.after);
+        review.CloseFile();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FileLimit,
+    testing::Values(
+        LimitCase{"AppendingToAFullFile", kReviewed, Growth::Append, 0, kReviewed, kFullAtTheLimit,
+                  true},
+        // Earlier versions took a file up to the largest 16-bit count.
+        LimitCase{"AppendingToALongerFileOfAnEarlierVersion", 32767, Growth::Append, 0, 32767,
+                  "The file 'grow.zav' already holds 32,767 problems, more than the 32,760 that "
+                  "a problem file can hold and a review can open.  No more problems can be saved "
+                  "in it.",
+                  false},
+        LimitCase{"RecordsFillingTheFile", kReviewed - 3, Growth::Records, 3, kReviewed, "", true},
+        LimitCase{"RecordsPastTheLimit", kReviewed - 2, Growth::Records, 3, kReviewed,
+                  kFullAtTheLimit, true},
+        LimitCase{"TransferFillingTheFile", kReviewed - 3, Growth::Transfer, 3, kReviewed, "",
+                  true},
+        LimitCase{"TransferPastTheLimit", kReviewed - 2, Growth::Transfer, 3, kReviewed,
+                  kFullAtTheLimit, true}),
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- Saving never loses the student's work -------------------------------------------------
 

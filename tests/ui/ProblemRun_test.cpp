@@ -989,9 +989,9 @@ TEST_F(ProblemRunTest, AppendingToAFullFileSaysSoAndTheRunKeepsItsProblems) {
     files.Choose(path);
     EXPECT_FALSE(commands.OpenSaveFile(window, 3));
     EXPECT_EQ(dialogs.Texts(),
-              std::vector<std::string>{"The file 'file.zav' already holds 32,767 problems, as many "
-                                       "as a problem file can hold.  No more problems can be "
-                                       "saved in it."});
+              std::vector<std::string>{"The file 'file.zav' already holds 32,760 problems, as many "
+                                       "as a problem file can hold and a review can open.  No "
+                                       "more problems can be saved in it."});
     EXPECT_FALSE(G().SaveFile.IsFileOpen());
     run->ProbNext();
     EXPECT_EQ(G().TempProblemFile.count(), 1);
@@ -1067,6 +1067,171 @@ TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver)
     expectShown(1501, "2");
     EXPECT_EQ(Count("GetClassFromTemplate:  No class exists for this template"), 1);
     EXPECT_TRUE(G().ReviewFile.IsFileOpen());
+}
+
+// Print walks a file's records as a review does: a record that cannot be shown costs only
+// itself. Every problem the review shows is printed, and the student hears once which were not.
+TEST_F(ProblemRunTest, PrintingAReviewedFileGoesPastTheRecordsItCannotShow) {
+    const std::string path = folder / "review.zav";
+    {
+        test::FakeTemplate unserved(2009, "no class serves me");
+        CFile file;
+        file.setName(path);
+        ASSERT_TRUE(file.OpenFileSave());
+        test::RecordingAnswerMarkers markers;
+        std::int16_t number = 0;
+        for (const std::int16_t id :
+             std::initializer_list<std::int16_t>{1000, 2009, 1501, 1502, 2005}) {
+            ++number;
+            if (id == 2009) {
+                file.FileOutProblemBinary(&markers, unserved, number);
+                continue;
+            }
+            std::unique_ptr<TemplateClass> good = GetClassFromTemplate(id);
+            good->SetListObject(&G().NameList());
+            good->setTemplateId(id);
+            good->InitForm();
+            good->InitForVars();
+            good->setProblemChoice(1);
+            good->FormatForVars();
+            good->BuildAnswers();
+            test::RecordingAnswerMarkers options(good->numAns());
+            file.FileOutProblemBinary(&options, *good, number);
+        }
+        file.CloseFile();
+    }
+    // The fourth record's rate, the Single after its template id, no drawn problem has.
+    std::string bytes = test::ReadBytes(path);
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(bytes.data() + RecordSpans(bytes)[3].first + 14 + 2, &notANumber, 4);
+    test::WriteBytes(path, bytes);
+
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+        }
+    };
+    // What the review shows, by problem number.
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    std::map<int, std::string> shown;
+    for (int step = 0; step < 4; ++step) {
+        settle();
+        if (window->ProbTemplate()) {
+            shown[window->lblNumber()->text().toInt()] = window->QuestionText();
+        }
+        if (G().ReviewFile.LastProblem()) {
+            break;
+        }
+        run->ProbNext();
+    }
+    ASSERT_EQ(shown.size(), 3U);
+    ASSERT_TRUE(shown.contains(1) && shown.contains(3) && shown.contains(5));
+
+    dialogs.Clear();
+    run->PrintProblem(1, 5, true);
+    TextWindow* printed = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<TextWindow*>(w); t && t->isVisible()) {
+            printed = t;
+        }
+    }
+    ASSERT_NE(printed, nullptr);
+    const std::string text = printed->Text().toStdString();
+    delete printed;
+    std::size_t from = 0;
+    for (const auto& [number, question] : shown) {
+        const std::size_t at = text.find("\r\n" + question + "\r\n1.  ", from);
+        EXPECT_NE(at, std::string::npos) << "problem " << number;
+        from = at == std::string::npos ? from : at;
+    }
+    EXPECT_EQ(text.find("Problem 4\r\n"), std::string::npos);
+    const std::size_t answers = text.find("Answers:\r\n\r\n1.  ");
+    ASSERT_NE(answers, std::string::npos);
+    for (const char* line : {"\r\n3.  ", "\r\n5.  "}) {
+        EXPECT_NE(text.find(line, answers), std::string::npos) << line;
+    }
+    for (const char* line : {"\r\n2.  ", "\r\n4.  "}) {
+        EXPECT_EQ(text.find(line, answers), std::string::npos) << line;
+    }
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Problems 2 and 4 of the file 'file.zav' "
+                                                        "cannot be shown and are not printed."});
+    EXPECT_EQ(test::ReadBytes(path), bytes);
+}
+
+// However a save file grows, through Append, the problems a run writes into it or the file
+// made when the student leaves, it stops where a review still opens it.
+enum class Filling { Append, RunWrites, LeavingWithSave };
+
+struct FillCase {
+    const char* name;
+    Filling filling;
+    int before; // records the file, or for a new file the run, holds before
+};
+
+TEST_F(ProblemRunTest, ASaveFileIsNeverWrittenPastWhatAReviewOpens) {
+    constexpr int kReviewed = 32760; // the ids a problem set holds
+    const std::string full = "The file 'file.zav' already holds 32,760 problems, as many as a "
+                             "problem file can hold and a review can open.  No more problems can "
+                             "be saved in it.";
+    for (const FillCase c :
+         {FillCase{"AppendingToAFullFile", Filling::Append, kReviewed},
+          FillCase{"ARunFillingTheFile", Filling::RunWrites, kReviewed - 1},
+          FillCase{"LeavingWithARunLongerThanAFileHolds", Filling::LeavingWithSave, kReviewed}}) {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        const std::string path = folder / "fill.zav";
+        std::filesystem::remove(path);
+        Start({1500, 1501, 1502});
+        ASSERT_TRUE(window);
+        switch (c.filling) {
+        case Filling::Append: {
+            const std::string bytes = BareChain(c.before);
+            test::WriteBytes(path, bytes);
+            Answer(true);
+            files.Choose(path);
+            EXPECT_FALSE(commands.OpenSaveFile(window, 3));
+            EXPECT_EQ(test::ReadBytes(path), bytes);
+            break;
+        }
+        case Filling::RunWrites:
+            test::WriteBytes(path, BareChain(c.before));
+            files.Choose(path);
+            ASSERT_TRUE(commands.OpenSaveFile(window, 3));
+            run->ProbNext(); // the last record the file takes
+            run->ProbNext(); // one more
+            break;
+        case Filling::LeavingWithSave: {
+            // The problems a long run has stored before the one on display: the new file takes
+            // them all, and then has no room for that one.
+            test::FakeTemplate earlier(1500, "earlier");
+            test::RecordingAnswerMarkers markers;
+            for (int k = 0; k < c.before; ++k) {
+                G().TempProblemFile.FileOutProblemBinary(&markers, earlier,
+                                                         static_cast<std::int16_t>(k + 1));
+            }
+            ASSERT_EQ(G().TempProblemFile.count(), c.before);
+            Answer(true);
+            dialogs.Answer(MsgResult::Yes);
+            files.Choose(path);
+            EXPECT_TRUE(run->QuitProblems());
+            EXPECT_EQ(Count(kSaveQuestion), 1);
+            break;
+        }
+        }
+        EndRun();
+        EXPECT_EQ(Count(full), 1);
+
+        CFile review;
+        review.setName(path);
+        CTemplate ids;
+        EXPECT_TRUE(review.OpenFileReview(ids));
+        EXPECT_EQ(review.count(), kReviewed);
+        if (review.IsFileOpen()) {
+            review.CloseFile();
+        }
+    }
 }
 
 TEST_F(ProblemRunTest, EveryWayOutClosesTheAidWindowsButNotTheCalculator) {

@@ -8,10 +8,13 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/GetClassFromTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,9 @@ public:
         file.PutInteger(choice);
         file.PutInteger(value);
         file.PutInteger(correct);
+        if (padded) {
+            file.PutInteger(0); // a block longer than its class reads: the record is damaged
+        }
     }
     void FileInProblemBinary(CFile& file) override {
         id = file.GetInteger();
@@ -79,6 +85,7 @@ public:
     std::int16_t choice = 0;
     std::int16_t value = 0;
     std::int16_t correct = 0;
+    bool padded = false;
 
 private:
     void Log(const std::string& call) {
@@ -363,6 +370,228 @@ TEST_F(TextExportTest, DamagedSourceReadsAsNoStoredProblems) {
     EXPECT_EQ(text->problems, "Problem 1\r\nShown question\r\n1.  A\r\n2.  B\r\n3.  C\r\n4.  D\r\n"
                               "\r\nAnswer = 2\r\n\r\n\r\n");
     EXPECT_EQ(made, 0);
+}
+
+// --- Stored records that cannot be rebuilt --------------------------------------------------
+
+// A record of a kept file: a sound one, one of an id no class serves, or a damaged one (its
+// block does not end where its chain says).
+enum class Kind { Sound, Unserved, Damaged };
+
+constexpr std::int16_t kUnserved = 4242;
+
+struct BadRecordCase {
+    const char* name;
+    std::vector<Kind> records;
+    std::int16_t from;
+    std::int16_t to;
+    std::vector<std::int16_t> passedOver;
+};
+
+void PrintTo(const BadRecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadRecords : public TextExportTest, public testing::WithParamInterface<BadRecordCase> {};
+
+// Every sound record of the range is printed, in file order, whatever stands before it; the
+// others are only named.
+TEST_P(BadRecords, EverySoundRecordIsPrintedAndTheOthersAreNamed) {
+    const BadRecordCase& c = GetParam();
+    const std::string path = temp / "kept.zav";
+    // Record i (1-based) of a sound kind: four options at odd i, two at even i, the wording
+    // and value following i, so that every block differs.
+    const auto idOf = [](std::int16_t i) { return i % 2 == 1 ? kFour : kTwo; };
+    const auto choiceOf = [](std::int16_t i) { return static_cast<std::int16_t>(1 + i % 2); };
+    const auto valueOf = [](std::int16_t i) { return static_cast<std::int16_t>(100 + 37 * i); };
+    {
+        CFile kept;
+        kept.setName(path);
+        ASSERT_TRUE(kept.OpenFileSave());
+        std::int16_t i = 0;
+        for (const Kind kind : c.records) {
+            ++i;
+            ExportTemplate problem(kind == Kind::Unserved ? kUnserved : idOf(i), nullptr);
+            problem.choice = choiceOf(i);
+            problem.value = valueOf(i);
+            problem.correct = static_cast<std::int16_t>(problem.value % problem.numAns());
+            problem.padded = kind == Kind::Damaged;
+            RecordingAnswerMarkers markers(problem.numAns());
+            kept.FileOutProblemBinary(&markers, problem, i);
+        }
+        kept.CloseFile();
+    }
+    const std::string bytes = ReadBytes(path);
+
+    // Opened for review, as Print finds a reviewed file.
+    CFile review;
+    review.setName(path);
+    review.settitle("kept.zav");
+    CTemplate set;
+    ASSERT_TRUE(review.OpenFileReview(set));
+    ProblemExport job;
+    job.source = &review;
+    job.problemSet = &set;
+    job.factory = factory;
+    const std::optional<ExportedText> text = WriteProblemsToText(job, c.from, c.to, true);
+    review.CloseFile();
+    ASSERT_TRUE(text);
+
+    std::string problems;
+    std::string answers = "Answers:\r\n\r\n";
+    int block = 0;
+    for (std::int16_t i = c.from; i <= c.to; ++i) {
+        if (c.records[static_cast<std::size_t>(i - 1)] != Kind::Sound) {
+            continue;
+        }
+        const std::int16_t value = valueOf(i);
+        const int options = idOf(i) == kTwo ? 2 : 4;
+        problems += "Problem " + std::to_string(++block) + "\r\n" +
+                    Question(idOf(i), choiceOf(i), value) + "\r\n";
+        for (int k = 0; k < options; ++k) {
+            problems += std::to_string(k + 1) + ".  $" + std::to_string(value + k) + "\r\n";
+        }
+        problems += "\r\n";
+        answers += std::to_string(i) + ".  " + std::to_string(value % options + 1) + "\r\n";
+    }
+    EXPECT_EQ(text->problems, problems);
+    EXPECT_EQ(text->answers, answers);
+    EXPECT_EQ(text->passedOver, c.passedOver);
+    // The factory's own notice of the unserved id, once; nothing else is said here.
+    const bool unserved = std::ranges::find(c.records, Kind::Unserved) != c.records.end();
+    EXPECT_EQ(dialogs.Texts(), unserved ? std::vector<std::string>{"no class for 4242"}
+                                        : std::vector<std::string>{});
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_TRUE(LeftoverTextFiles().empty());
+}
+
+constexpr Kind S = Kind::Sound;
+constexpr Kind U = Kind::Unserved;
+constexpr Kind D = Kind::Damaged;
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, BadRecords,
+    testing::Values(BadRecordCase{"UnservedFirst", {U, S, S}, 1, 3, {1}},
+                    BadRecordCase{"UnservedInTheMiddle", {S, U, S, S}, 1, 4, {2}},
+                    BadRecordCase{"UnservedLast", {S, S, U}, 1, 3, {3}},
+                    BadRecordCase{"DamagedFirst", {D, S, S}, 1, 3, {1}},
+                    BadRecordCase{"DamagedInTheMiddle", {S, D, S, S}, 1, 4, {2}},
+                    BadRecordCase{"DamagedLast", {S, S, D}, 1, 3, {3}},
+                    BadRecordCase{"BothInARow", {S, U, D, S}, 1, 4, {2, 3}},
+                    BadRecordCase{"UnservedTwiceApart", {U, S, U, S}, 1, 4, {1, 3}},
+                    BadRecordCase{"NothingSound", {D, U}, 1, 2, {1, 2}},
+                    // Only those within the range are named.
+                    BadRecordCase{"ARangeAfterThem", {S, U, D, S, S}, 4, 5, {}},
+                    BadRecordCase{"ARangeEndingOnAnUnserved", {S, S, U, D, S}, 2, 3, {3}}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+struct MessageCase {
+    std::vector<std::int16_t> numbers;
+    std::string title;
+    std::string message;
+};
+
+TEST(PassedOverMessage, NamesTheProblemsByTheirNumbersInTheFile) {
+    const auto oddUpTo = [](int last) {
+        std::vector<std::int16_t> odd;
+        for (int n = 1; n <= last; n += 2) {
+            odd.push_back(static_cast<std::int16_t>(n));
+        }
+        return odd;
+    };
+    std::vector<std::int16_t> all(32760);
+    std::iota(all.begin(), all.end(), std::int16_t{1});
+    const std::vector<MessageCase> cases{
+        {{}, "kept.zav", ""},
+        {{4}, "kept.zav", "Problem 4 of the file 'kept.zav' cannot be shown and is not printed."},
+        {{2, 5},
+         "kept.zav",
+         "Problems 2 and 5 of the file 'kept.zav' cannot be shown and are not printed."},
+        {{2, 3},
+         "kept.zav",
+         "Problems 2 and 3 of the file 'kept.zav' cannot be shown and are not printed."},
+        {{1, 2, 3, 7},
+         "",
+         "Problems 1 to 3 and 7 of this run cannot be shown and are not printed."},
+        {{1, 2, 4, 5, 6, 9},
+         "kept.zav",
+         "Problems 1, 2, 4 to 6 and 9 of the file 'kept.zav' cannot be shown and are not "
+         "printed."},
+        // Ten are named, the rest counted.
+        {oddUpTo(41), "kept.zav",
+         "Problems 1, 3, 5, 7, 9, 11, 13, 15, 17, 19 and 11 more of the file 'kept.zav' cannot be "
+         "shown and are not printed."},
+        // 1 to 2019: 1,010 odd numbers.
+        {oddUpTo(2019), "kept.zav",
+         "Problems 1, 3, 5, 7, 9, 11, 13, 15, 17, 19 and 1,000 more of the file 'kept.zav' cannot "
+         "be shown and are not printed."},
+        {all, "kept.zav",
+         "Problems 1 to 32760 of the file 'kept.zav' cannot be shown and are not printed."},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(PassedOverMessage(c.numbers, c.title), c.message);
+    }
+}
+
+// The kept run files and the fuzz seeds written by the families hold sound records of every
+// family: printed, each is rebuilt, none is passed over, and the file keeps its bytes. (Of the
+// other seeds, two-records.zav holds the fuzz target's own records, and
+// cost-of-capital-2300-2313.zav records without their answer-marker blocks.)
+TEST_F(TextExportTest, EveryRecordOfTheKeptFilesIsPrinted) {
+    for (const char* name : {"runs/practice-run.zav",
+                             "runs/reviewed-run.zav",
+                             "fuzz/bond-1000.zav",
+                             "fuzz/bond-1209.zav",
+                             "fuzz/callable-1805.zav",
+                             "fuzz/callable-1809.zav",
+                             "fuzz/capm-2005.zav",
+                             "fuzz/capm-2008.zav",
+                             "fuzz/cash-flow-1500-1611.zav",
+                             "fuzz/cash-flow-1703.zav",
+                             "fuzz/mortgage-1403-1412.zav",
+                             "fuzz/mortgage-1422-1436.zav",
+                             "fuzz/portfolio-2207-2212.zav",
+                             "fuzz/project-2401-2405.zav",
+                             "fuzz/statements-2500-2511.zav",
+                             "fuzz/statements-2505.zav",
+                             "fuzz/stock-1706-2112.zav",
+                             "fuzz/stock-2100.zav",
+                             "fuzz/stock-2105.zav",
+                             "fuzz/term-1305.zav",
+                             "fuzz/term-1309.zav"}) {
+        SCOPED_TRACE(name);
+        dialogs.Clear();
+        const std::string kept = ReadBytes(DataPath(name));
+        ASSERT_FALSE(kept.empty());
+        const std::string path = temp / "copy.zav";
+        WriteBytes(path, kept);
+        CFile review;
+        review.setName(path);
+        review.settitle("copy.zav");
+        CTemplate set;
+        ASSERT_TRUE(review.OpenFileReview(set));
+        const std::int16_t count = review.count();
+        ProblemExport job;
+        job.source = &review;
+        job.problemSet = &set;
+        job.factory = GetClassFromTemplate;
+        const std::optional<ExportedText> text = WriteProblemsToText(job, 1, count, true);
+        review.CloseFile();
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->passedOver.empty());
+        EXPECT_TRUE(dialogs.Texts().empty());
+        for (std::int16_t i = 1; i <= count; ++i) {
+            EXPECT_NE(text->problems.find("Problem " + std::to_string(i) + "\r\n"),
+                      std::string::npos)
+                << i;
+            EXPECT_NE(text->answers.find("\r\n" + std::to_string(i) + ".  "), std::string::npos)
+                << i;
+        }
+        EXPECT_EQ(text->problems.find("Problem " + std::to_string(count + 1) + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(ReadBytes(path), kept);
+    }
 }
 
 } // namespace

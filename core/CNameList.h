@@ -42,6 +42,15 @@ public:
     std::int16_t NewItemMediumIdx() const;
     std::int16_t NewItemSmallIdx() const;
 
+    // The entries of the tables whose indices problems store; a stored index lies below its
+    // table's count, and a record holding another is damaged.
+    static constexpr std::int16_t kNameCount = 146;
+    static constexpr std::int16_t kCorpCount = 141;
+    static constexpr std::int16_t kBankCount = 93;
+    static constexpr std::int16_t kMuniCount = 140;
+    static constexpr std::int16_t kMaleCount = 87;
+    static constexpr std::int16_t kFemaleCount = 104;
+
     // An index outside the table (a damaged problem file) shows "CNameList:<getter>:  index out
     // of bounds" and reads entry 0.
     const std::string& Name(std::int16_t index) const;

@@ -259,6 +259,13 @@ static constexpr const char* kNames[] = {
 static_assert(std::size(kNames) == 146);
 // clang-format on
 
+static_assert(std::size(kNames) == CNameList::kNameCount);
+static_assert(std::size(kCorps) == CNameList::kCorpCount);
+static_assert(std::size(kBanks) == CNameList::kBankCount);
+static_assert(std::size(kMunis) == CNameList::kMuniCount);
+static_assert(std::size(kMales) == CNameList::kMaleCount);
+static_assert(std::size(kFemales) == CNameList::kFemaleCount);
+
 namespace {
 
 template <std::size_t N> void Fill(std::vector<std::string>& table, const char* const (&texts)[N]) {

@@ -1,10 +1,12 @@
 #include "templates/SubTopicTable.h"
 
+#include "core/CFile.h"
 #include "core/NumberText.h"
 #include "platform/Numbers.h"
 #include "templates/QuestionText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace marovin {
@@ -27,6 +29,26 @@ bool WrittenToDecimals(std::string_view slot, std::int16_t decimals) {
     const bool pointFits = decimals == 0 ? point == std::string_view::npos
                                          : fraction.size() == static_cast<std::size_t>(decimals);
     return !whole.empty() && digits(whole) && digits(fraction) && pointFits;
+}
+
+// Exactly what RoundedText writes to `decimals`: no leading zero but the units' own, no sign on
+// a zero.
+bool RoundedToDecimals(std::string_view slot, std::int16_t decimals) {
+    if (!WrittenToDecimals(slot, decimals)) {
+        return false;
+    }
+    const bool negative = slot.front() == '-';
+    const std::string_view magnitude = negative ? slot.substr(1) : slot;
+    const bool zero = magnitude.find_first_not_of("0.") == std::string_view::npos;
+    const bool leadingZero = magnitude.size() > 1 && magnitude[0] == '0' && magnitude[1] != '.';
+    return !leadingZero && !(negative && zero);
+}
+
+// Exactly what GeneralText writes for some number: the text reads back to a number whose general
+// text it is. Older records hold a single's ("978.895", "1E-05"), a double's or a whole
+// number's.
+bool GeneralTextOfANumber(const std::string& slot) {
+    return GeneralText(ValSingle(slot)) == slot || GeneralText(Val(slot)) == slot;
 }
 
 // The digits an option shows of its slot. A figure written to the option's decimals is shown as
@@ -136,6 +158,21 @@ std::string OptionText(AnswerForm form, const std::string& slot) {
         break;
     }
     return digits;
+}
+
+bool SlotAsWritten(AnswerForm form, const std::string& slot) {
+    if (form == AnswerForm::SlotText) {
+        return false;
+    }
+    // "nan" and "inf" read as what they say, so the size is judged on the number read.
+    if (!(std::abs(Val(slot)) < CFile::kLargestNumber)) {
+        return false;
+    }
+    const std::optional<std::int16_t> decimals = OptionDecimals(form);
+    if (!decimals) {
+        return slot == "1" || slot == "2"; // Buy or Sell
+    }
+    return RoundedToDecimals(slot, *decimals) || GeneralTextOfANumber(slot);
 }
 
 } // namespace marovin

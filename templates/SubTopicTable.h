@@ -55,6 +55,12 @@ std::optional<std::int16_t> OptionDecimals(AnswerForm form);
 std::string RoundedSlot(AnswerForm form, double value);
 std::string RoundedSlot(AnswerForm form, float value);
 
+// Whether a stored option slot of `form` holds what the writer puts there: a figure as a new
+// option's slot holds it (RoundedSlot's digits) or as older records hold it (the general text of a
+// single, a double or a whole number), finite and below CFile::kLargestNumber in size; a
+// decision's code 1 or 2. A text form's slot is its family's to judge: never sound here.
+bool SlotAsWritten(AnswerForm form, const std::string& slot);
+
 // What a member says when it is asked about an id its family does not serve. The factory never
 // makes a family for such an id, so only a fault of the program gets there; each family says
 // what its own members have always said.

@@ -103,6 +103,11 @@ void TemplateBase::FileInProblemBinary(CFile& file) {
     RecordFields r(file, RecordFields::Direction::Read);
     RecordBlock(r);
     ChoiceAndAnswers(r);
+    // A block the writer did not write would show an empty question, a box for each look-up or
+    // an option such as "$nan": the record is damaged, and passed over whole.
+    if (!StoredChoiceAndAnswersAsWritten() || !WholeNumbersAsDrawn()) {
+        file.RejectRecord();
+    }
 }
 
 void TemplateBase::ChoiceAndAnswers(RecordFields& r) {
@@ -111,6 +116,23 @@ void TemplateBase::ChoiceAndAnswers(RecordFields& r) {
     for (std::int16_t a = 0; a < m_NumAns; ++a) {
         r.Text(m_Answers[static_cast<std::size_t>(a)]);
     }
+}
+
+bool TemplateBase::StoredChoiceAndAnswersAsWritten() const {
+    const std::optional<AnswerForm> form = OptionForm();
+    if (!form || m_ProbChoice < 1 || m_ProbChoice > NumProbs() || m_CorrectIdx < 0 ||
+        m_CorrectIdx >= m_NumAns) {
+        return false;
+    }
+    for (std::int16_t a = 0; a < m_NumAns; ++a) {
+        const std::string& slot = m_Answers[static_cast<std::size_t>(a)];
+        const bool written =
+            *form == AnswerForm::SlotText ? TextSlotAsWritten(slot) : SlotAsWritten(*form, slot);
+        if (!written) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TemplateBase::Say(const Complaint& complaint, const char* member) const {

@@ -72,6 +72,22 @@ protected:
     // The fields a family's block holds between the correct slot and the option texts (none for
     // most families).
     virtual void FieldsBeforeAnswers(RecordFields& /*r*/) {}
+    // Whether an option slot of a text form (SlotText) holds a text the family writes there; the
+    // kit judges every other form itself (SlotAsWritten).
+    virtual bool TextSlotAsWritten(const std::string& /*slot*/) const { return false; }
+
+    // Whether the wording, the correct slot and the option texts just read are what the writer
+    // puts there: a wording the id has, a slot among its options, every option in its form.
+    bool StoredChoiceAndAnswersAsWritten() const;
+    // Whether the whole numbers of the block just read (counts, years, name indices) lie where
+    // the family's draw puts them; the kit judges the wording and the correct slot itself.
+    virtual bool WholeNumbersAsDrawn() const { return true; }
+    // For WholeNumbersAsDrawn: a number within low..high, and an index into a name table of
+    // `entries` entries (CNameList's counts).
+    static bool Within(int value, int low, int high) { return value >= low && value <= high; }
+    static bool NameIndex(std::int16_t index, std::int16_t entries) {
+        return Within(index, 0, entries - 1);
+    }
 
     // What a member says for an id outside the family (`member` names it in the internal error).
     void Say(const Complaint& complaint, const char* member) const;

@@ -106,6 +106,7 @@ protected:
     static std::vector<SubTopic<CBV>> VolatilityRows();
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // The worksheet variables: the inputs as the student finds them on the sheets (variables
     // that share a name differ in a bound, a step or the picture of the formula they stand in),

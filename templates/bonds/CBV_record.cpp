@@ -2,6 +2,7 @@
 
 #include "templates/bonds/CBV.h"
 
+#include "core/CNameList.h"
 #include "templates/RecordFields.h"
 
 namespace marovin {
@@ -61,6 +62,22 @@ void CBV::RecordBlock(RecordFields& r) {
         .Integer(m_FemaleIdx)
         .Integer(m_MaleIdx)
         .Integer(m_CorpIdx);
+}
+
+// As InitForVars draws them: the call and the horizon come before maturity, the two day counts
+// make up the half-year of 180 days, and both changes go the way of the yields.
+bool CBV::WholeNumbersAsDrawn() const {
+    const int direction = m_YieldDirection;
+    return Within(m_YearsToMaturity, 6, 30) && Within(m_YearsToCall, 3, 17) &&
+           m_YearsToCall < m_YearsToMaturity && Within(m_DaysToNextCoupon, 30, 150) &&
+           m_DaysSinceCoupon == 180 - m_DaysToNextCoupon && Within(m_HorizonYears, 2, 16) &&
+           m_HorizonYears < m_YearsToMaturity && (direction == 1 || direction == -1) &&
+           Within(direction * m_LargeChangeBP, 20, 400) && Within(m_SmallChangeBP, 2, 10) &&
+           m_SignedSmallChangeBP == direction * m_SmallChangeBP &&
+           NameIndex(m_NameIdx, CNameList::kNameCount) &&
+           NameIndex(m_FemaleIdx, CNameList::kFemaleCount) &&
+           NameIndex(m_MaleIdx, CNameList::kMaleCount) &&
+           NameIndex(m_CorpIdx, CNameList::kCorpCount);
 }
 
 } // namespace marovin

@@ -297,4 +297,17 @@ void CIR::RecordBlock(RecordFields& r) {
         .Integer(m_MuniIdx);
 }
 
+bool CIR::WholeNumbersAsDrawn() const {
+    return NameIndex(m_NameIdx, CNameList::kNameCount) &&
+           NameIndex(m_FemaleIdx, CNameList::kFemaleCount) &&
+           NameIndex(m_MaleIdx, CNameList::kMaleCount) &&
+           NameIndex(m_CorpIdx, CNameList::kCorpCount) &&
+           NameIndex(m_MuniIdx, CNameList::kMuniCount);
+}
+
+// An arbitrage's two options are the two actions.
+bool CIR::TextSlotAsWritten(const std::string& slot) const {
+    return slot == kBuyTreasury || slot == kSellTreasury;
+}
+
 } // namespace marovin

@@ -59,6 +59,8 @@ protected:
 
     void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) override;
     void RecordBlock(RecordFields& r) override;
+    bool TextSlotAsWritten(const std::string& slot) const override;
+    bool WholeNumbersAsDrawn() const override;
 
     // The worksheet variables are named by number, one number per figure of the class: 1 the
     // bond's yield, 2 the Treasury's, 3 to 5 the spread and ratios, 6 the tax rate, 7 and 8 the

@@ -191,4 +191,9 @@ void CCC::RecordBlock(RecordFields& r) {
         .Integer(m_CorpIdx);
 }
 
+// As InitForVars draws them: a bond of 3 to 30 years.
+bool CCC::WholeNumbersAsDrawn() const {
+    return Within(m_Mat, 3, 30) && NameIndex(m_CorpIdx, CNameList::kCorpCount);
+}
+
 } // namespace marovin

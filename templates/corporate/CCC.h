@@ -60,6 +60,7 @@ protected:
     friend class FamilyTemplate<CCC>;
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // The correct value: what the problem's own sheet gives from the figures the question shows,
     // so the answer follows from the question as the student reads it.

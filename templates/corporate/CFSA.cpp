@@ -309,4 +309,8 @@ void CFSA::RecordBlock(RecordFields& r) {
     r.Integer(m_CorpIdx);
 }
 
+bool CFSA::WholeNumbersAsDrawn() const {
+    return NameIndex(m_CorpIdx, CNameList::kCorpCount);
+}
+
 } // namespace marovin

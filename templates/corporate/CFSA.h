@@ -119,6 +119,7 @@ protected:
     bool HeldToTheDollar() const;
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // Records written before the turnover was worked over inventory hold sales over total
     // assets in quantity 43 and in their options: such a problem keeps listing total assets,

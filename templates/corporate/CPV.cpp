@@ -323,4 +323,10 @@ void CPV::RecordBlock(RecordFields& r) {
     }
 }
 
+// As InitForVars draws them: a project of 5 to 9 years.
+bool CPV::WholeNumbersAsDrawn() const {
+    return Within(m_Years, 5, 9) && NameIndex(m_NameIdx, CNameList::kNameCount) &&
+           NameIndex(m_CorpIdx, CNameList::kCorpCount);
+}
+
 } // namespace marovin

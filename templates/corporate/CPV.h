@@ -67,6 +67,7 @@ protected:
     friend class FamilyTemplate<CPV>;
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // The draws, one Rnd() each.
     static std::string DrawIndustry();

@@ -226,4 +226,15 @@ void CCAPM::RecordBlock(RecordFields& r) {
         .Integer(m_CorpIdx);
 }
 
+// As DrawProblem draws them: a decision to buy or to sell, and the weights of a portfolio (of 100
+// percent, the third 0 for two stocks), or none at all.
+bool CCAPM::WholeNumbersAsDrawn() const {
+    const bool none = m_X1 == 0 && m_X2 == 0 && m_X3 == 0;
+    const bool weights = none || (Within(m_X1, 10, 90) && Within(m_X2, 10, 90) &&
+                                  Within(m_X3, 0, 45) && m_X1 + m_X2 + m_X3 == 100);
+    return (m_Decision == kBuy || m_Decision == kSell) && weights &&
+           NameIndex(m_NameIdx, CNameList::kNameCount) &&
+           NameIndex(m_CorpIdx, CNameList::kCorpCount);
+}
+
 } // namespace marovin

@@ -47,6 +47,7 @@ protected:
 
     void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) override;
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // The worksheet: the quantities a CAPM sheet can show, each variable as given, and the
     // formulas of the sheets.

@@ -287,4 +287,13 @@ void CPD::FieldsBeforeAnswers(RecordFields& r) {
     r.Integer(m_PeriodIdx);
 }
 
+// As DrawProblem draws them: three weights of 100 percent, the third 0 where two stocks or two
+// states are all there is.
+bool CPD::WholeNumbersAsDrawn() const {
+    return Within(m_Weight1, 10, 90) && Within(m_Weight2, 10, 90) && Within(m_Weight3, 0, 60) &&
+           m_Weight1 + m_Weight2 + m_Weight3 == 100 && Within(m_PeriodIdx, 1, 2) &&
+           NameIndex(m_NameIdx, CNameList::kNameCount) &&
+           NameIndex(m_CorpIdx, CNameList::kCorpCount);
+}
+
 } // namespace marovin

@@ -66,6 +66,7 @@ protected:
     void DrawProblem();
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
     // The period index follows the correct slot.
     void FieldsBeforeAnswers(RecordFields& r) override;
 

@@ -43,6 +43,7 @@ protected:
     friend class FamilyTemplate<CSV>;
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // The worksheet: the variables by their number (0 the dividend just paid, 1 the next one, 3
     // the long-run growth rate, 4 the supernormal one, 5 the years of the forecast period or of

@@ -137,4 +137,19 @@ void CAlg3::RecordBlock(RecordFields& r) {
     }
 }
 
+// As the draw gives them (MortgagePool, MortgageLoan, MbsAnalytics): a term of 10, 15 or 20 years
+// in its months, the PSA speeds 50 to 150 and up to 20 either way of it for the shifted yields.
+bool CAlg3::WholeNumbersAsDrawn() const {
+    const mortgage::MortgageModel& d = m_Model;
+    const int years = d.m_TermYears;
+    return (years == 10 || years == 15 || years == 20) && d.m_TermMonths == 12 * years &&
+           Within(d.m_Month, 5, 45) && Within(d.m_PSA, 50, 150) &&
+           Within(d.m_PSA - d.m_PSAUp, 0, 20) && Within(d.m_PSADown - d.m_PSA, 0, 20) &&
+           d.m_LoanAmount >= 50000 && d.m_LoanAmount <= 250000 &&
+           Within(d.m_HorizonMonths, 3, 4) && NameIndex(m_NameIdx, CNameList::kNameCount) &&
+           NameIndex(m_FemaleIdx, CNameList::kFemaleCount) &&
+           NameIndex(m_MaleIdx, CNameList::kMaleCount) &&
+           NameIndex(m_BankIdx, CNameList::kBankCount);
+}
+
 } // namespace marovin

@@ -36,6 +36,7 @@ protected:
     friend class FamilyTemplate<CAlg3>;
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // The worksheet variables, keyed by the number each is declared under.
     enum SheetKey : int {

@@ -4,6 +4,7 @@
 
 #include "templates/options/CAlg4.h"
 
+#include "core/CNameList.h"
 #include "templates/RecordFields.h"
 
 namespace marovin {
@@ -51,6 +52,16 @@ void CAlg4::RecordBlock(RecordFields& r) {
         r.Single(*f);
     }
     r.Integer(b.nameIdx).Integer(b.maleIdx).Integer(b.femaleIdx).Integer(b.corpIdx);
+}
+
+// As the draw gives them (CallableBondDraw.cpp).
+bool CAlg4::WholeNumbersAsDrawn() const {
+    const callable::CallableBondProblem& b = m_Bond;
+    return Within(b.years, 10, 12) && Within(b.treeYears, 4, 5) && Within(b.rateShift, 2, 10) &&
+           NameIndex(b.nameIdx, CNameList::kNameCount) &&
+           NameIndex(b.maleIdx, CNameList::kMaleCount) &&
+           NameIndex(b.femaleIdx, CNameList::kFemaleCount) &&
+           NameIndex(b.corpIdx, CNameList::kCorpCount);
 }
 
 } // namespace marovin

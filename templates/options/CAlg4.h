@@ -33,6 +33,7 @@ protected:
     friend class FamilyTemplate<CAlg4>;
 
     void RecordBlock(RecordFields& r) override;
+    bool WholeNumbersAsDrawn() const override;
 
     // Worksheet variables are named by whole numbers; the key of a variable is its name.
     enum SheetKey : int {

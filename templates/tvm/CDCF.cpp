@@ -253,4 +253,15 @@ void CDCF::RecordBlock(RecordFields& r) {
         .Integer(m_NameIdx);
 }
 
+// As InitForVars draws them: the payment is none for small amounts, and the annual amount of its
+// class spread over the periods otherwise ($360 to $480, $8,400 to $13,200 a year).
+bool CDCF::WholeNumbersAsDrawn() const {
+    const int m = m_PeriodsPerYear;
+    const bool payment = m_AmountClass == 1   ? m_Payment == 0
+                         : m_AmountClass == 2 ? m_Payment >= 7 && m_Payment <= 480
+                                              : m_Payment >= 162 && m_Payment <= 13200;
+    return (m == 1 || m == 4 || m == 12 || m == 52) && Within(m_AmountClass, 1, 3) && payment &&
+           NameIndex(m_NameIdx, CNameList::kNameCount);
+}
+
 } // namespace marovin

@@ -327,6 +327,7 @@ TEST_F(CashFlowProblems, AStoredYearsTextIsShownRebuiltAndWrittenBackAsItWasRead
         t.setProblemChoice(1);
         t.m_Rate = 8.0f;
         t.m_PeriodsPerYear = 1;
+        t.m_AmountClass = 3; // as 1601 draws it
         t.m_Years = 15.0f;
         t.m_Payment = 500;
         t.m_PeriodWord = "year";

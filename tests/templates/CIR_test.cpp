@@ -905,8 +905,9 @@ TEST_F(TermStructureRecord, TheStoredIdIsTakenAndTheOptionCountKept) {
     TestableCIR t;
     SetProblem(t);
     t.setTemplateId(1308);
+    t.setProblemChoice(1);
     t.m_NumAns = 4;
-    t.m_Answers = {kBuy, kSell, "5.21", "4.17"};
+    t.m_Answers = {kBuy, kSell, kSell, kBuy};
     TestableCIR back;
     back.setTemplateId(1301);
     EXPECT_TRUE(RoundTrip(t, back, "IR1"));

@@ -369,7 +369,9 @@ TEST_F(ProjectValuationRecord, AStoredProblemKeepsItsFlowsAnswersAndWorksheet) {
 }
 
 TEST_F(ProjectValuationRecord, ALifePastTheTenStoredYearsIsADamagedRecord) {
-    for (const std::int16_t years : {std::int16_t{11}, std::int16_t{-1}, std::int16_t{10}}) {
+    // Ten years fit the table but are never drawn (5 to 9 are): damaged as well.
+    for (const std::int16_t years :
+         {std::int16_t{11}, std::int16_t{-1}, std::int16_t{10}, std::int16_t{9}}) {
         SCOPED_TRACE(years);
         SeedRandom(5);
         TestableCPV t = test::DrawProblem<TestableCPV>(names, 2401, 1);
@@ -377,7 +379,7 @@ TEST_F(ProjectValuationRecord, ALifePastTheTenStoredYearsIsADamagedRecord) {
         TestableCPV back;
         back.SetListObject(&names);
         back.setTemplateId(2401);
-        EXPECT_EQ(RoundTrip(t, back, "PV1"), years == 10);
+        EXPECT_EQ(RoundTrip(t, back, "PV1"), years == 9);
     }
 }
 

@@ -808,6 +808,7 @@ TEST_F(StockValuationRecord, OnlyTheTableIdsStoreTheirTable) {
         TestableCSV t;
         SetProblem(t, 3);
         t.setTemplateId(id);
+        t.setProblemChoice(1);
         t.m_Answers = {"1", "2", "3", "4"};
         TestableCSV back;
         back.setTemplateId(id);
@@ -830,20 +831,22 @@ TEST_F(StockValuationRecord, TheIdInTheBlockIsPassedOver) {
 TEST_F(StockValuationRecord, ATableLongerThanItsSlotsIsDamagedAndReadToItsEnd) {
     // Never written for a drawn problem: nine years against eight slots. Written back, the
     // ninth amount would be lost, so the record is damaged; the reader keeps the slots it has
-    // and passes over the rest, so the fields after the table still line up.
+    // and passes over the rest, so the fields after the table still line up. Eight years fit
+    // the slots but no draw gives them (2 to 7 do): damaged too, and read to its end alike.
     for (const std::int16_t years : std::initializer_list<std::int16_t>{8, 9}) {
         SCOPED_TRACE(years);
         TestableCSV t;
         SetProblem(t, years);
         t.m_CashFlows = {3.3f, 3.4f, 3.5f, 3.6f, 3.7f, 3.8f, 3.9f, 4.0f};
         t.setTemplateId(2112);
+        t.setProblemChoice(1);
         t.m_Answers = {"41.26", "45.386", "37.134", "49.512"};
         const std::string texts = "41.26#45.386#37.134#49.512#";
         EXPECT_EQ(test::WriteBlock(t).bytes.size(),
                   60u + 4u * static_cast<std::size_t>(years) + texts.size());
         TestableCSV back;
         back.setTemplateId(2112);
-        EXPECT_EQ(RoundTrip(t, back, "SV1"), years <= 8) << "eight slots hold eight years";
+        EXPECT_FALSE(RoundTrip(t, back, "SV1"));
         ExpectSameProblem(back, t);
         EXPECT_EQ(back.m_CashFlows, t.m_CashFlows);
     }

@@ -108,10 +108,12 @@ inline bool RoundTrip(TemplateClass& t, TemplateClass& back, const std::string& 
 }
 
 // The window sets the id before the read, and the block's own copy of the id must not undo it:
-// `t` (its id and options set) written and read back into `back`, whose id the window set to
-// `windowId`, keeps that id and shows `firstOption` as its first option.
+// `t` (its id and options set; its wording is set to 1, which every id has) written and read back
+// into `back`, whose id the window set to `windowId`, keeps that id and shows `firstOption` as its
+// first option.
 inline void ExpectTheWindowsIdKept(TemplateClass& t, TemplateClass& back, std::int16_t windowId,
                                    const std::string& code, const std::string& firstOption) {
+    t.setProblemChoice(1);
     back.setTemplateId(windowId);
     EXPECT_TRUE(RoundTrip(t, back, code));
     EXPECT_EQ(back.templateId(), windowId);

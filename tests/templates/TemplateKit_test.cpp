@@ -22,6 +22,7 @@ namespace {
 class KitFamily final : public FamilyTemplate<KitFamily> {
 public:
     KitFamily() : FamilyTemplate(0) {}
+    using TemplateBase::m_Answers;
 
     static const FamilyTable<KitFamily>& Table();
     void InitForVars() override {}
@@ -126,10 +127,12 @@ TEST_F(TemplateKit, OneFieldListWritesAndReadsTheBlock) {
     test::TempFolder folder;
     KitFamily t;
     t.setTemplateId(1400);
+    t.setProblemChoice(1);
+    t.m_Answers = {"1.00", "2.00", "3.00", "4.00"};
     const test::WrittenBlock block = test::WriteBlock(t);
     // Id, value, count, two of the three slots, the text, then the wording, the correct slot and
-    // four empty option texts.
-    EXPECT_EQ(block.advanced, 2 + 4 + 2 + 2 * 4 + 5 + 2 + 2 + 4);
+    // four option texts.
+    EXPECT_EQ(block.advanced, 2 + 4 + 2 + 2 * 4 + 5 + 2 + 2 + 4 * 5);
 
     KitFamily back;
     back.setTemplateId(1400);

@@ -3,6 +3,7 @@
 #include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/NumberText.h"
+#include "core/ProblemRunner.h"
 #include "core/Globals.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
@@ -14,7 +15,17 @@
 #include "practice/GenerateTest.h"
 #include "practice/frmPrintToFile.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/TestableCAlg3.h"
+#include "templates/TestableCAlg4.h"
+#include "templates/TestableCBV.h"
+#include "templates/TestableCCAPM.h"
+#include "templates/TestableCCC.h"
 #include "templates/TestableCDCF.h"
+#include "templates/TestableCFSA.h"
+#include "templates/TestableCIR.h"
+#include "templates/TestableCPD.h"
+#include "templates/TestableCPV.h"
+#include "templates/TestableCSV.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
@@ -919,6 +930,101 @@ TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
         window->TBClick(0);
         Flush();
         ExpectSameBytesOutsideMarkers(test::ReadBytes(path), bytes, {2});
+    }
+}
+
+// A problem of each family drawn as a run draws it, and the ways to spoil it that no writer
+// takes: an option text, a wording number and a name index.
+struct HostileFamily {
+    std::int16_t id;
+    std::unique_ptr<TemplateClass> (*make)();
+    void (*setOption)(TemplateClass&, const std::string&);
+    void (*setCorp)(TemplateClass&, std::int16_t); // null where the family names no corporation
+};
+
+template <typename Testable> std::unique_ptr<TemplateClass> MakeOpen() {
+    return std::make_unique<Testable>();
+}
+template <typename Testable> void SetFirstOption(TemplateClass& t, const std::string& text) {
+    dynamic_cast<Testable&>(t).m_Answers[0] = text;
+}
+template <typename Testable> void SetCorp(TemplateClass& t, std::int16_t index) {
+    dynamic_cast<Testable&>(t).m_CorpIdx = index;
+}
+template <typename Testable> HostileFamily Hostile(std::int16_t id) {
+    return {id, &MakeOpen<Testable>, &SetFirstOption<Testable>, &SetCorp<Testable>};
+}
+template <typename Testable> HostileFamily HostileWithoutCorp(std::int16_t id) {
+    return {id, &MakeOpen<Testable>, &SetFirstOption<Testable>, nullptr};
+}
+
+TEST_F(ProblemRunTest, ARecordOfAnyFamilyThatNoWriterWritesIsPassedOverWithOneMessageEach) {
+    const HostileFamily families[] = {
+        Hostile<test::TestableCBV>(1000),   Hostile<test::TestableCIR>(1300),
+        Hostile<test::TestableCCAPM>(2000), Hostile<test::TestableCPD>(2200),
+        Hostile<test::TestableCSV>(2105),   Hostile<test::TestableCCC>(2300),
+        Hostile<test::TestableCFSA>(2500),  Hostile<test::TestableCPV>(2401),
+        HostileWithoutCorp<test::TestableCDCF>(1500),
+        HostileWithoutCorp<test::TestableCAlg3>(1400),
+        HostileWithoutCorp<test::TestableCAlg4>(1800),
+    };
+    const std::string path = folder / "hostile.zav";
+    for (const HostileFamily& f : families) {
+        SCOPED_TRACE(f.id);
+        StartOver();
+        std::filesystem::remove(path);
+        const auto drawn = [&f] {
+            std::unique_ptr<TemplateClass> t = f.make();
+            t->SetListObject(&G().NameList());
+            t->setTemplateId(f.id);
+            RunNewProblem(*t, 1);
+            return t;
+        };
+        std::vector<std::unique_ptr<TemplateClass>> problems;
+        problems.push_back(drawn());
+        problems.push_back(drawn());
+        f.setOption(*problems.back(), "nan");
+        problems.push_back(drawn());
+        problems.back()->setProblemChoice(99);
+        if (f.setCorp) {
+            problems.push_back(drawn());
+            f.setCorp(*problems.back(), 32767);
+        }
+        problems.push_back(drawn());
+        {
+            CFile file;
+            file.setName(path);
+            ASSERT_TRUE(file.OpenFileSave());
+            test::RecordingAnswerMarkers unanswered;
+            for (std::size_t i = 0; i < problems.size(); ++i) {
+                file.FileOutProblemBinary(&unanswered, *problems[i],
+                                          static_cast<std::int16_t>(i + 1));
+            }
+            file.CloseFile();
+        }
+        const std::string bytes = test::ReadBytes(path);
+
+        files.Choose(path);
+        commands.OpenReviewFile(nullptr, 2);
+        ASSERT_TRUE(window);
+        ASSERT_NE(window->ProbTemplate(), nullptr);
+        std::vector<std::string> said;
+        for (std::size_t i = 1; i + 1 < problems.size(); ++i) {
+            run->ProbNext();
+            EXPECT_EQ(window->ProbTemplate(), nullptr);
+            EXPECT_TRUE(window->txtQuestion()->toPlainText().isEmpty());
+            said.push_back("Problem " + std::to_string(i + 1) +
+                           " of the file 'file.zav' contains invalid data and cannot be shown.");
+        }
+        run->ProbNext();
+        ASSERT_NE(window->ProbTemplate(), nullptr) << "the walk goes on past them";
+        std::string question = problems.back()->GenerateQuestion();
+        std::erase(question, '\r'); // the question box keeps a line break as one character
+        EXPECT_EQ(window->txtQuestion()->toPlainText().toStdString(), question);
+        EXPECT_EQ(dialogs.Texts(), said) << "one message each, and no other box";
+        EndRun();
+        Flush();
+        EXPECT_EQ(test::ReadBytes(path), bytes);
     }
 }
 

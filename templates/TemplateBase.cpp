@@ -103,6 +103,7 @@ void TemplateBase::FileInProblemBinary(CFile& file) {
     RecordFields r(file, RecordFields::Direction::Read);
     RecordBlock(r);
     ChoiceAndAnswers(r);
+    RebuildFromRecord(r);
 }
 
 void TemplateBase::ChoiceAndAnswers(RecordFields& r) {

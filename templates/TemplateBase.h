@@ -72,6 +72,10 @@ protected:
     // The fields a family's block holds between the correct slot and the option texts (none for
     // most families).
     virtual void FieldsBeforeAnswers(RecordFields& /*r*/) {}
+    // What a family rebuilds from a record once its whole block is read (the yearly flows a
+    // record does not hold, say), each rebuilt figure checked with RecordFields::Rebuilt; nothing
+    // for most families.
+    virtual void RebuildFromRecord(RecordFields& /*r*/) {}
 
     // What a member says for an id outside the family (`member` names it in the internal error).
     void Say(const Complaint& complaint, const char* member) const;

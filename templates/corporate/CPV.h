@@ -67,6 +67,7 @@ protected:
     friend class FamilyTemplate<CPV>;
 
     void RecordBlock(RecordFields& r) override;
+    void RebuildFromRecord(RecordFields& r) override;
 
     // The draws, one Rnd() each.
     static std::string DrawIndustry();

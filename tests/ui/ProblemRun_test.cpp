@@ -3,6 +3,7 @@
 #include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/NumberText.h"
+#include "core/ProblemRunner.h"
 #include "core/Globals.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
@@ -13,7 +14,11 @@
 #include "practice/GenerateTest.h"
 #include "practice/frmPrintToFile.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/TestableCAlg3.h"
+#include "templates/TestableCAlg4.h"
 #include "templates/TestableCDCF.h"
+#include "templates/TestableCPD.h"
+#include "templates/TestableCPV.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
@@ -858,6 +863,109 @@ TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
         ExpectSameBytesOutsideMarkers(test::ReadBytes(path), bytes, {2});
     }
 }
+
+// A figure no drawn problem of its family holds, or figures in range that rebuild a table no
+// problem shows, as a damaged file brought them: the record is passed over with the one
+// damaged-record message, and the records on either side show as ever.
+struct OddFigure {
+    const char* name;
+    std::function<std::unique_ptr<TemplateClass>()> problem;
+};
+
+void PrintTo(const OddFigure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A new problem of `id` with `odd` done to its figures.
+template <typename T>
+std::function<std::unique_ptr<TemplateClass>()> Odd(std::int16_t id, std::function<void(T&)> odd) {
+    return [id, odd] {
+        auto t = std::make_unique<T>();
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+        RunNewProblem(*t, 1);
+        odd(*t);
+        return std::unique_ptr<TemplateClass>(std::move(t));
+    };
+}
+
+class OddFigureTest : public ProblemRunTest, public testing::WithParamInterface<OddFigure> {};
+
+TEST_P(OddFigureTest, IsPassedOverWithOneMessage) {
+    const std::string path = folder / "odd.zav";
+    test::TestableCDCF before;
+    test::TestableCDCF after;
+    for (auto [t, id] : {std::pair{&before, std::int16_t{1500}}, {&after, std::int16_t{1502}}}) {
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+        RunNewProblem(*t, 1);
+    }
+    const std::unique_ptr<TemplateClass> odd = GetParam().problem();
+    {
+        CFile file;
+        file.setName(path);
+        ASSERT_TRUE(file.OpenFileSave());
+        std::int16_t number = 0;
+        for (TemplateClass* t : {static_cast<TemplateClass*>(&before), odd.get(),
+                                 static_cast<TemplateClass*>(&after)}) {
+            test::RecordingAnswerMarkers unanswered(t->numAns());
+            file.FileOutProblemBinary(&unanswered, *t, ++number);
+        }
+        file.CloseFile();
+    }
+    const std::string bytes = test::ReadBytes(path);
+
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    ASSERT_NE(window->ProbTemplate(), nullptr);
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1500);
+    EXPECT_TRUE(dialogs.Texts().empty());
+    run->ProbNext();
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{
+                  "Problem 2 of the file 'file.zav' contains invalid data and cannot be shown."});
+    EXPECT_EQ(window->ProbTemplate(), nullptr);
+    EXPECT_TRUE(window->txtQuestion()->toPlainText().isEmpty());
+    run->ProbNext();
+    ASSERT_NE(window->ProbTemplate(), nullptr) << "the walk goes on past it";
+    EXPECT_EQ(window->ProbTemplate()->templateId(), 1502);
+    EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("3"));
+    EXPECT_FALSE(window->txtQuestion()->toPlainText().isEmpty());
+    EXPECT_EQ(dialogs.Texts().size(), 1u);
+    dialogs.Answer(MsgResult::Yes);
+    window->TBClick(0);
+    Flush();
+    EXPECT_EQ(test::ReadBytes(path), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, OddFigureTest,
+    testing::Values(
+        OddFigure{"ProjectGrowingTwentyThousandPercent",
+                  Odd<test::TestableCPV>(2401, [](auto& p) { p.m_GrowthRate = 20000.0f; })},
+        OddFigure{"ProjectGrowthNearTheReadersLimit",
+                  Odd<test::TestableCPV>(2409, [](auto& p) { p.m_GrowthRate = 9.99e11f; })},
+        OddFigure{"ProjectFlowsGrowingPastAnyDraw",
+                  Odd<test::TestableCPV>(2402,
+                                         [](auto& p) {
+                                             // $4 million a year growing 70 % for ten years.
+                                             p.m_Years = 10;
+                                             p.m_GrowthRate = 70.0f;
+                                             p.m_OperatingCashFlow = 4.0f;
+                                             p.m_FirstCashFlow = 4.0f;
+                                         })},
+        OddFigure{
+            "PoolOfNearlyATrillionMillion",
+            Odd<test::TestableCAlg3>(1400, [](auto& p) { p.m_Model.m_PoolBalance = 9.99e11f; })},
+        OddFigure{
+            "LoanPaymentOfMinusNearlyATrillion",
+            Odd<test::TestableCAlg3>(1410, [](auto& p) { p.m_Model.m_LoanPayment = -9.99e11f; })},
+        OddFigure{"CallAfterATinyFractionOfAYear",
+                  Odd<test::TestableCAlg4>(1801, [](auto& p) { p.m_Bond.yearsToCall = 1e-40f; })},
+        OddFigure{"StateReturnOfMinusNearlyATrillion",
+                  Odd<test::TestableCPD>(2200, [](auto& p) { p.m_StockRet1 = -9.99e11f; })}),
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ProblemRunTest, AStoredTextThatReadsOtherwiseThanRebuiltIsWrittenBackAsStored) {
     // A years text the template would write otherwise ("15.0" where it writes "15").

@@ -2,7 +2,17 @@
 
 #include "core/CFile.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace marovin {
+
+bool FigureRange::Holds(double figure) const {
+    const bool fullPrecision =
+        figure == 0.0 || std::abs(figure) >= std::numeric_limits<float>::min();
+    return figure >= static_cast<float>(low) && figure <= static_cast<float>(high) && fullPrecision;
+}
 
 RecordFields& RecordFields::Integer(std::int16_t& field) {
     return Transfer(field, &CFile::GetInteger, &CFile::PutInteger);
@@ -53,6 +63,36 @@ RecordFields& RecordFields::Singles(std::span<float> slots, std::int16_t count) 
         } else {
             m_file.PutSingle(slot < slots.size() ? slots[slot] : 0.0f);
         }
+    }
+    return *this;
+}
+
+RecordFields& RecordFields::Single(float& field, FigureRange range) {
+    Single(field);
+    if (Reading() && !range.Holds(field)) {
+        m_file.RejectRecord();
+    }
+    return *this;
+}
+
+RecordFields& RecordFields::Singles(std::span<float> slots, std::int16_t count, FigureRange range) {
+    Singles(slots, count);
+    if (Reading()) {
+        // Only the slots the block filled; a count past them has marked the record already.
+        const std::size_t held =
+            count < 0 ? 0 : std::min(slots.size(), static_cast<std::size_t>(count));
+        for (std::size_t slot = 0; slot < held; ++slot) {
+            if (!range.Holds(slots[slot])) {
+                m_file.RejectRecord();
+            }
+        }
+    }
+    return *this;
+}
+
+RecordFields& RecordFields::Rebuilt(double figure, FigureRange range) {
+    if (Reading() && !range.Holds(figure)) {
+        m_file.RejectRecord();
     }
     return *this;
 }

@@ -107,7 +107,9 @@ void TemplateBase::FileInProblemBinary(CFile& file) {
     // an option such as "$nan": the record is damaged, and passed over whole.
     if (!StoredChoiceAndAnswersAsWritten() || !WholeNumbersAsDrawn()) {
         file.RejectRecord();
+        return;
     }
+    RebuildFromRecord(r);
 }
 
 void TemplateBase::ChoiceAndAnswers(RecordFields& r) {

@@ -88,6 +88,10 @@ protected:
     static bool NameIndex(std::int16_t index, std::int16_t entries) {
         return Within(index, 0, entries - 1);
     }
+    // What a family rebuilds from a record once its whole block is read (the yearly flows a
+    // record does not hold, say), each rebuilt figure checked with RecordFields::Rebuilt; nothing
+    // for most families.
+    virtual void RebuildFromRecord(RecordFields& /*r*/) {}
 
     // What a member says for an id outside the family (`member` names it in the internal error).
     void Say(const Complaint& complaint, const char* member) const;

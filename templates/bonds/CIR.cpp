@@ -272,22 +272,26 @@ void CIR::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns)
 // curves go period by period, the four rates of a half-year together. The Treasury price is left
 // out: no wording shows it, and the worksheet computes it from the stored curves. The stored id
 // goes into the field as it is; the option count stays what the problem window's setting of the
-// same id made it, and decides how many option texts follow.
+// same id made it, and decides how many option texts follow. Each figure's range is its draw's
+// with an order of magnitude of room: the bond yields 6.00 to 14.00 %, the Treasury 0.50 to 2.50
+// points less (a spread of 50 to 250 basis points), the tax rate 25.0 to 35.0 %, and the curves'
+// rates lie between 2 and 15 %.
 void CIR::RecordBlock(RecordFields& r) {
+    constexpr FigureRange kCurveRate{0.2, 200};
     r.StoredId(m_templateId)
-        .Single(m_BondYield)
-        .Single(m_TreasuryYield)
-        .Single(m_YieldSpreadBP)
-        .Single(m_RelativeSpread)
-        .Single(m_YieldRatio)
-        .Single(m_TaxRate)
-        .Single(m_AfterTaxYield)
-        .Single(m_EquivTaxableYield);
+        .Single(m_BondYield, {0.5, 200})
+        .Single(m_TreasuryYield, {0.2, 200})
+        .Single(m_YieldSpreadBP, {5, 5000})
+        .Single(m_RelativeSpread, {0.2, 1000})
+        .Single(m_YieldRatio, {10, 2000})
+        .Single(m_TaxRate, {2.5, 100})
+        .Single(m_AfterTaxYield, {0.2, 200})
+        .Single(m_EquivTaxableYield, {0.5, 500});
     for (std::size_t i = 0; i < kPeriods; ++i) {
-        r.Single(m_SpotRate[i])
-            .Single(m_ParCoupon[i])
-            .Single(m_ForwardRate[i])
-            .Single(m_MarketCoupon[i]);
+        r.Single(m_SpotRate[i], kCurveRate)
+            .Single(m_ParCoupon[i], kCurveRate)
+            .Single(m_ForwardRate[i], kCurveRate)
+            .Single(m_MarketCoupon[i], kCurveRate);
     }
     r.Text(m_ArbitrageAnswer)
         .Integer(m_NameIdx)

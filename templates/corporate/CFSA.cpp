@@ -301,10 +301,69 @@ bool CFSA::TurnoverOverTotalAssets() const {
 
 // 208 bytes, then the option texts: the id (passed over: the problem window has set it from this
 // very record), the fifty quantities in index order, and the corporation.
+//
+// Each quantity's range is its draw's with an order of magnitude of room: the statements are
+// multiples of cash ($100,000 to $300,000) and come to total assets of $2 to $17 million. The
+// income lines below the operating earnings, retained earnings, the schedule's tax on them and
+// the ratios worked from them may be losses (the draw leaves earnings before taxes of a few
+// dollars at worst, and earlier records may hold a loss); a loss pays no flat tax. The turnover
+// of earlier records is sales over total assets, 0.2 and up.
 void CFSA::RecordBlock(RecordFields& r) {
+    static constexpr std::array<FigureRange, kQuantityCount> kRanges = {{
+        {1e4, 3e6},  // cash
+        {1e4, 1e7},  // marketable securities
+        {2e4, 2e7},  // receivables
+        {2e4, 2e7},  // inventory
+        {5e3, 5e6},  // other current assets
+        {5e4, 5e7},  // current assets
+        {1e5, 2e8},  // gross fixed assets
+        {5e4, 1e8},  // other fixed assets
+        {2e4, 1e8},  // accumulated depreciation
+        {1e5, 2e8},  // net fixed assets
+        {2e5, 2e8},  // total assets
+        {1e4, 1e7},  // accounts payable
+        {2e3, 2e6},  // notes payable
+        {2e3, 2e6},  // accrued expenses
+        {2e4, 5e7},  // other current liabilities
+        {2e4, 5e7},  // current liabilities
+        {1e4, 5e7},  // long-term debt
+        {2e3, 1e7},  // preferred stock
+        {-5e7, 5e7}, // retained earnings
+        {5e4, 1e8},  // common stock
+        {1e5, 2e8},  // shareholders' equity
+        {2e5, 2e8},  // total liabilities and equity
+        {2e4, 1e8},  // sales
+        {1e4, 5e7},  // cost of goods
+        {2e4, 5e7},  // gross profit
+        {2e3, 2e7},  // general and administrative expenses
+        {1e4, 5e7},  // earnings before depreciation, interest and taxes
+        {5e3, 2e7},  // depreciation
+        {1e4, 5e7},  // earnings before interest and taxes
+        {2e3, 1e7},  // interest
+        {-5e7, 5e7}, // earnings before taxes
+        {3, 100},    // tax rate, %
+        {0, 2e7},    // taxes
+        {-5e7, 5e7}, // net income
+        {1e4, 5e7},  // cash flow
+        {100, 1e6},  // preferred dividends
+        {2e3, 1e7},  // shares outstanding
+        {200, 1e6},  // common dividends
+        {-5e7, 5e7}, // addition to retained earnings
+        {-5e7, 5e7}, // retained earnings at the start
+        {-1e7, 1e7}, // tax by the schedule
+        {-1e7, 1e7}, // its part in the top bracket
+        {-100, 100}, // earnings per share, $
+        {0.02, 200}, // inventory turnover
+        {0.1, 20},   // current ratio
+        {5e3, 2e7},  // working capital
+        {0.02, 20},  // quick ratio
+        {0.02, 10},  // total debt to assets
+        {0.02, 20},  // total debt to equity
+        {-5, 5},     // return on equity
+    }};
     r.PassedOverId(m_templateId);
     for (int k = 0; k < kQuantityCount; ++k) {
-        r.Single(this->*Field(k));
+        r.Single(this->*Field(k), kRanges[static_cast<std::size_t>(k)]);
     }
     r.Integer(m_CorpIdx);
 }

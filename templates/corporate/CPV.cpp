@@ -288,38 +288,51 @@ bool CPV::CalcIRR(float& irr, std::int16_t years, float cost) const {
 // --- The record ---------------------------------------------------------------------------------
 
 // 96 bytes besides the industry and the option texts. The block holds no yearly flows: they are
-// rebuilt from the inputs it holds. A life past the ten years the flows can hold is no drawn
-// problem: the record is damaged.
+// rebuilt from the inputs it holds (RebuildFromRecord). A life past the ten years the flows can
+// hold is no drawn problem: the record is damaged. Each figure's range is its draw's with an
+// order of magnitude of room, within what its meaning allows: the discount rate draws 8.0 to
+// 15.0 %, growth 3.0 to 7.0 %, tax 30.0 to 50.0 %, money in millions $1 to $10 million; the
+// depreciation and the rate of return are 0 where the id works none, the first flow of the
+// working-capital stories and the net present value may be losses, and no rate of return lies
+// below -100 %.
 void CPV::RecordBlock(RecordFields& r) {
     r.PassedOverId(m_templateId).Text(m_Industry).Integer(m_Years);
     if (r.Reading() && (m_Years < 0 || m_Years > kStoredYears)) {
         r.File().RejectRecord();
     }
-    r.Single(m_DiscountRate)
-        .Single(m_GrowthRate)
-        .Single(m_TaxRate)
-        .Single(m_InitialCost)
-        .Single(m_BookValue)
-        .Single(m_MarketValue)
-        .Single(m_Depreciation)
-        .Single(m_Revenues)
-        .Single(m_Costs)
-        .Single(m_Payables)
-        .Single(m_Receivables)
-        .Single(m_Inventories)
-        .Single(m_WorkingCapital)
-        .Single(m_OperatingCashFlow)
-        .Single(m_FirstCashFlow)
-        .Single(m_NPV)
-        .Single(m_IRR)
-        .Single(m_PI)
-        .Single(m_AnnuityFactor)
-        .Single(m_PVCosts)
-        .Single(m_EAC)
+    r.Single(m_DiscountRate, {0.5, 200})
+        .Single(m_GrowthRate, {0.3, 70})
+        .Single(m_TaxRate, {3, 100})
+        .Single(m_InitialCost, {0.5, 100})
+        .Single(m_BookValue, {0.1, 50})
+        .Single(m_MarketValue, {0.1, 50})
+        .Single(m_Depreciation, {0, 20})
+        .Single(m_Revenues, {0.5, 100})
+        .Single(m_Costs, {0.2, 100})
+        .Single(m_Payables, {0.1, 20})
+        .Single(m_Receivables, {0.1, 50})
+        .Single(m_Inventories, {0.1, 20})
+        .Single(m_WorkingCapital, {0.1, 50})
+        .Single(m_OperatingCashFlow, {0.05, 50})
+        .Single(m_FirstCashFlow, {-10, 50})
+        .Single(m_NPV, {-100, 500})
+        .Single(m_IRR, {-100, 1000})
+        .Single(m_PI, {0, 50})
+        .Single(m_AnnuityFactor, {0.2, 100})
+        .Single(m_PVCosts, {1, 500})
+        .Single(m_EAC, {0.2, 100})
         .Integer(m_NameIdx)
         .Integer(m_CorpIdx);
-    if (r.Reading()) {
-        FillCashFlows(false);
+}
+
+// The yearly flows the question's table and the worksheet show, rebuilt as the draw built them.
+// The draws give flows from a loss of $1.5 million to $11 million a year (growth, noise and the
+// last year's recovered capital included); inputs at the ends of their ranges can build flows no
+// problem shows (a 70 % growth over nine years), and such a record is damaged.
+void CPV::RebuildFromRecord(RecordFields& r) {
+    FillCashFlows(false);
+    for (std::int16_t year = 1; year <= std::min(m_Years, kStoredYears); ++year) {
+        r.Rebuilt(m_CashFlows[static_cast<std::size_t>(year)], {-20, 100});
     }
 }
 

@@ -205,23 +205,26 @@ void CCAPM::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAn
 
 // 58 bytes, then the option texts. The problem window has set the id from this very record
 // before it reads the block (it fixes how many option texts follow): the copy in the block is
-// only passed over.
+// only passed over. Each figure's range is its draw's with an order of magnitude of room: the
+// bill rate draws 3.00 to 7.09 %, the market's and the stock's return 12.00 to 18.09 %, the
+// forecast 5 points either way of the return, the asset betas -0.2 to 2.227; the stock's beta
+// lies between 0.32 and 3.1, and the portfolio's is 0 where no portfolio is drawn.
 void CCAPM::RecordBlock(RecordFields& r) {
     r.PassedOverId(m_templateId)
-        .Single(m_TBill)
-        .Single(m_MktRate)
-        .Single(m_Prem)
-        .Single(m_Ret)
-        .Single(m_Forecast)
+        .Single(m_TBill, {0.3, 70})
+        .Single(m_MktRate, {1, 200})
+        .Single(m_Prem, {0.2, 200})
+        .Single(m_Ret, {1, 200})
+        .Single(m_Forecast, {0.5, 500})
         .Integer(m_Decision)
-        .Single(m_Beta)
+        .Single(m_Beta, {0.02, 50})
         .Integer(m_X1)
         .Integer(m_X2)
         .Integer(m_X3)
-        .Single(m_Beta1)
-        .Single(m_Beta2)
-        .Single(m_Beta3)
-        .Single(m_BetaP)
+        .Single(m_Beta1, {-5, 50})
+        .Single(m_Beta2, {-5, 50})
+        .Single(m_Beta3, {-5, 50})
+        .Single(m_BetaP, {-5, 50})
         .Integer(m_NameIdx)
         .Integer(m_CorpIdx);
 }

@@ -243,8 +243,12 @@ float CPD::CalcPortfolioVar(std::int16_t w1, std::int16_t w2, float cov, float v
 // --- The record ---------------------------------------------------------------------------------
 
 // 118 bytes with the wording, the correct slot and the period index that the kit and
-// FieldsBeforeAnswers add, the four names, then the option texts. The problem window has set the id from
-// this very record before it reads the block: the copy in the block is only passed over.
+// FieldsBeforeAnswers add, the four names, then the option texts. The problem window has set the id
+// from this very record before it reads the block: the copy in the block is only passed over. Each
+// figure's range is its draw's with an order of magnitude of room: the state returns draw 14 to
+// 18, 4 to 8 and 9 to 13 %, the expected returns 6 to 18 %, the deviations 14 to 42 %, the
+// correlation -0.4 to 0.8; variances and deviations worked from them are never below 0, a
+// correlation lies within -1 and 1, and a covariance may take either sign.
 void CPD::RecordBlock(RecordFields& r) {
     r.PassedOverId(m_templateId)
         .Text(m_IndexName)
@@ -254,31 +258,31 @@ void CPD::RecordBlock(RecordFields& r) {
         .Integer(m_Weight1)
         .Integer(m_Weight2)
         .Integer(m_Weight3)
-        .Single(m_StockRet1)
-        .Single(m_IndexRet1)
-        .Single(m_StockRet2)
-        .Single(m_IndexRet2)
-        .Single(m_StockRet3)
-        .Single(m_IndexRet3)
-        .Single(m_StockExpRet)
-        .Single(m_IndexExpRet)
-        .Single(m_StockVar)
-        .Single(m_IndexVar)
-        .Single(m_StockStdDev)
-        .Single(m_IndexStdDev)
-        .Single(m_Covariance)
-        .Single(m_ExpRet1)
-        .Single(m_ExpRet2)
-        .Single(m_ExpRet3)
-        .Single(m_PortExpRet)
-        .Single(m_StdDev1)
-        .Single(m_StdDev2)
-        .Single(m_Var1)
-        .Single(m_Var2)
-        .Single(m_Correl)
-        .Single(m_Cov12)
-        .Single(m_PortVar)
-        .Single(m_PortStdDev)
+        .Single(m_StockRet1, {1, 200})
+        .Single(m_IndexRet1, {1, 200})
+        .Single(m_StockRet2, {0.2, 100})
+        .Single(m_IndexRet2, {0.2, 100})
+        .Single(m_StockRet3, {0.5, 200})
+        .Single(m_IndexRet3, {0.5, 200})
+        .Single(m_StockExpRet, {0.5, 200})
+        .Single(m_IndexExpRet, {0.5, 200})
+        .Single(m_StockVar, {0, 500})
+        .Single(m_IndexVar, {0, 500})
+        .Single(m_StockStdDev, {0, 100})
+        .Single(m_IndexStdDev, {0, 100})
+        .Single(m_Covariance, {-5, 5})
+        .Single(m_ExpRet1, {0.5, 200})
+        .Single(m_ExpRet2, {0.5, 200})
+        .Single(m_ExpRet3, {0.5, 200})
+        .Single(m_PortExpRet, {0.5, 200})
+        .Single(m_StdDev1, {1, 500})
+        .Single(m_StdDev2, {1, 500})
+        .Single(m_Var1, {0.002, 2})
+        .Single(m_Var2, {0.002, 2})
+        .Single(m_Correl, {-1, 1})
+        .Single(m_Cov12, {-1, 2})
+        .Single(m_PortVar, {0, 2})
+        .Single(m_PortStdDev, {0, 5})
         .Integer(m_NameIdx)
         .Integer(m_CorpIdx);
 }

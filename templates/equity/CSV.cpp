@@ -253,25 +253,28 @@ float CSV::CalcFutureValue(float amount, float rate, std::int16_t years) {
 // a year), then the option texts. This class never writes more than seven amounts; a block that
 // claims more than the table's slots is damaged, and is still read to its stored length so that
 // the fields after it line up. The problem window has set the id from this very record before it
-// reads the block: the copy in the block is only passed over.
+// reads the block: the copy in the block is only passed over. Each figure's range is its draw's
+// with an order of magnitude of room: dividends and table amounts draw $3.30 to $5.70, growth
+// 3.00 to 7.00 %, supernormal growth 8.00 to 10.00 % (0 where none is drawn), the required return
+// 12.00 to 18.00 %; the horizon price is 0 for a finite stream.
 void CSV::RecordBlock(RecordFields& r) {
     r.PassedOverId(m_templateId)
-        .Single(m_LastDividend)
-        .Single(m_ForecastDividend)
+        .Single(m_LastDividend, {0.2, 100})
+        .Single(m_ForecastDividend, {0.2, 200})
         .Integer(m_HoldingYears)
-        .Single(m_GrowthRate)
-        .Single(m_SupernormalGrowthRate)
+        .Single(m_GrowthRate, {0.2, 100})
+        .Single(m_SupernormalGrowthRate, {0, 100})
         .Integer(m_ForecastYears);
     if (IsTable(m_templateId)) {
-        r.Singles(m_CashFlows, m_ForecastYears);
+        r.Singles(m_CashFlows, m_ForecastYears, {0.2, 100});
     }
-    r.Single(m_HorizonPrice)
-        .Single(m_PresentValue)
-        .Single(m_QuarterlyDividend)
-        .Single(m_QuarterlyGrowthRate)
-        .Single(m_QuarterlyReturn)
-        .Single(m_RequiredReturn)
-        .Single(m_FutureValue)
+    r.Single(m_HorizonPrice, {0, 5000})
+        .Single(m_PresentValue, {0.5, 2000})
+        .Single(m_QuarterlyDividend, {0.05, 50})
+        .Single(m_QuarterlyGrowthRate, {0.05, 20})
+        .Single(m_QuarterlyReturn, {0.002, 5})
+        .Single(m_RequiredReturn, {1, 200})
+        .Single(m_FutureValue, {0.5, 5000})
         .Integer(m_NameIdx)
         .Integer(m_CorpIdx)
         .Integer(m_PeriodIndex);

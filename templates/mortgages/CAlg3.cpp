@@ -18,18 +18,24 @@ namespace {
 
 using mortgage::Schedule;
 
+// A schedule of the monthly rows and the range each of its months can hold.
+struct Column {
+    Schedule* schedule;
+    FigureRange range;
+};
+
 // The monthly rows of the record: for each month, one element of each schedule in turn. The
 // count is the term the block has just given. A term the schedules cannot hold marks the record
 // damaged, and only the months that fit are read (the record is passed over all the same), so
 // nothing is ever read or written past a schedule.
-void MonthRows(RecordFields& r, std::int16_t months, std::initializer_list<Schedule*> columns) {
+void MonthRows(RecordFields& r, std::int16_t months, std::initializer_list<Column> columns) {
     if (r.Reading() && !mortgage::TermFitsSchedules(months)) {
         r.File().RejectRecord();
     }
     const int rows = std::clamp<int>(months, 0, mortgage::kScheduleMonths);
     for (int i = 0; i < rows; ++i) {
-        for (Schedule* column : columns) {
-            r.Single((*column)[static_cast<std::size_t>(i)]);
+        for (const Column& column : columns) {
+            r.Single((*column.schedule)[static_cast<std::size_t>(i)], column.range);
         }
     }
 }
@@ -57,75 +63,99 @@ void CAlg3::InitForVars() {
 // 236 bytes and 64 a month, then the wording, the correct slot and the option texts. The
 // problem window has set the id from this very record before it reads the block: the copy in
 // the block is only passed over.
+//
+// Each figure's range is its draw's with an order of magnitude of room, within what its meaning
+// allows: pools of $100 to $500 million at 7.00 to 11.00 %, seen in month 5 to 45 at 50 to 150
+// PSA; loans of $50,000 to $250,000; tranche coupons within 2 points of the pass-through rate,
+// tranche B's never below 0.4 %. Rates of prepayment are percentages of a whole, survival a
+// fraction; the monthly schedules reach 0 where a pool is paid off. The effective measures of
+// the sub-topics that do not ask them run to tens of years and hundreds of thousands, of either
+// sign; a total return may be a loss.
 void CAlg3::RecordBlock(RecordFields& r) {
+    constexpr FigureRange kRateMonths{0, 100};
+    constexpr FigureRange kSurvivalMonths{0, 1};
+    constexpr FigureRange kMoneyMonths{0, 200};
+    constexpr FigureRange kBalanceMonths{0, 10000};
     mortgage::MortgageModel& d = m_Model;
     r.PassedOverId(m_templateId)
         .Integer(d.m_TermYears)
         .Integer(d.m_TermMonths)
-        .Single(d.m_MortgageRate)
-        .Single(d.m_PassThroughRate)
+        .Single(d.m_MortgageRate, {0.5, 200})
+        .Single(d.m_PassThroughRate, {0.5, 200})
         .Integer(d.m_Month)
-        .Single(d.m_PoolBalance)
-        .Single(d.m_PoolPayment)
-        .Single(d.m_GrossInterest)
-        .Single(d.m_NetInterest)
-        .Single(d.m_SchedPrincipal)
-        .Single(d.m_BaseCPR)
-        .Single(d.m_BaseSMM)
+        .Single(d.m_PoolBalance, {10, 5000})
+        .Single(d.m_PoolPayment, {0.05, 100})
+        .Single(d.m_GrossInterest, {0.05, 50})
+        .Single(d.m_NetInterest, {0.05, 50})
+        .Single(d.m_SchedPrincipal, {0.01, 100})
+        .Single(d.m_BaseCPR, {0.1, 100})
+        .Single(d.m_BaseSMM, {0.005, 10})
         .Integer(d.m_PSA)
-        .Single(d.m_CPR)
-        .Single(d.m_SMM)
-        .Single(d.m_SurvivalAtMonth)
-        .Single(d.m_Prepayment)
-        .Single(d.m_PassThroughCF);
-    MonthRows(r, d.m_TermMonths, {&d.m_CPRSchedule, &d.m_SMMSchedule, &d.m_Survival});
-    r.Long(d.m_LoanAmount)
-        .Single(d.m_LoanPayment)
-        .Single(d.m_LoanInterest)
-        .Single(d.m_LoanBalance)
-        .Single(d.m_PTI)
-        .Single(d.m_MonthlyIncome)
-        .Single(d.m_LTV)
-        .Single(d.m_PropertyValue)
-        .Single(d.m_TrancheAShare)
-        .Single(d.m_TrancheAPar)
-        .Single(d.m_TrancheBPar)
-        .Single(d.m_TrancheARate)
-        .Single(d.m_TrancheBRate)
-        .Single(d.m_TrancheACF)
-        .Single(d.m_TrancheBInterest)
-        .Single(d.m_OrigPayment)
-        .Single(d.m_OrigBalance);
+        .Single(d.m_CPR, {0.05, 100})
+        .Single(d.m_SMM, {0.002, 10})
+        .Single(d.m_SurvivalAtMonth, {0.05, 1})
+        .Single(d.m_Prepayment, {0.005, 50})
+        .Single(d.m_PassThroughCF, {0.05, 200});
     MonthRows(r, d.m_TermMonths,
-              {&d.m_NoPrepayPrincipal, &d.m_PrincipalSchedule, &d.m_PaymentSchedule,
-               &d.m_BalanceSchedule, &d.m_CashFlowSchedule});
-    r.Single(d.m_CFYield)
-        .Single(d.m_MonthlyYield)
-        .Single(d.m_Price)
-        .Single(d.m_BEY)
-        .Single(d.m_TimeWeightedPV)
-        .Single(d.m_MacaulayDuration)
-        .Single(d.m_TimeWeightedPrincipalPV)
-        .Single(d.m_TimeWeightedPrepayPV)
-        .Single(d.m_PrincipalPV)
-        .Single(d.m_PrepayPV)
-        .Single(d.m_AverageLife)
-        .Single(d.m_YieldShift)
-        .Single(d.m_YieldUp)
-        .Single(d.m_YieldDown)
+              {{&d.m_CPRSchedule, kRateMonths},
+               {&d.m_SMMSchedule, kRateMonths},
+               {&d.m_Survival, kSurvivalMonths}});
+    r.Long(d.m_LoanAmount)
+        .Single(d.m_LoanPayment, {20, 50000})
+        .Single(d.m_LoanInterest, {20, 50000})
+        .Single(d.m_LoanBalance, {2000, 5e6})
+        .Single(d.m_PTI, {2, 1000})
+        .Single(d.m_MonthlyIncome, {50, 2e5})
+        .Single(d.m_LTV, {5, 1000})
+        .Single(d.m_PropertyValue, {5000, 5e6})
+        .Single(d.m_TrancheAShare, {0.02, 1})
+        .Single(d.m_TrancheAPar, {2, 5000})
+        .Single(d.m_TrancheBPar, {2, 5000})
+        .Single(d.m_TrancheARate, {0.2, 200})
+        .Single(d.m_TrancheBRate, {0.02, 200})
+        .Single(d.m_TrancheACF, {0.02, 200})
+        .Single(d.m_TrancheBInterest, {0, 50})
+        .Single(d.m_OrigPayment, {0.05, 200})
+        .Single(d.m_OrigBalance, {10, 10000});
+    MonthRows(r, d.m_TermMonths,
+              {{&d.m_NoPrepayPrincipal, kMoneyMonths},
+               {&d.m_PrincipalSchedule, kMoneyMonths},
+               {&d.m_PaymentSchedule, kMoneyMonths},
+               {&d.m_BalanceSchedule, kBalanceMonths},
+               {&d.m_CashFlowSchedule, kMoneyMonths}});
+    r.Single(d.m_CFYield, {0.5, 200})
+        .Single(d.m_MonthlyYield, {0.05, 20})
+        .Single(d.m_Price, {5, 10000})
+        .Single(d.m_BEY, {0.5, 200})
+        .Single(d.m_TimeWeightedPV, {200, 5e5})
+        .Single(d.m_MacaulayDuration, {0.2, 100})
+        .Single(d.m_TimeWeightedPrincipalPV, {100, 5e5})
+        .Single(d.m_TimeWeightedPrepayPV, {20, 2e5})
+        .Single(d.m_PrincipalPV, {1, 5000})
+        .Single(d.m_PrepayPV, {0.5, 2000})
+        .Single(d.m_AverageLife, {0.2, 200})
+        .Single(d.m_YieldShift, {0.0001, 0.1})
+        .Single(d.m_YieldUp, {0.05, 10})
+        .Single(d.m_YieldDown, {0.05, 10})
         .Integer(d.m_PSAUp)
         .Integer(d.m_PSADown);
     MonthRows(r, d.m_TermMonths,
-              {&d.m_CPRScheduleUp, &d.m_CPRScheduleDown, &d.m_SMMScheduleUp, &d.m_SMMScheduleDown,
-               &d.m_SurvivalUp, &d.m_SurvivalDown, &d.m_CashFlowUp, &d.m_CashFlowDown});
-    r.Single(d.m_PriceUp)
-        .Single(d.m_PriceDown)
-        .Single(d.m_EffDuration)
-        .Single(d.m_EffConvexity)
+              {{&d.m_CPRScheduleUp, kRateMonths},
+               {&d.m_CPRScheduleDown, kRateMonths},
+               {&d.m_SMMScheduleUp, kRateMonths},
+               {&d.m_SMMScheduleDown, kRateMonths},
+               {&d.m_SurvivalUp, kSurvivalMonths},
+               {&d.m_SurvivalDown, kSurvivalMonths},
+               {&d.m_CashFlowUp, kMoneyMonths},
+               {&d.m_CashFlowDown, kMoneyMonths}});
+    r.Single(d.m_PriceUp, {5, 10000})
+        .Single(d.m_PriceDown, {5, 10000})
+        .Single(d.m_EffDuration, {-500, 1000})
+        .Single(d.m_EffConvexity, {-5e6, 5e6})
         .Integer(d.m_HorizonMonths)
-        .Single(d.m_ReinvestRate)
-        .Single(d.m_HorizonPrice)
-        .Single(d.m_TotalReturn)
+        .Single(d.m_ReinvestRate, {0.05, 20})
+        .Single(d.m_HorizonPrice, {5, 10000})
+        .Single(d.m_TotalReturn, {-100, 200})
         .Integer(m_NameIdx)
         .Integer(m_FemaleIdx)
         .Integer(m_MaleIdx)

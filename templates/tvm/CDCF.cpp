@@ -226,26 +226,30 @@ void CDCF::FormatForVars() {
 }
 
 // The years text a stored record brought is written back as it came: a record rewritten in place
-// must keep its length.
+// must keep its length. Each figure's range is its draw's with an order of magnitude of room: the
+// rate draws 6.0 to 14.0 %, the term half a year to 29 years, the single amount $500 to $3,000,
+// the perpetuity's payment $9 to $29,000 a period and its growth 3.0 to 7.0 % (0 where none is
+// drawn); the annuity's values are 0 for the small amounts, which have no annuity, and a
+// perpetuity growing 0.1 % below its rate is worth up to $29 million.
 void CDCF::RecordBlock(RecordFields& r) {
     r.StoredId(m_templateId)
-        .Single(m_Rate)
-        .Single(m_APR)
-        .Single(m_EAR)
+        .Single(m_Rate, {0.5, 200})
+        .Single(m_APR, {0.5, 200})
+        .Single(m_EAR, {0.5, 200})
         .Integer(m_PeriodsPerYear)
-        .Single(m_PeriodRate)
+        .Single(m_PeriodRate, {0.0001, 2})
         .Integer(m_AmountClass)
-        .Single(m_Years)
-        .Single(m_PV)
-        .Single(m_FV)
+        .Single(m_Years, {0.05, 500})
+        .Single(m_PV, {50, 50000})
+        .Single(m_FV, {50, 2e6})
         .Long(m_Payment)
-        .Single(m_PVA)
-        .Single(m_PVADue)
-        .Single(m_FVA)
-        .Single(m_FVADue)
-        .Single(m_PerpPayment)
-        .Single(m_Growth)
-        .Single(m_PVPerp)
+        .Single(m_PVA, {0, 2e6})
+        .Single(m_PVADue, {0, 2e6})
+        .Single(m_FVA, {0, 2e7})
+        .Single(m_FVADue, {0, 2e7})
+        .Single(m_PerpPayment, {0.5, 5e5})
+        .Single(m_Growth, {0, 100})
+        .Single(m_PVPerp, {200, 5e8})
         .Text(m_PeriodWord)
         .Text(m_Item)
         .Text(m_YearsWords)

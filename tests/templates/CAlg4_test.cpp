@@ -299,9 +299,8 @@ TEST_F(AL4Record, AProblemReadBackIsTheProblemWrittenAndKeepsItsId) {
 }
 
 TEST_F(AL4Record, TheIdInTheBlockIsPassedOver) {
-    TestableCAlg4 t;
-    SetDistinct(t);
-    t.setTemplateId(1800);
+    // A drawn bond: a record is read back whole only with figures a draw can give.
+    TestableCAlg4 t = test::DrawProblem<TestableCAlg4>(names, 1800, 1);
     t.m_Answers = {"9.64", "8.1", "10.2", "11.3"};
     TestableCAlg4 back;
     test::ExpectTheWindowsIdKept(t, back, 1804, "AL4", "9.64000");

@@ -324,6 +324,7 @@ TEST_F(CashFlowProblems, AStoredYearsTextIsShownRebuiltAndWrittenBackAsItWasRead
         TestableCDCF t;
         t.SetListObject(&names);
         t.setTemplateId(1601);
+        t.InitForVars(); // the figures the ones below leave, as a draw gives them
         t.setProblemChoice(1);
         t.m_Rate = 8.0f;
         t.m_PeriodsPerYear = 1;

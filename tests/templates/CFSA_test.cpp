@@ -531,9 +531,9 @@ TEST_F(FSARecord, AProblemReadBackIsTheProblemWrittenForEveryId) {
 }
 
 TEST_F(FSARecord, TheIdInTheBlockIsPassedOver) {
-    TestableCFSA t;
-    SetProblem(t);
-    t.setTemplateId(2500);
+    // Drawn statements: a record is read back whole only with figures a draw can give.
+    SeedRandom(2500);
+    TestableCFSA t = test::DrawProblem<TestableCFSA>(names, 2500, 1);
     t.m_Answers = {"2.376712", "1.9", "2.6", "3.1"};
     TestableCFSA back;
     test::ExpectTheWindowsIdKept(t, back, 2506, "FSA", "2.38");

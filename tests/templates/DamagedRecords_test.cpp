@@ -140,7 +140,8 @@ struct Family {
     void (*setSlot)(TemplateClass&, std::size_t, const std::string&);
 };
 
-template <typename Testable> void SetSlot(TemplateClass& t, std::size_t slot, const std::string& s) {
+template <typename Testable>
+void SetSlot(TemplateClass& t, std::size_t slot, const std::string& s) {
     As<Testable>(t).m_Answers[slot] = s;
 }
 
@@ -151,17 +152,17 @@ template <typename Testable> Family FamilyOf(const char* code, std::int16_t id) 
 // One id of every family whose options show a figure.
 const std::vector<Family>& FigureFamilies() {
     static const std::vector<Family> families = {
-        FamilyOf<test::TestableCBV>("BV", 1000),      // $1,024.57
-        FamilyOf<test::TestableCIR>("IR", 1300),      // basis points
-        FamilyOf<test::TestableCCAPM>("CAPM", 2000),  // percent
-        FamilyOf<test::TestableCPD>("PD", 2200),      // percent
-        FamilyOf<test::TestableCSV>("SV", 2105),      // money
-        FamilyOf<test::TestableCCC>("CC", 2300),      // percent
-        FamilyOf<test::TestableCFSA>("FSA", 2500),    // ratios
-        FamilyOf<test::TestableCPV>("PV", 2401),      // money
-        FamilyOf<test::TestableCDCF>("DCF", 1500),    // money
-        FamilyOf<test::TestableCAlg3>("AL3", 1400),   // money
-        FamilyOf<test::TestableCAlg4>("AL4", 1800),   // money
+        FamilyOf<test::TestableCBV>("BV", 1000),     // $1,024.57
+        FamilyOf<test::TestableCIR>("IR", 1300),     // basis points
+        FamilyOf<test::TestableCCAPM>("CAPM", 2000), // percent
+        FamilyOf<test::TestableCPD>("PD", 2200),     // percent
+        FamilyOf<test::TestableCSV>("SV", 2105),     // money
+        FamilyOf<test::TestableCCC>("CC", 2300),     // percent
+        FamilyOf<test::TestableCFSA>("FSA", 2500),   // ratios
+        FamilyOf<test::TestableCPV>("PV", 2401),     // money
+        FamilyOf<test::TestableCDCF>("DCF", 1500),   // money
+        FamilyOf<test::TestableCAlg3>("AL3", 1400),  // money
+        FamilyOf<test::TestableCAlg4>("AL4", 1800),  // money
     };
     return families;
 }
@@ -183,8 +184,8 @@ const std::vector<std::string>& HostileTexts() {
 // records written before options were rounded once hold them, and a figure rounded to the
 // option's decimals.
 std::vector<std::string> WrittenTexts(int decimals) {
-    std::vector<std::string> texts = {"0",        "978.895", "-5.07",      "1E-05",
-                                      "2.9E+07",  "-1.5E-07", "999999999999", "12345678",
+    std::vector<std::string> texts = {"0",         "978.895",  "-5.07",        "1E-05",
+                                      "2.9E+07",   "-1.5E-07", "999999999999", "12345678",
                                       "0.1234568", "4.13"};
     std::string rounded = "12";
     if (decimals > 0) {
@@ -233,12 +234,24 @@ struct DecisionText {
 
 TEST_F(DamagedRecords, ADecisionsOptionIsOneOfItsTwoActions) {
     const DecisionText cases[] = {
-        {2005, "1", false},  {2005, "2", false},     {2005, "0", true},     {2005, "3", true},
-        {2005, "1.0", true}, {2005, "Buy", true},    {2005, "nan", true},   {2005, "", true},
-        {2005, "-1", true},  {2005, "1E+00", true},
-        {1308, "Buy Treasury", false}, {1309, "Sell Treasury", false},
-        {1310, "", true},    {1308, "nan", true},    {1308, "Buy", true},
-        {1309, "buy treasury", true},  {1310, "Sell Treasury ", true}, {1308, "1", true},
+        {2005, "1", false},
+        {2005, "2", false},
+        {2005, "0", true},
+        {2005, "3", true},
+        {2005, "1.0", true},
+        {2005, "Buy", true},
+        {2005, "nan", true},
+        {2005, "", true},
+        {2005, "-1", true},
+        {2005, "1E+00", true},
+        {1308, "Buy Treasury", false},
+        {1309, "Sell Treasury", false},
+        {1310, "", true},
+        {1308, "nan", true},
+        {1308, "Buy", true},
+        {1309, "buy treasury", true},
+        {1310, "Sell Treasury ", true},
+        {1308, "1", true},
     };
     for (const DecisionText& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " \"" << c.text << "\"");
@@ -302,8 +315,7 @@ constexpr int kFemales = 104;
 
 template <typename Testable, typename Field>
 WholeNumber NameIndex(const char* field, std::int16_t id, Field Testable::*member, int entries) {
-    return {field, id, &Make<Testable>, Plain(member), Edges(0, entries - 1),
-            Past(0, entries - 1)};
+    return {field, id, &Make<Testable>, Plain(member), Edges(0, entries - 1), Past(0, entries - 1)};
 }
 
 std::vector<WholeNumber> NameIndices() {
@@ -372,60 +384,78 @@ std::vector<WholeNumber> DrawnNumbers() {
              As<BV>(t).m_YearsToCall = static_cast<std::int16_t>(v);
          },
          Edges(3, 17), Past(3, 17)},
-        {"CBV years to call, not before maturity", 1000, &Make<BV>,
+        {"CBV years to call, not before maturity",
+         1000,
+         &Make<BV>,
          [](TemplateClass& t, int v) {
              As<BV>(t).m_YearsToMaturity = 10;
              As<BV>(t).m_YearsToCall = static_cast<std::int16_t>(v);
          },
-         {9}, {10, 11}},
+         {9},
+         {10, 11}},
         {"CBV days to the next coupon", 1000, &Make<BV>,
          [](TemplateClass& t, int v) {
              As<BV>(t).m_DaysToNextCoupon = static_cast<std::int16_t>(v);
              As<BV>(t).m_DaysSinceCoupon = static_cast<std::int16_t>(180 - v);
          },
          Edges(30, 150), Past(30, 150)},
-        {"CBV days since the coupon", 1000, &Make<BV>,
+        {"CBV days since the coupon",
+         1000,
+         &Make<BV>,
          [](TemplateClass& t, int v) {
              As<BV>(t).m_DaysToNextCoupon = 90;
              As<BV>(t).m_DaysSinceCoupon = static_cast<std::int16_t>(v);
          },
-         {90}, {89, 91, 0, 180}},
+         {90},
+         {89, 91, 0, 180}},
         {"CBV horizon years", 1000, &Make<BV>,
          [](TemplateClass& t, int v) {
              As<BV>(t).m_YearsToMaturity = 30;
              As<BV>(t).m_HorizonYears = static_cast<std::int16_t>(v);
          },
          Edges(2, 16), Past(2, 16)},
-        {"CBV horizon years, not before maturity", 1000, &Make<BV>,
+        {"CBV horizon years, not before maturity",
+         1000,
+         &Make<BV>,
          [](TemplateClass& t, int v) {
              As<BV>(t).m_YearsToMaturity = 8;
              As<BV>(t).m_HorizonYears = static_cast<std::int16_t>(v);
          },
-         {7}, {8, 9}},
-        {"CBV yield direction", 1000, &Make<BV>,
+         {7},
+         {8, 9}},
+        {"CBV yield direction",
+         1000,
+         &Make<BV>,
          [](TemplateClass& t, int v) {
              BV& b = As<BV>(t);
              b.m_YieldDirection = static_cast<std::int16_t>(v);
              b.m_LargeChangeBP = static_cast<std::int16_t>(100 * v);
              b.m_SignedSmallChangeBP = static_cast<std::int16_t>(v * b.m_SmallChangeBP);
          },
-         {-1, 1}, {0, 2, -2, 32767}},
-        {"CBV large change, yields up", 1000, &Make<BV>,
+         {-1, 1},
+         {0, 2, -2, 32767}},
+        {"CBV large change, yields up",
+         1000,
+         &Make<BV>,
          [](TemplateClass& t, int v) {
              BV& b = As<BV>(t);
              b.m_YieldDirection = 1;
              b.m_SignedSmallChangeBP = b.m_SmallChangeBP;
              b.m_LargeChangeBP = static_cast<std::int16_t>(v);
          },
-         Edges(20, 400), {19, 401, 0, -20, -100, 32767}},
-        {"CBV large change, yields down", 1000, &Make<BV>,
+         Edges(20, 400),
+         {19, 401, 0, -20, -100, 32767}},
+        {"CBV large change, yields down",
+         1000,
+         &Make<BV>,
          [](TemplateClass& t, int v) {
              BV& b = As<BV>(t);
              b.m_YieldDirection = -1;
              b.m_SignedSmallChangeBP = static_cast<std::int16_t>(-b.m_SmallChangeBP);
              b.m_LargeChangeBP = static_cast<std::int16_t>(v);
          },
-         Edges(-400, -20), {-401, -19, 0, 20, -32768}},
+         Edges(-400, -20),
+         {-401, -19, 0, 20, -32768}},
         {"CBV small change", 1000, &Make<BV>,
          [](TemplateClass& t, int v) {
              BV& b = As<BV>(t);
@@ -433,7 +463,9 @@ std::vector<WholeNumber> DrawnNumbers() {
              b.m_SignedSmallChangeBP = static_cast<std::int16_t>(b.m_YieldDirection * v);
          },
          Edges(2, 10), Past(2, 10)},
-        {"CBV signed small change against the yields", 1000, &Make<BV>,
+        {"CBV signed small change against the yields",
+         1000,
+         &Make<BV>,
          [](TemplateClass& t, int v) {
              BV& b = As<BV>(t);
              b.m_YieldDirection = 1;
@@ -441,31 +473,38 @@ std::vector<WholeNumber> DrawnNumbers() {
              b.m_SmallChangeBP = 5;
              b.m_SignedSmallChangeBP = static_cast<std::int16_t>(v);
          },
-         {5}, {-5, 4, 6, 0}},
+         {5},
+         {-5, 4, 6, 0}},
         // Callable bonds: 10 + Int(3u) years, a tree of 4 + Int(2u) years, Int(9u) + 2 points.
         {"CAlg4 years", 1800, &Make<L4>, Bond<L4>(&callable::CallableBondProblem::years),
          Edges(10, 12), Past(10, 12)},
-        {"CAlg4 tree years", 1800, &Make<L4>,
-         Bond<L4>(&callable::CallableBondProblem::treeYears), Edges(4, 5), Past(4, 5)},
-        {"CAlg4 rate shift", 1800, &Make<L4>,
-         Bond<L4>(&callable::CallableBondProblem::rateShift), Edges(2, 10), Past(2, 10)},
+        {"CAlg4 tree years", 1800, &Make<L4>, Bond<L4>(&callable::CallableBondProblem::treeYears),
+         Edges(4, 5), Past(4, 5)},
+        {"CAlg4 rate shift", 1800, &Make<L4>, Bond<L4>(&callable::CallableBondProblem::rateShift),
+         Edges(2, 10), Past(2, 10)},
         // Mortgages: (Int(3u) x 60 + 120) / 12 years in twelve months each, month Int(41u) + 5,
         // PSA (Int(11u) - 5) x 10 + 100 and up to 20 below and above it for the shifted yields,
         // 3 or 4 horizon months, a loan of Int(200001u) + 50,000.
-        {"CAlg3 term", 1400, &Make<L3>,
+        {"CAlg3 term",
+         1400,
+         &Make<L3>,
          [](TemplateClass& t, int v) {
              As<L3>(t).m_Model.m_TermYears = static_cast<std::int16_t>(v);
              As<L3>(t).m_Model.m_TermMonths = static_cast<std::int16_t>(12 * v);
          },
-         {10, 15, 20}, {9, 11, 14, 16, 19, 21, 0, -1}},
-        {"CAlg3 term months", 1400, &Make<L3>,
+         {10, 15, 20},
+         {9, 11, 14, 16, 19, 21, 0, -1}},
+        {"CAlg3 term months",
+         1400,
+         &Make<L3>,
          [](TemplateClass& t, int v) {
              As<L3>(t).m_Model.m_TermYears = 15;
              As<L3>(t).m_Model.m_TermMonths = static_cast<std::int16_t>(v);
          },
-         {180}, {179, 181, 120}},
-        {"CAlg3 month", 1400, &Make<L3>, Pool<L3>(&mortgage::MortgageModel::m_Month),
-         Edges(5, 45), Past(5, 45)},
+         {180},
+         {179, 181, 120}},
+        {"CAlg3 month", 1400, &Make<L3>, Pool<L3>(&mortgage::MortgageModel::m_Month), Edges(5, 45),
+         Past(5, 45)},
         {"CAlg3 PSA", 1400, &Make<L3>,
          [](TemplateClass& t, int v) {
              mortgage::MortgageModel& d = As<L3>(t).m_Model;
@@ -474,101 +513,162 @@ std::vector<WholeNumber> DrawnNumbers() {
              d.m_PSADown = static_cast<std::int16_t>(v + 10);
          },
          Edges(50, 150), Past(50, 150)},
-        {"CAlg3 PSA up", 1400, &Make<L3>,
+        {"CAlg3 PSA up",
+         1400,
+         &Make<L3>,
          [](TemplateClass& t, int v) {
              As<L3>(t).m_Model.m_PSA = 100;
              As<L3>(t).m_Model.m_PSADown = 100;
              As<L3>(t).m_Model.m_PSAUp = static_cast<std::int16_t>(v);
          },
-         Edges(80, 100), {79, 101, 0, -1}},
-        {"CAlg3 PSA down", 1400, &Make<L3>,
+         Edges(80, 100),
+         {79, 101, 0, -1}},
+        {"CAlg3 PSA down",
+         1400,
+         &Make<L3>,
          [](TemplateClass& t, int v) {
              As<L3>(t).m_Model.m_PSA = 100;
              As<L3>(t).m_Model.m_PSAUp = 100;
              As<L3>(t).m_Model.m_PSADown = static_cast<std::int16_t>(v);
          },
-         Edges(100, 120), {99, 121, 0, -1}},
-        {"CAlg3 horizon months", 1433, &Make<L3>,
-         Pool<L3>(&mortgage::MortgageModel::m_HorizonMonths), Edges(3, 4), {2, 5, 0, -1}},
-        {"CAlg3 loan", 1400, &Make<L3>,
+         Edges(100, 120),
+         {99, 121, 0, -1}},
+        {"CAlg3 horizon months",
+         1433,
+         &Make<L3>,
+         Pool<L3>(&mortgage::MortgageModel::m_HorizonMonths),
+         Edges(3, 4),
+         {2, 5, 0, -1}},
+        {"CAlg3 loan",
+         1400,
+         &Make<L3>,
          [](TemplateClass& t, int v) { As<L3>(t).m_Model.m_LoanAmount = v; },
-         Edges(50000, 250000), {49999, 250001, 0, -1, 2147483647}},
+         Edges(50000, 250000),
+         {49999, 250001, 0, -1, 2147483647}},
         // Stock valuation: a forecast of Int(6u) + 2 years where the id has one, 0 where it has
         // not; a holding of Int(4u) + 4 years; period 1 or Int(2u) + 1.
-        {"CSV table years", 2105, &Make<TestableCSV>, Plain(&TestableCSV::m_ForecastYears),
-         Edges(2, 7), {1, 8, 0, -1, 32767}},
-        {"CSV forecast years", 1705, &Make<TestableCSV>, Plain(&TestableCSV::m_ForecastYears),
-         Edges(2, 7), {1, 8, 0, -1}},
-        {"CSV forecast years where the question has none", 2100, &Make<TestableCSV>,
-         Plain(&TestableCSV::m_ForecastYears), {0, 2, 7}, {1, 8, -1}},
+        // A longer table needs its later years' dividends, as a draw would give them.
+        {"CSV table years",
+         2105,
+         &Make<TestableCSV>,
+         [](TemplateClass& t, int v) {
+             auto& s = As<TestableCSV>(t);
+             s.m_ForecastYears = static_cast<std::int16_t>(v);
+             for (float& flow : s.m_CashFlows) {
+                 flow = flow == 0.0f ? 1.5f : flow;
+             }
+         },
+         Edges(2, 7),
+         {1, 8, 0, -1, 32767}},
+        {"CSV forecast years",
+         1705,
+         &Make<TestableCSV>,
+         Plain(&TestableCSV::m_ForecastYears),
+         Edges(2, 7),
+         {1, 8, 0, -1}},
+        {"CSV forecast years where the question has none",
+         2100,
+         &Make<TestableCSV>,
+         Plain(&TestableCSV::m_ForecastYears),
+         {0, 2, 7},
+         {1, 8, -1}},
         {"CSV holding years", 2100, &Make<TestableCSV>, Plain(&TestableCSV::m_HoldingYears),
          Edges(4, 7), Past(4, 7)},
-        {"CSV period", 2102, &Make<TestableCSV>, Plain(&TestableCSV::m_PeriodIndex),
-         Edges(1, 2), Past(1, 2)},
+        {"CSV period", 2102, &Make<TestableCSV>, Plain(&TestableCSV::m_PeriodIndex), Edges(1, 2),
+         Past(1, 2)},
         // CAPM: buy 1 or sell 2; the weights of 2006 are (Int(17u) - 8) x 5 + 50 and the rest,
         // of 2007 and 2008 (Int(9u) - 4) x 3 + 33 for the outer two; all 0 elsewhere.
-        {"CCAPM decision", 2005, &Make<TestableCCAPM>, Plain(&TestableCCAPM::m_Decision),
-         {1, 2}, {0, 3, -1}},
-        {"CCAPM two weights", 2006, &Make<TestableCCAPM>,
+        {"CCAPM decision",
+         2005,
+         &Make<TestableCCAPM>,
+         Plain(&TestableCCAPM::m_Decision),
+         {1, 2},
+         {0, 3, -1}},
+        {"CCAPM two weights",
+         2006,
+         &Make<TestableCCAPM>,
          [](TemplateClass& t, int v) {
              TestableCCAPM& c = As<TestableCCAPM>(t);
              c.m_X1 = static_cast<std::int16_t>(v);
              c.m_X2 = static_cast<std::int16_t>(100 - v);
              c.m_X3 = 0;
          },
-         Edges(10, 90), {9, 91, 0, 100, -1}},
-        {"CCAPM third weight", 2008, &Make<TestableCCAPM>,
+         Edges(10, 90),
+         {9, 91, 0, 100, -1}},
+        {"CCAPM third weight",
+         2008,
+         &Make<TestableCCAPM>,
          [](TemplateClass& t, int v) {
              TestableCCAPM& c = As<TestableCCAPM>(t);
              c.m_X1 = 30;
              c.m_X3 = static_cast<std::int16_t>(v);
              c.m_X2 = static_cast<std::int16_t>(70 - v);
          },
-         Edges(0, 45), {-1, 46}},
-        {"CCAPM weights that do not add up", 2007, &Make<TestableCCAPM>,
+         Edges(0, 45),
+         {-1, 46}},
+        {"CCAPM weights that do not add up",
+         2007,
+         &Make<TestableCCAPM>,
          [](TemplateClass& t, int v) {
              TestableCCAPM& c = As<TestableCCAPM>(t);
              c.m_X1 = 33;
              c.m_X2 = 34;
              c.m_X3 = static_cast<std::int16_t>(v);
          },
-         {33}, {32, 34, 0}},
-        {"CCAPM a weight where there is no portfolio", 2000, &Make<TestableCCAPM>,
-         Plain(&TestableCCAPM::m_X1), {0}, {1, 50, 100, -1}},
-        {"CCAPM no weights at all", 2007, &Make<TestableCCAPM>,
+         {33},
+         {32, 34, 0}},
+        {"CCAPM a weight where there is no portfolio",
+         2000,
+         &Make<TestableCCAPM>,
+         Plain(&TestableCCAPM::m_X1),
+         {0},
+         {1, 50, 100, -1}},
+        {"CCAPM no weights at all",
+         2007,
+         &Make<TestableCCAPM>,
          [](TemplateClass& t, int v) {
              TestableCCAPM& c = As<TestableCCAPM>(t);
              c.m_X1 = static_cast<std::int16_t>(v);
              c.m_X2 = 0;
              c.m_X3 = 0;
          },
-         {0}, {100, 10}},
+         {0},
+         {100, 10}},
         // Portfolios: weights of 100 percent, (Int(81u) - 40) + 50 for the first of two states,
         // the third at most 55 + 5.
-        {"CPD first weight", 2200, &Make<TestableCPD>,
+        {"CPD first weight",
+         2200,
+         &Make<TestableCPD>,
          [](TemplateClass& t, int v) {
              TestableCPD& p = As<TestableCPD>(t);
              p.m_Weight1 = static_cast<std::int16_t>(v);
              p.m_Weight2 = static_cast<std::int16_t>(100 - v);
              p.m_Weight3 = 0;
          },
-         Edges(10, 90), {9, 91, 0, 100}},
-        {"CPD third weight", 2201, &Make<TestableCPD>,
+         Edges(10, 90),
+         {9, 91, 0, 100}},
+        {"CPD third weight",
+         2201,
+         &Make<TestableCPD>,
          [](TemplateClass& t, int v) {
              TestableCPD& p = As<TestableCPD>(t);
              p.m_Weight1 = 20;
              p.m_Weight3 = static_cast<std::int16_t>(v);
              p.m_Weight2 = static_cast<std::int16_t>(80 - v);
          },
-         Edges(0, 60), {-1, 61}},
-        {"CPD weights that do not add up", 2201, &Make<TestableCPD>,
+         Edges(0, 60),
+         {-1, 61}},
+        {"CPD weights that do not add up",
+         2201,
+         &Make<TestableCPD>,
          [](TemplateClass& t, int v) {
              TestableCPD& p = As<TestableCPD>(t);
              p.m_Weight1 = 20;
              p.m_Weight2 = 25;
              p.m_Weight3 = static_cast<std::int16_t>(v);
          },
-         {55}, {54, 56, 0}},
+         {55},
+         {54, 56, 0}},
         {"CPD period", 2200, &Make<TestableCPD>, Plain(&TestableCPD::m_PeriodIdx), Edges(1, 2),
          Past(1, 2)},
         // Cost of capital: a bond of Int(28u) + 3 years.
@@ -580,8 +680,12 @@ std::vector<WholeNumber> DrawnNumbers() {
         // Cash flows: 1, 4, 12 or 52 periods a year; amounts of class Int(2u) + 1, or 2 or 3 by
         // id; no payment for class 1, and an annual (Int(11u) - 5) x 12 + 420 or
         // (Int(41u) - 20) x 120 + 10,800 spread over the periods, to the dollar, for 2 and 3.
-        {"CDCF periods a year", 1500, &Make<TestableCDCF>,
-         Plain(&TestableCDCF::m_PeriodsPerYear), {1, 4, 12, 52}, {0, 2, 3, 5, 13, 53, -1}},
+        {"CDCF periods a year",
+         1500,
+         &Make<TestableCDCF>,
+         Plain(&TestableCDCF::m_PeriodsPerYear),
+         {1, 4, 12, 52},
+         {0, 2, 3, 5, 13, 53, -1}},
         {"CDCF amount class", 1500, &Make<TestableCDCF>,
          [](TemplateClass& t, int v) {
              TestableCDCF& d = As<TestableCDCF>(t);
@@ -589,24 +693,33 @@ std::vector<WholeNumber> DrawnNumbers() {
              d.m_Payment = v == 1 ? 0 : 200;
          },
          Edges(1, 3), Past(1, 3)},
-        {"CDCF payment of a small amount", 1500, &Make<TestableCDCF>,
+        {"CDCF payment of a small amount",
+         1500,
+         &Make<TestableCDCF>,
          [](TemplateClass& t, int v) {
              As<TestableCDCF>(t).m_AmountClass = 1;
              As<TestableCDCF>(t).m_Payment = v;
          },
-         {0}, {1, -1, 200}},
-        {"CDCF payment of a medium amount", 1500, &Make<TestableCDCF>,
+         {0},
+         {1, -1, 200}},
+        {"CDCF payment of a medium amount",
+         1500,
+         &Make<TestableCDCF>,
          [](TemplateClass& t, int v) {
              As<TestableCDCF>(t).m_AmountClass = 2;
              As<TestableCDCF>(t).m_Payment = v;
          },
-         Edges(7, 480), {6, 481, 0, -1}},
-        {"CDCF payment of a large amount", 1500, &Make<TestableCDCF>,
+         Edges(7, 480),
+         {6, 481, 0, -1}},
+        {"CDCF payment of a large amount",
+         1500,
+         &Make<TestableCDCF>,
          [](TemplateClass& t, int v) {
              As<TestableCDCF>(t).m_AmountClass = 3;
              As<TestableCDCF>(t).m_Payment = v;
          },
-         Edges(162, 13200), {161, 13201, 0, -1, 2147483647}},
+         Edges(162, 13200),
+         {161, 13201, 0, -1, 2147483647}},
     };
 }
 
@@ -617,9 +730,8 @@ void ExpectEdges(const std::vector<WholeNumber>& cases, const Read& read) {
     for (const WholeNumber& c : cases) {
         for (const bool damaged : {false, true}) {
             for (const int value : damaged ? c.damaged : c.sound) {
-                SCOPED_TRACE(testing::Message()
-                             << c.field << " (" << c.id << ") = " << value
-                             << (damaged ? ", damaged" : ", sound"));
+                SCOPED_TRACE(testing::Message() << c.field << " (" << c.id << ") = " << value
+                                                << (damaged ? ", damaged" : ", sound"));
                 read(
                     c.make, c.id, [&](TemplateClass& t) { c.set(t, value); }, damaged);
             }
@@ -648,11 +760,15 @@ TEST_F(DamagedRecords, AWordingOrACorrectSlotTheIdDoesNotHaveMakesTheRecordDamag
         const int options = probe->numAns();
         ASSERT_GE(wordings, 1);
         const std::vector<WholeNumber> cases = {
-            {"wording", f.id, f.make,
+            {"wording",
+             f.id,
+             f.make,
              [](TemplateClass& t, int v) { t.setProblemChoice(static_cast<std::int16_t>(v)); },
              Edges(1, wordings),
              {0, -1, wordings + 1, 99, 32767, -32768}},
-            {"correct slot", f.id, f.make,
+            {"correct slot",
+             f.id,
+             f.make,
              [](TemplateClass& t, int v) { t.setCorrectIdx(static_cast<std::int16_t>(v)); },
              Edges(0, options - 1),
              {-1, options, 4, 32767}},
@@ -691,7 +807,8 @@ TEST_F(DamagedRecords, EveryCommittedRecordStillReadsAsBefore) {
         CTemplate ids;
         ASSERT_TRUE(file.OpenFileReview(ids));
         for (std::int16_t i = 0; i < ids.count(); ++i) {
-            SCOPED_TRACE(testing::Message() << "record " << i + 1 << ", id " << ids.GetTemplateID(i));
+            SCOPED_TRACE(testing::Message()
+                         << "record " << i + 1 << ", id " << ids.GetTemplateID(i));
             std::string code;
             ASSERT_TRUE(file.ReadProblemFileFormName(code));
             Problem t = GetClassFromTemplate(ids.GetTemplateID(i));

@@ -322,6 +322,35 @@ protected:
         Flush();
     }
 
+    // Reviews the file at `path`, whose records between the first and `last` (the last record)
+    // are damaged: each says the one damaged-record message and shows nothing, the walk arrives
+    // at `last` as written, and the file keeps its bytes.
+    void ExpectDamagedRecordsPassedOver(const std::string& path, std::size_t records,
+                                        TemplateClass& last) {
+        const std::string bytes = test::ReadBytes(path);
+        files.Choose(path);
+        commands.OpenReviewFile(nullptr, 2);
+        ASSERT_TRUE(window);
+        ASSERT_NE(window->ProbTemplate(), nullptr);
+        std::vector<std::string> said;
+        for (std::size_t i = 2; i < records; ++i) {
+            run->ProbNext();
+            EXPECT_EQ(window->ProbTemplate(), nullptr);
+            EXPECT_TRUE(window->txtQuestion()->toPlainText().isEmpty());
+            said.push_back("Problem " + std::to_string(i) +
+                           " of the file 'file.zav' contains invalid data and cannot be shown.");
+        }
+        run->ProbNext();
+        ASSERT_NE(window->ProbTemplate(), nullptr) << "the walk goes on past them";
+        EXPECT_EQ(window->lblNumber()->text(), QString::number(records));
+        std::string question = last.GenerateQuestion();
+        std::erase(question, '\r'); // the question box keeps a line break as one character
+        EXPECT_EQ(window->txtQuestion()->toPlainText().toStdString(), question);
+        EXPECT_EQ(dialogs.Texts(), said) << "one message each, and no other box";
+        EndRun();
+        EXPECT_EQ(test::ReadBytes(path), bytes);
+    }
+
     int Button5() const { return main.barTop()->State(QStringLiteral("5")); }
     int Count(const std::string& text) const {
         int n = 0;
@@ -769,6 +798,27 @@ TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
     EXPECT_EQ(results[1], (std::vector<std::int16_t>{-1, 0, 0}));
 }
 
+// A problem of `id` as a run draws it, in its first wording.
+void DrawAsARun(TemplateClass& t, std::int16_t id) {
+    t.SetListObject(&G().NameList());
+    t.setTemplateId(id);
+    RunNewProblem(t, 1);
+}
+
+// A new file at `path` holding `problems` unanswered, numbered from 1; its bytes.
+std::string WriteUnanswered(const std::string& path, const std::vector<TemplateClass*>& problems) {
+    CFile file;
+    file.setName(path);
+    EXPECT_TRUE(file.OpenFileSave());
+    std::int16_t number = 0;
+    for (TemplateClass* t : problems) {
+        test::RecordingAnswerMarkers unanswered(t->numAns());
+        file.FileOutProblemBinary(&unanswered, *t, ++number);
+    }
+    file.CloseFile();
+    return test::ReadBytes(path);
+}
+
 // --- What a review leaves in the file ------------------------------------------------------
 
 // Where each record of a problem file begins and ends (0-based, the end excluded), found by
@@ -960,10 +1010,14 @@ template <typename Testable> HostileFamily HostileWithoutCorp(std::int16_t id) {
 
 TEST_F(ProblemRunTest, ARecordOfAnyFamilyThatNoWriterWritesIsPassedOverWithOneMessageEach) {
     const HostileFamily families[] = {
-        Hostile<test::TestableCBV>(1000),   Hostile<test::TestableCIR>(1300),
-        Hostile<test::TestableCCAPM>(2000), Hostile<test::TestableCPD>(2200),
-        Hostile<test::TestableCSV>(2105),   Hostile<test::TestableCCC>(2300),
-        Hostile<test::TestableCFSA>(2500),  Hostile<test::TestableCPV>(2401),
+        Hostile<test::TestableCBV>(1000),
+        Hostile<test::TestableCIR>(1300),
+        Hostile<test::TestableCCAPM>(2000),
+        Hostile<test::TestableCPD>(2200),
+        Hostile<test::TestableCSV>(2105),
+        Hostile<test::TestableCCC>(2300),
+        Hostile<test::TestableCFSA>(2500),
+        Hostile<test::TestableCPV>(2401),
         HostileWithoutCorp<test::TestableCDCF>(1500),
         HostileWithoutCorp<test::TestableCAlg3>(1400),
         HostileWithoutCorp<test::TestableCAlg4>(1800),
@@ -975,9 +1029,7 @@ TEST_F(ProblemRunTest, ARecordOfAnyFamilyThatNoWriterWritesIsPassedOverWithOneMe
         std::filesystem::remove(path);
         const auto drawn = [&f] {
             std::unique_ptr<TemplateClass> t = f.make();
-            t->SetListObject(&G().NameList());
-            t->setTemplateId(f.id);
-            RunNewProblem(*t, 1);
+            DrawAsARun(*t, f.id);
             return t;
         };
         std::vector<std::unique_ptr<TemplateClass>> problems;
@@ -991,42 +1043,78 @@ TEST_F(ProblemRunTest, ARecordOfAnyFamilyThatNoWriterWritesIsPassedOverWithOneMe
             f.setCorp(*problems.back(), 32767);
         }
         problems.push_back(drawn());
-        {
-            CFile file;
-            file.setName(path);
-            ASSERT_TRUE(file.OpenFileSave());
-            test::RecordingAnswerMarkers unanswered;
-            for (std::size_t i = 0; i < problems.size(); ++i) {
-                file.FileOutProblemBinary(&unanswered, *problems[i],
-                                          static_cast<std::int16_t>(i + 1));
-            }
-            file.CloseFile();
+        std::vector<TemplateClass*> records;
+        for (const auto& p : problems) {
+            records.push_back(p.get());
         }
-        const std::string bytes = test::ReadBytes(path);
-
-        files.Choose(path);
-        commands.OpenReviewFile(nullptr, 2);
-        ASSERT_TRUE(window);
-        ASSERT_NE(window->ProbTemplate(), nullptr);
-        std::vector<std::string> said;
-        for (std::size_t i = 1; i + 1 < problems.size(); ++i) {
-            run->ProbNext();
-            EXPECT_EQ(window->ProbTemplate(), nullptr);
-            EXPECT_TRUE(window->txtQuestion()->toPlainText().isEmpty());
-            said.push_back("Problem " + std::to_string(i + 1) +
-                           " of the file 'file.zav' contains invalid data and cannot be shown.");
-        }
-        run->ProbNext();
-        ASSERT_NE(window->ProbTemplate(), nullptr) << "the walk goes on past them";
-        std::string question = problems.back()->GenerateQuestion();
-        std::erase(question, '\r'); // the question box keeps a line break as one character
-        EXPECT_EQ(window->txtQuestion()->toPlainText().toStdString(), question);
-        EXPECT_EQ(dialogs.Texts(), said) << "one message each, and no other box";
-        EndRun();
-        Flush();
-        EXPECT_EQ(test::ReadBytes(path), bytes);
+        WriteUnanswered(path, records);
+        ExpectDamagedRecordsPassedOver(path, records.size(), *records.back());
     }
 }
+
+// A figure no drawn problem of its family holds, or figures in range that rebuild a table no
+// problem shows, as a damaged file brought them: the record is passed over with the one
+// damaged-record message, and the records on either side show as ever.
+struct OddFigure {
+    const char* name;
+    std::function<std::unique_ptr<TemplateClass>()> problem;
+};
+
+void PrintTo(const OddFigure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A new problem of `id` with `odd` done to its figures.
+template <typename T>
+std::function<std::unique_ptr<TemplateClass>()> Odd(std::int16_t id, std::function<void(T&)> odd) {
+    return [id, odd] {
+        auto t = std::make_unique<T>();
+        DrawAsARun(*t, id);
+        odd(*t);
+        return std::unique_ptr<TemplateClass>(std::move(t));
+    };
+}
+
+class OddFigureTest : public ProblemRunTest, public testing::WithParamInterface<OddFigure> {};
+
+TEST_P(OddFigureTest, IsPassedOverWithOneMessage) {
+    const std::string path = folder / "odd.zav";
+    test::TestableCDCF before;
+    test::TestableCDCF after;
+    DrawAsARun(before, 1500);
+    DrawAsARun(after, 1502);
+    const std::unique_ptr<TemplateClass> odd = GetParam().problem();
+    WriteUnanswered(path, {&before, odd.get(), &after});
+    ExpectDamagedRecordsPassedOver(path, 3, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, OddFigureTest,
+    testing::Values(
+        OddFigure{"ProjectGrowingTwentyThousandPercent",
+                  Odd<test::TestableCPV>(2401, [](auto& p) { p.m_GrowthRate = 20000.0f; })},
+        OddFigure{"ProjectGrowthNearTheReadersLimit",
+                  Odd<test::TestableCPV>(2409, [](auto& p) { p.m_GrowthRate = 9.99e11f; })},
+        OddFigure{"ProjectFlowsGrowingPastAnyDraw",
+                  Odd<test::TestableCPV>(2402,
+                                         [](auto& p) {
+                                             // $4 million a year growing 70 % for nine years.
+                                             p.m_Years = 9;
+                                             p.m_GrowthRate = 70.0f;
+                                             p.m_OperatingCashFlow = 4.0f;
+                                             p.m_FirstCashFlow = 4.0f;
+                                         })},
+        OddFigure{
+            "PoolOfNearlyATrillionMillion",
+            Odd<test::TestableCAlg3>(1400, [](auto& p) { p.m_Model.m_PoolBalance = 9.99e11f; })},
+        OddFigure{
+            "LoanPaymentOfMinusNearlyATrillion",
+            Odd<test::TestableCAlg3>(1410, [](auto& p) { p.m_Model.m_LoanPayment = -9.99e11f; })},
+        OddFigure{"CallAfterATinyFractionOfAYear",
+                  Odd<test::TestableCAlg4>(1801, [](auto& p) { p.m_Bond.yearsToCall = 1e-40f; })},
+        OddFigure{"StateReturnOfMinusNearlyATrillion",
+                  Odd<test::TestableCPD>(2200, [](auto& p) { p.m_StockRet1 = -9.99e11f; })}),
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ProblemRunTest, AStoredTextThatReadsOtherwiseThanRebuiltIsWrittenBackAsStored) {
     // A years text the template would write otherwise ("15.0" where it writes "15").
@@ -1125,29 +1213,18 @@ TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver)
     {
         // An id of no family at all, so the test holds whichever families the program serves.
         test::FakeTemplate unserved(2009, "no class serves me");
-        CFile file;
-        file.setName(path);
-        ASSERT_TRUE(file.OpenFileSave());
-        test::RecordingAnswerMarkers markers;
-        std::int16_t number = 0;
-        for (const std::int16_t id : {std::int16_t{2009}, std::int16_t{1501},
-                                      std::int16_t{2009}, std::int16_t{1502}}) {
-            ++number;
+        std::vector<std::unique_ptr<TemplateClass>> served;
+        std::vector<TemplateClass*> records;
+        for (const std::int16_t id : std::initializer_list<std::int16_t>{2009, 1501, 2009, 1502}) {
             if (id == 2009) {
-                file.FileOutProblemBinary(&markers, unserved, number);
+                records.push_back(&unserved);
                 continue;
             }
-            std::unique_ptr<TemplateClass> good = GetClassFromTemplate(id);
-            good->SetListObject(&G().NameList());
-            good->setTemplateId(id);
-            good->InitForm();
-            good->InitForVars();
-            good->setProblemChoice(1);
-            good->FormatForVars();
-            good->BuildAnswers();
-            file.FileOutProblemBinary(&markers, *good, number);
+            served.push_back(GetClassFromTemplate(id));
+            DrawAsARun(*served.back(), id);
+            records.push_back(served.back().get());
         }
-        file.CloseFile();
+        WriteUnanswered(path, records);
     }
     const auto settle = [] {
         for (int i = 0; i < 4; ++i) {
@@ -1181,30 +1258,19 @@ TEST_F(ProblemRunTest, PrintingAReviewedFileGoesPastTheRecordsItCannotShow) {
     const std::string path = folder / "review.zav";
     {
         test::FakeTemplate unserved(2009, "no class serves me");
-        CFile file;
-        file.setName(path);
-        ASSERT_TRUE(file.OpenFileSave());
-        test::RecordingAnswerMarkers markers;
-        std::int16_t number = 0;
+        std::vector<std::unique_ptr<TemplateClass>> served;
+        std::vector<TemplateClass*> records;
         for (const std::int16_t id :
              std::initializer_list<std::int16_t>{1000, 2009, 1501, 1502, 2005}) {
-            ++number;
             if (id == 2009) {
-                file.FileOutProblemBinary(&markers, unserved, number);
+                records.push_back(&unserved);
                 continue;
             }
-            std::unique_ptr<TemplateClass> good = GetClassFromTemplate(id);
-            good->SetListObject(&G().NameList());
-            good->setTemplateId(id);
-            good->InitForm();
-            good->InitForVars();
-            good->setProblemChoice(1);
-            good->FormatForVars();
-            good->BuildAnswers();
-            test::RecordingAnswerMarkers options(good->numAns());
-            file.FileOutProblemBinary(&options, *good, number);
+            served.push_back(GetClassFromTemplate(id));
+            DrawAsARun(*served.back(), id);
+            records.push_back(served.back().get());
         }
-        file.CloseFile();
+        WriteUnanswered(path, records);
     }
     // The fourth record's rate, the Single after its template id, no drawn problem has.
     std::string bytes = test::ReadBytes(path);
@@ -1684,7 +1750,6 @@ TEST_F(ProblemRunTest, GenerateTestShowsTheWholeSetAndReleasesIt) {
     EXPECT_EQ(g.ProblemNumber, 0);
 }
 
-
 // --- The files a run writes -------------------------------------------------------------------
 
 // A whole run played with scripted clicks over problems of every family, and a review of such a
@@ -1788,9 +1853,8 @@ protected:
         while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) {
             ++at;
         }
-        EXPECT_TRUE(actual == expected)
-            << golden << ": sizes " << actual.size() << " and " << expected.size()
-            << ", first difference at byte " << at;
+        EXPECT_TRUE(actual == expected) << golden << ": sizes " << actual.size() << " and "
+                                        << expected.size() << ", first difference at byte " << at;
     }
 
     // The problems by their number in the run.

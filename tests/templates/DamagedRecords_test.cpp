@@ -784,7 +784,9 @@ TEST_F(DamagedRecords, AWordingOrACorrectSlotTheIdDoesNotHaveMakesTheRecordDamag
 // their bytes as they were: a sound record shows without a box. Two fuzzing seeds hold records
 // that no reader ever took whole: two-records.zav a stand-in block (a figure and a question text
 // where the cash-flow block has its rates), cost-of-capital-2300-2313.zav records written without
-// their answer-marker blocks.
+// their answer-marker blocks; the damaged-*.zav seeds hold damaged records between two sound
+// ones. The seeds hold a sound record of every served id, so that fuzzing starts from each
+// family's every block.
 TEST_F(DamagedRecords, EveryCommittedRecordStillReadsAsBefore) {
     const std::set<std::string> neverWhole = {"two-records.zav", "cost-of-capital-2300-2313.zav"};
     std::vector<std::filesystem::path> files;
@@ -797,6 +799,7 @@ TEST_F(DamagedRecords, EveryCommittedRecordStillReadsAsBefore) {
     }
     ASSERT_GE(files.size(), 23u);
     int records = 0;
+    std::set<std::int16_t> idsShown;
     for (const std::filesystem::path& original : files) {
         SCOPED_TRACE(original.filename().string());
         const std::string before = test::ReadBytes(original);
@@ -820,18 +823,24 @@ TEST_F(DamagedRecords, EveryCommittedRecordStillReadsAsBefore) {
                 std::int16_t number = 0;
                 return file.FileInProblemBinary(&markers, *t, true, number);
             });
-            const bool whole = !neverWhole.contains(original.filename().string());
+            const std::string name = original.filename().string();
+            const bool whole = name.starts_with("damaged-") ? i == 0 || i + 1 == ids.count()
+                                                            : !neverWhole.contains(name);
             ASSERT_EQ(shown.has_value(), whole);
             if (shown) {
                 EXPECT_FALSE(shown->question.empty());
                 ++records;
+                idsShown.insert(ids.GetTemplateID(i));
             }
         }
         file.CloseFile();
         EXPECT_EQ(test::ReadBytes(path), before);
         EXPECT_EQ(test::ReadBytes(original), before);
     }
-    EXPECT_EQ(records, 41);
+    EXPECT_EQ(records, 41 + 189 + 3 * 2);
+    for (const std::int16_t id : ServedTemplateIds()) {
+        EXPECT_TRUE(idsShown.contains(id)) << "no sound record of " << id;
+    }
     EXPECT_TRUE(dialogs.Texts().empty()) << testing::PrintToString(dialogs.Texts());
 }
 

@@ -1,0 +1,167 @@
+// Writes the problem-file fuzzer's seeds into the folder given: one small file per served id,
+// holding one problem as a run draws and saves it, and three files of records a damaged file was
+// seen to hold (option texts no writer writes, whole numbers and figures no draw gives), each
+// between two sound records. The draws are seeded, so the files come out the same every time.
+//
+//   marovin_fuzz_seeds tests/data/fuzz
+
+#include "core/AnswerMarkerCopy.h"
+#include "core/CFile.h"
+#include "core/CNameList.h"
+#include "core/ProblemRunner.h"
+#include "platform/Random.h"
+#include "templates/GetClassFromTemplate.h"
+#include "templates/TestableCAlg3.h"
+#include "templates/TestableCAlg4.h"
+#include "templates/TestableCBV.h"
+#include "templates/TestableCCAPM.h"
+#include "templates/TestableCCC.h"
+#include "templates/TestableCDCF.h"
+#include "templates/TestableCFSA.h"
+#include "templates/TestableCIR.h"
+#include "templates/TestableCPD.h"
+#include "templates/TestableCPV.h"
+#include "templates/TestableCSV.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace marovin;
+
+using Problem = std::unique_ptr<TemplateClass>;
+
+CNameList& Names() {
+    static CNameList names;
+    return names;
+}
+
+void Draw(TemplateClass& t, std::int16_t id) {
+    SeedRandom(static_cast<std::uint32_t>(id) * 7919u + 1u);
+    t.SetListObject(&Names());
+    t.setTemplateId(id);
+    LastWording last;
+    RunNewProblem(t, last);
+}
+
+Problem Drawn(std::int16_t id) {
+    Problem t = GetClassFromTemplate(id);
+    Draw(*t, id);
+    return t;
+}
+
+// A problem of `id` drawn as a run draws it, then spoiled by `spoil`.
+template <typename Testable>
+Problem Spoiled(std::int16_t id, const std::function<void(Testable&)>& spoil) {
+    auto t = std::make_unique<Testable>();
+    Draw(*t, id);
+    spoil(*t);
+    return t;
+}
+
+bool Write(const std::filesystem::path& path, const std::vector<Problem>& problems) {
+    std::filesystem::remove(path);
+    CFile file;
+    file.setName(path.string());
+    file.setWarning(false);
+    if (!file.OpenFileSave()) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::int16_t number = 0;
+    for (const Problem& t : problems) {
+        AnswerMarkerCopy unanswered(t->numAns());
+        file.FileOutProblemBinary(&unanswered, *t, ++number);
+    }
+    file.CloseFile();
+    return true;
+}
+
+// `damaged` between a sound problem of the first damaged record's id and one of the last's.
+std::vector<Problem> BetweenSound(std::vector<Problem> damaged) {
+    std::vector<Problem> records;
+    records.push_back(Drawn(damaged.front()->templateId()));
+    const std::int16_t lastId = damaged.back()->templateId();
+    for (Problem& t : damaged) {
+        records.push_back(std::move(t));
+    }
+    records.push_back(Drawn(lastId));
+    return records;
+}
+
+template <typename Testable> Problem WithOption(std::int16_t id, const char* text) {
+    return Spoiled<Testable>(id, [text](Testable& t) { t.m_Answers[0] = text; });
+}
+
+std::vector<Problem> OptionTexts() {
+    std::vector<Problem> p;
+    p.push_back(WithOption<test::TestableCBV>(1000, "nan"));
+    p.push_back(WithOption<test::TestableCIR>(1300, "inf"));
+    p.push_back(WithOption<test::TestableCCAPM>(2000, "-1e39"));
+    p.push_back(WithOption<test::TestableCPD>(2200, "3e38"));
+    p.push_back(WithOption<test::TestableCSV>(2105, std::string(300, '9').c_str()));
+    p.push_back(WithOption<test::TestableCCC>(2300, "nan"));
+    p.push_back(WithOption<test::TestableCFSA>(2500, "inf"));
+    p.push_back(WithOption<test::TestableCPV>(2401, "-inf"));
+    p.push_back(WithOption<test::TestableCDCF>(1500, "1e39"));
+    p.push_back(WithOption<test::TestableCAlg3>(1400, "nan"));
+    p.push_back(WithOption<test::TestableCAlg4>(1800, "-nan"));
+    return p;
+}
+
+std::vector<Problem> WholeNumbers() {
+    std::vector<Problem> p;
+    p.push_back(Spoiled<test::TestableCDCF>(1500, [](auto& t) { t.setProblemChoice(0); }));
+    p.push_back(Spoiled<test::TestableCCAPM>(2000, [](auto& t) { t.setProblemChoice(-1); }));
+    p.push_back(Spoiled<test::TestableCAlg3>(1400, [](auto& t) { t.setProblemChoice(99); }));
+    p.push_back(Spoiled<test::TestableCAlg4>(1800, [](auto& t) { t.setProblemChoice(32767); }));
+    p.push_back(Spoiled<test::TestableCBV>(1000, [](auto& t) { t.m_CorpIdx = 32767; }));
+    p.push_back(Spoiled<test::TestableCIR>(1300, [](auto& t) { t.m_CorpIdx = -1; }));
+    p.push_back(Spoiled<test::TestableCCC>(2300, [](auto& t) { t.m_CorpIdx = 32767; }));
+    p.push_back(Spoiled<test::TestableCPD>(2200, [](auto& t) { t.m_CorpIdx = -1; }));
+    p.push_back(Spoiled<test::TestableCFSA>(2500, [](auto& t) { t.m_CorpIdx = 32767; }));
+    p.push_back(Spoiled<test::TestableCPV>(2401, [](auto& t) { t.m_CorpIdx = -1; }));
+    p.push_back(Spoiled<test::TestableCSV>(2105, [](auto& t) { t.m_ForecastYears = -1; }));
+    p.push_back(Spoiled<test::TestableCSV>(2105, [](auto& t) { t.m_ForecastYears = 0; }));
+    return p;
+}
+
+std::vector<Problem> Figures() {
+    std::vector<Problem> p;
+    p.push_back(Spoiled<test::TestableCPV>(2401, [](auto& t) { t.m_GrowthRate = 20000.0f; }));
+    p.push_back(Spoiled<test::TestableCPV>(2409, [](auto& t) { t.m_GrowthRate = 9.99e11f; }));
+    p.push_back(Spoiled<test::TestableCPV>(2414, [](auto& t) { t.m_GrowthRate = -9.99e11f; }));
+    p.push_back(
+        Spoiled<test::TestableCAlg3>(1400, [](auto& t) { t.m_Model.m_PoolBalance = 9.99e11f; }));
+    p.push_back(
+        Spoiled<test::TestableCAlg3>(1410, [](auto& t) { t.m_Model.m_LoanPayment = -9.99e11f; }));
+    p.push_back(Spoiled<test::TestableCAlg4>(1801, [](auto& t) { t.m_Bond.yearsToCall = 1e-40f; }));
+    p.push_back(Spoiled<test::TestableCPD>(2200, [](auto& t) { t.m_StockRet1 = -9.99e11f; }));
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    bool written = true;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        std::vector<Problem> one;
+        one.push_back(Drawn(id));
+        written &= Write(folder / ("drawn-" + std::to_string(id) + ".zav"), one);
+    }
+    written &= Write(folder / "damaged-option-texts.zav", BetweenSound(OptionTexts()));
+    written &= Write(folder / "damaged-whole-numbers.zav", BetweenSound(WholeNumbers()));
+    written &= Write(folder / "damaged-figures.zav", BetweenSound(Figures()));
+    return written ? 0 : 1;
+}

@@ -491,6 +491,12 @@ void frmProb::ShowProblem() {
 
     ResetAnswerControls();
     ShowSaveCount();
+    // Nothing of the last problem stays while this one is read: a damaged record's message
+    // would stand over its question and options under the new number.
+    m_txtQuestion->clear();
+    for (QLabel* label : m_lblAnswer) {
+        label->clear();
+    }
     if (!RunProblem(isNew)) {
         ShowEmptyProblem();
         return;

@@ -185,6 +185,22 @@ void Flush() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Passes every box on to `inner`, first looking at what stands behind it.
+class LookingDialogs final : public Dialogs {
+public:
+    LookingDialogs(Dialogs& inner, std::function<void()> look)
+        : m_inner(inner), m_look(std::move(look)) {}
+    MsgResult Show(const Message& message) override {
+        m_look();
+        return m_inner.Show(message);
+    }
+    void Beep() override { m_inner.Beep(); }
+
+private:
+    Dialogs& m_inner;
+    std::function<void()> m_look;
+};
+
 class ProblemRunTest : public test::MarovinTest {
 protected:
     ProblemRunTest() {
@@ -328,6 +344,16 @@ protected:
     void ExpectDamagedRecordsPassedOver(const std::string& path, std::size_t records,
                                         TemplateClass& last) {
         const std::string bytes = test::ReadBytes(path);
+        // What the problem area shows while each box is up: nothing of the problem before.
+        std::vector<std::string> behindBoxes;
+        LookingDialogs looking(dialogs, [&] {
+            std::string shown = window->txtQuestion()->toPlainText().toStdString();
+            for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
+                shown += window->lblAnswer(i)->text().toStdString();
+            }
+            behindBoxes.push_back(shown);
+        });
+        const ScopedDialogs scoped(looking);
         files.Choose(path);
         commands.OpenReviewFile(nullptr, 2);
         ASSERT_TRUE(window);
@@ -347,6 +373,7 @@ protected:
         std::erase(question, '\r'); // the question box keeps a line break as one character
         EXPECT_EQ(window->txtQuestion()->toPlainText().toStdString(), question);
         EXPECT_EQ(dialogs.Texts(), said) << "one message each, and no other box";
+        EXPECT_EQ(behindBoxes, std::vector<std::string>(said.size()));
         EndRun();
         EXPECT_EQ(test::ReadBytes(path), bytes);
     }

@@ -251,8 +251,7 @@ void BM_TextExport(benchmark::State& state) {
             const bool whole = session.Load(
                 [&] {
                     std::int16_t number = 0;
-                    return reader.FileInProblemBinary(nullptr, *session.Template(), false,
-                                                      number);
+                    return reader.FileInProblemBinary(nullptr, *session.Template(), false, number);
                 },
                 StoredProblemOrder::Printed);
             if (whole) {

@@ -216,6 +216,10 @@ void TheRunsTwoFiles(const TempFolder& folder) {
         back.text = "BB";
         file->AdjustFilePtr();
         file->FileOutProblemBinary(&window, back, number);
+        if (file == &save) {
+            EXPECT_EQ(TextsOf(savePath), (std::vector<std::string>{"a", "BB", "ccc"}))
+                << "a rewritten record is seen before the file moves on";
+        }
         file->GetNextProb();
         FakeTemplate next;
         EXPECT_TRUE(file->FileInProblemBinary(&window, next, true, number));
@@ -225,8 +229,8 @@ void TheRunsTwoFiles(const TempFolder& folder) {
 
     const std::int32_t second = 1 + Length("a");
     const std::int32_t third = second + Length("bb");
-    const std::string records = Record(-1, second, 1, "a") + Record(1, third, 2, "BB", -1) +
-                                Record(second, -1, 3, "ccc");
+    const std::string records =
+        Record(-1, second, 1, "a") + Record(1, third, 2, "BB", -1) + Record(second, -1, 3, "ccc");
     EXPECT_EQ(test::ReadBytes(savePath), records) << "read while the file is open";
     EXPECT_EQ(test::ReadBytes(temp.Name()), records);
     save.CloseFile();

@@ -14,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace marovin {
 namespace {
@@ -28,16 +29,16 @@ constexpr int kLongestChain = std::numeric_limits<std::int16_t>::max();
 // fixed offset that the store relies on (prev and next stand 4 and 8 bytes after a record's
 // start).
 bool IsClassCode(const std::string& code) {
-    if (code.size() != 3) {
-        return false;
-    }
-    std::istringstream words(TemplateNameList());
-    for (std::string word; words >> word;) {
-        if (word == code) {
-            return true;
+    // Split once: the check of a file asks for every record.
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> words;
+        std::istringstream list(TemplateNameList());
+        for (std::string word; list >> word;) {
+            words.push_back(word);
         }
-    }
-    return false;
+        return words;
+    }();
+    return code.size() == 3 && std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 // A count as the student reads it: "32,767".
@@ -403,6 +404,9 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
     LinkNewRecord();
     ++m_Count;
     PutRecord(problem, templateObj, m_FileMode == kModeSave ? m_Count : probNum);
+    // A whole record reaches the system at once: a review's check or a printed copy of the file,
+    // reading through a handle of its own while this one stays open, sees every record.
+    m_File.Flush();
 }
 
 void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
@@ -439,6 +443,7 @@ void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
         return;
     }
     m_File.Write(bytes);
+    m_File.Flush();
 }
 
 void CFile::PassOverRecord() {
@@ -613,6 +618,7 @@ void CFile::TransferProblems(CFile& srcFile) {
     if (lastCopied != -1) {
         m_TailPos = lastCopied;
     }
+    m_File.Flush();
     src.Seek(end - 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "MarovinError.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +14,11 @@
 
 namespace marovin {
 namespace {
+
+// A read a little further on skips the bytes between by reading them: they are mostly in the
+// stream's buffer already, where a seek would ask the system to move and read them again. (A
+// check of a file reads each record's first bytes and its last.)
+constexpr std::int64_t kSkipByReading = 4096;
 
 std::error_code SystemReason(int error) {
     return {error, std::generic_category()};
@@ -50,6 +56,9 @@ void BinaryFile::Open(const std::filesystem::path& path) {
     m_file = f;
     m_path = path;
     m_pos = 0;
+    m_streamPos = 0;
+    m_last = Direction::None;
+    m_bufferedEnd = 0;
     m_pastEnd = false;
     m_writable = true;
 }
@@ -63,6 +72,9 @@ bool BinaryFile::OpenForReading(const std::filesystem::path& path, std::error_co
     Close();
     m_path = path;
     m_pos = 0;
+    m_streamPos = 0;
+    m_last = Direction::None;
+    m_bufferedEnd = 0;
     m_pastEnd = false;
     m_writable = false;
     reason.clear();
@@ -94,10 +106,12 @@ void BinaryFile::Close() {
 }
 
 std::int64_t BinaryFile::Size() const {
-    if (!m_file || std::fseek(m_file, 0, SEEK_END) != 0) {
+    struct stat status {};
+    if (!m_file || ::fstat(::fileno(m_file), &status) != 0) {
         return 0;
     }
-    return std::ftell(m_file);
+    // Bytes written past the end may not have reached the system yet.
+    return std::max<std::int64_t>(status.st_size, m_bufferedEnd);
 }
 
 void BinaryFile::Seek(std::int64_t pos) {
@@ -105,18 +119,53 @@ void BinaryFile::Seek(std::int64_t pos) {
     m_pastEnd = false;
 }
 
-std::string BinaryFile::Read(std::size_t n) {
-    std::string bytes(n, '\0');
-    if (!m_file || std::fseek(m_file, static_cast<long>(m_pos), SEEK_SET) != 0) {
-        m_pastEnd = true;
-        return {};
+bool BinaryFile::moveStream(Direction next) {
+    const bool turning = m_last != Direction::None && m_last != next;
+    if (next == Direction::Reading && !turning && m_streamPos >= 0 && m_pos > m_streamPos &&
+        m_pos - m_streamPos <= kSkipByReading) {
+        char skipped[kSkipByReading];
+        const auto gap = static_cast<std::size_t>(m_pos - m_streamPos);
+        if (std::fread(skipped, 1, gap, m_file) == gap) {
+            m_streamPos = m_pos;
+            m_last = next;
+            return true;
+        }
+        // The end of the file came first: the seek below puts the stream past it.
     }
-    const std::size_t got = std::fread(bytes.data(), 1, n, m_file);
-    bytes.resize(got);
+    if (m_streamPos != m_pos || turning) {
+        // A seek hands the buffered writes to the system first.
+        if (std::fseek(m_file, static_cast<long>(m_pos), SEEK_SET) != 0) {
+            m_streamPos = -1;
+            return false;
+        }
+        m_streamPos = m_pos;
+        m_bufferedEnd = 0;
+    }
+    m_last = next;
+    return true;
+}
+
+std::size_t BinaryFile::readInto(char* bytes, std::size_t n) {
+    if (!m_file || !moveStream(Direction::Reading)) {
+        m_pastEnd = true;
+        return 0;
+    }
+    const std::size_t got = std::fread(bytes, 1, n, m_file);
     m_pos += static_cast<std::int64_t>(got);
+    m_streamPos = m_pos;
     if (got < n) {
         m_pastEnd = true;
+        // The end of the file is where it was: the next read seeks, which clears the stream's
+        // end-of-file mark, so bytes written there since (through this handle or another) are
+        // read.
+        m_streamPos = -1;
     }
+    return got;
+}
+
+std::string BinaryFile::Read(std::size_t n) {
+    std::string bytes(n, '\0');
+    bytes.resize(readInto(bytes.data(), n));
     return bytes;
 }
 
@@ -130,11 +179,27 @@ void BinaryFile::Write(std::string_view bytes) {
     if (!m_file || !m_writable) {
         throw MarovinError("cannot write '" + m_path.string() + "': not open for writing");
     }
-    if (std::fseek(m_file, static_cast<long>(m_pos), SEEK_SET) != 0 ||
+    if (!moveStream(Direction::Writing) ||
         std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+        m_streamPos = -1;
         fail("cannot write", m_path);
     }
     m_pos += static_cast<std::int64_t>(bytes.size());
+    m_streamPos = m_pos;
+    m_bufferedEnd = std::max(m_bufferedEnd, m_pos);
+}
+
+void BinaryFile::Flush() {
+    if (!m_file || m_last != Direction::Writing) {
+        return;
+    }
+    if (std::fflush(m_file) != 0) {
+        m_streamPos = -1;
+        fail("cannot write", m_path);
+    }
+    // After a flush the stream may read or write next without a seek.
+    m_last = Direction::None;
+    m_bufferedEnd = 0;
 }
 
 void BinaryFile::HoldWrites() {
@@ -151,10 +216,10 @@ std::string BinaryFile::ReleaseHeld() {
 
 template <typename T> T BinaryFile::getLittleEndian() {
     static_assert(std::endian::native == std::endian::little, "problem files are little-endian");
-    const std::string bytes = Read(sizeof(T));
+    char bytes[sizeof(T)];
     T value{};
-    if (bytes.size() == sizeof(T)) {
-        std::memcpy(&value, bytes.data(), sizeof(T));
+    if (readInto(bytes, sizeof(T)) == sizeof(T)) {
+        std::memcpy(&value, bytes, sizeof(T));
     }
     return value;
 }

@@ -8,6 +8,12 @@
 // so a damaged file can be walked to its end and judged, never crash the reader. A failure of
 // the system (a file that cannot be opened, a write that does not reach the disk) throws
 // MarovinError with the system's reason.
+//
+// The stream is moved only when it must be: its own position is kept beside the reader's, and a
+// seek is made only where the next read or write does not start where the stream stands, or
+// where a read follows a write or a write a read (C requires a seek between the two). A seek
+// costs a system call and, after writing, a flush and a re-read of the buffer, and a record is
+// hundreds of small fields in a row.
 
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +40,8 @@ public:
     void Close();
     bool IsOpen() const { return m_file != nullptr; }
 
+    // The file's size, writes still held in the stream's buffer counted; the stream stays where
+    // it is.
     std::int64_t Size() const;
     std::int64_t Tell() const { return m_pos; }
     void Seek(std::int64_t pos);
@@ -43,6 +51,8 @@ public:
     // Reads up to n bytes; fewer at the end of the file.
     std::string Read(std::size_t n);
     void Write(std::string_view bytes);
+    // Hands the writes made so far to the system, so that another handle on the file sees them.
+    void Flush();
 
     std::uint8_t GetByte();
     std::int16_t GetInteger();
@@ -63,12 +73,22 @@ public:
     std::string ReleaseHeld();
 
 private:
+    enum class Direction { None, Reading, Writing };
+
+    // Puts the stream at m_pos, ready for `next`.
+    bool moveStream(Direction next);
+    std::size_t readInto(char* bytes, std::size_t n);
     template <typename T> T getLittleEndian();
     template <typename T> void putLittleEndian(T value);
 
     std::FILE* m_file = nullptr;
     std::filesystem::path m_path;
     std::int64_t m_pos = 0;
+    // Where the stream stands (-1: not known, the next read or write seeks) and what it did last.
+    std::int64_t m_streamPos = -1;
+    Direction m_last = Direction::None;
+    // The end of the writes the stream may still hold in its buffer since it last sought.
+    std::int64_t m_bufferedEnd = 0;
     bool m_pastEnd = false;
     bool m_writable = false;
     bool m_holding = false;

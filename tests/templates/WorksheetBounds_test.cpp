@@ -13,6 +13,8 @@
 #include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 
+#include <gmock/gmock.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,16 +43,33 @@ struct Crossing {
     double upper = 0.0;
 };
 
-class WorksheetBounds : public test::MarovinTest {
+// The families by their codes, one test each, so that their draws run side by side.
+const std::vector<std::string>& Families() {
+    static const std::vector<std::string> codes = {"BV1", "IR1", "CAP", "PD1", "SV1", "CC1",
+                                                   "FSA", "PV1", "DCF", "AL3", "AL4"};
+    return codes;
+}
+
+TEST(WorksheetBoundsFamilies, HoldEveryServedId) {
+    for (const std::int16_t id : ServedTemplateIds()) {
+        EXPECT_THAT(Families(), testing::Contains(GetClassFromTemplate(id)->Name())) << id;
+    }
+}
+
+class WorksheetBounds : public test::MarovinTest, public testing::WithParamInterface<std::string> {
 protected:
     CNameList names;
 };
 
-TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
+TEST_P(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
     // (id, wording, variable) -> what crossed.
     std::map<std::tuple<std::int16_t, std::int16_t, std::string>, Crossing> crossings;
     for (const std::int16_t id : ServedTemplateIds()) {
-        const std::uint32_t seeds = SeedsFor(GetClassFromTemplate(id)->Name());
+        const std::string code = GetClassFromTemplate(id)->Name();
+        if (code != GetParam()) {
+            continue;
+        }
+        const std::uint32_t seeds = SeedsFor(code);
         test::ForEveryNewProblem(
             names, {id}, seeds, 6151u,
             [&crossings, seeds](TemplateClass& t, const ProblemText&, std::int16_t drawn,
@@ -86,6 +105,9 @@ TEST_F(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
         ADD_FAILURE() << what.str();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, WorksheetBounds, testing::ValuesIn(Families()),
+                         [](const auto& tp) { return tp.param; });
 
 } // namespace
 } // namespace marovin

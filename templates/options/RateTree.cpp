@@ -4,6 +4,7 @@
 #include "platform/MarovinError.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -61,8 +62,8 @@ std::optional<float> CalcUpProbability(float up, float down, float growth) {
 }
 
 RateTrees::RateTrees()
-    : m_rate(TriangleSize(kMaxTreeSteps)), m_bond(TriangleSize(kMaxTreeSteps)),
-      m_call(TriangleSize(kMaxTreeSteps)) {}
+    : m_rate(TriangleSize(kMaxTreeSteps)), m_discount(TriangleSize(kMaxTreeSteps)),
+      m_bond(TriangleSize(kMaxTreeSteps)), m_call(TriangleSize(kMaxTreeSteps)) {}
 
 bool RateTrees::SetSteps(int steps) {
     if (steps < 0 || steps > kMaxTreeSteps) {
@@ -72,25 +73,35 @@ bool RateTrees::SetSteps(int steps) {
     return true;
 }
 
-std::size_t RateTrees::Index(int step, int state) const {
-    if (step < 0 || step > m_steps || state < 0 || state > step) {
-        throw MarovinError("RateTrees: no node (step " + std::to_string(step) + ", state " +
-                           std::to_string(state) + ") in a tree of " + std::to_string(m_steps) +
-                           " steps");
-    }
-    const auto i = static_cast<std::size_t>(step);
-    return i * (i + 1) / 2 + static_cast<std::size_t>(state);
+RateTrees::Row RateTrees::StepRow(int step) {
+    const std::size_t first = Index(step, 0);
+    return {&m_rate[first], &m_discount[first], &m_bond[first], &m_call[first]};
+}
+
+void RateTrees::NoNode(int step, int state) const {
+    throw MarovinError("RateTrees: no node (step " + std::to_string(step) + ", state " +
+                       std::to_string(state) + ") in a tree of " + std::to_string(m_steps) +
+                       " steps");
 }
 
 bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, RateTrees& trees) {
     if (!FitsTree(years) || !trees.SetSteps(kStepsPerYear * years)) {
         return false;
     }
+    const int n = trees.Steps();
+    // A node's rate takes the k-th power of u and of d for some k up to n: each power once.
+    std::array<double, kMaxTreeSteps + 1> upPower{};
+    std::array<double, kMaxTreeSteps + 1> downPower{};
+    for (int k = 0; k <= n; ++k) {
+        upPower[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(up), k);
+        downPower[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(down), k);
+    }
     const double rootRate = initialRate / 200.0;
-    for (int i = 0; i <= trees.Steps(); ++i) {
+    for (int i = 0; i <= n; ++i) {
+        const RateTrees::Row row = trees.StepRow(i);
         for (int j = 0; j <= i; ++j) {
-            trees.Rate(i, j) = rootRate * std::pow(static_cast<double>(up), i - j) *
-                               std::pow(static_cast<double>(down), j);
+            row.rate[j] = rootRate * upPower[static_cast<std::size_t>(i - j)] *
+                          downPower[static_cast<std::size_t>(j)];
         }
     }
     return true;
@@ -99,18 +110,28 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
 void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face) {
     const int n = trees.Steps();
     const double p = upProbability;
+    const RateTrees::Row last = trees.StepRow(n);
     for (int j = 0; j <= n; ++j) {
-        trees.Bond(n, j) = face;
+        last.bond[j] = face;
     }
     for (int i = n - 1; i >= 0; --i) {
+        const RateTrees::Row row = trees.StepRow(i);
+        const double* next = trees.StepRow(i + 1).bond;
         for (int j = 0; j <= i; ++j) {
-            const double expected = p * trees.Bond(i + 1, j) + (1.0 - p) * trees.Bond(i + 1, j + 1);
-            trees.Bond(i, j) = std::exp(-trees.Rate(i, j)) * (coupon + expected);
+            const double expected = p * next[j] + (1.0 - p) * next[j + 1];
+            // Kept for the call, which discounts over the same nodes.
+            row.discount[j] = std::exp(-row.rate[j]);
+            row.bond[j] = row.discount[j] * (coupon + expected);
         }
     }
 }
 
-void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
+namespace {
+
+// The call worked back; with `storedDiscount` each node's e^-rate is the one the bond valuation
+// kept, otherwise it is worked out from the rate tree as it stands.
+template <bool storedDiscount>
+void CallBack(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
     const int n = trees.Steps();
     const double p = upProbability;
     if (n == 0) {
@@ -122,15 +143,24 @@ void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int fi
     // before it, where holding on is worth nothing.
     const int last = n - 1;
     for (int i = last; i >= 0; --i) {
+        const RateTrees::Row row = trees.StepRow(i);
+        const double* next = i == last ? nullptr : trees.StepRow(i + 1).call;
         for (int j = 0; j <= i; ++j) {
-            const double holding =
-                i == last ? 0.0
-                          : std::exp(-trees.Rate(i, j)) *
-                                (p * trees.Call(i + 1, j) + (1.0 - p) * trees.Call(i + 1, j + 1));
-            const double exercise = trees.Bond(i, j) - strike;
-            trees.Call(i, j) = i >= firstExerciseStep ? std::max(exercise, holding) : holding;
+            double holding = 0.0;
+            if (next != nullptr) {
+                const double discount = storedDiscount ? row.discount[j] : std::exp(-row.rate[j]);
+                holding = discount * (p * next[j] + (1.0 - p) * next[j + 1]);
+            }
+            const double exercise = row.bond[j] - strike;
+            row.call[j] = i >= firstExerciseStep ? std::max(exercise, holding) : holding;
         }
     }
+}
+
+} // namespace
+
+void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
+    CallBack<false>(strike, upProbability, trees, firstExerciseStep);
 }
 
 std::optional<CallableBondValues> ValueCallableBond(float up, float down, float upProbability,
@@ -145,7 +175,7 @@ std::optional<CallableBondValues> ValueCallableBond(float up, float down, float 
         return std::nullopt;
     }
     ValueBondOnTree(coupon, upProbability, trees);
-    ValueCallOnTree(callPrice, upProbability, trees);
+    CallBack<true>(callPrice, upProbability, trees, 0);
 
     const auto node = [&trees](int step, int state) {
         return NodeValues{trees.Bond(step, state), trees.Call(step, state)};

@@ -53,6 +53,10 @@ std::optional<float> CalcUpProbability(float up, float down, float growth);
 // The rate, noncallable-bond and call trees, sized once for kMaxTreeSteps steps so that a
 // valuation allocates nothing. A node outside the current tree is a programming error
 // (MarovinError), never a read or write past it.
+//
+// The node accessors check every node they are given: they are what a worksheet and a test reach
+// the trees by. The valuations below walk whole steps instead, through Row(), checked once per
+// step, since a node check inside their loops cost as much as the valuation itself.
 class RateTrees {
 public:
     RateTrees();
@@ -69,11 +73,31 @@ public:
     double& Call(int step, int state) { return m_call[Index(step, state)]; }
     double Call(int step, int state) const { return m_call[Index(step, state)]; }
 
+    // The step + 1 nodes of one step of a tree, state 0 first; the step must lie in the tree.
+    struct Row {
+        double* rate;
+        double* discount; // e^-rate of each node, as the last bond valuation worked it out
+        double* bond;
+        double* call;
+    };
+    Row StepRow(int step);
+
 private:
-    std::size_t Index(int step, int state) const;
+    static std::size_t Offset(int step, int state) {
+        const auto i = static_cast<std::size_t>(step);
+        return i * (i + 1) / 2 + static_cast<std::size_t>(state);
+    }
+    std::size_t Index(int step, int state) const {
+        if (step < 0 || step > m_steps || state < 0 || state > step) {
+            NoNode(step, state);
+        }
+        return Offset(step, state);
+    }
+    [[noreturn]] void NoNode(int step, int state) const;
 
     int m_steps = 0;
     std::vector<double> m_rate;
+    std::vector<double> m_discount;
     std::vector<double> m_bond;
     std::vector<double> m_call;
 };

@@ -146,8 +146,8 @@ void CalcSMMSchedule(std::span<const float> cpr, std::span<float> smm) {
     RequireSameMonths(cpr, smm, "CalcSMMSchedule");
     for (std::size_t i = 0; i < smm.size(); ++i) {
         // After the ramp every month has the same CPR, and so the same SMM.
-        smm[i] = i > 0 && cpr[i] == cpr[i - 1] ? smm[i - 1]
-                                               : static_cast<float>(SmmPercent(cpr[i]));
+        smm[i] =
+            i > 0 && cpr[i] == cpr[i - 1] ? smm[i - 1] : static_cast<float>(SmmPercent(cpr[i]));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "platform/MarovinError.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -63,7 +63,10 @@ std::optional<float> CalcUpProbability(float up, float down, float growth) {
 
 RateTrees::RateTrees()
     : m_rate(TriangleSize(kMaxTreeSteps)), m_discount(TriangleSize(kMaxTreeSteps)),
-      m_bond(TriangleSize(kMaxTreeSteps)), m_call(TriangleSize(kMaxTreeSteps)) {}
+      m_bond(TriangleSize(kMaxTreeSteps)), m_call(TriangleSize(kMaxTreeSteps)) {
+    m_powers.ofUp.resize(kMaxTreeSteps + 1);
+    m_powers.ofDown.resize(kMaxTreeSteps + 1);
+}
 
 bool RateTrees::SetSteps(int steps) {
     if (steps < 0 || steps > kMaxTreeSteps) {
@@ -89,13 +92,23 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
         return false;
     }
     const int n = trees.Steps();
-    // A node's rate takes the k-th power of u and of d for some k up to n: each power once.
-    std::array<double, kMaxTreeSteps + 1> upPower{};
-    std::array<double, kMaxTreeSteps + 1> downPower{};
-    for (int k = 0; k <= n; ++k) {
-        upPower[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(up), k);
-        downPower[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(down), k);
+    // A node's rate takes the k-th power of u and of d for some k up to n: each power once, and
+    // not again for the next tree on the same factors. Factors compare by their bits, so that a
+    // NaN is never taken for a match.
+    RateTrees::Powers& powers = trees.m_powers;
+    if (std::bit_cast<std::uint32_t>(powers.up) != std::bit_cast<std::uint32_t>(up) ||
+        std::bit_cast<std::uint32_t>(powers.down) != std::bit_cast<std::uint32_t>(down) ||
+        powers.count <= n) {
+        for (int k = 0; k <= n; ++k) {
+            powers.ofUp[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(up), k);
+            powers.ofDown[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(down), k);
+        }
+        powers.up = up;
+        powers.down = down;
+        powers.count = n + 1;
     }
+    const std::vector<double>& upPower = powers.ofUp;
+    const std::vector<double>& downPower = powers.ofDown;
     const double rootRate = initialRate / 200.0;
     for (int i = 0; i <= n; ++i) {
         const RateTrees::Row row = trees.StepRow(i);

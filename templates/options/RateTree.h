@@ -95,7 +95,20 @@ private:
     }
     [[noreturn]] void NoNode(int step, int state) const;
 
+    friend bool BuildRateTree(float, float, float, std::int16_t, RateTrees&);
+
+    // The powers of u and d the last rate tree was built from: the trees of one problem share
+    // their factors, so the powers are worked out once for all of them.
+    struct Powers {
+        float up = 0.0f;
+        float down = 0.0f;
+        int count = 0; // powers 0 to count - 1 are held
+        std::vector<double> ofUp;
+        std::vector<double> ofDown;
+    };
+
     int m_steps = 0;
+    Powers m_powers;
     std::vector<double> m_rate;
     std::vector<double> m_discount;
     std::vector<double> m_bond;

@@ -4,7 +4,10 @@
 #include "templates/QuestionText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace marovin::mortgage {
 namespace {
@@ -30,14 +33,70 @@ std::size_t FirstIndex(int k, std::size_t months) {
     return std::min(Index(std::max(k, 0)), months);
 }
 
+// v^m for whole months m, each worked out by the same pow call a sum would make, so a sum gives
+// the same bits whether it takes a power from here or calls pow itself. A round of a draw takes
+// some eight sums over a few hundred months at the same three yields: each power is worked out
+// once per yield rather than once per sum. The last few yields are kept, per thread.
+class MonthlyPowers {
+public:
+    double Power(double v, double periods) {
+        if (!(periods >= 1.0 && periods < kMonths) || periods != std::floor(periods)) {
+            return std::pow(v, periods);
+        }
+        const auto m = static_cast<std::size_t>(periods);
+        Table& table = TableOf(v);
+        while (table.count <= m) {
+            table.power[table.count] = std::pow(v, static_cast<double>(table.count));
+            ++table.count;
+        }
+        return table.power[m];
+    }
+
+private:
+    // A pool runs 360 months at most; a longer sum calls pow past the table.
+    static constexpr std::size_t kMonths = 512;
+    static constexpr std::size_t kYields = 4;
+
+    struct Table {
+        std::uint64_t base = 0;
+        std::size_t count = 0; // powers 0 to count - 1 are held
+        std::array<double, kMonths> power{};
+    };
+
+    // The base compares by its bits, so that a NaN finds its own table.
+    Table& TableOf(double v) {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        for (Table& table : m_tables) {
+            if (table.count > 0 && table.base == bits) {
+                return table;
+            }
+        }
+        Table& table = m_tables[m_next];
+        m_next = (m_next + 1) % kYields;
+        table.base = bits;
+        table.count = 0;
+        return table;
+    }
+
+    std::array<Table, kYields> m_tables{};
+    std::size_t m_next = 0;
+};
+
+// One set of tables for every sum of the thread.
+MonthlyPowers& Powers() {
+    thread_local MonthlyPowers powers;
+    return powers;
+}
+
 // Sum over i = k .. n - 1 of weight(i) x flow(i) / v^periods(i).
 template <typename Flow, typename Weight, typename Periods>
 double DiscountedSum(std::size_t months, int k, float y, Flow flow, Weight weight,
                      Periods periods) {
+    MonthlyPowers& powers = Powers();
     const double v = Discount(y);
     double sum = 0.0;
     for (std::size_t i = FirstIndex(k, months); i < months; ++i) {
-        sum += weight(i) * flow(i) / std::pow(v, periods(i));
+        sum += weight(i) * flow(i) / powers.Power(v, periods(i));
     }
     return sum;
 }

@@ -107,6 +107,15 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
         powers.down = down;
         powers.count = n + 1;
     }
+    RateTrees::Discounted& discounted = trees.m_discounted;
+    const RateTrees::Discounted figures{
+        std::bit_cast<std::uint32_t>(up), std::bit_cast<std::uint32_t>(down),
+        std::bit_cast<std::uint32_t>(initialRate), discounted.steps};
+    if (figures.up != discounted.up || figures.down != discounted.down ||
+        figures.initialRate != discounted.initialRate) {
+        discounted = figures;
+        discounted.steps = 0;
+    }
     const std::vector<double>& upPower = powers.ofUp;
     const std::vector<double>& downPower = powers.ofDown;
     const double rootRate = initialRate / 200.0;
@@ -120,7 +129,11 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
     return true;
 }
 
-void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face) {
+namespace {
+
+// The bond worked back; the steps before `discountedSteps` take the discounts already held, the
+// others work theirs out from the rates and keep them. Returns the steps now discounted.
+int BondBack(float coupon, float upProbability, RateTrees& trees, float face, int discountedSteps) {
     const int n = trees.Steps();
     const double p = upProbability;
     const RateTrees::Row last = trees.StepRow(n);
@@ -130,13 +143,24 @@ void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float 
     for (int i = n - 1; i >= 0; --i) {
         const RateTrees::Row row = trees.StepRow(i);
         const double* next = trees.StepRow(i + 1).bond;
+        const bool held = i < discountedSteps;
         for (int j = 0; j <= i; ++j) {
             const double expected = p * next[j] + (1.0 - p) * next[j + 1];
             // Kept for the call, which discounts over the same nodes.
-            row.discount[j] = std::exp(-row.rate[j]);
+            if (!held) {
+                row.discount[j] = std::exp(-row.rate[j]);
+            }
             row.bond[j] = row.discount[j] * (coupon + expected);
         }
     }
+    return std::max(n, discountedSteps);
+}
+
+} // namespace
+
+void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face) {
+    BondBack(coupon, upProbability, trees, face, 0);
+    trees.m_discounted.steps = 0;
 }
 
 namespace {
@@ -187,7 +211,8 @@ std::optional<CallableBondValues> ValueCallableBond(float up, float down, float 
     if (!usable || !BuildRateTree(up, down, initialRate, years, trees)) {
         return std::nullopt;
     }
-    ValueBondOnTree(coupon, upProbability, trees);
+    trees.m_discounted.steps =
+        BondBack(coupon, upProbability, trees, kParValue, trees.m_discounted.steps);
     CallBack<true>(callPrice, upProbability, trees, 0);
 
     const auto node = [&trees](int step, int state) {

@@ -50,6 +50,8 @@ float CalcGrowthFactor(float growthRate);
 // outside [d, u] (no probability grows the rate by a), the result is empty.
 std::optional<float> CalcUpProbability(float up, float down, float growth);
 
+struct CallableBondValues;
+
 // The rate, noncallable-bond and call trees, sized once for kMaxTreeSteps steps so that a
 // valuation allocates nothing. A node outside the current tree is a programming error
 // (MarovinError), never a read or write past it.
@@ -96,6 +98,9 @@ private:
     [[noreturn]] void NoNode(int step, int state) const;
 
     friend bool BuildRateTree(float, float, float, std::int16_t, RateTrees&);
+    friend void ValueBondOnTree(float, float, RateTrees&, float);
+    friend std::optional<CallableBondValues>
+    ValueCallableBond(float, float, float, float, std::int16_t, float, float, RateTrees&);
 
     // The powers of u and d the last rate tree was built from: the trees of one problem share
     // their factors, so the powers are worked out once for all of them.
@@ -107,8 +112,21 @@ private:
         std::vector<double> ofDown;
     };
 
+    // Which discounts (e^-rate of each node) are those of the rates as they now stand: the
+    // steps 0 to steps - 1 of the tree last built from these figures. A callable bond valued
+    // again on the same factors and initial rate (the short bond's tree and the long bond's at
+    // the same yield) finds the discounts of its first steps worked out already. A plain bond
+    // valuation leaves none counted, since the rates may have been set node by node before it.
+    struct Discounted {
+        std::uint32_t up = 0;
+        std::uint32_t down = 0;
+        std::uint32_t initialRate = 0;
+        int steps = 0;
+    };
+
     int m_steps = 0;
     Powers m_powers;
+    Discounted m_discounted;
     std::vector<double> m_rate;
     std::vector<double> m_discount;
     std::vector<double> m_bond;

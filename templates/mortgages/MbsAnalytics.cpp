@@ -39,44 +39,48 @@ std::size_t FirstIndex(int k, std::size_t months) {
 // once per yield rather than once per sum. The last few yields are kept, per thread.
 class MonthlyPowers {
 public:
-    double Power(double v, double periods) {
-        if (!(periods >= 1.0 && periods < kMonths) || periods != std::floor(periods)) {
-            return std::pow(v, periods);
+    // The powers of one base, worked out as they are first asked for.
+    class Table {
+    public:
+        double Power(double periods) {
+            if (!(periods >= 1.0 && periods < kMonths) || periods != std::floor(periods)) {
+                return std::pow(m_base, periods);
+            }
+            const auto m = static_cast<std::size_t>(periods);
+            while (m_count <= m) {
+                m_power[m_count] = std::pow(m_base, static_cast<double>(m_count));
+                ++m_count;
+            }
+            return m_power[m];
         }
-        const auto m = static_cast<std::size_t>(periods);
-        Table& table = TableOf(v);
-        while (table.count <= m) {
-            table.power[table.count] = std::pow(v, static_cast<double>(table.count));
-            ++table.count;
-        }
-        return table.power[m];
-    }
 
-private:
-    // A pool runs 360 months at most; a longer sum calls pow past the table.
-    static constexpr std::size_t kMonths = 512;
-    static constexpr std::size_t kYields = 4;
+    private:
+        friend class MonthlyPowers;
+        // A pool runs 360 months at most; a longer sum calls pow past the table.
+        static constexpr std::size_t kMonths = 512;
 
-    struct Table {
-        std::uint64_t base = 0;
-        std::size_t count = 0; // powers 0 to count - 1 are held
-        std::array<double, kMonths> power{};
+        double m_base = 0.0;
+        std::size_t m_count = 0; // powers 0 to m_count - 1 are held
+        std::array<double, kMonths> m_power{};
     };
 
-    // The base compares by its bits, so that a NaN finds its own table.
-    Table& TableOf(double v) {
+    // The table of v; the base compares by its bits, so that a NaN finds its own table.
+    Table& Of(double v) {
         const auto bits = std::bit_cast<std::uint64_t>(v);
         for (Table& table : m_tables) {
-            if (table.count > 0 && table.base == bits) {
+            if (table.m_count > 0 && std::bit_cast<std::uint64_t>(table.m_base) == bits) {
                 return table;
             }
         }
         Table& table = m_tables[m_next];
         m_next = (m_next + 1) % kYields;
-        table.base = bits;
-        table.count = 0;
+        table.m_base = v;
+        table.m_count = 0;
         return table;
     }
+
+private:
+    static constexpr std::size_t kYields = 4;
 
     std::array<Table, kYields> m_tables{};
     std::size_t m_next = 0;
@@ -92,11 +96,10 @@ MonthlyPowers& Powers() {
 template <typename Flow, typename Weight, typename Periods>
 double DiscountedSum(std::size_t months, int k, float y, Flow flow, Weight weight,
                      Periods periods) {
-    MonthlyPowers& powers = Powers();
-    const double v = Discount(y);
+    MonthlyPowers::Table& powers = Powers().Of(Discount(y));
     double sum = 0.0;
     for (std::size_t i = FirstIndex(k, months); i < months; ++i) {
-        sum += weight(i) * flow(i) / powers.Power(v, periods(i));
+        sum += weight(i) * flow(i) / powers.Power(periods(i));
     }
     return sum;
 }

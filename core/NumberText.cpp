@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 
 namespace marovin {
 namespace {
@@ -50,30 +51,47 @@ std::string FormatDecimalsPrinted(float value, std::int16_t decimals) {
     return value < 0.0f ? "-" + digits : digits;
 }
 
+// The magnitude of `value` times 10^decimals, a half rounded up, as a whole number below 2^64,
+// for a count of decimals with an exact power of ten: every power up to 10^22 is a double exactly,
+// and pow returns it exactly. None for anything else (a NaN, an infinity, too large a figure or
+// too many decimals), which goes through snprintf as it always has.
+struct Whole {
+    double value;
+    double scale;
+};
+
+std::optional<Whole> ScaledWhole(float value, std::int16_t decimals) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals < 0 || decimals >= static_cast<std::int16_t>(std::size(kPowersOfTen))) {
+        return std::nullopt;
+    }
+    const double scale = kPowersOfTen[decimals];
+    double e = std::fabs(static_cast<double>(value)) * scale;
+    if (e - Int(e) >= 0.5) {
+        e += 1.0;
+    }
+    const double whole = Int(e);
+    if (!(whole < 0x1p64)) {
+        return std::nullopt;
+    }
+    return Whole{whole, scale};
+}
+
 } // namespace
 
 std::string FormatDecimals(float value, std::int16_t decimals) {
     if (value == 0.0f) {
         return "0";
     }
-    // Every power of ten up to 10^22 is a double exactly, and pow returns it exactly; the scaled
-    // value rounded down is then a whole number, which "%.0f" prints digit for digit as an
-    // integer does. Anything else (no finite whole number below 2^64, or a count of decimals
-    // outside the table) goes through snprintf as it always has.
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (decimals < 0 || decimals >= static_cast<std::int16_t>(std::size(kPowersOfTen))) {
+    // The scaled value rounded down is a whole number, which "%.0f" prints digit for digit as an
+    // integer does.
+    const std::optional<Whole> scaled = ScaledWhole(value, decimals);
+    if (!scaled) {
         return FormatDecimalsPrinted(value, decimals);
     }
-    double e = std::fabs(static_cast<double>(value)) * kPowersOfTen[decimals];
-    if (e - Int(e) >= 0.5) {
-        e += 1.0;
-    }
-    const double whole = Int(e);
-    if (!(whole < 0x1p64)) {
-        return FormatDecimalsPrinted(value, decimals);
-    }
+    const double whole = scaled->value;
     char digits[24] = {};
     const auto printed = std::to_chars(digits, std::end(digits), static_cast<std::uint64_t>(whole));
     const auto count = static_cast<std::size_t>(printed.ptr - digits);
@@ -94,6 +112,20 @@ std::string FormatDecimals(float value, std::int16_t decimals) {
         text.append(padded + (length - n), n);
     }
     return text;
+}
+
+double DecimalsValue(float value, std::int16_t decimals) {
+    if (value == 0.0f) {
+        return 0.0;
+    }
+    // The text holds the whole number over 10^decimals exactly, and reading it rounds that to the
+    // nearest double, as one division of the two exact doubles does.
+    const std::optional<Whole> scaled = ScaledWhole(value, decimals);
+    if (!scaled) {
+        return Val(FormatDecimals(value, decimals));
+    }
+    const double magnitude = scaled->value / scaled->scale;
+    return value < 0.0f ? -magnitude : magnitude;
 }
 
 std::string AddThousandsSeparators(std::string_view text) {

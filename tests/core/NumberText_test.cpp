@@ -1,9 +1,11 @@
 #include "core/NumberText.h"
 
+#include "platform/Numbers.h"
 #include "support/MarovinTest.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -69,7 +71,7 @@ std::string PrintedDecimals(float value, int decimals) {
     return value < 0.0f ? "-" + digits : digits;
 }
 
-TEST(NumberText, FormatDecimalsGivesWhatPrintfGivesForEveryFigure) {
+TEST(NumberText, FormatDecimalsAndItsFigureAreWhatPrintfGivesForEveryFigure) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
     std::vector<float> values = {0.0f,
                                  -0.0f,
@@ -128,6 +130,13 @@ TEST(NumberText, FormatDecimalsGivesWhatPrintfGivesForEveryFigure) {
             if (text != expected && ++differing <= 5) {
                 ADD_FAILURE() << std::hexfloat << value << " with " << decimals << ": " << text
                               << " but printf gives " << expected;
+            }
+            // The figure read back from the text, to the bit (a sign on a zero included).
+            const double read = Val(expected);
+            const double figure = DecimalsValue(value, decimals);
+            if (std::memcmp(&read, &figure, sizeof read) != 0 && ++differing <= 5) {
+                ADD_FAILURE() << std::hexfloat << value << " with " << decimals << ": " << figure
+                              << " but the text reads " << read;
             }
         }
     }

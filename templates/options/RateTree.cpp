@@ -97,16 +97,17 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
     // NaN is never taken for a match.
     RateTrees::Powers& powers = trees.m_powers;
     if (std::bit_cast<std::uint32_t>(powers.up) != std::bit_cast<std::uint32_t>(up) ||
-        std::bit_cast<std::uint32_t>(powers.down) != std::bit_cast<std::uint32_t>(down) ||
-        powers.count <= n) {
-        for (int k = 0; k <= n; ++k) {
-            powers.ofUp[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(up), k);
-            powers.ofDown[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(down), k);
-        }
+        std::bit_cast<std::uint32_t>(powers.down) != std::bit_cast<std::uint32_t>(down)) {
         powers.up = up;
         powers.down = down;
-        powers.count = n + 1;
+        powers.count = 0;
     }
+    // A longer tree on the same factors adds only the powers the shorter one did not need.
+    for (int k = powers.count; k <= n; ++k) {
+        powers.ofUp[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(up), k);
+        powers.ofDown[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(down), k);
+    }
+    powers.count = std::max(powers.count, n + 1);
     RateTrees::Discounted& discounted = trees.m_discounted;
     const RateTrees::Discounted figures{
         std::bit_cast<std::uint32_t>(up), std::bit_cast<std::uint32_t>(down),

@@ -3,8 +3,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 
 namespace marovin {
 namespace {
@@ -28,12 +32,8 @@ std::string groupDigits(std::string_view integerPart) {
     return sign + out;
 }
 
-} // namespace
-
-std::string FormatDecimals(float value, std::int16_t decimals) {
-    if (value == 0.0f) {
-        return "0";
-    }
+// The rounding done through snprintf, for what the whole-number path below does not take.
+std::string FormatDecimalsPrinted(float value, std::int16_t decimals) {
     const auto n = static_cast<std::size_t>(decimals);
     double e = std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals);
     if (e - Int(e) >= 0.5) {
@@ -49,6 +49,83 @@ std::string FormatDecimals(float value, std::int16_t decimals) {
         digits.insert(digits.size() - n, ".");
     }
     return value < 0.0f ? "-" + digits : digits;
+}
+
+// The magnitude of `value` times 10^decimals, a half rounded up, as a whole number below 2^64,
+// for a count of decimals with an exact power of ten: every power up to 10^22 is a double exactly,
+// and pow returns it exactly. None for anything else (a NaN, an infinity, too large a figure or
+// too many decimals), which goes through snprintf as it always has.
+struct Whole {
+    double value;
+    double scale;
+};
+
+std::optional<Whole> ScaledWhole(float value, std::int16_t decimals) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals < 0 || decimals >= static_cast<std::int16_t>(std::size(kPowersOfTen))) {
+        return std::nullopt;
+    }
+    const double scale = kPowersOfTen[decimals];
+    double e = std::fabs(static_cast<double>(value)) * scale;
+    if (e - Int(e) >= 0.5) {
+        e += 1.0;
+    }
+    const double whole = Int(e);
+    if (!(whole < 0x1p64)) {
+        return std::nullopt;
+    }
+    return Whole{whole, scale};
+}
+
+} // namespace
+
+std::string FormatDecimals(float value, std::int16_t decimals) {
+    if (value == 0.0f) {
+        return "0";
+    }
+    // The scaled value rounded down is a whole number, which "%.0f" prints digit for digit as an
+    // integer does.
+    const std::optional<Whole> scaled = ScaledWhole(value, decimals);
+    if (!scaled) {
+        return FormatDecimalsPrinted(value, decimals);
+    }
+    const double whole = scaled->value;
+    char digits[24] = {};
+    const auto printed = std::to_chars(digits, std::end(digits), static_cast<std::uint64_t>(whole));
+    const auto count = static_cast<std::size_t>(printed.ptr - digits);
+    const auto n = static_cast<std::size_t>(decimals);
+    // At least one digit before the point: zeros in front as needed.
+    char padded[48];
+    const std::size_t length = std::max(count, n + 1);
+    std::fill(padded, padded + (length - count), '0');
+    std::copy(digits, digits + count, padded + (length - count));
+    std::string text;
+    text.reserve(length + 2);
+    if (value < 0.0f) {
+        text.push_back('-');
+    }
+    text.append(padded, length - n);
+    if (n > 0) {
+        text.push_back('.');
+        text.append(padded + (length - n), n);
+    }
+    return text;
+}
+
+double DecimalsValue(float value, std::int16_t decimals) {
+    if (value == 0.0f) {
+        return 0.0;
+    }
+    // The text holds the whole number over 10^decimals exactly, and reading it rounds that to the
+    // nearest double, as one division of the two exact doubles does.
+    const std::optional<Whole> scaled = ScaledWhole(value, decimals);
+    if (!scaled) {
+        return Val(FormatDecimals(value, decimals));
+    }
+    const double magnitude = scaled->value / scaled->scale;
+    return value < 0.0f ? -magnitude : magnitude;
 }
 
 std::string AddThousandsSeparators(std::string_view text) {

@@ -17,6 +17,8 @@ namespace marovin {
 
 // `decimals` from 0 to 9.
 std::string FormatDecimals(float value, std::int16_t decimals);
+// The figure FormatDecimals' text reads back as (Val of it), without making the text.
+double DecimalsValue(float value, std::int16_t decimals);
 std::string AddThousandsSeparators(std::string_view text);
 // For a text holding a "."; also puts "0" before a bare fraction (".5" becomes "0.5").
 std::string AddThousandsSeparatorsDecimal(std::string_view text);

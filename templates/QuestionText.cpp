@@ -254,7 +254,9 @@ std::string RoundedText(float value, std::int16_t decimals) {
 }
 
 double AsShown(float value, std::int16_t decimals) {
-    return Val(FixedText(value, decimals));
+    // The text shows no sign on a figure that rounds to zero.
+    const double shown = DecimalsValue(value, decimals);
+    return shown == 0.0 ? 0.0 : shown;
 }
 
 std::int64_t WholeUnits(float value, std::int16_t decimals) {

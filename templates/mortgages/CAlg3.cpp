@@ -47,8 +47,9 @@ CAlg3::CAlg3() : FamilyTemplate(0) {}
 void CAlg3::InitForVars() {
     for (m_DrawRounds = 1;; ++m_DrawRounds) {
         mortgage::DrawMortgageModel(m_Model, m_templateId, CurrentRandomSource());
+        // The measures are read off the model; the options' texts are made to be compared.
         const bool fit =
-            CorrectValueReadsApart() && mortgage::MeasuresAsInTextbooks(m_Model, m_templateId);
+            mortgage::MeasuresAsInTextbooks(m_Model, m_templateId) && CorrectValueReadsApart();
         if (!Serves(m_templateId) || fit || m_DrawRounds >= kMaxDrawRounds) {
             break;
         }

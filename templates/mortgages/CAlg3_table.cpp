@@ -25,25 +25,27 @@ Variant CAlg3::AccrualCashFlow(const CAlg3& t) {
 const FamilyTable<CAlg3>& CAlg3::Table() {
     using S = Sheet;
     using V = SheetVar;
+    // Every question, option and worksheet looks its row up here, many times a problem: the
+    // variables the rows share are made once, with the table.
     // A result the loan sheets bound as the student might type it.
     const auto loanResult = [](int key, int upper, double step) {
         return V(key).Bounds(WholeBound(1), std::int32_t{upper}).Step(step);
     };
     // The loan sheets take rates from 1 % (an annual percentage rate) and terms to 50 years.
-    const V loanRate = V(kMortgageRate, "A3_apr").Lower(WholeBound(1));
-    const V loanTerm = V(kTermYears).Upper(WholeBound(50));
+    static const V loanRate = V(kMortgageRate, "A3_apr").Lower(WholeBound(1));
+    static const V loanTerm = V(kTermYears).Upper(WholeBound(50));
     // The SMM is an input of the prepayment sheet, drawn from 0.04177 to 0.78284.
-    const V smmInput = V(kSMM, "A3_smmt").Bounds(0.00001, WholeBound(1)).Step(0.00001);
+    static const V smmInput = V(kSMM, "A3_smmt").Bounds(0.00001, WholeBound(1)).Step(0.00001);
     // The CMO sheets: rates from 0.01 %, months without their label, money without " mil".
-    const V cmoRate = V(kMortgageRate).Bounds(0.01, WholeBound(14));
-    const V month = V(kMonth).Bounds(WholeBound(4), WholeBound(45)).Prefix("");
-    const V cmoTerm = V(kTermYears).Bounds(WholeBound(4), WholeBound(45));
-    const V cmoBalance = V(kPoolBalance).Suffix("");
+    static const V cmoRate = V(kMortgageRate).Bounds(0.01, WholeBound(14));
+    static const V month = V(kMonth).Bounds(WholeBound(4), WholeBound(45)).Prefix("");
+    static const V cmoTerm = V(kTermYears).Bounds(WholeBound(4), WholeBound(45));
+    static const V cmoBalance = V(kPoolBalance).Suffix("");
     const auto cmoMoney = [](int key) {
         return V(key).Bounds(WholeBound(0), WholeBound(500)).Step(WholeBound(1)).Suffix("");
     };
-    const std::vector<SheetVar> cmoGiven = {cmoRate,    month,         cmoTerm,       kPSA,
-                                            cmoBalance, kTrancheARate, kTrancheAShare};
+    static const std::vector<SheetVar> cmoGiven = {cmoRate,    month,         cmoTerm,       kPSA,
+                                                   cmoBalance, kTrancheARate, kTrancheAShare};
     // clang-format off
     static const FamilyTable<CAlg3> table{
         .code = "AL3",

@@ -4,7 +4,10 @@
 #include "templates/QuestionText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace marovin::mortgage {
 namespace {
@@ -30,14 +33,73 @@ std::size_t FirstIndex(int k, std::size_t months) {
     return std::min(Index(std::max(k, 0)), months);
 }
 
+// v^m for whole months m, each worked out by the same pow call a sum would make, so a sum gives
+// the same bits whether it takes a power from here or calls pow itself. A round of a draw takes
+// some eight sums over a few hundred months at the same three yields: each power is worked out
+// once per yield rather than once per sum. The last few yields are kept, per thread.
+class MonthlyPowers {
+public:
+    // The powers of one base, worked out as they are first asked for.
+    class Table {
+    public:
+        double Power(double periods) {
+            if (!(periods >= 1.0 && periods < kMonths) || periods != std::floor(periods)) {
+                return std::pow(m_base, periods);
+            }
+            const auto m = static_cast<std::size_t>(periods);
+            while (m_count <= m) {
+                m_power[m_count] = std::pow(m_base, static_cast<double>(m_count));
+                ++m_count;
+            }
+            return m_power[m];
+        }
+
+    private:
+        friend class MonthlyPowers;
+        // A pool runs 360 months at most; a longer sum calls pow past the table.
+        static constexpr std::size_t kMonths = 512;
+
+        double m_base = 0.0;
+        std::size_t m_count = 0; // powers 0 to m_count - 1 are held
+        std::array<double, kMonths> m_power{};
+    };
+
+    // The table of v; the base compares by its bits, so that a NaN finds its own table.
+    Table& Of(double v) {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        for (Table& table : m_tables) {
+            if (table.m_count > 0 && std::bit_cast<std::uint64_t>(table.m_base) == bits) {
+                return table;
+            }
+        }
+        Table& table = m_tables[m_next];
+        m_next = (m_next + 1) % kYields;
+        table.m_base = v;
+        table.m_count = 0;
+        return table;
+    }
+
+private:
+    static constexpr std::size_t kYields = 4;
+
+    std::array<Table, kYields> m_tables{};
+    std::size_t m_next = 0;
+};
+
+// One set of tables for every sum of the thread.
+MonthlyPowers& Powers() {
+    thread_local MonthlyPowers powers;
+    return powers;
+}
+
 // Sum over i = k .. n - 1 of weight(i) x flow(i) / v^periods(i).
 template <typename Flow, typename Weight, typename Periods>
 double DiscountedSum(std::size_t months, int k, float y, Flow flow, Weight weight,
                      Periods periods) {
-    const double v = Discount(y);
+    MonthlyPowers::Table& powers = Powers().Of(Discount(y));
     double sum = 0.0;
     for (std::size_t i = FirstIndex(k, months); i < months; ++i) {
-        sum += weight(i) * flow(i) / std::pow(v, periods(i));
+        sum += weight(i) * flow(i) / powers.Power(periods(i));
     }
     return sum;
 }

@@ -10,6 +10,7 @@ namespace marovin::mortgage {
 namespace {
 
 using detail::AnnuityFactor;
+using detail::AnnuityFactors;
 using detail::Decimal;
 using detail::DrawCell;
 using detail::Index;
@@ -144,7 +145,9 @@ void CalcCPRScheduleAt(int m, float psa, std::span<const float> baseCpr, std::sp
 void CalcSMMSchedule(std::span<const float> cpr, std::span<float> smm) {
     RequireSameMonths(cpr, smm, "CalcSMMSchedule");
     for (std::size_t i = 0; i < smm.size(); ++i) {
-        smm[i] = static_cast<float>(SmmPercent(cpr[i]));
+        // After the ramp every month has the same CPR, and so the same SMM.
+        smm[i] =
+            i > 0 && cpr[i] == cpr[i - 1] ? smm[i - 1] : static_cast<float>(SmmPercent(cpr[i]));
     }
 }
 
@@ -183,11 +186,11 @@ float CalcOrigBalance(float n, float rate, float payment0) {
 void CalcNoPrepayPrincipalSchedule(float rate, float balance0, std::span<float> principal) {
     const double r = MonthlyRateAsSingle(rate);
     const double n = static_cast<double>(principal.size());
+    const double grown = r == 0.0 ? 0.0 : std::expm1(n * std::log1p(r));
     for (std::size_t i = 0; i < principal.size(); ++i) {
         // B0 r (1 + r)^i / ((1 + r)^n - 1), or B0 / n at a rate of 0.
-        const double share = r == 0.0 ? 1.0 / n
-                                      : r * std::pow(1.0 + r, static_cast<double>(i)) /
-                                            std::expm1(n * std::log1p(r));
+        const double share =
+            r == 0.0 ? 1.0 / n : r * std::pow(1.0 + r, static_cast<double>(i)) / grown;
         principal[i] = static_cast<float>(balance0 * share);
     }
 }
@@ -213,11 +216,11 @@ void CalcPaymentSchedule(std::span<const float> smm, std::span<const float> surv
 
 void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<float> balance) {
     RequireSameMonths(payment, balance, "CalcBalanceSchedule");
-    const double r = MonthlyRateAsSingle(rate);
+    const AnnuityFactors annuity(MonthlyRateAsSingle(rate));
     const std::size_t n = balance.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double monthsLeft = static_cast<double>(n - i - 1);
-        balance[i] = static_cast<float>(payment[i + 1] * AnnuityFactor(r, monthsLeft));
+        balance[i] = static_cast<float>(payment[i + 1] * annuity(monthsLeft));
     }
     if (n > 0) {
         balance[n - 1] = 0.0f;
@@ -230,12 +233,12 @@ void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const flo
     RequireSameMonths(smm, survival, "CalcCashFlowSchedule");
     RequireSameMonths(smm, noPrepayPrincipal, "CalcCashFlowSchedule");
     RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
-    const double r = MonthlyRateAsSingle(rate);
+    const AnnuityFactors annuity(MonthlyRateAsSingle(rate));
     const double coupon = MonthlyRate(passThroughRate);
     const std::size_t n = cashFlow.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const double startBalance = payment0 * SurvivalBefore(smm, survival, i) *
-                                    AnnuityFactor(r, static_cast<double>(n - i));
+        const double startBalance =
+            payment0 * SurvivalBefore(smm, survival, i) * annuity(static_cast<double>(n - i));
         // Scheduled principal less its own prepaid share, plus the prepaid share of the whole
         // balance, plus the pass-through interest.
         cashFlow[i] = static_cast<float>(static_cast<double>(noPrepayPrincipal[i]) * survival[i] +

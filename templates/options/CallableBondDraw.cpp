@@ -63,22 +63,15 @@ bool DrawStraightBond(CallableBondProblem& b) {
     b.yieldToWorst = CalcYieldToWorst(b.yieldToMaturity, b.yieldToCall);
 
     b.rateShift = DrawRateShift();
-    const std::optional<float> macaulay =
-        CalcMacaulayDuration(b.years, b.yield, b.coupon, b.parValue, b.price);
-    const std::optional<float> modified =
-        macaulay ? CalcModifiedDuration(b.yield, *macaulay) : std::nullopt;
-    const std::optional<float> convexity =
-        CalcConvexity(b.years, b.yield, b.coupon, b.parValue, b.price);
+    // No draw follows, so the checks below may come in any order: the market convexity of
+    // prices to the cent is the one most passes fail, and it is worked out first.
     const std::optional<float> down =
         CalcPriceYieldDown(b.years, b.yield, b.coupon, b.parValue, b.rateShift);
     const std::optional<float> up =
         CalcPriceYieldUp(b.years, b.yield, b.coupon, b.parValue, b.rateShift);
-    if (!modified || !convexity || !down || !up) {
+    if (!down || !up) {
         return false;
     }
-    b.macaulayDuration = *macaulay;
-    b.modifiedDuration = *modified;
-    b.convexity = *convexity;
     b.priceYieldDown = *down;
     b.priceYieldUp = *up;
     const double quoted = AsShown(b.price, kPriceDecimals);
@@ -88,12 +81,25 @@ bool DrawStraightBond(CallableBondProblem& b) {
         CalcMarketDuration(quoted, b.rateShift, quotedDown, quotedUp);
     const std::optional<float> marketConvexity =
         CalcMarketConvexity(quoted, b.rateShift, quotedDown, quotedUp);
-    if (!marketDuration || !marketConvexity) {
+    if (!marketDuration || !marketConvexity || !(*marketConvexity > 0.0f)) {
         return false;
     }
     b.marketDuration = *marketDuration;
     b.marketConvexity = *marketConvexity;
-    return b.marketConvexity > 0.0f;
+
+    const std::optional<float> macaulay =
+        CalcMacaulayDuration(b.years, b.yield, b.coupon, b.parValue, b.price);
+    const std::optional<float> modified =
+        macaulay ? CalcModifiedDuration(b.yield, *macaulay) : std::nullopt;
+    const std::optional<float> convexity =
+        CalcConvexity(b.years, b.yield, b.coupon, b.parValue, b.price);
+    if (!modified || !convexity) {
+        return false;
+    }
+    b.macaulayDuration = *macaulay;
+    b.modifiedDuration = *modified;
+    b.convexity = *convexity;
+    return true;
 }
 
 // Steps 17 to 22: the tree factors and the option tree of the short bond. False unless the

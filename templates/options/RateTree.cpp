@@ -4,6 +4,7 @@
 #include "platform/MarovinError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -61,8 +62,11 @@ std::optional<float> CalcUpProbability(float up, float down, float growth) {
 }
 
 RateTrees::RateTrees()
-    : m_rate(TriangleSize(kMaxTreeSteps)), m_bond(TriangleSize(kMaxTreeSteps)),
-      m_call(TriangleSize(kMaxTreeSteps)) {}
+    : m_rate(TriangleSize(kMaxTreeSteps)), m_discount(TriangleSize(kMaxTreeSteps)),
+      m_bond(TriangleSize(kMaxTreeSteps)), m_call(TriangleSize(kMaxTreeSteps)) {
+    m_powers.ofUp.resize(kMaxTreeSteps + 1);
+    m_powers.ofDown.resize(kMaxTreeSteps + 1);
+}
 
 bool RateTrees::SetSteps(int steps) {
     if (steps < 0 || steps > kMaxTreeSteps) {
@@ -72,45 +76,100 @@ bool RateTrees::SetSteps(int steps) {
     return true;
 }
 
-std::size_t RateTrees::Index(int step, int state) const {
-    if (step < 0 || step > m_steps || state < 0 || state > step) {
-        throw MarovinError("RateTrees: no node (step " + std::to_string(step) + ", state " +
-                           std::to_string(state) + ") in a tree of " + std::to_string(m_steps) +
-                           " steps");
-    }
-    const auto i = static_cast<std::size_t>(step);
-    return i * (i + 1) / 2 + static_cast<std::size_t>(state);
+RateTrees::Row RateTrees::StepRow(int step) {
+    const std::size_t first = Index(step, 0);
+    return {&m_rate[first], &m_discount[first], &m_bond[first], &m_call[first]};
+}
+
+void RateTrees::NoNode(int step, int state) const {
+    throw MarovinError("RateTrees: no node (step " + std::to_string(step) + ", state " +
+                       std::to_string(state) + ") in a tree of " + std::to_string(m_steps) +
+                       " steps");
 }
 
 bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, RateTrees& trees) {
     if (!FitsTree(years) || !trees.SetSteps(kStepsPerYear * years)) {
         return false;
     }
+    const int n = trees.Steps();
+    // A node's rate takes the k-th power of u and of d for some k up to n: each power once, and
+    // not again for the next tree on the same factors. Factors compare by their bits, so that a
+    // NaN is never taken for a match.
+    RateTrees::Powers& powers = trees.m_powers;
+    if (std::bit_cast<std::uint32_t>(powers.up) != std::bit_cast<std::uint32_t>(up) ||
+        std::bit_cast<std::uint32_t>(powers.down) != std::bit_cast<std::uint32_t>(down)) {
+        powers.up = up;
+        powers.down = down;
+        powers.count = 0;
+    }
+    // A longer tree on the same factors adds only the powers the shorter one did not need.
+    for (int k = powers.count; k <= n; ++k) {
+        powers.ofUp[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(up), k);
+        powers.ofDown[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(down), k);
+    }
+    powers.count = std::max(powers.count, n + 1);
+    RateTrees::Discounted& discounted = trees.m_discounted;
+    const RateTrees::Discounted figures{
+        std::bit_cast<std::uint32_t>(up), std::bit_cast<std::uint32_t>(down),
+        std::bit_cast<std::uint32_t>(initialRate), discounted.steps};
+    if (figures.up != discounted.up || figures.down != discounted.down ||
+        figures.initialRate != discounted.initialRate) {
+        discounted = figures;
+        discounted.steps = 0;
+    }
+    const std::vector<double>& upPower = powers.ofUp;
+    const std::vector<double>& downPower = powers.ofDown;
     const double rootRate = initialRate / 200.0;
-    for (int i = 0; i <= trees.Steps(); ++i) {
+    for (int i = 0; i <= n; ++i) {
+        const RateTrees::Row row = trees.StepRow(i);
         for (int j = 0; j <= i; ++j) {
-            trees.Rate(i, j) = rootRate * std::pow(static_cast<double>(up), i - j) *
-                               std::pow(static_cast<double>(down), j);
+            row.rate[j] = rootRate * upPower[static_cast<std::size_t>(i - j)] *
+                          downPower[static_cast<std::size_t>(j)];
         }
     }
     return true;
 }
 
-void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face) {
+namespace {
+
+// The bond worked back; the steps before `discountedSteps` take the discounts already held, the
+// others work theirs out from the rates and keep them. Returns the steps now discounted.
+int BondBack(float coupon, float upProbability, RateTrees& trees, float face, int discountedSteps) {
     const int n = trees.Steps();
     const double p = upProbability;
+    const RateTrees::Row last = trees.StepRow(n);
     for (int j = 0; j <= n; ++j) {
-        trees.Bond(n, j) = face;
+        last.bond[j] = face;
     }
     for (int i = n - 1; i >= 0; --i) {
+        const RateTrees::Row row = trees.StepRow(i);
+        const double* next = trees.StepRow(i + 1).bond;
+        const bool held = i < discountedSteps;
         for (int j = 0; j <= i; ++j) {
-            const double expected = p * trees.Bond(i + 1, j) + (1.0 - p) * trees.Bond(i + 1, j + 1);
-            trees.Bond(i, j) = std::exp(-trees.Rate(i, j)) * (coupon + expected);
+            const double expected = p * next[j] + (1.0 - p) * next[j + 1];
+            // Kept for the call, which discounts over the same nodes.
+            if (!held) {
+                row.discount[j] = std::exp(-row.rate[j]);
+            }
+            row.bond[j] = row.discount[j] * (coupon + expected);
         }
     }
+    return std::max(n, discountedSteps);
 }
 
-void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
+} // namespace
+
+void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face) {
+    BondBack(coupon, upProbability, trees, face, 0);
+    trees.m_discounted.steps = 0;
+}
+
+namespace {
+
+// The call worked back; with `storedDiscount` each node's e^-rate is the one the bond valuation
+// kept, otherwise it is worked out from the rate tree as it stands.
+template <bool storedDiscount>
+void CallBack(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
     const int n = trees.Steps();
     const double p = upProbability;
     if (n == 0) {
@@ -122,15 +181,24 @@ void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int fi
     // before it, where holding on is worth nothing.
     const int last = n - 1;
     for (int i = last; i >= 0; --i) {
+        const RateTrees::Row row = trees.StepRow(i);
+        const double* next = i == last ? nullptr : trees.StepRow(i + 1).call;
         for (int j = 0; j <= i; ++j) {
-            const double holding =
-                i == last ? 0.0
-                          : std::exp(-trees.Rate(i, j)) *
-                                (p * trees.Call(i + 1, j) + (1.0 - p) * trees.Call(i + 1, j + 1));
-            const double exercise = trees.Bond(i, j) - strike;
-            trees.Call(i, j) = i >= firstExerciseStep ? std::max(exercise, holding) : holding;
+            double holding = 0.0;
+            if (next != nullptr) {
+                const double discount = storedDiscount ? row.discount[j] : std::exp(-row.rate[j]);
+                holding = discount * (p * next[j] + (1.0 - p) * next[j + 1]);
+            }
+            const double exercise = row.bond[j] - strike;
+            row.call[j] = i >= firstExerciseStep ? std::max(exercise, holding) : holding;
         }
     }
+}
+
+} // namespace
+
+void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
+    CallBack<false>(strike, upProbability, trees, firstExerciseStep);
 }
 
 std::optional<CallableBondValues> ValueCallableBond(float up, float down, float upProbability,
@@ -144,8 +212,9 @@ std::optional<CallableBondValues> ValueCallableBond(float up, float down, float 
     if (!usable || !BuildRateTree(up, down, initialRate, years, trees)) {
         return std::nullopt;
     }
-    ValueBondOnTree(coupon, upProbability, trees);
-    ValueCallOnTree(callPrice, upProbability, trees);
+    trees.m_discounted.steps =
+        BondBack(coupon, upProbability, trees, kParValue, trees.m_discounted.steps);
+    CallBack<true>(callPrice, upProbability, trees, 0);
 
     const auto node = [&trees](int step, int state) {
         return NodeValues{trees.Bond(step, state), trees.Call(step, state)};

@@ -50,9 +50,15 @@ float CalcGrowthFactor(float growthRate);
 // outside [d, u] (no probability grows the rate by a), the result is empty.
 std::optional<float> CalcUpProbability(float up, float down, float growth);
 
+struct CallableBondValues;
+
 // The rate, noncallable-bond and call trees, sized once for kMaxTreeSteps steps so that a
 // valuation allocates nothing. A node outside the current tree is a programming error
 // (MarovinError), never a read or write past it.
+//
+// The node accessors check every node they are given: they are what a worksheet and a test reach
+// the trees by. The valuations below walk whole steps instead, through Row(), checked once per
+// step, since a node check inside their loops cost as much as the valuation itself.
 class RateTrees {
 public:
     RateTrees();
@@ -69,11 +75,60 @@ public:
     double& Call(int step, int state) { return m_call[Index(step, state)]; }
     double Call(int step, int state) const { return m_call[Index(step, state)]; }
 
+    // The step + 1 nodes of one step of a tree, state 0 first; the step must lie in the tree.
+    struct Row {
+        double* rate;
+        double* discount; // e^-rate of each node, as the last bond valuation worked it out
+        double* bond;
+        double* call;
+    };
+    Row StepRow(int step);
+
 private:
-    std::size_t Index(int step, int state) const;
+    static std::size_t Offset(int step, int state) {
+        const auto i = static_cast<std::size_t>(step);
+        return i * (i + 1) / 2 + static_cast<std::size_t>(state);
+    }
+    std::size_t Index(int step, int state) const {
+        if (step < 0 || step > m_steps || state < 0 || state > step) {
+            NoNode(step, state);
+        }
+        return Offset(step, state);
+    }
+    [[noreturn]] void NoNode(int step, int state) const;
+
+    friend bool BuildRateTree(float, float, float, std::int16_t, RateTrees&);
+    friend void ValueBondOnTree(float, float, RateTrees&, float);
+    friend std::optional<CallableBondValues>
+    ValueCallableBond(float, float, float, float, std::int16_t, float, float, RateTrees&);
+
+    // The powers of u and d the last rate tree was built from: the trees of one problem share
+    // their factors, so the powers are worked out once for all of them.
+    struct Powers {
+        float up = 0.0f;
+        float down = 0.0f;
+        int count = 0; // powers 0 to count - 1 are held
+        std::vector<double> ofUp;
+        std::vector<double> ofDown;
+    };
+
+    // Which discounts (e^-rate of each node) are those of the rates as they now stand: the
+    // steps 0 to steps - 1 of the tree last built from these figures. A callable bond valued
+    // again on the same factors and initial rate (the short bond's tree and the long bond's at
+    // the same yield) finds the discounts of its first steps worked out already. A plain bond
+    // valuation leaves none counted, since the rates may have been set node by node before it.
+    struct Discounted {
+        std::uint32_t up = 0;
+        std::uint32_t down = 0;
+        std::uint32_t initialRate = 0;
+        int steps = 0;
+    };
 
     int m_steps = 0;
+    Powers m_powers;
+    Discounted m_discounted;
     std::vector<double> m_rate;
+    std::vector<double> m_discount;
     std::vector<double> m_bond;
     std::vector<double> m_call;
 };

@@ -1,6 +1,14 @@
 #include "core/NumberText.h"
 
+#include "platform/Numbers.h"
 #include "support/MarovinTest.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace marovin {
 namespace {
@@ -38,6 +46,101 @@ TEST(NumberText, FormatDecimalsWorksOnTheValueTheSingleHolds) {
     // 2.675 is held as 2.67499995..., so it rounds down; 1.125 is exact and rounds up.
     EXPECT_EQ(FormatDecimals(2.675f, 2), "2.67");
     EXPECT_EQ(FormatDecimals(1.125f, 2), "1.13");
+}
+
+// The text as printf's "%.0f" gives it: the magnitude times 10^decimals, a half rounded up,
+// printed whole, zeros put in front up to one digit before the point, then the point and sign.
+std::string PrintedDecimals(float value, int decimals) {
+    if (value == 0.0f) {
+        return "0";
+    }
+    double scaled = std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals);
+    if (scaled - std::floor(scaled) >= 0.5) {
+        scaled += 1.0;
+    }
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", std::floor(scaled));
+    std::string digits(buf);
+    const auto places = static_cast<std::size_t>(decimals);
+    if (digits.size() < places + 1) {
+        digits.insert(0, places + 1 - digits.size(), '0');
+    }
+    if (places > 0) {
+        digits.insert(digits.size() - places, ".");
+    }
+    return value < 0.0f ? "-" + digits : digits;
+}
+
+TEST(NumberText, FormatDecimalsAndItsFigureAreWhatPrintfGivesForEveryFigure) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 0.5f,
+                                 -0.5f,
+                                 2.5f,
+                                 0.125f,
+                                 -0.125f,
+                                 0.0725f,
+                                 1234567.0f,
+                                 16777216.0f,
+                                 1e18f,
+                                 -1e19f,
+                                 0x1p63f,
+                                 0x1p64f,
+                                 std::nextafter(0x1p64f, 0.0f),
+                                 std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::lowest(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 -std::numeric_limits<float>::denorm_min(),
+                                 1e-10f,
+                                 -4.9e-6f,
+                                 kInf,
+                                 -kInf,
+                                 std::numeric_limits<float>::quiet_NaN()};
+    // Halves at every count of decimals, and the singles on either side of them: where the
+    // single holds a little less or a little more than the half, the text differs.
+    for (int d = 0; d <= 9; ++d) {
+        for (const double whole : {0.0, 1.0, 2.0, 9.0, 99.0, 12345.0}) {
+            const auto half = static_cast<float>((whole + 0.5) / std::pow(10.0, d));
+            for (const float v : {half, std::nextafter(half, 0.0f), std::nextafter(half, kInf)}) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+    }
+    // Figures spread over every scale from 1e-12 to 1e24, both signs, from a fixed sequence.
+    std::uint32_t state = 12345u;
+    for (int k = 0; k < 3000; ++k) {
+        state = state * 1664525u + 1013904223u;
+        const double mantissa = 1.0 + (state >> 8) / 16777216.0;
+        const int exponent = static_cast<int>(state % 37u) - 12;
+        const auto v = static_cast<float>(mantissa * std::pow(10.0, exponent));
+        values.push_back(k % 2 == 0 ? v : -v);
+    }
+
+    int differing = 0;
+    for (const float value : values) {
+        // Past 22 decimals too, where the figures no longer come from a table of powers.
+        for (std::int16_t decimals = 0; decimals <= 24; ++decimals) {
+            const std::string expected = PrintedDecimals(value, decimals);
+            const std::string text = FormatDecimals(value, decimals);
+            if (text != expected && ++differing <= 5) {
+                ADD_FAILURE() << std::hexfloat << value << " with " << decimals << ": " << text
+                              << " but printf gives " << expected;
+            }
+            // The figure read back from the text, to the bit (a sign on a zero included).
+            const double read = Val(expected);
+            const double figure = DecimalsValue(value, decimals);
+            if (std::memcmp(&read, &figure, sizeof read) != 0 && ++differing <= 5) {
+                ADD_FAILURE() << std::hexfloat << value << " with " << decimals << ": " << figure
+                              << " but the text reads " << read;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(NumberText, ThousandsSeparators) {

@@ -89,6 +89,29 @@ TEST_F(MbsAnalytics, PriceDiscountsTheFlowsStillToComeFromTheValuationMonth) {
     }
 }
 
+TEST_F(MbsAnalytics, APriceIsTheSameWhicheverYieldsWerePricedBefore) {
+    // Flows of 600 months, longer than any pool, and more yields than a draw uses at once,
+    // priced from several months in turn, twice round: each price is that of its own yield.
+    std::vector<float> cf(600);
+    for (std::size_t i = 0; i < cf.size(); ++i) {
+        cf[i] = 100.0f + static_cast<float>(i % 7);
+    }
+    const float yields[] = {0.5f, 0.75f, 0.76f, 1.0f, 0.25f, 0.9f};
+    for (int round = 0; round < 2; ++round) {
+        for (const float y : yields) {
+            for (const int k : {0, 3, 359, 590}) {
+                SCOPED_TRACE(testing::Message() << "yield " << y << " from month " << k);
+                const double v = 1.0 + y / 100.0;
+                double expected = 0.0;
+                for (std::size_t i = static_cast<std::size_t>(k); i < cf.size(); ++i) {
+                    expected += cf[i] / std::pow(v, static_cast<double>(i) - k + 1.0);
+                }
+                EXPECT_NEAR(CalcPrice(cf, k, y, 4), expected, 0.01);
+            }
+        }
+    }
+}
+
 TEST_F(MbsAnalytics, MacaulayDurationOfASingleFlowIsItsDistanceInYears) {
     // One flow t months after the valuation month: the weighted sum is t times the price, and the
     // duration t months in years to two decimals.

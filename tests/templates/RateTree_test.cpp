@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marovin {
@@ -276,6 +278,65 @@ TEST_F(RateTreeProperties, CallNeverNegativeAndCallableNeverAboveStraight) {
                             hand.bond[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
                             1e-9 * bond);
             }
+        }
+    }
+}
+
+TEST(RateTree, ACallableBondIsValuedAlikeWhateverTheTreesHeldBefore) {
+    struct Figures {
+        float up, down, p, rate;
+        std::int16_t years;
+        float coupon, call;
+    };
+    const Figures longBond{1.1052f, 0.9048f, 0.5123f, 10.25f, 12, 50.0f, 1010.0f};
+    const auto value = [](const Figures& f, RateTrees& trees) {
+        return ValueCallableBond(f.up, f.down, f.p, f.rate, f.years, f.coupon, f.call, trees);
+    };
+    const auto with = [&longBond](std::int16_t years, float rate, float up) {
+        Figures f = longBond;
+        f.years = years;
+        f.rate = rate;
+        f.up = up;
+        return f;
+    };
+    struct Case {
+        const char* history;
+        std::function<void(RateTrees&)> before;
+    };
+    const Case cases[] = {
+        {"nothing", [](RateTrees&) {}},
+        {"a shorter bond on the same figures",
+         [&](RateTrees& t) { value(with(4, longBond.rate, longBond.up), t); }},
+        {"a longer bond on the same figures",
+         [&](RateTrees& t) { value(with(30, longBond.rate, longBond.up), t); }},
+        {"the same bond", [&](RateTrees& t) { value(longBond, t); }},
+        {"a shorter bond at another rate",
+         [&](RateTrees& t) { value(with(5, longBond.rate + 0.01f, longBond.up), t); }},
+        {"a shorter bond on another up factor",
+         [&](RateTrees& t) { value(with(5, longBond.rate, 1.2f), t); }},
+        {"a shorter bond, then a plain bond on rates set by hand",
+         [&](RateTrees& t) {
+             value(with(4, longBond.rate, longBond.up), t);
+             ASSERT_TRUE(BuildRateTree(longBond.up, longBond.down, longBond.rate, 4, t));
+             t.Rate(1, 0) *= 2.0;
+             t.Rate(3, 2) = 0.0;
+             ValueBondOnTree(longBond.coupon, longBond.p, t);
+         }},
+    };
+    RateTrees fresh;
+    const std::optional<CallableBondValues> expected = value(longBond, fresh);
+    ASSERT_TRUE(expected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.history);
+        RateTrees trees;
+        c.before(trees);
+        const std::optional<CallableBondValues> got = value(longBond, trees);
+        ASSERT_TRUE(got);
+        for (const auto& [node, want] :
+             {std::pair{got->root, expected->root}, std::pair{got->up, expected->up},
+              std::pair{got->down, expected->down}}) {
+            EXPECT_EQ(node.bond, want.bond);
+            EXPECT_EQ(node.call, want.call);
         }
     }
 }

@@ -403,7 +403,11 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
     }
     LinkNewRecord();
     ++m_Count;
+    // The record is made in memory and handed over in one write: a mortgage record is thousands
+    // of figures, and a write each would cost more than drawing the problem.
+    m_File.HoldWrites();
     PutRecord(problem, templateObj, m_FileMode == kModeSave ? m_Count : probNum);
+    m_File.Write(m_File.ReleaseHeld());
     // A whole record reaches the system at once: a review's check or a printed copy of the file,
     // reading through a handle of its own while this one stays open, sees every record.
     m_File.Flush();

@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -141,6 +142,7 @@ public:
     void PutInteger(std::int16_t value) { m_File.PutInteger(value); }
     void PutLong(std::int32_t value) { m_File.PutLong(value); }
     void PutSingle(float value) { m_File.PutSingle(value); }
+    void PutSingles(std::span<const float> values) { m_File.PutSingles(values); }
     void PutDouble(double value) { m_File.PutDouble(value); }
     std::int16_t GetInteger() { return m_File.GetInteger(); }
     std::int32_t GetLong() { return m_File.GetLong(); }

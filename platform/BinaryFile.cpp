@@ -241,4 +241,9 @@ void BinaryFile::PutLong(std::int32_t value) { putLittleEndian(value); }
 void BinaryFile::PutSingle(float value) { putLittleEndian(value); }
 void BinaryFile::PutDouble(double value) { putLittleEndian(value); }
 
+void BinaryFile::PutSingles(std::span<const float> values) {
+    static_assert(std::endian::native == std::endian::little, "problem files are little-endian");
+    Write(std::string_view(reinterpret_cast<const char*>(values.data()), values.size_bytes()));
+}
+
 } // namespace marovin

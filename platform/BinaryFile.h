@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -63,6 +64,8 @@ public:
     void PutInteger(std::int16_t value);
     void PutLong(std::int32_t value);
     void PutSingle(float value);
+    // Many singles in a row, handed over in one write.
+    void PutSingles(std::span<const float> values);
     void PutDouble(double value);
 
     // Writes can be held back in memory and made later in one piece, so that a whole record is

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace marovin {
 namespace {
@@ -33,6 +34,18 @@ void MonthRows(RecordFields& r, std::int16_t months, std::initializer_list<Colum
         r.File().RejectRecord();
     }
     const int rows = std::clamp<int>(months, 0, mortgage::kScheduleMonths);
+    if (!r.Reading()) {
+        // Thousands of figures: one write rather than one each, which cost more than the draw.
+        std::vector<float> figures;
+        figures.reserve(static_cast<std::size_t>(rows) * columns.size());
+        for (int i = 0; i < rows; ++i) {
+            for (const Column& column : columns) {
+                figures.push_back((*column.schedule)[static_cast<std::size_t>(i)]);
+            }
+        }
+        r.File().PutSingles(figures);
+        return;
+    }
     for (int i = 0; i < rows; ++i) {
         for (const Column& column : columns) {
             r.Single((*column.schedule)[static_cast<std::size_t>(i)], column.range);
@@ -176,8 +189,8 @@ bool CAlg3::WholeNumbersAsDrawn() const {
     return (years == 10 || years == 15 || years == 20) && d.m_TermMonths == 12 * years &&
            Within(d.m_Month, 5, 45) && Within(d.m_PSA, 50, 150) &&
            Within(d.m_PSA - d.m_PSAUp, 0, 20) && Within(d.m_PSADown - d.m_PSA, 0, 20) &&
-           d.m_LoanAmount >= 50000 && d.m_LoanAmount <= 250000 &&
-           Within(d.m_HorizonMonths, 3, 4) && NameIndex(m_NameIdx, CNameList::kNameCount) &&
+           d.m_LoanAmount >= 50000 && d.m_LoanAmount <= 250000 && Within(d.m_HorizonMonths, 3, 4) &&
+           NameIndex(m_NameIdx, CNameList::kNameCount) &&
            NameIndex(m_FemaleIdx, CNameList::kFemaleCount) &&
            NameIndex(m_MaleIdx, CNameList::kMaleCount) &&
            NameIndex(m_BankIdx, CNameList::kBankCount);

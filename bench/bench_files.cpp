@@ -188,6 +188,29 @@ void BM_DrawSameProblems(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Opens the file for review and walks its records as a review does, starting `session` on each
+// record's problem before `record` reads it; false when the file is refused.
+template <typename Record>
+bool EachRecord(CFile& file, const std::string& path, ProblemSession& session, Record record) {
+    file.setName(path);
+    file.setWarning(false);
+    CTemplate ids;
+    if (!file.OpenFileReview(ids)) {
+        return false;
+    }
+    std::string code;
+    for (std::int16_t i = 0; i < ids.count(); ++i) {
+        if (!file.ReadProblemFileFormName(code)) {
+            break;
+        }
+        ids.NextTemplate();
+        session.Start(GetClassFromTemplate(ids.ID()), &Names(), ids.ID());
+        record();
+    }
+    file.CloseFile();
+    return true;
+}
+
 // File > Review: the file checked and opened, every record shown and written back as the student
 // leaves it.
 void BM_ReviewWalk(benchmark::State& state) {
@@ -196,27 +219,17 @@ void BM_ReviewWalk(benchmark::State& state) {
     ProblemSession session(tally);
     for (auto _ : state) {
         CFile review;
-        review.setName(path);
-        review.setWarning(false);
-        CTemplate ids;
-        if (!review.OpenFileReview(ids)) {
-            state.SkipWithError("the file is refused");
-            return;
-        }
-        std::string code;
-        for (std::int16_t i = 0; i < ids.count(); ++i) {
-            if (!review.ReadProblemFileFormName(code)) {
-                break;
-            }
-            ids.NextTemplate();
-            session.Start(GetClassFromTemplate(ids.ID()), &Names(), ids.ID());
+        const bool opened = EachRecord(review, path, session, [&] {
             std::int16_t number = 0;
             session.Load(review, number);
             review.AdjustOpenFilePtr();
             session.Save(review, number);
             review.GetNextProb();
+        });
+        if (!opened) {
+            state.SkipWithError("the file is refused");
+            return;
         }
-        review.CloseFile();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -234,20 +247,7 @@ void BM_TextExport(benchmark::State& state) {
         text.setName(textPath);
         text.OpenFile();
         CFile reader;
-        reader.setName(path);
-        reader.setWarning(false);
-        CTemplate ids;
-        if (!reader.OpenFileReview(ids)) {
-            state.SkipWithError("the file is refused");
-            return;
-        }
-        std::string code;
-        for (std::int16_t i = 0; i < ids.count(); ++i) {
-            if (!reader.ReadProblemFileFormName(code)) {
-                break;
-            }
-            ids.NextTemplate();
-            session.Start(GetClassFromTemplate(ids.ID()), &Names(), ids.ID());
+        const bool opened = EachRecord(reader, path, session, [&] {
             const bool whole = session.Load(
                 [&] {
                     std::int16_t number = 0;
@@ -260,8 +260,11 @@ void BM_TextExport(benchmark::State& state) {
                                             static_cast<std::int16_t>(shown.options.size()),
                                             std::to_string(shown.correctIdx + 1));
             }
+        });
+        if (!opened) {
+            state.SkipWithError("the file is refused");
+            return;
         }
-        reader.CloseFile();
         text.CloseFile();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -91,27 +91,6 @@ protected:
         save.CloseFile();
     }
 
-    // The texts of a problem file's records in file order, read as a printing copy reads them.
-    std::vector<std::string> Texts(const std::string& path) {
-        CFile review;
-        review.setName(path);
-        review.setWarning(false);
-        CTemplate ids;
-        std::vector<std::string> texts;
-        if (!review.OpenFileReview(ids)) {
-            return texts;
-        }
-        std::string code;
-        while (review.ReadProblemFileFormName(code)) {
-            FakeTemplate problem;
-            std::int16_t number = 0;
-            review.FileInProblemBinary(nullptr, problem, false, number);
-            texts.push_back(problem.text);
-        }
-        review.CloseFile();
-        return texts;
-    }
-
     TempFolder folder;
     RecordingAnswerMarkers window;
 };
@@ -247,7 +226,7 @@ TEST_F(ProblemFile, AReviewShowsTheStoredMarkersEveryTimeItShowsARecord) {
 
     EXPECT_EQ(screen.readWithState, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(*screen.applied, stored);
-    EXPECT_EQ(Texts(path), (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(test::RecordTexts(path), (std::vector<std::string>{"p1", "p2"}));
 }
 
 TEST_F(ProblemFile, TheSaveFilesMarkersAreReadButNeverShown) {
@@ -271,7 +250,7 @@ TEST_F(ProblemFile, TheSaveFilesMarkersAreReadButNeverShown) {
 TEST_F(ProblemFile, RecordsReadWithoutTheWindowFollowOneAnother) {
     const std::string path = folder / "print.zav";
     WriteSaveFile(path, {"alpha", "beta", "gamma"});
-    EXPECT_EQ(Texts(path), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(test::RecordTexts(path), (std::vector<std::string>{"alpha", "beta", "gamma"}));
 }
 
 TEST_F(ProblemFile, AHashInsideAStringEndsItEarly) {
@@ -473,7 +452,8 @@ TEST_P(RewriteInPlace, HappensOnlyWithTheOldLength) {
         EXPECT_EQ(next, "DCF");
     }
     EXPECT_EQ(test::ReadBytes(path).size(), before.size());
-    EXPECT_EQ(Texts(path), expected) << "the file still passes its check and reads whole";
+    EXPECT_EQ(test::RecordTexts(path), expected)
+        << "the file still passes its check and reads whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -984,7 +964,7 @@ TEST_P(RunWithNew, EveryProblemReachesTheSaveFileOnceAndInOrder) {
         move(m);
     }
     run.CloseSaveFile();
-    EXPECT_EQ(Texts(folder / "run.zav"), GetParam().saved);
+    EXPECT_EQ(test::RecordTexts(folder / "run.zav"), GetParam().saved);
     run.temp.CloseFile();
     list.DeleteFilesFromList();
 }
@@ -1019,7 +999,7 @@ TEST_F(ProblemFile, AppendInTheMiddleOfARunRenumbersAfterTheFilesOwnRecords) {
     ASSERT_TRUE(run.save.OpenFileSave());
     run.save.TransferProblems(run.temp);
     run.CloseSaveFile();
-    EXPECT_EQ(Texts(path), (std::vector<std::string>{"E1", "E2", "P1", "P2"}));
+    EXPECT_EQ(test::RecordTexts(path), (std::vector<std::string>{"E1", "E2", "P1", "P2"}));
     CFile check;
     check.setName(path);
     ASSERT_TRUE(check.OpenFileSave());

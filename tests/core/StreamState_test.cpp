@@ -48,28 +48,6 @@ std::int32_t Length(const std::string& text) {
     return static_cast<std::int32_t>(Record(0, 0, 0, text).size());
 }
 
-// The texts of a problem file's records, read through a handle of their own, as a review's
-// check and a printed copy read a file.
-std::vector<std::string> TextsOf(const std::string& path) {
-    CFile review;
-    review.setName(path);
-    review.setWarning(false);
-    CTemplate ids;
-    std::vector<std::string> texts;
-    if (!review.OpenFileReview(ids)) {
-        return texts;
-    }
-    std::string code;
-    while (review.ReadProblemFileFormName(code)) {
-        FakeTemplate problem;
-        std::int16_t number = 0;
-        review.FileInProblemBinary(nullptr, problem, false, number);
-        texts.push_back(problem.text);
-    }
-    review.CloseFile();
-    return texts;
-}
-
 void ReadRightAfterAWrite(const TempFolder& folder) {
     const std::string path = folder / "f.bin";
     test::WriteBytes(path, "0123456789");
@@ -193,7 +171,7 @@ void TheRunsTwoFiles(const TempFolder& folder) {
     save.setName(savePath);
     ASSERT_TRUE(save.OpenFileSave());
     save.TransferProblems(temp);
-    EXPECT_EQ(TextsOf(savePath), (std::vector<std::string>{"a", "bb"}));
+    EXPECT_EQ(test::RecordTexts(savePath), (std::vector<std::string>{"a", "bb"}));
 
     // The student leaves the third problem going back: it is written to both, and both stand
     // on the second.
@@ -203,7 +181,7 @@ void TheRunsTwoFiles(const TempFolder& folder) {
         file->FileOutProblemBinary(&window, c, 3);
         ASSERT_TRUE(file->GetPrevProb());
     }
-    EXPECT_EQ(TextsOf(savePath), (std::vector<std::string>{"a", "bb", "ccc"}));
+    EXPECT_EQ(test::RecordTexts(savePath), (std::vector<std::string>{"a", "bb", "ccc"}));
 
     // The second is read back, answered and rewritten in place, and the third read after it.
     window.state.results[0] = -1;
@@ -217,7 +195,7 @@ void TheRunsTwoFiles(const TempFolder& folder) {
         file->AdjustFilePtr();
         file->FileOutProblemBinary(&window, back, number);
         if (file == &save) {
-            EXPECT_EQ(TextsOf(savePath), (std::vector<std::string>{"a", "BB", "ccc"}))
+            EXPECT_EQ(test::RecordTexts(savePath), (std::vector<std::string>{"a", "BB", "ccc"}))
                 << "a rewritten record is seen before the file moves on";
         }
         file->GetNextProb();
@@ -225,7 +203,7 @@ void TheRunsTwoFiles(const TempFolder& folder) {
         EXPECT_TRUE(file->FileInProblemBinary(&window, next, true, number));
         EXPECT_EQ(next.text, "ccc");
     }
-    EXPECT_EQ(TextsOf(savePath), (std::vector<std::string>{"a", "BB", "ccc"}));
+    EXPECT_EQ(test::RecordTexts(savePath), (std::vector<std::string>{"a", "BB", "ccc"}));
 
     const std::int32_t second = 1 + Length("a");
     const std::int32_t third = second + Length("bb");

@@ -54,4 +54,26 @@ public:
     std::int16_t answers;
 };
 
+// The texts of a file's fake-template records in file order, read through a handle of their own,
+// as a review's check and a printed copy read a file; none when the file is refused.
+inline std::vector<std::string> RecordTexts(const std::string& path) {
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    std::vector<std::string> texts;
+    if (!review.OpenFileReview(ids)) {
+        return texts;
+    }
+    std::string code;
+    while (review.ReadProblemFileFormName(code)) {
+        FakeTemplate problem;
+        std::int16_t number = 0;
+        review.FileInProblemBinary(nullptr, problem, false, number);
+        texts.push_back(problem.text);
+    }
+    review.CloseFile();
+    return texts;
+}
+
 } // namespace marovin::test

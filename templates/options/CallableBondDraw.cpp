@@ -29,8 +29,8 @@ std::optional<NodeValues> ReadMaturityTree(const CallableBondProblem& b, double 
     return values->root;
 }
 
-// Steps 1 to 16 of a pass but the yields: the straight bond, its durations and convexities. False
-// where a figure does not exist or the market convexity is not positive.
+// Steps 1 to 16 of a pass but the yields and durations: the straight bond, its prices and market
+// measures. False where a figure does not exist or the market convexity is not positive.
 bool DrawStraightBond(CallableBondProblem& b) {
     b.treeYears = DrawTreeYears();
     b.years = DrawMaturityYears();
@@ -73,7 +73,14 @@ bool DrawStraightBond(CallableBondProblem& b) {
     }
     b.marketDuration = *marketDuration;
     b.marketConvexity = *marketConvexity;
+    return true;
+}
 
+// The durations and the convexity of the straight bond, which only the maturity trees need.
+// Every bond the draws can give has them, so working them out after the option tree, which
+// throws away most passes, draws the same problems; were one ever missing, the pass is still
+// refused.
+bool SolveDurations(CallableBondProblem& b) {
     const std::optional<float> macaulay =
         CalcMacaulayDuration(b.years, b.yield, b.coupon, b.parValue, b.price);
     const std::optional<float> modified =
@@ -282,8 +289,8 @@ std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* name
     RateTrees trees;
     for (int pass = 0; pass < kMaxDrawPasses; ++pass) {
         CallableBondProblem b;
-        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && DrawMaturityTrees(b, trees) &&
-            SolveYields(b)) {
+        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && SolveDurations(b) &&
+            DrawMaturityTrees(b, trees) && SolveYields(b)) {
             b.nameIdx = names ? names->NewNameIdx() : std::int16_t{0};
             b.corpIdx = names ? names->NewCorpIdx() : std::int16_t{0};
             b.femaleIdx = names ? names->NewFemaleIdx() : std::int16_t{0};

@@ -4,7 +4,10 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace marovin::mortgage {
 namespace {
@@ -19,6 +22,46 @@ using detail::MonthlyRateAsSingle;
 using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
 using detail::RoundFigure;
+
+// The annuity factors of one monthly rate for whole numbers of months, each worked out by the
+// same call AnnuityFactors makes, so a schedule gives the same bits either way. A round of a draw
+// lists the balances and the cash flows at three speeds, all on the mortgage rate over the same
+// months: each factor is worked out once for them all. The last rate is kept, per thread.
+class MonthlyAnnuities {
+public:
+    double Factor(double r, std::size_t months) {
+        const auto bits = std::bit_cast<std::uint64_t>(r);
+        if (!m_used || bits != m_rate) {
+            m_used = true;
+            m_rate = bits;
+            m_factors = AnnuityFactors(r);
+            m_known.fill(false);
+        }
+        if (months >= kMonths) {
+            return m_factors(static_cast<double>(months));
+        }
+        if (!m_known[months]) {
+            m_value[months] = m_factors(static_cast<double>(months));
+            m_known[months] = true;
+        }
+        return m_value[months];
+    }
+
+private:
+    // A pool runs 301 months at most; a longer schedule works its factors out each time.
+    static constexpr std::size_t kMonths = 512;
+
+    bool m_used = false;
+    std::uint64_t m_rate = 0; // the bits of r, compared so that a NaN finds its own factors
+    AnnuityFactors m_factors{0.0};
+    std::array<bool, kMonths> m_known{};
+    std::array<double, kMonths> m_value{};
+};
+
+MonthlyAnnuities& Annuities() {
+    thread_local MonthlyAnnuities annuities;
+    return annuities;
+}
 
 // Pool money is held to three decimals of $ million: a balance, a payment, scheduled principal,
 // a prepayment.
@@ -216,11 +259,11 @@ void CalcPaymentSchedule(std::span<const float> smm, std::span<const float> surv
 
 void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<float> balance) {
     RequireSameMonths(payment, balance, "CalcBalanceSchedule");
-    const AnnuityFactors annuity(MonthlyRateAsSingle(rate));
+    const double r = MonthlyRateAsSingle(rate);
+    MonthlyAnnuities& annuities = Annuities();
     const std::size_t n = balance.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double monthsLeft = static_cast<double>(n - i - 1);
-        balance[i] = static_cast<float>(payment[i + 1] * annuity(monthsLeft));
+        balance[i] = static_cast<float>(payment[i + 1] * annuities.Factor(r, n - i - 1));
     }
     if (n > 0) {
         balance[n - 1] = 0.0f;
@@ -233,12 +276,13 @@ void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const flo
     RequireSameMonths(smm, survival, "CalcCashFlowSchedule");
     RequireSameMonths(smm, noPrepayPrincipal, "CalcCashFlowSchedule");
     RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
-    const AnnuityFactors annuity(MonthlyRateAsSingle(rate));
+    const double r = MonthlyRateAsSingle(rate);
+    MonthlyAnnuities& annuities = Annuities();
     const double coupon = MonthlyRate(passThroughRate);
     const std::size_t n = cashFlow.size();
     for (std::size_t i = 0; i < n; ++i) {
         const double startBalance =
-            payment0 * SurvivalBefore(smm, survival, i) * annuity(static_cast<double>(n - i));
+            payment0 * SurvivalBefore(smm, survival, i) * annuities.Factor(r, n - i);
         // Scheduled principal less its own prepaid share, plus the prepaid share of the whole
         // balance, plus the pass-through interest.
         cashFlow[i] = static_cast<float>(static_cast<double>(noPrepayPrincipal[i]) * survival[i] +

@@ -29,8 +29,8 @@ std::optional<NodeValues> ReadMaturityTree(const CallableBondProblem& b, double 
     return values->root;
 }
 
-// Steps 1 to 16 of a pass: the straight bond, its yields, durations and convexities. False
-// where a figure does not exist or the market convexity is not positive.
+// Steps 1 to 16 of a pass but the yields and durations: the straight bond, its prices and market
+// measures. False where a figure does not exist or the market convexity is not positive.
 bool DrawStraightBond(CallableBondProblem& b) {
     b.treeYears = DrawTreeYears();
     b.years = DrawMaturityYears();
@@ -46,22 +46,9 @@ bool DrawStraightBond(CallableBondProblem& b) {
     }
     b.treePrice = *treePrice;
     b.price = *price;
-    const std::optional<float> ytm = CalcYieldToMaturity(b.years, b.coupon, b.parValue, b.price);
-    if (!ytm) {
-        return false;
-    }
-    b.yieldToMaturity = *ytm;
-
+    // The yields are solved only for a pass that is kept (see SolveYields).
     b.callPrice = DrawCallPrice(b.parValue);
     b.yearsToCall = DrawYearsToCall(b.years);
-    const std::optional<float> ytc =
-        CalcYieldToCall(b.coupon, b.price, b.callPrice, CInt(b.yearsToCall));
-    if (!ytc) {
-        return false;
-    }
-    b.yieldToCall = *ytc;
-    b.yieldToWorst = CalcYieldToWorst(b.yieldToMaturity, b.yieldToCall);
-
     b.rateShift = DrawRateShift();
     // No draw follows, so the checks below may come in any order: the market convexity of
     // prices to the cent is the one most passes fail, and it is worked out first.
@@ -86,7 +73,14 @@ bool DrawStraightBond(CallableBondProblem& b) {
     }
     b.marketDuration = *marketDuration;
     b.marketConvexity = *marketConvexity;
+    return true;
+}
 
+// The durations and the convexity of the straight bond, which only the maturity trees need.
+// Every bond the draws can give has them, so working them out after the option tree, which
+// throws away most passes, draws the same problems; were one ever missing, the pass is still
+// refused.
+bool SolveDurations(CallableBondProblem& b) {
     const std::optional<float> macaulay =
         CalcMacaulayDuration(b.years, b.yield, b.coupon, b.parValue, b.price);
     const std::optional<float> modified =
@@ -99,6 +93,24 @@ bool DrawStraightBond(CallableBondProblem& b) {
     b.macaulayDuration = *macaulay;
     b.modifiedDuration = *modified;
     b.convexity = *convexity;
+    return true;
+}
+
+// The yields to maturity, to call and to worst. Every bond the draws can give has both yields
+// (a price paid now for coupons and a redemption later always has one rate that balances them),
+// so solving them once a pass has passed every other check draws the same problems as solving
+// them first, and spares the passes that are thrown away two root searches each. Were one ever
+// missing, the pass is still refused.
+bool SolveYields(CallableBondProblem& b) {
+    const std::optional<float> ytm = CalcYieldToMaturity(b.years, b.coupon, b.parValue, b.price);
+    const std::optional<float> ytc =
+        CalcYieldToCall(b.coupon, b.price, b.callPrice, CInt(b.yearsToCall));
+    if (!ytm || !ytc) {
+        return false;
+    }
+    b.yieldToMaturity = *ytm;
+    b.yieldToCall = *ytc;
+    b.yieldToWorst = CalcYieldToWorst(b.yieldToMaturity, b.yieldToCall);
     return true;
 }
 
@@ -277,7 +289,8 @@ std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* name
     RateTrees trees;
     for (int pass = 0; pass < kMaxDrawPasses; ++pass) {
         CallableBondProblem b;
-        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && DrawMaturityTrees(b, trees)) {
+        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && SolveDurations(b) &&
+            DrawMaturityTrees(b, trees) && SolveYields(b)) {
             b.nameIdx = names ? names->NewNameIdx() : std::int16_t{0};
             b.corpIdx = names ? names->NewCorpIdx() : std::int16_t{0};
             b.femaleIdx = names ? names->NewFemaleIdx() : std::int16_t{0};

@@ -76,11 +76,6 @@ bool RateTrees::SetSteps(int steps) {
     return true;
 }
 
-RateTrees::Row RateTrees::StepRow(int step) {
-    const std::size_t first = Index(step, 0);
-    return {&m_rate[first], &m_discount[first], &m_bond[first], &m_call[first]};
-}
-
 void RateTrees::NoNode(int step, int state) const {
     throw MarovinError("RateTrees: no node (step " + std::to_string(step) + ", state " +
                        std::to_string(state) + ") in a tree of " + std::to_string(m_steps) +

@@ -82,7 +82,10 @@ public:
         double* bond;
         double* call;
     };
-    Row StepRow(int step);
+    Row StepRow(int step) {
+        const std::size_t first = Index(step, 0);
+        return {&m_rate[first], &m_discount[first], &m_bond[first], &m_call[first]};
+    }
 
 private:
     static std::size_t Offset(int step, int state) {

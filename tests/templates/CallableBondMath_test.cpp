@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -144,6 +145,57 @@ TEST(CallableBondMath, YieldToCallPricesTheBondToTheCallDate) {
         };
         EXPECT_GE(valueAt(*ytc - 0.0051), c.price);
         EXPECT_LE(valueAt(*ytc + 0.0051), c.price);
+    }
+}
+
+// The problems work the yields and durations out only once the other figures of a bond have
+// passed, which draws the same problems only if no bond the draws can give lacks one: the edges
+// of every drawn range (10 to 12 years, coupon rates and yields of 8 to 12 %, called at 5 to 26
+// above par after 2 to 7 years) all have both yields, each pricing the bond to the hundredth,
+// and positive durations and convexity, the Macaulay duration short of the maturity.
+TEST(CallableBondMath, EveryDrawableBondHasItsYieldsAndDurations) {
+    const float par = GetParValue();
+    for (const std::int16_t years : std::initializer_list<std::int16_t>{10, 11, 12}) {
+        for (const float couponRate : {8.0f, 10.0f, 12.0f}) {
+            for (const float yield : {8.0f, 10.0f, 12.0f}) {
+                const float coupon = CalcCoupon(couponRate);
+                const float price = CalcBondPrice(years, yield, coupon, par).value();
+                SCOPED_TRACE(std::to_string(years) + " years, coupon " + std::to_string(coupon) +
+                             ", price " + std::to_string(price));
+                const std::optional<float> ytm = CalcYieldToMaturity(years, coupon, par, price);
+                ASSERT_TRUE(ytm);
+                EXPECT_GE(ValueAt(2 * years, (*ytm - 0.0051) / 200.0, coupon, par), price);
+                EXPECT_LE(ValueAt(2 * years, (*ytm + 0.0051) / 200.0, coupon, par), price);
+                // A coupon bond's duration lies between none and that of its zero; the
+                // modified one is below the Macaulay one at a positive yield.
+                const std::optional<float> macaulay =
+                    CalcMacaulayDuration(years, yield, coupon, par, price);
+                ASSERT_TRUE(macaulay);
+                EXPECT_GT(*macaulay, 0.0f);
+                EXPECT_LT(*macaulay, years);
+                const std::optional<float> modified = CalcModifiedDuration(yield, *macaulay);
+                ASSERT_TRUE(modified);
+                EXPECT_GT(*modified, 0.0f);
+                EXPECT_LT(*modified, *macaulay);
+                const std::optional<float> convexity =
+                    CalcConvexity(years, yield, coupon, par, price);
+                ASSERT_TRUE(convexity);
+                EXPECT_GT(*convexity, 0.0f);
+                for (const float callPrice : {par + 5.0f, par + 25.99f}) {
+                    for (std::int16_t toCall = 2; toCall <= 7; ++toCall) {
+                        SCOPED_TRACE(std::to_string(callPrice) + " after " +
+                                     std::to_string(toCall));
+                        const std::optional<float> ytc =
+                            CalcYieldToCall(coupon, price, callPrice, toCall);
+                        ASSERT_TRUE(ytc);
+                        EXPECT_GE(ValueAt(2 * toCall, (*ytc - 0.0051) / 200.0, coupon, callPrice),
+                                  price);
+                        EXPECT_LE(ValueAt(2 * toCall, (*ytc + 0.0051) / 200.0, coupon, callPrice),
+                                  price);
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -216,6 +216,30 @@ TEST_F(MortgagePool, ReconstructionReproducesTheMonthDrawn) {
     }
 }
 
+// Schedules at one rate after another, back again, and longer than any pool: each balance is
+// the level payments still to come discounted at its own rate, whatever rate came before.
+TEST_F(MortgagePool, EachScheduleDiscountsAtItsOwnRate) {
+    struct Case {
+        float rate;
+        std::size_t months;
+    };
+    const Case cases[] = {{7.0f, 120},  {11.0f, 120}, {7.0f, 120}, {0.0f, 60},
+                          {11.0f, 600}, {9.5f, 300},  {11.0f, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " % over " << c.months << " months");
+        const std::vector<float> payment(c.months, 1.0f);
+        std::vector<float> balance(c.months);
+        CalcBalanceSchedule(c.rate, payment, balance);
+        const double r = static_cast<float>(c.rate / 1200.0);
+        for (std::size_t i = 0; i + 1 < c.months; ++i) {
+            const double left = static_cast<double>(c.months - i - 1);
+            const double expected = r == 0.0 ? left : (1.0 - std::pow(1.0 + r, -left)) / r;
+            ASSERT_NEAR(balance[i], expected, 1e-6 * expected) << "month " << i + 1;
+        }
+        EXPECT_EQ(balance[c.months - 1], 0.0f);
+    }
+}
+
 TEST_F(MortgagePool, ShiftedSpeedFollowsTheDrawnOneThroughMonthM) {
     std::vector<float> base(180), shifted(180);
     CalcCPRSchedule(100, base);

@@ -232,6 +232,22 @@ TEST_F(Worksheet, SolveShowsTheResultRoundedAndTheStatusText) {
     EXPECT_EQ(Status(), "Click the 'Solve' button to display a solution");
 }
 
+// A negative result reads as the questions write money, and a negative given reads back.
+TEST_F(Worksheet, NegativeMoneyShowsItsSignBeforeTheDollar) {
+    fake.vars[0] = {"5", -1500.0f, 1, 2, false, -100000.0, 100000.0, 1.0, "$", "", 102};
+    fake.results = {{"6", -67.0}};
+    frmWork& w = Open(fake);
+    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
+    w.cmdSolve()->click();
+    EXPECT_EQ(w.txtValue(3)->text(), "-$67.00");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), -67.0);
+    Focus(w.txtValue(0), true);
+    EXPECT_EQ(w.txtValue(0)->text(), "-1500");
+    Focus(w.txtValue(0), false);
+    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), -1500.0);
+}
+
 TEST_F(Worksheet, AssignValOfAGivenVariableReadsBackAndClearsTheResults) {
     frmWork& w = Open(fake);
     w.Solve();

@@ -61,8 +61,7 @@ std::string TickLabel(double value, std::int16_t decimals, const std::string& pr
     if (digits == "1" && unit.size() > 2 && unit.front() == ' ' && unit.back() == 's') {
         unit.pop_back();
     }
-    // The sign comes before a currency sign, as money is written everywhere else: "-$1.50".
-    return (negative ? "-" : "") + prefix + digits + unit;
+    return WithUnits(prefix, (negative ? "-" : "") + digits, unit);
 }
 
 } // namespace marovin

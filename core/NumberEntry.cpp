@@ -1,5 +1,6 @@
 #include "NumberEntry.h"
 
+#include "core/NumberText.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ bool readWholePart(std::string_view whole, std::string& digits) {
 // A pasted figure read as the student would have typed it, or why it is no number the box takes.
 EntryFault readPastedNumber(std::string_view text, const NumberBoxRules& rules,
                             std::string& typed) {
-    // The program writes a negative amount "$-5.00"; "-$5.00" is read as well.
+    // The program writes a negative amount "-$5.00"; "$-5.00" is read as well.
     bool negative = dropFront(text, "-");
     dropFront(text, rules.prefix);
     if (!negative) {
@@ -188,7 +189,9 @@ PastedText ReadPastedText(std::string_view boxText, std::size_t from, std::size_
     return result;
 }
 
-EntryFault CheckNumberText(std::string_view text, const NumberBoxRules& rules) {
+EntryFault CheckNumberText(std::string_view shown, const NumberBoxRules& rules) {
+    const std::string signedText = SignAfterPrefix(shown, rules.prefix);
+    std::string_view text = signedText;
     if (text.starts_with(rules.prefix) && text.ends_with(rules.suffix) &&
         text.size() >= rules.prefix.size() + rules.suffix.size()) {
         text.remove_prefix(rules.prefix.size());

@@ -162,8 +162,31 @@ float RoundTo(float value, std::int16_t decimals) {
     return Int(y) / p;
 }
 
-std::string PrefixDollar(std::string_view text) { return "$" + std::string(text); }
-std::string FormatMillions(std::string_view text) { return "$" + std::string(text) + " million"; }
+std::string WithUnits(std::string_view prefix, std::string_view figure, std::string_view suffix) {
+    std::string text;
+    if (!prefix.empty() && figure.starts_with('-')) {
+        text = "-";
+        figure.remove_prefix(1);
+    }
+    text.append(prefix);
+    text.append(figure);
+    text.append(suffix);
+    return text;
+}
+
+std::string SignAfterPrefix(std::string_view text, std::string_view prefix) {
+    if (prefix.empty() || !text.starts_with('-') || !text.substr(1).starts_with(prefix)) {
+        return std::string(text);
+    }
+    return std::string(prefix) + "-" + std::string(text.substr(1 + prefix.size()));
+}
+
+std::string PrefixDollar(std::string_view text) {
+    return WithUnits("$", text, "");
+}
+std::string FormatMillions(std::string_view text) {
+    return WithUnits("$", text, " million");
+}
 std::string SuffixPercent(std::string_view text) { return std::string(text) + "%"; }
 std::string SuffixBasisPoints(std::string_view text) { return std::string(text) + " basis points"; }
 std::string SuffixYears(std::string_view text) { return std::string(text) + " years"; }

@@ -242,10 +242,11 @@ void ProblemRun::ProbNext() {
     // before anything is written or moved, so a student who stays finds the files, the problem
     // set and the problem exactly as they were.
     if (endOfSet && g.runMode == RunMode::Test) {
-        if (MsgBox("This is the last problem in the test.  Do you wish to stop taking the test?  "
-                   "Click 'Yes' to quit the and see a test summary or click 'No' to review the "
-                   "test.",
-                   MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
+        if (MsgBox(
+                "This is the last problem in the test.  Do you wish to stop taking the test?  "
+                "Click 'Yes' to quit the test and see a test summary or click 'No' to review the "
+                "test.",
+                MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
             SaveProblemState();
             QuitProblems();
         }

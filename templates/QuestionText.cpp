@@ -189,7 +189,7 @@ std::string MoneyOf(std::string_view digits) {
     if (negative) {
         digits.remove_prefix(1);
     }
-    return (negative ? "-" : "") + PrefixDollar(AddThousandsSeparators(digits));
+    return PrefixDollar((negative ? "-" : "") + AddThousandsSeparators(digits));
 }
 
 namespace {

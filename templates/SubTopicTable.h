@@ -146,7 +146,7 @@ inline bool OneOf(std::int16_t id, std::initializer_list<int> ids) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// A sub-topic without a help or a text page: asking for it says "This option is not available"
+// A sub-topic without a help or a text page: asking for it says kNotAvailable
 // and opens no window (the bare folder "" opens the folder's index instead).
 inline constexpr const char* kNoPage = nullptr;
 

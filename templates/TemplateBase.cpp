@@ -174,7 +174,7 @@ bool TemplateBase::ShowPage(ReferencePage& frm, PageKind kind, const std::string
 
 bool TemplateBase::ShowPageOrSayNone(ReferencePage& frm, PageKind kind, const char* page) {
     if (page == kNoPage) {
-        MsgBox("This option is not available");
+        SayNotAvailable();
         return false;
     }
     return ShowPage(frm, kind, page);

@@ -90,8 +90,12 @@ void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout) {
     frm.Show();
 }
 
+void SayNotAvailable() {
+    MsgBox(kNotAvailable, MsgButtons::Ok, MsgIcon::Information);
+}
+
 void DeclineWorksheet() {
-    MsgBox("Not available", MsgButtons::Ok, MsgIcon::Information);
+    SayNotAvailable();
 }
 
 double SheetFigures::Value(std::size_t position) const {

@@ -200,10 +200,16 @@ public:
     WordingSet wordings = kEveryWording;
     bool grid = false;
     std::string titleY;
-    bool declined = false; // no worksheet: "Not available"
+    bool declined = false; // no worksheet: kNotAvailable
 };
 
-// A sub-topic without a worksheet: asking for one shows "Not available" and no window.
+// What the student is told of any window a sub-topic does not offer (worksheet, help or text
+// page): one wording, whichever it is.
+inline constexpr const char* kNotAvailable = "This option is not available";
+// The information box with kNotAvailable.
+void SayNotAvailable();
+
+// A sub-topic without a worksheet: asking for one says kNotAvailable and shows no window.
 Sheet NotAvailable();
 
 // The whole number nearest x, halves to the even neighbour, or nothing where T cannot hold it.
@@ -235,7 +241,7 @@ struct WorksheetLayout {
 
 // Formula, variables, grid, titles, then Show.
 void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout);
-// No worksheet for this sub-topic: the information box "Not available", and no window. The
+// No worksheet for this sub-topic: SayNotAvailable, and no window. The
 // caller that set the busy pointer sets it back.
 void DeclineWorksheet();
 // A picture name as the family's pictures are named: in the aide folder, with ".wmf" added for

@@ -427,8 +427,8 @@ void CBound::UpdateSignFlags() {
 
 void CBound::ParseBoundText() {
     CForVar& var = *m_var;
-    std::string text = textOf(m_box);
     const std::string& prefix = var.varPrefix();
+    std::string text = SignAfterPrefix(textOf(m_box), prefix);
     const std::string& suffix = var.varSuffix();
     // By length, not position: the prefix is taken to stand first and the suffix last.
     if (text.find(suffix) != std::string::npos && text.find(prefix) != std::string::npos) {
@@ -453,8 +453,9 @@ std::string CBound::FormatBoundValue(const Variant& value, std::int16_t type,
 
 std::string CBound::BoundDisplayText() const {
     const CForVar& var = *m_var;
-    return var.varPrefix() + FormatBoundValue(var.varVal(), var.varType(), var.varDecimal()) +
-           var.varSuffix();
+    return WithUnits(var.varPrefix(),
+                     FormatBoundValue(var.varVal(), var.varType(), var.varDecimal()),
+                     var.varSuffix());
 }
 
 void CBound::WriteBoxQuietly(const std::string& text) {

@@ -65,12 +65,13 @@ std::string frmWork::FormatValue(const Variant& value, std::int16_t varType,
 
 std::string frmWork::FormatVarText(std::size_t k) const {
     const CForVar& v = m_Vars[k - 1];
-    return v.varPrefix() + FormatValue(v.varVal(), v.varType(), v.varDecimal()) + v.varSuffix();
+    return WithUnits(v.varPrefix(), FormatValue(v.varVal(), v.varType(), v.varDecimal()),
+                     v.varSuffix());
 }
 
 void frmWork::ParseValueText(std::size_t i, std::size_t k) {
     CForVar& v = m_Vars[k - 1];
-    std::string t = m_txtValue[i]->text().toStdString();
+    std::string t = SignAfterPrefix(m_txtValue[i]->text().toStdString(), v.varPrefix());
     if (Holds(t, v.varPrefix()) && Holds(t, v.varSuffix())) {
         const std::size_t front = std::min(v.varPrefix().size(), t.size());
         t.erase(0, front);

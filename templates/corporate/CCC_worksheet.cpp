@@ -155,6 +155,7 @@ WorksheetVar CCC::SheetVariable(int key) const {
         return Var("DByE", Shown2(m_DByE))
             .Bounds(WholeBound(1), WholeBound(300))
             .Step(WholeBound(1))
+            .Suffix("%")
             .Picture(926);
     case kCostE:
         // Drawn from 13 to 20 %; the structure questions solve for it.

@@ -85,7 +85,9 @@ WorksheetVar CFSA::SheetVariable(int key) const {
     case kReturnOnEquity:
         return var;
     case kWorkCapital:
-        return var.Decimals(0);
+        // Dollars like the assets and liabilities it is worked from; no bounds, as it is only
+        // solved.
+        return var.Decimals(0).Prefix("$");
     default:
         return var.Decimals(0).Prefix("$").Bounds(lower, kMostDollars);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -198,9 +199,57 @@ TEST(NumberText, RoundToRoundsHalvesUpInSinglePrecision) {
     }
 }
 
+// The minus sign of a sum of money stands before the dollar sign, as the questions write it.
+TEST(NumberText, MoneyCarriesItsSignBeforeTheDollar) {
+    struct Case {
+        const char* prefix;
+        const char* figure;
+        const char* suffix;
+        const char* shown;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"$", "-67.00", "", "-$67.00"},
+             {"$", "67.00", "", "$67.00"},
+             {"$", "0.00", "", "$0.00"},
+             {"$", "0", "", "$0"},
+             {"$", "-1,234,567", "", "-$1,234,567"},
+             {"$", "45,000,000", "", "$45,000,000"},
+             {"$", "-2.5", " mil", "-$2.5 mil"},
+             {"", "-54.34", "%", "-54.34%"},
+             {"", "54.34", "%", "54.34%"},
+             {"", "-3", " years", "-3 years"},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.prefix << " | " << c.figure << " | " << c.suffix);
+        EXPECT_EQ(WithUnits(c.prefix, c.figure, c.suffix), c.shown);
+    }
+    EXPECT_EQ(PrefixDollar("-5"), "-$5");
+    EXPECT_EQ(PrefixDollar(AddThousandsSeparators(FormatDecimals(-1500.5f, 2))), "-$1,500.50");
+    EXPECT_EQ(FormatMillions("-2.5"), "-$2.5 million");
+}
+
+// What a box shows reads back with the sign where a reader stripping the prefix expects it.
+TEST(NumberText, TheSignOfShownMoneyReadsBackBehindThePrefix) {
+    struct Case {
+        const char* text;
+        const char* prefix;
+        const char* read;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"-$67.00", "$", "$-67.00"},
+             {"$-67.00", "$", "$-67.00"},
+             {"$67.00", "$", "$67.00"},
+             {"-67.00", "$", "-67.00"},
+             {"-", "$", "-"},
+             {"-54.34%", "", "-54.34%"},
+             {"", "$", ""},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SignAfterPrefix(c.text, c.prefix), c.read);
+    }
+}
+
 TEST(NumberText, UnitsAddOnlyTheirUnit) {
     EXPECT_EQ(PrefixDollar(AddThousandsSeparators(FormatDecimals(1500.0f, 0))), "$1,500");
-    EXPECT_EQ(PrefixDollar("-5"), "$-5");
     EXPECT_EQ(FormatMillions("2.5"), "$2.5 million");
     EXPECT_EQ(SuffixPercent(FormatDecimals(8.5f, 1)), "8.5%");
     EXPECT_EQ(SuffixBasisPoints("25"), "25 basis points");

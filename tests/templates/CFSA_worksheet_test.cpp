@@ -159,7 +159,7 @@ TEST_F(FSAWorksheet, EveryIdDeclaresItsLayoutInOrder) {
             const bool shares = k == F::kStockOutstanding;
             const Variant lower = Whole32(kDivisors.count(k) > 0 ? 1 : 0);
             const Variant upper = Whole32(shares ? 10000000 : 50000000);
-            const bool dollars = !shares && kRatios.count(k) == 0 && k != F::kWorkCapital;
+            const bool dollars = !shares && kRatios.count(k) == 0;
             test::ExpectDeclaredAs(form, i,
                                    {varNames[i], t.QuantityAt(k), 1, decimals, solved,
                                     solved ? W(0) : lower, solved ? W(0) : upper,

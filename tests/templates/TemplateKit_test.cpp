@@ -119,7 +119,7 @@ TEST_F(TemplateKit, ASubTopicWithoutAWorksheetSaysSoAndShowsNoWindow) {
     KitFamily t;
     const test::RecordingEquationForm form = test::Declared(t, 1433);
     EXPECT_TRUE(form.calls.empty());
-    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"Not available", kProgramTitle,
+    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"This option is not available", kProgramTitle,
                                                       MsgButtons::Ok, MsgIcon::Information}}));
 }
 

@@ -531,12 +531,24 @@ TEST_F(CBoundTest, TypedTextIsReadWithoutPrefixAndCommas) {
         const char* text;
         double value;
     };
-    for (const Case& c : {Case{"$12,5.5", 125.5}, Case{"12,5", 125}, Case{"$", 0}}) {
+    for (const Case& c : {Case{"$12,5.5", 125.5}, Case{"12,5", 125}, Case{"$", 0},
+                          Case{"-$12.5", -12.5}, Case{"$-12.5", -12.5}, Case{"-$1,250", -1250}}) {
         SCOPED_TRACE(c.text);
-        Init(CForVar::kDecimal, 0.0F, 0.0F, 1000.0F, 0.5F, "$", "", 1);
+        Init(CForVar::kDecimal, 0.0F, -2000.0F, 1000.0F, 0.5F, "$", "", 1);
         box->setText(QString::fromLatin1(c.text));
         EXPECT_EQ(Value(), c.value);
     }
+}
+
+// As the questions write money: the minus sign before the dollar sign.
+TEST_F(CBoundTest, ANegativeSumShowsItsSignBeforeTheDollarAndReadsBack) {
+    Init(CForVar::kDecimal, -67.0F, -100.0F, 100.0F, 1.0F, "$", "", 2);
+    EXPECT_EQ(Text(), "-$67.00");
+    ShowAndFocusBox();
+    other->setFocus();
+    EXPECT_EQ(Text(), "-$67.00");
+    EXPECT_DOUBLE_EQ(Value(), -67.0);
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(CBoundTest, RefreshLeavesADecimalValueAtWhatTheBoxShows) {

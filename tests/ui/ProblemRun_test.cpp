@@ -69,7 +69,7 @@ const std::string kExerciseQuestion =
     "'No' to go back to the sub-topics selection screen.";
 const std::string kTestQuestion =
     "This is the last problem in the test.  Do you wish to stop taking the test?  Click 'Yes' to "
-    "quit the and see a test summary or click 'No' to review the test.";
+    "quit the test and see a test summary or click 'No' to review the test.";
 const std::string kSaveQuestion = "Save file before exiting?";
 
 class ScriptedFiles final : public FileDialogs {

@@ -11,6 +11,7 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/bonds/CIR.h"
+#include "templates/mortgages/CAlg3.h"
 #include "templates/tvm/CDCF.h"
 #include "widgets/Pause.h"
 #include "widgets/UpDown.h"
@@ -230,6 +231,22 @@ TEST_F(Worksheet, SolveShowsTheResultRoundedAndTheStatusText) {
     Key(w.txtValue(0), Qt::Key_1, QStringLiteral("1"));
     EXPECT_EQ(w.txtValue(3)->text(), "?");
     EXPECT_EQ(Status(), "Click the 'Solve' button to display a solution");
+}
+
+// A negative result reads as the questions write money, and a negative given reads back.
+TEST_F(Worksheet, NegativeMoneyShowsItsSignBeforeTheDollar) {
+    fake.vars[0] = {"5", -1500.0f, 1, 2, false, -100000.0, 100000.0, 1.0, "$", "", 102};
+    fake.results = {{"6", -67.0}};
+    frmWork& w = Open(fake);
+    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
+    w.cmdSolve()->click();
+    EXPECT_EQ(w.txtValue(3)->text(), "-$67.00");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), -67.0);
+    Focus(w.txtValue(0), true);
+    EXPECT_EQ(w.txtValue(0)->text(), "-1500");
+    Focus(w.txtValue(0), false);
+    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), -1500.0);
 }
 
 TEST_F(Worksheet, AssignValOfAGivenVariableReadsBackAndClearsTheResults) {
@@ -517,6 +534,29 @@ TEST_F(Worksheet, AFormulaWiderThanThePaneLeavesTheVariablesCentredInTheirOwnPan
     EXPECT_TRUE(w.hsbData(0)->isVisibleTo(&w));
     EXPECT_EQ(w.picData(1)->x(), (w.picSplit(1)->width() - w.picData(1)->width()) / 2);
     EXPECT_LE(w.picData(1)->x() + w.picData(1)->width(), w.picSplit(1)->width());
+}
+
+// The sums of the average-life sheet are set in running-text size, so each label stays within its
+// own row and does not reach into the next one.
+TEST_F(Worksheet, SumLabelsStayWithinTheirRows) {
+    CAlg3 problem;
+    problem.SetListObject(&G().NameList());
+    problem.setTemplateId(1432);
+    problem.InitForm();
+    problem.InitForVars();
+    problem.setProblemChoice(1);
+    problem.FormatForVars();
+    frmWork& w = Open(problem);
+    ASSERT_GE(w.Vars().size(), 5u);
+    // Two columns: the third box stands one row below the first.
+    const int pitch = w.txtValue(2)->y() - w.txtValue(0)->y();
+    ASSERT_GT(pitch, 0);
+    for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+        SCOPED_TRACE(w.Vars()[i].varName());
+        const QPixmap picture = w.imaVar(i)->pixmap();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LE(picture.deviceIndependentSize().height(), pitch);
+    }
 }
 
 // The term-structure sheets set sentences beside their formulas: the picture is drawn to the

@@ -54,8 +54,7 @@ constexpr int kSidebarWidth = 76;
 // "Review: " and a short file name, the count panel a few digits.
 constexpr int kFileBoxChars = 24;
 constexpr int kCountBoxChars = 6;
-// The smallest main window in which every working window still shows whole.
-constexpr QSize kMinimumWindow{560, 400};
+constexpr QSize kMinimumWindow{kMinimumWindowWidth, kMinimumWindowHeight};
 
 QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
 
@@ -171,11 +170,19 @@ void frmMain::InitWindowPosition(QSize screenPixels) {
         return ok ? std::optional<double>(value) : std::nullopt;
     };
     const WindowPlacement p =
-        InitialPlacement(screenPixels.width(), screenPixels.height(), stored("left"), stored("top"));
+        InitialPlacement(screenPixels.width(), screenPixels.height(), stored("left"), stored("top"),
+                         stored("width"), stored("height"));
     // Smaller than this, the working windows would be cut off; never more than the screen.
     setMinimumSize(kMinimumWindow.boundedTo(screenPixels));
-    setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top), window_frame::Pixels(p.width), window_frame::Pixels(p.height));
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top),
+                window_frame::Pixels(p.width), window_frame::Pixels(p.height));
     RememberBounds();
+    // A window closed maximised comes back maximised over the bounds it had before; one closed
+    // minimised comes back as a normal window, where the student can see it.
+    if (settings.value(QStringLiteral("windowstate")).toString() == QLatin1String("2")) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 void frmMain::InitGlobals(QSize screenPixels) {
@@ -191,6 +198,11 @@ void frmMain::InitGlobals(QSize screenPixels) {
 }
 
 void frmMain::RememberBounds() {
+    // Only a normal window's bounds are worth coming back to: a maximised or minimised window
+    // keeps the ones it had before.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        return;
+    }
     const QRect r = geometry();
     m_bounds = QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
                      r.height() * kTwipsPerPixel);
@@ -202,7 +214,11 @@ void frmMain::SaveState() {
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     settings.setValue(QStringLiteral("windowstate"), QString::number(state));
     QRect r = m_bounds;
-    if (state == 0) {
+    if (state == 2 && normalGeometry().isValid()) {
+        const QRect g = normalGeometry();
+        r = QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
+                  g.height() * kTwipsPerPixel);
+    } else if (state == 0) {
         const QRect g = geometry();
         r = QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
                   g.height() * kTwipsPerPixel);
@@ -248,6 +264,11 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     if (width() * kTwipsPerPixel >= 4000 && height() * kTwipsPerPixel >= 3000) {
         StatBarResize();
     }
+    RememberBounds();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
     RememberBounds();
 }
 

@@ -129,6 +129,17 @@ constexpr TitleButton kIntro{"Intro", "intro", {70, 410}, {75, 310}};
 constexpr TitleButton kRun{"Run", "run", {100, 440}, {85, 335}};
 constexpr TitleButton kExit{"Exit", "exit", {130, 470}, {95, 360}};
 
+// The rows of each picture free for the buttons: below the subtitle and above the lines of
+// topics at the foot.
+struct ButtonBand {
+    qreal top;
+    qreal bottom;
+};
+constexpr ButtonBand kHighBand{288, 562};
+constexpr ButtonBand kLowBand{306, 598};
+// The least room between two buttons, in the window's pixels.
+constexpr int kLeastButtonGap = 4;
+
 QString ProgramTitle() {
     return QString::fromLatin1(kProgramTitle);
 }
@@ -243,14 +254,23 @@ void frmTitle::InitTitleButtons() {
 
 void frmTitle::PlaceTitleButtons() {
     // The places are given on the picture; the picture is drawn as large as the window
-    // allows, and the buttons follow it, growing with it up to a point.
+    // allows, and the buttons follow it, growing with it up to a point. They never shrink below
+    // their designed size, so in a small window (or with a large text scale) their places come
+    // closer than the buttons are high: there each button stands below the one before, and the
+    // column moves up as far as the subtitle where it would run past the picture's foot.
     const QRect picture = static_cast<StretchedPicture*>(m_imaMain)->PictureRect();
     const qreal scale = picture.width() / kPictureSize.width();
     const qreal grow = std::clamp(scale, 1.0, kMostButtonScale);
     const bool high = G().HighResolution != 0;
-    const std::pair<ButtonBar*, const TitleButton*> bars[] = {
-        {m_barIntro, &kIntro}, {m_barRun, &kRun}, {m_barExit, &kExit}};
-    for (const auto& [bar, design] : bars) {
+    const ButtonBand band = high ? kHighBand : kLowBand;
+    const int bandTop = picture.top() + qRound(band.top * scale);
+    const int bandBottom = std::min(picture.top() + qRound(band.bottom * scale), height());
+    const std::array<std::pair<ButtonBar*, const TitleButton*>, 3> bars = {
+        {{m_barIntro, &kIntro}, {m_barRun, &kRun}, {m_barExit, &kExit}}};
+    std::array<QRect, 3> places;
+    int below = bandTop;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const auto& [bar, design] = bars[i];
         QToolButton* button = bar->Button(kButtonKey);
         button->setFont(ScaledUiFont(grow, true));
         const int iconSide = qRound(16 * grow);
@@ -259,8 +279,19 @@ void frmTitle::PlaceTitleButtons() {
         const QSize size = QSize(qRound(kButtonWidth * grow), qRound(kButtonHeight * grow))
                                .expandedTo(button->sizeHint());
         button->setFixedSize(size);
-        const QPointF place = high ? design->high : design->low;
-        bar->setGeometry(QRect(picture.topLeft() + (place * scale).toPoint(), size));
+        const QPoint place = picture.topLeft() + ((high ? design->high : design->low) * scale).toPoint();
+        places[i] = QRect(QPoint(place.x(), std::max(place.y(), below)), size);
+        below = places[i].bottom() + 1 + kLeastButtonGap;
+    }
+    const int over = places.back().bottom() + 1 - bandBottom;
+    const int room = places.front().top() - bandTop;
+    if (over > 0) {
+        for (QRect& r : places) {
+            r.translate(0, -std::min(over, room));
+        }
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        bars[i].first->setGeometry(places[i]);
     }
 }
 

@@ -415,6 +415,55 @@ TEST_F(MainWindow, PlacementIsStoredAndComesBack) {
     EXPECT_EQ(next.geometry(), QRect(0, 0, 640, 480)) << "stored on a larger screen";
 }
 
+// The window is placed on a screen of the size given, closed (its placement stored) and made
+// again; pixels here are 15 twips each in the settings.
+TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
+    struct Case {
+        const char* name;
+        QSize screen;
+        QRect closedAt;
+        bool maximised;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"1200 x 800 at 40, 30", QSize(1920, 1080), QRect(40, 30, 1200, 800), false,
+         QRect(40, 30, 1200, 800)},
+        {"maximised over 1000 x 700 at 100, 50", QSize(1920, 1080), QRect(100, 50, 1000, 700), true,
+         QRect(100, 50, 1000, 700)},
+        {"off every screen: centred, (1920 - 1000) / 2, (1080 - 700) / 2", QSize(1920, 1080),
+         QRect(2500, 1500, 1000, 700), false, QRect(460, 190, 1000, 700)},
+        {"larger than the screen: the screen", QSize(1024, 768), QRect(0, 0, 1600, 1000), false,
+         QRect(0, 0, 1024, 768)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            frmMain closing(&commands);
+            closing.InitWindowPosition(c.screen);
+            closing.setGeometry(c.closedAt);
+            if (c.maximised) {
+                closing.showMaximized();
+            }
+            EXPECT_EQ(closing.isMaximized(), c.maximised);
+            closing.SaveState();
+        }
+        QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+        EXPECT_EQ(settings.value("frmMain/windowstate").toString(), c.maximised ? "2" : "0");
+        EXPECT_EQ(settings.value("frmMain/width").toInt(), c.closedAt.width() * 15)
+            << "the bounds before maximising";
+
+        frmMain next(&commands);
+        next.InitWindowPosition(c.screen);
+        EXPECT_EQ(next.isMaximized(), c.maximised);
+        EXPECT_EQ(next.normalGeometry(), c.expected);
+        if (c.maximised) {
+            next.showMaximized();
+            next.showNormal();
+            EXPECT_EQ(next.geometry(), c.expected) << "brought back to its bounds";
+        }
+    }
+}
+
 TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
     RecordingDialogs dialogs;
     ScopedDialogs guard(dialogs);

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,13 +159,15 @@ protected:
 };
 
 // The buttons stand on their places in the 802 x 604 picture, wherever and however large the
-// window draws it, and are at least as large as designed.
-void ExpectOnThePicture(const frmTitle& t, ButtonBar* bar, QPoint place) {
+// window draws it, and are at least as large as designed. Where the picture is drawn smaller
+// than designed, a button may stand up to `pushedDown` pixels lower, clear of the one above.
+void ExpectOnThePicture(const frmTitle& t, ButtonBar* bar, QPoint place, int pushedDown = 0) {
     const QRect picture = t.PictureRect();
     const double scale = picture.width() / 802.0;
     EXPECT_NEAR(picture.height(), 604 * scale, 1.0);
     EXPECT_NEAR(bar->x(), picture.x() + place.x() * scale, 1.0);
-    EXPECT_NEAR(bar->y(), picture.y() + place.y() * scale, 1.0);
+    EXPECT_GE(bar->y(), picture.y() + place.y() * scale - 1.0);
+    EXPECT_LE(bar->y(), picture.y() + place.y() * scale + 1.0 + pushedDown);
     EXPECT_GE(bar->width(), 96);
     EXPECT_GE(bar->height(), 24);
     EXPECT_TRUE(t.rect().contains(bar->geometry()));
@@ -190,11 +193,62 @@ TEST_F(TitleScreen, HighResolutionPlacesTheButtonsOnTheFullPicture) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// The desktop's pixels of the main window for a screen at a scale: a screen of 1920 x 1080 at
+// twice the scale is 960 x 540 of them. Normal is the size the window opens at there, maximised
+// the whole screen.
+TEST_F(TitleScreen, TheButtonsOverlapNeitherEachOtherNorTheSubtitleAtAnySize) {
+    struct Case {
+        const char* name;
+        QSize screen;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"1024 x 768", QSize(1024, 768), false},
+        {"1024 x 768 maximised", QSize(1024, 768), true},
+        {"1280 x 1024 maximised", QSize(1280, 1024), true},
+        {"1920 x 1080 maximised", QSize(1920, 1080), true},
+        {"1920 x 1080 at scale 2", QSize(960, 540), false},
+        {"1920 x 1080 at scale 2 maximised", QSize(960, 540), true},
+        {"1280 x 1024 at scale 2", QSize(640, 512), false},
+        {"1024 x 768 at scale 2", QSize(512, 384), false},
+    };
+    for (const std::int16_t highResolution : {std::int16_t{1}, std::int16_t{0}}) {
+        frmTitle& t = Open(highResolution);
+        // The subtitle line of each picture, from its baseline and font size.
+        const QRectF subtitle =
+            highResolution != 0 ? QRectF(66, 255, 460, 26) : QRectF(60, 273, 550, 31);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (highResolution != 0 ? "" : ", low resolution"));
+            main.InitWindowPosition(c.screen);
+            if (c.maximised) {
+                main.resize(c.screen);
+            }
+            QCoreApplication::processEvents();
+            const QRect picture = t.PictureRect();
+            const double scale = picture.width() / 802.0;
+            const QRect text =
+                QRectF(picture.topLeft() + subtitle.topLeft() * scale, subtitle.size() * scale)
+                    .toRect();
+            const std::array<ButtonBar*, 3> bars = {t.barIntro(), t.barRun(), t.barExit()};
+            for (std::size_t i = 0; i < bars.size(); ++i) {
+                const QRect r = bars[i]->geometry();
+                EXPECT_TRUE(t.rect().contains(r)) << i;
+                EXPECT_FALSE(r.intersects(text)) << i;
+                for (std::size_t j = i + 1; j < bars.size(); ++j) {
+                    EXPECT_FALSE(r.intersects(bars[j]->geometry())) << i << " and " << j;
+                }
+            }
+        }
+        delete sub;
+    }
+}
+
 TEST_F(TitleScreen, LowResolutionMovesTheButtonsAndSaysSoOnce) {
     frmTitle& t = Open(0);
     ExpectOnThePicture(t, t.barIntro(), {75, 310});
-    ExpectOnThePicture(t, t.barRun(), {85, 335});
-    ExpectOnThePicture(t, t.barExit(), {95, 360});
+    // 25 pixels apart as designed, 24 high and 4 apart in a smaller picture.
+    ExpectOnThePicture(t, t.barRun(), {85, 335}, 5);
+    ExpectOnThePicture(t, t.barExit(), {95, 360}, 10);
     EXPECT_EQ(t.PicturePath(), ":/title/title-low.svg");
     EXPECT_TRUE(QFile::exists(t.PicturePath()));
     const Message expected{

@@ -1412,7 +1412,7 @@ TEST(SelectionPictures, ACheckedFaceWritesInTheModesColour) {
 class NoFileDialogs : public FileDialogs {
 public:
     std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return {}; }
-    std::optional<FileChoice> ShowOpen(QWidget*) override { return {}; }
+    std::optional<FileChoice> ShowOpen(QWidget*, const QString&) override { return {}; }
 };
 
 TEST(SelectionProgram, TheTitleScreensRunOpensTheModeWindow) {

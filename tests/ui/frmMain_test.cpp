@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace marovin {
 namespace {
@@ -236,16 +240,34 @@ TEST_F(MainWindow, MenuItemsByIndex) {
         const char* shortcut;
         bool visible;
     };
-    for (const Item& i : {Item{0, "New", "", true}, {2, "Review", "", true},
-                          {4, "Print Set&up", "", false}, {5, "&Print To Editor", "Ctrl+P", false},
-                          {6, "E&xit", "", true}, {7, "Prev Form", "Alt+PgUp", true},
-                          {8, "Next Form", "Alt+PgDown", true}, {9, "Backward", "Alt+Left", true},
-                          {10, "Forward", "Alt+Right", true}, {11, "Zav&Calc", "F5", true},
-                          {13, "Worksheet Mode", "", true}, {16, "Select A&ll", "Ctrl+A", true},
-                          {17, "&Editor", "", false}, {20, "Problem", "F2", true},
-                          {21, "Worksheet", "F6", true},
-                          {23, "ZavAide", "F3", true}, {25, "ZavHelp", "F1", true},
-                          {26, "ZavText", "F8", true},
+    for (const Item& i : {Item{0, "&New...", "", true},
+                          {2, "&Review...", "", true},
+                          {1, "&Append...", "", true},
+                          {3, "&Close", "", true},
+                          {4, "Print Set&up", "", false},
+                          {5, "&Print To Editor", "Ctrl+P", false},
+                          {6, "E&xit", "", true},
+                          {7, "&Prev Form", "Alt+PgUp", true},
+                          {8, "&Next Form", "Alt+PgDown", true},
+                          {9, "&Backward", "Alt+Left", true},
+                          {10, "&Forward", "Alt+Right", true},
+                          {11, "Zav&Calc", "F5", true},
+                          {12, "&Solve", "", true},
+                          {13, "&Worksheet Mode", "", true},
+                          {14, "&Normal", "", true},
+                          {15, "&Spreadsheet", "", true},
+                          {16, "Select A&ll", "Ctrl+A", true},
+                          {17, "&Editor", "", false},
+                          {18, "&Generate Test", "", true},
+                          {19, "&Practitioner Applications", "", true},
+                          {20, "&Problem", "F2", true},
+                          {21, "&Worksheet", "F6", true},
+                          {22, "&Graphsheet", "F7", true},
+                          {23, "Zav&Aide", "F3", true},
+                          {24, "Zav&Doc", "F4", true},
+                          {25, "Zav&Help", "F1", true},
+                          {26, "Zav&Text", "F8", true},
+                          {27, "&Help", "", true},
                           {28, "&About", "", true}}) {
         SCOPED_TRACE(i.index);
         ASSERT_NE(main.MenuItem(i.index), nullptr);
@@ -257,15 +279,93 @@ TEST_F(MainWindow, MenuItemsByIndex) {
     EXPECT_FALSE(main.MenuItem(15)->isChecked());
 }
 
+// Every menu of the bar with its items as the student sees them, separators left out.
+std::vector<std::pair<QString, std::vector<QAction*>>> Menus(const frmMain& main) {
+    std::vector<std::pair<QString, std::vector<QAction*>>> menus;
+    std::vector<QMenu*> open;
+    for (QAction* top : main.menuBar()->actions()) {
+        open.push_back(top->menu());
+    }
+    while (!open.empty()) {
+        QMenu* menu = open.front();
+        open.erase(open.begin());
+        std::vector<QAction*> items;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            items.push_back(a);
+            if (a->menu()) {
+                open.push_back(a->menu());
+            }
+        }
+        menus.emplace_back(menu->title(), items);
+    }
+    return menus;
+}
+
+TEST_F(MainWindow, EveryMenuItemHasItsOwnAccessKeyAndEveryKeyOneItem) {
+    for (const bool pageOffered : {false, true}) {
+        main.MenuStateReset();
+        main.InitMenu();
+        main.MenuState(25, pageOffered);
+        std::map<QString, QString> keyHolders;
+        for (const auto& [title, items] : Menus(main)) {
+            SCOPED_TRACE(title.toStdString());
+            EXPECT_FALSE(QKeySequence::mnemonic(title).isEmpty());
+            std::set<QString> accessKeys;
+            for (const QAction* item : items) {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+                EXPECT_FALSE(mnemonic.isEmpty()) << item->text().toStdString();
+                if (item->isVisible()) {
+                    EXPECT_TRUE(accessKeys.insert(mnemonic.toString()).second)
+                        << "one access key for two items: " << item->text().toStdString();
+                }
+                if (!item->shortcut().isEmpty()) {
+                    const auto [held, fresh] =
+                        keyHolders.emplace(item->shortcut().toString(), item->text());
+                    EXPECT_TRUE(fresh)
+                        << held->first.toStdString() << " listed for " << held->second.toStdString()
+                        << " and " << item->text().toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(keyHolders.count(QStringLiteral("F1")), 1u) << pageOffered;
+    }
+}
+
+TEST_F(MainWindow, DialogsAreAnnouncedAndHelpHasAMenuOfItsOwn) {
+    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}}) {
+        EXPECT_TRUE(main.MenuItem(index)->text().endsWith(QStringLiteral("...")))
+            << main.MenuItem(index)->text().toStdString();
+    }
+    // The last menu of the bar, where the desktop's programs keep their help.
+    const QMenu* last = main.menuBar()->actions().back()->menu();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->title(), "&Help");
+    QList<QAction*> helpItems = last->actions();
+    helpItems.removeIf([](const QAction* a) { return a->isSeparator(); });
+    EXPECT_EQ(helpItems, (QList<QAction*>{main.MenuItem(27), main.MenuItem(28)}));
+    const auto menus = Menus(main);
+    for (const auto& [title, items] : menus) {
+        if (title == "&Window") {
+            EXPECT_EQ(std::count(items.cbegin(), items.cend(), main.MenuItem(27)), 0);
+            EXPECT_EQ(std::count(items.cbegin(), items.cend(), main.MenuItem(28)), 0);
+        }
+    }
+}
+
 TEST_F(MainWindow, F1OpensTheProblemsHelpPageWhereThereIsOneAndTheHelpOtherwise) {
     main.MenuStateReset();
     main.InitMenu();
     EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1)) << "no page offered";
+    EXPECT_TRUE(main.MenuItem(25)->shortcut().isEmpty()) << "the key is listed once";
     main.MenuState(25, true);
     EXPECT_EQ(main.MenuItem(25)->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(main.MenuItem(27)->shortcut().isEmpty()) << "one key, one command";
     main.MenuState(25, false);
     EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(main.MenuItem(25)->shortcut().isEmpty());
 }
 
 TEST_F(MainWindow, MenuStatesFollowTheModeAndTheOpenFiles) {

@@ -434,7 +434,7 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     save.ResetFile();
 
     // Each panel says what it shows.
-    for (QLineEdit* panel : {main.txtStatFileName(), main.txtStatCount()}) {
+    for (QLabel* panel : {main.txtStatFileName(), main.txtStatCount()}) {
         const QList<QLabel*> labels = main.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [panel](const QLabel* label) {
             return label->buddy() == panel && !label->text().isEmpty();
@@ -446,6 +446,53 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     main.StatBarMessageReset();
     EXPECT_EQ(main.txtStatMessage()->text(), "");
     (void)review;
+}
+
+TEST_F(MainWindow, StatusPanelsArePlainTextThatShortensInTheMiddle) {
+    main.resize(640, 480);
+    main.show();
+    QWidget* bar = main.txtStatMessage()->parentWidget();
+    EXPECT_TRUE(bar->findChildren<QLineEdit*>().isEmpty()) << "no edit boxes on the bar";
+    for (const QLabel* panel :
+         {static_cast<QLabel*>(main.txtStatMessage()), static_cast<QLabel*>(main.txtStatFileName()),
+          static_cast<QLabel*>(main.txtStatCount())}) {
+        EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
+    }
+
+    struct Case {
+        const char* name;
+        QString text;
+        bool shortened;
+    };
+    const QString head = QStringLiteral("Begins here ");
+    const QString tail = QStringLiteral(" ends here");
+    const QString longText = head + QString(400, QLatin1Char('x')) + tail;
+    for (const Case& c : {Case{"short", QStringLiteral("Practicing new problems"), false},
+                          Case{"long", longText, true}, Case{"empty", QString(), false}}) {
+        SCOPED_TRACE(c.name);
+        main.StatBarMessage(c.text);
+        QApplication::processEvents();
+        const StatusLabel* panel = main.txtStatMessage();
+        EXPECT_EQ(panel->text(), c.text);
+        EXPECT_EQ(panel->toolTip(), c.text) << "the whole text stays within reach";
+        const QString shown = panel->shownText();
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+        if (c.shortened) {
+            EXPECT_NE(shown, c.text);
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("Begins"))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("here"))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, c.text);
+        }
+    }
+    EXPECT_LE(main.width(), 640) << "a long message does not widen the window";
+
+    main.StatBarMessageReset();
+    EXPECT_EQ(main.txtStatMessage()->toolTip(), "") << "no tooltip left from the last message";
+    main.StatBarFileName(QStringLiteral("Review: ") + longText);
+    EXPECT_EQ(main.txtStatFileName()->toolTip(), QStringLiteral("Review: ") + longText);
+    EXPECT_TRUE(main.txtStatFileName()->shownText().startsWith(QStringLiteral("Review:")));
 }
 
 TEST_F(MainWindow, ButtonStates) {

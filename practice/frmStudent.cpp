@@ -91,6 +91,13 @@ frmStudent::frmStudent(frmMain& main, SelectionServices services, QWidget* paren
     });
     connect(m_cmdTest, &PictureButton::mouseMoved, this,
             [this] { m_main.StatBarMessage(QStringLiteral("Click this button to take a test")); });
+    // Every face says what it does, or the text of the face passed before would stay behind.
+    connect(m_cmdPractitioner, &PictureButton::mouseMoved, this, [this] {
+        m_main.StatBarMessage(QStringLiteral("Click this button to use practitioner applications"));
+    });
+    connect(m_cmdReference, &PictureButton::mouseMoved, this, [this] {
+        m_main.StatBarMessage(QStringLiteral("Click this button to read the reference pages"));
+    });
 }
 
 frmStudent::~frmStudent() = default;
@@ -206,7 +213,8 @@ bool frmStudent::TBMessage(std::int16_t btn) {
 }
 
 void frmStudent::UpdateStatBar() {
-    m_main.StatBarMessage(QStringLiteral("Choose Either the 'Practice Mode' or the 'Test Mode'"));
+    m_main.StatBarMessage(
+        QStringLiteral("Choose the Practice, Test, Practitioner or Reference mode"));
 }
 
 void frmStudent::SettleAfterTitle() {
@@ -249,6 +257,7 @@ void frmStudent::ChooseMode(RunMode mode) {
 void frmStudent::ShowReference() {
     auto* intro = new frmIntro(m_main, m_services.commands);
     intro->setBackForm(this);
+    intro->setStatusText(QStringLiteral("Reading the reference pages"));
     // The index of the text pages; the page window finds the file whatever the case of its name.
     intro->setURL(
         QUrl::fromLocalFile(DataFolder() + QStringLiteral("zavtext/index.htm")).toString());

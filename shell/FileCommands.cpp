@@ -100,7 +100,8 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
     if (g.ReviewFile.IsFileOpen()) {
         return;
     }
-    const std::optional<FileChoice> choice = m_dialogs.ShowOpen(frm);
+    const std::optional<FileChoice> choice =
+        m_dialogs.ShowOpen(frm, QStringLiteral("Review a problem file"));
     if (!choice) {
         return;
     }

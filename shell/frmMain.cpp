@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "shell/ShellCommands.h"
+#include "shell/StatusLabel.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/DataFolder.h"
 #include "widgets/frmDialog.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
@@ -62,20 +62,18 @@ QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLitera
 constexpr const char* kAdopted = "marovinChildWindow";
 constexpr const char* kUnloading = "marovinUnloading";
 
-// A read-only status panel, `chars` average characters wide (0: as wide as there is room).
-QLineEdit* StatusBox(QWidget* parent, int chars) {
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+// A status panel, `chars` average characters wide (0: as wide as there is room).
+StatusLabel* StatusPanel(QWidget* parent, int chars) {
+    auto* panel = new StatusLabel(parent);
     if (chars > 0) {
-        box->setFixedWidth(box->fontMetrics().averageCharWidth() * chars +
-                           box->fontMetrics().height());
+        panel->setFixedWidth(panel->fontMetrics().averageCharWidth() * chars +
+                             panel->fontMetrics().height());
     }
-    return box;
+    return panel;
 }
 
 // The label that says what a status panel shows; it names the panel for screen readers too.
-QLabel* StatusLabel(const QString& text, QLineEdit* panel) {
+QLabel* PanelCaption(const QString& text, QLabel* panel) {
     auto* label = new QLabel(text, panel->parentWidget());
     label->setBuddy(panel);
     panel->setAccessibleName(text.chopped(1));
@@ -111,18 +109,18 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     // The status bar: the message takes the width; the file and its problem count stand at the
     // right end, each after a word that says what it is.
     m_picStatBar = new QWidget(central);
-    m_txtStatMessage = StatusBox(m_picStatBar, 0);
+    m_txtStatMessage = StatusPanel(m_picStatBar, 0);
     m_txtStatMessage->setAccessibleName(QStringLiteral("Status"));
-    m_txtStatFileName = StatusBox(m_picStatBar, kFileBoxChars);
-    m_txtStatCount = StatusBox(m_picStatBar, kCountBoxChars);
+    m_txtStatFileName = StatusPanel(m_picStatBar, kFileBoxChars);
+    m_txtStatCount = StatusPanel(m_picStatBar, kCountBoxChars);
     auto* statusRow = new QHBoxLayout(m_picStatBar);
     statusRow->setContentsMargins(3, 3, 3, 3);
     statusRow->addWidget(m_txtStatMessage, 1);
     statusRow->addSpacing(statusRow->spacing());
-    statusRow->addWidget(StatusLabel(QStringLiteral("File:"), m_txtStatFileName));
+    statusRow->addWidget(PanelCaption(QStringLiteral("File:"), m_txtStatFileName));
     statusRow->addWidget(m_txtStatFileName);
     statusRow->addSpacing(statusRow->spacing());
-    statusRow->addWidget(StatusLabel(QStringLiteral("Problems:"), m_txtStatCount));
+    statusRow->addWidget(PanelCaption(QStringLiteral("Problems:"), m_txtStatCount));
     statusRow->addWidget(m_txtStatCount);
     column->addWidget(m_picStatBar);
     setCentralWidget(central);
@@ -355,13 +353,18 @@ void frmMain::SBReset() { m_picSidebar->show(); }
 void frmMain::StatBarShow() { m_picStatBar->show(); }
 void frmMain::StatBarHide() { m_picStatBar->hide(); }
 std::int32_t frmMain::StatBarHeight() const { return m_picStatBar->height() * kTwipsPerPixel; }
-void frmMain::StatBarMessage(const QString& message) { m_txtStatMessage->setText(message); }
-void frmMain::StatBarMessageReset() { m_txtStatMessage->clear(); }
-void frmMain::StatBarFileName(const QString& Filename) {
-    m_txtStatFileName->setText(Filename);
-    m_txtStatFileName->setToolTip(Filename);
+void frmMain::StatBarMessage(const QString& message) {
+    m_txtStatMessage->setStatusText(message);
 }
-void frmMain::StatBarCount(const QString& count) { m_txtStatCount->setText(count); }
+void frmMain::StatBarMessageReset() {
+    m_txtStatMessage->setStatusText(QString());
+}
+void frmMain::StatBarFileName(const QString& Filename) {
+    m_txtStatFileName->setStatusText(Filename);
+}
+void frmMain::StatBarCount(const QString& count) {
+    m_txtStatCount->setStatusText(count);
+}
 
 void frmMain::StatBarInitialize() {
     const Globals& g = G();
@@ -380,7 +383,7 @@ void frmMain::StatBarInitialize() {
     const bool noFile = !g.SaveFile.IsFileOpen() && !g.ReviewFile.IsFileOpen();
     QPalette palette = m_txtStatFileName->parentWidget()->palette();
     if (noFile) {
-        palette.setColor(QPalette::Text, palette.color(QPalette::PlaceholderText));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
     }
     m_txtStatFileName->setPalette(palette);
     QFont font = m_txtStatFileName->parentWidget()->font();

@@ -52,20 +52,22 @@ void frmMain::BuildMenus() {
             }
             if (*e.shortcut) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
-                // A command takes its second; a key held down would pile up a command for
-                // every repeat the keyboard sends.
-                action->setAutoRepeat(false);
             }
+            // A command takes its second; a key held down would pile up a command for every
+            // repeat the keyboard sends (F1 too, which UpdateHelpKey hands out later).
+            action->setAutoRepeat(false);
             const auto index = static_cast<std::int16_t>(e.index);
             m_menu[static_cast<std::size_t>(index)] = action;
             connect(action, &QAction::triggered, this, [this, index] { MenuClick(index); });
         }
     };
 
-    fill(bar->addMenu(QStringLiteral("&File")), {{0, "New", "", true},
-                                                 {2, "Review", "", true},
-                                                 {1, "Append", "", true},
-                                                 {3, "Close", "", true},
+    // Every item has its access key; the items that open a dialog say so with "...", as the
+    // program's buttons that open one do.
+    fill(bar->addMenu(QStringLiteral("&File")), {{0, "&New...", "", true},
+                                                 {2, "&Review...", "", true},
+                                                 {1, "&Append...", "", true},
+                                                 {3, "&Close", "", true},
                                                  {-1, "", "", true},
                                                  {4, "Print Set&up", "", false},
                                                  {5, "&Print To Editor", "Ctrl+P", false},
@@ -73,16 +75,16 @@ void frmMain::BuildMenus() {
                                                  {6, "E&xit", "", true}});
     // Forms step with Alt+Page Up and Down, problems and pages with Alt+Left and Right, as a
     // browser steps through its history.
-    fill(bar->addMenu(QStringLiteral("&Navigation")), {{7, "Prev Form", "Alt+PgUp", true},
-                                                       {8, "Next Form", "Alt+PgDown", true},
-                                                       {9, "Backward", "Alt+Left", true},
-                                                       {10, "Forward", "Alt+Right", true}});
+    fill(bar->addMenu(QStringLiteral("&Navigation")), {{7, "&Prev Form", "Alt+PgUp", true},
+                                                       {8, "&Next Form", "Alt+PgDown", true},
+                                                       {9, "&Backward", "Alt+Left", true},
+                                                       {10, "&Forward", "Alt+Right", true}});
 
     QMenu* misc = bar->addMenu(QStringLiteral("&Misc"));
-    fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "Solve", "", true}});
-    QMenu* mode = misc->addMenu(QStringLiteral("Worksheet Mode"));
+    fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "&Solve", "", true}});
+    QMenu* mode = misc->addMenu(QStringLiteral("&Worksheet Mode"));
     m_menu[13] = mode->menuAction();
-    fill(mode, {{kNormal, "Normal", "", true}, {kSpreadsheet, "Spreadsheet", "", true}});
+    fill(mode, {{kNormal, "&Normal", "", true}, {kSpreadsheet, "&Spreadsheet", "", true}});
     m_menu[kNormal]->setCheckable(true);
     m_menu[kNormal]->setChecked(true);
     m_menu[kSpreadsheet]->setCheckable(true);
@@ -91,18 +93,17 @@ void frmMain::BuildMenus() {
     fill(bar->addMenu(QStringLiteral("&Tools")), {{17, "&Editor", "", false},
                                                   {18, "&Generate Test", "", true},
                                                   {19, "&Practitioner Applications", "", true}});
-    // F2 brings the problem back from its aid windows, as F3 to F8 open them.
-    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "Problem", "F2", true},
-                                                   {21, "Worksheet", "F6", true},
-                                                   {22, "Graphsheet", "F7", true},
-                                                   {23, "ZavAide", "F3", true},
-                                                   {24, "ZavDoc", "F4", true},
-                                                   {25, "ZavHelp", "F1", true},
-                                                   {26, "ZavText", "F8", true},
-                                                   {-1, "", "", true},
-                                                   {27, "&Help", "", true},
-                                                   {-1, "", "", true},
-                                                   {28, "&About", "", true}});
+    // F2 brings the problem back from its aid windows, as F3 to F8 open them. F1 is set by
+    // UpdateHelpKey: it belongs to ZavHelp or to Help, never to both.
+    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "&Problem", "F2", true},
+                                                   {21, "&Worksheet", "F6", true},
+                                                   {22, "&Graphsheet", "F7", true},
+                                                   {23, "Zav&Aide", "F3", true},
+                                                   {24, "Zav&Doc", "F4", true},
+                                                   {25, "Zav&Help", "", true},
+                                                   {26, "Zav&Text", "F8", true}});
+    fill(bar->addMenu(QStringLiteral("&Help")),
+         {{27, "&Help", "", true}, {-1, "", "", true}, {28, "&About", "", true}});
     UpdateHelpKey();
 }
 
@@ -154,7 +155,9 @@ void frmMain::MenuStateReset() {
 void frmMain::UpdateHelpKey() {
     // F1 opens the help page of the problem in front when there is one (ZavHelp), and the
     // program's help otherwise; never both, or the key would be ambiguous and do nothing.
+    // The menus list the key once, beside the item it opens now.
     const bool pageOffered = MenuItem(25)->isEnabled();
+    MenuItem(25)->setShortcut(pageOffered ? QKeySequence(Qt::Key_F1) : QKeySequence());
     MenuItem(27)->setShortcut(pageOffered ? QKeySequence() : QKeySequence(Qt::Key_F1));
 }
 

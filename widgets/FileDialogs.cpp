@@ -58,8 +58,8 @@ std::optional<FileChoice> QtFileDialogs::ShowSave(QWidget* parent, const QString
     return Run(dialog);
 }
 
-std::optional<FileChoice> QtFileDialogs::ShowOpen(QWidget* parent) {
-    QFileDialog dialog(parent);
+std::optional<FileChoice> QtFileDialogs::ShowOpen(QWidget* parent, const QString& title) {
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return Run(dialog);

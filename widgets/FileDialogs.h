@@ -23,8 +23,9 @@ public:
     // dialog asks before an existing file is replaced. Empty when the student cancels.
     virtual std::optional<FileChoice> ShowSave(QWidget* parent, const QString& title,
                                                bool mustExist) = 0;
-    // An open dialog for an existing file. Empty when the student cancels.
-    virtual std::optional<FileChoice> ShowOpen(QWidget* parent) = 0;
+    // An open dialog for an existing file, titled with what the file is opened for. Empty when
+    // the student cancels.
+    virtual std::optional<FileChoice> ShowOpen(QWidget* parent, const QString& title) = 0;
 };
 
 // Where a file dialog opens: the folder of the file last chosen in one (kept in the settings),
@@ -41,7 +42,7 @@ class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<FileChoice> ShowSave(QWidget* parent, const QString& title,
                                        bool mustExist) override;
-    std::optional<FileChoice> ShowOpen(QWidget* parent) override;
+    std::optional<FileChoice> ShowOpen(QWidget* parent, const QString& title) override;
 };
 
 } // namespace marovin

@@ -28,8 +28,8 @@ public:
         titles.push_back(title + (mustExist ? " (must exist)" : ""));
         return Next();
     }
-    std::optional<FileChoice> ShowOpen(QWidget*) override {
-        titles.push_back("open");
+    std::optional<FileChoice> ShowOpen(QWidget*, const QString& title) override {
+        titles.push_back(title);
         return Next();
     }
     void Choose(const std::string& path, const std::string& title) {
@@ -184,6 +184,7 @@ TEST_F(FileCommandsTest, ReviewOpensTheFileAndShowsTheProblemWindow) {
     WriteProblems(path, {"Q1", "Q2"});
     files.Choose(path, "saved.zav");
     commands->OpenReviewFile(&window, 1);
+    EXPECT_EQ(files.titles, std::vector<QString>{"Review a problem file"});
     EXPECT_TRUE(G().ReviewFile.IsFileOpen());
     EXPECT_EQ(G().ProblemList.count(), 2);
     EXPECT_EQ(G().ProblemList.ID(), 1600);

@@ -59,6 +59,7 @@ protected:
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             opened = dialog->directory().absolutePath();
+            title = dialog->windowTitle();
             dialog->selectFile(file);
             // The dialog's own Open or Save.
             QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
@@ -67,6 +68,7 @@ protected:
 
     test::TempFolder folder;
     QString opened;
+    QString title;
 
 private:
     QByteArray m_oldConfig;
@@ -77,8 +79,10 @@ TEST_F(FileDialogFolders, FirstTheDocumentsFolderThenTheFolderLastUsed) {
         QtFileDialogs files;
         const QString first = NewFile("work/first.zav");
         Answer(first);
-        const std::optional<FileChoice> review = files.ShowOpen(nullptr);
+        const std::optional<FileChoice> review =
+            files.ShowOpen(nullptr, QStringLiteral("Review a problem file"));
         EXPECT_EQ(opened, Path("My Documents"));
+        EXPECT_EQ(title, "Review a problem file");
         ASSERT_TRUE(review);
         EXPECT_EQ(review->Filename, first);
         EXPECT_EQ(review->FileTitle, "first.zav");
@@ -101,14 +105,14 @@ TEST_F(FileDialogFolders, FirstTheDocumentsFolderThenTheFolderLastUsed) {
     // A folder that has gone gives the documents folder again.
     QDir(Path("other")).removeRecursively();
     Answer(NewFile("My Documents/kept.zav"));
-    files.ShowOpen(nullptr);
+    files.ShowOpen(nullptr, QStringLiteral("Review a problem file"));
     EXPECT_EQ(opened, Path("My Documents"));
 }
 
 TEST_F(FileDialogFolders, SavingATextOpensWhereTheLastFileWent) {
     QtFileDialogs files;
     Answer(NewFile("texts/earlier.txt"));
-    files.ShowOpen(nullptr);
+    files.ShowOpen(nullptr, QStringLiteral("Review a problem file"));
     TextWindow window(QStringLiteral("Problems"), QByteArray("1. A question\r\n"));
     Answer(Path("texts/problems.txt"));
     EXPECT_TRUE(window.SaveAs());

@@ -75,7 +75,7 @@ const std::string kSaveQuestion = "Save file before exiting?";
 class ScriptedFiles final : public FileDialogs {
 public:
     std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return Next(); }
-    std::optional<FileChoice> ShowOpen(QWidget*) override { return Next(); }
+    std::optional<FileChoice> ShowOpen(QWidget*, const QString&) override { return Next(); }
     void Choose(const std::string& path) {
         answers.push_back(FileChoice{QString::fromStdString(path), QStringLiteral("file.zav")});
     }

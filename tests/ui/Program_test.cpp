@@ -44,7 +44,7 @@ namespace {
 class NoFileDialogs : public FileDialogs {
 public:
     std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return {}; }
-    std::optional<FileChoice> ShowOpen(QWidget*) override {
+    std::optional<FileChoice> ShowOpen(QWidget*, const QString&) override {
         if (reviewPath.empty()) {
             return {};
         }

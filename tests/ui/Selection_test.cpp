@@ -209,7 +209,7 @@ TEST_F(Selection, RunOpensTheModeWindowWithItsBarsMenusAndStatusText) {
     EXPECT_EQ(Active(), &mode);
     EXPECT_TRUE(Sub(&mode)->isMaximized());
     EXPECT_TRUE(Sub(&mode)->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(Status(), "Choose Either the 'Practice Mode' or the 'Test Mode'");
+    EXPECT_EQ(Status(), "Choose the Practice, Test, Practitioner or Reference mode");
     for (int btn : {0, 2, 3}) {
         EXPECT_TRUE(ToolbarEnabled(btn)) << btn;
     }
@@ -229,10 +229,11 @@ TEST_F(Selection, ModeWindowStatusTextsFollowThePointer) {
     MoveOver(mode.cmdTest());
     EXPECT_EQ(Status(), "Click this button to take a test");
     MoveOver(mode.cmdPractitioner());
+    EXPECT_EQ(Status(), "Click this button to use practitioner applications");
     MoveOver(mode.cmdReference());
-    EXPECT_EQ(Status(), "Click this button to take a test") << "those two leave the text alone";
+    EXPECT_EQ(Status(), "Click this button to read the reference pages");
     MoveOver(&mode);
-    EXPECT_EQ(Status(), "Choose Either the 'Practice Mode' or the 'Test Mode'");
+    EXPECT_EQ(Status(), "Choose the Practice, Test, Practitioner or Reference mode");
     EXPECT_TRUE(mode.TBMessage(0));
     EXPECT_EQ(Status(), "Go back to the title screen");
     EXPECT_TRUE(mode.TBMessage(5));
@@ -292,6 +293,7 @@ TEST_F(Selection, ReferenceOpensTheTextIndexAndComesBack) {
     mode.cmdReference()->click();
     EXPECT_EQ(G().runMode, RunMode::Practitioner) << "the mode stays";
     EXPECT_TRUE(IsFormOpen("Introduction"));
+    EXPECT_EQ(Status(), "Reading the reference pages") << "not the title screen's welcome";
     EXPECT_TRUE(Sub(&mode)->isMinimized());
     EXPECT_FALSE(mode.isEnabled());
     ChildForm* page = main.ActiveChild();
@@ -1412,7 +1414,7 @@ TEST(SelectionPictures, ACheckedFaceWritesInTheModesColour) {
 class NoFileDialogs : public FileDialogs {
 public:
     std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return {}; }
-    std::optional<FileChoice> ShowOpen(QWidget*) override { return {}; }
+    std::optional<FileChoice> ShowOpen(QWidget*, const QString&) override { return {}; }
 };
 
 TEST(SelectionProgram, TheTitleScreensRunOpensTheModeWindow) {

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace marovin {
 namespace {
@@ -236,16 +240,34 @@ TEST_F(MainWindow, MenuItemsByIndex) {
         const char* shortcut;
         bool visible;
     };
-    for (const Item& i : {Item{0, "New", "", true}, {2, "Review", "", true},
-                          {4, "Print Set&up", "", false}, {5, "&Print To Editor", "Ctrl+P", false},
-                          {6, "E&xit", "", true}, {7, "Prev Form", "Alt+PgUp", true},
-                          {8, "Next Form", "Alt+PgDown", true}, {9, "Backward", "Alt+Left", true},
-                          {10, "Forward", "Alt+Right", true}, {11, "Zav&Calc", "F5", true},
-                          {13, "Worksheet Mode", "", true}, {16, "Select A&ll", "Ctrl+A", true},
-                          {17, "&Editor", "", false}, {20, "Problem", "F2", true},
-                          {21, "Worksheet", "F6", true},
-                          {23, "ZavAide", "F3", true}, {25, "ZavHelp", "F1", true},
-                          {26, "ZavText", "F8", true},
+    for (const Item& i : {Item{0, "&New...", "", true},
+                          {2, "&Review...", "", true},
+                          {1, "&Append...", "", true},
+                          {3, "&Close", "", true},
+                          {4, "Print Set&up", "", false},
+                          {5, "&Print To Editor", "Ctrl+P", false},
+                          {6, "E&xit", "", true},
+                          {7, "&Prev Form", "Alt+PgUp", true},
+                          {8, "&Next Form", "Alt+PgDown", true},
+                          {9, "&Backward", "Alt+Left", true},
+                          {10, "&Forward", "Alt+Right", true},
+                          {11, "Zav&Calc", "F5", true},
+                          {12, "&Solve", "", true},
+                          {13, "&Worksheet Mode", "", true},
+                          {14, "&Normal", "", true},
+                          {15, "&Spreadsheet", "", true},
+                          {16, "Select A&ll", "Ctrl+A", true},
+                          {17, "&Editor", "", false},
+                          {18, "&Generate Test", "", true},
+                          {19, "&Practitioner Applications", "", true},
+                          {20, "&Problem", "F2", true},
+                          {21, "&Worksheet", "F6", true},
+                          {22, "&Graphsheet", "F7", true},
+                          {23, "Zav&Aide", "F3", true},
+                          {24, "Zav&Doc", "F4", true},
+                          {25, "Zav&Help", "F1", true},
+                          {26, "Zav&Text", "F8", true},
+                          {27, "&Help", "", true},
                           {28, "&About", "", true}}) {
         SCOPED_TRACE(i.index);
         ASSERT_NE(main.MenuItem(i.index), nullptr);
@@ -257,15 +279,93 @@ TEST_F(MainWindow, MenuItemsByIndex) {
     EXPECT_FALSE(main.MenuItem(15)->isChecked());
 }
 
+// Every menu of the bar with its items as the student sees them, separators left out.
+std::vector<std::pair<QString, std::vector<QAction*>>> Menus(const frmMain& main) {
+    std::vector<std::pair<QString, std::vector<QAction*>>> menus;
+    std::vector<QMenu*> open;
+    for (QAction* top : main.menuBar()->actions()) {
+        open.push_back(top->menu());
+    }
+    while (!open.empty()) {
+        QMenu* menu = open.front();
+        open.erase(open.begin());
+        std::vector<QAction*> items;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            items.push_back(a);
+            if (a->menu()) {
+                open.push_back(a->menu());
+            }
+        }
+        menus.emplace_back(menu->title(), items);
+    }
+    return menus;
+}
+
+TEST_F(MainWindow, EveryMenuItemHasItsOwnAccessKeyAndEveryKeyOneItem) {
+    for (const bool pageOffered : {false, true}) {
+        main.MenuStateReset();
+        main.InitMenu();
+        main.MenuState(25, pageOffered);
+        std::map<QString, QString> keyHolders;
+        for (const auto& [title, items] : Menus(main)) {
+            SCOPED_TRACE(title.toStdString());
+            EXPECT_FALSE(QKeySequence::mnemonic(title).isEmpty());
+            std::set<QString> accessKeys;
+            for (const QAction* item : items) {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+                EXPECT_FALSE(mnemonic.isEmpty()) << item->text().toStdString();
+                if (item->isVisible()) {
+                    EXPECT_TRUE(accessKeys.insert(mnemonic.toString()).second)
+                        << "one access key for two items: " << item->text().toStdString();
+                }
+                if (!item->shortcut().isEmpty()) {
+                    const auto [held, fresh] =
+                        keyHolders.emplace(item->shortcut().toString(), item->text());
+                    EXPECT_TRUE(fresh)
+                        << held->first.toStdString() << " listed for " << held->second.toStdString()
+                        << " and " << item->text().toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(keyHolders.count(QStringLiteral("F1")), 1u) << pageOffered;
+    }
+}
+
+TEST_F(MainWindow, DialogsAreAnnouncedAndHelpHasAMenuOfItsOwn) {
+    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}}) {
+        EXPECT_TRUE(main.MenuItem(index)->text().endsWith(QStringLiteral("...")))
+            << main.MenuItem(index)->text().toStdString();
+    }
+    // The last menu of the bar, where the desktop's programs keep their help.
+    const QMenu* last = main.menuBar()->actions().back()->menu();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->title(), "&Help");
+    QList<QAction*> helpItems = last->actions();
+    helpItems.removeIf([](const QAction* a) { return a->isSeparator(); });
+    EXPECT_EQ(helpItems, (QList<QAction*>{main.MenuItem(27), main.MenuItem(28)}));
+    const auto menus = Menus(main);
+    for (const auto& [title, items] : menus) {
+        if (title == "&Window") {
+            EXPECT_EQ(std::count(items.cbegin(), items.cend(), main.MenuItem(27)), 0);
+            EXPECT_EQ(std::count(items.cbegin(), items.cend(), main.MenuItem(28)), 0);
+        }
+    }
+}
+
 TEST_F(MainWindow, F1OpensTheProblemsHelpPageWhereThereIsOneAndTheHelpOtherwise) {
     main.MenuStateReset();
     main.InitMenu();
     EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1)) << "no page offered";
+    EXPECT_TRUE(main.MenuItem(25)->shortcut().isEmpty()) << "the key is listed once";
     main.MenuState(25, true);
     EXPECT_EQ(main.MenuItem(25)->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(main.MenuItem(27)->shortcut().isEmpty()) << "one key, one command";
     main.MenuState(25, false);
     EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(main.MenuItem(25)->shortcut().isEmpty());
 }
 
 TEST_F(MainWindow, MenuStatesFollowTheModeAndTheOpenFiles) {
@@ -334,7 +434,7 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     save.ResetFile();
 
     // Each panel says what it shows.
-    for (QLineEdit* panel : {main.txtStatFileName(), main.txtStatCount()}) {
+    for (QLabel* panel : {main.txtStatFileName(), main.txtStatCount()}) {
         const QList<QLabel*> labels = main.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [panel](const QLabel* label) {
             return label->buddy() == panel && !label->text().isEmpty();
@@ -346,6 +446,53 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     main.StatBarMessageReset();
     EXPECT_EQ(main.txtStatMessage()->text(), "");
     (void)review;
+}
+
+TEST_F(MainWindow, StatusPanelsArePlainTextThatShortensInTheMiddle) {
+    main.resize(640, 480);
+    main.show();
+    QWidget* bar = main.txtStatMessage()->parentWidget();
+    EXPECT_TRUE(bar->findChildren<QLineEdit*>().isEmpty()) << "no edit boxes on the bar";
+    for (const QLabel* panel :
+         {static_cast<QLabel*>(main.txtStatMessage()), static_cast<QLabel*>(main.txtStatFileName()),
+          static_cast<QLabel*>(main.txtStatCount())}) {
+        EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
+    }
+
+    struct Case {
+        const char* name;
+        QString text;
+        bool shortened;
+    };
+    const QString head = QStringLiteral("Begins here ");
+    const QString tail = QStringLiteral(" ends here");
+    const QString longText = head + QString(400, QLatin1Char('x')) + tail;
+    for (const Case& c : {Case{"short", QStringLiteral("Practicing new problems"), false},
+                          Case{"long", longText, true}, Case{"empty", QString(), false}}) {
+        SCOPED_TRACE(c.name);
+        main.StatBarMessage(c.text);
+        QApplication::processEvents();
+        const StatusLabel* panel = main.txtStatMessage();
+        EXPECT_EQ(panel->text(), c.text);
+        EXPECT_EQ(panel->toolTip(), c.text) << "the whole text stays within reach";
+        const QString shown = panel->shownText();
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+        if (c.shortened) {
+            EXPECT_NE(shown, c.text);
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("Begins"))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("here"))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, c.text);
+        }
+    }
+    EXPECT_LE(main.width(), 640) << "a long message does not widen the window";
+
+    main.StatBarMessageReset();
+    EXPECT_EQ(main.txtStatMessage()->toolTip(), "") << "no tooltip left from the last message";
+    main.StatBarFileName(QStringLiteral("Review: ") + longText);
+    EXPECT_EQ(main.txtStatFileName()->toolTip(), QStringLiteral("Review: ") + longText);
+    EXPECT_TRUE(main.txtStatFileName()->shownText().startsWith(QStringLiteral("Review:")));
 }
 
 TEST_F(MainWindow, ButtonStates) {

@@ -846,6 +846,31 @@ std::string WriteUnanswered(const std::string& path, const std::vector<TemplateC
     return test::ReadBytes(path);
 }
 
+// A new file at `path` of problems of `ids` drawn as a run draws them, unanswered; 2009, an id
+// no family serves, stands for a record the program cannot show.
+void WriteWithUnserved(const std::string& path, std::initializer_list<std::int16_t> ids) {
+    test::FakeTemplate unserved(2009, "no class serves me");
+    std::vector<std::unique_ptr<TemplateClass>> served;
+    std::vector<TemplateClass*> records;
+    for (const std::int16_t id : ids) {
+        if (id == 2009) {
+            records.push_back(&unserved);
+            continue;
+        }
+        served.push_back(GetClassFromTemplate(id));
+        DrawAsARun(*served.back(), id);
+        records.push_back(served.back().get());
+    }
+    WriteUnanswered(path, records);
+}
+
+// Lets the deferred steps of a review (a record passed over, the next one shown) run.
+void Settle() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
 // --- What a review leaves in the file ------------------------------------------------------
 
 // Where each record of a problem file begins and ends (0-based, the end excluded), found by
@@ -1237,27 +1262,8 @@ TEST_F(ProblemRunTest, AFileWithMoreRecordsThanASetHoldsIsNotReviewed) {
 // of it once, and the review passes over them the way it was going.
 TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver) {
     const std::string path = folder / "review.zav";
-    {
-        // An id of no family at all, so the test holds whichever families the program serves.
-        test::FakeTemplate unserved(2009, "no class serves me");
-        std::vector<std::unique_ptr<TemplateClass>> served;
-        std::vector<TemplateClass*> records;
-        for (const std::int16_t id : std::initializer_list<std::int16_t>{2009, 1501, 2009, 1502}) {
-            if (id == 2009) {
-                records.push_back(&unserved);
-                continue;
-            }
-            served.push_back(GetClassFromTemplate(id));
-            DrawAsARun(*served.back(), id);
-            records.push_back(served.back().get());
-        }
-        WriteUnanswered(path, records);
-    }
-    const auto settle = [] {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-        }
-    };
+    // An id of no family at all, so the test holds whichever families the program serves.
+    WriteWithUnserved(path, {2009, 1501, 2009, 1502});
     const auto expectShown = [this](std::int16_t id, const char* number) {
         ASSERT_NE(window->ProbTemplate(), nullptr);
         EXPECT_EQ(window->ProbTemplate()->templateId(), id);
@@ -1267,13 +1273,13 @@ TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver)
     files.Choose(path);
     commands.OpenReviewFile(nullptr, 2);
     ASSERT_TRUE(window);
-    settle();
+    Settle();
     expectShown(1501, "2");
     run->ProbNext();
-    settle();
+    Settle();
     expectShown(1502, "4");
     run->ProbPrev();
-    settle();
+    Settle();
     expectShown(1501, "2");
     EXPECT_EQ(Count("GetClassFromTemplate:  No class exists for this template"), 1);
     EXPECT_TRUE(G().ReviewFile.IsFileOpen());
@@ -1283,40 +1289,20 @@ TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver)
 // itself. Every problem the review shows is printed, and the student hears once which were not.
 TEST_F(ProblemRunTest, PrintingAReviewedFileGoesPastTheRecordsItCannotShow) {
     const std::string path = folder / "review.zav";
-    {
-        test::FakeTemplate unserved(2009, "no class serves me");
-        std::vector<std::unique_ptr<TemplateClass>> served;
-        std::vector<TemplateClass*> records;
-        for (const std::int16_t id :
-             std::initializer_list<std::int16_t>{1000, 2009, 1501, 1502, 2005}) {
-            if (id == 2009) {
-                records.push_back(&unserved);
-                continue;
-            }
-            served.push_back(GetClassFromTemplate(id));
-            DrawAsARun(*served.back(), id);
-            records.push_back(served.back().get());
-        }
-        WriteUnanswered(path, records);
-    }
+    WriteWithUnserved(path, {1000, 2009, 1501, 1502, 2005});
     // The fourth record's rate, the Single after its template id, no drawn problem has.
     std::string bytes = test::ReadBytes(path);
     const float notANumber = std::numeric_limits<float>::quiet_NaN();
     std::memcpy(bytes.data() + RecordSpans(bytes)[3].first + 14 + 2, &notANumber, 4);
     test::WriteBytes(path, bytes);
 
-    const auto settle = [] {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-        }
-    };
     // What the review shows, by problem number.
     files.Choose(path);
     commands.OpenReviewFile(nullptr, 2);
     ASSERT_TRUE(window);
     std::map<int, std::string> shown;
     for (int step = 0; step < 4; ++step) {
-        settle();
+        Settle();
         if (window->ProbTemplate()) {
             shown[window->lblNumber()->text().toInt()] = window->QuestionText();
         }

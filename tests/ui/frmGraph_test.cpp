@@ -297,19 +297,24 @@ TEST_F(Graphsheet, AWindowWithoutVariablesIsReported) {
     EXPECT_EQ(dialogs.Shown()[0].caption, "Marovin internal error");
 }
 
+// A problem of `id` drawn in its first wording, as the problem window draws one.
+void DrawFirstWording(TemplateClass& t, CNameList& names, std::int16_t id) {
+    t.SetListObject(&names);
+    t.setTemplateId(id);
+    t.InitForm();
+    t.InitForVars();
+    t.setProblemChoice(1);
+    t.FormatForVars();
+    t.BuildAnswers();
+}
+
 TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
     CNameList names;
     for (const std::int16_t id : {std::int16_t{1500}, std::int16_t{1501}}) {
         SCOPED_TRACE(id);
         SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
         CDCF t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForm();
-        t.InitForVars();
-        t.setProblemChoice(1);
-        t.FormatForVars();
-        t.BuildAnswers();
+        DrawFirstWording(t, names, id);
         frmGraph& g = Open(t);
         ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
         // The rate is the input named "0".
@@ -340,13 +345,7 @@ TEST_F(Graphsheet, TheIntrinsicValueOfTheCallNeverFallsBelowZero) {
         SCOPED_TRACE(id);
         SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
         CAlg4 t;
-        t.SetListObject(&names);
-        t.setTemplateId(id);
-        t.InitForm();
-        t.InitForVars();
-        t.setProblemChoice(1);
-        t.FormatForVars();
-        t.BuildAnswers();
+        DrawFirstWording(t, names, id);
         frmGraph& g = Open(t);
         ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
         // The noncallable bond is the input named "28", the call price "4", the call "31".

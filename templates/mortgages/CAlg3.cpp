@@ -59,11 +59,16 @@ CAlg3::CAlg3() : FamilyTemplate(0) {}
 
 void CAlg3::InitForVars() {
     for (m_DrawRounds = 1;; ++m_DrawRounds) {
-        mortgage::DrawMortgageModel(m_Model, m_templateId, CurrentRandomSource());
-        // The measures are read off the model; the options' texts are made to be compared.
-        const bool fit =
-            mortgage::MeasuresAsInTextbooks(m_Model, m_templateId) && CorrectValueReadsApart();
-        if (!Serves(m_templateId) || fit || m_DrawRounds >= kMaxDrawRounds) {
+        mortgage::DrawMortgageRound(m_Model, m_templateId, CurrentRandomSource());
+        const bool last = !Serves(m_templateId) || m_DrawRounds >= kMaxDrawRounds;
+        // Most rounds of a sub-topic asking for an effective measure are thrown away on their
+        // measures alone: only a round that may be kept is completed.
+        const bool measures = mortgage::MeasuresAsInTextbooks(m_Model, m_templateId);
+        if (measures || last) {
+            mortgage::CompleteMortgageRound(m_Model, m_templateId);
+        }
+        // The options' texts are made from the whole model to be compared.
+        if (last || (measures && CorrectValueReadsApart())) {
             break;
         }
     }

@@ -1,11 +1,10 @@
 #include "MbsAnalytics.h"
 
 #include "MortgageMath.h"
+#include "MonthlyTables.h"
 #include "templates/QuestionText.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -33,73 +32,19 @@ std::size_t FirstIndex(int k, std::size_t months) {
     return std::min(Index(std::max(k, 0)), months);
 }
 
-// v^m for whole months m, each worked out by the same pow call a sum would make, so a sum gives
-// the same bits whether it takes a power from here or calls pow itself. A round of a draw takes
-// some eight sums over a few hundred months at the same three yields: each power is worked out
-// once per yield rather than once per sum. The last few yields are kept, per thread.
-class MonthlyPowers {
-public:
-    // The powers of one base, worked out as they are first asked for.
-    class Table {
-    public:
-        double Power(double periods) {
-            if (!(periods >= 1.0 && periods < kMonths) || periods != std::floor(periods)) {
-                return std::pow(m_base, periods);
-            }
-            const auto m = static_cast<std::size_t>(periods);
-            while (m_count <= m) {
-                m_power[m_count] = std::pow(m_base, static_cast<double>(m_count));
-                ++m_count;
-            }
-            return m_power[m];
-        }
-
-    private:
-        friend class MonthlyPowers;
-        // A pool runs 360 months at most; a longer sum calls pow past the table.
-        static constexpr std::size_t kMonths = 512;
-
-        double m_base = 0.0;
-        std::size_t m_count = 0; // powers 0 to m_count - 1 are held
-        std::array<double, kMonths> m_power{};
-    };
-
-    // The table of v; the base compares by its bits, so that a NaN finds its own table.
-    Table& Of(double v) {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
-        for (Table& table : m_tables) {
-            if (table.m_count > 0 && std::bit_cast<std::uint64_t>(table.m_base) == bits) {
-                return table;
-            }
-        }
-        Table& table = m_tables[m_next];
-        m_next = (m_next + 1) % kYields;
-        table.m_base = v;
-        table.m_count = 0;
-        return table;
+// Sum over i = k .. n - 1 of weight(i) x flow(i) / v^(i + 1 - before): month i is discounted
+// over the months after the first `before` ones (a price at month k discounts from there).
+template <typename Flow, typename Weight>
+double DiscountedSum(std::size_t months, int k, std::size_t before, float y, Flow flow,
+                     Weight weight) {
+    const std::size_t first = FirstIndex(k, months);
+    if (first >= months || first < before) {
+        return 0.0;
     }
-
-private:
-    static constexpr std::size_t kYields = 4;
-
-    std::array<Table, kYields> m_tables{};
-    std::size_t m_next = 0;
-};
-
-// One set of tables for every sum of the thread.
-MonthlyPowers& Powers() {
-    thread_local MonthlyPowers powers;
-    return powers;
-}
-
-// Sum over i = k .. n - 1 of weight(i) x flow(i) / v^periods(i).
-template <typename Flow, typename Weight, typename Periods>
-double DiscountedSum(std::size_t months, int k, float y, Flow flow, Weight weight,
-                     Periods periods) {
-    MonthlyPowers::Table& powers = Powers().Of(Discount(y));
+    const std::span<const double> power = detail::Powers().UpTo(Discount(y), months - before);
     double sum = 0.0;
-    for (std::size_t i = FirstIndex(k, months); i < months; ++i) {
-        sum += weight(i) * flow(i) / powers.Power(periods(i));
+    for (std::size_t i = first; i < months; ++i) {
+        sum += weight(i) * flow(i) / power[i + 1 - before];
     }
     return sum;
 }
@@ -157,10 +102,9 @@ float CalcMonthlyYield(float annualYield) {
 }
 
 float CalcPrice(std::span<const float> cashFlow, int k, float y, std::int16_t decimals) {
-    const double base = static_cast<double>(std::max(k, 0));
     const double sum = DiscountedSum(
-        cashFlow.size(), k, y, [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, One,
-        [&](std::size_t i) { return static_cast<double>(i) - base + 1.0; });
+        cashFlow.size(), k, Index(std::max(k, 0)), y,
+        [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, One);
     return static_cast<float>(TruncateSum(sum, decimals));
 }
 
@@ -169,11 +113,11 @@ float CalcBEY(float y) {
 }
 
 float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y) {
-    const double base = static_cast<double>(std::max(k, 0));
-    const auto periods = [&](std::size_t i) { return static_cast<double>(i) - base + 1.0; };
+    const std::size_t before = Index(std::max(k, 0));
+    const auto periods = [&](std::size_t i) { return static_cast<double>(i + 1 - before); };
     const double sum = DiscountedSum(
-        cashFlow.size(), k, y, [&](std::size_t i) { return static_cast<double>(cashFlow[i]); },
-        periods, periods);
+        cashFlow.size(), k, before, y,
+        [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, periods);
     return Cents(sum);
 }
 
@@ -187,8 +131,8 @@ std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV) {
 
 float CalcTimeWeightedPrincipalPV(int k, float y, std::span<const float> principal) {
     return Cents(DiscountedSum(
-        principal.size(), k, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
-        MonthNumber, MonthNumber));
+        principal.size(), k, 0, y,
+        [&](std::size_t i) { return static_cast<double>(principal[i]); }, MonthNumber));
 }
 
 float CalcTimeWeightedPrepayPV(int k, float y, std::span<const float> smm,
@@ -196,14 +140,14 @@ float CalcTimeWeightedPrepayPV(int k, float y, std::span<const float> smm,
     RequireSameMonths(smm, principal, "CalcTimeWeightedPrepayPV");
     RequireSameMonths(smm, balance, "CalcTimeWeightedPrepayPV");
     return Cents(DiscountedSum(
-        smm.size(), k, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
-        MonthNumber, MonthNumber));
+        smm.size(), k, 0, y,
+        [&](std::size_t i) { return Prepayment(smm, principal, balance, i); }, MonthNumber));
 }
 
 float CalcPrincipalPV(int k, float y, std::span<const float> principal) {
     return Cents(DiscountedSum(
-        principal.size(), k, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
-        One, MonthNumber));
+        principal.size(), k, 0, y,
+        [&](std::size_t i) { return static_cast<double>(principal[i]); }, One));
 }
 
 float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const float> principal,
@@ -211,8 +155,8 @@ float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const f
     RequireSameMonths(smm, principal, "CalcPrepayPV");
     RequireSameMonths(smm, balance, "CalcPrepayPV");
     return Cents(DiscountedSum(
-        smm.size(), k, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
-        One, MonthNumber));
+        smm.size(), k, 0, y,
+        [&](std::size_t i) { return Prepayment(smm, principal, balance, i); }, One));
 }
 
 std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWeightedPrepayPV,

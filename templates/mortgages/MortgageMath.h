@@ -66,23 +66,6 @@ inline double AnnuityFactor(double r, double k) {
     return -std::expm1(-k * std::log1p(r)) / r;
 }
 
-// a(k) for many k at one rate: log1p(r) is worked out once, and every factor is the one
-// AnnuityFactor gives.
-class AnnuityFactors {
-public:
-    explicit AnnuityFactors(double r) : m_r(r), m_log(r == 0.0 ? 0.0 : std::log1p(r)) {}
-    double operator()(double k) const {
-        if (m_r == 0.0) {
-            return k;
-        }
-        return -std::expm1(-k * m_log) / m_r;
-    }
-
-private:
-    double m_r;
-    double m_log;
-};
-
 // ((1 + r)^k - 1) / ((1 + r)^n - 1): the share of a level-payment loan over n months repaid
 // after k payments. At a rate of 0 it is k / n.
 inline double RepaidShare(double r, double k, double n) {

@@ -82,28 +82,35 @@ void DrawTranches(MortgageModel& d, RandomSource& rng) {
 void CalcPoolFromIssue(MortgageModel& d) {
     d.m_OrigPayment = CalcOrigPayment(d.m_PoolPayment, d.m_SMM, d.m_SurvivalAtMonth);
     d.m_OrigBalance = CalcOrigBalance(d.m_TermMonths, d.m_MortgageRate, d.m_OrigPayment);
-
-    const auto smm = Months(d, d.m_SMMSchedule);
-    const auto survival = Months(d, d.m_Survival);
-    const auto noPrepay = Months(d, d.m_NoPrepayPrincipal);
     CalcNoPrepayPrincipalSchedule(d.m_MortgageRate, d.m_OrigBalance,
                                   Months(d, d.m_NoPrepayPrincipal));
-    CalcPrincipalSchedule(smm, survival, noPrepay, Months(d, d.m_PrincipalSchedule));
+    CalcCashFlowSchedule(d.m_MortgageRate, d.m_PassThroughRate, Months(d, d.m_SMMSchedule),
+                         Months(d, d.m_Survival), d.m_OrigPayment,
+                         Months(d, d.m_NoPrepayPrincipal), Months(d, d.m_CashFlowSchedule));
+}
+
+// The pool's principal, payment and balance month by month: only the durations and the average
+// life read them.
+void CalcPoolSchedules(MortgageModel& d) {
+    const auto smm = Months(d, d.m_SMMSchedule);
+    const auto survival = Months(d, d.m_Survival);
+    CalcPrincipalSchedule(smm, survival, Months(d, d.m_NoPrepayPrincipal),
+                          Months(d, d.m_PrincipalSchedule));
     CalcPaymentSchedule(smm, survival, d.m_OrigPayment, Months(d, d.m_PaymentSchedule));
     CalcBalanceSchedule(d.m_MortgageRate, Months(d, d.m_PaymentSchedule),
                         Months(d, d.m_BalanceSchedule));
-    CalcCashFlowSchedule(d.m_MortgageRate, d.m_PassThroughRate, smm, survival, d.m_OrigPayment,
-                         noPrepay, Months(d, d.m_CashFlowSchedule));
 }
 
 void CalcValuation(MortgageModel& d, std::int16_t decimals, RandomSource& rng) {
-    const int m = d.m_Month;
-    const auto cashFlow = Months(d, d.m_CashFlowSchedule);
     d.m_CFYield = DrawCFYield(rng);
     d.m_MonthlyYield = CalcMonthlyYield(d.m_CFYield);
-    d.m_Price = CalcPrice(cashFlow, m, d.m_MonthlyYield, decimals);
+    d.m_Price = CalcPrice(Months(d, d.m_CashFlowSchedule), d.m_Month, d.m_MonthlyYield, decimals);
     d.m_BEY = CalcBEY(d.m_MonthlyYield);
+}
 
+void CalcDurationAndLife(MortgageModel& d) {
+    const int m = d.m_Month;
+    const auto cashFlow = Months(d, d.m_CashFlowSchedule);
     d.m_TimeWeightedPV = CalcTimeWeightedPV(cashFlow, m, d.m_MonthlyYield);
     d.m_MacaulayDuration =
         Defined(CalcMacaulayDuration(d.m_Price, d.m_TimeWeightedPV), "Macaulay duration");
@@ -153,11 +160,13 @@ void CalcEffectiveMeasures(MortgageModel& d, std::int16_t decimals, RandomSource
                 "effective convexity");
 }
 
-void CalcHorizon(MortgageModel& d, std::int16_t templateId, std::int16_t decimals,
-                 RandomSource& rng) {
-    const auto cashFlow = Months(d, d.m_CashFlowSchedule);
+void DrawHorizon(MortgageModel& d, std::int16_t templateId, RandomSource& rng) {
     d.m_HorizonMonths = GetHorizonMonths(templateId);
     d.m_ReinvestRate = DrawReinvestRate(rng, d.m_MonthlyYield);
+}
+
+void CalcHorizon(MortgageModel& d, std::int16_t decimals) {
+    const auto cashFlow = Months(d, d.m_CashFlowSchedule);
     d.m_HorizonPrice = CalcPrice(cashFlow, d.m_Month + d.m_HorizonMonths, d.m_YieldDown, decimals);
     d.m_TotalReturn = Defined(CalcTotalReturn(d.m_Month, cashFlow, d.m_Price, d.m_HorizonMonths,
                                               d.m_ReinvestRate, d.m_HorizonPrice),
@@ -182,7 +191,7 @@ std::span<const float> Months(const MortgageModel& model, const Schedule& schedu
     return std::span<const float>(schedule).first(static_cast<std::size_t>(model.m_TermMonths));
 }
 
-void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSource& rng) {
+void DrawMortgageRound(MortgageModel& model, std::int16_t templateId, RandomSource& rng) {
     // Start from a clean model, so that no month beyond the term keeps an earlier draw's figure.
     model = MortgageModel{};
     const std::int16_t decimals = GetPriceDecimals(templateId);
@@ -192,7 +201,19 @@ void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSour
     CalcPoolFromIssue(model);
     CalcValuation(model, decimals, rng);
     CalcEffectiveMeasures(model, decimals, rng);
-    CalcHorizon(model, templateId, decimals, rng);
+    DrawHorizon(model, templateId, rng);
+}
+
+void CompleteMortgageRound(MortgageModel& model, std::int16_t templateId) {
+    const std::int16_t decimals = GetPriceDecimals(templateId);
+    CalcPoolSchedules(model);
+    CalcDurationAndLife(model);
+    CalcHorizon(model, decimals);
+}
+
+void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSource& rng) {
+    DrawMortgageRound(model, templateId, rng);
+    CompleteMortgageRound(model, templateId);
 }
 
 bool MeasuresAsInTextbooks(const MortgageModel& model, std::int16_t templateId) {

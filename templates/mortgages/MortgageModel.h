@@ -110,6 +110,8 @@ struct MortgageModel {
     float m_ReinvestRate = 0;
     float m_HorizonPrice = 0;
     float m_TotalReturn = 0;
+
+    friend bool operator==(const MortgageModel&, const MortgageModel&) = default;
 };
 
 // The filled months of a schedule: its first m_TermMonths elements.
@@ -129,6 +131,13 @@ std::span<const float> Months(const MortgageModel& model, const Schedule& schedu
 // and total return. Sixteen draws in all. `templateId` sets the horizon and the prices' decimals.
 // The names a question tells its story with are drawn by the caller after this.
 void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSource& rng);
+
+// DrawMortgageModel in two steps, for a caller that may throw a round away: the round makes every
+// draw and the figures MeasuresAsInTextbooks reads; completing it adds the pool's principal,
+// payment and balance schedules, the duration, the average life, the horizon price and the total
+// return. The round and its completion give the same model as DrawMortgageModel.
+void DrawMortgageRound(MortgageModel& model, std::int16_t templateId, RandomSource& rng);
+void CompleteMortgageRound(MortgageModel& model, std::int16_t templateId);
 
 // The effective measures a textbook prints for a pass-through: a duration of one to ten years and
 // a convexity (without the factor 1/2) within 300 either side of zero. Paired with the speed

@@ -1,19 +1,19 @@
 #include "MortgagePool.h"
 
 #include "MortgageMath.h"
+#include "MonthlyTables.h"
 #include "core/NumberText.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 namespace marovin::mortgage {
 namespace {
 
 using detail::AnnuityFactor;
-using detail::AnnuityFactors;
 using detail::Decimal;
 using detail::DrawCell;
 using detail::Index;
@@ -22,46 +22,6 @@ using detail::MonthlyRateAsSingle;
 using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
 using detail::RoundFigure;
-
-// The annuity factors of one monthly rate for whole numbers of months, each worked out by the
-// same call AnnuityFactors makes, so a schedule gives the same bits either way. A round of a draw
-// lists the balances and the cash flows at three speeds, all on the mortgage rate over the same
-// months: each factor is worked out once for them all. The last rate is kept, per thread.
-class MonthlyAnnuities {
-public:
-    double Factor(double r, std::size_t months) {
-        const auto bits = std::bit_cast<std::uint64_t>(r);
-        if (!m_used || bits != m_rate) {
-            m_used = true;
-            m_rate = bits;
-            m_factors = AnnuityFactors(r);
-            m_known.fill(false);
-        }
-        if (months >= kMonths) {
-            return m_factors(static_cast<double>(months));
-        }
-        if (!m_known[months]) {
-            m_value[months] = m_factors(static_cast<double>(months));
-            m_known[months] = true;
-        }
-        return m_value[months];
-    }
-
-private:
-    // A pool runs 301 months at most; a longer schedule works its factors out each time.
-    static constexpr std::size_t kMonths = 512;
-
-    bool m_used = false;
-    std::uint64_t m_rate = 0; // the bits of r, compared so that a NaN finds its own factors
-    AnnuityFactors m_factors{0.0};
-    std::array<bool, kMonths> m_known{};
-    std::array<double, kMonths> m_value{};
-};
-
-MonthlyAnnuities& Annuities() {
-    thread_local MonthlyAnnuities annuities;
-    return annuities;
-}
 
 // Pool money is held to three decimals of $ million: a balance, a payment, scheduled principal,
 // a prepayment.
@@ -187,10 +147,26 @@ void CalcCPRScheduleAt(int m, float psa, std::span<const float> baseCpr, std::sp
 
 void CalcSMMSchedule(std::span<const float> cpr, std::span<float> smm) {
     RequireSameMonths(cpr, smm, "CalcSMMSchedule");
+    // A month's CPR is a speed's share of the ramp: the few hundred the draws reach are each
+    // turned into an SMM once and kept, per thread (the key is the CPR's bits, so a NaN finds
+    // its own); CPRs of their own (a test's) start the list afresh beyond a few thousand.
+    thread_local std::unordered_map<std::uint32_t, float> known;
+    constexpr std::size_t kKnownCprs = 4096;
     for (std::size_t i = 0; i < smm.size(); ++i) {
         // After the ramp every month has the same CPR, and so the same SMM.
-        smm[i] =
-            i > 0 && cpr[i] == cpr[i - 1] ? smm[i - 1] : static_cast<float>(SmmPercent(cpr[i]));
+        if (i > 0 && cpr[i] == cpr[i - 1]) {
+            smm[i] = smm[i - 1];
+            continue;
+        }
+        const auto bits = std::bit_cast<std::uint32_t>(cpr[i]);
+        auto found = known.find(bits);
+        if (found == known.end()) {
+            if (known.size() >= kKnownCprs) {
+                known.clear();
+            }
+            found = known.emplace(bits, static_cast<float>(SmmPercent(cpr[i]))).first;
+        }
+        smm[i] = found->second;
     }
 }
 
@@ -229,12 +205,18 @@ float CalcOrigBalance(float n, float rate, float payment0) {
 void CalcNoPrepayPrincipalSchedule(float rate, float balance0, std::span<float> principal) {
     const double r = MonthlyRateAsSingle(rate);
     const double n = static_cast<double>(principal.size());
-    const double grown = r == 0.0 ? 0.0 : std::expm1(n * std::log1p(r));
+    if (principal.empty()) {
+        return;
+    }
+    if (r == 0.0) {
+        std::fill(principal.begin(), principal.end(), static_cast<float>(balance0 * (1.0 / n)));
+        return;
+    }
+    // B0 r (1 + r)^i / ((1 + r)^n - 1), or B0 / n at a rate of 0.
+    const double grown = std::expm1(n * std::log1p(r));
+    const auto grownBy = detail::Powers().UpTo(1.0 + r, principal.size() - 1);
     for (std::size_t i = 0; i < principal.size(); ++i) {
-        // B0 r (1 + r)^i / ((1 + r)^n - 1), or B0 / n at a rate of 0.
-        const double share =
-            r == 0.0 ? 1.0 / n : r * std::pow(1.0 + r, static_cast<double>(i)) / grown;
-        principal[i] = static_cast<float>(balance0 * share);
+        principal[i] = static_cast<float>(balance0 * (r * grownBy[i] / grown));
     }
 }
 
@@ -259,15 +241,15 @@ void CalcPaymentSchedule(std::span<const float> smm, std::span<const float> surv
 
 void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<float> balance) {
     RequireSameMonths(payment, balance, "CalcBalanceSchedule");
-    const double r = MonthlyRateAsSingle(rate);
-    MonthlyAnnuities& annuities = Annuities();
     const std::size_t n = balance.size();
+    if (n == 0) {
+        return;
+    }
+    const auto annuity = detail::Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        balance[i] = static_cast<float>(payment[i + 1] * annuities.Factor(r, n - i - 1));
+        balance[i] = static_cast<float>(payment[i + 1] * annuity[n - i - 1]);
     }
-    if (n > 0) {
-        balance[n - 1] = 0.0f;
-    }
+    balance[n - 1] = 0.0f;
 }
 
 void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const float> smm,
@@ -276,13 +258,12 @@ void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const flo
     RequireSameMonths(smm, survival, "CalcCashFlowSchedule");
     RequireSameMonths(smm, noPrepayPrincipal, "CalcCashFlowSchedule");
     RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
-    const double r = MonthlyRateAsSingle(rate);
-    MonthlyAnnuities& annuities = Annuities();
     const double coupon = MonthlyRate(passThroughRate);
     const std::size_t n = cashFlow.size();
+    const auto annuity = detail::Annuities().UpTo(MonthlyRateAsSingle(rate), n);
     for (std::size_t i = 0; i < n; ++i) {
         const double startBalance =
-            payment0 * SurvivalBefore(smm, survival, i) * annuities.Factor(r, n - i);
+            payment0 * SurvivalBefore(smm, survival, i) * annuity[n - i];
         // Scheduled principal less its own prepaid share, plus the prepaid share of the whole
         // balance, plus the pass-through interest.
         cashFlow[i] = static_cast<float>(static_cast<double>(noPrepayPrincipal[i]) * survival[i] +

@@ -286,7 +286,9 @@ float DrawYieldDropPoints(float yield) {
 }
 
 std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* names) {
-    RateTrees trees;
+    // The trees of every problem of the thread: they allocate once, and the next problem may
+    // find the powers of its factors worked out already.
+    thread_local RateTrees trees;
     for (int pass = 0; pass < kMaxDrawPasses; ++pass) {
         CallableBondProblem b;
         if (DrawStraightBond(b) && DrawOptionTree(b, trees) && SolveDurations(b) &&

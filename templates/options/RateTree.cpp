@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace marovin::callable {
 namespace {
@@ -26,6 +30,36 @@ float FourDecimals(double value) {
 
 bool Finite(const NodeValues& node) {
     return std::isfinite(node.bond) && std::isfinite(node.call);
+}
+
+// u^k and d^k for k = 0 .. steps. A node's rate takes the k-th power of u and of d; the factors
+// come from a few hundred volatilities, so each power is worked out once and kept, per thread,
+// for every tree after it. Factors compare by their bits, so that a NaN finds its own powers;
+// factors of their own (a worksheet's) start the list afresh beyond a few thousand.
+struct FactorPowers {
+    std::span<const double> up;
+    std::span<const double> down;
+};
+
+FactorPowers PowersOf(float up, float down, int steps) {
+    thread_local std::unordered_map<std::uint32_t, std::vector<double>> known;
+    constexpr std::size_t kFactors = 4096;
+    // Both factors' powers must outlive the second look-up, so the list is started afresh, when
+    // it must be, before either.
+    if (known.size() + 2 > kFactors) {
+        known.clear();
+    }
+    const auto count = static_cast<std::size_t>(steps) + 1;
+    const auto powersOf = [&](float factor) {
+        std::vector<double>& powers = known[std::bit_cast<std::uint32_t>(factor)];
+        while (powers.size() < count) {
+            powers.push_back(
+                std::pow(static_cast<double>(factor), static_cast<int>(powers.size())));
+        }
+        return std::span<const double>(powers).first(count);
+    };
+    const std::span<const double> ofUp = powersOf(up);
+    return {ofUp, powersOf(down)};
 }
 
 } // namespace
@@ -63,10 +97,7 @@ std::optional<float> CalcUpProbability(float up, float down, float growth) {
 
 RateTrees::RateTrees()
     : m_rate(TriangleSize(kMaxTreeSteps)), m_discount(TriangleSize(kMaxTreeSteps)),
-      m_bond(TriangleSize(kMaxTreeSteps)), m_call(TriangleSize(kMaxTreeSteps)) {
-    m_powers.ofUp.resize(kMaxTreeSteps + 1);
-    m_powers.ofDown.resize(kMaxTreeSteps + 1);
-}
+      m_bond(TriangleSize(kMaxTreeSteps)), m_call(TriangleSize(kMaxTreeSteps)) {}
 
 bool RateTrees::SetSteps(int steps) {
     if (steps < 0 || steps > kMaxTreeSteps) {
@@ -87,22 +118,7 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
         return false;
     }
     const int n = trees.Steps();
-    // A node's rate takes the k-th power of u and of d for some k up to n: each power once, and
-    // not again for the next tree on the same factors. Factors compare by their bits, so that a
-    // NaN is never taken for a match.
-    RateTrees::Powers& powers = trees.m_powers;
-    if (std::bit_cast<std::uint32_t>(powers.up) != std::bit_cast<std::uint32_t>(up) ||
-        std::bit_cast<std::uint32_t>(powers.down) != std::bit_cast<std::uint32_t>(down)) {
-        powers.up = up;
-        powers.down = down;
-        powers.count = 0;
-    }
-    // A longer tree on the same factors adds only the powers the shorter one did not need.
-    for (int k = powers.count; k <= n; ++k) {
-        powers.ofUp[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(up), k);
-        powers.ofDown[static_cast<std::size_t>(k)] = std::pow(static_cast<double>(down), k);
-    }
-    powers.count = std::max(powers.count, n + 1);
+    const auto [upPower, downPower] = PowersOf(up, down, n);
     RateTrees::Discounted& discounted = trees.m_discounted;
     const RateTrees::Discounted figures{
         std::bit_cast<std::uint32_t>(up), std::bit_cast<std::uint32_t>(down),
@@ -112,8 +128,6 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
         discounted = figures;
         discounted.steps = 0;
     }
-    const std::vector<double>& upPower = powers.ofUp;
-    const std::vector<double>& downPower = powers.ofDown;
     const double rootRate = initialRate / 200.0;
     for (int i = 0; i <= n; ++i) {
         const RateTrees::Row row = trees.StepRow(i);
@@ -140,12 +154,14 @@ int BondBack(float coupon, float upProbability, RateTrees& trees, float face, in
         const RateTrees::Row row = trees.StepRow(i);
         const double* next = trees.StepRow(i + 1).bond;
         const bool held = i < discountedSteps;
-        for (int j = 0; j <= i; ++j) {
-            const double expected = p * next[j] + (1.0 - p) * next[j + 1];
+        if (!held) {
             // Kept for the call, which discounts over the same nodes.
-            if (!held) {
+            for (int j = 0; j <= i; ++j) {
                 row.discount[j] = std::exp(-row.rate[j]);
             }
+        }
+        for (int j = 0; j <= i; ++j) {
+            const double expected = p * next[j] + (1.0 - p) * next[j + 1];
             row.bond[j] = row.discount[j] * (coupon + expected);
         }
     }
@@ -175,17 +191,20 @@ void CallBack(float strike, float upProbability, RateTrees& trees, int firstExer
     // At maturity the face is paid whatever happens, so the last chance to call is one step
     // before it, where holding on is worth nothing.
     const int last = n - 1;
-    for (int i = last; i >= 0; --i) {
+    {
+        const RateTrees::Row row = trees.StepRow(last);
+        for (int j = 0; j <= last; ++j) {
+            row.call[j] = last >= firstExerciseStep ? std::max(row.bond[j] - strike, 0.0) : 0.0;
+        }
+    }
+    for (int i = last - 1; i >= 0; --i) {
         const RateTrees::Row row = trees.StepRow(i);
-        const double* next = i == last ? nullptr : trees.StepRow(i + 1).call;
+        const double* next = trees.StepRow(i + 1).call;
+        const bool exercisable = i >= firstExerciseStep;
         for (int j = 0; j <= i; ++j) {
-            double holding = 0.0;
-            if (next != nullptr) {
-                const double discount = storedDiscount ? row.discount[j] : std::exp(-row.rate[j]);
-                holding = discount * (p * next[j] + (1.0 - p) * next[j + 1]);
-            }
-            const double exercise = row.bond[j] - strike;
-            row.call[j] = i >= firstExerciseStep ? std::max(exercise, holding) : holding;
+            const double discount = storedDiscount ? row.discount[j] : std::exp(-row.rate[j]);
+            const double holding = discount * (p * next[j] + (1.0 - p) * next[j + 1]);
+            row.call[j] = exercisable ? std::max(row.bond[j] - strike, holding) : holding;
         }
     }
 }

@@ -105,16 +105,6 @@ private:
     friend std::optional<CallableBondValues>
     ValueCallableBond(float, float, float, float, std::int16_t, float, float, RateTrees&);
 
-    // The powers of u and d the last rate tree was built from: the trees of one problem share
-    // their factors, so the powers are worked out once for all of them.
-    struct Powers {
-        float up = 0.0f;
-        float down = 0.0f;
-        int count = 0; // powers 0 to count - 1 are held
-        std::vector<double> ofUp;
-        std::vector<double> ofDown;
-    };
-
     // Which discounts (e^-rate of each node) are those of the rates as they now stand: the
     // steps 0 to steps - 1 of the tree last built from these figures. A callable bond valued
     // again on the same factors and initial rate (the short bond's tree and the long bond's at
@@ -128,7 +118,6 @@ private:
     };
 
     int m_steps = 0;
-    Powers m_powers;
     Discounted m_discounted;
     std::vector<double> m_rate;
     std::vector<double> m_discount;

@@ -111,6 +111,37 @@ TEST_F(MortgageModelDraw, ASeedGivesTheSameModelThroughTheProgramsGenerator) {
     EXPECT_EQ(Rnd(), after.Next());
 }
 
+// A problem that asks for an effective measure throws most rounds away on their measures alone,
+// and only a round that may be kept is completed. That must draw what completing every round
+// drew: the same rounds thrown away, the same model kept, the generator moved on alike.
+TEST_F(MortgageModelDraw, RoundsLeftIncompleteDrawTheSameProblems) {
+    for (const std::int16_t id : Ids{1400, 1431, 1435, 1436}) {
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "id " << id << ", seed " << seed);
+            SeededRandom whole(seed);
+            MortgageModel everyRound;
+            int wholeRounds = 0;
+            do {
+                DrawMortgageModel(everyRound, id, whole);
+                ++wholeRounds;
+            } while (!MeasuresAsInTextbooks(everyRound, id) && wholeRounds < 50);
+
+            SeededRandom split(seed);
+            MortgageModel keptRound;
+            int splitRounds = 0;
+            do {
+                DrawMortgageRound(keptRound, id, split);
+                ++splitRounds;
+            } while (!MeasuresAsInTextbooks(keptRound, id) && splitRounds < 50);
+            CompleteMortgageRound(keptRound, id);
+
+            ASSERT_EQ(splitRounds, wholeRounds);
+            ASSERT_TRUE(keptRound == everyRound);
+            ASSERT_EQ(split.Next(), whole.Next());
+        }
+    }
+}
+
 TEST_F(MortgageModelDraw, ARedrawLeavesNothingOfALongerTermBehind) {
     MortgageModel d;
     auto longer = Script(kEnds);

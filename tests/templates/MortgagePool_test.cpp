@@ -240,6 +240,34 @@ TEST_F(MortgagePool, EachScheduleDiscountsAtItsOwnRate) {
     }
 }
 
+// Each month's SMM is its own CPR's, whichever CPRs were turned into SMMs before and however
+// many: more than are kept (the list starts afresh), a NaN among them, and the first schedule
+// again at the end, to the bit.
+TEST_F(MortgagePool, EverySmmIsItsOwnCprsWhateverCameBefore) {
+    std::vector<float> ramp(301), first(301), again(301);
+    for (std::size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = 0.02f * static_cast<float>(i + 1);
+    }
+    CalcSMMSchedule(ramp, first);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<float> cpr(301), smm(301);
+        for (std::size_t i = 0; i < cpr.size(); ++i) {
+            cpr[i] = 1e-4f * static_cast<float>(round * 301 + static_cast<int>(i) + 1);
+        }
+        cpr[150] = std::nanf("");
+        CalcSMMSchedule(cpr, smm);
+        for (std::size_t i = 0; i < cpr.size(); ++i) {
+            if (i == 150) {
+                ASSERT_TRUE(std::isnan(smm[i]));
+                continue;
+            }
+            ASSERT_NEAR(smm[i], SmmOf(cpr[i]), 1e-6 * SmmOf(cpr[i])) << "CPR " << cpr[i];
+        }
+    }
+    CalcSMMSchedule(ramp, again);
+    EXPECT_EQ(again, first);
+}
+
 TEST_F(MortgagePool, ShiftedSpeedFollowsTheDrawnOneThroughMonthM) {
     std::vector<float> base(180), shifted(180);
     CalcCPRSchedule(100, base);

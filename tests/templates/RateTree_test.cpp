@@ -341,6 +341,39 @@ TEST(RateTree, ACallableBondIsValuedAlikeWhateverTheTreesHeldBefore) {
     }
 }
 
+// A node's rate is r0 / 200 x u^(i - j) x d^j with each power the one std::pow gives, whatever
+// factors the trees were built on before and however many: more than are kept (the list starts
+// afresh, and may do so between the up and the down factor of one tree), a longer tree on
+// factors seen before, and the first factors again at the end.
+TEST(RateTree, RatesTakeTheirOwnFactorsPowersWhateverCameBefore) {
+    struct Build {
+        float up, down;
+        std::int16_t years;
+    };
+    std::vector<Build> builds = {{1.4219f, 0.7033f, 5}};
+    for (int k = 1; k <= 2100; ++k) {
+        builds.push_back({1.0f + static_cast<float>(k) * 1e-4f,
+                          1.0f - static_cast<float>(k) * 1e-4f, 2});
+    }
+    builds.push_back({1.0001f, 0.9999f, 12});
+    builds.push_back({1.4219f, 0.7033f, 12});
+    const float initialRate = 10.25f;
+    RateTrees trees;
+    for (const Build& b : builds) {
+        ASSERT_TRUE(BuildRateTree(b.up, b.down, initialRate, b.years, trees));
+        const int n = trees.Steps();
+        for (int i = 0; i <= n; ++i) {
+            for (int j = 0; j <= i; ++j) {
+                const double expected = initialRate / 200.0 *
+                                        std::pow(static_cast<double>(b.up), i - j) *
+                                        std::pow(static_cast<double>(b.down), j);
+                ASSERT_EQ(trees.Rate(i, j), expected)
+                    << "u " << b.up << ", d " << b.down << ", node (" << i << ", " << j << ")";
+            }
+        }
+    }
+}
+
 // --- Refusals ---------------------------------------------------------------------------------
 
 TEST(RateTree, RefusesMaturitiesBeyondTheTree) {

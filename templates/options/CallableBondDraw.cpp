@@ -286,8 +286,7 @@ float DrawYieldDropPoints(float yield) {
 }
 
 std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* names) {
-    // The trees of every problem of the thread: they allocate once, and the next problem may
-    // find the powers of its factors worked out already.
+    // The trees of every problem of the thread, allocated once rather than once a problem.
     thread_local RateTrees trees;
     for (int pass = 0; pass < kMaxDrawPasses; ++pass) {
         CallableBondProblem b;

@@ -4,10 +4,12 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,22 @@ TEST_F(TextWindowTest, PrintingToAPdfFileGivesAReadablePdf) {
     EXPECT_TRUE(read.contains(QStringLiteral("Problem 120")));
     EXPECT_TRUE(read.contains(QStringLiteral("Percentage Score: 78%")));
     EXPECT_GE(read.count(QLatin1Char('\f')), 2); // pages end in a form feed
+}
+
+TEST_F(TextWindowTest, EscapeClosesTheWindow) {
+    for (const char* caption : {"Generated Test", "Problems"}) {
+        SCOPED_TRACE(caption);
+        const QPointer<TextWindow> window =
+            ShowTextWindow(nullptr, QString::fromLatin1(caption), kText);
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->txtView(), Qt::Key_Escape);
+        // The window deletes itself once closed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        delete window.data();
+    }
 }
 
 TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {

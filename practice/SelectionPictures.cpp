@@ -499,7 +499,7 @@ QPixmap ModeButtonPicture(ModeFace face, qreal devicePixelRatio) {
 QPixmap TestPreferencesTitlePicture(qreal devicePixelRatio) {
     return Canvas(kTitleSize, devicePixelRatio, [](QPainter& p) {
         DrawBannerGround(p);
-        const QString heading = QStringLiteral("TEST MODE PREFERENCES");
+        const QString heading = QStringLiteral("Test Mode Preferences");
         DrawText(p, FittingFont(heading, kBannerTextWidth, 19, QFont::Bold),
                  ModeTextColor(RunMode::Test), QPointF(kBannerTextLeft - 1, 31), heading);
         const QFont line = Font(12);

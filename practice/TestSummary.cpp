@@ -32,13 +32,14 @@ std::int16_t TestScore(std::int16_t attempted, std::int16_t correct) {
 std::string BuildResultsText(const TestSummary& summary) {
     const TestDetails& d = summary.details;
     // The labels are padded to one width so the values line up in a fixed-pitch mail reader.
-    const std::array<std::pair<std::string_view, std::string>, 11> details{{
+    const std::array<std::pair<std::string_view, std::string>, 12> details{{
         {"Student Name:    ", d.firstName + " " + d.middleInitial + ". " + d.lastName},
         {"Student ID:      ", d.studentId},
         {"Class #:         ", d.classId},
         {"Prof. Name:      ", d.profName},
         {"Section #:       ", d.sectionId},
         {"TA Name:         ", d.taName},
+        {"Date:            ", d.date},
         {"Start Time:      ", d.startTime},
         {"End Time:        ", d.endTime},
         {"Q. Attempted:    ", d.attempted},

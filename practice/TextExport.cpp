@@ -299,6 +299,8 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
         return std::nullopt;
     }
     CFileText& problems = files.problems();
+    problems.WriteLine(std::string(kProgramTitle) + " Test Results");
+    problems.WriteLine("Date: " + details.date);
     problems.BlankLine();
     problems.WriteLine("Student Name: " + details.firstName + " " + details.middleInitial + " " +
                        details.lastName);

@@ -71,8 +71,8 @@ struct ProblemExport {
 std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::int16_t startNum,
                                                 std::int16_t endNum, bool answersAtBottom);
 
-// A finished test: the student's details, the stored records of the set (no new problems), the
-// answer list and the score lines.
+// A finished test: a heading with the date, the student's details, the stored records of the set
+// (no new problems), the answer list and the score lines.
 std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestDetails& details);
 
 // Every problem of the set, new, with the answer list; progress(p) after each problem with the

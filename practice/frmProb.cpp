@@ -114,6 +114,9 @@ void frmProb::BuildControls() {
     m_txtQuestion->setReadOnly(true);
     m_txtQuestion->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
+    // A blinking caret would say the box can be typed in. Without it the keyboard still moves
+    // and selects by the text cursor, and screen readers still read by it.
+    m_txtQuestion->setCursorWidth(0);
     m_txtQuestion->setAcceptRichText(false);
     m_txtQuestion->setFont(ProblemTextFont());
     m_txtQuestion->setTabStopDistance(kQuestionTabStop);
@@ -169,6 +172,8 @@ void frmProb::BuildControls() {
         m_answerGroup->addButton(option, index);
         // A click, never a change made from code: restoring a stored selection raises nothing.
         connect(option, &QRadioButton::clicked, this, [this, index] { AnswerClicked(index); });
+        // The circle alone has no room for the style's focus mark: the card shows it instead.
+        option->installEventFilter(this);
         m_optAnswer[i] = option;
 
         auto* label = new QLabel(this);
@@ -313,6 +318,25 @@ void frmProb::paintEvent(QPaintEvent* event) {
             painter.drawRoundedRect(QRectF(AnswerCard(i)).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         }
     }
+    // The answer that has the keyboard, as the desktop marks a focused control: in its
+    // highlight colour, and only once the keyboard has moved the focus.
+    if (const std::optional<std::size_t> focused = FocusRingCard()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(AnswerCard(*focused)).adjusted(1, 1, -1, -1), 6, 6);
+    }
+}
+
+std::optional<std::size_t> frmProb::FocusRingCard() const {
+    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        if (m_optAnswer[i]->hasFocus() && m_optAnswer[i]->isVisibleTo(this)) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 void frmProb::mouseReleaseEvent(QMouseEvent* event) {
@@ -368,6 +392,9 @@ void frmProb::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool frmProb::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update(); // the focus ring moves with the focus
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         for (std::size_t i = 0; i < kMaxAnswers; ++i) {

@@ -179,6 +179,10 @@ public:
     // The test summary's Print button; false without a run around the window.
     bool PrintTest(const TestDetails& details) { return m_aids && m_aids->PrintTest(details); }
 
+    // The answer whose card carries the focus ring: the one with the keyboard, once the
+    // keyboard has moved the focus in this window.
+    std::optional<std::size_t> FocusRingCard() const;
+
     // The controls, by the names the window was designed with.
     QTextEdit* txtQuestion() const { return m_txtQuestion; }
     QLabel* lblNumber() const { return m_lblNumber; }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace marovin {
 namespace {
@@ -46,8 +49,10 @@ constexpr std::array<DetailField, frmTestInfo::kDetailCount> kDetailFields{{
     {"sectionId", "Section #", 4, 0},
     {"taName", "TA Name", 4, 2},
 }};
-// The rows of the start and end times; rows 2 and 5 are gaps between groups.
-constexpr int kTimeRow = 6;
+// The rows of the test's date and of its start and end times; rows 2 and 5 are gaps between
+// groups.
+constexpr int kDateRow = 6;
+constexpr int kTimeRow = 7;
 
 // Widths in average characters of the desktop's font.
 constexpr int kDetailChars = 18;
@@ -57,8 +62,8 @@ constexpr int kEmailChars = 40;
 constexpr QSize kTitlePixels(400, 80);
 constexpr QSize kButtonTwips(1230, 540);
 
-const QColor kReadOnlyGrey(0xC0, 0xC0, 0xC0);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
+const char* const kDetailsLine = "Please provide the following information about yourself";
+const char* const kSummaryLine = "Check your details, then e-mail or print your results";
 
 const char* const kSettingsGroup = "frmTestInfo";
 const char* const kLeaveQuestion = "You haven't successfully e-mailed the results nor printed the "
@@ -91,17 +96,27 @@ QString TimeText(QTime time) {
     return QLocale::system().toString(time, TimeFormat());
 }
 
-void SetBaseColour(QWidget& box, const QColor& colour) {
+QString DateText(QDate date) {
+    return QLocale::system().toString(date, QLocale::LongFormat);
+}
+
+// A box the student cannot type in looks like one, in the desktop's colours: the background
+// its palette gives a box that takes no input.
+void ShowAsReadOnly(QLineEdit& box) {
     QPalette palette = box.palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, colour);
+    QColor ground = palette.color(QPalette::Disabled, QPalette::Base);
+    if (ground == palette.color(QPalette::Active, QPalette::Base)) {
+        ground = palette.color(QPalette::Active, QPalette::Window); // a style that keeps one
+    }
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, ground);
     }
     box.setPalette(palette);
 }
 
 // The window's heading, on the button face like the window around it: the caption in the
-// colour of Test mode and what the window asks for.
-QPixmap TitlePicture(qreal devicePixelRatio) {
+// colour of Test mode and, under it, `line`.
+QPixmap TitlePicture(const QString& line, qreal devicePixelRatio) {
     QPixmap picture(kTitlePixels * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(QApplication::palette().color(QPalette::Button));
@@ -117,12 +132,11 @@ QPixmap TitlePicture(qreal devicePixelRatio) {
     painter.drawText(area.adjusted(0, 6, 0, -40), Qt::AlignCenter,
                      QStringLiteral("Test Information"));
 
-    QFont line(UiFont().family());
-    line.setPixelSize(14);
-    painter.setFont(line);
+    QFont lineFont(UiFont().family());
+    lineFont.setPixelSize(14);
+    painter.setFont(lineFont);
     painter.setPen(QApplication::palette().color(QPalette::WindowText));
-    painter.drawText(area.adjusted(0, 44, 0, -8), Qt::AlignCenter,
-                     QStringLiteral("Please provide the following information about yourself"));
+    painter.drawText(area.adjusted(0, 44, 0, -8), Qt::AlignCenter, line);
     return picture;
 }
 
@@ -150,7 +164,7 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
 
     m_picTitle = new PictureBox(kTitlePixels, this);
     UseButtonFace(*m_picTitle);
-    m_picTitle->SetPicture(TitlePicture);
+    SetTitleLine(QString::fromLatin1(kDetailsLine));
 
     // The student's details and the times in a grid of labels and boxes, the labels
     // right-aligned against their boxes.
@@ -171,6 +185,22 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     const int gap = fontMetrics().height() / 2;
     form->setRowMinimumHeight(2, gap);
     form->setRowMinimumHeight(5, gap);
+    {
+        auto [label, box] = MakeBox("Date", kDetailChars, true);
+        m_txtDate = box;
+        // A long date takes more than a name box: the box reaches under the middle initial and
+        // holds the longest day and month names whole.
+        int widest = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 22; day <= 28; ++day) {
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(
+                                              DateText(QDate(2026, month, day))));
+            }
+        }
+        box->setMinimumWidth(std::max(box->minimumWidth(), widest + box->fontMetrics().height()));
+        form->addWidget(label, kDateRow, 0);
+        form->addWidget(box, kDateRow, 1, 1, 3);
+    }
     {
         auto [label, box] = MakeBox("Start Time", kDetailChars, true);
         m_txtStartTime = box;
@@ -255,7 +285,7 @@ std::pair<QLabel*, QLineEdit*> frmTestInfo::MakeBox(const char* label, int chars
     }
     if (readOnly) {
         box->setReadOnly(true);
-        SetBaseColour(*box, kReadOnlyGrey);
+        ShowAsReadOnly(*box);
     }
     auto* caption = new QLabel(QString::fromLatin1(label), this);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -270,6 +300,11 @@ PictureButton* frmTestInfo::MakeButton(const char* caption) {
     button->SetPicture([word](qreal ratio) { return WordButtonPicture(word, ratio); });
     button->setAccessibleName(word);
     return button;
+}
+
+void frmTestInfo::SetTitleLine(const QString& line) {
+    m_titleLine = line;
+    m_picTitle->SetPicture([line](qreal ratio) { return TitlePicture(line, ratio); });
 }
 
 void frmTestInfo::keyPressEvent(QKeyEvent* event) {
@@ -328,18 +363,16 @@ void frmTestInfo::Activate() {
         m_ResultsPending = true;
         ShowTestValues();
     }
-    SetEmailEnabled(m_cmdSend->isEnabled());
-}
-
-void frmTestInfo::SetEmailEnabled(bool enabled) {
-    m_txtEmailAddress->setEnabled(enabled);
-    SetBaseColour(*m_txtEmailAddress, enabled ? kWhite : kReadOnlyGrey);
+    SetTitleLine(QString::fromLatin1(summary ? kSummaryLine : kDetailsLine));
+    // Greyed by the desktop's palette while there is nothing to send.
+    m_txtEmailAddress->setEnabled(m_cmdSend->isEnabled());
 }
 
 void frmTestInfo::ShowTestValues() {
     for (std::size_t i = 0; i < m_details.size(); ++i) {
         m_details[i]->setText(m_kept[i]);
     }
+    m_txtDate->setText(DateText(m_StartDate.value_or(QDate::currentDate())));
     m_txtStartTime->setText(m_StartTime ? TimeText(*m_StartTime) : QString());
     m_txtAttempted->setText(QString::number(m_NumberAttempted));
     m_txtCorrect->setText(QString::number(m_NumberCorrect));
@@ -386,6 +419,7 @@ TestDetails frmTestInfo::DetailsFromBoxes() const {
     details.sectionId = text(txtSectionId());
     details.profName = text(txtProfName());
     details.taName = text(txtTaName());
+    details.date = text(m_txtDate);
     details.startTime = text(m_txtStartTime);
     details.endTime = text(m_txtEndTime);
     details.attempted = text(m_txtAttempted);
@@ -404,6 +438,8 @@ void frmTestInfo::OkClicked() {
     m_Result = 1;
     if (m_mode == 0) {
         // The test starts now: the student has just given the details it is taken under.
+        m_StartDate = QDate::currentDate();
+        m_txtDate->setText(DateText(*m_StartDate));
         m_txtStartTime->setText(TimeText(QTime::currentTime()));
     }
     // In the summary too: details the student corrected there are the ones kept.

@@ -3,8 +3,8 @@
 // "Test Information": the student's details before a test (mode 0) and the summary after it
 // (mode 1). Before the test the details come from the last test taken on this computer and, on
 // OK, are kept for the summary and stored again. After it the window shows the details with the
-// times and the score, and the results leave by mail (through a MailTransport) or on paper
-// (through the problem window's PrintTest). Leaving before either asks first.
+// date, the times and the score, and the results leave by mail (through a MailTransport) or on
+// paper (through the problem window's PrintTest). Leaving before either asks first.
 //
 // OK is the only way out for the student: the window has no close button and Escape does
 // nothing. The hidden Cancel leaves without keeping anything.
@@ -14,7 +14,9 @@
 #include "practice/TestSummary.h"
 
 #include <QDialog>
+#include <QDate>
 #include <QPointer>
+#include <QString>
 #include <QTime>
 
 #include <array>
@@ -81,6 +83,7 @@ public:
     QLineEdit* txtProfName() const { return Detail(5); }
     QLineEdit* txtSectionId() const { return Detail(6); }
     QLineEdit* txtTaName() const { return Detail(7); }
+    QLineEdit* txtDate() const { return m_txtDate; }
     QLineEdit* txtStartTime() const { return m_txtStartTime; }
     QLineEdit* txtEndTime() const { return m_txtEndTime; }
     QLineEdit* txtAttempted() const { return m_txtAttempted; }
@@ -91,6 +94,8 @@ public:
     PictureButton* cmdPrint() const { return m_cmdPrint; }
     PictureButton* cmdOk() const { return m_cmdOk; }
     PictureButton* cmdCancel() const { return m_cmdCancel; }
+    // The line under the heading: what the window asks of the student.
+    const QString& TitleLine() const { return m_titleLine; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,7 +115,7 @@ private:
     void Activate();
     void ShowTestValues();
     void KeepStudentDetails();
-    void SetEmailEnabled(bool enabled);
+    void SetTitleLine(const QString& line);
     // What the boxes show, as the printed test and the mail take it.
     TestDetails DetailsFromBoxes() const;
 
@@ -138,9 +143,13 @@ private:
     // The details as the student gave them before the test, for the summary.
     std::array<QString, kDetailCount> m_kept;
     std::optional<QTime> m_StartTime;
+    // The day the test started: a test that runs past midnight keeps it.
+    std::optional<QDate> m_StartDate;
+    QString m_titleLine;
 
     PictureBox* m_picTitle = nullptr;
     std::array<QLineEdit*, kDetailCount> m_details{};
+    QLineEdit* m_txtDate = nullptr;
     QLineEdit* m_txtStartTime = nullptr;
     QLineEdit* m_txtEndTime = nullptr;
     QLineEdit* m_txtAttempted = nullptr;

@@ -6,9 +6,12 @@
 #include "widgets/frmDialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -65,10 +68,30 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     column->addLayout(bar);
     column->addWidget(m_browser, 1);
     m_browser->setFocus();
+    // Escape puts the help away, as in the desktop's own help viewers.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     // About 80 characters of text to a line, and a good part of a page.
     const QFontMetrics metrics = m_browser->fontMetrics();
     resize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 36);
+}
+
+void HelpViewer::ReturnFocusOnClose(QWidget* widget) {
+    if (widget && widget->window() != this) {
+        m_returnFocus = widget;
+    }
+}
+
+void HelpViewer::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // The student goes on where they were before asking for help, not wherever the window
+    // system puts the focus next.
+    if (event->isAccepted() && m_returnFocus && m_returnFocus->isVisible()) {
+        m_returnFocus->window()->activateWindow();
+        m_returnFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void ShowHelpViewer(QWidget* parent) {
@@ -85,6 +108,7 @@ void ShowHelpViewer(QWidget* parent) {
         const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
         viewer->Browser()->setSource(QUrl::fromLocalFile(index));
     }
+    viewer->ReturnFocusOnClose(QApplication::focusWidget());
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

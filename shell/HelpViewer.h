@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QTextBrowser;
@@ -9,7 +10,8 @@ namespace marovin {
 
 // The program's help in a window of its own beside the program, as a desktop help viewer: the
 // pages with Back, Forward and Contents above them (Alt+Left and Alt+Right step as in a
-// browser).
+// browser). Escape closes it, and the focus goes back to the widget that had it when the help
+// was asked for.
 class HelpViewer : public QWidget {
     Q_OBJECT
 
@@ -21,14 +23,23 @@ public:
     QToolButton* ForwardButton() const { return m_forward; }
     QToolButton* ContentsButton() const { return m_contents; }
 
+    // Where the focus goes back to when the help closes; a widget of the help window itself is
+    // no place to return to.
+    void ReturnFocusOnClose(QWidget* widget);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    QPointer<QWidget> m_returnFocus;
     QTextBrowser* m_browser;
     QToolButton* m_back;
     QToolButton* m_forward;
     QToolButton* m_contents;
 };
 
-// Opens the help index in its window; a second request brings the open one forward.
+// Opens the help index in its window; a second request brings the open one forward. Either way
+// the widget that has the focus now gets it back when the help closes.
 void ShowHelpViewer(QWidget* parent);
 
 } // namespace marovin

@@ -6,15 +6,22 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace marovin {
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
-// Lays the text out in a fixed-pitch font, page after page. False when the printer could not
-// be started or reported an error.
+// The text as it goes on the printer's pages: in a fixed-pitch font, within margins of at least
+// 15 mm (wider ones the printer has are kept), each paragraph that fits on a page kept on one.
+std::unique_ptr<QTextDocument> PrintedDocument(QPrinter& printer, const QString& text);
+
+// Prints PrintedDocument page after page. False when the printer could not be started or
+// reported an error.
 bool PrintPlainText(QPrinter& printer, const QString& documentName, const QString& text);
 
 class TextPrinter {

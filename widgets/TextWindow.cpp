@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -58,6 +59,10 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     connect(m_saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
     connect(m_print, &QPushButton::clicked, this, [this] { Print(); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as Close does: there is nothing in it to lose.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveAs);

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTest>
 
 namespace marovin {
 namespace {
@@ -263,6 +265,50 @@ TEST_F(PageWindows, TheHelpWindowOpensOverTheMainWindowAndWholeOnTheScreen) {
             EXPECT_LE(std::abs(frame.center().y() - centre.y()), 1);
         }
         delete viewer;
+    }
+}
+
+QPointer<QWidget> OpenHelpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == "Marovin Help") {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// Escape puts the help away, and the student goes on in the box they were typing in, whichever
+// window it stands in.
+TEST_F(PageWindows, EscapeClosesTheHelpAndTheFocusGoesBackWhereItWas) {
+    QWidget other;
+    auto* otherBox = new QLineEdit(&other);
+    auto* mainBox = new QLineEdit;
+    main.MdiArea()->addSubWindow(mainBox)->show();
+    main.show();
+    other.show();
+    struct Case {
+        const char* name;
+        QWidget* window;
+        QLineEdit* box;
+    };
+    for (const Case& c :
+         {Case{"the main window", &main, mainBox}, Case{"another window", &other, otherBox}}) {
+        SCOPED_TRACE(c.name);
+        c.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        c.box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.box);
+        ShowHelpViewer(&main);
+        const QPointer<QWidget> viewer = OpenHelpWindow();
+        ASSERT_TRUE(viewer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == viewer; }));
+        ASSERT_NE(QApplication::focusWidget(), c.box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(viewer.isNull());
+        delete viewer.data();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
+        EXPECT_EQ(QApplication::focusWidget(), c.box);
     }
 }
 

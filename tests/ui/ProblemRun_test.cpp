@@ -1649,9 +1649,13 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
 
     RecordingPrinter printer;
     ScopedTextPrinter scoped(printer);
-    const TestDetails details{"Ada", "B",       "Lovelace",   "S-1815",     "FIN 301",
-                              "02",  "Babbage", "Somerville", "9:00:00 AM", "9:45:10 AM",
-                              "2",   "1",       "50%"};
+    const TestDetails details{"Ada",        "B",
+                              "Lovelace",   "S-1815",
+                              "FIN 301",    "02",
+                              "Babbage",    "Somerville",
+                              "9:00:00 AM", "9:45:10 AM",
+                              "2",          "1",
+                              "50%",        "Tuesday, 3 March 2026"};
     std::vector<bool> printed;
     testInfo->onSummary = [&] {
         for (const PrintOutcome outcome :
@@ -1668,7 +1672,10 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     EXPECT_EQ(Count("Unable to print test results"), 1);
     ASSERT_EQ(printer.texts.size(), 3U);
     const std::string& text = printer.texts[0];
-    EXPECT_EQ(text.rfind("\r\nStudent Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n", 0), 0U);
+    EXPECT_EQ(text.rfind("Marovin Test Results\r\nDate: Tuesday, 3 March 2026\r\n\r\n"
+                         "Student Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n",
+                         0),
+              0U);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_NE(
             text.find("Problem " + std::to_string(i + 1) + "\r\n" + seen[i].question + "\r\n1.  "),

@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -176,6 +178,50 @@ TEST_F(QuestionBox, EachColumnOfAQuestionsTableStartsAtOneX) {
         tables += test::ExpectTablesLinedUp(*Show(q).txtQuestion());
     }
     EXPECT_GT(tables, 10);
+}
+
+// The question can be selected and copied from the keyboard, yet no caret blinks in it as if it
+// could be typed in.
+TEST_F(QuestionBox, TheQuestionIsSelectableByKeyboardAndShowsNoCaret) {
+    const std::string question = "What is $1,000 worth\nin two years at 10%?";
+    frmProb& w = Show({1001, question});
+    QTextEdit* box = w.txtQuestion();
+    EXPECT_EQ(box->cursorWidth(), 0);
+    EXPECT_TRUE(box->isReadOnly());
+    const Qt::TextInteractionFlags flags = box->textInteractionFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_FALSE(flags.testFlag(Qt::TextEditable));
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->textCursor().selectedText(), QString::fromStdString(question).replace(
+                                                    QLatin1Char('\n'), QChar::ParagraphSeparator));
+    // Typing changes nothing.
+    QTest::keyClicks(box, QStringLiteral("x"));
+    EXPECT_EQ(w.QuestionText(), question);
+}
+
+// The option buttons are bare circles, too small for the style's focus mark: the card of the
+// answer that has the keyboard carries it, once the keyboard has moved the focus.
+TEST_F(QuestionBox, TheAnswerWithTheKeyboardHasTheFocusRing) {
+    frmProb& w = Show({1001, "What is $1,000 worth in two years at 10%?"});
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    w.txtQuestion()->setFocus(Qt::MouseFocusReason);
+    main.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    EXPECT_FALSE(w.FocusRingCard().has_value());
+    QTest::keyClick(w.txtQuestion(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.optAnswer(0));
+    EXPECT_EQ(w.FocusRingCard(), std::optional<std::size_t>(0));
+    // The ring goes with the focus (the arrow keys would also choose the answer).
+    w.optAnswer(2)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w.FocusRingCard(), std::optional<std::size_t>(2));
+    w.txtQuestion()->setFocus();
+    EXPECT_FALSE(w.FocusRingCard().has_value());
 }
 
 TEST_F(QuestionBox, InASmallWindowTheBoxScrollsToEveryLine) {

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <numeric>
 #include <set>
 #include <span>
@@ -1325,20 +1326,54 @@ TEST_F(TestPreferences, EnterAnswersOk) {
     EXPECT_FALSE(G().ZavCalcAllowed);
 }
 
-TEST_F(TestPreferences, OnlyOkLeaves) {
+// Cancel, Escape and the close button leave the aids the program allowed before, whatever the
+// student ticked.
+TEST_F(TestPreferences, CancelEscapeAndCloseLeaveThePermissionsAsTheyWere) {
+    struct Way {
+        const char* name;
+        std::function<void(frmConfigureTestMode&)> leave;
+    };
+    const Way ways[] = {
+        {"Cancel", [](frmConfigureTestMode& d) { d.cmdCancel()->click(); }},
+        {"Escape", [](frmConfigureTestMode& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"the close button", [](frmConfigureTestMode& d) { d.close(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Globals& g = G();
+        g.ZavCalcAllowed = true;
+        g.ZavAideAllowed = false;
+        g.ZavHelpAllowed = true;
+        g.ZavTextAllowed = false;
+        frmConfigureTestMode dialog;
+        dialog.SetDisplayForm(&displayForm);
+        QTimer::singleShot(0, [&dialog, &way] {
+            dialog.chkZavAide()->click();
+            dialog.chkZavText()->click();
+            way.leave(dialog);
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(g.ZavCalcAllowed);
+        EXPECT_FALSE(g.ZavAideAllowed);
+        EXPECT_TRUE(g.ZavHelpAllowed);
+        EXPECT_FALSE(g.ZavTextAllowed);
+    }
+}
+
+TEST_F(TestPreferences, TheTitleInTitleCaseAndOkBesideCancel) {
     frmConfigureTestMode dialog;
-    dialog.SetDisplayForm(&displayForm);
-    QTimer::singleShot(0, [&dialog] {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.close();
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.cmdOK()->click();
-    });
-    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.windowTitle(), "Test Mode Preferences");
-    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(dialog.cmdOK()->accessibleName(), "OK");
+    EXPECT_EQ(dialog.cmdCancel()->accessibleName(), "Cancel");
+    EXPECT_FALSE(dialog.cmdCancel()->isHidden());
+    EXPECT_EQ(dialog.cmdCancel()->size(), dialog.cmdOK()->size());
+    // On one line, OK first, Cancel at the right edge.
+    EXPECT_EQ(dialog.cmdCancel()->y(), dialog.cmdOK()->y());
+    EXPECT_GT(dialog.cmdCancel()->x(), dialog.cmdOK()->geometry().right());
+    EXPECT_LE(dialog.cmdCancel()->geometry().right(), dialog.width());
 }
 
 TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
@@ -1346,8 +1381,8 @@ TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
     EXPECT_EQ(dialog.cmdOK()->size(), QSize(82, 36));
     EXPECT_EQ(dialog.picTitle()->size(), QSize(400, 80));
     EXPECT_EQ(dialog.chkZavCalc()->text(), "ZavCalc");
-    // The frame centred under the title, the four boxes whole inside it in order, OK at the
-    // bottom right under the frame.
+    // The frame centred under the title, the four boxes whole inside it in order, OK and Cancel
+    // at the bottom right under the frame.
     const QRect frame = dialog.fraDisplay()->geometry();
     EXPECT_GT(frame.top(), dialog.picTitle()->geometry().bottom());
     EXPECT_NEAR(frame.center().x(), dialog.picTitle()->geometry().center().x(), 1);
@@ -1360,8 +1395,8 @@ TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
         above = box->geometry().bottom();
     }
     EXPECT_GT(dialog.cmdOK()->y(), frame.bottom());
-    EXPECT_GT(dialog.cmdOK()->x(), frame.right());
-    EXPECT_LE(dialog.cmdOK()->geometry().right(), dialog.width());
+    EXPECT_GT(dialog.cmdCancel()->x(), frame.right());
+    EXPECT_LE(dialog.cmdCancel()->geometry().right(), dialog.width());
 }
 
 // --- Pictures -------------------------------------------------------------------------------

@@ -329,13 +329,19 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
     // The last problem was written when the test ended: it is on display and stored.
     const CTemplate set = Set({kFour, kTwo}, 1);
     ProblemExport job = Job(set, ShownProblem{Question(kTwo, 2, 250), {"$250", "$251"}, 0, 2});
-    TestDetails details{"Ada", "B",       "Lovelace",   "S-1815",     "FIN 301",
-                        "02",  "Babbage", "Somerville", "9:00:00 AM", "9:45:10 AM",
-                        "2",   "1",       "50%"};
+    TestDetails details{"Ada",        "B",
+                        "Lovelace",   "S-1815",
+                        "FIN 301",    "02",
+                        "Babbage",    "Somerville",
+                        "9:00:00 AM", "9:45:10 AM",
+                        "2",          "1",
+                        "50%",        "Tuesday, 3 March 2026"};
 
     const std::optional<ExportedText> text = WriteTestToText(job, details);
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->problems, "\r\n"
+    EXPECT_EQ(text->problems, "Marovin Test Results\r\n"
+                              "Date: Tuesday, 3 March 2026\r\n"
+                              "\r\n"
                               "Student Name: Ada B Lovelace\r\n"
                               "Student ID: S-1815\r\n"
                               "Class #: FIN 301\r\n"

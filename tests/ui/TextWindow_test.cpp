@@ -4,15 +4,23 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace marovin::test {
 namespace {
@@ -104,6 +112,104 @@ TEST_F(TextWindowTest, PrintingToAPdfFileGivesAReadablePdf) {
     EXPECT_TRUE(read.contains(QStringLiteral("Problem 120")));
     EXPECT_TRUE(read.contains(QStringLiteral("Percentage Score: 78%")));
     EXPECT_GE(read.count(QLatin1Char('\f')), 2); // pages end in a form feed
+}
+
+TEST_F(TextWindowTest, EscapeClosesTheWindow) {
+    for (const char* caption : {"Generated Test", "Problems"}) {
+        SCOPED_TRACE(caption);
+        const QPointer<TextWindow> window =
+            ShowTextWindow(nullptr, QString::fromLatin1(caption), kText);
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->txtView(), Qt::Key_Escape);
+        // The window deletes itself once closed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        delete window.data();
+    }
+}
+
+// However narrow the printer's own margins, the text keeps 15 mm from every edge of the paper;
+// wider margins stay as they were.
+TEST_F(TextWindowTest, PrintedPagesKeepMarginsOfAtLeast15Mm) {
+    const struct {
+        const char* name;
+        QMarginsF given;
+        QMarginsF printed;
+    } cases[] = {
+        {"no margins", {0, 0, 0, 0}, {15, 15, 15, 15}},
+        {"narrow margins", {5, 10, 12, 6}, {15, 15, 15, 15}},
+        {"wide margins on two sides", {25, 5, 15, 30}, {25, 15, 15, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(folder / "margins.pdf"));
+        printer.setFullPage(false);
+        ASSERT_TRUE(printer.setPageMargins(c.given, QPageLayout::Millimeter));
+        const auto document = PrintedDocument(printer, QStringLiteral("Marovin Test Results\r\n"));
+        const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+        EXPECT_NEAR(margins.left(), c.printed.left(), 0.01);
+        EXPECT_NEAR(margins.top(), c.printed.top(), 0.01);
+        EXPECT_NEAR(margins.right(), c.printed.right(), 0.01);
+        EXPECT_NEAR(margins.bottom(), c.printed.bottom(), 0.01);
+        // The pages the text is laid on are the paper less those margins.
+        const QSizeF paper = printer.pageLayout().fullRectPoints().size();
+        const qreal pointsPerPixel = 72.0 / printer.resolution();
+        const qreal mmPerPoint = 25.4 / 72.0;
+        EXPECT_NEAR(document->pageSize().width() * pointsPerPixel * mmPerPoint,
+                    paper.width() * mmPerPoint - c.printed.left() - c.printed.right(), 0.5);
+        EXPECT_NEAR(document->pageSize().height() * pointsPerPixel * mmPerPoint,
+                    paper.height() * mmPerPoint - c.printed.top() - c.printed.bottom(), 0.5);
+    }
+}
+
+// Wherever the problems before it end on the page, the three lines of the score are printed
+// together on one page.
+TEST_F(TextWindowTest, TheScoreIsNeverSplitAcrossPages) {
+    const QStringList score{QStringLiteral("Questions Attempted: 2"),
+                            QStringLiteral("Questions Correct: 1"),
+                            QStringLiteral("Percentage Score: 50%")};
+    int splitWithoutKeeping = 0;
+    // From under a page of lines before the score to well over one, so that some count puts the
+    // page's foot inside the score.
+    for (int lines = 30; lines <= 110; ++lines) {
+        SCOPED_TRACE(lines);
+        QString text = QStringLiteral("Marovin Test Results\r\n\r\n");
+        for (int i = 1; i <= lines; ++i) {
+            text += QStringLiteral("%1.  2\r\n").arg(i);
+        }
+        text +=
+            QStringLiteral("\r\n") + score.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(folder / "score.pdf"));
+        const auto document = PrintedDocument(printer, text);
+        const qreal pageHeight = document->pageSize().height();
+        std::vector<int> pages;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (!score.contains(block.text())) {
+                continue;
+            }
+            document->documentLayout()->blockBoundingRect(block);
+            const QTextLayout* layout = block.layout();
+            ASSERT_EQ(layout->lineCount(), 1);
+            const QRectF line = layout->lineAt(0).rect().translated(layout->position());
+            EXPECT_EQ(static_cast<int>(line.top() / pageHeight),
+                      static_cast<int>((line.bottom() - 1) / pageHeight))
+                << block.text().toStdString() << " runs over the foot of a page";
+            pages.push_back(static_cast<int>(line.top() / pageHeight));
+            if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+                ++splitWithoutKeeping;
+            }
+        }
+        ASSERT_EQ(pages.size(), 3U);
+        EXPECT_EQ(pages.front(), pages.back());
+    }
+    // Some count did bring the score to the foot of a page.
+    EXPECT_GT(splitWithoutKeeping, 0);
 }
 
 TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {

@@ -8,7 +8,9 @@
 #include "widgets/FormServices.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include "practice/SelectionWindow.h"
 #include <QSettings>
 #include <QTest>
@@ -53,8 +55,9 @@ TEST(TestScore, IsTheRoundedPercentageWithHalvesToEven) {
 
 TEST(BuildResultsText, ListsDetailsAidsAndEachTopicChange) {
     TestSummary summary;
-    summary.details = {"Ann", "B",        "Lee",      "S-17", "FIN 300", "02", "Dr. Moss",
-                       "Tom", "10:02:03", "10:45:00", "3",    "2",       "67%"};
+    summary.details = {
+        "Ann", "B",        "Lee",      "S-17", "FIN 300", "02",  "Dr. Moss",
+        "Tom", "10:02:03", "10:45:00", "3",    "2",       "67%", "Tuesday, 3 March 2026"};
     summary.zavCalc = true;
     summary.zavHelp = true;
     summary.entries = {{"Bonds", "Yield"}, {"Equity", "Dividends"}, {"Bonds", "Price"}};
@@ -66,6 +69,7 @@ TEST(BuildResultsText, ListsDetailsAidsAndEachTopicChange) {
                                              "Prof. Name:      Dr. Moss",
                                              "Section #:       02",
                                              "TA Name:         Tom",
+                                             "Date:            Tuesday, 3 March 2026",
                                              "Start Time:      10:02:03",
                                              "End Time:        10:45:00",
                                              "Q. Attempted:    3",
@@ -102,6 +106,7 @@ TEST(BuildResultsText, EndsAfterTheAidsWithoutProblems) {
                                              "Prof. Name:      ",
                                              "Section #:       ",
                                              "TA Name:         ",
+                                             "Date:            ",
                                              "Start Time:      ",
                                              "End Time:        ",
                                              "Q. Attempted:    ",
@@ -250,7 +255,8 @@ TEST_F(TestInfoWindow, OkBeforeTheTestStoresTheDetailsForTheNextTest) {
     EXPECT_FALSE(next->cmdSend()->isEnabled());
     EXPECT_FALSE(next->cmdPrint()->isEnabled());
     EXPECT_FALSE(next->txtEmailAddress()->isEnabled());
-    EXPECT_EQ(Base(next->txtEmailAddress()), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(next->txtEmailAddress()->palette().color(QPalette::Disabled, QPalette::Base),
+              QApplication::palette().color(QPalette::Disabled, QPalette::Base));
     EXPECT_TRUE(next->cmdCancel()->isEnabled());
     EXPECT_TRUE(next->cmdCancel()->isHidden());
 }
@@ -323,11 +329,11 @@ TEST_F(TestInfoWindow, SummaryShowsTheKeptDetailsTimesAndScore) {
     EXPECT_TRUE(info->cmdPrint()->isEnabled());
     EXPECT_FALSE(info->cmdCancel()->isEnabled());
     EXPECT_TRUE(info->txtEmailAddress()->isEnabled());
-    EXPECT_EQ(Base(info->txtEmailAddress()), QColor(Qt::white));
-    for (const QLineEdit* box : {info->txtStartTime(), info->txtEndTime(), info->txtAttempted(),
-                                 info->txtCorrect(), info->txtScore()}) {
+    EXPECT_EQ(Base(info->txtEmailAddress()), QApplication::palette().color(QPalette::Base));
+    for (const QLineEdit* box : {info->txtDate(), info->txtStartTime(), info->txtEndTime(),
+                                 info->txtAttempted(), info->txtCorrect(), info->txtScore()}) {
         EXPECT_TRUE(box->isReadOnly());
-        EXPECT_EQ(Base(box), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_NE(Base(box), QApplication::palette().color(QPalette::Base));
     }
 
     // Shown again, the end of the test stays where it was.
@@ -335,6 +341,61 @@ TEST_F(TestInfoWindow, SummaryShowsTheKeptDetailsTimesAndScore) {
     info->hide();
     info->show();
     EXPECT_EQ(info->txtEndTime()->text(), QStringLiteral("10:45:00"));
+}
+
+// The boxes take the desktop's colours, whatever they are: the boxes the student fills in its
+// text background, the read-only ones the background of a box that takes no input.
+TEST_F(TestInfoWindow, TheBoxesTakeTheDesktopsColours) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    const QColor typed(0x20, 0x24, 0x2B);
+    const QColor notTyped(0x3A, 0x40, 0x4A);
+    dark.setColor(QPalette::Base, typed);
+    dark.setColor(QPalette::Disabled, QPalette::Base, notTyped);
+    QApplication::setPalette(dark);
+    std::unique_ptr<frmTestInfo> info = Summary();
+    QApplication::setPalette(desktop);
+
+    for (const QLineEdit* box : {info->txtDate(), info->txtStartTime(), info->txtEndTime(),
+                                 info->txtAttempted(), info->txtCorrect(), info->txtScore()}) {
+        SCOPED_TRACE(box->text().toStdString());
+        EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), notTyped);
+        EXPECT_EQ(box->palette().color(QPalette::Inactive, QPalette::Base), notTyped);
+    }
+    for (const Detail& d : kDetails) {
+        EXPECT_EQ(Base((info.get()->*d.box)()), typed) << d.key;
+    }
+    EXPECT_EQ(Base(info->txtEmailAddress()), typed);
+}
+
+// The summary says which day the test was taken, and no longer asks for the details as the
+// window did before the test.
+TEST_F(TestInfoWindow, TheSummaryShowsTheDateAndNoLongerAsksForTheDetails) {
+    const QString asking = QStringLiteral("Please provide the following information");
+    std::unique_ptr<frmTestInfo> before = Make();
+    before->setMode(0);
+    before->show();
+    EXPECT_TRUE(before->TitleLine().startsWith(asking));
+    EXPECT_TRUE(before->txtDate()->text().isEmpty());
+
+    const QDate today = QDate::currentDate();
+    std::unique_ptr<frmTestInfo> info = Summary();
+    EXPECT_FALSE(info->TitleLine().contains(asking));
+    EXPECT_FALSE(info->TitleLine().isEmpty());
+    const QString date = info->txtDate()->text();
+    EXPECT_TRUE(date.contains(QString::number(today.year()))) << date.toStdString();
+    EXPECT_TRUE(date.contains(QString::number(today.day()))) << date.toStdString();
+    EXPECT_EQ(QLocale::system().toDate(date, QLocale::LongFormat), today) << date.toStdString();
+    // Whole in its box: the frame and the text margins take 4 pixels on each side.
+    const QLineEdit* box = info->txtDate();
+    EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(date));
+    EXPECT_TRUE(info->rect().contains(box->geometry()));
+
+    info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
+    info->cmdSend()->click();
+    ASSERT_EQ(mail->sent.size(), 1u);
+    EXPECT_NE(mail->sent[0].body.find("Date:            " + date.toStdString() + "\r\n"),
+              std::string::npos);
 }
 
 TEST_F(TestInfoWindow, LeavingUnsentResultsAsksFirst) {
@@ -376,7 +437,8 @@ TEST_F(TestInfoWindow, MailCarriesTheSummary) {
                         info->txtEndTime()->text().toStdString(),
                         "9",
                         "7",
-                        "78%"};
+                        "78%",
+                        info->txtDate()->text().toStdString()};
     expected.zavCalc = true;
     expected.zavText = true;
     expected.entries = {{"Bonds", "Yield"}, {"Equity", "Dividends"}};

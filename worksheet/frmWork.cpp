@@ -58,6 +58,7 @@ constexpr double kSymbolEm = 21.0;
 constexpr double kUnitsPerEm = 1000.0;
 // What stands in for a picture the program does not have: an empty frame.
 constexpr int kMissingSymbolSide = 24;
+constexpr int kWordLabelGap = 5;
 constexpr int kMissingFormulaWidth = 240;
 constexpr int kMissingFormulaHeight = 48;
 constexpr int kButtonHeight = 30;
@@ -345,6 +346,17 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
     auto* label = new QLabel(parent);
     const QString name = ResourceName(resourceId);
     const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
+    // A label of words ("Cost of Goods") heads its box in the desktop's face, as the box's
+    // figure is set; only symbols and formulas are drawn from their pictures.
+    const QString words = emPixels == kFormulaEm || path.isEmpty() ? QString() : PictureWords(name);
+    if (!words.isEmpty()) {
+        label->setFont(ProblemTextFont());
+        label->setText(words);
+        // A little apart from the box the words stand beside.
+        label->setContentsMargins(0, 0, kWordLabelGap, 0);
+        label->resize(label->sizeHint());
+        return label;
+    }
     QPixmap pixmap;
     if (!path.isEmpty()) {
         const QSvgRenderer renderer(path);

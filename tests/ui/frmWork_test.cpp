@@ -646,6 +646,34 @@ TEST_F(Worksheet, EveryFormulaShowsWholeInTheWindowMarovinOpens) {
     EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
 }
 
+// Boxes headed by words (the statement sheets) carry them as text in the desktop's face; symbols
+// stay pictures.
+TEST_F(Worksheet, WordHeadingsAreSetInTheDesktopsFace) {
+    const auto t = GetClassFromTemplate(2501);
+    ASSERT_NE(t, nullptr);
+    t->SetListObject(&G().NameList());
+    t->setTemplateId(2501);
+    RunNewProblem(*t, 1);
+    frmWork& w = Open(*t);
+    std::set<std::string> headings;
+    for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+        const QLabel* heading = w.imaVar(i);
+        SCOPED_TRACE(w.Vars()[i].varName());
+        EXPECT_TRUE(heading->pixmap().isNull());
+        EXPECT_EQ(heading->font().family(), QApplication::font().family());
+        EXPECT_LT(heading->x() + heading->width(), w.txtValue(i)->x()) << "beside its box";
+        headings.insert(heading->text().toStdString());
+    }
+    EXPECT_EQ(headings, (std::set<std::string>{"Sales", "Cost of Goods", "GA Expenses",
+                                               "Depreciation", "Interest", "Taxes", "Gross Profit",
+                                               "EBDIT", "EBIT", "EBT", "Net Income"}));
+    delete work.data();
+    fake.vars[0].picture = 1003; // "Cost of Goods"
+    frmWork& symbols = Open(fake);
+    EXPECT_EQ(symbols.imaVar(0)->text(), "Cost of Goods");
+    EXPECT_FALSE(symbols.imaVar(1)->pixmap().isNull()) << "a symbol stays a picture";
+}
+
 // ZavAide shows the question's table in columns, as the problem window does.
 TEST_F(Worksheet, ZavAideLinesUpTheQuestionsTable) {
     const auto t = GetClassFromTemplate(2501);

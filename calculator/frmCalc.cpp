@@ -37,15 +37,11 @@ constexpr int kPanelBorder = 2; // pixels of the sunken frame on each side
 constexpr int kGap = 10;
 constexpr int kRim = 3;
 
-const QColor kWindowGrey(192, 192, 192);
-const QColor kFaceGround(192, 192, 192);
-const QColor kFaceShadow(128, 128, 128);
-const QColor kRed(255, 0, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kBlack(0, 0, 0);
-const QColor kRimLight(255, 255, 255);
-const QColor kRimDark(128, 128, 128);
-const QColor kRimFrame(64, 64, 64);
+// The calculator is drawn in the desktop's colours: keys as its buttons, the display as its
+// text fields. The financial keys and the display's prompts stand out in the desktop's accent;
+// every other key is lettered as a button is.
+constexpr QPalette::ColorRole kAccent = QPalette::Highlight;
+constexpr QPalette::ColorRole kPlain = QPalette::ButtonText;
 
 // Where a right-hand hint label keeps the width the layout gave it.
 constexpr const char* kDesignWidthProperty = "designWidth";
@@ -175,12 +171,12 @@ std::vector<Run> FaceRuns(CalcKey::Glyph glyph, const QString& caption, qreal& p
     return {};
 }
 
-// Draws the face in its 40 x 20 design square mapped onto `face`: the ground, then the glyph
-// once in the shadow colour one pixel down and right, then in its own colour.
+// Draws the face in its 40 x 20 design square mapped onto `face`: the ground, then the glyph in
+// its own colour, flat, as the desktop letters its buttons.
 void PaintFace(QPainter& painter, const QRectF& face, CalcKey::Glyph glyph, const QString& caption,
-               const QColor& ink) {
+               const QColor& ground, const QColor& ink) {
     painter.save();
-    painter.fillRect(face, kFaceGround);
+    painter.fillRect(face, ground);
     painter.translate(face.topLeft());
     painter.scale(face.width() / CalcKey::kFaceWidth, face.height() / CalcKey::kFaceHeight);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -191,8 +187,6 @@ void PaintFace(QPainter& painter, const QRectF& face, CalcKey::Glyph glyph, cons
     if (glyph == CalcKey::Glyph::Dot) {
         constexpr qreal kRadius = 2.6;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kFaceShadow);
-        painter.drawEllipse(QPointF(kCentreX + 1, kCentreY + 1), kRadius, kRadius);
         painter.setBrush(ink);
         painter.drawEllipse(QPointF(kCentreX, kCentreY), kRadius, kRadius);
         painter.restore();
@@ -226,30 +220,25 @@ void PaintFace(QPainter& painter, const QRectF& face, CalcKey::Glyph glyph, cons
                      thickness);
     }
 
-    const auto draw = [&](const QColor& colour, const QPointF& offset) {
-        painter.setPen(colour);
-        for (const PlacedRun& run : placed) {
-            painter.setFont(run.font);
-            painter.drawText(run.origin + shift + offset, run.text);
-        }
-        if (!bar.isNull()) {
-            painter.fillRect(bar.translated(shift + offset), colour);
-        }
-    };
-    draw(kFaceShadow, QPointF(1, 1));
-    draw(ink, QPointF(0, 0));
+    painter.setPen(ink);
+    for (const PlacedRun& run : placed) {
+        painter.setFont(run.font);
+        painter.drawText(run.origin + shift, run.text);
+    }
+    if (!bar.isNull()) {
+        painter.fillRect(bar.translated(shift), ink);
+    }
     painter.restore();
 }
 
 // ---- Display -----------------------------------------------------------------------------------
 
-QLabel* MakeHintLabel(QWidget* parent, const char* name, const QColor& text, Qt::Alignment align) {
+QLabel* MakeHintLabel(QWidget* parent, const char* name, QPalette::ColorRole text,
+                      Qt::Alignment align) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(align | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
+    label->setForegroundRole(text);
     QFont font(kNarrowFamily);
     font.setPointSizeF(7.5);
     font.setBold(true);
@@ -265,7 +254,7 @@ QLabel* MakeHintLabel(QWidget* parent, const char* name, const QColor& text, Qt:
 
 // ---- CalcKey -----------------------------------------------------------------------------------
 
-CalcKey::CalcKey(const QString& caption, Glyph glyph, QColor ink, QWidget* parent)
+CalcKey::CalcKey(const QString& caption, Glyph glyph, QPalette::ColorRole ink, QWidget* parent)
     : QPushButton(caption, parent), m_glyph(glyph), m_ink(ink) {
     // Every action is a click: no key takes the keyboard focus.
     setFocusPolicy(Qt::NoFocus);
@@ -277,16 +266,19 @@ void CalcKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     const bool down = isDown();
+    const QPalette& colours = palette();
+    const QColor ground = colours.color(QPalette::Button);
 
     // The button's rim: a one-pixel frame and a raised bevel, sunk while the key is held down.
-    painter.fillRect(r, kFaceGround);
-    painter.fillRect(r.left(), r.top(), r.width(), 1, kRimFrame);
-    painter.fillRect(r.left(), r.bottom(), r.width(), 1, kRimFrame);
-    painter.fillRect(r.left(), r.top(), 1, r.height(), kRimFrame);
-    painter.fillRect(r.right(), r.top(), 1, r.height(), kRimFrame);
+    const QColor frame = colours.color(QPalette::Shadow);
+    painter.fillRect(r, ground);
+    painter.fillRect(r.left(), r.top(), r.width(), 1, frame);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, frame);
+    painter.fillRect(r.left(), r.top(), 1, r.height(), frame);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), frame);
     const QRect inner = r.adjusted(1, 1, -1, -1);
-    const QColor& light = down ? kRimDark : kRimLight;
-    const QColor& dark = down ? kRimLight : kRimDark;
+    const QColor light = colours.color(down ? QPalette::Dark : QPalette::Light);
+    const QColor dark = colours.color(down ? QPalette::Light : QPalette::Dark);
     painter.fillRect(inner.left(), inner.top(), inner.width(), 1, light);
     painter.fillRect(inner.left(), inner.top(), 1, inner.height(), light);
     painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, dark);
@@ -300,7 +292,7 @@ void CalcKey::paintEvent(QPaintEvent*) {
     if (!isEnabled()) {
         painter.setOpacity(0.5);
     }
-    PaintFace(painter, face, m_glyph, text(), m_ink);
+    PaintFace(painter, face, m_glyph, text(), ground, ink());
 }
 
 // ---- frmCalc -----------------------------------------------------------------------------------
@@ -318,9 +310,6 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Window) {
     // while the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowGrey);
-    setPalette(palette);
     setAutoFillBackground(true);
     QFont font(FaceFamily());
     font.setPointSizeF(9.75);
@@ -348,10 +337,9 @@ void frmCalc::BuildDisplay() {
     m_panDisplay->setObjectName(QStringLiteral("panDisplay"));
     m_panDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panDisplay->setLineWidth(kPanelBorder);
-    QPalette white = m_panDisplay->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    m_panDisplay->setPalette(white);
+    // Roles, not colours: a change of the desktop's palette reaches an open calculator too.
+    m_panDisplay->setBackgroundRole(QPalette::Base);
+    m_panDisplay->setForegroundRole(QPalette::Text);
     m_panDisplay->setAutoFillBackground(true);
     QFont panelFont(FaceFamily());
     panelFont.setPointSizeF(8.25);
@@ -372,22 +360,24 @@ void frmCalc::BuildDisplay() {
     readoutFont.setPointSizeF(10);
     readoutFont.setBold(true);
     m_readout->setFont(readoutFont);
+    m_readout->setBackgroundRole(QPalette::Base);
+    m_readout->setForegroundRole(QPalette::Text);
     m_readout->setAutoFillBackground(true);
     m_readout->setContentsMargins(0, 0, kTextMargin, 0);
     place(m_readout, 48, 48, 2316, 684);
 
-    m_lblElement = MakeHintLabel(m_panDisplay, "lblElement", Qt::black, Qt::AlignLeft);
+    m_lblElement = MakeHintLabel(m_panDisplay, "lblElement", QPalette::Text, Qt::AlignLeft);
     place(m_lblElement, 48, 48, 612, 252);
-    m_lbl2nd = MakeHintLabel(m_panDisplay, "lbl2nd", Qt::black, Qt::AlignLeft);
+    m_lbl2nd = MakeHintLabel(m_panDisplay, "lbl2nd", QPalette::Text, Qt::AlignLeft);
     place(m_lbl2nd, 48, 480, 492, 252);
-    m_lblenter = MakeHintLabel(m_panDisplay, "lblenter", kRed, Qt::AlignLeft);
+    m_lblenter = MakeHintLabel(m_panDisplay, "lblenter", kAccent, Qt::AlignLeft);
     place(m_lblenter, 720, 480, 1572, 252);
-    m_lblassgn = MakeHintLabel(m_panDisplay, "lblassgn", kPurple, Qt::AlignRight);
+    m_lblassgn = MakeHintLabel(m_panDisplay, "lblassgn", kAccent, Qt::AlignRight);
     place(m_lblassgn, 1200, 240, 1152, 230);
 }
 
 CalcKey* frmCalc::AddKey(const char* name, const QString& caption, KeyId key, CalcKey::Glyph glyph,
-                         QColor ink) {
+                         QPalette::ColorRole ink) {
     auto* button = new CalcKey(caption, glyph, ink, this);
     button->setObjectName(QString::fromLatin1(name));
     connect(button, &QAbstractButton::clicked, this, [this, key] { KeyClick(key); });
@@ -400,54 +390,54 @@ void frmCalc::BuildKeys() {
     const char* const registers[] = {"PV", "PMT", "FV", "N", "r%"};
     for (int i = 0; i < 5; ++i) {
         AddKey(QStringLiteral("cmdZavRator%1").arg(i).toLatin1().constData(),
-               QString::fromLatin1(registers[i]), ZavRatorKey(i), Glyph::Text, kRed);
+               QString::fromLatin1(registers[i]), ZavRatorKey(i), Glyph::Text, kAccent);
     }
     struct Named {
         const char* name;
         const char* caption;
         KeyId key;
         Glyph glyph;
-        QColor ink;
+        QPalette::ColorRole ink;
     };
     const Named named[] = {
-        {"cmdCPT", "CPT", KeyId::CPT, Glyph::Text, kRed},
-        {"cmdQuit", "Quit", KeyId::Quit, Glyph::Text, kRed},
-        {"cmdNPV", "NPV", KeyId::NPV, Glyph::Text, kRed},
-        {"cmdIRR", "IRR", KeyId::IRR, Glyph::Text, kRed},
-        {"cmdCF", "CF", KeyId::CF, Glyph::Text, kRed},
-        {"cmdInsert", "Ins", KeyId::Ins, Glyph::Text, kRed},
-        {"cmdDelete", "Del", KeyId::Del, Glyph::Text, kRed},
-        {"cmd2nd", "2nd", KeyId::Second, Glyph::Text, kRed},
-        {"cmdEnter", "Enter", KeyId::Enter, Glyph::Text, kRed},
-        {"cmdNeg", "-", KeyId::Neg, Glyph::Dash, kBlack},
-        {"cmdDecimal", ".", KeyId::Decimal, Glyph::Dot, kPurple},
-        {"cmdBackspace", "->", KeyId::Backspace, Glyph::Arrow, kPurple},
-        {"cmdFix", "Fix", KeyId::Fix, Glyph::Text, kPurple},
-        {"cmdCE", "CE", KeyId::CE, Glyph::Text, kPurple},
-        {"cmdC", "C", KeyId::C, Glyph::Text, kPurple},
-        {"cmdClr", "Clr", KeyId::Clr, Glyph::Text, kPurple},
+        {"cmdCPT", "CPT", KeyId::CPT, Glyph::Text, kAccent},
+        {"cmdQuit", "Quit", KeyId::Quit, Glyph::Text, kAccent},
+        {"cmdNPV", "NPV", KeyId::NPV, Glyph::Text, kAccent},
+        {"cmdIRR", "IRR", KeyId::IRR, Glyph::Text, kAccent},
+        {"cmdCF", "CF", KeyId::CF, Glyph::Text, kAccent},
+        {"cmdInsert", "Ins", KeyId::Ins, Glyph::Text, kAccent},
+        {"cmdDelete", "Del", KeyId::Del, Glyph::Text, kAccent},
+        {"cmd2nd", "2nd", KeyId::Second, Glyph::Text, kAccent},
+        {"cmdEnter", "Enter", KeyId::Enter, Glyph::Text, kAccent},
+        {"cmdNeg", "-", KeyId::Neg, Glyph::Dash, kPlain},
+        {"cmdDecimal", ".", KeyId::Decimal, Glyph::Dot, kPlain},
+        {"cmdBackspace", "->", KeyId::Backspace, Glyph::Arrow, kPlain},
+        {"cmdFix", "Fix", KeyId::Fix, Glyph::Text, kPlain},
+        {"cmdCE", "CE", KeyId::CE, Glyph::Text, kPlain},
+        {"cmdC", "C", KeyId::C, Glyph::Text, kPlain},
+        {"cmdClr", "Clr", KeyId::Clr, Glyph::Text, kPlain},
     };
     for (const Named& n : named) {
         AddKey(n.name, QString::fromLatin1(n.caption), n.key, n.glyph, n.ink);
     }
     for (int i = 0; i < 10; ++i) {
         AddKey(QStringLiteral("Digit%1").arg(i).toLatin1().constData(), QString::number(i),
-               DigitKey(i), Glyph::Text, kPurple);
+               DigitKey(i), Glyph::Text, kPlain);
     }
     struct Rator {
         const char* caption;
         Glyph glyph;
-        QColor ink;
+        QPalette::ColorRole ink;
     };
     const Rator rators[] = {
-        {"+", Glyph::Text, kBlack},      {"-", Glyph::Dash, kBlack},
-        {"*", Glyph::Times, kBlack},     {"/", Glyph::Slash, kBlack},
-        {"x^y", Glyph::Power, kBlack},   {"=", Glyph::Text, kBlack},
-        {"sqrt", Glyph::Root, kBlack},   {"ln", Glyph::Text, kBlack},
-        {"x^2", Glyph::Square, kBlack},  {"exp", Glyph::Text, kBlack},
-        {"Mem", Glyph::Text, kPurple},   {"Rcl", Glyph::Text, kPurple},
-        {"1/x", Glyph::Inverse, kBlack}, {"%", Glyph::Text, kBlack},
-        {"(", Glyph::Text, kPurple},     {")", Glyph::Text, kPurple},
+        {"+", Glyph::Text, kPlain},      {"-", Glyph::Dash, kPlain},
+        {"*", Glyph::Times, kPlain},     {"/", Glyph::Slash, kPlain},
+        {"x^y", Glyph::Power, kPlain},   {"=", Glyph::Text, kPlain},
+        {"sqrt", Glyph::Root, kPlain},   {"ln", Glyph::Text, kPlain},
+        {"x^2", Glyph::Square, kPlain},  {"exp", Glyph::Text, kPlain},
+        {"Mem", Glyph::Text, kPlain},    {"Rcl", Glyph::Text, kPlain},
+        {"1/x", Glyph::Inverse, kPlain}, {"%", Glyph::Text, kPlain},
+        {"(", Glyph::Text, kPlain},      {")", Glyph::Text, kPlain},
     };
     for (int i = 0; i < 16; ++i) {
         const Rator& r = rators[i];

@@ -9,6 +9,7 @@
 #include "calculator/engine/CalcEngine.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -23,7 +24,7 @@ class QPaintEvent;
 
 namespace marovin {
 
-// A calculator key: a button whose face (ground, glyph, shadow) is painted at run time, so it is
+// A calculator key: a button whose face (ground and glyph) is painted at run time, so it is
 // sharp at any screen scale. The face is the key's 40 x 20 pixel picture, centred on the button,
 // and a 3-pixel rim of the button shows around it; a click anywhere on the key is its click.
 class CalcKey : public QPushButton {
@@ -33,10 +34,12 @@ public:
     // The typographic form of a face; Text shows the caption as it is.
     enum class Glyph { Text, Times, Slash, Dash, Square, Power, Root, Inverse, Dot, Arrow };
 
-    CalcKey(const QString& caption, Glyph glyph, QColor ink, QWidget* parent);
+    CalcKey(const QString& caption, Glyph glyph, QPalette::ColorRole ink, QWidget* parent);
 
     Glyph glyph() const { return m_glyph; }
-    QColor ink() const { return m_ink; }
+    // The colour of the key's lettering: a role of the palette, so that it follows the desktop.
+    QPalette::ColorRole inkRole() const { return m_ink; }
+    QColor ink() const { return palette().color(QPalette::Active, m_ink); }
 
     // The face's design size in pixels; the button is made 6 pixels larger each way.
     static constexpr int kFaceWidth = 40;
@@ -47,7 +50,7 @@ protected:
 
 private:
     Glyph m_glyph;
-    QColor m_ink;
+    QPalette::ColorRole m_ink;
 };
 
 // One key per KeyId, Quit being the last.
@@ -82,7 +85,7 @@ private:
     void BuildDisplay();
     void BuildKeys();
     CalcKey* AddKey(const char* name, const QString& caption, KeyId key, CalcKey::Glyph glyph,
-                    QColor ink);
+                    QPalette::ColorRole ink);
     void ArrangeKeys();
     void KeyClick(KeyId key);
     void RefreshDisplay();

@@ -48,11 +48,21 @@ const document = mathjax.document('', {
   OutputJax: new SVG({fontCache: 'none'}),
 });
 
+// A label that is only words (\textit{Cost of Goods}): its words, else null.
+function labelWords(tex) {
+  const m = /^\\text(?:it)?\{([^{}\\]*)\}$/.exec(tex);
+  return m ? m[1] : null;
+}
+
 function render(tex) {
   const container = document.convert(tex, {display: true});
   const svg = adaptor.firstChild(container);
   // Only meaningful inside a line of HTML text; a standalone picture has no baseline to sit on.
   adaptor.removeAttribute(svg, 'style');
+  // The words of a word label travel with its picture, so that a window can set them as text
+  // in the desktop's own face (and a screen reader can read them).
+  const words = labelWords(tex);
+  if (words !== null) adaptor.setAttribute(svg, 'aria-label', words);
   return adaptor.outerHTML(svg) + '\n';
 }
 

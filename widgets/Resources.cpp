@@ -1,10 +1,12 @@
 #include "widgets/Resources.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,25 @@ QString FindPictureResource(const QString& name) {
 
 bool HasPicture(const QString& name) {
     return !FindPictureResource(name).isEmpty();
+}
+
+QString PictureWords(const QString& name) {
+    const QString path = FindPictureResource(name);
+    if (path.isEmpty()) {
+        return {};
+    }
+    // The words are an attribute of the picture's outermost element (tools/render-formulas.mjs).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement) {
+            return svg.attributes().value(QStringLiteral("aria-label")).toString();
+        }
+    }
+    return {};
 }
 
 QPixmap RenderPicture(const QString& name, qreal height, qreal devicePixelRatio) {

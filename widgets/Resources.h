@@ -14,6 +14,10 @@ QString FindPictureResource(const QString& name);
 
 bool HasPicture(const QString& name);
 
+// The words of a picture that is a label of words only ("Cost of Goods"), so that a window can
+// set them in the desktop's face; empty for a formula or a symbol.
+QString PictureWords(const QString& name);
+
 // The picture scaled to `height` device-independent pixels, aspect ratio kept. It is drawn at
 // height * devicePixelRatio real pixels so it stays sharp on high-density screens. Null when
 // there is no such picture or the height is not positive.

@@ -10,6 +10,7 @@
 #include "widgets/NumberBoxInput.h"
 #include "widgets/Pause.h"
 #include "widgets/Resources.h"
+#include "widgets/TextTables.h"
 #include "widgets/UpDown.h"
 
 #include <QApplication>
@@ -20,12 +21,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRubberBand>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,7 @@ constexpr double kSymbolEm = 21.0;
 constexpr double kUnitsPerEm = 1000.0;
 // What stands in for a picture the program does not have: an empty frame.
 constexpr int kMissingSymbolSide = 24;
+constexpr int kWordLabelGap = 5;
 constexpr int kMissingFormulaWidth = 240;
 constexpr int kMissingFormulaHeight = 48;
 constexpr int kButtonHeight = 30;
@@ -150,8 +152,9 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
     m_picSplitBar->installEventFilter(this);
     m_splitOutline = new QRubberBand(QRubberBand::Line, this);
 
-    m_txtQuestion = new QPlainTextEdit(m_picData[0]);
+    m_txtQuestion = new QTextEdit(m_picData[0]);
     m_txtQuestion->setReadOnly(true);
+    m_txtQuestion->setAcceptRichText(false);
     m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtQuestion->setFont(ProblemTextFont());
     m_txtQuestion->hide();
@@ -343,6 +346,17 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
     auto* label = new QLabel(parent);
     const QString name = ResourceName(resourceId);
     const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
+    // A label of words ("Cost of Goods") heads its box in the desktop's face, as the box's
+    // figure is set; only symbols and formulas are drawn from their pictures.
+    const QString words = emPixels == kFormulaEm || path.isEmpty() ? QString() : PictureWords(name);
+    if (!words.isEmpty()) {
+        label->setFont(ProblemTextFont());
+        label->setText(words);
+        // A little apart from the box the words stand beside.
+        label->setContentsMargins(0, 0, kWordLabelGap, 0);
+        label->resize(label->sizeHint());
+        return label;
+    }
     QPixmap pixmap;
     if (!path.isEmpty()) {
         const QSvgRenderer renderer(path);
@@ -372,11 +386,15 @@ void frmWork::FitFormula(int paneWidth, int paneHeight) {
     if (!m_formula || m_formulaBox.isEmpty()) {
         return;
     }
-    // Taller than the pane, it leaves room for the pane's vertical scroll bar beside it.
+    // The whole picture in view: drawn to the pane's width, and smaller still where its last
+    // line (often the one the problem needs first) would fall below the pane. Only a picture that
+    // would have to be drawn smaller than is easy to read keeps a vertical scroll bar beside it.
     const int barWidth = m_vsbData[0]->sizeHint().width();
-    double em = FormulaEm(m_formulaBox.width(), paneWidth - 1);
+    const double heightEm = (paneHeight - 1) * kUnitsPerEm / m_formulaBox.height();
+    double em =
+        std::min(FormulaEm(m_formulaBox.width(), paneWidth - 1), std::max(heightEm, kMinFormulaEm));
     if (m_formulaBox.height() / kUnitsPerEm * em > paneHeight) {
-        em = FormulaEm(m_formulaBox.width(), paneWidth - barWidth - 1);
+        em = std::min(em, FormulaEm(m_formulaBox.width(), paneWidth - barWidth - 1));
     }
     // Rounded down: a pixel more of height would make it several pixels wider than the room.
     const auto height = static_cast<int>(std::floor(m_formulaBox.height() / kUnitsPerEm * em));
@@ -450,6 +468,8 @@ void frmWork::BuildVariableControls() {
         m_picData[0]->resize(m_formula->size());
     }
     m_txtQuestion->setPlainText(QString::fromStdString(m_QuestionText));
+    // The question's tables in columns, as the problem window shows them.
+    LineUpTables(*m_txtQuestion->document());
     if (m_Grid) {
         FillGrid();
     }

@@ -27,7 +27,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QRubberBand;
 class QScrollBar;
@@ -119,7 +119,7 @@ public:
     QWidget* picSplitBar() const { return m_picSplitBar; }
     QScrollBar* hsbData(std::size_t i) const { return m_hsbData[i]; }
     QScrollBar* vsbData(std::size_t i) const { return m_vsbData[i]; }
-    QPlainTextEdit* txtQuestion() const { return m_txtQuestion; }
+    QTextEdit* txtQuestion() const { return m_txtQuestion; }
     QTableWidget* grdData() const { return m_grdData; }
     QLabel* FormulaLabel() const { return m_formula; }
     QPushButton* cmdSolve() const { return m_cmdSolve; }
@@ -219,7 +219,7 @@ private:
     QWidget* m_picSplitBar = nullptr;
     QRubberBand* m_splitOutline = nullptr;
     bool m_draggingSplit = false;
-    QPlainTextEdit* m_txtQuestion = nullptr;
+    QTextEdit* m_txtQuestion = nullptr;
     QLabel* m_formula = nullptr;
     QString m_formulaName;
     QRectF m_formulaBox;

@@ -14,10 +14,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +37,8 @@ constexpr int kRowGap = 6;
 constexpr int kColumnGap = 50;
 // Between the panel and the buttons under it.
 constexpr int kButtonGap = 10;
+// Between two buttons side by side.
+constexpr int kButtonSpacing = 8;
 
 int Right(const QWidget* w) {
     return w->x() + w->width();
@@ -258,14 +260,15 @@ void frmWork::ArrangePanes() {
     const int paneWidth = m_picSplit[1]->width();
     const int solveWidth = m_cmdSolve->width();
     int solveLeft = (paneWidth - solveWidth) / 2;
-    if (!m_cmdGrid->isHidden()) {
-        solveLeft = paneWidth / 2 - (m_cmdGrid->width() + solveWidth) / 2 + m_cmdGrid->width();
-    } else if (!m_cmdNormal->isHidden()) {
-        solveLeft = paneWidth / 2 - (m_cmdNormal->width() + solveWidth) / 2 + m_cmdNormal->width();
+    // Grid or Normal stands left of Solve, apart from it, the pair centred under the values.
+    const int beside = m_cmdGrid->isHidden() ? m_cmdNormal->width() : m_cmdGrid->width();
+    if (!m_cmdGrid->isHidden() || !m_cmdNormal->isHidden()) {
+        solveLeft =
+            paneWidth / 2 - (beside + kButtonSpacing + solveWidth) / 2 + beside + kButtonSpacing;
     }
     m_cmdSolve->move(solveLeft, top);
-    m_cmdGrid->move(solveLeft - m_cmdGrid->width(), top);
-    m_cmdNormal->move(solveLeft - m_cmdNormal->width(), top);
+    m_cmdGrid->move(solveLeft - kButtonSpacing - m_cmdGrid->width(), top);
+    m_cmdNormal->move(solveLeft - kButtonSpacing - m_cmdNormal->width(), top);
     m_picSplitBar->raise();
 }
 

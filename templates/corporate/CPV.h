@@ -145,6 +145,8 @@ protected:
     WorksheetVar SheetVariable(int key) const;
     WorksheetVar FoundVariable(int key) const;
     // Reports SheetResults, or shows "Unable to solve equation" where a rate of return has none.
+    // The table sub-topics' yearly flows as the question prints them, for the worksheet's Grid.
+    void FillGrid(CWorkGrid& grid) const;
     void Solve(const SheetFigures& w) const;
     using Item = std::function<double(std::size_t)>;
     std::vector<SheetResult> ProjectResults(const Item& item) const;

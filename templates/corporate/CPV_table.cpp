@@ -45,7 +45,7 @@ const FamilyTable<CPV>& CPV::Table() {
                 SubTopicRow(2400, &CPV::WordNPV1, npv, money, "pv.htm#npv1",
                             {{"XPV_NCF1", {kCF0, kCF1, kN, kRate}, {kPVIFA, kNPV}}}),
                 SubTopicRow(2401, &CPV::WordNPV3, npv, money, "pv.htm#npv2",
-                            {{"XPV_NCF3", {kCF0, kN, kRate}, {kNPV}}}),
+                            {Sheet{"XPV_NCF3", {kCF0, kN, kRate}, {kNPV}}.WithGrid()}),
                 SubTopicRow(2402, &CPV::WordNPV4, npv, money, "pv.htm#npv2",
                             {{"XPV_NCF4", {kCF0, kCF1, kRate, kN, kGrowth}, {kPVIFA, kNPV}}}),
                 SubTopicRow(2403, &CPV::WordNPV2, AnswerOr<&CPV::m_InitialCost>, money,
@@ -76,7 +76,7 @@ const FamilyTable<CPV>& CPV::Table() {
                     2408, &CPV::WordIRR2, irr, percent, "pv.htm#irr",
                     {{"XPV_RPR1", {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc}, {kP1, kIRR}}}),
                 SubTopicRow(2409, &CPV::WordIRR3, irr, percent, "pv.htm#irr",
-                            {{"XPV_RCF3", {kCF0, kN}, {kIRR}}}),
+                            {Sheet{"XPV_RCF3", {kCF0, kN}, {kIRR}}.WithGrid()}),
                 SubTopicRow(2410, &CPV::WordIRR4, irr, percent, "pv.htm#irr",
                             {{"XPV_RCF4", {kCF0, kCF1, kRate, kGrowth, kN}, {kRPrime, kIRR}}}),
                 SubTopicRow(2411, &CPV::WordPI1, pi, ratio, "pv.htm#pi",
@@ -92,7 +92,7 @@ const FamilyTable<CPV>& CPV::Table() {
                 SubTopicRow(2413, &CPV::WordEAC1, eac, money, "pv.htm#eac",
                             {{"XPV_ECF1", {kCF0, kCF1, kN, kRate}, {kEAC}}}),
                 SubTopicRow(2414, &CPV::WordEAC2, eac, money, "pv.htm#eac",
-                            {{"XPV_ECF3", {kCF0, kN, kRate}, {kEAC}}}),
+                            {Sheet{"XPV_ECF3", {kCF0, kN, kRate}, {kEAC}}.WithGrid()}),
             },
         // An id outside the table is a fault of the program: the question, the correct value
         // and the pages report it as the internal error, the worksheet says it knows no such

@@ -23,9 +23,12 @@
 #include "platform/finance.h"
 #include "templates/QuestionText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace marovin {
 namespace {
@@ -305,6 +308,21 @@ std::vector<CPV::SheetResult> CPV::RateOfReturnResults(const Item& item) const {
         return {{"IRR", std::nullopt}};
     }
     return {{"RPrime", 100.0 * ((*rate - g) / (1.0 + g))}, {"IRR", *rate * 100.0}};
+}
+
+void CPV::FillGrid(CWorkGrid& grid) const {
+    const std::int16_t rows = std::min(m_Years, kStoredYears);
+    std::vector<float> flows;
+    std::vector<std::string> years;
+    for (int t = 1; t <= rows; ++t) {
+        flows.push_back(static_cast<float>(TableFlow(t)));
+        years.push_back(std::to_string(t));
+    }
+    grid.setRows(rows);
+    grid.setCols(1);
+    // Named as the formula names a year's flow.
+    grid.AssignColumnVal(0, flows, rows, "Ct");
+    grid.AssignRowTitle(years, rows);
 }
 
 void CPV::Solve(const SheetFigures& w) const {

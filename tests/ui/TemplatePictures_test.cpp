@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <set>
 
 namespace marovin {
@@ -31,6 +34,45 @@ QString CarriedName(const QString& name) {
 
 // Every formula and variable picture that a template declares on the worksheet, in every
 // wording, is one the program carries.
+// The glyphs a picture draws, by their character codes (MathJax marks each path with one).
+std::set<QString> Glyphs(const QString& name) {
+    QFile file(FindPictureResource(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QString svg = QString::fromUtf8(file.readAll());
+    std::set<QString> codes;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("data-c=\"([0-9A-F]+)\"")).globalMatch(svg);
+    while (it.hasNext()) {
+        codes.insert(it.next().captured(1));
+    }
+    return codes;
+}
+
+// The sub-topics that sum a table's flows year by year name the count of years in their formula
+// with the letter of the years box beside it.
+TEST_F(TemplatePictures, TableSumsRunToTheYearsOfTheBoxBesideThem) {
+    const QString italicH = QStringLiteral("1D43B");
+    for (const std::int16_t id : {std::int16_t{2401}, std::int16_t{2409}, std::int16_t{2414}}) {
+        SCOPED_TRACE(id);
+        RecordingDialogs quiet;
+        ScopedDialogs guard(quiet);
+        auto t = GetClassFromTemplate(id);
+        t->setTemplateId(id);
+        t->setProblemChoice(1);
+        test::RecordingEquationForm form;
+        t->DisplayEquation(form);
+        const auto years = std::find_if(form.vars.begin(), form.vars.end(),
+                                        [](const CForVar& v) { return v.varName() == "N"; });
+        ASSERT_NE(years, form.vars.end());
+        const std::set<QString> label =
+            Glyphs(PictureName(form.pictures[static_cast<std::size_t>(years - form.vars.begin())]));
+        const std::set<QString> formula = Glyphs(PictureName(form.formula));
+        ASSERT_EQ(label.size(), 1u);
+        EXPECT_TRUE(formula.count(*label.begin())) << "the formula draws the box's letter";
+        EXPECT_FALSE(formula.count(italicH)) << "and no other letter for the years";
+    }
+}
+
 TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
     int checked = 0;
     std::set<QString> named; // upper case: the lookup ignores case

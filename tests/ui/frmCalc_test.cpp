@@ -9,10 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +109,56 @@ TEST_F(Calculator, KeysLieInTheirBlocksAndTheWindowEndsBeyondClr) {
     const QRect readout = calc.readout()->geometry();
     EXPECT_EQ(calc.lblassgn()->geometry().right(), readout.right());
     EXPECT_EQ(calc.lblenter()->geometry().right(), readout.right());
+}
+
+// A palette no desktop ships, so that no colour can match it by chance.
+QPalette UnusualPalette(const QColor& keys) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(0x31, 0x27, 0x1d));
+    palette.setColor(QPalette::Button, keys);
+    palette.setColor(QPalette::ButtonText, QColor(0xe9, 0xd7, 0xc5));
+    palette.setColor(QPalette::Highlight, QColor(0xd2, 0x5a, 0x13));
+    palette.setColor(QPalette::Base, QColor(0x0e, 0x2b, 0x16));
+    palette.setColor(QPalette::Text, QColor(0xc8, 0xf5, 0xd2));
+    return palette;
+}
+
+TEST_F(Calculator, KeysAndDisplayTakeTheDesktopsColours) {
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(UnusualPalette(QColor(0x24, 0x3b, 0x52)));
+    frmCalc& calc = Open();
+    const auto colour = [](const QWidget* w, QPalette::ColorRole role) {
+        return w->palette().color(QPalette::Active, role);
+    };
+    EXPECT_EQ(colour(&calc, calc.backgroundRole()), QColor(0x31, 0x27, 0x1d));
+    for (const QWidget* display : {static_cast<const QWidget*>(calc.panDisplay()),
+                                   static_cast<const QWidget*>(calc.readout())}) {
+        EXPECT_EQ(colour(display, display->backgroundRole()), QColor(0x0e, 0x2b, 0x16));
+        EXPECT_EQ(colour(display, display->foregroundRole()), QColor(0xc8, 0xf5, 0xd2));
+    }
+    // The financial keys in the accent, every other key as a button is lettered.
+    std::set<std::string> accented;
+    for (const CalcKey* key : calc.findChildren<CalcKey*>()) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        const QColor ink = key->ink();
+        EXPECT_TRUE(ink == QColor(0xe9, 0xd7, 0xc5) || ink == QColor(0xd2, 0x5a, 0x13));
+        if (ink == QColor(0xd2, 0x5a, 0x13)) {
+            accented.insert(key->text().toStdString());
+        }
+    }
+    EXPECT_EQ(accented, (std::set<std::string>{"PV", "PMT", "FV", "N", "r%", "CPT", "Quit", "NPV",
+                                               "IRR", "CF", "Ins", "Del", "2nd", "Enter"}));
+    // The face is painted in the button colour, just inside the key's rim.
+    auto* digit = calc.findChild<CalcKey*>(QStringLiteral("Digit0"));
+    ASSERT_NE(digit, nullptr);
+    EXPECT_EQ(digit->grab().toImage().pixelColor(4, 4), QColor(0x24, 0x3b, 0x52));
+
+    // A new desktop palette reaches the open calculator.
+    QApplication::setPalette(UnusualPalette(QColor(0x5e, 0x1f, 0x47)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(digit->grab().toImage().pixelColor(4, 4), QColor(0x5e, 0x1f, 0x47));
+    EXPECT_EQ(colour(calc.readout(), calc.readout()->backgroundRole()), QColor(0x0e, 0x2b, 0x16));
+    QApplication::setPalette(saved);
 }
 
 TEST_F(Calculator, KeysReachTheEngineAndTheDisplayFollows) {

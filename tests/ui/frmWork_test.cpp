@@ -3,15 +3,18 @@
 #include "core/CNameList.h"
 #include "core/CWorkGrid.h"
 #include "core/Globals.h"
+#include "core/ProblemRunner.h"
 #include "core/TemplateClass.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "shell/frmMain.h"
 #include "support/EditSteps.h"
 #include "support/MarovinTest.h"
+#include "support/TableColumns.h"
 #include "support/TempFolder.h"
 #include "templates/bonds/CIR.h"
 #include "templates/mortgages/CAlg3.h"
+#include "templates/GetClassFromTemplate.h"
 #include "templates/tvm/CDCF.h"
 #include "widgets/Pause.h"
 #include "widgets/UpDown.h"
@@ -26,12 +29,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -586,6 +592,144 @@ TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// In the window Marovin first opens (800 x 600), every served sub-topic's formula shows whole
+// in the worksheet and in ZavAide, drawn for the size it is shown at: nothing of it lies past its
+// pane, but for the few formulas of many lines that would be too small to read at that height,
+// whose last line the pane's scroll bar reaches. The statement and EAC formulas, whose last
+// line is the one the problem needs first, fit without one.
+TEST_F(Worksheet, EveryFormulaShowsWholeInTheWindowMarovinOpens) {
+    main.resize(800, 600);
+    const std::set<std::int16_t> fitsWhole = {2413, 2414, 2501, 2502, 2503};
+    int shown = 0;
+    int scrolled = 0;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        for (const std::int16_t mode : {frmWork::kModeWorksheet, frmWork::kModeZavAide}) {
+            SCOPED_TRACE(testing::Message()
+                         << id << (mode == frmWork::kModeZavAide ? " ZavAide" : " worksheet"));
+            const auto t = GetClassFromTemplate(id);
+            ASSERT_NE(t, nullptr);
+            t->SetListObject(&G().NameList());
+            t->setTemplateId(id);
+            RunNewProblem(*t, 1);
+            frmWork& w = Open(*t, mode);
+            dialogs.Clear();
+            if (!w.IsLoaded()) {
+                delete work.data();
+                continue; // no worksheet for this sub-topic
+            }
+            const std::size_t pane = mode == frmWork::kModeZavAide ? 1 : 0;
+            const QLabel* formula = w.FormulaLabel();
+            ASSERT_FALSE(formula->pixmap().isNull());
+            const QRect at(formula->mapTo(w.picSplit(pane), QPoint(0, 0)), formula->size());
+            const QWidget* area = w.picSplit(pane);
+            const QScrollBar* bar = w.vsbData(pane);
+            EXPECT_GE(at.left(), 0);
+            EXPECT_LE(at.right(), area->width() - 1);
+            EXPECT_FALSE(w.hsbData(pane)->isVisibleTo(&w));
+            if (bar->isVisibleTo(&w)) {
+                ++scrolled;
+                EXPECT_GE(bar->maximum(), at.bottom() + 1 - area->height()) << "the last line";
+                EXPECT_FALSE(fitsWhole.count(id));
+            } else {
+                EXPECT_TRUE(area->rect().contains(at))
+                    << "formula at " << at.x() << "," << at.y() << " " << at.width() << "x"
+                    << at.height() << " in a pane " << area->width() << "x" << area->height();
+            }
+            EXPECT_EQ(formula->pixmap().deviceIndependentSize().toSize(), formula->size());
+            ++shown;
+            delete work.data();
+        }
+    }
+    EXPECT_GT(shown, 200);
+    EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
+}
+
+// Boxes headed by words (the statement sheets) carry them as text in the desktop's face; symbols
+// stay pictures.
+TEST_F(Worksheet, WordHeadingsAreSetInTheDesktopsFace) {
+    const auto t = GetClassFromTemplate(2501);
+    ASSERT_NE(t, nullptr);
+    t->SetListObject(&G().NameList());
+    t->setTemplateId(2501);
+    RunNewProblem(*t, 1);
+    frmWork& w = Open(*t);
+    std::set<std::string> headings;
+    for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+        const QLabel* heading = w.imaVar(i);
+        SCOPED_TRACE(w.Vars()[i].varName());
+        EXPECT_TRUE(heading->pixmap().isNull());
+        EXPECT_EQ(heading->font().family(), QApplication::font().family());
+        EXPECT_LT(heading->x() + heading->width(), w.txtValue(i)->x()) << "beside its box";
+        headings.insert(heading->text().toStdString());
+    }
+    EXPECT_EQ(headings, (std::set<std::string>{"Sales", "Cost of Goods", "GA Expenses",
+                                               "Depreciation", "Interest", "Taxes", "Gross Profit",
+                                               "EBDIT", "EBIT", "EBT", "Net Income"}));
+    delete work.data();
+    fake.vars[0].picture = 1003; // "Cost of Goods"
+    frmWork& symbols = Open(fake);
+    EXPECT_EQ(symbols.imaVar(0)->text(), "Cost of Goods");
+    EXPECT_FALSE(symbols.imaVar(1)->pixmap().isNull()) << "a symbol stays a picture";
+}
+
+// ZavAide shows the question's table in columns, as the problem window does.
+TEST_F(Worksheet, ZavAideLinesUpTheQuestionsTable) {
+    const auto t = GetClassFromTemplate(2501);
+    ASSERT_NE(t, nullptr);
+    t->SetListObject(&G().NameList());
+    t->setTemplateId(2501);
+    const ProblemText text = RunNewProblem(*t, 1);
+    work = new frmWork(
+        main, [&t] { return t.get(); }, [] { return nullptr; });
+    work->SetMode(frmWork::kModeZavAide);
+    work->setQuestionText(text.question);
+    t->DisplayEquation(*work);
+    ASSERT_TRUE(work->IsLoaded());
+    EXPECT_EQ(test::ExpectTablesLinedUp(*work->txtQuestion()), 1);
+}
+
+// The sub-topics whose question gives a table of yearly flows show that table under Grid, year
+// by year as the question prints it; Grid and Solve stand side by side, apart.
+TEST_F(Worksheet, TableSubTopicsShowTheirTableUnderGrid) {
+    for (const std::int16_t id : {std::int16_t{2401}, std::int16_t{2409}, std::int16_t{2414}}) {
+        SCOPED_TRACE(id);
+        const auto t = GetClassFromTemplate(id);
+        ASSERT_NE(t, nullptr);
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+        const ProblemText text = RunNewProblem(*t, 1);
+        // The question's table rows: a year, a tab, the flow in dollars.
+        std::vector<double> printed;
+        const QStringList lines =
+            QString::fromLatin1(text.question).split(QRegularExpression(QStringLiteral("\\r?\\n")));
+        for (const QString& line : lines) {
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            bool year = false;
+            if (cells.size() == 2 && (cells[0].toInt(&year), year)) {
+                QString amount = cells[1];
+                amount.remove(QLatin1Char('$')).remove(QLatin1Char(','));
+                printed.push_back(Val(amount.toStdString()));
+            }
+        }
+        ASSERT_FALSE(printed.empty()) << text.question;
+        frmWork& w = Open(*t);
+        ASSERT_TRUE(w.cmdGrid()->isVisibleTo(&w));
+        ASSERT_EQ(w.grdData()->rowCount(), static_cast<int>(printed.size()));
+        for (std::size_t r = 0; r < printed.size(); ++r) {
+            const auto row = static_cast<int>(r);
+            EXPECT_EQ(w.grdData()->verticalHeaderItem(row)->text(), QString::number(row + 1));
+            EXPECT_NEAR(Val(w.grdData()->item(row, 0)->text().toStdString()), printed[r], 5e-4);
+        }
+        const QRect grid = w.cmdGrid()->geometry();
+        const QRect solve = w.cmdSolve()->geometry();
+        EXPECT_EQ(grid.top(), solve.top());
+        EXPECT_GE(solve.left() - grid.right() - 1, 6) << "Grid and Solve stand apart";
+        w.cmdGrid()->click();
+        EXPECT_GE(w.cmdSolve()->x() - (w.cmdNormal()->x() + w.cmdNormal()->width()), 6);
+        delete work.data();
+    }
 }
 
 TEST_F(Worksheet, SplitBarStartsHalfWayAndSolveStandsCentredUnderTheValues) {

@@ -12,6 +12,13 @@ namespace {
 
 // Ticks closer to a whole number of steps than this count as on it: floating-point noise.
 constexpr double kSnap = 1e-9;
+constexpr double kMillion = 1e6;
+// Amounts in millions are written to thousandths ("$8.123 million"); no other dollar amount is.
+constexpr std::int16_t kMillionsDecimals = 3;
+
+bool IsMillionsUnit(const std::string& suffix) {
+    return suffix == " mil" || suffix == " million";
+}
 
 } // namespace
 
@@ -62,6 +69,36 @@ std::string TickLabel(double value, std::int16_t decimals, const std::string& pr
         unit.pop_back();
     }
     return WithUnits(prefix, (negative ? "-" : "") + digits, unit);
+}
+
+TickForm AxisTickForm(const AxisTicks& ticks, std::int16_t decimals, const std::string& prefix,
+                      const std::string& suffix) {
+    const bool money = prefix == "$";
+    double divisor = 0.0;
+    if (money && (IsMillionsUnit(suffix) || decimals == kMillionsDecimals)) {
+        divisor = 1.0;
+    } else if (money && suffix.empty() && ticks.count > 0 &&
+               std::max(std::abs(ticks.first), std::abs(ticks.At(ticks.count - 1))) >= kMillion) {
+        divisor = kMillion;
+    }
+    if (divisor == 0.0) {
+        return {1.0, decimals, prefix, suffix};
+    }
+    // As few places as write the step exactly: none for a whole step, one for 0.5, two for 0.25.
+    const double step = ticks.step / divisor;
+    int places = 0;
+    while (places < kMillionsDecimals) {
+        const double scaled = step * std::pow(10.0, places);
+        if (std::abs(scaled - std::round(scaled)) <= scaled * kSnap) {
+            break;
+        }
+        ++places;
+    }
+    return {divisor, static_cast<std::int16_t>(places), prefix, "M"};
+}
+
+std::string TickLabel(double value, const TickForm& form) {
+    return TickLabel(value / form.divisor, form.decimals, form.prefix, form.suffix);
 }
 
 } // namespace marovin

@@ -29,4 +29,24 @@ AxisTicks NiceTicks(double low, double high, std::int32_t maxIntervals, std::int
 std::string TickLabel(double value, std::int16_t decimals, const std::string& prefix,
                       const std::string& suffix);
 
+// How an axis writes its ticks: each tick divided by `divisor`, to `decimals` places, between
+// `prefix` and `suffix`.
+struct TickForm {
+    double divisor = 1.0;
+    std::int16_t decimals = 0;
+    std::string prefix;
+    std::string suffix;
+};
+
+// The form of the ticks of a variable's axis. Dollar amounts in millions read as millions
+// ("$2M", "$2.5M"), with as many decimals as the step needs: amounts the variable
+// holds in millions (its unit says " mil" or " million", or it keeps thousandths, as only
+// amounts in millions do) and whole-dollar amounts whose ticks reach a million. Any other
+// variable keeps its own decimals and unit.
+TickForm AxisTickForm(const AxisTicks& ticks, std::int16_t decimals, const std::string& prefix,
+                      const std::string& suffix);
+
+// The label of a tick in that form.
+std::string TickLabel(double value, const TickForm& form);
+
 } // namespace marovin

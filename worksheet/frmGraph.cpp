@@ -25,7 +25,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QValueAxis>
 
@@ -41,8 +45,8 @@ constexpr const char* kStatus = "Graphing a relationship between 2 variables";
 // the size the worksheet draws them.
 constexpr double kUnitsPerEm = 1000.0;
 constexpr double kSymbolEm = 21.0;
-constexpr int kMargin = 30;
-constexpr int kGap = 15;
+constexpr int kMargin = 12;
+constexpr int kGap = 12;
 constexpr int kEditWidth = 80;
 constexpr int kEditHeight = 32;
 // Ticks on an axis: at most this many steps, fewer when the labels need the room. The chart
@@ -53,8 +57,14 @@ constexpr std::int32_t kMaxAxisIntervals = 8;
 constexpr int kChartFrame = 40;
 constexpr int kAxisRoom = 90;
 constexpr int kLabelSpacing = 12;
+// The chart's own margin on each side.
+constexpr int kChartMargin = 20;
+// The smallest plot still worth reading; a smaller window scrolls.
+constexpr QSize kChartMinimum(240, 180);
 // Room between two options, so their pictures never touch.
 constexpr int kOptionGap = 8;
+// Room between an option's button and its picture.
+constexpr int kOptionSpacing = 4;
 
 QString ResourceName(const Variant& id) {
     if (const auto* s = std::get_if<std::string>(&id)) {
@@ -89,20 +99,65 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     m_picTitle->setText(QStringLiteral(
         "<b style='font-size:x-large'>Graphsheet</b><br>The dependent variable on the y axis "
         "against the selected independent variable on the x axis"));
-    m_picTitle->adjustSize();
+    m_picTitle->setWordWrap(true);
 
     auto* chart = new QChart();
     chart->legend()->hide();
     m_graMain = new QChartView(chart, this);
     m_graMain->setRenderHint(QPainter::Antialiasing);
 
+    // The chart's own size decides how many ticks its labels leave room for.
+    m_graMain->installEventFilter(this);
+    m_graMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_graMain->setMinimumSize(kChartMinimum);
+
     m_imaDependent = new QLabel(this);
     m_imaIndependent = new QLabel(this);
 
     m_cmdGraph = new QPushButton(QStringLiteral("Edit"), this);
     // The designed size, or what the word needs in the desktop's font.
-    m_cmdGraph->resize(m_cmdGraph->sizeHint().expandedTo(QSize(kEditWidth, kEditHeight)));
+    m_cmdGraph->setMinimumSize(m_cmdGraph->sizeHint().expandedTo(QSize(kEditWidth, kEditHeight)));
     connect(m_cmdGraph, &QPushButton::clicked, this, [this] { EditParameters(); });
+
+    // The options column scrolls when the window is too low for all of its options.
+    auto* options = new QWidget;
+    options->setAutoFillBackground(false);
+    m_options = new QVBoxLayout(options);
+    m_options->setContentsMargins(0, 0, 0, 0);
+    m_options->setSpacing(kOptionGap);
+    m_options->addStretch(1);
+    m_optionScroll = new QScrollArea(this);
+    m_optionScroll->setFrameShape(QFrame::NoFrame);
+    m_optionScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_optionScroll->setWidgetResizable(true);
+    // However many options there are, the column takes only the height the plot leaves it.
+    m_optionScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_optionScroll->viewport()->setAutoFillBackground(false);
+    m_optionScroll->setWidget(options);
+    // The column widens for its scroll bar only while the bar is shown.
+    m_optionScroll->verticalScrollBar()->installEventFilter(this);
+
+    // The title over everything, the options beside the plot; the y variable's picture over the
+    // plot's y axis, the x variable's centred under the plot with the Edit button at its right.
+    // The plot takes whatever room the rest leaves.
+    auto* under = new QHBoxLayout;
+    // Mirrors the button, so the picture stands under the plot's middle while there is room.
+    under->addItem(new QSpacerItem(m_cmdGraph->minimumWidth(), 0, QSizePolicy::Maximum));
+    under->addStretch(1);
+    under->addWidget(m_imaIndependent);
+    under->addStretch(1);
+    under->addWidget(m_cmdGraph);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    grid->setHorizontalSpacing(kGap);
+    grid->setVerticalSpacing(kGap);
+    grid->addWidget(m_picTitle, 0, 0, 1, 2);
+    grid->addWidget(m_imaDependent, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(m_graMain, 2, 0);
+    grid->addLayout(under, 3, 0);
+    grid->addWidget(m_optionScroll, 1, 1, 3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(2, 1);
 
     auto hiddenBox = [this] {
         auto* box = new QLineEdit(this);
@@ -244,14 +299,12 @@ QLabel* frmGraph::MakePicture(std::size_t position, QWidget* parent) const {
 }
 
 void frmGraph::BuildVariableOptions() {
-    int top = kMargin;
     for (std::size_t k = 0; k < m_Vars.size(); ++k) {
         const CForVar& v = m_Vars[k];
         if (v.varSolve()) {
             // With several unknowns the last one's picture stays.
             QLabel* picture = MakePicture(k, this);
             m_imaDependent->setPixmap(picture->pixmap());
-            m_imaDependent->resize(picture->size());
             delete picture;
             continue;
         }
@@ -260,21 +313,22 @@ void frmGraph::BuildVariableOptions() {
             continue;
         }
         const std::size_t i = static_cast<std::size_t>(m_OptionCount);
-        auto* option = new QRadioButton(this);
-        option->resize(option->sizeHint());
-        option->move(0, top);
-        QLabel* picture = MakePicture(k, this);
-        picture->raise();
-        picture->move(0, top + option->height() / 2 - picture->height() / 2);
+        auto* option = new QRadioButton;
+        QLabel* picture = MakePicture(k, nullptr);
         picture->installEventFilter(this);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(kOptionSpacing);
+        row->addWidget(option);
+        row->addWidget(picture, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        m_options->insertLayout(m_options->count() - 1, row);
         connect(option, &QRadioButton::clicked, this, [this, i] { OptionClick(i); });
         m_optVar.push_back(option);
         m_imaVar.push_back(picture);
-        top += std::max(option->height(), picture->height()) + kOptionGap;
         m_OptionVar[i] = k;
-        m_MaxPictureWidth = std::max(m_MaxPictureWidth, picture->width());
         ++m_OptionCount;
     }
+    FitOptionColumn();
+    m_optionScroll->setVisible(m_OptionCount > 0);
 }
 
 void frmGraph::InitSampleBound() {
@@ -307,7 +361,6 @@ void frmGraph::OptionClick(std::size_t i) {
               static_cast<std::int16_t>(VariantToDouble(m_SampleCount->Var()->varVal())));
     QLabel* picture = MakePicture(m_OptionVar[i], this);
     m_imaIndependent->setPixmap(picture->pixmap());
-    m_imaIndependent->resize(picture->size());
     delete picture;
     LayoutGraphsheet();
 }
@@ -333,10 +386,22 @@ void frmGraph::EditParameters() {
 
 void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int count = std::max<int>(samples, 2);
-    const double lowerValue = SingleAsDecimal(lower);
+    CForVar& chosen = m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]];
+    int count = std::max<int>(samples, 2);
+    double lowerValue = SingleAsDecimal(lower);
+    double upperValue = SingleAsDecimal(upper);
+    // A variable without decimals (years, periods, a count) is plotted at whole numbers only,
+    // each at most once: a year and a half of a whole-year formula is no point of its line.
+    const bool whole = chosen.varType() == CForVar::kWhole || chosen.varDecimal() == 0;
+    if (whole) {
+        lowerValue = std::ceil(lowerValue);
+        upperValue = std::floor(upperValue);
+        if (upperValue > lowerValue) {
+            count = static_cast<int>(std::min<double>(count, upperValue - lowerValue + 1.0));
+        }
+    }
     const auto step =
-        static_cast<float>((SingleAsDecimal(upper) - lowerValue) / static_cast<double>(count - 1));
+        static_cast<float>((upperValue - lowerValue) / static_cast<double>(count - 1));
     if (!(step > 0.0f)) {
         MsgBox("Unable to graph data.  0 increment.");
         QApplication::restoreOverrideCursor();
@@ -346,13 +411,13 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_RowLabels.clear();
     m_RowX.assign(rows, 0.0f);
     m_RowValues.assign(rows, std::nullopt);
-    CForVar& chosen = m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]];
     const Variant remembered = chosen.varVal();
     TemplateClass* problem = m_problemTemplate ? m_problemTemplate() : nullptr;
     m_plotting = true;
     for (std::size_t i = 0; i < rows; ++i) {
-        const auto x =
-            static_cast<float>(lowerValue + static_cast<double>(i) * static_cast<double>(step));
+        const double offset = static_cast<double>(i) * static_cast<double>(step);
+        // At least one apart, whole points rounded to the nearest stay apart.
+        const auto x = static_cast<float>(lowerValue + (whole ? std::round(offset) : offset));
         m_CurrentRow = i;
         m_RowX[i] = x;
         m_RowLabels.append(QString::fromStdString(FormatDecimals(x, 0)));
@@ -393,7 +458,11 @@ void frmGraph::RedrawSeries() {
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         axis->setTruncateLabels(false);
     }
-    axisY->setTitleText(QString::fromStdString(m_titleY));
+    // The y variable is named once: by its picture beside the plot, or, without one, by the
+    // axis title.
+    if (m_imaDependent->pixmap().isNull()) {
+        axisY->setTitleText(QString::fromStdString(m_titleY));
+    }
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     if (m_RowX.empty()) {
@@ -453,9 +522,9 @@ void frmGraph::TickAxes() {
             ticks = NiceTicks(low, high, intervals, decimals);
             labels.clear();
             int widest = 0;
+            const TickForm form = AxisTickForm(ticks, decimals, prefix, suffix);
             for (std::int32_t i = 0; i < ticks.count; ++i) {
-                labels.append(QString::fromStdString(TickLabel(ticks.At(i), decimals, prefix,
-                                                               suffix)));
+                labels.append(QString::fromStdString(TickLabel(ticks.At(i), form)));
                 widest = std::max(widest, metrics.horizontalAdvance(labels.back()));
             }
             const int room = length / (ticks.count + 1);
@@ -472,9 +541,15 @@ void frmGraph::TickAxes() {
             axis->append(labels[i], ticks.At(i));
         }
         axis->setRange(ticks.first, ticks.At(ticks.count - 1));
+        return metrics.horizontalAdvance(labels.back());
     };
-    fit(axisX, static_cast<double>(m_RowX.front()), static_cast<double>(m_RowX.back()), &chosen,
-        axisWidth, true);
+    const int lastX = fit(axisX, static_cast<double>(m_RowX.front()),
+                          static_cast<double>(m_RowX.back()), &chosen, axisWidth, true);
+    // The last label stands centred on the right end of the axis: the chart keeps room for its
+    // right half.
+    QMargins margins = Chart()->margins();
+    margins.setRight(std::max(kChartMargin, lastX / 2 + kLabelSpacing / 2));
+    Chart()->setMargins(margins);
 
     double low = 0.0;
     double high = 0.0;
@@ -608,7 +683,20 @@ QLabel* frmGraph::imaVar(std::size_t i) const {
     return i < m_imaVar.size() ? m_imaVar[i] : nullptr;
 }
 
+void frmGraph::FitOptionColumn() {
+    const QScrollBar* bar = m_optionScroll->verticalScrollBar();
+    m_optionScroll->setFixedWidth(m_optionScroll->widget()->sizeHint().width() +
+                                  (bar->isVisibleTo(m_optionScroll) ? bar->sizeHint().width() : 0));
+}
+
 bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_optionScroll->verticalScrollBar() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        FitOptionColumn();
+    }
+    if (watched == m_graMain && event->type() == QEvent::Resize) {
+        TickAxes();
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         // A click on an input's picture chooses its option.
         const auto it = std::find(m_imaVar.begin(), m_imaVar.end(), watched);
@@ -629,29 +717,10 @@ void frmGraph::LayoutGraphsheet() {
     if (isMinimized() || m_main.isMinimized()) {
         return;
     }
-    const int w = width();
-    const int h = height();
-    // The options column at the right edge, each picture beside its button.
-    const int optionWidth = m_optVar.empty() ? 0 : m_optVar[0]->width();
-    const int optionLeft = w - kMargin - m_MaxPictureWidth - optionWidth;
-    for (std::size_t i = 0; i < m_optVar.size(); ++i) {
-        m_optVar[i]->move(optionLeft, m_optVar[i]->y());
-        m_imaVar[i]->move(optionLeft + optionWidth, m_imaVar[i]->y());
+    if (layout()) {
+        layout()->activate();
     }
-    // Centred, unless the options column would cover it: then it ends just before the column.
-    m_picTitle->move(std::max(kMargin, std::min((w - m_picTitle->width()) / 2,
-                                                optionLeft - kGap - m_picTitle->width())),
-                     kMargin);
-    const int chartLeft = kMargin + m_imaDependent->width() + kGap;
-    const int chartTop = kMargin + m_picTitle->height() + kGap;
-    const int chartWidth = std::max(0, optionLeft - kGap - chartLeft);
-    const int chartHeight = std::max(0, h - (3 * kMargin + m_picTitle->height()));
-    m_graMain->setGeometry(chartLeft, chartTop, chartWidth, chartHeight);
-    m_imaDependent->move(kMargin, chartTop + (chartHeight - m_imaDependent->height()) / 2);
-    m_imaIndependent->move(chartLeft + (chartWidth - m_imaIndependent->width()) / 2,
-                           chartTop + chartHeight + kGap);
-    m_cmdGraph->move(chartLeft + chartWidth - m_cmdGraph->width(), chartTop + chartHeight + 5);
-    // The room for the labels has changed with the chart.
+    // The room for the labels may have changed with the chart.
     TickAxes();
 }
 

@@ -28,6 +28,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QVBoxLayout;
 
 namespace marovin {
 
@@ -125,6 +127,8 @@ private:
     void BuildVariableOptions();
     void InitSampleBound();
     void OptionClick(std::size_t i);
+    // The options column as wide as its options, and its scroll bar when that is shown.
+    void FitOptionColumn();
     void RedrawSeries();
     // Round ticks on both axes, labelled like their variables, as many as the chart has room
     // for.
@@ -152,7 +156,6 @@ private:
     std::array<std::size_t, kMaxOptions> m_OptionVar{};
     std::int16_t m_OptionCount = 0;
     std::int16_t m_ChosenOption = 0;
-    int m_MaxPictureWidth = 0;
     std::unique_ptr<CBound> m_LowerBound;
     std::unique_ptr<CBound> m_UpperBound;
     std::unique_ptr<CBound> m_SampleCount;
@@ -168,6 +171,8 @@ private:
     QLabel* m_imaDependent = nullptr;
     QLabel* m_imaIndependent = nullptr;
     QPushButton* m_cmdGraph = nullptr;
+    QScrollArea* m_optionScroll = nullptr;
+    QVBoxLayout* m_options = nullptr;
     std::vector<QRadioButton*> m_optVar;
     std::vector<QLabel*> m_imaVar;
     // Hidden for the window's whole life: the boxes the bound editors are first bound to.

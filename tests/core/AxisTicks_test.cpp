@@ -71,5 +71,39 @@ TEST(AxisTicks, LabelsCarryTheDecimalsAndTheUnit) {
     }
 }
 
+// Dollar amounts in millions read as millions; every other axis keeps its variable's form.
+TEST(AxisTicks, AmountsInMillionsReadAsMillions) {
+    struct Case {
+        const char* name;
+        AxisTicks ticks;
+        std::int16_t decimals;
+        const char* prefix;
+        const char* suffix;
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"held in millions to thousandths", {0, 2, 6}, 3, "$", "", 2, "$2M"},
+        {"held in millions, half steps", {0, 0.5, 9}, 3, "$", "", 2, "$2.0M"},
+        {"held in millions, a half", {0, 0.5, 9}, 3, "$", "", 2.5, "$2.5M"},
+        {"thousandths of a million", {0.1, 0.005, 5}, 3, "$", "", 0.115, "$0.115M"},
+        {"a unit of \" mil\"", {0, 10, 6}, 2, "$", " mil", 40, "$40M"},
+        {"a unit of \" million\"", {0, 0.2, 6}, 2, "$", " million", 0.6, "$0.6M"},
+        {"a loss in millions", {-2, 1, 5}, 3, "$", "", -1, "-$1M"},
+        {"nothing in millions", {-2, 1, 5}, 3, "$", "", 0, "$0M"},
+        {"dollars reaching fifty million", {0, 1e7, 6}, 0, "$", "", 5e7, "$50M"},
+        {"dollars reaching a million", {0, 2.5e5, 5}, 2, "$", "", 7.5e5, "$0.75M"},
+        {"dollars below a million", {0, 1e5, 6}, 2, "$", "", 5e5, "$500,000.00"},
+        {"a count reaching a million", {0, 5e5, 3}, 0, "", "", 1e6, "1,000,000"},
+        {"a rate to three decimals", {0, 0.5, 4}, 3, "", "%", 1.5, "1.500%"},
+        {"a beta to three decimals", {0, 0.5, 4}, 3, "", "", 1.5, "1.500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TickForm form = AxisTickForm(c.ticks, c.decimals, c.prefix, c.suffix);
+        EXPECT_EQ(TickLabel(c.value, form), c.expected);
+    }
+}
+
 } // namespace
 } // namespace marovin

@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/GetClassFromTemplate.h"
 #include "templates/options/CAlg4.h"
 #include "templates/tvm/CDCF.h"
 #include "widgets/CBound.h"
@@ -22,6 +23,7 @@
 #include <QGraphicsTextItem>
 #include <QRegularExpression>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPointer>
@@ -282,6 +284,47 @@ TEST_F(Graphsheet, CancelAndEscapePutTheParametersBack) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// A value out of its range is refused with a message that names the field it was typed in,
+// as the message about crossed bounds does.
+TEST_F(Graphsheet, ARangeMessageNamesItsField) {
+    frmGraph& g = Open(fake);
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"lower", "500", "Independent Variable Lower Bound: Value out of bounds [1, 100]"},
+        {"upper", "0", "Independent Variable Upper Bound: Value out of bounds [1, 100]"},
+        {"samples", "500", "Number of Sample Points to Graph: Value out of bounds [2, 100]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        bool seen = false;
+        QTimer::singleShot(0, [this, &c, &seen] {
+            auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QLineEdit* box = std::string(c.field) == "lower"   ? dialog->txtLB()
+                             : std::string(c.field) == "upper" ? dialog->txtUB()
+                                                               : dialog->txtSample();
+            // Focus changes need an active window, even offscreen.
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            box->setFocus();
+            ASSERT_TRUE(box->hasFocus());
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            dialogs.Clear();
+            dialog->cmdOK()->click();
+            seen = true;
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{c.message});
+            EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+            dialog->cmdCancel()->click();
+        });
+        g.cmdGraph()->click();
+        EXPECT_TRUE(seen);
+    }
+}
+
 TEST_F(Graphsheet, AReportOutsidePlottingStillWritesTheCurrentRow) {
     frmGraph& g = Open(fake);
     g.AssignVal("nobody", 7.0);
@@ -461,19 +504,18 @@ ShownLabels LabelsOf(frmGraph& g) {
 void ExpectReadableAxis(const QStringList& labels, const LineTemplate::Axis& axis, double low,
                         double high) {
     ASSERT_GE(labels.size(), 3) << labels.join(" | ").toStdString();
-    const QString number = axis.decimals > 0 ? QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{%1}")
-                                                   .arg(axis.decimals)
-                                             : QStringLiteral("\\d{1,3}(?:,\\d{3})*");
+    const QString number = axis.decimals > 0
+                               ? QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{%1}").arg(axis.decimals)
+                               : QStringLiteral("\\d{1,3}(?:,\\d{3})*");
     // A counted unit reads in the singular after a lone 1 ("1 year"); a sign stands before a
     // currency sign ("-$1.50").
     QString unit = QRegularExpression::escape(QString::fromLatin1(axis.suffix));
     if (unit.endsWith('s')) {
         unit += '?';
     }
-    const QRegularExpression form(QStringLiteral("^(-?)") +
-                                  QRegularExpression::escape(QString::fromLatin1(axis.prefix)) +
-                                  QStringLiteral("(") + number + QStringLiteral(")") + unit +
-                                  QStringLiteral("$"));
+    const QRegularExpression form(
+        QStringLiteral("^(-?)") + QRegularExpression::escape(QString::fromLatin1(axis.prefix)) +
+        QStringLiteral("(") + number + QStringLiteral(")") + unit + QStringLiteral("$"));
     std::vector<double> values;
     for (const QString& label : labels) {
         const QRegularExpressionMatch m = form.match(label);
@@ -508,11 +550,9 @@ TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
         double offset;
     };
     const Case cases[] = {
-        {"money in dollars and cents", {1, 2, 1, 300000, "$", ""}, {1, 2, 0, 1e7, "$", ""}, 1.5,
-         0},
+        {"money in dollars and cents", {1, 2, 1, 300000, "$", ""}, {1, 2, 0, 1e7, "$", ""}, 1.5, 0},
         {"a rate in percent", {1, 2, 0, 21, "", "%"}, {1, 2, 0, 100, "", "%"}, 0.75, 2.5},
-        {"values on both sides of zero", {1, 2, 0, 100, "", ""}, {1, 2, -5, 5, "", ""}, 0.02,
-         -1},
+        {"values on both sides of zero", {1, 2, 0, 100, "", ""}, {1, 2, -5, 5, "", ""}, 0.02, -1},
         {"whole years", {0, 0, 1, 7, "", " years"}, {1, 2, 0, 100, "$", ""}, 3, 0},
     };
     for (const Case& c : cases) {
@@ -534,6 +574,193 @@ TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
         delete graph.data();
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A variable without decimals is plotted at whole numbers, each once, over the whole numbers
+// within the bounds; its axis ticks stand on whole numbers.
+TEST_F(Graphsheet, AWholeNumberVariableIsPlottedAtWholeNumbersOnly) {
+    using Axis = LineTemplate::Axis;
+    const struct {
+        const char* name;
+        Axis x;
+        std::vector<double> expected; // empty: every whole number from the first to the last
+        double first;
+        double last;
+    } cases[] = {
+        {"seven years: seven points", {0, 0, 1, 7, "", " years"}, {1, 2, 3, 4, 5, 6, 7}, 1, 7},
+        {"periods from 1 to 365: thirty whole points", {0, 0, 1, 365, "", ""}, {}, 1, 365},
+        {"a count held as a decimal without places", {1, 0, 2, 40, "", ""}, {}, 2, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineTemplate line(c.x, {1, 2, 0, 1000, "$", ""}, 2, 0);
+        frmGraph& g = Open(line);
+        const std::vector<QPointF> points = Points(g);
+        ASSERT_FALSE(points.empty());
+        EXPECT_LE(points.size(), 30u);
+        EXPECT_DOUBLE_EQ(points.front().x(), c.first);
+        EXPECT_DOUBLE_EQ(points.back().x(), c.last);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].x(), std::round(points[i].x())) << points[i].x();
+            EXPECT_DOUBLE_EQ(points[i].y(), 2 * points[i].x());
+            if (i > 0) {
+                EXPECT_GT(points[i].x(), points[i - 1].x());
+            }
+        }
+        if (!c.expected.empty()) {
+            std::vector<double> xs;
+            for (const QPointF& p : points) {
+                xs.push_back(p.x());
+            }
+            EXPECT_EQ(xs, c.expected);
+        } else {
+            EXPECT_EQ(points.size(), 30u);
+        }
+        for (const QString& label : LabelsOf(g).x) {
+            QString digits = label;
+            digits.remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+            EXPECT_FALSE(digits.contains('.')) << label.toStdString();
+        }
+        delete graph.data();
+    }
+}
+
+// The parts of the window a student reads or clicks, each with its rectangle in the window.
+std::vector<std::pair<QString, QRect>> PartsOf(frmGraph& g) {
+    std::vector<std::pair<QString, QRect>> parts;
+    const auto add = [&g, &parts](const QString& name, QWidget* w) {
+        if (w && w->isVisibleTo(&g) && !w->size().isEmpty()) {
+            parts.emplace_back(name, QRect(w->mapTo(&g, QPoint(0, 0)), w->size()));
+        }
+    };
+    for (QLabel* label : g.findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("<b"))) {
+            add(QStringLiteral("title"), label);
+        }
+    }
+    add(QStringLiteral("y picture"), g.imaDependent());
+    add(QStringLiteral("x picture"), g.imaIndependent());
+    add(QStringLiteral("plot"), g.ChartView());
+    add(QStringLiteral("Edit"), g.cmdGraph());
+    for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+        add(QStringLiteral("option %1").arg(i), g.optVar(i));
+        add(QStringLiteral("option picture %1").arg(i), g.imaVar(i));
+    }
+    return parts;
+}
+
+// The statements graphsheets, and those of a cost of capital and of callable bonds, in the
+// default window, a larger one, a full-HD one and the room a full-HD screen leaves at twice the
+// scale: nothing overlaps or is cut, and the plot has at least half the window each way.
+TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
+    CNameList names;
+    std::vector<std::int16_t> ids;
+    for (std::int16_t id = 2500; id <= 2511; ++id) {
+        ids.push_back(id);
+    }
+    ids.insert(ids.end(), {2301, 2309, 1802, 1803});
+    const QSize sizes[] = {{800, 600}, {1024, 768}, {1920, 1080}, {960, 540}};
+    for (const std::int16_t id : ids) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(testing::Message()
+                         << id << " at " << size.width() << "x" << size.height());
+            SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
+            const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+            ASSERT_NE(t, nullptr);
+            DrawFirstWording(*t, names, id);
+            main.resize(size);
+            QCoreApplication::processEvents();
+            frmGraph& g = Open(*t);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+            ASSERT_GE(g.OptionCount(), 1);
+
+            const auto parts = PartsOf(g);
+            for (std::size_t a = 0; a < parts.size(); ++a) {
+                EXPECT_TRUE(g.rect().contains(parts[a].second))
+                    << parts[a].first.toStdString() << " leaves the window";
+                for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                    EXPECT_FALSE(parts[a].second.intersects(parts[b].second))
+                        << parts[a].first.toStdString() << " and " << parts[b].first.toStdString()
+                        << " overlap";
+                }
+            }
+            // Every text and picture has the room it needs.
+            for (QLabel* label : g.findChildren<QLabel*>()) {
+                if (!label->isVisibleTo(&g)) {
+                    continue;
+                }
+                if (!label->pixmap().isNull()) {
+                    const QSize need = label->pixmap().deviceIndependentSize().toSize();
+                    EXPECT_GE(label->width(), need.width());
+                    EXPECT_GE(label->height(), need.height());
+                } else if (!label->text().isEmpty()) {
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                        << label->text().toStdString();
+                }
+            }
+            EXPECT_GE(g.cmdGraph()->width(),
+                      g.cmdGraph()->fontMetrics().horizontalAdvance(g.cmdGraph()->text()));
+            EXPECT_GE(g.cmdGraph()->height(), g.cmdGraph()->fontMetrics().height());
+            // The options are wholly in view: none is scrolled away or cut at the side.
+            for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                for (QWidget* w :
+                     {static_cast<QWidget*>(g.optVar(i)), static_cast<QWidget*>(g.imaVar(i))}) {
+                    QWidget* viewport = w->parentWidget()->parentWidget();
+                    ASSERT_NE(viewport, nullptr);
+                    EXPECT_TRUE(viewport->rect().contains(
+                        QRect(w->mapTo(viewport, QPoint(0, 0)), w->size())))
+                        << "option " << i;
+                }
+            }
+            EXPECT_GE(g.ChartView()->width() * 2, g.width());
+            EXPECT_GE(g.ChartView()->height() * 2, g.height());
+            // No tick label or title of the chart is cut at its edges.
+            const QRectF scene(QPointF(0, 0), QSizeF(g.ChartView()->viewport()->size()));
+            for (QGraphicsItem* item : g.ChartView()->scene()->items()) {
+                auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                if (text && text->isVisible() && !text->toPlainText().isEmpty()) {
+                    EXPECT_TRUE(scene.contains(text->sceneBoundingRect()))
+                        << text->toPlainText().toStdString();
+                }
+            }
+            delete graph.data();
+        }
+    }
+}
+
+// One name for the y variable: its picture, or without a picture the y axis title.
+TEST_F(Graphsheet, TheYVariableIsNamedOnce) {
+    CNameList names;
+    SeedRandom(test::kSeed + 2301u);
+    const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(2301);
+    ASSERT_NE(t, nullptr);
+    DrawFirstWording(*t, names, 2301);
+    frmGraph& g = Open(*t);
+    EXPECT_EQ(g.TitleY(), "Cost of Equity");
+    EXPECT_FALSE(g.imaDependent()->pixmap().isNull());
+    EXPECT_TRUE(g.imaDependent()->isVisibleTo(&g));
+    for (QAbstractAxis* axis : g.Chart()->axes()) {
+        EXPECT_EQ(axis->titleText(), QString()) << "the picture names the y variable";
+    }
+    delete graph.data();
+
+    // No picture for the y variable: the title names it.
+    class Unpictured final : public DoublingTemplate {
+        void DisplayEquation(EquationForm& frm) override {
+            frm.AddVarAndResource("x", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 102, 1);
+            frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 1000.0, 0.0, "", "", "", 1);
+            frm.Titles("", "Twice x");
+            frm.Show();
+        }
+    } unpictured;
+    frmGraph& plain = Open(unpictured);
+    EXPECT_TRUE(plain.imaDependent()->pixmap().isNull());
+    QStringList titles;
+    for (QAbstractAxis* axis : plain.Chart()->axes()) {
+        titles << axis->titleText();
+    }
+    EXPECT_TRUE(titles.contains("Twice x")) << titles.join("|").toStdString();
 }
 
 // The problem window, as far as the graphsheet hands it commands.

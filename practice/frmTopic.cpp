@@ -175,6 +175,8 @@ void frmTopic::BuildTopicList() {
         const TopicEntry& entry = m_Topics.at(static_cast<std::size_t>(row));
         auto* box = new PictureButton(kBoxPixels, m_picNature);
         box->setCheckable(true);
+        box->SetCheckMark(kTopicCheckMark);
+        box->setAccessibleName(entry.title);
         box->SetPicture(SelectionBitmapSource(entry.faceId));
         box->SetDownPicture(SelectionBitmapSource(entry.faceId + m_faceOffset));
         connect(box, &QAbstractButton::toggled, this, &frmTopic::UpdateTopicNext);

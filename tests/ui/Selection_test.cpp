@@ -22,6 +22,7 @@
 #include "widgets/UpDown.h"
 #include "widgets/frmDialog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -577,6 +579,63 @@ TEST_F(Selection, TheTopicWindowAppliesItsLayout) {
         topic.vsbNature()->setValue(150);
         EXPECT_EQ(topic.picNature()->y(), -10);
     }
+}
+
+// The desktop's style, noting the marks of choices it is asked to draw.
+class MarkRecordingStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+            marks.emplace_back(element, option->state & (State_On | State_Off));
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable std::vector<std::pair<PrimitiveElement, QStyle::State>> marks;
+};
+
+// The boxes are a choice of several: the desktop's check boxes, which the keyboard works too.
+TEST_F(Selection, TheTopicsAreCheckBoxesAndSeveralAreCheckedAtOnce) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    std::vector<QAbstractButton*> offered;
+    for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
+        QAbstractButton* box = topic.chkTopic(i);
+        if (!box->isVisibleTo(&topic)) {
+            continue;
+        }
+        offered.push_back(box);
+        SCOPED_TRACE(i);
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->role(), QAccessible::CheckBox);
+        EXPECT_EQ(seen->text(QAccessible::Name), topic.Topics()[i].title);
+    }
+    ASSERT_GE(offered.size(), 3u);
+    // Each draws one check box, ticked while the topic is chosen.
+    MarkRecordingStyle style;
+    offered[0]->setStyle(&style);
+    for (const bool checked : {false, true}) {
+        offered[0]->setChecked(checked);
+        style.marks.clear();
+        offered[0]->grab();
+        using Mark = std::pair<QStyle::PrimitiveElement, QStyle::State>;
+        EXPECT_EQ(style.marks,
+                  (std::vector<Mark>{{QStyle::PE_IndicatorCheckBox,
+                                      checked ? QStyle::State_On : QStyle::State_Off}}));
+    }
+    offered[0]->setChecked(false);
+    offered[0]->setStyle(nullptr);
+    offered[0]->click();
+    offered[2]->click();
+    offered[1]->setFocus();
+    QTest::keyClick(offered[1], Qt::Key_Space);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(offered[i]->isChecked()) << i;
+    }
+    QTest::keyClick(offered[1], Qt::Key_Space);
+    EXPECT_FALSE(offered[1]->isChecked()) << "Space takes it back";
+    EXPECT_TRUE(offered[0]->isChecked());
+    EXPECT_TRUE(offered[2]->isChecked());
 }
 
 // However large the window, the topic rows stay as close as in the window's default size, in

@@ -491,6 +491,7 @@ TEST_F(ProblemWindow, EveryAnswerCardStandsInTheWindowAtEverySizeAndScale) {
         {"1920 x 1080 at scale 2", QSize(960, 540), false},
         {"1920 x 1080 at scale 2 maximised", QSize(960, 540), true},
         {"1280 x 1024 at scale 2 maximised", QSize(640, 512), true},
+        {"1024 x 768 at scale 2 maximised", QSize(512, 384), true},
     };
     // A short question, a long one and one with a table.
     for (const std::int16_t id : {std::int16_t{1000}, std::int16_t{1436}, std::int16_t{2501}}) {

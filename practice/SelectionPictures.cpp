@@ -218,31 +218,18 @@ void DrawMarble(QPainter& p, int topicIndex) {
     }
 }
 
-// 240 x 24: the topic's title, in black on the plain face (variant 0) and with a tick in the
-// mode's colour on the Practice (1), Practitioner (2) and Test (3) faces.
+// 240 x 24: the topic's title, in black on the plain face (variant 0) and in bold in the mode's
+// colour on the Practice (1), Practitioner (2) and Test (3) faces. The button draws the check
+// box at kTopicCheckMark.
 QPixmap TopicFace(int topicIndex, int variant, qreal ratio) {
     return Canvas(kTopicFaceSize, ratio, [&](QPainter& p) {
         DrawMarble(p, topicIndex);
-        const QPointF centre(13, 12);
         const QString title = TopicTitle(topicIndex);
         if (variant == 0) {
-            p.setPen(QPen(QColor(0x8A, 0x96, 0xA6), 1.2));
-            p.setBrush(kWhite);
-            p.drawEllipse(centre, 6.5, 6.5);
             DrawText(p, FittingFont(title, 200, 13), kInk, QPointF(27, 17), title);
             return;
         }
         const auto mode = static_cast<RunMode>(variant - 1);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ModeColor(mode));
-        p.drawEllipse(centre, 7, 7);
-        QPainterPath tick;
-        tick.moveTo(centre + QPointF(-3.4, 0.2));
-        tick.lineTo(centre + QPointF(-0.9, 2.7));
-        tick.lineTo(centre + QPointF(3.6, -2.6));
-        p.setPen(QPen(kWhite, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(tick);
         DrawText(p, FittingFont(title, 200, 13, QFont::Bold), ModeTextColor(mode), QPointF(27, 17),
                  title);
     });

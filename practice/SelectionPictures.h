@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 #include <QSize>
 
@@ -27,6 +28,8 @@ namespace marovin {
 using PictureSource = std::function<QPixmap(qreal devicePixelRatio)>;
 
 inline constexpr int kFirstTopicFace = 101;
+// The topic faces leave room at their left for a check box: its centre on the 240 x 24 face.
+inline constexpr QPointF kTopicCheckMark{13, 12};
 inline constexpr int kLastTopicFace = 140;
 inline constexpr int kBackgroundBitmap = 202;
 inline constexpr int kSelectAllFace = 300;

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -94,6 +96,11 @@ void PictureButton::SetDownPicture(PictureSource picture) {
     update();
 }
 
+void PictureButton::SetCheckMark(QPointF centre) {
+    m_checkMark = centre;
+    update();
+}
+
 QPixmap PictureButton::Face(bool down) {
     const qreal ratio = devicePixelRatioF();
     if (down && m_downPicture) {
@@ -125,6 +132,22 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/) {
             painter.setOpacity(0.45);
         }
         painter.drawPixmap(at, face);
+        if (m_checkMark && isCheckable()) {
+            // A choice of several: the desktop's own check box, as every list of them shows.
+            QStyleOptionButton mark;
+            mark.initFrom(this);
+            mark.state &= ~QStyle::State_HasFocus;
+            mark.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+            if (isDown()) {
+                mark.state |= QStyle::State_Sunken;
+            }
+            const QSize size(style()->pixelMetric(QStyle::PM_IndicatorWidth, &mark, this),
+                             style()->pixelMetric(QStyle::PM_IndicatorHeight, &mark, this));
+            QRect place(QPoint(), size);
+            place.moveCenter((at + *m_checkMark).toPoint());
+            mark.rect = place;
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &mark, &painter, this);
+        }
         painter.restore();
         if (pressed) {
             QLinearGradient shade(0, at.y(), 0, at.y() + 4);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QMdiSubWindow;
@@ -67,8 +68,9 @@ private:
 };
 
 // A command button or a check box in graphical style: a face picture on a raised button, pressed
-// in while held down or checked. A checkable button shows its down picture while checked. The
-// pointer moving over it is reported and stops there: it never counts as moving over the window.
+// in while held down or checked. A checkable button shows its down picture while checked, and
+// the desktop's check box where its face leaves room for one. The pointer moving over it is
+// reported and stops there: it never counts as moving over the window.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -77,6 +79,8 @@ public:
 
     void SetPicture(PictureSource picture);
     void SetDownPicture(PictureSource picture);
+    // Where on the face the check box of a checkable button stands: its centre.
+    void SetCheckMark(QPointF centre);
 
     QSize sizeHint() const override { return size(); }
 
@@ -96,6 +100,7 @@ private:
     PictureSource m_downPicture;
     QPixmap m_cache;
     QPixmap m_downCache;
+    std::optional<QPointF> m_checkMark;
     bool m_hovered = false;
 };
 

@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -51,10 +52,12 @@ constexpr qreal kQuestionTabStop = 200.0;
 // The question box's smallest height, in lines of its text: enough to read a question by
 // scrolling in the smallest window.
 constexpr int kQuestionMinimumLines = 4;
-// How the height the window has beyond what it needs is shared between the question and the
-// two rows of answers.
+// The question box takes the height the window has beyond what the answers need, up to its
+// whole question; what is left then stays empty under the answers.
 constexpr int kQuestionStretch = 1;
-constexpr int kAnswersStretch = 1;
+// An answer's row: at least its marker's height and a little room above and below; a taller
+// text makes it taller, never the window.
+constexpr int kAnswerRowHeight = kMarkerSize + 8;
 // The grid columns of an answer: its marker place, option button and text; the right-hand
 // answers start after a gap column.
 constexpr int kAnswerColumns = 3;
@@ -204,7 +207,9 @@ void frmProb::BuildLayout() {
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->setSpacing(0);
-    top->addWidget(m_lblNumber, 0, Qt::AlignTop);
+    // The number stands in a place of its own width that never grows in height (PlaceNumber
+    // puts it there): the row is then no taller than the question box may be.
+    top->addItem(new QSpacerItem(m_lblNumber->width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     top->addWidget(m_txtQuestion, 1);
     column->addLayout(top, kQuestionStretch);
 
@@ -238,10 +243,13 @@ void frmProb::BuildLayout() {
         m_answerGrid->addWidget(m_optAnswer[i], row, left + 1, Qt::AlignCenter);
         m_answerGrid->addWidget(m_lblAnswer[i], row, left + 2, Qt::AlignVCenter);
         m_answerGrid->setColumnStretch(left + 2, 1);
-        m_answerGrid->setRowMinimumHeight(row, kMarkerSize);
-        m_answerGrid->setRowStretch(row, 1);
+        m_answerGrid->setRowMinimumHeight(row, kAnswerRowHeight);
     }
-    underQuestion(m_answerGrid, kAnswersStretch);
+    underQuestion(m_answerGrid, 0);
+    // Below the answers, whatever height neither they nor the question need.
+    column->addStretch(0);
+    m_margins = column->contentsMargins();
+    LayOut();
 
     // The keyboard goes from the question to the answers in their reading order.
     setTabOrder(m_txtQuestion, m_optAnswer[0]);
@@ -253,38 +261,51 @@ void frmProb::BuildLayout() {
 void frmProb::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
+    PlaceNumber();
+}
+
+QSize frmProb::minimumSizeHint() const {
+    // The margins that centre the column in a wide window are room to spare, not room needed.
+    return QWidget::minimumSizeHint() - QSize(2 * m_side, 0);
+}
+
+void frmProb::PlaceNumber() {
+    m_lblNumber->move(m_txtQuestion->x() - m_lblNumber->width(), m_txtQuestion->y());
 }
 
 int frmProb::QuestionHeight(int boxWidth) const {
-    // The box's frame and padding around the text, measured without the scroll bar. The text is
-    // measured beside the bar all the same: a box that still shows it while it grows must
-    // hold the text at that width, or the bar stays.
-    const QScrollBar* bar = m_txtQuestion->verticalScrollBar();
-    const int barWidth = bar->isVisibleTo(m_txtQuestion) ? bar->width() : 0;
-    const int chromeWidth = m_txtQuestion->width() - m_txtQuestion->viewport()->width() - barWidth;
-    const int chromeHeight = m_txtQuestion->height() - m_txtQuestion->viewport()->height();
-    const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    // The box's frame and padding around the text (its frame width, the same on every side,
+    // known before the box is first laid out). The text is measured beside the scroll bar all
+    // the same: a box that still shows it while it grows must hold the text at that width, or
+    // the bar stays.
+    const int chrome = 2 * m_txtQuestion->frameWidth();
+    const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                               m_txtQuestion->verticalScrollBar());
     const std::unique_ptr<QTextDocument> text(m_txtQuestion->document()->clone());
-    text->setTextWidth(std::max(boxWidth - chromeWidth - barExtent, 1));
-    const int whole = static_cast<int>(std::ceil(text->size().height())) + chromeHeight;
-    // Under the box stand the result and the two rows of answers, which must stay in the
-    // window; a question taller than the room left scrolls.
-    const QLayout* column = layout();
-    const QMargins margins = column->contentsMargins();
-    const int below = m_resultRow->minimumSize().height() + m_answerGrid->minimumSize().height() +
-                      2 * column->spacing();
-    const int room = height() - margins.top() - margins.bottom() - below;
-    const int least =
-        kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() + chromeHeight;
-    return std::max(least, std::min(whole, room));
+    text->setTextWidth(std::max(boxWidth - chrome - barExtent, 1));
+    const int whole = static_cast<int>(std::ceil(text->size().height())) + chrome;
+    return std::max(QuestionMinimumHeight(), whole);
+}
+
+int frmProb::QuestionMinimumHeight() const {
+    return kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() +
+           2 * m_txtQuestion->frameWidth();
 }
 
 void frmProb::LayOut() {
-    // The layout places everything; the question box only needs to know how much of the height
-    // its whole question takes, so that it never gets less than that while there is room.
-    const QMargins margins = layout()->contentsMargins();
-    const int boxWidth = width() - margins.left() - margins.right() - m_lblNumber->width();
-    m_txtQuestion->setMinimumHeight(QuestionHeight(boxWidth));
+    // The question and the answers stand in a column of a readable width, centred in a wider
+    // window.
+    const int spare = width() - m_margins.left() - m_margins.right() - kColumnMaxWidth;
+    m_side = std::max(spare, 0) / 2;
+    layout()->setContentsMargins(m_margins.left() + m_side, m_margins.top(),
+                                 m_margins.right() + m_side, m_margins.bottom());
+    // The question box grows to hold its whole question while there is room, and no further:
+    // the height it is given comes from the layout, never from the box itself, so a tall
+    // question cannot push the answers out of a small window. Scrolling reads the rest.
+    const int boxWidth = std::min(width() - m_margins.left() - m_margins.right(), kColumnMaxWidth) -
+                         m_lblNumber->width();
+    m_txtQuestion->setMinimumHeight(QuestionMinimumHeight());
+    m_txtQuestion->setMaximumHeight(QuestionHeight(boxWidth));
 }
 
 QRect frmProb::AnswerCard(std::size_t i) const {
@@ -364,6 +385,7 @@ bool frmProb::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest) {
         // The answers' cards are drawn where the layout has just put the answers.
         const bool done = QWidget::event(event);
+        PlaceNumber();
         update();
         return done;
     }

@@ -195,6 +195,14 @@ public:
     QLabel* picIncorrect(int index) const {
         return m_picIncorrect.at(static_cast<std::size_t>(index));
     }
+    // The widest the number, the question and the answers stand together, in pixels: lines of
+    // the question stay readable and the answers near it in a wide window.
+    static constexpr int kColumnMaxWidth = 960;
+    QSize minimumSizeHint() const override;
+    // Where answer i's card lies, in the window: its marker, option button and text with a
+    // margin.
+    QRect AnswerCard(std::size_t i) const;
+
     // An answer text's colour as the window system's 0x00BBGGRR value.
     std::int32_t AnswerColour(int index) const { return Session().Mark(index).colour; }
 
@@ -212,11 +220,13 @@ private:
     void BuildControls();
     void BuildLayout();
     void LayOut();
-    // Where answer i's card lies: its marker, option button and text with a margin.
-    QRect AnswerCard(std::size_t i) const;
-    // How tall the question box is at this width: the whole question, within the room the
-    // window leaves above the answers, and never below the designed height.
+    // How tall the question box needs to be at this width for its whole question, and never
+    // below the designed height.
     int QuestionHeight(int boxWidth) const;
+    // The designed height: a few lines of the question.
+    int QuestionMinimumHeight() const;
+    // The number beside the question's top left corner.
+    void PlaceNumber();
     // The MDI subwindow that holds the window, or the window itself.
     QWidget* Host();
 
@@ -279,6 +289,10 @@ private:
 
     QGridLayout* m_resultRow = nullptr;
     QGridLayout* m_answerGrid = nullptr;
+    // The layout's own margins, before the column is centred in a wide window, and the width
+    // added on each side to centre it.
+    QMargins m_margins;
+    int m_side = 0;
     QTextEdit* m_txtQuestion = nullptr;
     QLabel* m_lblNumber = nullptr;
     std::array<QLabel*, 3> m_lblResult{};

@@ -65,18 +65,12 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
     l.needed = static_cast<std::int16_t>(f.totalHeight + 100 * f.boxCount + 150);
     l.scrollShown = f.scrollShown;
     if (l.wrapperHeight > l.needed) {
-        // Room to spare: the boxes spread over the whole height, the remainder dropped; but
-        // never further apart than a box's height more than usual, so that the list still
-        // reads as one. Then the frame ends under the last box.
-        l.natureHeight = l.wrapperHeight;
-        l.gap = f.boxCount > 1 ? (l.natureHeight - l.needed) / (f.boxCount - 1) + 100 : 100;
-        const std::int32_t widest = f.boxHeight + 100;
-        if (l.gap > widest) {
-            l.gap = widest;
-            l.natureHeight = l.needed + (f.boxCount - 1) * (widest - 100);
-            l.wrapperHeight = l.natureHeight;
-            l.frameHeight = l.wrapperHeight + 2 * f.frameBorder;
-        }
+        // Room to spare: the boxes keep their usual spacing, so that the list reads as one
+        // block however tall the window, and the frame ends under the last box.
+        l.natureHeight = l.needed;
+        l.gap = 100;
+        l.wrapperHeight = l.natureHeight;
+        l.frameHeight = l.wrapperHeight + 2 * f.frameBorder;
         if (f.scrollShown) {
             l.frameWidth -= f.scrollWidth;
             l.scrollShown = false;
@@ -181,6 +175,8 @@ void frmTopic::BuildTopicList() {
         const TopicEntry& entry = m_Topics.at(static_cast<std::size_t>(row));
         auto* box = new PictureButton(kBoxPixels, m_picNature);
         box->setCheckable(true);
+        box->SetCheckMark(kTopicCheckMark);
+        box->setAccessibleName(entry.title);
         box->SetPicture(SelectionBitmapSource(entry.faceId));
         box->SetDownPicture(SelectionBitmapSource(entry.faceId + m_faceOffset));
         connect(box, &QAbstractButton::toggled, this, &frmTopic::UpdateTopicNext);

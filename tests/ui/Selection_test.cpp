@@ -22,6 +22,7 @@
 #include "widgets/UpDown.h"
 #include "widgets/frmDialog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -529,8 +531,11 @@ TEST_F(Selection, TopicListNeedsFiftyThreeHundredFiftyTwips) {
     EXPECT_EQ(l->boxTops[1], 150 + 420 + 100);
 }
 
-TEST_F(Selection, ATallTopicListSpreadsTheSpareHeightOverTheNineGaps) {
-    for (const auto& [spare, gap] : {std::pair{900, 200}, {908, 200}, {909, 201}}) {
+TEST_F(Selection, ATallTopicListKeepsItsSpacingAndEndsUnderTheLastBox) {
+    // From a twip to spare to a maximised window on a large screen: the boxes stay as far
+    // apart as in a list that only just fits.
+    for (const std::int32_t spare : {1, 900, 909, 20000}) {
+        SCOPED_TRACE(spare);
         TopicListFrame f = TopicFrame(5350 + spare);
         f.scrollShown = true;
         f.frameWidth = 3990 + 225;
@@ -538,22 +543,17 @@ TEST_F(Selection, ATallTopicListSpreadsTheSpareHeightOverTheNineGaps) {
         ASSERT_TRUE(l);
         EXPECT_FALSE(l->scrollShown);
         EXPECT_EQ(l->frameWidth, 3990) << "the bar goes, the frame narrows";
-        EXPECT_EQ(l->gap, gap);
-        EXPECT_EQ(l->natureHeight, 5350 + spare);
+        EXPECT_EQ(l->gap, 100);
+        // 150 above the first box, ten boxes of 420 with 100 after each.
+        EXPECT_EQ(l->natureHeight, 150 + 10 * (420 + 100));
+        EXPECT_EQ(l->wrapperHeight, l->natureHeight);
+        EXPECT_EQ(l->frameHeight, l->wrapperHeight + 2 * 15);
+        EXPECT_EQ(l->boxTops.front(), 150);
         for (std::size_t i = 1; i < l->boxTops.size(); ++i) {
-            EXPECT_EQ(l->boxTops[i] - l->boxTops[i - 1], 420 + gap);
+            EXPECT_EQ(l->boxTops[i] - l->boxTops[i - 1], 420 + 100);
         }
+        EXPECT_EQ(l->boxTops.back() + 420 + 100, l->natureHeight);
     }
-}
-
-TEST_F(Selection, AVeryTallTopicListKeepsItsBoxesTogetherAndEndsUnderTheLast) {
-    const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5350 + 20000));
-    ASSERT_TRUE(l);
-    EXPECT_EQ(l->gap, 420 + 100) << "a box's height more than usual, and no more";
-    EXPECT_EQ(l->natureHeight, 5350 + 9 * 420);
-    EXPECT_EQ(l->wrapperHeight, l->natureHeight);
-    EXPECT_EQ(l->frameHeight, l->wrapperHeight + 2 * 15);
-    EXPECT_EQ(l->boxTops.back() + 420 + 100, l->natureHeight);
 }
 
 TEST_F(Selection, ATopicWindowTooSmallKeepsItsLayout) {
@@ -579,6 +579,98 @@ TEST_F(Selection, TheTopicWindowAppliesItsLayout) {
         EXPECT_EQ(topic.vsbNature()->maximum(), l->scrollMax);
         topic.vsbNature()->setValue(150);
         EXPECT_EQ(topic.picNature()->y(), -10);
+    }
+}
+
+// The desktop's style, noting the marks of choices it is asked to draw.
+class MarkRecordingStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+            marks.emplace_back(element, option->state & (State_On | State_Off));
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable std::vector<std::pair<PrimitiveElement, QStyle::State>> marks;
+};
+
+// The boxes are a choice of several: the desktop's check boxes, which the keyboard works too.
+TEST_F(Selection, TheTopicsAreCheckBoxesAndSeveralAreCheckedAtOnce) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    std::vector<QAbstractButton*> offered;
+    for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
+        QAbstractButton* box = topic.chkTopic(i);
+        if (!box->isVisibleTo(&topic)) {
+            continue;
+        }
+        offered.push_back(box);
+        SCOPED_TRACE(i);
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->role(), QAccessible::CheckBox);
+        EXPECT_EQ(seen->text(QAccessible::Name), topic.Topics()[i].title);
+    }
+    ASSERT_GE(offered.size(), 3u);
+    // Each draws one check box, ticked while the topic is chosen.
+    MarkRecordingStyle style;
+    offered[0]->setStyle(&style);
+    for (const bool checked : {false, true}) {
+        offered[0]->setChecked(checked);
+        style.marks.clear();
+        offered[0]->grab();
+        using Mark = std::pair<QStyle::PrimitiveElement, QStyle::State>;
+        EXPECT_EQ(style.marks,
+                  (std::vector<Mark>{{QStyle::PE_IndicatorCheckBox,
+                                      checked ? QStyle::State_On : QStyle::State_Off}}));
+    }
+    offered[0]->setChecked(false);
+    offered[0]->setStyle(nullptr);
+    offered[0]->click();
+    offered[2]->click();
+    offered[1]->setFocus();
+    QTest::keyClick(offered[1], Qt::Key_Space);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(offered[i]->isChecked()) << i;
+    }
+    QTest::keyClick(offered[1], Qt::Key_Space);
+    EXPECT_FALSE(offered[1]->isChecked()) << "Space takes it back";
+    EXPECT_TRUE(offered[0]->isChecked());
+    EXPECT_TRUE(offered[2]->isChecked());
+}
+
+// However large the window, the topic rows stay as close as in the window's default size, in
+// one block under the title, in the middle.
+TEST_F(Selection, TheTopicRowsKeepTheirSpacingInALargeWindow) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    std::vector<QWidget*> rows;
+    for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
+        if (topic.chkTopic(i)->isVisibleTo(&topic)) {
+            rows.push_back(topic.chkTopic(i));
+        }
+    }
+    ASSERT_GE(rows.size(), 2u);
+    // A box of 420 twips and the usual gap of 100, at 15 twips to the pixel, as the window's
+    // default size on an 800 x 600 screen shows them.
+    const double pitch = (420 + 100) / 15.0;
+    for (const QSize screen :
+         {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080), QSize(960, 540)}) {
+        SCOPED_TRACE(screen.width());
+        main.InitWindowPosition(screen);
+        if (screen != QSize(800, 600)) {
+            main.resize(screen);
+        }
+        QCoreApplication::processEvents();
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_NEAR(rows[i]->y() - rows[i - 1]->y(), pitch, 1.0) << i;
+        }
+        const QRect frame = topic.picTopic()->geometry();
+        EXPECT_NEAR(frame.center().x(), topic.width() / 2.0, 1.0);
+        if (topic.vsbNature()->isHidden()) {
+            // The frame ends a gap under the last row.
+            const QPoint lastBottom = rows.back()->mapTo(&topic, QPoint(0, rows.back()->height()));
+            EXPECT_LE(frame.bottom() - lastBottom.y(), 10);
+        }
     }
 }
 

@@ -445,10 +445,14 @@ TEST_F(ProblemWindow, TheLayoutPutsTheQuestionOnTopAndTheAnswersInTwoColumns) {
         w.resize(size);
         w.show();
         QCoreApplication::processEvents();
-        // The question takes the width, the number beside it; the result sits centred under it
-        // and the answers under that, in two columns that share the width.
+        // The question takes the width up to the column's, the number beside it; the result
+        // sits centred under it and the answers under that, in two columns that share the width.
         const QRect q = w.txtQuestion()->geometry();
-        EXPECT_GT(q.width(), size.width() * 8 / 10);
+        EXPECT_GT(q.width(), std::min(size.width(), frmProb::kColumnMaxWidth) * 8 / 10);
+        EXPECT_LE(q.right() + 1 - w.lblNumber()->x(), frmProb::kColumnMaxWidth);
+        EXPECT_NEAR(w.lblNumber()->x() + (q.right() + 1 - w.lblNumber()->x()) / 2.0,
+                    size.width() / 2.0, w.lblNumber()->width() / 2.0 + 12)
+            << "the column stands in the middle";
         EXPECT_EQ(w.lblNumber()->geometry().right() + 1, q.left()) << "the number beside it";
         EXPECT_EQ(w.lblNumber()->y(), q.y());
         EXPECT_LT(q.bottom(), w.lblResult(0)->y());
@@ -462,9 +466,73 @@ TEST_F(ProblemWindow, TheLayoutPutsTheQuestionOnTopAndTheAnswersInTwoColumns) {
         EXPECT_LT(w.picCorrect(2)->geometry().right(), w.optAnswer(2)->x());
         EXPECT_EQ(w.picCorrect(2)->geometry(), w.picIncorrect(2)->geometry());
         EXPECT_GT(w.lblAnswer(0)->x(), w.optAnswer(0)->geometry().right());
-        // Nothing is cut off at the bottom, and no more than a margin is left empty there.
+        // Nothing is cut off at the bottom, and the answers stand right under the question.
         EXPECT_LE(w.picCorrect(1)->geometry().bottom(), w.height());
-        EXPECT_GT(w.picCorrect(1)->geometry().bottom(), w.height() * 6 / 10);
+        EXPECT_LT(w.optAnswer(0)->y() - q.bottom(), 100);
+    }
+}
+
+// The desktop's pixels of the main window for a screen at a scale: a screen of 1920 x 1080 at
+// twice the scale is 960 x 540 of them. Normal is the size the window opens at there, maximised
+// the whole screen.
+TEST_F(ProblemWindow, EveryAnswerCardStandsInTheWindowAtEverySizeAndScale) {
+    struct Screen {
+        const char* name;
+        QSize pixels;
+        bool maximised;
+    };
+    const Screen screens[] = {
+        {"800 x 600", QSize(800, 600), false},
+        {"800 x 600 maximised", QSize(800, 600), true},
+        {"1024 x 768", QSize(1024, 768), false},
+        {"1024 x 768 maximised", QSize(1024, 768), true},
+        {"1920 x 1080", QSize(1920, 1080), false},
+        {"1920 x 1080 maximised", QSize(1920, 1080), true},
+        {"1920 x 1080 at scale 2", QSize(960, 540), false},
+        {"1920 x 1080 at scale 2 maximised", QSize(960, 540), true},
+        {"1280 x 1024 at scale 2 maximised", QSize(640, 512), true},
+        {"1024 x 768 at scale 2 maximised", QSize(512, 384), true},
+    };
+    // A short question, a long one and one with a table.
+    for (const std::int16_t id : {std::int16_t{1000}, std::int16_t{1436}, std::int16_t{2501}}) {
+        ResetGlobals();
+        delete window;
+        frmProb& w = Start({id}, true);
+        ASSERT_NE(w.ProbTemplate(), nullptr) << id;
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(screen.name) + ", id " + std::to_string(id));
+            main.InitWindowPosition(screen.pixels);
+            if (screen.maximised) {
+                main.resize(screen.pixels);
+            }
+            QCoreApplication::processEvents();
+            const QWidget* area = main.MdiArea()->viewport();
+            const QRect client(area->mapTo(&main, QPoint(0, 0)), area->size());
+            ASSERT_TRUE(main.rect().contains(client));
+            const QRect question(w.txtQuestion()->mapTo(&main, QPoint(0, 0)),
+                                 w.txtQuestion()->size());
+            EXPECT_LE(question.width(), frmProb::kColumnMaxWidth);
+            EXPECT_TRUE(client.contains(question));
+            std::vector<QRect> cards;
+            for (std::size_t i = 0; i < frmProb::kMaxAnswers; ++i) {
+                const QRect card = w.AnswerCard(i);
+                const QRect shown(w.mapTo(&main, card.topLeft()), card.size());
+                EXPECT_TRUE(client.contains(shown)) << "card " << i;
+                EXPECT_FALSE(shown.intersects(question)) << "card " << i;
+                for (std::size_t j = 0; j < cards.size(); ++j) {
+                    EXPECT_FALSE(shown.intersects(cards[j])) << "cards " << j << " and " << i;
+                }
+                // The card holds its answer's text and button.
+                for (const QWidget* part : {static_cast<const QWidget*>(w.optAnswer(int(i))),
+                                            static_cast<const QWidget*>(w.lblAnswer(int(i)))}) {
+                    EXPECT_TRUE(card.contains(part->geometry())) << "card " << i;
+                }
+                // Sized to its content: never an empty box several lines high.
+                EXPECT_LE(card.height(), 3 * w.lblAnswer(int(i))->fontMetrics().height() + 24)
+                    << "card " << i;
+                cards.push_back(shown);
+            }
+        }
     }
 }
 

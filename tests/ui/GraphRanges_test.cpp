@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/TestableCAlg4.h"
+#include "widgets/CBound.h"
 #include "widgets/Pause.h"
 
 #include <QPointer>
@@ -141,6 +142,22 @@ TEST_F(GraphRanges, EveryOfferedInputMovesTheResultAroundTheProblemsOwnFigure) {
                 dialogs.Clear();
             }
         }
+    }
+}
+
+// The graph starts around the statement's own sales, half to twice them, while the parameters
+// still reach the whole bounds a student may try (from $0 to $50 million).
+TEST_F(GraphRanges, TheStartingRangeLeavesTheWholeBoundsToTheParameters) {
+    frmGraph& g = Open(2503, 1, test::kSeed);
+    // The sales are the sheet's first input.
+    const double sales = ValueOf(g, Offered(g).front());
+    ASSERT_GT(sales, 0.0);
+    g.optVar(0)->click();
+    EXPECT_NEAR(g.RowX().front(), sales / 2.0, 0.5);
+    EXPECT_NEAR(g.RowX().back(), sales * 2.0, 0.5);
+    for (const CBound* bound : {g.LowerBound(), g.UpperBound()}) {
+        EXPECT_DOUBLE_EQ(VariantToDouble(bound->Var()->varLBound()), 0.0);
+        EXPECT_DOUBLE_EQ(VariantToDouble(bound->Var()->varUBound()), 50000000.0);
     }
 }
 

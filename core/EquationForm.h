@@ -43,6 +43,17 @@ public:
     // The first variable whose name equals varName exactly takes the value; no match, no change.
     virtual void AssignVal(const std::string& varName, const Variant& varVal) = 0;
     virtual void Show() = 0;
+
+    // For the graphsheet alone (a worksheet has no use for them), after the variable's
+    // declaration. The range a graph of varName starts with, inside its bounds.
+    virtual void PlotRange(const std::string& /*varName*/, const Variant& /*lower*/,
+                           const Variant& /*upper*/) {}
+    // While a graph moves varName, partnerName takes total less its value.
+    virtual void PlotPartner(const std::string& /*varName*/, const std::string& /*partnerName*/,
+                             double /*total*/) {}
+    // True while a solve is one point of a graph: a template may then work a figure the question
+    // rounds from its unrounded value, so that the line shows the formula and not the rounding.
+    virtual bool Plotting() const { return false; }
 };
 
 } // namespace marovin

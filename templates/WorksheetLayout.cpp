@@ -6,6 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace marovin {
 
 WorksheetVar Var(std::string name, Variant value) {
@@ -67,6 +70,36 @@ Variant PicturePath(const Variant& picture, SheetPictures pictures) {
     return pictures == SheetPictures::AideFiles ? folder + *name + ".wmf" : folder + *name;
 }
 
+std::optional<PlotRangeEnds> PlotRangeAround(const WorksheetVar& var) {
+    const double value = VariantToDouble(var.value);
+    if (var.solve || !(value > 0.0) || IsEmpty(var.lower) || IsEmpty(var.upper)) {
+        return std::nullopt;
+    }
+    const double lowest = VariantToDouble(var.lower);
+    const double highest = VariantToDouble(var.upper);
+    double lower = std::max(lowest, value / 2.0);
+    double upper = std::min(highest, value * 2.0);
+    if (!(lower < value && value < upper)) {
+        return std::nullopt;
+    }
+    // The value a fifth of the range or more from either end: the near side sets the far one.
+    const double below = value - lower;
+    const double above = upper - value;
+    if (above < below / 4.0) {
+        lower = value - 4.0 * above;
+    } else if (below < above / 4.0) {
+        upper = value + 4.0 * below;
+    }
+    if (var.type == CForVar::kWhole) {
+        lower = std::max(lowest, std::floor(lower));
+        upper = std::min(highest, std::ceil(upper));
+    }
+    if (!(lower < upper)) {
+        return std::nullopt;
+    }
+    return PlotRangeEnds{lower, upper};
+}
+
 void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout) {
     if (layout.images) {
         frm.SetFormulaImage(std::get<std::string>(layout.formula));
@@ -81,6 +114,20 @@ void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout) {
         } else {
             frm.AddVarAndResource(v.name, v.value, v.type, v.decimals, v.solve, v.lower, v.upper,
                                   v.step, v.prefix, v.suffix, v.picture, v.displayMode);
+        }
+        if (v.plotAround) {
+            if (const std::optional<PlotRangeEnds> range = PlotRangeAround(v)) {
+                // Whole-number variables keep their 16-bit bounds' type.
+                if (v.type == CForVar::kWhole) {
+                    frm.PlotRange(v.name, WholeBound(static_cast<int>(range->lower)),
+                                  WholeBound(static_cast<int>(range->upper)));
+                } else {
+                    frm.PlotRange(v.name, range->lower, range->upper);
+                }
+            }
+        }
+        if (!v.plotPartner.empty()) {
+            frm.PlotPartner(v.name, v.plotPartner, v.plotTotal);
         }
     }
     if (layout.grid) {
@@ -106,6 +153,10 @@ double SheetFigures::Value(std::size_t position) const {
 
 std::int16_t SheetFigures::Whole(std::size_t position) const {
     return CInt(Value(position));
+}
+
+bool SheetFigures::Plotting() const {
+    return m_frm.Plotting();
 }
 
 void SheetFigures::Report(const std::string& name, float value) const {

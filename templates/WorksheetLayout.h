@@ -50,6 +50,11 @@ struct WorksheetVar {
     std::string suffix;
     Variant picture; // a picture number or name, or the name of a picture file
     std::int16_t displayMode = 1;
+    // What a graph of the variable starts with: around its own value (PlotAroundValue), and the
+    // share it moves with it (PlotPartner).
+    bool plotAround = false;
+    std::string plotPartner;
+    double plotTotal = 0.0;
 
     // A whole number: no decimals.
     WorksheetVar& Whole() {
@@ -93,7 +98,30 @@ struct WorksheetVar {
         displayMode = CForVar::kNotPlottable;
         return *this;
     }
+    // A graph starts around the variable's own value (PlotRangeAround) rather than over its
+    // bounds.
+    WorksheetVar& PlotAroundValue() {
+        plotAround = true;
+        return *this;
+    }
+    // A graph of the variable moves `partner` with it, so that the two add to `total`.
+    WorksheetVar& PlotPartner(std::string partner, double total) {
+        plotPartner = std::move(partner);
+        plotTotal = total;
+        return *this;
+    }
 };
+
+// The range a graph of the variable starts with: from about half its value to about twice it,
+// within its bounds, and with the value at least a fifth of the range from either end (a bound
+// close to the value shortens the other side to match). Whole numbers get whole ends. Nothing
+// where the value is not positive or no such range fits inside the bounds: the graph then
+// starts over the bounds.
+struct PlotRangeEnds {
+    double lower;
+    double upper;
+};
+std::optional<PlotRangeEnds> PlotRangeAround(const WorksheetVar& var);
 
 // A decimal variable with two decimals, display mode 1; the setters above do the rest.
 WorksheetVar Var(std::string name, Variant value);
@@ -265,6 +293,9 @@ public:
     std::optional<std::int16_t> WholeInRange(std::size_t position) const {
         return WholeOf<std::int16_t>(Value(position));
     }
+
+    // The solve is one point of a graph (EquationForm::Plotting).
+    bool Plotting() const;
 
     void Report(const std::string& name, float value) const;
     void Report(int number, float value) const { Report(std::to_string(number), value); }

@@ -231,6 +231,25 @@ void frmGraph::AssignVal(const std::string& varName, const Variant& varVal) {
     }
 }
 
+void frmGraph::PlotRange(const std::string& varName, const Variant& lower, const Variant& upper) {
+    for (CForVar& v : m_Vars) {
+        if (v.varName() == varName) {
+            v.setPlotRange(lower, upper);
+            break;
+        }
+    }
+}
+
+void frmGraph::PlotPartner(const std::string& varName, const std::string& partnerName,
+                           double total) {
+    for (CForVar& v : m_Vars) {
+        if (v.varName() == varName) {
+            v.setPlotPartner(partnerName, total);
+            break;
+        }
+    }
+}
+
 void frmGraph::Show() {
     if (!m_loaded) {
         m_loaded = true;
@@ -350,8 +369,9 @@ void frmGraph::OptionClick(std::size_t i) {
                        v.varUBound(), v.varIncrement(), v.varPrefix(), v.varSuffix(), box);
         return bound;
     };
-    m_LowerBound = editor(v.varLBound(), m_txtLB);
-    m_UpperBound = editor(v.varUBound(), m_txtUB);
+    const bool ranged = !IsEmpty(v.plotLower()) && !IsEmpty(v.plotUpper());
+    m_LowerBound = editor(ranged ? v.plotLower() : v.varLBound(), m_txtLB);
+    m_UpperBound = editor(ranged ? v.plotUpper() : v.varUBound(), m_txtUB);
     // The values become those shown, rounded to the variable's decimals.
     m_LowerBound->Refresh();
     m_UpperBound->Refresh();
@@ -412,6 +432,18 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_RowX.assign(rows, 0.0f);
     m_RowValues.assign(rows, std::nullopt);
     const Variant remembered = chosen.varVal();
+    // A share moves its partner with it, so that the two still make up their whole.
+    CForVar* partner = nullptr;
+    if (!chosen.plotPartner().empty()) {
+        for (CForVar& v : m_Vars) {
+            if (v.varName() == chosen.plotPartner() && &v != &chosen) {
+                partner = &v;
+                break;
+            }
+        }
+    }
+    const Variant partnerRemembered = partner ? partner->varVal() : Variant();
+    const double partnerTotal = chosen.plotTotal();
     TemplateClass* problem = m_problemTemplate ? m_problemTemplate() : nullptr;
     m_plotting = true;
     for (std::size_t i = 0; i < rows; ++i) {
@@ -422,6 +454,9 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
         m_RowX[i] = x;
         m_RowLabels.append(QString::fromStdString(FormatDecimals(x, 0)));
         chosen.setVarVal(x);
+        if (partner) {
+            partner->setVarVal(static_cast<float>(partnerTotal - static_cast<double>(x)));
+        }
         if (!problem) {
             continue;
         }
@@ -435,6 +470,9 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_plotting = false;
     // The chosen variable may have been moved by the solver's reports as well as by the loop.
     m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]].setVarVal(remembered);
+    if (partner) {
+        partner->setVarVal(partnerRemembered);
+    }
     RedrawSeries();
     QApplication::restoreOverrideCursor();
 }

@@ -73,6 +73,10 @@ public:
     void setTitle(const std::string& title) { m_title = title; }
     void setTitleY(const std::string& titleY) { m_titleY = titleY; }
     void AssignVal(const std::string& varName, const Variant& varVal) override;
+    void PlotRange(const std::string& varName, const Variant& lower, const Variant& upper) override;
+    void PlotPartner(const std::string& varName, const std::string& partnerName,
+                     double total) override;
+    bool Plotting() const override { return m_plotting; }
     // Builds the window on the first call (into the main window's MDI area when it has no
     // parent yet), draws the first graph and shows it maximized.
     void Show() override;
@@ -113,6 +117,8 @@ public:
     CBound* LowerBound() const { return m_LowerBound.get(); }
     CBound* UpperBound() const { return m_UpperBound.get(); }
     CBound* SampleCount() const { return m_SampleCount.get(); }
+    // The x values of the last graph's rows.
+    const std::vector<float>& RowX() const { return m_RowX; }
     // The rows of the last graph: the label under each sample and the value reported for it
     // (none where the template reported nothing usable, which leaves a gap in the line).
     const QStringList& RowLabels() const { return m_RowLabels; }

@@ -35,7 +35,8 @@ WorksheetVar Percent(const char* name, float value, Variant lower, Variant upper
         .Bounds(std::move(lower), std::move(upper))
         .Step(std::move(step))
         .Suffix("%")
-        .Picture(picture);
+        .Picture(picture)
+        .PlotAroundValue();
 }
 
 WorksheetVar Money(const char* name, float value, Variant lower, Variant upper, Variant step,
@@ -44,7 +45,8 @@ WorksheetVar Money(const char* name, float value, Variant lower, Variant upper, 
         .Bounds(std::move(lower), std::move(upper))
         .Step(std::move(step))
         .Prefix("$")
-        .Picture(picture);
+        .Picture(picture)
+        .PlotAroundValue();
 }
 
 // A weight of the capital structure, 1 to 99 percent.
@@ -85,7 +87,8 @@ WorksheetVar CCC::SheetVariable(int key) const {
         return Var("Beta", Shown2(m_ProjectBeta))
             .Bounds(WholeBound(-1), WholeBound(6))
             .Step(0.01)
-            .Picture(904);
+            .Picture(904)
+            .PlotAroundValue();
     case kMktRate:
         return Percent("MktRate", m_MktRate, 0.1, WholeBound(20), 0.1, 903);
     case kPrem:
@@ -120,7 +123,8 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Whole()
             .Bounds(WholeBound(1), WholeBound(30))
             .Step(WholeBound(1))
-            .Picture(917);
+            .Picture(917)
+            .PlotAroundValue();
     case kFace:
         // The face of every bond: shown, never changed.
         return Var("1000", WholeBound(1000))
@@ -136,7 +140,8 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Bounds(WholeBound(20), WholeBound(60))
             .Step(WholeBound(1))
             .Suffix("%")
-            .Picture(920);
+            .Picture(920)
+            .PlotAroundValue();
     case kNetPrice:
         return Money("NetPrice", m_NetPrice, WholeBound(0), WholeBound(0), WholeBound(0), 914);
     case kPreRate:
@@ -156,7 +161,8 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Bounds(WholeBound(1), WholeBound(300))
             .Step(WholeBound(1))
             .Suffix("%")
-            .Picture(926);
+            .Picture(926)
+            .PlotAroundValue();
     case kCostE:
         // Drawn from 13 to 20 %; the structure questions solve for it.
         return Percent("CostE", m_CostE, WholeBound(10), WholeBound(30), 0.1, 902);

@@ -97,6 +97,7 @@ protected:
         kPortVar = 30,
     };
     WorksheetVar SheetVariable(int key) const;
+    WorksheetVar TwoStockShares(WorksheetVar weight, int other) const;
     void Solve(const SheetFigures& w) const;
 
     std::string m_IndexName;

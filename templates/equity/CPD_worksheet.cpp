@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace marovin {
 namespace {
@@ -54,14 +55,23 @@ WorksheetVar Result(int name, float value, int picture, const char* suffix = "")
 
 } // namespace
 
+WorksheetVar CPD::TwoStockShares(WorksheetVar weight, int other) const {
+    // The two weights of a portfolio of two stocks make up the whole of it: a graph of one moves
+    // the other with it, so that every point is a portfolio.
+    if (OneOf(m_templateId, {2208, 2211, 2212})) {
+        weight.PlotPartner(std::to_string(other), 100.0);
+    }
+    return weight;
+}
+
 WorksheetVar CPD::SheetVariable(int key) const {
     const bool states = StateSheet(m_templateId);
     const bool covariance = CovarianceSheet(m_templateId);
     switch (key) {
     case kWeight1:
-        return Weight(key, m_Weight1, states ? 716 : 723);
+        return TwoStockShares(Weight(key, m_Weight1, states ? 716 : 723), kWeight2);
     case kWeight2:
-        return Weight(key, m_Weight2, states ? 717 : 724);
+        return TwoStockShares(Weight(key, m_Weight2, states ? 717 : 724), kWeight1);
     case kWeight3:
         return Weight(key, m_Weight3, states ? 718 : 725);
     case kStockRet1:

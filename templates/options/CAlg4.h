@@ -82,6 +82,9 @@ protected:
     };
     WorksheetVar SheetVariable(int key) const;
     void Solve(const SheetFigures& w) const;
+    // The market duration and convexity sheets, and one point of their graph.
+    bool MarketMeasureSheet() const;
+    void PlotMarketMeasure(const SheetFigures& w, std::int16_t shift) const;
 
     // The correct value that is one figure of the draw.
     template <float callable::CallableBondProblem::*Field> static Variant Figure(const CAlg4& t) {

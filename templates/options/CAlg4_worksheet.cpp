@@ -101,9 +101,14 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     switch (key) {
     case kYieldToCall:
         return Var(key, b.yieldToCall).Suffix("%");
-    case kPrice:
+    case kPrice: {
         // As quoted, to the cent: the market convexity is a difference of cents.
-        return Money(key, AsShown(b.price, kPriceDecimals), WholeBound(500), WholeBound(1500));
+        WorksheetVar price =
+            Money(key, AsShown(b.price, kPriceDecimals), WholeBound(500), WholeBound(1500));
+        // A graph of the market duration or convexity prices the bond at the yield itself
+        // (PlotMarketMeasure): the price box does not enter it.
+        return MarketMeasureSheet() ? price.NotPlottable() : price;
+    }
     case kCoupon:
         return Money(key, b.coupon, WholeBound(30), WholeBound(70)).Step(0.5);
     case kYearsToCall:
@@ -129,13 +134,17 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     case kPriceYieldDown:
         return Var(key, b.priceYieldDown).Prefix("$");
     case kRateShift:
+        // Worked unrounded, the market duration and convexity hardly depend on the step: over
+        // these 10 basis points they move in the fourth digit, a flat line on a graph. A graph
+        // of them runs over the yield alone.
         return Var(key, b.rateShift)
             .Whole()
             .Bounds(WholeBound(1), WholeBound(10))
             .Step(WholeBound(1))
-            .Suffix(" basis points");
+            .Suffix(" basis points")
+            .NotPlottable();
     case kYield:
-        return Rate(key, b.yield, WholeBound(6), WholeBound(14));
+        return Rate(key, b.yield, WholeBound(6), WholeBound(14)).PlotAroundValue();
     case kMarketConvexity:
         return Var(key, b.marketConvexity);
     case kOptCallValueUp:
@@ -220,6 +229,35 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     }
 }
 
+bool CAlg4::MarketMeasureSheet() const {
+    return m_templateId == 1802 || m_templateId == 1803;
+}
+
+void CAlg4::PlotMarketMeasure(const SheetFigures& w, std::int16_t shift) const {
+    // The question quotes every price to the cent, and its answer is worked from those quotes;
+    // a graph works the prices unrounded, the one at the yield itself among them, so that the
+    // line shows the measure and not the cents' rounding (a convexity over one basis point
+    // moves by hundreds for a cent).
+    const double yield = w.Value(2);
+    const double change = shift / 100.0;
+    const std::optional<double> price =
+        CalcBondValue(m_Bond.years, yield, m_Bond.coupon, m_Bond.parValue);
+    const std::optional<double> up =
+        CalcBondValue(m_Bond.years, yield + change, m_Bond.coupon, m_Bond.parValue);
+    const std::optional<double> down =
+        CalcBondValue(m_Bond.years, yield - change, m_Bond.coupon, m_Bond.parValue);
+    if (!price || !up || !down) {
+        return;
+    }
+    w.Report(kPriceYieldUp, *up);
+    w.Report(kPriceYieldDown, *down);
+    if (m_templateId == 1802) {
+        Put(w, kMarketDuration, CalcMarketDuration(*price, shift, *down, *up));
+    } else {
+        Put(w, kMarketConvexity, CalcMarketConvexity(*price, shift, *down, *up));
+    }
+}
+
 void CAlg4::Solve(const SheetFigures& w) const {
     switch (m_templateId) {
     case 1800: {
@@ -250,6 +288,10 @@ void CAlg4::Solve(const SheetFigures& w) const {
         // them as quoted (BondMath.h).
         const std::optional<std::int16_t> shift = w.WholeInRange(1);
         if (!shift) {
+            break;
+        }
+        if (w.Plotting()) {
+            PlotMarketMeasure(w, *shift);
             break;
         }
         const float yield = w.Single(2);

@@ -194,7 +194,12 @@ TEST_F(AL4Worksheet, EachIdDeclaresItsFormulaAndVariablesInOrder) {
             EXPECT_EQ(v.varPrefix(), r.prefix);
             EXPECT_EQ(v.varSuffix(), r.suffix);
             EXPECT_EQ(std::get<std::string>(form.pictures[i]), aide + r.picture);
-            EXPECT_EQ(v.varDisplayMode(), std::string(r.name) == "40" ? 3 : 1);
+            // Off the graphsheet: the face value; on the market duration and convexity sheets
+            // the step and the price, which their graph does not read.
+            const bool marketMeasure = layout.id == 1802 || layout.id == 1803;
+            const std::string name = r.name;
+            const bool offGraph = name == "40" || (marketMeasure && (name == "10" || name == "1"));
+            EXPECT_EQ(v.varDisplayMode(), offGraph ? 3 : 1);
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());

@@ -155,7 +155,11 @@ TEST_F(ProjectValuationWorksheet, EveryIdDeclaresItsGoldenLayout) {
             EXPECT_EQ(v.varType(), v.varName() == "N" ? 0 : 1);
             EXPECT_EQ(v.varPrefix(), g->prefix);
             EXPECT_EQ(v.varSuffix(), g->suffix);
-            EXPECT_EQ(v.varDisplayMode(), 1);
+            // Off the graphsheet: the years past 2401's table, and the discount rate that a
+            // rate of return does not read.
+            const bool offGraph = (l.id == 2401 && v.varName() == "N") ||
+                                  ((l.id == 2408 || l.id == 2410) && v.varName() == "Rate");
+            EXPECT_EQ(v.varDisplayMode(), offGraph ? 3 : 1);
         }
         EXPECT_EQ(order, l.vars);
         ASSERT_EQ(form.pictures.size(), form.vars.size());

@@ -1,0 +1,319 @@
+// What the graphsheet shows for drawn problems: where each graph starts, which inputs it offers
+// and the line it draws, for the sub-topics whose graphs put the problem's own figures in a
+// corner, plotted rounding noise, drew flat lines or let portfolio weights drift from 100.
+
+#include "worksheet/frmGraph.h"
+
+#include "core/CNameList.h"
+#include "core/Globals.h"
+#include "core/ProblemRunner.h"
+#include "core/TemplateClass.h"
+#include "platform/Random.h"
+#include "shell/frmMain.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/GetClassFromTemplate.h"
+#include "templates/TestableCAlg4.h"
+#include "widgets/CBound.h"
+#include "widgets/Pause.h"
+
+#include <QPointer>
+#include <QRadioButton>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+class GraphRanges : public test::MarovinTest {
+protected:
+    GraphRanges() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+        G().runMode = RunMode::Practice;
+        main.resize(1000, 700);
+        main.show();
+    }
+    ~GraphRanges() override { delete graph.data(); }
+
+    // A problem of `id` in `wording`, drawn from a fixed seed as the problem window draws it,
+    // and its graphsheet.
+    frmGraph& Open(std::int16_t id, std::int16_t wording, std::uint32_t seed) {
+        delete graph.data();
+        SeedRandom(seed);
+        problem = GetClassFromTemplate(id);
+        problem->SetListObject(&names);
+        problem->setTemplateId(id);
+        RunNewProblem(*problem, wording);
+        TemplateClass* t = problem.get();
+        graph = new frmGraph(
+            main, [t] { return t; }, [] { return nullptr; });
+        problem->DisplayEquation(*graph);
+        return *graph;
+    }
+
+    static std::vector<std::string> Offered(const frmGraph& g) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            names.push_back(g.Vars()[g.OptionVar(i)].varName());
+        }
+        return names;
+    }
+
+    static double ValueOf(const frmGraph& g, const std::string& name) {
+        for (const CForVar& v : g.Vars()) {
+            if (v.varName() == name) {
+                return VariantToDouble(v.varVal());
+            }
+        }
+        ADD_FAILURE() << name << " not declared";
+        return 0.0;
+    }
+
+    test::TempFolder folder;
+    frmMain main;
+    CNameList names;
+    std::unique_ptr<TemplateClass> problem;
+    QPointer<frmGraph> graph;
+    ScopedPause noWait{[](int) {}};
+};
+
+struct Served {
+    std::int16_t id;
+    std::int16_t wordings;
+    // The default range starts around the problem's own figures (not over the whole bounds).
+    bool aroundOwnValues;
+};
+
+// The sub-topics whose graphs were looked at, each in every wording.
+const Served kServed[] = {
+    {2500, 2, true},  {2501, 2, true},  {2502, 2, true},  {2503, 2, true},  {2504, 2, true},
+    {2505, 2, true},  {2506, 2, true},  {2507, 2, true},  {2508, 2, true},  {2509, 2, true},
+    {2510, 2, true},  {2511, 2, true},  {2301, 3, true},  {2302, 3, true},  {2303, 3, true},
+    {2304, 3, true},  {2309, 6, true},  {1802, 5, true},  {1803, 5, true},  {2401, 5, false},
+    {2408, 5, false}, {2410, 5, false}, {2208, 5, false}, {2211, 5, false}, {2212, 5, false},
+};
+
+constexpr std::uint32_t kSeeds[] = {test::kSeed, test::kSeed + 7, test::kSeed + 4242};
+
+// Every offered input moves the plotted result over its default range; where the range is the
+// problem's own, the problem's figure lies inside it, neither in its first nor in its last
+// tenth.
+TEST_F(GraphRanges, EveryOfferedInputMovesTheResultAroundTheProblemsOwnFigure) {
+    for (const Served& s : kServed) {
+        for (std::int16_t wording = 1; wording <= s.wordings; ++wording) {
+            for (const std::uint32_t seed : kSeeds) {
+                SCOPED_TRACE(testing::Message()
+                             << s.id << " wording " << wording << " seed " << seed);
+                frmGraph& g = Open(s.id, wording, seed);
+                ASSERT_GT(g.OptionCount(), 0);
+                for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                    const CForVar& v = g.Vars()[g.OptionVar(i)];
+                    SCOPED_TRACE(v.varName());
+                    const double own = VariantToDouble(v.varVal());
+                    g.optVar(i)->click();
+                    const std::vector<float>& xs = g.RowX();
+                    ASSERT_GE(xs.size(), 2u);
+                    std::vector<double> ys;
+                    for (const std::optional<double>& y : g.RowValues()) {
+                        if (y) {
+                            ys.push_back(*y);
+                        }
+                    }
+                    ASSERT_GE(ys.size(), 2u);
+                    const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+                    EXPECT_GT(*high - *low, 1e-6 * std::max(1.0, std::abs(*high)))
+                        << "a flat line at " << *low;
+                    if (s.aroundOwnValues) {
+                        const double from = xs.front();
+                        const double to = xs.back();
+                        const double tenth = (to - from) / 10.0;
+                        EXPECT_GT(own, from + tenth) << from << " to " << to;
+                        EXPECT_LT(own, to - tenth) << from << " to " << to;
+                    }
+                }
+                EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+                dialogs.Clear();
+            }
+        }
+    }
+}
+
+// The graph starts around the statement's own sales, half to twice them, while the parameters
+// still reach the whole bounds a student may try (from $0 to $50 million).
+TEST_F(GraphRanges, TheStartingRangeLeavesTheWholeBoundsToTheParameters) {
+    frmGraph& g = Open(2503, 1, test::kSeed);
+    // The sales are the sheet's first input.
+    const double sales = ValueOf(g, Offered(g).front());
+    ASSERT_GT(sales, 0.0);
+    g.optVar(0)->click();
+    EXPECT_NEAR(g.RowX().front(), sales / 2.0, 0.5);
+    EXPECT_NEAR(g.RowX().back(), sales * 2.0, 0.5);
+    for (const CBound* bound : {g.LowerBound(), g.UpperBound()}) {
+        EXPECT_DOUBLE_EQ(VariantToDouble(bound->Var()->varLBound()), 0.0);
+        EXPECT_DOUBLE_EQ(VariantToDouble(bound->Var()->varUBound()), 50000000.0);
+    }
+}
+
+// Inputs that cannot move the plotted result are not offered: the discount rate of a rate of
+// return, the years of a table whose flows end before the box's last year, and on the market
+// duration and convexity sheets the price (the graph prices the bond at the yield itself).
+TEST_F(GraphRanges, InputsThatCannotMoveTheResultAreNotOffered) {
+    struct Case {
+        std::int16_t id;
+        std::string absent;
+    };
+    const Case cases[] = {{2408, "Rate"}, {2410, "Rate"}, {2401, "N"}, {1802, "1"}, {1803, "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const frmGraph& g = Open(c.id, 1, test::kSeed);
+        const std::vector<std::string> offered = Offered(g);
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), c.absent), 0);
+        EXPECT_FALSE(offered.empty());
+    }
+}
+
+// The market duration and convexity plotted against the yield follow the bond's own price curve:
+// worked here from the closed form in double precision, with the prices unrounded. Rounded to
+// the cent, a price is up to half a cent off, which over a step of 2 basis points moves the
+// convexity by up to 0.01 / (1000 x 0.0002^2) = 250 and the duration by up to
+// 0.01 / (2 x 1000 x 0.0002) = 0.025: the plotted points must agree with the closed form to far
+// less than that, and no step between neighbours may exceed the closed form's largest step by
+// more than the same small tolerance.
+TEST_F(GraphRanges, MarketDurationAndConvexityAreSmoothInTheYield) {
+    for (const std::int16_t id : {std::int16_t{1802}, std::int16_t{1803}}) {
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            delete graph.data();
+            SeedRandom(seed);
+            test::TestableCAlg4 t;
+            t.SetListObject(&names);
+            t.setTemplateId(id);
+            RunNewProblem(t, 1);
+            graph = new frmGraph(
+                main, [&t] { return &t; }, [] { return nullptr; });
+            t.DisplayEquation(*graph);
+            frmGraph& g = *graph;
+            // The yield is the input named "11"; the shift, "10", is whole basis points.
+            ASSERT_EQ(Offered(g), std::vector<std::string>{"11"});
+            const double change = ValueOf(g, "10") / 100.0; // in percent
+            g.optVar(0)->click();
+            const std::vector<float>& xs = g.RowX();
+            const std::vector<std::optional<double>>& ys = g.RowValues();
+            ASSERT_EQ(xs.size(), ys.size());
+            const int periods = 2 * t.m_Bond.years;
+            const double coupon = t.m_Bond.coupon;
+            const double par = t.m_Bond.parValue;
+            const auto priceAt = [&](double yieldPercent) {
+                const double i = yieldPercent / 200.0;
+                const double discount = std::pow(1.0 + i, -periods);
+                return coupon * (1.0 - discount) / i + par * discount;
+            };
+            const double dy = change / 100.0; // as a fraction
+            std::vector<double> expected;
+            for (const float x : xs) {
+                const double y = static_cast<double>(x);
+                const double p = priceAt(y);
+                const double down = priceAt(y - change);
+                const double up = priceAt(y + change);
+                expected.push_back(id == 1802 ? (down - up) / (2.0 * p * dy)
+                                              : (down + up - 2.0 * p) / (p * dy * dy));
+            }
+            // A single's precision on the reported figure (seven digits of a duration near 10,
+            // of a convexity near 100), and double rounding in the prices' differences.
+            const double tolerance = id == 1802 ? 1e-4 : 0.05;
+            double largestStep = 0.0;
+            for (std::size_t i = 1; i < expected.size(); ++i) {
+                largestStep = std::max(largestStep, std::abs(expected[i] - expected[i - 1]));
+            }
+            for (std::size_t i = 0; i < ys.size(); ++i) {
+                SCOPED_TRACE(xs[i]);
+                ASSERT_TRUE(ys[i].has_value());
+                EXPECT_NEAR(*ys[i], expected[i], tolerance);
+                if (i > 0) {
+                    EXPECT_LE(std::abs(*ys[i] - *ys[i - 1]), largestStep + tolerance);
+                }
+            }
+            EXPECT_GT(largestStep, 10.0 * tolerance) << "the yield moves the measure";
+            delete graph.data();
+        }
+    }
+}
+
+// The cost of equity over every offered input's default range: always a figure, and one a
+// share could have (above nothing and below 100 %), so the line is not squashed under a spike.
+TEST_F(GraphRanges, CostOfEquityStaysFiniteAndSensible) {
+    for (std::int16_t id = 2301; id <= 2304; ++id) {
+        for (std::int16_t wording = 1; wording <= 3; ++wording) {
+            for (const std::uint32_t seed : kSeeds) {
+                SCOPED_TRACE(testing::Message()
+                             << id << " wording " << wording << " seed " << seed);
+                frmGraph& g = Open(id, wording, seed);
+                for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                    SCOPED_TRACE(g.Vars()[g.OptionVar(i)].varName());
+                    g.optVar(i)->click();
+                    for (const std::optional<double>& y : g.RowValues()) {
+                        ASSERT_TRUE(y.has_value());
+                        EXPECT_TRUE(std::isfinite(*y));
+                        EXPECT_GT(*y, 0.0);
+                        EXPECT_LT(*y, 100.0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A graph of one weight of a two-stock portfolio moves the other with it: every plotted point is
+// the portfolio whose weights add to 100, worked here from the sheet's other figures.
+TEST_F(GraphRanges, TwoStockWeightsAddToAHundredAtEveryPoint) {
+    for (const std::int16_t id : {std::int16_t{2208}, std::int16_t{2211}, std::int16_t{2212}}) {
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            frmGraph& g = Open(id, 1, seed);
+            const std::vector<std::string> offered = Offered(g);
+            // The weights are the first two inputs of each sheet, by position.
+            const std::string first = g.Vars()[0].varName();
+            const std::string second = g.Vars()[1].varName();
+            const double third = VariantToDouble(g.Vars()[2].varVal());
+            const double fourth = VariantToDouble(g.Vars()[3].varVal());
+            const double fifth = id == 2208 ? 0.0 : VariantToDouble(g.Vars()[4].varVal());
+            for (std::size_t i = 0; i < offered.size(); ++i) {
+                if (offered[i] != first && offered[i] != second) {
+                    continue;
+                }
+                SCOPED_TRACE(offered[i]);
+                g.optVar(i)->click();
+                const std::vector<float>& xs = g.RowX();
+                for (std::size_t k = 0; k < xs.size(); ++k) {
+                    SCOPED_TRACE(xs[k]);
+                    ASSERT_TRUE(g.RowValues()[k].has_value());
+                    const double x = static_cast<double>(xs[k]);
+                    // 2208 and 2211 take whole percents; 2212 the weights as they stand.
+                    const double moved = id == 2212 ? x : std::nearbyint(x);
+                    const double w1 = (offered[i] == first ? moved : 100.0 - moved) / 100.0;
+                    const double w2 = 1.0 - w1;
+                    double expected = 0.0;
+                    if (id == 2208) { // expected returns 1 and 2, in percent
+                        expected = w1 * third + w2 * fourth;
+                    } else if (id == 2211) { // variances 1 and 2, covariance
+                        expected = w1 * w1 * third + w2 * w2 * fourth + 2.0 * w1 * w2 * fifth;
+                    } else { // variances 1 and 2, correlation
+                        expected = w1 * w1 * third + w2 * w2 * fourth +
+                                   2.0 * w1 * w2 * std::sqrt(third * fourth) * fifth;
+                    }
+                    EXPECT_NEAR(*g.RowValues()[k], expected, 1e-4 * std::max(1.0, expected));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace marovin

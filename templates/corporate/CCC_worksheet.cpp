@@ -148,10 +148,14 @@ WorksheetVar CCC::SheetVariable(int key) const {
         return Percent("PreRate", m_PreRate, WholeBound(0), WholeBound(0), WholeBound(0), 918);
     case kRateCD:
         return Percent("RateCD", m_RateCD, WholeBound(0), WholeBound(0), WholeBound(0), 919);
+    // With no preferred stock the two weights make up the whole capital: a graph of one moves
+    // the other with it, so that every point is a capital structure.
     case kCapE:
-        return Weight("CapE", m_CapE, 928);
+        return m_templateId == 2308 ? Weight("CapE", m_CapE, 928).PlotPartner("CapD", 100.0)
+                                    : Weight("CapE", m_CapE, 928);
     case kCapD:
-        return Weight("CapD", m_CapD, 927);
+        return m_templateId == 2308 ? Weight("CapD", m_CapD, 927).PlotPartner("CapE", 100.0)
+                                    : Weight("CapD", m_CapD, 927);
     case kCapP:
         return Weight("CapP", m_CapP, 929);
     case kDByE:

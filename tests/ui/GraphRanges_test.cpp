@@ -315,5 +315,40 @@ TEST_F(GraphRanges, TwoStockWeightsAddToAHundredAtEveryPoint) {
     }
 }
 
+// Without preferred stock the equity and the debt weight make up the whole capital: a graph of
+// either moves the other with it, and every point is the WACC of weights adding to 100, worked
+// here from the sheet's costs (wordings 4 to 6 state the after-tax cost of debt).
+TEST_F(GraphRanges, CapitalWeightsAddToAHundredAtEveryPoint) {
+    for (const std::int16_t wording : {std::int16_t{4}, std::int16_t{5}, std::int16_t{6}}) {
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(testing::Message() << "2308 wording " << wording << " seed " << seed);
+            frmGraph& g = Open(2308, wording, seed);
+            const std::vector<std::string> offered = Offered(g);
+            const double costE = ValueOf(g, "CostE");
+            const double costD = ValueOf(g, "CostD");
+            int weights = 0;
+            for (std::size_t i = 0; i < offered.size(); ++i) {
+                if (offered[i] != "CapE" && offered[i] != "CapD") {
+                    continue;
+                }
+                ++weights;
+                SCOPED_TRACE(offered[i]);
+                g.optVar(i)->click();
+                const std::vector<float>& xs = g.RowX();
+                ASSERT_FALSE(xs.empty());
+                for (std::size_t k = 0; k < xs.size(); ++k) {
+                    SCOPED_TRACE(xs[k]);
+                    ASSERT_TRUE(g.RowValues()[k].has_value());
+                    const double x = static_cast<double>(xs[k]) / 100.0;
+                    const double equity = offered[i] == "CapE" ? x : 1.0 - x;
+                    const double expected = equity * costE + (1.0 - equity) * costD;
+                    EXPECT_NEAR(*g.RowValues()[k], expected, 1e-3);
+                }
+            }
+            EXPECT_EQ(weights, 2);
+        }
+    }
+}
+
 } // namespace
 } // namespace marovin

@@ -76,7 +76,11 @@ std::optional<PlotRangeEnds> PlotRangeAround(const WorksheetVar& var) {
         return std::nullopt;
     }
     const double lowest = VariantToDouble(var.lower);
-    const double highest = VariantToDouble(var.upper);
+    double highest = VariantToDouble(var.upper);
+    if (!var.plotPartner.empty()) {
+        // A share and the partner it moves are bounded alike: the partner keeps to its lowest.
+        highest = std::min(highest, var.plotTotal - lowest);
+    }
     double lower = std::max(lowest, value / 2.0);
     double upper = std::min(highest, value * 2.0);
     if (!(lower < value && value < upper)) {

@@ -148,16 +148,15 @@ WorksheetVar CCC::SheetVariable(int key) const {
         return Percent("PreRate", m_PreRate, WholeBound(0), WholeBound(0), WholeBound(0), 918);
     case kRateCD:
         return Percent("RateCD", m_RateCD, WholeBound(0), WholeBound(0), WholeBound(0), 919);
-    // With no preferred stock the two weights make up the whole capital: a graph of one moves
-    // the other with it, so that every point is a capital structure.
+    // The weights make up the whole capital: a graph of one moves another with it, so that
+    // every point is a capital structure. Equity and debt trade against each other, preferred
+    // stock against equity.
     case kCapE:
-        return m_templateId == 2308 ? Weight("CapE", m_CapE, 928).PlotPartner("CapD", 100.0)
-                                    : Weight("CapE", m_CapE, 928);
+        return Weight("CapE", m_CapE, 928).PlotPartner("CapD", 100.0 - Shown2(m_CapP));
     case kCapD:
-        return m_templateId == 2308 ? Weight("CapD", m_CapD, 927).PlotPartner("CapE", 100.0)
-                                    : Weight("CapD", m_CapD, 927);
+        return Weight("CapD", m_CapD, 927).PlotPartner("CapE", 100.0 - Shown2(m_CapP));
     case kCapP:
-        return Weight("CapP", m_CapP, 929);
+        return Weight("CapP", m_CapP, 929).PlotPartner("CapE", 100.0 - Shown2(m_CapD));
     case kDByE:
         // In percent as the question quotes it (about 18 to 82), read as a ratio: at least 1 %
         // keeps the ratio plus one away from zero.

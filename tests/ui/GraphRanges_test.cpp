@@ -315,20 +315,33 @@ TEST_F(GraphRanges, TwoStockWeightsAddToAHundredAtEveryPoint) {
     }
 }
 
-// Without preferred stock the equity and the debt weight make up the whole capital: a graph of
-// either moves the other with it, and every point is the WACC of weights adding to 100, worked
-// here from the sheet's costs (wordings 4 to 6 state the after-tax cost of debt).
+// The weights of the capital structure make up the whole of it: a graph of one moves another
+// with it (equity and debt against each other, preferred stock against equity), and every point
+// is the WACC of weights adding to 100 and none below 1 %, worked here from the sheet's costs
+// (the wordings taken state the after-tax cost of debt).
 TEST_F(GraphRanges, CapitalWeightsAddToAHundredAtEveryPoint) {
-    for (const std::int16_t wording : {std::int16_t{4}, std::int16_t{5}, std::int16_t{6}}) {
+    struct Case {
+        std::int16_t id;
+        std::int16_t wording;
+        int weights; // offered on the graph
+    };
+    const Case cases[] = {{2308, 4, 2}, {2308, 5, 2}, {2308, 6, 2},
+                          {2309, 4, 3}, {2309, 5, 3}, {2309, 6, 3}};
+    for (const Case& c : cases) {
         for (const std::uint32_t seed : kSeeds) {
-            SCOPED_TRACE(testing::Message() << "2308 wording " << wording << " seed " << seed);
-            frmGraph& g = Open(2308, wording, seed);
+            SCOPED_TRACE(testing::Message()
+                         << c.id << " wording " << c.wording << " seed " << seed);
+            frmGraph& g = Open(c.id, c.wording, seed);
             const std::vector<std::string> offered = Offered(g);
             const double costE = ValueOf(g, "CostE");
             const double costD = ValueOf(g, "CostD");
+            const bool preferred = c.id == 2309;
+            const double costP = preferred ? ValueOf(g, "CostP") : 0.0;
+            const double drawnD = ValueOf(g, "CapD");
+            const double drawnP = preferred ? ValueOf(g, "CapP") : 0.0;
             int weights = 0;
             for (std::size_t i = 0; i < offered.size(); ++i) {
-                if (offered[i] != "CapE" && offered[i] != "CapD") {
+                if (offered[i] != "CapE" && offered[i] != "CapD" && offered[i] != "CapP") {
                     continue;
                 }
                 ++weights;
@@ -339,13 +352,25 @@ TEST_F(GraphRanges, CapitalWeightsAddToAHundredAtEveryPoint) {
                 for (std::size_t k = 0; k < xs.size(); ++k) {
                     SCOPED_TRACE(xs[k]);
                     ASSERT_TRUE(g.RowValues()[k].has_value());
-                    const double x = static_cast<double>(xs[k]) / 100.0;
-                    const double equity = offered[i] == "CapE" ? x : 1.0 - x;
-                    const double expected = equity * costE + (1.0 - equity) * costD;
+                    const double x = static_cast<double>(xs[k]);
+                    double e = 100.0 - drawnD - x;
+                    double d = drawnD;
+                    double p = drawnP;
+                    if (offered[i] == "CapE") {
+                        e = x;
+                        d = 100.0 - drawnP - x;
+                    } else if (offered[i] == "CapD") {
+                        d = x;
+                        e = 100.0 - drawnP - x;
+                    } else {
+                        p = x;
+                    }
+                    EXPECT_GE(std::min({e, d, preferred ? p : 1.0}), 1.0 - 1e-4);
+                    const double expected = (e * costE + d * costD + p * costP) / 100.0;
                     EXPECT_NEAR(*g.RowValues()[k], expected, 1e-3);
                 }
             }
-            EXPECT_EQ(weights, 2);
+            EXPECT_EQ(weights, c.weights);
         }
     }
 }

@@ -48,11 +48,11 @@ std::set<QString> Glyphs(const QString& name) {
     return codes;
 }
 
-// The sub-topics that sum a table's flows year by year name the count of years in their formula
-// with the letter of the years box beside it.
-TEST_F(TemplatePictures, TableSumsRunToTheYearsOfTheBoxBesideThem) {
+// A project's formula names the count of years with the letter of the years box beside it,
+// whether it sums a table's flows year by year or values level flows as an annuity.
+TEST_F(TemplatePictures, ProjectFormulasCountTheYearsOfTheBoxBesideThem) {
     const QString italicH = QStringLiteral("1D43B");
-    for (const std::int16_t id : {std::int16_t{2401}, std::int16_t{2409}, std::int16_t{2414}}) {
+    for (std::int16_t id = 2400; id <= 2414; ++id) {
         SCOPED_TRACE(id);
         RecordingDialogs quiet;
         ScopedDialogs guard(quiet);
@@ -63,7 +63,9 @@ TEST_F(TemplatePictures, TableSumsRunToTheYearsOfTheBoxBesideThem) {
         t->DisplayEquation(form);
         const auto years = std::find_if(form.vars.begin(), form.vars.end(),
                                         [](const CForVar& v) { return v.varName() == "N"; });
-        ASSERT_NE(years, form.vars.end());
+        if (years == form.vars.end()) {
+            continue; // a sheet without a years box
+        }
         const std::set<QString> label =
             Glyphs(PictureName(form.pictures[static_cast<std::size_t>(years - form.vars.begin())]));
         const std::set<QString> formula = Glyphs(PictureName(form.formula));

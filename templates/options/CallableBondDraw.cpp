@@ -76,10 +76,9 @@ bool DrawStraightBond(CallableBondProblem& b) {
     return true;
 }
 
-// The durations and the convexity of the straight bond, which only the maturity trees need.
-// Every bond the draws can give has them, so working them out after the option tree, which
-// throws away most passes, draws the same problems; were one ever missing, the pass is still
-// refused.
+// The durations and the convexity of the straight bond, which only the option-adjusted measures
+// need. Every bond the draws can give has them, so working them out once the trees have kept a
+// pass draws the same problems; were one ever missing, the pass is still refused.
 bool SolveDurations(CallableBondProblem& b) {
     const std::optional<float> macaulay =
         CalcMacaulayDuration(b.years, b.yield, b.coupon, b.parValue, b.price);
@@ -182,10 +181,13 @@ bool Agree(float gamma, const std::optional<Sensitivity>& other) {
     return other && std::abs(gamma - other->gamma) <= kGammaReadTolerance * other->gamma;
 }
 
-// Steps 23 to 27 and the option-adjusted measures. False unless delta up and gamma are positive
-// and readable (kGammaReadTolerance).
+std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, RateTrees& trees);
+
+// Steps 23 to 27. False unless delta up and gamma are positive and readable
+// (kGammaReadTolerance). Most passes that come this far fail here, so the straight bond's
+// durations and the option-adjusted measures, which only a kept pass needs, are left to after.
 bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
-    const std::optional<MaturityReadings> full = ValueMaturityTrees(b, trees);
+    const std::optional<MaturityReadings> full = ReadMaturityTrees(b, trees);
     if (!full || !(b.deltaUp > 0.0f && b.gamma > 0.0f)) {
         return false;
     }
@@ -198,9 +200,8 @@ bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
            Agree(b.gamma, held);
 }
 
-} // namespace
-
-std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
+// The trees' readings, the opt... figures, delta and gamma, as ValueMaturityTrees fills them.
+std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
     const double shift = b.rateShift / 100.0;
     const std::optional<NodeValues> at = ReadMaturityTree(b, b.yield, trees);
     const std::optional<NodeValues> raised = ReadMaturityTree(b, shift + b.yield, trees);
@@ -226,8 +227,12 @@ std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateT
     b.deltaUp = static_cast<float>(shown->deltaUp);
     b.deltaDown = static_cast<float>(shown->deltaDown);
     b.gamma = shown->gamma;
+    return MaturityReadings{*at, *raised, *lowered};
+}
 
-    // The option-adjusted measures, from the figures their questions show.
+// The option-adjusted measures, from the figures their questions show: the trees' readings and
+// the straight bond's duration and convexity. False where one does not exist.
+bool OptionAdjustedMeasures(CallableBondProblem& b) {
     const double bond = AsShown(b.optBondValue, kOptionValueDecimals);
     const double callable = AsShown(b.optCallableValue, kOptionValueDecimals);
     const double modified = AsShown(b.modifiedDuration, kDurationDecimals);
@@ -237,11 +242,21 @@ std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateT
         CalcOptionAdjConvexity(bond, modified, AsShown(b.convexity, kDurationDecimals), callable,
                                delta, AsShown(b.gamma, kGammaDecimals));
     if (!duration || !convexity) {
-        return std::nullopt;
+        return false;
     }
     b.optionAdjDuration = *duration;
     b.optionAdjConvexity = *convexity;
-    return MaturityReadings{*at, *raised, *lowered};
+    return true;
+}
+
+} // namespace
+
+std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
+    std::optional<MaturityReadings> readings = ReadMaturityTrees(b, trees);
+    if (!readings || !OptionAdjustedMeasures(b)) {
+        return std::nullopt;
+    }
+    return readings;
 }
 
 std::int16_t DrawTreeYears() {
@@ -290,8 +305,10 @@ std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* name
     thread_local RateTrees trees;
     for (int pass = 0; pass < kMaxDrawPasses; ++pass) {
         CallableBondProblem b;
-        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && SolveDurations(b) &&
-            DrawMaturityTrees(b, trees) && SolveYields(b)) {
+        // No draw follows the option tree, so the checks after it may come in any order: those
+        // that throw most passes away first, what only a kept pass needs last.
+        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && DrawMaturityTrees(b, trees) &&
+            SolveDurations(b) && OptionAdjustedMeasures(b) && SolveYields(b)) {
             b.nameIdx = names ? names->NewNameIdx() : std::int16_t{0};
             b.corpIdx = names ? names->NewCorpIdx() : std::int16_t{0};
             b.femaleIdx = names ? names->NewFemaleIdx() : std::int16_t{0};

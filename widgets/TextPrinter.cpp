@@ -39,36 +39,52 @@ qreal LinesBottom(const QTextBlock& block) {
                                                : layout->boundingRect().bottom());
 }
 
-// A paragraph (lines between blank ones: a problem, the score) that would run over the foot of
-// a page starts on the next one, if it fits on a page at all.
-void KeepParagraphsOnOnePage(QTextDocument& document) {
+// Appends `plain` to the empty `document`, paginated, paragraph by paragraph (lines between blank
+// ones: a problem, the score): each with its tables lined up, and started on the next page where
+// it would run over the foot of one but fits on a page. Appending lays out only what is
+// appended, so a printout of thousands of problems costs one layout, not one a page.
+void AppendKeepingParagraphsWhole(QTextDocument& document, const QString& plain) {
     const qreal pageHeight = document.pageSize().height();
     const auto pageOf = [pageHeight](qreal y) {
         return static_cast<int>(std::floor(y / pageHeight));
     };
-    const auto blank = [](const QTextBlock& b) { return b.text().trimmed().isEmpty(); };
-    // Asking for a block's place lays the document out as far as that block.
-    document.documentLayout()->documentSize();
-    for (QTextBlock first = document.begin(); first.isValid();) {
-        if (blank(first)) {
-            first = first.next();
+    // The page's own top and bottom margin (the document's) take a little of each page.
+    const qreal room = pageHeight - 2 * document.documentMargin();
+    const QStringList lines = plain.split(QLatin1Char('\n'));
+    const auto blank = [&lines](qsizetype i) { return lines[i].trimmed().isEmpty(); };
+    QTextCursor end(&document);
+    // Lines i to next - 1, the first in a block of its own: not in the previous block's format,
+    // which may carry a table's stops or a page break.
+    const auto append = [&](qsizetype i, qsizetype next) {
+        if (i > 0) {
+            end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        }
+        end.insertText(lines.mid(i, next - i).join(QLatin1Char('\n')));
+    };
+    for (qsizetype i = 0; i < lines.size();) {
+        if (blank(i)) {
+            append(i, i + 1);
+            ++i;
             continue;
         }
-        QTextBlock last = first;
-        while (last.next().isValid() && !blank(last.next())) {
-            last = last.next();
+        qsizetype next = i + 1;
+        while (next < lines.size() && !blank(next)) {
+            ++next;
         }
+        const int start = end.position();
+        append(i, next);
+        const QTextBlock first = document.findBlock(i > 0 ? start + 1 : start);
+        LineUpTables(document, first);
+        const QTextBlock last = end.block();
         document.documentLayout()->blockBoundingRect(last);
         const qreal top = LinesTop(first);
         const qreal bottom = LinesBottom(last);
-        // The page's own top and bottom margin (the document's) take a little of each page.
-        const qreal room = pageHeight - 2 * document.documentMargin();
         if (pageOf(top) != pageOf(bottom - 1) && bottom - top <= room) {
             QTextBlockFormat format;
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             QTextCursor(first).mergeBlockFormat(format);
         }
-        first = last.next();
+        i = next;
     }
 }
 
@@ -87,14 +103,12 @@ std::unique_ptr<QTextDocument> PrintedDocument(QPrinter& printer, const QString&
     document->setDefaultFont(font);
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    document->setPlainText(plain);
     // Laid out on the printer itself, so the font keeps its size on paper.
     document->documentLayout()->setPaintDevice(&printer);
-    // Even in a fixed pitch, a cell as long as the fixed tab distance moves its row's later cells
-    // one column on. Measured on the printer, as the page lays the text out.
-    LineUpTables(*document);
     document->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    KeepParagraphsOnOnePage(*document);
+    // Even in a fixed pitch, a cell as long as the fixed tab distance moves its row's later cells
+    // one column on: the tables are measured on the printer, as the page lays the text out.
+    AppendKeepingParagraphsWhole(*document, plain);
     return document;
 }
 

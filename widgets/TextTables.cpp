@@ -80,9 +80,13 @@ QList<QTextOption::Tab> ColumnTabs(const QStringList& rows, const CellWidths& wi
 } // namespace
 
 qreal LineUpTables(QTextDocument& document) {
+    return LineUpTables(document, document.begin());
+}
+
+qreal LineUpTables(QTextDocument& document, QTextBlock from) {
     const CellWidths width(document);
     qreal widest = 0.0;
-    QTextBlock block = document.begin();
+    QTextBlock block = from;
     while (block.isValid()) {
         if (!IsTableRow(block)) {
             block = block.next();

@@ -10,6 +10,7 @@
 
 #include <QtGlobal>
 
+class QTextBlock;
 class QTextDocument;
 
 namespace marovin {
@@ -19,5 +20,7 @@ namespace marovin {
 // without a tab keep the document's stops. Returns the width of the widest table row in the
 // units of tab positions, 0 when the document has no table.
 qreal LineUpTables(QTextDocument& document);
+// The same for the tables from `from` to the document's end.
+qreal LineUpTables(QTextDocument& document, QTextBlock from);
 
 } // namespace marovin

@@ -213,12 +213,15 @@ void frmGraph::Titles(const std::string& title, const std::string& titleY) {
     m_titleY = titleY;
 }
 
+CForVar* frmGraph::VarNamed(const std::string& name) {
+    const auto found = std::find_if(m_Vars.begin(), m_Vars.end(),
+                                    [&name](const CForVar& v) { return v.varName() == name; });
+    return found == m_Vars.end() ? nullptr : &*found;
+}
+
 void frmGraph::AssignVal(const std::string& varName, const Variant& varVal) {
-    for (CForVar& v : m_Vars) {
-        if (v.varName() == varName) {
-            v.setVarVal(static_cast<float>(VariantToDouble(varVal)));
-            break;
-        }
+    if (CForVar* v = VarNamed(varName)) {
+        v->setVarVal(static_cast<float>(VariantToDouble(varVal)));
     }
     // The report is the current row's point whether or not a variable has the name.
     if (m_CurrentRow < m_RowValues.size()) {
@@ -232,21 +235,15 @@ void frmGraph::AssignVal(const std::string& varName, const Variant& varVal) {
 }
 
 void frmGraph::PlotRange(const std::string& varName, const Variant& lower, const Variant& upper) {
-    for (CForVar& v : m_Vars) {
-        if (v.varName() == varName) {
-            v.setPlotRange(lower, upper);
-            break;
-        }
+    if (CForVar* v = VarNamed(varName)) {
+        v->setPlotRange(lower, upper);
     }
 }
 
 void frmGraph::PlotPartner(const std::string& varName, const std::string& partnerName,
                            double total) {
-    for (CForVar& v : m_Vars) {
-        if (v.varName() == varName) {
-            v.setPlotPartner(partnerName, total);
-            break;
-        }
+    if (CForVar* v = VarNamed(varName)) {
+        v->setPlotPartner(partnerName, total);
     }
 }
 
@@ -433,14 +430,9 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_RowValues.assign(rows, std::nullopt);
     const Variant remembered = chosen.varVal();
     // A share moves its partner with it, so that the two still make up their whole.
-    CForVar* partner = nullptr;
-    if (!chosen.plotPartner().empty()) {
-        for (CForVar& v : m_Vars) {
-            if (v.varName() == chosen.plotPartner() && &v != &chosen) {
-                partner = &v;
-                break;
-            }
-        }
+    CForVar* partner = chosen.plotPartner().empty() ? nullptr : VarNamed(chosen.plotPartner());
+    if (partner == &chosen) {
+        partner = nullptr;
     }
     const Variant partnerRemembered = partner ? partner->varVal() : Variant();
     const double partnerTotal = chosen.plotTotal();
@@ -755,11 +747,11 @@ void frmGraph::LayoutGraphsheet() {
     if (isMinimized() || m_main.isMinimized()) {
         return;
     }
+    // A chart the layout resizes ticks its axes again (eventFilter); one it leaves alone keeps
+    // the ticks RedrawSeries gave it.
     if (layout()) {
         layout()->activate();
     }
-    // The room for the labels may have changed with the chart.
-    TickAxes();
 }
 
 } // namespace marovin

@@ -135,6 +135,8 @@ private:
     void OptionClick(std::size_t i);
     // The options column as wide as its options, and its scroll bar when that is shown.
     void FitOptionColumn();
+    // The variable of that name, or none.
+    CForVar* VarNamed(const std::string& name);
     void RedrawSeries();
     // Round ticks on both axes, labelled like their variables, as many as the chart has room
     // for.

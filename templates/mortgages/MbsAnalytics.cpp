@@ -1,7 +1,7 @@
 #include "MbsAnalytics.h"
 
 #include "MortgageMath.h"
-#include "MonthlyTables.h"
+#include "templates/PeriodTables.h"
 #include "templates/QuestionText.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ double DiscountedSum(std::size_t months, int k, std::size_t before, float y, Flo
     if (first >= months || first < before) {
         return 0.0;
     }
-    const std::span<const double> power = detail::Powers().UpTo(Discount(y), months - before);
+    const std::span<const double> power = KeptPowers().UpTo(Discount(y), months - before);
     double sum = 0.0;
     for (std::size_t i = first; i < months; ++i) {
         sum += weight(i) * flow(i) / power[i + 1 - before];

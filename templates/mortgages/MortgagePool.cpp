@@ -1,8 +1,8 @@
 #include "MortgagePool.h"
 
 #include "MortgageMath.h"
-#include "MonthlyTables.h"
 #include "core/NumberText.h"
+#include "templates/PeriodTables.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,6 +22,13 @@ using detail::MonthlyRateAsSingle;
 using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
 using detail::RoundFigure;
+
+// a(k) at a monthly rate, as AnnuityFactor gives it: a round's balances and its cash flows at
+// three speeds all take the factors of the mortgage rate over the same months.
+PeriodTables& Annuities() {
+    thread_local PeriodTables annuities(&AnnuityFactor);
+    return annuities;
+}
 
 // Pool money is held to three decimals of $ million: a balance, a payment, scheduled principal,
 // a prepayment.
@@ -214,7 +221,7 @@ void CalcNoPrepayPrincipalSchedule(float rate, float balance0, std::span<float> 
     }
     // B0 r (1 + r)^i / ((1 + r)^n - 1), or B0 / n at a rate of 0.
     const double grown = std::expm1(n * std::log1p(r));
-    const auto grownBy = detail::Powers().UpTo(1.0 + r, principal.size() - 1);
+    const auto grownBy = KeptPowers().UpTo(1.0 + r, principal.size() - 1);
     for (std::size_t i = 0; i < principal.size(); ++i) {
         principal[i] = static_cast<float>(balance0 * (r * grownBy[i] / grown));
     }
@@ -245,7 +252,7 @@ void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<f
     if (n == 0) {
         return;
     }
-    const auto annuity = detail::Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
+    const auto annuity = Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
         balance[i] = static_cast<float>(payment[i + 1] * annuity[n - i - 1]);
     }
@@ -260,7 +267,7 @@ void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const flo
     RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
     const double coupon = MonthlyRate(passThroughRate);
     const std::size_t n = cashFlow.size();
-    const auto annuity = detail::Annuities().UpTo(MonthlyRateAsSingle(rate), n);
+    const auto annuity = Annuities().UpTo(MonthlyRateAsSingle(rate), n);
     for (std::size_t i = 0; i < n; ++i) {
         const double startBalance =
             payment0 * SurvivalBefore(smm, survival, i) * annuity[n - i];

@@ -2,12 +2,11 @@
 
 #include "core/NumberText.h"
 #include "platform/finance.h"
+#include "templates/PeriodTables.h"
 #include "templates/options/Finite.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <span>
 
 namespace marovin::callable {
 namespace {
@@ -58,41 +57,6 @@ std::optional<float> AnnualYield(std::int16_t years, float coupon, float price, 
     return FiniteSingle(RoundTo(static_cast<float>(*rate * 2.0 * 100.0), 2));
 }
 
-// (1 + i)^k for whole k, each worked out by the same pow call the sums would make, so a sum
-// gives the same bits either way. The duration and the convexity of a bond discount at the same
-// yield, over the same half-years: the powers of the last yield are kept, per thread.
-class HalfYearPowers {
-public:
-    double Power(double growth, int k) {
-        if (k < 0 || k >= kCount) {
-            return std::pow(growth, k);
-        }
-        const auto bits = std::bit_cast<std::uint64_t>(growth);
-        if (m_count == 0 || bits != m_growth) {
-            m_growth = bits;
-            m_count = 0;
-        }
-        while (m_count <= k) {
-            m_power[static_cast<std::size_t>(m_count)] = std::pow(growth, m_count);
-            ++m_count;
-        }
-        return m_power[static_cast<std::size_t>(k)];
-    }
-
-private:
-    // A tree worksheet takes bonds of up to 30 years; the sums reach two half-years past the last.
-    static constexpr int kCount = 128;
-
-    std::uint64_t m_growth = 0; // the bits of 1 + i, compared so that a NaN finds its own powers
-    int m_count = 0;            // powers 0 to m_count - 1 are held
-    std::array<double, kCount> m_power{};
-};
-
-HalfYearPowers& Powers() {
-    thread_local HalfYearPowers powers;
-    return powers;
-}
-
 // Sum over the cash flows of weight(t) x CF_t / (1+i)^(t + extra), t = 1 .. 2 x years, the par
 // value arriving with the last coupon, over the price: the duration and convexity sums. Empty
 // for negative years, a price of 0 or a half-year factor that is not positive.
@@ -104,12 +68,14 @@ std::optional<double> WeightedOverPrice(std::int16_t years, float yield, double 
         return std::nullopt;
     }
     const int periods = 2 * years;
-    HalfYearPowers& powers = Powers();
+    // The duration and the convexity discount at the same yield over the same half-years.
+    const std::span<const double> power =
+        KeptPowers().UpTo(1.0 + i, static_cast<std::size_t>(periods + extra));
     double sum = 0.0;
     for (int t = 1; t <= periods; ++t) {
-        sum += weight(t) * coupon / powers.Power(1.0 + i, t + extra);
+        sum += weight(t) * coupon / power[static_cast<std::size_t>(t + extra)];
     }
-    sum += weight(periods) * par / powers.Power(1.0 + i, periods + extra);
+    sum += weight(periods) * par / power[static_cast<std::size_t>(periods + extra)];
     return sum / price;
 }
 

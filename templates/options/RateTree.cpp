@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "platform/MarovinError.h"
+#include "templates/PeriodTables.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace marovin::callable {
 namespace {
@@ -30,36 +29,6 @@ float FourDecimals(double value) {
 
 bool Finite(const NodeValues& node) {
     return std::isfinite(node.bond) && std::isfinite(node.call);
-}
-
-// u^k and d^k for k = 0 .. steps. A node's rate takes the k-th power of u and of d; the factors
-// come from a few hundred volatilities, so each power is worked out once and kept, per thread,
-// for every tree after it. Factors compare by their bits, so that a NaN finds its own powers;
-// factors of their own (a worksheet's) start the list afresh beyond a few thousand.
-struct FactorPowers {
-    std::span<const double> up;
-    std::span<const double> down;
-};
-
-FactorPowers PowersOf(float up, float down, int steps) {
-    thread_local std::unordered_map<std::uint32_t, std::vector<double>> known;
-    constexpr std::size_t kFactors = 4096;
-    // Both factors' powers must outlive the second look-up, so the list is started afresh, when
-    // it must be, before either.
-    if (known.size() + 2 > kFactors) {
-        known.clear();
-    }
-    const auto count = static_cast<std::size_t>(steps) + 1;
-    const auto powersOf = [&](float factor) {
-        std::vector<double>& powers = known[std::bit_cast<std::uint32_t>(factor)];
-        while (powers.size() < count) {
-            powers.push_back(
-                std::pow(static_cast<double>(factor), static_cast<int>(powers.size())));
-        }
-        return std::span<const double>(powers).first(count);
-    };
-    const std::span<const double> ofUp = powersOf(up);
-    return {ofUp, powersOf(down)};
 }
 
 } // namespace
@@ -118,7 +87,11 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
         return false;
     }
     const int n = trees.Steps();
-    const auto [upPower, downPower] = PowersOf(up, down, n);
+    // A node's rate takes the k-th power of u and of d: the factors come from a few hundred
+    // volatilities, so the powers are kept for every tree after this one.
+    const auto steps = static_cast<std::size_t>(n);
+    const std::span<const double> upPower = KeptPowers().UpTo(up, steps);
+    const std::span<const double> downPower = KeptPowers().UpTo(down, steps);
     RateTrees::Discounted& discounted = trees.m_discounted;
     const RateTrees::Discounted figures{
         std::bit_cast<std::uint32_t>(up), std::bit_cast<std::uint32_t>(down),

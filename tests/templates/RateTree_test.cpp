@@ -342,9 +342,9 @@ TEST(RateTree, ACallableBondIsValuedAlikeWhateverTheTreesHeldBefore) {
 }
 
 // A node's rate is r0 / 200 x u^(i - j) x d^j with each power the one std::pow gives, whatever
-// factors the trees were built on before and however many: more than are kept (the list starts
-// afresh, and may do so between the up and the down factor of one tree), a longer tree on
-// factors seen before, and the first factors again at the end.
+// factors the trees were built on before and however many: more than are kept (the powers of
+// both factors of one tree then worked out each time), a longer tree on factors seen before, and
+// the first factors again at the end.
 TEST(RateTree, RatesTakeTheirOwnFactorsPowersWhateverCameBefore) {
     struct Build {
         float up, down;

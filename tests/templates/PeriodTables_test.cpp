@@ -1,4 +1,4 @@
-#include "templates/mortgages/MonthlyTables.h"
+#include "templates/PeriodTables.h"
 
 #include "templates/mortgages/MortgageMath.h"
 
@@ -15,9 +15,6 @@ namespace marovin {
 namespace {
 
 using mortgage::detail::AnnuityFactor;
-using mortgage::detail::Annuities;
-using mortgage::detail::MonthlyTables;
-using mortgage::detail::Powers;
 
 std::uint64_t Bits(double x) {
     return std::bit_cast<std::uint64_t>(x);
@@ -25,19 +22,21 @@ std::uint64_t Bits(double x) {
 
 // A schedule gives the same bits whether it takes a figure from a table or works it out itself,
 // so every figure must be its own call's, whatever bases were asked for before it and however
-// many: more bases than are kept (the list starts afresh), a rate of 0, a NaN, and the first
-// bases asked for again at the end, for more months than before.
-TEST(MonthlyTables, AFigureIsItsOwnCallsWhateverCameBefore) {
+// many: more bases than are kept (they are worked out each time), a rate of 0, a NaN, and the
+// first bases asked for again at the end, for more months than before.
+TEST(PeriodTables, AFigureIsItsOwnCallsWhateverCameBefore) {
     struct Table {
         const char* name;
-        MonthlyTables& tables;
+        PeriodTables& tables;
         double (*call)(double, double);
     };
+    PeriodTables annuities(&AnnuityFactor);
     const Table kinds[] = {
-        {"powers", Powers(), [](double base, double m) { return std::pow(base, m); }},
-        {"annuities", Annuities(), &AnnuityFactor},
+        {"powers", KeptPowers(), [](double base, double m) { return std::pow(base, m); }},
+        {"annuities", annuities, &AnnuityFactor},
     };
-    std::vector<double> bases = {1.0075, 0.0075, 1.0, 0.0, std::numeric_limits<double>::quiet_NaN()};
+    std::vector<double> bases = {1.0075, 0.0075, 1.0, 0.0,
+                                 std::numeric_limits<double>::quiet_NaN()};
     for (int k = 1; k <= 2100; ++k) {
         bases.push_back(1.0 + k * 1e-6);
     }

@@ -13,11 +13,27 @@ namespace {
 // Ticks closer to a whole number of steps than this count as on it: floating-point noise.
 constexpr double kSnap = 1e-9;
 constexpr double kMillion = 1e6;
-// Amounts in millions are written to thousandths ("$8.123 million"); no other dollar amount is.
+// Amounts in millions are written to thousandths at most ("$8.123 million").
 constexpr std::int16_t kMillionsDecimals = 3;
+// A tick keeps its variable's decimals up to this many; a variable held to more places (a
+// monthly rate to six) has ticks to as many places as their step needs, no fewer than these.
+constexpr std::int16_t kTickDecimals = 3;
 
 bool IsMillionsUnit(const std::string& suffix) {
     return suffix == " mil" || suffix == " million";
+}
+
+// As few places as write `step` exactly, up to `most`.
+std::int16_t StepPlaces(double step, std::int16_t most) {
+    std::int16_t places = 0;
+    while (places < most) {
+        const double scaled = step * std::pow(10.0, places);
+        if (std::abs(scaled - std::round(scaled)) <= scaled * kSnap) {
+            break;
+        }
+        ++places;
+    }
+    return places;
 }
 
 } // namespace
@@ -75,26 +91,20 @@ TickForm AxisTickForm(const AxisTicks& ticks, std::int16_t decimals, const std::
                       const std::string& suffix) {
     const bool money = prefix == "$";
     double divisor = 0.0;
-    if (money && (IsMillionsUnit(suffix) || decimals == kMillionsDecimals)) {
+    if (money && IsMillionsUnit(suffix)) {
         divisor = 1.0;
     } else if (money && suffix.empty() && ticks.count > 0 &&
                std::max(std::abs(ticks.first), std::abs(ticks.At(ticks.count - 1))) >= kMillion) {
         divisor = kMillion;
     }
     if (divisor == 0.0) {
-        return {1.0, decimals, prefix, suffix};
+        const std::int16_t places = decimals <= kTickDecimals
+                                        ? decimals
+                                        : std::max(kTickDecimals, StepPlaces(ticks.step, decimals));
+        return {1.0, places, prefix, suffix};
     }
     // As few places as write the step exactly: none for a whole step, one for 0.5, two for 0.25.
-    const double step = ticks.step / divisor;
-    int places = 0;
-    while (places < kMillionsDecimals) {
-        const double scaled = step * std::pow(10.0, places);
-        if (std::abs(scaled - std::round(scaled)) <= scaled * kSnap) {
-            break;
-        }
-        ++places;
-    }
-    return {divisor, static_cast<std::int16_t>(places), prefix, "M"};
+    return {divisor, StepPlaces(ticks.step / divisor, kMillionsDecimals), prefix, "M"};
 }
 
 std::string TickLabel(double value, const TickForm& form) {

@@ -17,6 +17,10 @@ namespace marovin {
 
 class CWorkGrid;
 
+// What the student is told of any window a problem does not offer (worksheet, graphsheet, help
+// or text page): one wording, whichever it is.
+inline constexpr const char* kNotAvailable = "This option is not available";
+
 class EquationForm {
 public:
     virtual ~EquationForm() = default;
@@ -51,9 +55,6 @@ public:
     // While a graph moves varName, partnerName takes total less its value.
     virtual void PlotPartner(const std::string& /*varName*/, const std::string& /*partnerName*/,
                              double /*total*/) {}
-    // True while a solve is one point of a graph: a template may then work a figure the question
-    // rounds from its unrounded value, so that the line shows the formula and not the rounding.
-    virtual bool Plotting() const { return false; }
 };
 
 } // namespace marovin

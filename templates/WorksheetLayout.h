@@ -14,6 +14,7 @@
 // template, so a worksheet or a plot never changes the problem or its answers.
 
 #include "core/CForVar.h"
+#include "core/EquationForm.h"
 #include "core/Variant.h"
 
 #include <cmath>
@@ -50,9 +51,12 @@ struct WorksheetVar {
     std::string suffix;
     Variant picture; // a picture number or name, or the name of a picture file
     std::int16_t displayMode = 1;
-    // What a graph of the variable starts with: around its own value (PlotAroundValue), and the
-    // share it moves with it (PlotPartner).
-    bool plotAround = false;
+    // What a graph of the variable starts with: around its own value unless it asks for its
+    // bounds (PlotOverBounds), kept to its own side of a value where the formula has a pole
+    // (PlotAwayFrom), and the share it moves with it (PlotPartner).
+    bool plotOverBounds = false;
+    std::optional<double> plotPole;
+    std::optional<double> plotHalfWidth;
     std::string plotPartner;
     double plotTotal = 0.0;
 
@@ -98,10 +102,22 @@ struct WorksheetVar {
         displayMode = CForVar::kNotPlottable;
         return *this;
     }
-    // A graph starts around the variable's own value (PlotRangeAround) rather than over its
-    // bounds.
-    WorksheetVar& PlotAroundValue() {
-        plotAround = true;
+    // A graph starts over the variable's bounds rather than around its own value: bounds that
+    // are themselves the span worth seeing.
+    WorksheetVar& PlotOverBounds() {
+        plotOverBounds = true;
+        return *this;
+    }
+    // A graph starts from `halfWidth` below the variable's own value to as much above it: a
+    // figure the result hangs on so closely that half of it to twice it would be meaningless.
+    WorksheetVar& PlotWithin(double halfWidth) {
+        plotHalfWidth = halfWidth;
+        return *this;
+    }
+    // The formula divides by the variable's distance from `pole`: a graph keeps to the side of
+    // it the variable's own value lies on, and no nearer than halfway.
+    WorksheetVar& PlotAwayFrom(double pole) {
+        plotPole = pole;
         return *this;
     }
     // A graph of the variable moves `partner` with it, so that the two add to `total`.
@@ -112,11 +128,13 @@ struct WorksheetVar {
     }
 };
 
-// The range a graph of the variable starts with: from about half its value to about twice it,
-// within its bounds, and with the value at least a fifth of the range from either end (a bound
-// close to the value shortens the other side to match). Whole numbers get whole ends. Nothing
-// where the value is not positive or no such range fits inside the bounds: the graph then
-// starts over the bounds.
+// The range a graph of the variable starts with: around its own value, from about half of it to
+// about twice it (for a negative value from twice it to half of it; for zero a tenth of its
+// bounds either side; the half-width it names either side), within its bounds and the side of its
+// pole, and with the value at least a fifth of the range from either end unless it lies on a bound
+// (a bound close to the value shortens the other side to match). Whole numbers get whole ends and
+// at least five points where the bounds hold them. Nothing where no such range fits inside the
+// bounds, or where the variable asks for its bounds: the graph then starts over the bounds.
 struct PlotRangeEnds {
     double lower;
     double upper;
@@ -231,10 +249,7 @@ public:
     bool declined = false; // no worksheet: kNotAvailable
 };
 
-// What the student is told of any window a sub-topic does not offer (worksheet, help or text
-// page): one wording, whichever it is.
-inline constexpr const char* kNotAvailable = "This option is not available";
-// The information box with kNotAvailable.
+// The information box with kNotAvailable (core/EquationForm.h).
 void SayNotAvailable();
 
 // A sub-topic without a worksheet: asking for one says kNotAvailable and shows no window.
@@ -293,9 +308,6 @@ public:
     std::optional<std::int16_t> WholeInRange(std::size_t position) const {
         return WholeOf<std::int16_t>(Value(position));
     }
-
-    // The solve is one point of a graph (EquationForm::Plotting).
-    bool Plotting() const;
 
     void Report(const std::string& name, float value) const;
     void Report(int number, float value) const { Report(std::to_string(number), value); }

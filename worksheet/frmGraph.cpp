@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -65,6 +66,8 @@ constexpr QSize kChartMinimum(240, 180);
 constexpr int kOptionGap = 8;
 // Room between an option's button and its picture.
 constexpr int kOptionSpacing = 4;
+// The points an input is tried at before it is offered: as many as a graph starts with.
+constexpr int kProbePoints = 30;
 
 QString ResourceName(const Variant& id) {
     if (const auto* s = std::get_if<std::string>(&id)) {
@@ -223,11 +226,15 @@ void frmGraph::AssignVal(const std::string& varName, const Variant& varVal) {
     if (CForVar* v = VarNamed(varName)) {
         v->setVarVal(static_cast<float>(VariantToDouble(varVal)));
     }
+    const double y = VariantToDouble(varVal);
+    const std::optional<double> point = std::isfinite(y) ? std::optional<double>(y) : std::nullopt;
+    if (m_sink) {
+        *m_sink = point;
+        return;
+    }
     // The report is the current row's point whether or not a variable has the name.
     if (m_CurrentRow < m_RowValues.size()) {
-        const double y = VariantToDouble(varVal);
-        m_RowValues[m_CurrentRow] =
-            std::isfinite(y) ? std::optional<double>(y) : std::optional<double>();
+        m_RowValues[m_CurrentRow] = point;
         if (!m_plotting) {
             RedrawSeries();
         }
@@ -258,6 +265,15 @@ void frmGraph::Show() {
             return;
         }
         InitGraphsheet();
+        if (m_OptionCount == 0 && m_candidates > 0) {
+            // Not one input draws a line of this problem's answer: there is no graph to show.
+            if (QApplication::overrideCursor()) {
+                QApplication::restoreOverrideCursor();
+            }
+            MsgBox(kNotAvailable, MsgButtons::Ok, MsgIcon::Information);
+            deleteLater();
+            return;
+        }
     }
     QWidget* host = this;
     if (!parentWidget() && m_main.MdiArea()) {
@@ -284,6 +300,12 @@ void frmGraph::InitGraphsheet() {
     m_main.MenuStateReset();
     MenuInit();
     Chart()->setTitle(QString::fromStdString(m_title));
+    // The graph starts from the figures the worksheet shows, not from the digits behind them.
+    for (CForVar& v : m_Vars) {
+        if (!v.varSolve()) {
+            v.setVarVal(ShownValue(v));
+        }
+    }
     BuildVariableOptions();
     InitSampleBound();
 }
@@ -326,6 +348,12 @@ void frmGraph::BuildVariableOptions() {
         }
         if (v.varDisplayMode() == CForVar::kNotPlottable ||
             static_cast<std::size_t>(m_OptionCount) >= kMaxOptions) {
+            continue;
+        }
+        // An input that cannot move the answer beyond the rounding of its last digit over the
+        // range its graph starts with, or only by jumps, would draw no line: it is not offered.
+        ++m_candidates;
+        if (!DrawsALine(k)) {
             continue;
         }
         const std::size_t i = static_cast<std::size_t>(m_OptionCount);
@@ -401,6 +429,113 @@ void frmGraph::EditParameters() {
 
 // --- Plotting -------------------------------------------------------------------------------
 
+void frmGraph::SolvePoint(std::size_t position, std::optional<double> x,
+                          std::optional<double>& result) {
+    result.reset();
+    TemplateClass* problem = m_problemTemplate ? m_problemTemplate() : nullptr;
+    if (!problem) {
+        return;
+    }
+    CForVar& chosen = m_Vars[position];
+    // A share moves its partner with it, so that the two still make up their whole.
+    CForVar* partner = chosen.plotPartner().empty() ? nullptr : VarNamed(chosen.plotPartner());
+    if (partner == &chosen) {
+        partner = nullptr;
+    }
+    const Variant remembered = chosen.varVal();
+    const Variant partnerRemembered = partner ? partner->varVal() : Variant();
+    if (x) {
+        chosen.setVarVal(*x);
+        if (partner) {
+            partner->setVarVal(chosen.plotTotal() - *x);
+        }
+    }
+    const bool plotting = m_plotting;
+    m_plotting = true;
+    m_sink = &result;
+    try {
+        problem->SolveEquation(*this, m_Vars);
+    } catch (...) {
+        // A point the template could not compute stays a gap; the rest is still drawn.
+        result.reset();
+    }
+    m_sink = nullptr;
+    m_plotting = plotting;
+    // The solver's reports may have moved the chosen variable as well.
+    chosen.setVarVal(remembered);
+    if (partner) {
+        partner->setVarVal(partnerRemembered);
+    }
+}
+
+bool frmGraph::DrawsALine(std::size_t position) {
+    const CForVar& v = m_Vars[position];
+    const bool ranged = !IsEmpty(v.plotLower()) && !IsEmpty(v.plotUpper());
+    double lower = VariantToDouble(ranged ? v.plotLower() : v.varLBound());
+    double upper = VariantToDouble(ranged ? v.plotUpper() : v.varUBound());
+    int count = kProbePoints;
+    const bool whole = v.varType() == CForVar::kWhole || v.varDecimal() == 0;
+    if (whole) {
+        lower = std::ceil(lower);
+        upper = std::floor(upper);
+        count = static_cast<int>(std::min<double>(count, upper - lower + 1.0));
+    }
+    if (!(upper > lower) || count < 2 || !m_problemTemplate || !m_problemTemplate()) {
+        return true; // nothing to judge by: the graph itself says what is wrong
+    }
+    // One unit of the last digit the answer shows.
+    std::int16_t decimals = 0;
+    for (const CForVar& var : m_Vars) {
+        if (var.varSolve()) {
+            decimals = var.varType() == CForVar::kDecimal ? var.varDecimal() : std::int16_t{0};
+        }
+    }
+    const double unit = std::pow(10.0, -std::clamp<int>(decimals, 0, 9));
+    std::vector<double> ys;
+    for (int i = 0; i < count; ++i) {
+        std::optional<double> y;
+        const double x = lower + (upper - lower) * i / (count - 1);
+        SolvePoint(position, whole ? std::round(x) : x, y);
+        // A point the template cannot compute is a gap in the line, which the rest still draws.
+        if (y) {
+            ys.push_back(*y);
+        }
+    }
+    if (ys.size() < 2) {
+        return false;
+    }
+    const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+    const double span = *high - *low;
+    // A change of one unit is the rounding of the answer, not a line.
+    if (!(span > 1.5 * unit)) {
+        return false;
+    }
+    // A line turns at most once (a least or a greatest value), gently, and has no wall (a pole)
+    // inside its range; a line that keeps turning back, or jumps back, is the rounding of figures
+    // the answer is worked from, not the formula. Steps too small to see do not count.
+    const double visible = std::max(unit / 2.0, span / 50.0);
+    int turns = 0;
+    double last = 0.0;
+    for (std::size_t i = 1; i < ys.size(); ++i) {
+        const double step = ys[i] - ys[i - 1];
+        if (i > 1 && i + 1 < ys.size() && std::abs(step) > span / 2.0) {
+            return false;
+        }
+        if (std::abs(step) <= visible) {
+            continue;
+        }
+        if (last != 0.0 && (step > 0.0) != (last > 0.0)) {
+            // A line turns gently; one that turns by a quarter of its height at once is a spike.
+            if (std::abs(step) > span / 4.0 && std::abs(last) > span / 4.0) {
+                return false;
+            }
+            ++turns;
+        }
+        last = step;
+    }
+    return turns <= 1;
+}
+
 void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CForVar& chosen = m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]];
@@ -428,42 +563,27 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_RowLabels.clear();
     m_RowX.assign(rows, 0.0f);
     m_RowValues.assign(rows, std::nullopt);
-    const Variant remembered = chosen.varVal();
-    // A share moves its partner with it, so that the two still make up their whole.
-    CForVar* partner = chosen.plotPartner().empty() ? nullptr : VarNamed(chosen.plotPartner());
-    if (partner == &chosen) {
-        partner = nullptr;
+    const std::size_t position = m_OptionVar[static_cast<std::size_t>(m_ChosenOption)];
+    const double own = VariantToDouble(chosen.varVal());
+    // The problem's own point, where the range holds the problem's own figure: solved from
+    // exactly the figures the worksheet solves from, so the graph meets the worksheet's answer
+    // there. It is solved first, while every figure is still the problem's.
+    m_OwnX.reset();
+    m_OwnY.reset();
+    if (own >= lowerValue && own <= upperValue) {
+        m_OwnX = static_cast<float>(own);
+        SolvePoint(position, std::nullopt, m_OwnY);
     }
-    const Variant partnerRemembered = partner ? partner->varVal() : Variant();
-    const double partnerTotal = chosen.plotTotal();
-    TemplateClass* problem = m_problemTemplate ? m_problemTemplate() : nullptr;
-    m_plotting = true;
     for (std::size_t i = 0; i < rows; ++i) {
         const double offset = static_cast<double>(i) * static_cast<double>(step);
-        // At least one apart, whole points rounded to the nearest stay apart.
-        const auto x = static_cast<float>(lowerValue + (whole ? std::round(offset) : offset));
+        // At least one apart, whole points rounded to the nearest stay apart. The template works
+        // from the point in double precision; the row keeps it as a single.
+        const double at = lowerValue + (whole ? std::round(offset) : offset);
+        const auto x = static_cast<float>(at);
         m_CurrentRow = i;
         m_RowX[i] = x;
         m_RowLabels.append(QString::fromStdString(FormatDecimals(x, 0)));
-        chosen.setVarVal(x);
-        if (partner) {
-            partner->setVarVal(static_cast<float>(partnerTotal - static_cast<double>(x)));
-        }
-        if (!problem) {
-            continue;
-        }
-        try {
-            problem->SolveEquation(*this, m_Vars);
-        } catch (...) {
-            // A point the template could not compute stays a gap; the rest is still drawn.
-            m_RowValues[i].reset();
-        }
-    }
-    m_plotting = false;
-    // The chosen variable may have been moved by the solver's reports as well as by the loop.
-    m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]].setVarVal(remembered);
-    if (partner) {
-        partner->setVarVal(partnerRemembered);
+        SolvePoint(position, at, m_RowValues[i]);
     }
     RedrawSeries();
     QApplication::restoreOverrideCursor();
@@ -516,6 +636,18 @@ void frmGraph::RedrawSeries() {
             segment->attachAxis(axisY);
         }
         segment->append(static_cast<double>(m_RowX[i]), *m_RowValues[i]);
+    }
+    // The problem's own point stands out on the line: where the problem itself lies.
+    if (OwnY()) {
+        auto* ownPoint = new QScatterSeries();
+        ownPoint->setName(QStringLiteral("The problem's own figures"));
+        ownPoint->setColor(QColor(0xD0, 0x5A, 0x1E));
+        ownPoint->setBorderColor(QColor(0xD0, 0x5A, 0x1E));
+        ownPoint->setMarkerSize(11.0);
+        ownPoint->append(static_cast<double>(*m_OwnX), *OwnY());
+        chart->addSeries(ownPoint);
+        ownPoint->attachAxis(axisX);
+        ownPoint->attachAxis(axisY);
     }
     TickAxes();
 }
@@ -590,6 +722,11 @@ void frmGraph::TickAxes() {
             high = any ? std::max(high, *y) : *y;
             any = true;
         }
+    }
+    if (const std::optional<double> y = OwnY()) {
+        low = any ? std::min(low, *y) : *y;
+        high = any ? std::max(high, *y) : *y;
+        any = true;
     }
     if (!any) {
         return;

@@ -76,7 +76,6 @@ public:
     void PlotRange(const std::string& varName, const Variant& lower, const Variant& upper) override;
     void PlotPartner(const std::string& varName, const std::string& partnerName,
                      double total) override;
-    bool Plotting() const override { return m_plotting; }
     // Builds the window on the first call (into the main window's MDI area when it has no
     // parent yet), draws the first graph and shows it maximized.
     void Show() override;
@@ -123,6 +122,11 @@ public:
     // (none where the template reported nothing usable, which leaves a gap in the line).
     const QStringList& RowLabels() const { return m_RowLabels; }
     const std::vector<std::optional<double>>& RowValues() const { return m_RowValues; }
+    // The problem's own point of the last graph: the chosen input at the problem's own figure
+    // and the value reported for it, marked on the line; none where the range leaves the
+    // figure out (or nothing was reported for it).
+    std::optional<float> OwnX() const { return m_OwnX; }
+    std::optional<double> OwnY() const { return m_OwnX ? m_OwnY : std::nullopt; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +139,13 @@ private:
     void OptionClick(std::size_t i);
     // The options column as wide as its options, and its scroll bar when that is shown.
     void FitOptionColumn();
+    // Solves the problem with the input at `position` (and its partner) at x, or at its own
+    // figure; the unknown's report goes to `result`. The inputs keep their values.
+    void SolvePoint(std::size_t position, std::optional<double> x, std::optional<double>& result);
+    // Over the range its graph starts with, the input at `position` moves the answer by more
+    // than the rounding of its last digit, and draws a line that turns at most once and has no
+    // wall inside the range.
+    bool DrawsALine(std::size_t position);
     // The variable of that name, or none.
     CForVar* VarNamed(const std::string& name);
     void RedrawSeries();
@@ -163,6 +174,8 @@ private:
     bool m_loaded = false;
     std::array<std::size_t, kMaxOptions> m_OptionVar{};
     std::int16_t m_OptionCount = 0;
+    // The inputs that might have been offered, before those that draw no line were left out.
+    int m_candidates = 0;
     std::int16_t m_ChosenOption = 0;
     std::unique_ptr<CBound> m_LowerBound;
     std::unique_ptr<CBound> m_UpperBound;
@@ -172,6 +185,10 @@ private:
     std::vector<std::optional<double>> m_RowValues;
     std::size_t m_CurrentRow = 0;
     bool m_plotting = false;
+    // Where the unknown's report goes while a point is solved.
+    std::optional<double>* m_sink = nullptr;
+    std::optional<float> m_OwnX;
+    std::optional<double> m_OwnY;
 
     // Controls.
     QChartView* m_graMain = nullptr;

@@ -128,6 +128,10 @@ public:
     // Column widths of the grid view, in twips.
     std::int32_t GridColumnTwips(int column) const;
 
+    // A value as a box shows it, without prefix and suffix.
+    static std::string FormatValue(const Variant& value, std::int16_t varType,
+                                   std::int16_t varDecimal);
+
     // The split bar dropped with its top at `top` (pixels from the window's top).
     void DropSplitBar(int top);
 
@@ -149,8 +153,6 @@ private:
 
     // Values.
     std::string FormatVarText(std::size_t k) const;
-    static std::string FormatValue(const Variant& value, std::int16_t varType,
-                                   std::int16_t varDecimal);
     void ParseValueText(std::size_t i, std::size_t k);
     void ValueChanged(std::size_t i);
     void ValueGotFocus(std::size_t i);
@@ -229,13 +231,18 @@ private:
     QPushButton* m_cmdNormal = nullptr;
 };
 
+// A given value as the worksheet's box holds it once shown: a decimal to the places the box
+// shows, anything else as it stands. The graphsheet works from the same figures, so that its
+// line meets the worksheet's answer.
+Variant ShownValue(const CForVar& v);
+
 // The status texts of the toolbar buttons both problem aid windows share (the sub-topics, the
 // previous and the next problem); false for any other button.
 bool ProblemToolbarMessage(frmMain& main, std::int16_t btn);
 
 // The menu commands both problem aid windows pass on to the problem window: the file commands
-// (0-5) as they are; navigation (6-10, 20) and the aid windows (21-26) after showing the
-// problem window or the aid window asked for (sidebar keys 10-16) on behalf of `self`. The
+// (0-5) as they are; navigation (6-10, 20) after showing the problem window (sidebar key 10) on
+// behalf of `self`; the aid windows (21-26) as the sidebar key ten below, once. The
 // problem window may unload `self` meanwhile, so nothing of it is touched afterwards. False for
 // any other command; true for these even without a problem window.
 bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx);

@@ -35,8 +35,7 @@ WorksheetVar Percent(const char* name, float value, Variant lower, Variant upper
         .Bounds(std::move(lower), std::move(upper))
         .Step(std::move(step))
         .Suffix("%")
-        .Picture(picture)
-        .PlotAroundValue();
+        .Picture(picture);
 }
 
 WorksheetVar Money(const char* name, float value, Variant lower, Variant upper, Variant step,
@@ -45,8 +44,7 @@ WorksheetVar Money(const char* name, float value, Variant lower, Variant upper, 
         .Bounds(std::move(lower), std::move(upper))
         .Step(std::move(step))
         .Prefix("$")
-        .Picture(picture)
-        .PlotAroundValue();
+        .Picture(picture);
 }
 
 // A weight of the capital structure, 1 to 99 percent.
@@ -87,8 +85,7 @@ WorksheetVar CCC::SheetVariable(int key) const {
         return Var("Beta", Shown2(m_ProjectBeta))
             .Bounds(WholeBound(-1), WholeBound(6))
             .Step(0.01)
-            .Picture(904)
-            .PlotAroundValue();
+            .Picture(904);
     case kMktRate:
         return Percent("MktRate", m_MktRate, 0.1, WholeBound(20), 0.1, 903);
     case kPrem:
@@ -123,8 +120,7 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Whole()
             .Bounds(WholeBound(1), WholeBound(30))
             .Step(WholeBound(1))
-            .Picture(917)
-            .PlotAroundValue();
+            .Picture(917);
     case kFace:
         // The face of every bond: shown, never changed.
         return Var("1000", WholeBound(1000))
@@ -140,8 +136,7 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Bounds(WholeBound(20), WholeBound(60))
             .Step(WholeBound(1))
             .Suffix("%")
-            .Picture(920)
-            .PlotAroundValue();
+            .Picture(920);
     case kNetPrice:
         return Money("NetPrice", m_NetPrice, WholeBound(0), WholeBound(0), WholeBound(0), 914);
     case kPreRate:
@@ -151,10 +146,24 @@ WorksheetVar CCC::SheetVariable(int key) const {
     // The weights make up the whole capital: a graph of one moves another with it, so that
     // every point is a capital structure. Equity and debt trade against each other, preferred
     // stock against equity.
-    case kCapE:
-        return Weight("CapE", m_CapE, 928).PlotPartner("CapD", 100.0 - Shown2(m_CapP));
-    case kCapD:
-        return Weight("CapD", m_CapD, 927).PlotPartner("CapE", 100.0 - Shown2(m_CapP));
+    // A cost of debt or the tax rate worked back from the WACC divides by the debt's weight,
+    // the cost of equity by the equity's: a graph keeps the partner it moves away from nothing.
+    case kCapE: {
+        const double whole = 100.0 - Shown2(m_CapP);
+        WorksheetVar equity = Weight("CapE", m_CapE, 928).PlotPartner("CapD", whole);
+        if (m_templateId == 2310 || m_templateId == 2311 || m_templateId == 2313) {
+            equity.PlotAwayFrom(whole);
+        }
+        return equity;
+    }
+    case kCapD: {
+        const double whole = 100.0 - Shown2(m_CapP);
+        WorksheetVar debt = Weight("CapD", m_CapD, 927).PlotPartner("CapE", whole);
+        if (m_templateId == 2312) {
+            debt.PlotAwayFrom(whole);
+        }
+        return debt;
+    }
     case kCapP:
         return Weight("CapP", m_CapP, 929).PlotPartner("CapE", 100.0 - Shown2(m_CapD));
     case kDByE:
@@ -164,8 +173,7 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Bounds(WholeBound(1), WholeBound(300))
             .Step(WholeBound(1))
             .Suffix("%")
-            .Picture(926)
-            .PlotAroundValue();
+            .Picture(926);
     case kCostE:
         // Drawn from 13 to 20 %; the structure questions solve for it.
         return Percent("CostE", m_CostE, WholeBound(10), WholeBound(30), 0.1, 902);

@@ -74,7 +74,7 @@ WorksheetVar CFSA::SheetVariable(int key) const {
     const std::int32_t lower = IsDivisor(key) ? 1 : 0;
     switch (key) {
     case kStockOutstanding:
-        return var.Decimals(0).Bounds(lower, kMostShares).PlotAroundValue();
+        return var.Decimals(0).Bounds(lower, kMostShares);
     case kEPS:
         return var.Prefix("$");
     case kInvTurnover:
@@ -91,7 +91,7 @@ WorksheetVar CFSA::SheetVariable(int key) const {
     default:
         // A graph starts around the statement's own figure: over the whole bounds it would sit
         // in the first few hundredths of the axis.
-        return var.Decimals(0).Prefix("$").Bounds(lower, kMostDollars).PlotAroundValue();
+        return var.Decimals(0).Prefix("$").Bounds(lower, kMostDollars);
     }
 }
 

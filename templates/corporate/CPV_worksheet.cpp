@@ -33,6 +33,7 @@
 namespace marovin {
 namespace {
 
+// An amount in millions, as the questions and the cash-flow tables give it.
 WorksheetVar Money(const char* name, double value, Variant lower, Variant upper, Variant step,
                    int picture) {
     return Var(name, value)
@@ -40,6 +41,7 @@ WorksheetVar Money(const char* name, double value, Variant lower, Variant upper,
         .Bounds(std::move(lower), std::move(upper))
         .Step(std::move(step))
         .Prefix("$")
+        .Suffix(" mil")
         .Picture(picture);
 }
 
@@ -130,7 +132,7 @@ WorksheetVar CPV::SheetVariable(int key) const {
                              .Step(WholeBound(1))
                              .Picture(604);
         // The table's flows end with its years: no graph over the years past them.
-        return m_templateId == 2401 ? n.NotPlottable() : n;
+        return OneOf(m_templateId, {2401, 2409, 2414}) ? n.NotPlottable() : n;
     }
     case kRate: {
         WorksheetVar rate =
@@ -173,7 +175,8 @@ WorksheetVar CPV::FoundVariable(int key) const {
     case kPVIFA:
         return Solved(Var("PVIFA", m_AnnuityFactor).Decimals(3).Prefix("$").Picture(601));
     case kP1:
-        return Solved(Var("P1", m_OperatingCashFlow).Decimals(3).Prefix("$").Picture(607));
+        return Solved(
+            Var("P1", m_OperatingCashFlow).Decimals(3).Prefix("$").Suffix(" mil").Picture(607));
     case kIRR:
         return Solved(Var("IRR", m_IRR).Suffix("%").Picture(622));
     case kRPrime:

@@ -15,6 +15,7 @@
 #include "templates/options/CallableBondDraw.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace marovin {
@@ -82,9 +83,15 @@ protected:
     };
     WorksheetVar SheetVariable(int key) const;
     void Solve(const SheetFigures& w) const;
-    // The market duration and convexity sheets, and one point of their graph.
-    bool MarketMeasureSheet() const;
-    void PlotMarketMeasure(const SheetFigures& w, std::int16_t shift) const;
+    // A value of the delta and gamma sheets' tree nodes with the range a graph of it starts with:
+    // within `share` of its distance from the nearest neighbouring node's value.
+    WorksheetVar NodeValue(WorksheetVar var, float own, std::initializer_list<float> neighbours,
+                           double share) const;
+    // The quoted prices' second difference, P+ + P- - 2P, the convexity's numerator.
+    double MarketSecondDifference() const;
+    // A price after the yield's shift as the question quotes it, given on the market measure
+    // sheets.
+    WorksheetVar ShiftedPrice(int key) const;
 
     // The correct value that is one figure of the draw.
     template <float callable::CallableBondProblem::*Field> static Variant Figure(const CAlg4& t) {

@@ -1,8 +1,7 @@
 // The callable-bond worksheet variables and the formulas of the sheets (the sheets themselves are
 // rows of the table, CAlg4_table.cpp). Solve reads the inputs back by their position in the
 // sheet's order (from 1) and reports the results by name, the asked one last. It works only from
-// the figures on the sheet (and, for the market duration and convexity, the bond's own maturity
-// and coupon, which that sheet does not show) and never writes to the template. A figure that
+// the figures on the sheet and never writes to the template. A figure that
 // does not exist for the student's inputs (no yield solves the price, a tree that cannot be
 // built) is not reported: its box keeps its "?".
 //
@@ -16,6 +15,8 @@
 #include "templates/options/OptionMeasures.h"
 #include "templates/options/RateTree.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,9 @@ WorksheetVar Factor(int number, float value, Variant lower, Variant upper) {
 WorksheetVar Rate(int number, float value, Variant lower, Variant upper) {
     return Var(number, value).Bounds(std::move(lower), std::move(upper)).Step(0.01).Suffix("%");
 }
+
+// The smallest move of a quoted price.
+constexpr double kCent = 0.01;
 
 void Put(const SheetFigures& w, int number, std::optional<float> value) {
     if (value) {
@@ -102,12 +106,15 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     case kYieldToCall:
         return Var(key, b.yieldToCall).Suffix("%");
     case kPrice: {
-        // As quoted, to the cent: the market convexity is a difference of cents.
+        // As quoted, to the cent: the market duration and convexity are differences of cents.
         WorksheetVar price =
             Money(key, AsShown(b.price, kPriceDecimals), WholeBound(500), WholeBound(1500));
-        // A graph of the market duration or convexity prices the bond at the yield itself
-        // (PlotMarketMeasure): the price box does not enter it.
-        return MarketMeasureSheet() ? price.NotPlottable() : price;
+        // The convexity hangs on the cents of the price: a graph moves it by half the prices'
+        // second difference either way, which takes the convexity from nothing to twice it.
+        if (m_templateId == 1803) {
+            price.PlotWithin(std::max(std::abs(MarketSecondDifference()) / 2.0, kCent));
+        }
+        return price;
     }
     case kCoupon:
         return Money(key, b.coupon, WholeBound(30), WholeBound(70)).Step(0.5);
@@ -130,13 +137,11 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Step(WholeBound(1))
             .Suffix(" years");
     case kPriceYieldUp:
-        return Var(key, b.priceYieldUp).Prefix("$");
     case kPriceYieldDown:
-        return Var(key, b.priceYieldDown).Prefix("$");
+        return ShiftedPrice(key);
     case kRateShift:
-        // Worked unrounded, the market duration and convexity hardly depend on the step: over
-        // these 10 basis points they move in the fourth digit, a flat line on a graph. A graph
-        // of them runs over the yield alone.
+        // The quoted prices are the prices after this very shift: the step does not move on a
+        // graph without them.
         return Var(key, b.rateShift)
             .Whole()
             .Bounds(WholeBound(1), WholeBound(10))
@@ -144,21 +149,29 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Suffix(" basis points")
             .NotPlottable();
     case kYield:
-        return Rate(key, b.yield, WholeBound(6), WholeBound(14)).PlotAroundValue();
+        return Rate(key, b.yield, WholeBound(6), WholeBound(14));
     case kMarketConvexity:
         return Var(key, b.marketConvexity);
+    // Delta and gamma divide differences of calls by differences of bonds one node apart: a
+    // graph moves a call within its distance from the neighbouring node's call (delta from
+    // nothing to twice its own), and a bond within half its distance from the neighbouring
+    // node's bond, never onto it.
     case kOptCallValueUp:
-        return TreeCall(key, b.optCallValueUp);
+        return NodeValue(TreeCall(key, b.optCallValueUp), b.optCallValueUp, {b.optCallValue}, 1.0);
     case kOptCallValueDown:
-        return TreeCall(key, b.optCallValueDown);
+        return NodeValue(TreeCall(key, b.optCallValueDown), b.optCallValueDown, {b.optCallValue},
+                         1.0);
     case kOptCallValue:
-        return TreeCall(key, b.optCallValue);
+        return NodeValue(TreeCall(key, b.optCallValue), b.optCallValue,
+                         {b.optCallValueUp, b.optCallValueDown}, 1.0);
     case kOptBondValue:
-        return TreeBond(key, b.optBondValue);
+        return NodeValue(TreeBond(key, b.optBondValue), b.optBondValue,
+                         {b.optBondValueUp, b.optBondValueDown}, 0.5);
     case kOptBondValueUp:
-        return TreeBond(key, b.optBondValueUp);
+        return NodeValue(TreeBond(key, b.optBondValueUp), b.optBondValueUp, {b.optBondValue}, 0.5);
     case kOptBondValueDown:
-        return TreeBond(key, b.optBondValueDown);
+        return NodeValue(TreeBond(key, b.optBondValueDown), b.optBondValueDown, {b.optBondValue},
+                         0.5);
     case kDeltaUp:
         return Var(key, AsShown(b.deltaUp, kDeltaDecimals))
             .Decimals(kDeltaDecimals)
@@ -229,33 +242,41 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     }
 }
 
-bool CAlg4::MarketMeasureSheet() const {
-    return m_templateId == 1802 || m_templateId == 1803;
+WorksheetVar CAlg4::NodeValue(WorksheetVar var, float own, std::initializer_list<float> neighbours,
+                              double share) const {
+    if (m_templateId != 1804 && m_templateId != 1805) {
+        return var;
+    }
+    const double shown = AsShown(own, kOptionValueDecimals);
+    double nearest = 0.0;
+    bool any = false;
+    for (const float n : neighbours) {
+        const double gap = std::abs(AsShown(n, kOptionValueDecimals) - shown);
+        nearest = any ? std::min(nearest, gap) : gap;
+        any = true;
+    }
+    return var.PlotWithin(std::max(share * nearest, kCent));
 }
 
-void CAlg4::PlotMarketMeasure(const SheetFigures& w, std::int16_t shift) const {
-    // The question quotes every price to the cent, and its answer is worked from those quotes;
-    // a graph works the prices unrounded, the one at the yield itself among them, so that the
-    // line shows the measure and not the cents' rounding (a convexity over one basis point
-    // moves by hundreds for a cent).
-    const double yield = w.Value(2);
-    const double change = shift / 100.0;
-    const std::optional<double> price =
-        CalcBondValue(m_Bond.years, yield, m_Bond.coupon, m_Bond.parValue);
-    const std::optional<double> up =
-        CalcBondValue(m_Bond.years, yield + change, m_Bond.coupon, m_Bond.parValue);
-    const std::optional<double> down =
-        CalcBondValue(m_Bond.years, yield - change, m_Bond.coupon, m_Bond.parValue);
-    if (!price || !up || !down) {
-        return;
-    }
-    w.Report(kPriceYieldUp, *up);
-    w.Report(kPriceYieldDown, *down);
-    if (m_templateId == 1802) {
-        Put(w, kMarketDuration, CalcMarketDuration(*price, shift, *down, *up));
-    } else {
-        Put(w, kMarketConvexity, CalcMarketConvexity(*price, shift, *down, *up));
-    }
+double CAlg4::MarketSecondDifference() const {
+    return AsShown(m_Bond.priceYieldUp, kPriceDecimals) +
+           AsShown(m_Bond.priceYieldDown, kPriceDecimals) -
+           2.0 * AsShown(m_Bond.price, kPriceDecimals);
+}
+
+WorksheetVar CAlg4::ShiftedPrice(int key) const {
+    const float quoted = key == kPriceYieldUp ? m_Bond.priceYieldUp : m_Bond.priceYieldDown;
+    WorksheetVar price =
+        Money(key, AsShown(quoted, kPriceDecimals), WholeBound(500), WholeBound(1500)).Step(0.01);
+    // A graph of a measure against one of the shifted prices is a straight line through the
+    // answer: over half the prices' spread either way the duration runs from half to one and a
+    // half times its own; over the second difference either way the convexity from nothing to
+    // twice its own.
+    const double spread = std::abs(AsShown(m_Bond.priceYieldDown, kPriceDecimals) -
+                                   AsShown(m_Bond.priceYieldUp, kPriceDecimals));
+    const double halfWidth =
+        m_templateId == 1803 ? std::abs(MarketSecondDifference()) : spread / 2.0;
+    return price.PlotWithin(std::max(halfWidth, kCent));
 }
 
 void CAlg4::Solve(const SheetFigures& w) const {
@@ -284,33 +305,18 @@ void CAlg4::Solve(const SheetFigures& w) const {
     }
     case 1802:
     case 1803: {
-        // The shifted prices are quoted in cents, and the duration and convexity are worked from
-        // them as quoted (BondMath.h).
+        // From the prices as the question quotes them, to the cent (BondMath.h).
         const std::optional<std::int16_t> shift = w.WholeInRange(1);
         if (!shift) {
             break;
         }
-        if (w.Plotting()) {
-            PlotMarketMeasure(w, *shift);
-            break;
-        }
-        const float yield = w.Single(2);
-        const std::optional<float> up =
-            CalcPriceYieldUp(m_Bond.years, yield, m_Bond.coupon, m_Bond.parValue, *shift);
-        const std::optional<float> down =
-            CalcPriceYieldDown(m_Bond.years, yield, m_Bond.coupon, m_Bond.parValue, *shift);
-        Put(w, kPriceYieldUp, up);
-        Put(w, kPriceYieldDown, down);
-        if (!up || !down) {
-            break;
-        }
-        const double price = w.Value(3);
-        const double quotedUp = AsShown(*up, kPriceDecimals);
-        const double quotedDown = AsShown(*down, kPriceDecimals);
+        const double price = w.Value(2);
+        const double up = w.Value(3);
+        const double down = w.Value(4);
         if (m_templateId == 1802) {
-            Put(w, kMarketDuration, CalcMarketDuration(price, *shift, quotedDown, quotedUp));
+            Put(w, kMarketDuration, CalcMarketDuration(price, *shift, down, up));
         } else {
-            Put(w, kMarketConvexity, CalcMarketConvexity(price, *shift, quotedDown, quotedUp));
+            Put(w, kMarketConvexity, CalcMarketConvexity(price, *shift, down, up));
         }
         break;
     }

@@ -71,7 +71,8 @@ TEST(AxisTicks, LabelsCarryTheDecimalsAndTheUnit) {
     }
 }
 
-// Dollar amounts in millions read as millions; every other axis keeps its variable's form.
+// Dollar amounts in millions read as millions, and only those; every other axis keeps its
+// variable's form, with no more decimals than the ticks need beyond three.
 TEST(AxisTicks, AmountsInMillionsReadAsMillions) {
     struct Case {
         const char* name;
@@ -83,20 +84,27 @@ TEST(AxisTicks, AmountsInMillionsReadAsMillions) {
         const char* expected;
     };
     const Case cases[] = {
-        {"held in millions to thousandths", {0, 2, 6}, 3, "$", "", 2, "$2M"},
-        {"held in millions, half steps", {0, 0.5, 9}, 3, "$", "", 2, "$2.0M"},
-        {"held in millions, a half", {0, 0.5, 9}, 3, "$", "", 2.5, "$2.5M"},
-        {"thousandths of a million", {0.1, 0.005, 5}, 3, "$", "", 0.115, "$0.115M"},
+        {"held in millions to thousandths", {0, 2, 6}, 3, "$", " mil", 2, "$2M"},
+        {"held in millions, half steps", {0, 0.5, 9}, 3, "$", " mil", 2, "$2.0M"},
+        {"held in millions, a half", {0, 0.5, 9}, 3, "$", " mil", 2.5, "$2.5M"},
+        {"thousandths of a million", {0.1, 0.005, 5}, 3, "$", " mil", 0.115, "$0.115M"},
         {"a unit of \" mil\"", {0, 10, 6}, 2, "$", " mil", 40, "$40M"},
         {"a unit of \" million\"", {0, 0.2, 6}, 2, "$", " million", 0.6, "$0.6M"},
-        {"a loss in millions", {-2, 1, 5}, 3, "$", "", -1, "-$1M"},
-        {"nothing in millions", {-2, 1, 5}, 3, "$", "", 0, "$0M"},
+        {"a loss in millions", {-2, 1, 5}, 3, "$", " mil", -1, "-$1M"},
+        {"nothing in millions", {-2, 1, 5}, 3, "$", " mil", 0, "$0M"},
+        // A dividend to the tenth of a cent is dollars, not millions.
+        {"dollars to thousandths", {0, 1, 6}, 3, "$", "", 4, "$4.000"},
+        {"a dividend of a few dollars", {3, 0.5, 6}, 3, "$", "", 4.5, "$4.500"},
         {"dollars reaching fifty million", {0, 1e7, 6}, 0, "$", "", 5e7, "$50M"},
         {"dollars reaching a million", {0, 2.5e5, 5}, 2, "$", "", 7.5e5, "$0.75M"},
         {"dollars below a million", {0, 1e5, 6}, 2, "$", "", 5e5, "$500,000.00"},
         {"a count reaching a million", {0, 5e5, 3}, 0, "", "", 1e6, "1,000,000"},
         {"a rate to three decimals", {0, 0.5, 4}, 3, "", "%", 1.5, "1.500%"},
         {"a beta to three decimals", {0, 0.5, 4}, 3, "", "", 1.5, "1.500"},
+        // A rate held to six places has ticks to the places their step needs, at least three.
+        {"a rate to six decimals, coarse ticks", {0, 0.05, 6}, 6, "", "%", 0.1, "0.100%"},
+        {"a rate to six decimals, fine ticks", {0, 0.0002, 6}, 6, "", "%", 0.0006, "0.0006%"},
+        {"a factor to five decimals", {0.2, 0.2, 6}, 5, "", "", 0.4, "0.400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,6 +59,8 @@ const Row kCallPrice{"4", "A1_callf.wmf", D, 2, 1000, 1400, 1, "$", ""};
 const Row kPrice{"1", "A1_price.wmf", D, 2, 500, 1500, 1, "$", ""};
 const Row kShift{"10", "A1_chgyd.wmf", W, 0, 1, 10, 1, "", " basis points"};
 const Row kYield{"11", "A4_r.wmf", D, 2, 6, 14, 0.01, "", "%"};
+const Row kPriceUp{"8", "A1_pplus.wmf", D, 2, 500, 1500, 0.01, "$", ""};
+const Row kPriceDown{"9", "A1_ppmin.wmf", D, 2, 500, 1500, 0.01, "$", ""};
 const Row kCallUp{"13", "A4_Cneg.wmf", D, 4, 0, 500, 0.01, "$", ""};
 const Row kCall{"15", "A4_c.wmf", D, 4, 0, 500, 0.01, "$", ""};
 const Row kCallDown{"14", "A4_Cpos.wmf", D, 4, 0, 500, 0.01, "$", ""};
@@ -99,14 +101,12 @@ const std::vector<Layout>& Layouts() {
           S("5", "A1_ytw.wmf", 2, "", "%")}},
         {1802,
          "T10_md1.wmf",
-         {kShift, kYield, kPrice},
-         {S("8", "A1_pplus.wmf", 2, "$", ""), S("9", "A1_ppmin.wmf", 2, "$", ""),
-          S("36", "A1_dur.wmf", 2, "", " years")}},
+         {kShift, kPrice, kPriceUp, kPriceDown},
+         {S("36", "A1_dur.wmf", 2, "", " years")}},
         {1803,
          "T10_mc1.wmf",
-         {kShift, kYield, kPrice},
-         {S("8", "A1_pplus.wmf", 2, "$", ""), S("9", "A1_ppmin.wmf", 2, "$", ""),
-          S("12", "A1_conv.wmf", 2, "", "")}},
+         {kShift, kPrice, kPriceUp, kPriceDown},
+         {S("12", "A1_conv.wmf", 2, "", "")}},
         {1804,
          "T10_del1.wmf",
          {kCallUp, kCall, kBondUp, kBond},
@@ -194,11 +194,9 @@ TEST_F(AL4Worksheet, EachIdDeclaresItsFormulaAndVariablesInOrder) {
             EXPECT_EQ(v.varPrefix(), r.prefix);
             EXPECT_EQ(v.varSuffix(), r.suffix);
             EXPECT_EQ(std::get<std::string>(form.pictures[i]), aide + r.picture);
-            // Off the graphsheet: the face value; on the market duration and convexity sheets
-            // the step and the price, which their graph does not read.
-            const bool marketMeasure = layout.id == 1802 || layout.id == 1803;
+            // Off the graphsheet: the face value, and the shift the quoted prices belong to.
             const std::string name = r.name;
-            const bool offGraph = name == "40" || (marketMeasure && (name == "10" || name == "1"));
+            const bool offGraph = name == "40" || name == "10";
             EXPECT_EQ(v.varDisplayMode(), offGraph ? 3 : 1);
         }
     }

@@ -37,22 +37,22 @@ struct Golden {
 // the NPV 2403 states can be negative).
 const std::vector<Golden>& GivenGolden() {
     static const std::vector<Golden> golden = {
-        {"CF0", W(1), W(12), W(1), 3, "$", "", 606},
-        {"CF1", 0.5, W(12), W(1), 3, "$", "", 602},
+        {"CF0", W(1), W(12), W(1), 3, "$", " mil", 606},
+        {"CF1", 0.5, W(12), W(1), 3, "$", " mil", 602},
         {"N", W(5), W(20), W(1), 0, "", "", 604},
         {"Rate", W(5), W(30), 0.1, 1, "", "%", 603},
         {"Growth", W(1), W(30), 0.1, 1, "", "%", 609},
-        {"Rev1", W(7), W(15), 0.1, 3, "$", "", 613},
-        {"Cost1", 3.5, W(6), 0.1, 3, "$", "", 614},
-        {"Dep1", 0.1, W(5), 0.1, 3, "$", "", 615},
+        {"Rev1", W(7), W(15), 0.1, 3, "$", " mil", 613},
+        {"Cost1", 3.5, W(6), 0.1, 3, "$", " mil", 614},
+        {"Dep1", 0.1, W(5), 0.1, 3, "$", " mil", 615},
         {"Tc", W(20), W(60), W(1), 1, "", "%", 611},
-        {"WC", 0.1, W(5), 0.1, 3, "$", "", 616},
-        {"IP", 0.1, W(5), 0.1, 3, "$", "", 623},
-        {"AP", 0.1, W(5), 0.1, 3, "$", "", 624},
-        {"AR", 0.1, W(5), 0.1, 3, "$", "", 625},
-        {"BV", 0.1, W(5), 0.1, 3, "$", "", 618},
-        {"MV", 0.1, W(5), 0.1, 3, "$", "", 619},
-        {"NPV", W(-10), W(100), W(1), 3, "$", "", 605},
+        {"WC", 0.1, W(5), 0.1, 3, "$", " mil", 616},
+        {"IP", 0.1, W(5), 0.1, 3, "$", " mil", 623},
+        {"AP", 0.1, W(5), 0.1, 3, "$", " mil", 624},
+        {"AR", 0.1, W(5), 0.1, 3, "$", " mil", 625},
+        {"BV", 0.1, W(5), 0.1, 3, "$", " mil", 618},
+        {"MV", 0.1, W(5), 0.1, 3, "$", " mil", 619},
+        {"NPV", W(-10), W(100), W(1), 3, "$", " mil", 605},
     };
     return golden;
 }
@@ -60,11 +60,16 @@ const std::vector<Golden>& GivenGolden() {
 // The variables solved for: bounds and step 0.
 const std::vector<Golden>& SolvedGolden() {
     static const std::vector<Golden> golden = {
-        {"NPV", W(0), W(0), W(0), 3, "$", "", 605},  {"PVIFA", W(0), W(0), W(0), 3, "$", "", 601},
-        {"CF0", W(0), W(0), W(0), 3, "$", "", 606},  {"P1", W(0), W(0), W(0), 3, "$", "", 607},
-        {"Dep1", W(0), W(0), W(0), 3, "$", "", 615}, {"WC", W(0), W(0), W(0), 3, "$", "", 616},
-        {"IRR", W(0), W(0), W(0), 2, "", "%", 622},  {"RPrime", W(0), W(0), W(0), 2, "", "%", 610},
-        {"PI", W(0), W(0), W(0), 2, "", "", 620},    {"EAC", W(0), W(0), W(0), 3, "$", " mil", 621},
+        {"NPV", W(0), W(0), W(0), 3, "$", " mil", 605},
+        {"PVIFA", W(0), W(0), W(0), 3, "$", "", 601},
+        {"CF0", W(0), W(0), W(0), 3, "$", " mil", 606},
+        {"P1", W(0), W(0), W(0), 3, "$", " mil", 607},
+        {"Dep1", W(0), W(0), W(0), 3, "$", " mil", 615},
+        {"WC", W(0), W(0), W(0), 3, "$", " mil", 616},
+        {"IRR", W(0), W(0), W(0), 2, "", "%", 622},
+        {"RPrime", W(0), W(0), W(0), 2, "", "%", 610},
+        {"PI", W(0), W(0), W(0), 2, "", "", 620},
+        {"EAC", W(0), W(0), W(0), 3, "$", " mil", 621},
     };
     return golden;
 }
@@ -155,10 +160,11 @@ TEST_F(ProjectValuationWorksheet, EveryIdDeclaresItsGoldenLayout) {
             EXPECT_EQ(v.varType(), v.varName() == "N" ? 0 : 1);
             EXPECT_EQ(v.varPrefix(), g->prefix);
             EXPECT_EQ(v.varSuffix(), g->suffix);
-            // Off the graphsheet: the years past 2401's table, and the discount rate that a
-            // rate of return does not read.
-            const bool offGraph = (l.id == 2401 && v.varName() == "N") ||
-                                  ((l.id == 2408 || l.id == 2410) && v.varName() == "Rate");
+            // Off the graphsheet: the years past a cash-flow table's, and the discount rate that
+            // a rate of return does not read.
+            const bool offGraph =
+                ((l.id == 2401 || l.id == 2409 || l.id == 2414) && v.varName() == "N") ||
+                ((l.id == 2408 || l.id == 2410) && v.varName() == "Rate");
             EXPECT_EQ(v.varDisplayMode(), offGraph ? 3 : 1);
         }
         EXPECT_EQ(order, l.vars);

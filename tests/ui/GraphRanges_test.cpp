@@ -3,6 +3,7 @@
 // corner, plotted rounding noise, drew flat lines or let portfolio weights drift from 100.
 
 #include "worksheet/frmGraph.h"
+#include "worksheet/frmWork.h"
 
 #include "core/CNameList.h"
 #include "core/Globals.h"
@@ -13,7 +14,8 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
-#include "templates/TestableCAlg4.h"
+#include "templates/WorksheetLayout.h"
+#include "platform/Numbers.h"
 #include "widgets/CBound.h"
 #include "widgets/Pause.h"
 
@@ -163,13 +165,13 @@ TEST_F(GraphRanges, TheStartingRangeLeavesTheWholeBoundsToTheParameters) {
 
 // Inputs that cannot move the plotted result are not offered: the discount rate of a rate of
 // return, the years of a table whose flows end before the box's last year, and on the market
-// duration and convexity sheets the price (the graph prices the bond at the yield itself).
+// duration and convexity sheets the shift (the quoted prices belong to that very shift).
 TEST_F(GraphRanges, InputsThatCannotMoveTheResultAreNotOffered) {
     struct Case {
         std::int16_t id;
         std::string absent;
     };
-    const Case cases[] = {{2408, "Rate"}, {2410, "Rate"}, {2401, "N"}, {1802, "1"}, {1803, "1"}};
+    const Case cases[] = {{2408, "Rate"}, {2410, "Rate"}, {2401, "N"}, {1802, "10"}, {1803, "10"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const frmGraph& g = Open(c.id, 1, test::kSeed);
@@ -179,69 +181,55 @@ TEST_F(GraphRanges, InputsThatCannotMoveTheResultAreNotOffered) {
     }
 }
 
-// The market duration and convexity plotted against the yield follow the bond's own price curve:
-// worked here from the closed form in double precision, with the prices unrounded. Rounded to
-// the cent, a price is up to half a cent off, which over a step of 2 basis points moves the
-// convexity by up to 0.01 / (1000 x 0.0002^2) = 250 and the duration by up to
-// 0.01 / (2 x 1000 x 0.0002) = 0.025: the plotted points must agree with the closed form to far
-// less than that, and no step between neighbours may exceed the closed form's largest step by
-// more than the same small tolerance.
-TEST_F(GraphRanges, MarketDurationAndConvexityAreSmoothInTheYield) {
+// The market duration and convexity are graphed against the prices the question quotes, to the
+// cent, from which the answer is worked: every point is the formula worked here from the sheet's
+// other quoted figures, and the line passes through the marked answer at the quoted prices.
+TEST_F(GraphRanges, MarketDurationAndConvexityFollowTheQuotedPrices) {
     for (const std::int16_t id : {std::int16_t{1802}, std::int16_t{1803}}) {
         for (const std::uint32_t seed : kSeeds) {
             SCOPED_TRACE(testing::Message() << id << " seed " << seed);
-            delete graph.data();
-            SeedRandom(seed);
-            test::TestableCAlg4 t;
-            t.SetListObject(&names);
-            t.setTemplateId(id);
-            RunNewProblem(t, 1);
-            graph = new frmGraph(
-                main, [&t] { return &t; }, [] { return nullptr; });
-            t.DisplayEquation(*graph);
-            frmGraph& g = *graph;
-            // The yield is the input named "11"; the shift, "10", is whole basis points.
-            ASSERT_EQ(Offered(g), std::vector<std::string>{"11"});
-            const double change = ValueOf(g, "10") / 100.0; // in percent
-            g.optVar(0)->click();
-            const std::vector<float>& xs = g.RowX();
-            const std::vector<std::optional<double>>& ys = g.RowValues();
-            ASSERT_EQ(xs.size(), ys.size());
-            const int periods = 2 * t.m_Bond.years;
-            const double coupon = t.m_Bond.coupon;
-            const double par = t.m_Bond.parValue;
-            const auto priceAt = [&](double yieldPercent) {
-                const double i = yieldPercent / 200.0;
-                const double discount = std::pow(1.0 + i, -periods);
-                return coupon * (1.0 - discount) / i + par * discount;
-            };
-            const double dy = change / 100.0; // as a fraction
-            std::vector<double> expected;
-            for (const float x : xs) {
-                const double y = static_cast<double>(x);
-                const double p = priceAt(y);
-                const double down = priceAt(y - change);
-                const double up = priceAt(y + change);
-                expected.push_back(id == 1802 ? (down - up) / (2.0 * p * dy)
-                                              : (down + up - 2.0 * p) / (p * dy * dy));
-            }
-            // A single's precision on the reported figure (seven digits of a duration near 10,
-            // of a convexity near 100), and double rounding in the prices' differences.
-            const double tolerance = id == 1802 ? 1e-4 : 0.05;
-            double largestStep = 0.0;
-            for (std::size_t i = 1; i < expected.size(); ++i) {
-                largestStep = std::max(largestStep, std::abs(expected[i] - expected[i - 1]));
-            }
-            for (std::size_t i = 0; i < ys.size(); ++i) {
-                SCOPED_TRACE(xs[i]);
-                ASSERT_TRUE(ys[i].has_value());
-                EXPECT_NEAR(*ys[i], expected[i], tolerance);
-                if (i > 0) {
-                    EXPECT_LE(std::abs(*ys[i] - *ys[i - 1]), largestStep + tolerance);
+            frmGraph& g = Open(id, 1, seed);
+            // The price "1" and the prices after the rise "8" and the fall "9" of the yield; the
+            // shift "10" is whole basis points.
+            ASSERT_EQ(Offered(g), (std::vector<std::string>{"1", "8", "9"}));
+            const double dy = ValueOf(g, "10") / 10000.0;
+            // The marked option, "6.42 years" or "65.90".
+            const double answer = Val(problem->FormatAnswer(problem->CorrectIdx()));
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::string name = g.Vars()[g.OptionVar(i)].varName();
+                SCOPED_TRACE(name);
+                g.optVar(i)->click();
+                const std::vector<float>& xs = g.RowX();
+                const std::vector<std::optional<double>>& ys = g.RowValues();
+                ASSERT_GE(xs.size(), 2u);
+                const auto measure = [&](double x) {
+                    const double p = name == "1" ? x : ValueOf(g, "1");
+                    const double up = name == "8" ? x : ValueOf(g, "8");
+                    const double down = name == "9" ? x : ValueOf(g, "9");
+                    return id == 1802 ? (down - up) / (2.0 * p * dy)
+                                      : (up + down - 2.0 * p) / (p * dy * dy);
+                };
+                for (std::size_t k = 0; k < xs.size(); ++k) {
+                    SCOPED_TRACE(xs[k]);
+                    ASSERT_TRUE(ys[k].has_value());
+                    const double x = static_cast<double>(xs[k]);
+                    const double expected = measure(x);
+                    // The row keeps x as a single, the graph worked from it in double: as far as
+                    // the measure moves within a single's rounding of x.
+                    const double rounding = std::abs(measure(x * (1.0 + 1e-7)) - expected);
+                    EXPECT_NEAR(*ys[k], expected,
+                                1e-6 * std::max(1.0, std::abs(expected)) + rounding);
                 }
+                ASSERT_TRUE(g.OwnY().has_value()) << "the graph leaves out the quoted figure";
+                EXPECT_FLOAT_EQ(*g.OwnX(), static_cast<float>(ValueOf(g, name)));
+                EXPECT_NEAR(*g.OwnY(), answer, 0.005 + 1e-9);
+                // The measure runs from about half to one and a half times the answer (duration),
+                // or from about nothing to twice it (convexity): neither flat nor a wall.
+                const auto [low, high] = std::minmax_element(
+                    ys.begin(), ys.end(), [](const auto& a, const auto& b) { return *a < *b; });
+                EXPECT_GT(**high - **low, 0.5 * std::abs(answer));
+                EXPECT_LT(**high - **low, 4.0 * std::abs(answer) + 1.0);
             }
-            EXPECT_GT(largestStep, 10.0 * tolerance) << "the yield moves the measure";
-            delete graph.data();
         }
     }
 }
@@ -374,6 +362,148 @@ TEST_F(GraphRanges, CapitalWeightsAddToAHundredAtEveryPoint) {
         }
     }
 }
+
+} // namespace
+} // namespace marovin
+
+namespace marovin {
+namespace {
+
+// The served ids of one family, by the hundreds of their id (17202 with the perpetuities).
+std::vector<std::int16_t> FamilyIds(int hundreds) {
+    std::vector<std::int16_t> ids;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        const int family = id > 9999 ? 17 : id / 100;
+        if (family == hundreds) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+class EveryGraph : public GraphRanges, public testing::WithParamInterface<int> {
+protected:
+    // The worksheet of the problem drawn last, solved as the student would solve it: the
+    // unknown's value and its box's text (the unknown kept as `asked`); none without a
+    // worksheet.
+    std::optional<std::pair<double, std::string>> SolvedOnTheWorksheet() {
+        TemplateClass* t = problem.get();
+        QPointer<frmWork> work = new frmWork(
+            main, [t] { return t; }, [] { return nullptr; });
+        work->SetMode(frmWork::kModeWorksheet);
+        problem->DisplayEquation(*work);
+        std::optional<std::pair<double, std::string>> solved;
+        if (work && work->IsLoaded()) {
+            work->Solve();
+            for (const CForVar& v : work->Vars()) {
+                if (v.varSolve()) {
+                    solved = {VariantToDouble(v.varVal()),
+                              frmWork::FormatValue(v.varVal(), v.varType(), v.varDecimal())};
+                    asked = v;
+                }
+            }
+        }
+        delete work.data();
+        return solved;
+    }
+
+    CForVar asked;
+};
+
+// Every graph of every served sub-topic, in every wording: each input it offers starts around
+// the problem's own figure, moves the answer over that range, gives a point everywhere, keeps
+// away from poles (no step inside the range as high as half the line, no spike), and at the
+// problem's own figures meets the answer the worksheet solves, to the digit its box shows.
+TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
+    const std::vector<std::int16_t> ids = FamilyIds(GetParam());
+    ASSERT_FALSE(ids.empty());
+    int graphs = 0;
+    for (const std::int16_t id : ids) {
+        std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
+        probe->setTemplateId(id);
+        const std::int16_t wordings = probe->NumProbs();
+        for (std::int16_t wording = 1; wording <= wordings; ++wording) {
+            const std::uint32_t seed = kSeeds[static_cast<std::size_t>(id + wording) % 3];
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording << " seed " << seed);
+            SeedRandom(seed);
+            problem = GetClassFromTemplate(id);
+            problem->SetListObject(&names);
+            problem->setTemplateId(id);
+            RunNewProblem(*problem, wording);
+            const auto solved = SolvedOnTheWorksheet();
+            dialogs.Clear();
+            if (!solved) {
+                // No worksheet for this sub-topic, and so no graph.
+                continue;
+            }
+            TemplateClass* t = problem.get();
+            delete graph.data();
+            graph = new frmGraph(
+                main, [t] { return t; }, [] { return nullptr; });
+            problem->DisplayEquation(*graph);
+            frmGraph& g = *graph;
+            if (g.OptionCount() == 0) {
+                // Not one input draws a line through the answer (the answer hangs on the
+                // rounding of figures it works out): the student is told, and sees no window.
+                EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNotAvailable});
+                EXPECT_FALSE(g.isVisible());
+                dialogs.Clear();
+                continue;
+            }
+            ++graphs;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                const CForVar& v = g.Vars()[g.OptionVar(i)];
+                SCOPED_TRACE(v.varName());
+                const double own = VariantToDouble(v.varVal());
+                g.optVar(i)->click();
+                const std::vector<float>& xs = g.RowX();
+                ASSERT_GE(xs.size(), 2u);
+                EXPECT_LE(xs.front(), own);
+                EXPECT_GE(xs.back(), own);
+                if (own != 0.0) {
+                    EXPECT_LE(xs.back() - xs.front(), 4.0 * std::abs(own))
+                        << "a range far wider than the figure: " << xs.front() << " to "
+                        << xs.back();
+                }
+                ASSERT_TRUE(g.OwnY().has_value()) << "no point at the problem's own figure";
+                EXPECT_EQ(frmWork::FormatValue(*g.OwnY(), asked.varType(), asked.varDecimal()),
+                          solved->second)
+                    << "the graph gives " << *g.OwnY() << " where the worksheet solves "
+                    << solved->first;
+                std::vector<double> ys;
+                for (const std::optional<double>& y : g.RowValues()) {
+                    EXPECT_TRUE(y.has_value()) << "a gap in the line";
+                    if (y) {
+                        ys.push_back(*y);
+                    }
+                }
+                ASSERT_GE(ys.size(), 2u);
+                const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+                const double span = *high - *low;
+                EXPECT_GT(span, 0.0) << "a flat line";
+                for (std::size_t k = 2; k + 1 < ys.size(); ++k) {
+                    const double step = ys[k] - ys[k - 1];
+                    SCOPED_TRACE(testing::Message() << "between " << xs[k - 1] << " and " << xs[k]);
+                    EXPECT_LE(std::abs(step), span / 2.0) << "a wall inside the range";
+                    const double before = ys[k - 1] - ys[k - 2];
+                    EXPECT_FALSE(before * step < 0.0 && std::abs(before) > span / 4.0 &&
+                                 std::abs(step) > span / 4.0)
+                        << "a spike";
+                }
+            }
+            EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+            dialogs.Clear();
+        }
+    }
+    EXPECT_GT(graphs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, EveryGraph,
+                         testing::Values(10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24,
+                                         25),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "ids" + std::to_string(info.param) + "xx";
+                         });
 
 } // namespace
 } // namespace marovin

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,12 +112,23 @@ protected:
     // The line's points, in order, over all of its segments.
     static std::vector<QPointF> Points(const frmGraph& g) {
         std::vector<QPointF> points;
-        for (QAbstractSeries* s : g.Chart()->series()) {
-            for (const QPointF& p : static_cast<QLineSeries*>(s)->points()) {
+        for (const QLineSeries* s : Segments(g)) {
+            for (const QPointF& p : s->points()) {
                 points.push_back(p);
             }
         }
         return points;
+    }
+
+    // The pieces of the line, without the mark of the problem's own point.
+    static std::vector<const QLineSeries*> Segments(const frmGraph& g) {
+        std::vector<const QLineSeries*> segments;
+        for (QAbstractSeries* s : g.Chart()->series()) {
+            if (s->type() == QAbstractSeries::SeriesTypeLine) {
+                segments.push_back(static_cast<QLineSeries*>(s));
+            }
+        }
+        return segments;
     }
 
     test::TempFolder folder;
@@ -145,7 +157,7 @@ TEST_F(Graphsheet, ThirtyPointsOverTheRangeAreLabelledAndPlotTwiceX) {
     EXPECT_EQ(g.RowLabels().mid(27), tail);
     const std::vector<QPointF> points = Points(g);
     ASSERT_EQ(points.size(), 30u);
-    EXPECT_EQ(g.Chart()->series().size(), 1);
+    EXPECT_EQ(Segments(g).size(), 1u);
     EXPECT_FLOAT_EQ(static_cast<float>(points.front().x()), 1.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(points.back().x()), 100.0f);
     for (const QPointF& p : points) {
@@ -181,11 +193,39 @@ TEST_F(Graphsheet, TwoSamplesPlotExactlyTheBounds) {
     EXPECT_EQ(g.RowLabels(), (QStringList{"3", "12"}));
 }
 
+// The problem's own point is solved from exactly the figures the problem holds and marked on the
+// line, wherever the range holds the problem's own figure; the sampled rows stay as they are.
+TEST_F(Graphsheet, TheProblemsOwnPointIsMarkedOnTheLine) {
+    frmGraph& g = Open(fake);
+    ASSERT_TRUE(g.OwnX().has_value());
+    EXPECT_FLOAT_EQ(*g.OwnX(), 5.0f);
+    ASSERT_TRUE(g.OwnY().has_value());
+    EXPECT_DOUBLE_EQ(*g.OwnY(), 10.0);
+    std::vector<QPointF> marks;
+    for (QAbstractSeries* s : g.Chart()->series()) {
+        if (s->type() == QAbstractSeries::SeriesTypeScatter) {
+            for (const QPointF& p : static_cast<QScatterSeries*>(s)->points()) {
+                marks.push_back(p);
+            }
+        }
+    }
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_DOUBLE_EQ(marks[0].x(), 5.0);
+    EXPECT_DOUBLE_EQ(marks[0].y(), 10.0);
+    EXPECT_EQ(g.RowX().size(), 30u);
+    // A range that leaves the figure out marks nothing.
+    g.PlotGraph(10.0f, 20.0f, 5);
+    EXPECT_FALSE(g.OwnY().has_value());
+    for (QAbstractSeries* s : g.Chart()->series()) {
+        EXPECT_NE(s->type(), QAbstractSeries::SeriesTypeScatter);
+    }
+}
+
 TEST_F(Graphsheet, APointWithoutAResultLeavesAGap) {
     fake.holeFrom = 40.0;
     fake.holeTo = 60.0;
     frmGraph& g = Open(fake);
-    EXPECT_EQ(g.Chart()->series().size(), 2);
+    EXPECT_EQ(Segments(g).size(), 2u);
     const std::vector<QPointF> points = Points(g);
     EXPECT_LT(points.size(), 30u);
     EXPECT_GT(points.size(), 20u);

@@ -55,7 +55,7 @@ Program::Program(FileDialogs& dialogs)
         ShowProblemWindow(*m_main, std::move(services));
     };
     hooks.showProblemWindow = m_showProblemWindow;
-    hooks.showCalculator = [] { ShowCalculator(); };
+    hooks.showCalculator = [this] { ShowCalculator(m_main.get()); };
     hooks.showHelp = [this] { ShowHelpViewer(m_main.get()); };
     hooks.showAbout = [this] {
         frmAbout about(m_main.get());

@@ -570,10 +570,11 @@ void frmCalc::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void ShowCalculator() {
+void ShowCalculator(QWidget* owner) {
     frmCalc* calculator = Instance();
     if (!calculator) {
-        calculator = new frmCalc;
+        // A window of its own, transient for the owner's: the window manager keeps it above.
+        calculator = new frmCalc(owner ? owner->window() : nullptr);
         Instance() = calculator;
     }
     if (calculator->isMinimized()) {

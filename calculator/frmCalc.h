@@ -101,8 +101,9 @@ private:
 };
 
 // Shows the calculator, modeless and top-level: creates it when none is open, otherwise brings
-// the open one to the front.
-void ShowCalculator();
+// the open one to the front. Made for `owner` (the program's main window), it stays in front of
+// that window while it is open, as a tool window does, even when the owner fills the screen.
+void ShowCalculator(QWidget* owner = nullptr);
 // The open calculator, or nullptr.
 frmCalc* OpenCalculator();
 

@@ -60,11 +60,20 @@ public:
     // False makes the problem window enable its sidebar button again.
     virtual bool DisplayZavHelp(ReferencePage& frm) = 0;
     virtual bool DisplayZavText(ReferencePage& frm) = 0;
+    // Whether the problem has a worksheet (and with it a graphsheet, ZavAide and ZavDoc), a help
+    // page and a text page: asking for one it lacks only says "This option is not available".
+    virtual bool HasWorksheet() const { return true; }
+    virtual bool HasHelpPage() const { return true; }
+    virtual bool HasTextPage() const { return true; }
 
     // The template's block of a problem-file record, at the file's current position.
     virtual void FileOutProblemBinary(CFile& file) = 0;
     virtual void FileInProblemBinary(CFile& file) = 0;
 };
+
+// Whether the problem has the aid window of sidebar key 11 (Worksheet) to 16 (ZavText); any
+// other key, true.
+bool HasAidWindow(const TemplateClass& problem, std::int16_t sidebarKey);
 
 // The eleven class codes, one blank between two: the codes a problem-file record may begin with.
 const std::string& TemplateNameList();

@@ -149,20 +149,28 @@ bool ProblemRun::HasUnsavedProblems() const {
 // --- Starting -------------------------------------------------------------------------------
 
 bool ProblemRun::BeginRun() {
-    if (G().runMode != RunMode::Test || !m_services.newTestInfo) {
+    if (G().runMode != RunMode::Test) {
         return true;
     }
-    m_TestInfo = m_services.newTestInfo();
-    if (!m_TestInfo) {
-        return true;
+    if (m_services.newTestInfo) {
+        m_TestInfo = m_services.newTestInfo();
     }
-    m_TestInfo->setMode(0);
-    m_TestInfo->ShowModal();
-    if (m_TestInfo->Result() == 2) {
-        m_TestInfo.reset();
-        return false;
+    if (m_TestInfo) {
+        m_TestInfo->setMode(0);
+        m_TestInfo->ShowModal();
+        if (m_TestInfo->Result() == 2) {
+            m_TestInfo.reset();
+            return false;
+        }
+        // Kept loaded and hidden: the summary needs the details given now.
     }
-    // Kept loaded and hidden: the summary needs the details given now.
+    // The test's rules hold from its first problem: a calculator opened before it, which the
+    // test does not allow, goes.
+    if (!G().ZavCalcAllowed) {
+        if (QWidget* calculator = FindLoaded(kCalculatorCaption)) {
+            calculator->close();
+        }
+    }
     return true;
 }
 

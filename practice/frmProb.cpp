@@ -6,6 +6,7 @@
 
 #include "core/FormServices.h"
 #include "core/Globals.h"
+#include "core/TemplateClass.h"
 #include "platform/MarovinError.h"
 #include "shell/frmMain.h"
 #include "templates/GetClassFromTemplate.h"
@@ -103,10 +104,16 @@ frmProb::frmProb(frmMain& main, ShellCommands* commands, QWidget* parent)
     // The status text comes back whenever the pointer crosses the window.
     setMouseTracking(true);
     BuildControls();
+    // The sidebar and the Window menu offer only the aid windows the problem on display has.
+    m_main.SetProblemAids([this](std::int16_t key) {
+        const TemplateClass* problem = ProbTemplate();
+        return !problem || HasAidWindow(*problem, key);
+    });
     WindowRegistry::Instance().Register(this);
 }
 
 frmProb::~frmProb() {
+    m_main.SetProblemAids({});
     WindowRegistry::Instance().Unregister(this);
 }
 
@@ -559,6 +566,11 @@ void frmProb::ShowProblem() {
         label->adjustSize();
     }
     LayOut();
+    // The new problem may lack an aid window the last one had, or have one it lacked.
+    if (m_main.ActiveChild() == this) {
+        SBInit();
+        MenuInit();
+    }
     if (G().runMode == RunMode::Practitioner) {
         // A practitioner works the problem on the worksheet; the problem waits behind it.
         if (m_aids) {

@@ -448,6 +448,12 @@ void frmTestInfo::OkClicked() {
     done(QDialog::Accepted);
 }
 
+void frmTestInfo::reject() {
+    if (m_mode == 1) {
+        OkClicked();
+    }
+}
+
 void frmTestInfo::CancelClicked() {
     m_Result = 2;
     done(QDialog::Rejected);

@@ -100,8 +100,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // No control box and no Cancel for the student: Escape leaves nothing either.
-    void reject() override {}
+    // No control box: before the test Escape leaves nothing (Cancel is there for that); the
+    // summary it puts away as OK does, asking first while the results are neither mailed nor
+    // printed.
+    void reject() override;
     // Enter answers OK, as in any dialog.
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -326,11 +326,22 @@ void frmMain::TBSetButtonToolTip(std::int16_t btnIdx, const QString& btnToolTip)
 void frmMain::TBHide() { m_picToolbar->hide(); }
 void frmMain::TBShow() { m_picToolbar->show(); }
 
+void frmMain::SetProblemAids(std::function<bool(std::int16_t key)> has) {
+    m_problemAids = std::move(has);
+}
+
+bool frmMain::ProblemHasAid(std::int16_t key) const {
+    return key < 11 || key > 16 || !m_problemAids || m_problemAids(key);
+}
+
 void frmMain::SBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
     int state = 0;
     if (!BarState(btnState, state)) {
         MsgBox("SBBtnState:  Unknown Button State");
         return;
+    }
+    if (btnState == BtnStateEnabled && !ProblemHasAid(btnIdx)) {
+        BarState(BtnStateDisabled, state);
     }
     m_barSide->SetState(QString::number(btnIdx), state);
 }

@@ -116,7 +116,10 @@ void frmMain::MenuState(std::int16_t menuIdx, bool menuEnabled) {
         UnknownMenuIndex();
         return;
     }
-    MenuItem(menuIdx)->setEnabled(menuEnabled);
+    // The Window menu's items 21 to 26 open the windows of sidebar keys 11 to 16.
+    const bool lacking =
+        menuIdx >= 21 && menuIdx <= 26 && !ProblemHasAid(static_cast<std::int16_t>(menuIdx - 10));
+    MenuItem(menuIdx)->setEnabled(menuEnabled && !lacking);
     UpdateHelpKey();
 }
 

@@ -152,7 +152,11 @@ void frmWeb::PassOn(std::int16_t sidebarKey, std::int16_t menuIdx) {
         if (sidebarKey != 0) {
             problem->SBClick(sidebarKey, this);
         }
-        problem->MenuClick(menuIdx);
+        // An aid window of the Window menu is the sidebar button's whole command: passed on as
+        // well, it would be opened, or said to be missing, twice.
+        if (menuIdx < 21 || menuIdx > 26) {
+            problem->MenuClick(menuIdx);
+        }
     }
 }
 

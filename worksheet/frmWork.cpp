@@ -585,7 +585,11 @@ bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx)
         if (show != 0) {
             problem->SBClick(show, self);
         }
-        problem->MenuClick(menuIdx);
+        // An aid window of the Window menu is the sidebar button's whole command: passed on as
+        // well, it would be opened, or said to be missing, twice.
+        if (menuIdx < 21 || menuIdx > 26) {
+            problem->MenuClick(menuIdx);
+        }
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "shell/HelpViewer.h"
+#include "calculator/frmCalc.h"
 #include "shell/frmIntro.h"
 #include "shell/frmWeb.h"
 
@@ -24,6 +25,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace marovin {
 namespace {
@@ -178,9 +180,11 @@ TEST_F(PageWindows, CommandsGoToTheProblemWindowButTheOwnPage) {
     EXPECT_FALSE(page->MenuClick(28));
     page->SBClick(15, nullptr);
     page->SBClick(12, nullptr);
+    // The Window menu's ZavText is the sidebar button's command alone: passed on as well, the
+    // problem window would open the page, or say it has none, a second time.
     EXPECT_EQ(problem.calls,
-              (std::vector<std::string>{"SBClick 16 page", "MenuClick 26", "SBClick 10 page",
-                                        "MenuClick 6", "MenuClick 1", "SBClick 12 page"}));
+              (std::vector<std::string>{"SBClick 16 page", "SBClick 10 page", "MenuClick 6",
+                                        "MenuClick 1", "SBClick 12 page"}));
     EXPECT_EQ(pauses, std::vector<int>(6, 1000));
     EXPECT_TRUE(page->TBMessage(0));
     EXPECT_EQ(main.txtStatMessage()->text(), "Go back to the sub-topic selection screen");
@@ -310,6 +314,31 @@ TEST_F(PageWindows, EscapeClosesTheHelpAndTheFocusGoesBackWhereItWas) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
         EXPECT_EQ(QApplication::focusWidget(), c.box);
     }
+}
+
+// The calculator and Help are tool windows of the main window: the window system keeps each in
+// front of it while it is open (a window transient for the main window's), even when the main
+// window fills the screen and the student clicks in it.
+TEST_F(PageWindows, TheCalculatorAndHelpStayInFrontOfTheMaximisedMainWindow) {
+    main.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ShowCalculator(&main);
+    ShowHelpViewer(&main);
+    const QPointer<QWidget> help = OpenHelpWindow();
+    const QPointer<frmCalc> calculator = OpenCalculator();
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(calculator);
+    QTest::mouseClick(main.MdiArea()->viewport(), Qt::LeftButton);
+    main.activateWindow();
+    for (QWidget* tool : {help.data(), static_cast<QWidget*>(calculator.data())}) {
+        SCOPED_TRACE(tool->windowTitle().toStdString());
+        ASSERT_NE(tool->windowHandle(), nullptr);
+        EXPECT_EQ(tool->windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_TRUE(tool->isVisible());
+    }
+    calculator->close();
+    delete help.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(HelpViewerWindow, BackAndForwardStepThroughThePagesSeen) {

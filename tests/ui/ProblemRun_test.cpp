@@ -1,10 +1,12 @@
 #include "practice/ProblemRun.h"
 
+#include "calculator/frmCalc.h"
 #include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/NumberText.h"
 #include "core/ProblemRunner.h"
 #include "core/Globals.h"
+#include "core/EquationForm.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
 #include "support/FakeTemplate.h"
@@ -33,6 +35,7 @@
 #include "widgets/TextPrinter.h"
 #include "widgets/TextWindow.h"
 #include "widgets/frmGuage.h"
+#include "worksheet/frmWork.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1457,6 +1460,89 @@ TEST_F(ProblemRunTest, EveryWayOutClosesTheAidWindowsButNotTheCalculator) {
             delete window->parentWidget();
             Flush();
         }
+    }
+}
+
+// A test closes the tools it does not allow: a calculator opened before a test without it goes
+// as the test starts; one the test allows, or a practice run, keeps it.
+TEST_F(ProblemRunTest, ATestClosesACalculatorItDoesNotAllow) {
+    struct Case {
+        RunMode mode;
+        bool allowed;
+        bool stays;
+    };
+    const Case cases[] = {{RunMode::Test, false, false},
+                          {RunMode::Test, true, true},
+                          {RunMode::Practice, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " allowed " << c.allowed);
+        ResetGlobals();
+        ShowCalculator();
+        ASSERT_NE(OpenCalculator(), nullptr);
+        G().runMode = c.mode;
+        G().ZavCalcAllowed = c.allowed;
+        Start({1500, 1501});
+        EXPECT_EQ(OpenCalculator() != nullptr, c.stays);
+        EXPECT_EQ(IsFormOpen(QStringLiteral("ZavCalc")), c.stays);
+        delete window->parentWidget();
+        if (frmCalc* calculator = OpenCalculator()) {
+            calculator->close();
+        }
+        Flush();
+    }
+}
+
+// The sidebar buttons and Window menu items of the windows a problem lacks are greyed, whichever
+// window is in front, and come back with a problem that has them: the callable bonds have no text
+// page, the mortgage-backed measures 1433-1436 no worksheet, graphsheet, ZavAide or ZavDoc.
+TEST_F(ProblemRunTest, TheWindowsAProblemLacksAreGreyed) {
+    struct Case {
+        std::int16_t id;
+        std::vector<std::int16_t> lacking;
+    };
+    const Case cases[] = {
+        {1800, {16}}, {1813, {16}}, {1433, {11, 12, 13, 14}}, {1436, {11, 12, 13, 14}}, {1500, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ResetGlobals();
+        Start({c.id});
+        window->Activate();
+        for (std::int16_t key = 11; key <= 16; ++key) {
+            SCOPED_TRACE(key);
+            const bool lacks =
+                std::find(c.lacking.begin(), c.lacking.end(), key) != c.lacking.end();
+            EXPECT_EQ(main.barSide()->State(QString::number(key)) == ButtonBar::Disabled, lacks);
+            EXPECT_EQ(main.MenuItem(static_cast<std::int16_t>(key + 10))->isEnabled(), !lacks);
+        }
+        delete window->parentWidget();
+        Flush();
+    }
+    // With no problem window the sidebar and the menu follow the active window alone again.
+    main.SBBtnState(16, BtnStateEnabled);
+    main.MenuState(26, true);
+    EXPECT_NE(main.barSide()->State(QStringLiteral("16")), ButtonBar::Disabled);
+    EXPECT_TRUE(main.MenuItem(26)->isEnabled());
+}
+
+// One command, one box: a Window menu command an aid window passes on for a window the problem
+// lacks says "This option is not available" once, not once for the sidebar key and again for the
+// menu item.
+TEST_F(ProblemRunTest, AWindowTheProblemLacksIsSaidMissingOncePerCommand) {
+    struct Case {
+        std::int16_t id;
+        std::int16_t menuIdx;
+    };
+    const Case cases[] = {{1800, 26}, {1433, 21}, {1433, 22}, {1433, 23}, {1433, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " menu " << c.menuIdx);
+        ResetGlobals();
+        Start({c.id});
+        QWidget aid;
+        dialogs.Clear();
+        EXPECT_TRUE(PassProblemCommand(window, &aid, c.menuIdx));
+        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNotAvailable});
+        delete window->parentWidget();
+        Flush();
     }
 }
 

@@ -419,6 +419,21 @@ TEST_F(TestInfoWindow, LeavingUnsentResultsAsksFirst) {
               QStringLiteral("Anne"));
 }
 
+// Escape puts the summary away as it puts away Help and the generated test: as OK does, asking
+// first while the results are neither mailed nor printed.
+TEST_F(TestInfoWindow, EscapeClosesTheSummaryAsOkDoes) {
+    std::unique_ptr<frmTestInfo> info = Summary();
+    dialogs.Answer(MsgResult::No);
+    QTest::keyClick(info.get(), Qt::Key_Escape);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, kLeaveQuestion);
+    EXPECT_TRUE(info->isVisible());
+    dialogs.Answer(MsgResult::Yes);
+    QTest::keyClick(info.get(), Qt::Key_Escape);
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(info->Result(), 1);
+}
+
 TEST_F(TestInfoWindow, MailCarriesTheSummary) {
     std::unique_ptr<frmTestInfo> info = Summary();
     info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));

@@ -19,6 +19,7 @@
 #include "core/RunState.h"
 #include "core/TemplateClass.h"
 #include "shell/ChildForm.h"
+#include "widgets/DesktopLook.h"
 #include "practice/TestDetails.h"
 #include "shell/FileCommands.h"
 
@@ -197,7 +198,7 @@ public:
     }
     // The widest the number, the question and the answers stand together, in pixels: lines of
     // the question stay readable and the answers near it in a wide window.
-    static constexpr int kColumnMaxWidth = 960;
+    static constexpr int kColumnMaxWidth = kReadableColumnWidth;
     QSize minimumSizeHint() const override;
     // Where answer i's card lies, in the window: its marker, option button and text with a
     // margin.

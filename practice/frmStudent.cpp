@@ -49,8 +49,11 @@ std::optional<ModeLayout> LayoutModeWindow(std::int32_t clientWidth, std::int32_
     layout.titleLeft = mid - frmStudent::kTitleWidth / 2;
     layout.leftColumn = std::max(mid - (2 * frmStudent::kButtonWidth + 300) / 2, 1);
     layout.rightColumn = layout.leftColumn + frmStudent::kButtonWidth + frmStudent::kButtonGap;
+    // Centred in the height, but never over the heading: in a low window (a large screen scale)
+    // the grid starts a gap under it.
     layout.upperRow =
-        std::max((clientHeight - (2 * frmStudent::kButtonHeight + frmStudent::kButtonGap)) / 2, 1);
+        std::max((clientHeight - (2 * frmStudent::kButtonHeight + frmStudent::kButtonGap)) / 2,
+                 kTitleBottom + frmStudent::kButtonGap);
     layout.lowerRow = layout.upperRow + frmStudent::kButtonHeight + frmStudent::kButtonGap;
     return layout;
 }

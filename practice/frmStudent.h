@@ -24,7 +24,8 @@ struct ModeLayout {
 };
 
 // For a client area in twips; nothing when it is too small, and the window then keeps its
-// previous layout. The grid is centred as if the columns stood 300 twips apart, though they
+// previous layout. The grid is centred in the height, but starts no higher than a gap under the
+// heading. The grid is centred as if the columns stood 300 twips apart, though they
 // stand 150 apart, so it reaches from the middle - 3810 to the middle + 3660.
 std::optional<ModeLayout> LayoutModeWindow(std::int32_t clientWidth, std::int32_t clientHeight);
 

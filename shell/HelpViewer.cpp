@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "widgets/DataFolder.h"
 #include "widgets/DesktopLook.h"
+#include "widgets/TextTables.h"
 #include "widgets/frmDialog.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -20,6 +22,9 @@
 
 namespace marovin {
 namespace {
+
+// The page takes nearly all the room up to its readable width; the sides only what is left.
+constexpr int kPageStretch = 1000;
 
 QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::StandardPixmap icon,
                               const QKeySequence& key) {
@@ -48,6 +53,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_forward =
         NavigationButton(this, tr("&Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);
     m_contents = NavigationButton(this, tr("&Contents"), QStyle::SP_DirHomeIcon, QKeySequence());
+    // Columns of words in a page's tables read from the left, columns of figures from the right.
+    connect(m_browser, &QTextBrowser::sourceChanged, this,
+            [this] { AlignTableColumns(*m_browser->document()); });
     connect(m_back->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_forward->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(m_contents->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::home);
@@ -66,7 +74,15 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(bar);
-    column->addWidget(m_browser, 1);
+    // Lines of a readable length however wide the window: the page stands in a centred column,
+    // the room beyond it shared between the two sides.
+    m_browser->setMaximumWidth(kReadableColumnWidth +
+                               m_browser->verticalScrollBar()->sizeHint().width());
+    auto* page = new QHBoxLayout;
+    page->addStretch(1);
+    page->addWidget(m_browser, kPageStretch);
+    page->addStretch(1);
+    column->addLayout(page, 1);
     m_browser->setFocus();
     // Escape puts the help away, as in the desktop's own help viewers.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

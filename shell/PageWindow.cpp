@@ -5,14 +5,18 @@
 #include "widgets/DataFolder.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
+#include "widgets/TextTables.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace marovin {
 namespace {
@@ -28,6 +32,9 @@ PageWindow::PageWindow(frmMain& main, ShellCommands* commands, QWidget* parent)
     m_browser->setOpenLinks(true);
     // Pages are read like the problems: the desktop's face, a little larger.
     m_browser->setFont(ProblemTextFont());
+    // Columns of words in a page's tables read from the left, columns of figures from the right.
+    connect(m_browser, &QTextBrowser::sourceChanged, this,
+            [this] { AlignTableColumns(*m_browser->document()); });
     connect(m_browser, &QTextBrowser::backwardAvailable, this, [this](bool available) {
         m_main.TBBtnState(1, available ? BtnStateEnabled : BtnStateDisabled);
     });
@@ -66,7 +73,11 @@ bool PageWindow::event(QEvent* event) {
 void PageWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!isMinimized()) {
-        m_browser->resize(width() - 2 * kMargin, height() - 2 * kMargin);
+        // The page stands in a column of a readable width, centred in a wider window, as a
+        // problem does; its scroll bar goes with it.
+        const int scrollBar = m_browser->verticalScrollBar()->sizeHint().width();
+        const int column = std::min(width() - 2 * kMargin, kReadableColumnWidth + scrollBar);
+        m_browser->setGeometry((width() - column) / 2, kMargin, column, height() - 2 * kMargin);
     }
 }
 

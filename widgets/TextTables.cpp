@@ -8,6 +8,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QRegularExpression>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 #include <vector>
@@ -111,6 +114,66 @@ qreal LineUpTables(QTextDocument& document, QTextBlock from) {
         }
     }
     return widest;
+}
+
+namespace {
+
+bool IsFigure(const QString& text) {
+    static const QRegularExpression figure(QStringLiteral(
+        R"(^[+\-\x{2212}\x{2013}]?\s*[$\x{20AC}\x{00A3}]?\s*[0-9][0-9.,]*\s*%?(\s+[A-Za-z-]+)?$)"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+void AlignColumns(QTextTable& table) {
+    for (int column = 0; column < table.columns(); ++column) {
+        // The data cells of the column: those the page's style right-aligns.
+        std::vector<QTextTableCell> cells;
+        bool words = false;
+        for (int row = 0; row < table.rows(); ++row) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (!cell.isValid() || cell.column() != column || cell.row() != row) {
+                continue; // a cell spanning from another row or column
+            }
+            QTextCursor first = cell.firstCursorPosition();
+            if (!(first.blockFormat().alignment() & Qt::AlignRight)) {
+                continue;
+            }
+            QTextCursor all = first;
+            all.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            const QString text = all.selectedText();
+            if (!text.trimmed().isEmpty() && !IsFigure(text)) {
+                words = true;
+            }
+            cells.push_back(cell);
+        }
+        if (!words) {
+            continue;
+        }
+        for (const QTextTableCell& cell : cells) {
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            QTextBlockFormat format;
+            format.setAlignment(Qt::AlignLeft);
+            cursor.mergeBlockFormat(format);
+        }
+    }
+}
+
+void AlignFrame(QTextFrame& frame) {
+    if (auto* table = qobject_cast<QTextTable*>(&frame)) {
+        AlignColumns(*table);
+    }
+    for (QTextFrame* child : frame.childFrames()) {
+        AlignFrame(*child);
+    }
+}
+
+} // namespace
+
+void AlignTableColumns(QTextDocument& document) {
+    if (QTextFrame* root = document.rootFrame()) {
+        AlignFrame(*root);
+    }
 }
 
 } // namespace marovin

@@ -12,6 +12,7 @@
 
 class QTextBlock;
 class QTextDocument;
+class QTextFrame;
 
 namespace marovin {
 
@@ -22,5 +23,11 @@ namespace marovin {
 qreal LineUpTables(QTextDocument& document);
 // The same for the tables from `from` to the document's end.
 qreal LineUpTables(QTextDocument& document, QTextBlock from);
+
+// Tables of a page: a page's style right-aligns every data cell so that columns of figures line
+// up by their last digit; a column with words in it ("above 1", a worked line) reads from the
+// left instead. A figure is a number with its sign, currency, percent and at most a one-word
+// unit ("-$1,250.50", "14.53%", "12 years"). Header cells keep their own alignment.
+void AlignTableColumns(QTextDocument& document);
 
 } // namespace marovin

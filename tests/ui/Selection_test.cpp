@@ -355,8 +355,12 @@ TEST_F(Selection, ModeGridKeepsItsPlaceInASmallArea) {
     EXPECT_TRUE(LayoutModeWindow(7471, 9000));
     EXPECT_FALSE(LayoutModeWindow(9000, 600 + 1200 + 2880));
     EXPECT_TRUE(LayoutModeWindow(9000, 600 + 1200 + 2881));
-    // Never left of or above the area's first twip.
-    EXPECT_EQ(LayoutModeWindow(7471, 4681)->upperRow, (4681 - 2100) / 2);
+    // Never over the heading (600 + 1200 twips), however low the area: a gap of 150 under it.
+    for (const std::int32_t h : {4681, 5000, 5549}) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(LayoutModeWindow(7471, h)->upperRow, 600 + 1200 + 150);
+    }
+    EXPECT_EQ(LayoutModeWindow(7471, 6200)->upperRow, (6200 - 2100) / 2);
 }
 
 TEST_F(Selection, TheModeWindowPlacesItsGridByTheLayout) {

@@ -25,6 +25,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTextTable>
+#include <QTextFrame>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -306,4 +309,54 @@ TEST_F(TextTablesTest, EveryTableOfAGeneratedTestLinesUpInPrint) {
 }
 
 } // namespace
+// The reference pages' style right-aligns every data cell; a column with words in it reads from
+// the left, a column of figures stays right-aligned, and the headers keep their own alignment.
+TEST(PageTables, ColumnsOfWordsReadFromTheLeftAndFiguresFromTheRight) {
+    QTextDocument document;
+    document.setHtml(QStringLiteral(
+        "<html><head><style type='text/css'>table.data td { text-align: right; }</style></head>"
+        "<body><table class='data' border='1'>"
+        "<tr><th>Unknown</th><th>Working</th><th>Result</th><th>Stock</th></tr>"
+        "<tr><td>above 1</td><td>4.50 + 1.18 &times; 8.50</td><td>14.53%</td><td>A</td></tr>"
+        "<tr><td>1</td><td>10.03 / 8.50</td><td>&minus;1.19</td><td>B</td></tr>"
+        "<tr><td>between 0 and 1</td><td>1.18</td><td>$1,250.50</td><td>C</td></tr>"
+        "</table>"
+        "<table class='data'><tr><td>5 years</td><td>12.5</td></tr>"
+        "<tr><td>10 years</td><td>-3</td></tr></table>"
+        "</body></html>"));
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            tables.push_back(table);
+        }
+    }
+    ASSERT_EQ(tables.size(), 2u);
+    const auto alignment = [](QTextTable* table, int row, int column) {
+        return table->cellAt(row, column).firstCursorPosition().blockFormat().alignment() &
+               Qt::AlignHorizontal_Mask;
+    };
+    // As the style leaves them: every data cell to the right.
+    ASSERT_EQ(alignment(tables[0], 1, 0), Qt::AlignRight);
+    const Qt::Alignment header = alignment(tables[0], 0, 0);
+    AlignTableColumns(document);
+    struct Column {
+        int table;
+        int column;
+        Qt::Alignment expected;
+    };
+    const Column columns[] = {{0, 0, Qt::AlignLeft},  {0, 1, Qt::AlignLeft},
+                              {0, 2, Qt::AlignRight}, {0, 3, Qt::AlignLeft},
+                              {1, 0, Qt::AlignRight}, {1, 1, Qt::AlignRight}};
+    for (const Column& c : columns) {
+        SCOPED_TRACE(testing::Message() << "table " << c.table << " column " << c.column);
+        QTextTable* table = tables[static_cast<std::size_t>(c.table)];
+        for (int row = c.table == 0 ? 1 : 0; row < table->rows(); ++row) {
+            EXPECT_EQ(alignment(table, row, c.column), c.expected) << "row " << row;
+        }
+    }
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(alignment(tables[0], 0, column), header);
+    }
+}
+
 } // namespace marovin::test

@@ -18,6 +18,7 @@ constexpr std::int16_t kMillionsDecimals = 3;
 // A tick keeps its variable's decimals up to this many; a variable held to more places (a
 // monthly rate to six) has ticks to as many places as their step needs, no fewer than these.
 constexpr std::int16_t kTickDecimals = 3;
+constexpr std::int16_t kCentDecimals = 2;
 
 bool IsMillionsUnit(const std::string& suffix) {
     return suffix == " mil" || suffix == " million";
@@ -98,6 +99,12 @@ TickForm AxisTickForm(const AxisTicks& ticks, std::int16_t decimals, const std::
         divisor = kMillion;
     }
     if (divisor == 0.0) {
+        if (money && decimals > kCentDecimals) {
+            // A price to the tenth of a cent reads in cents on an axis, finer only where the
+            // step itself is.
+            return {1.0, std::max(kCentDecimals, StepPlaces(ticks.step, decimals)), prefix,
+                    suffix};
+        }
         const std::int16_t places = decimals <= kTickDecimals
                                         ? decimals
                                         : std::max(kTickDecimals, StepPlaces(ticks.step, decimals));

@@ -41,8 +41,9 @@ struct TickForm {
 // The form of the ticks of a variable's axis. Dollar amounts in millions read as millions
 // ("$2M", "$2.5M"), with as many decimals as the step needs: amounts the variable holds in
 // millions (its unit says " mil" or " million") and whole-dollar amounts whose ticks reach a
-// million. Any other variable keeps its own unit, and its own decimals up to three; held to more,
-// its ticks take as many as their step needs, at least three.
+// million. Other dollar amounts held to more than cents read in cents, finer only where the step
+// is. Any other variable keeps its own unit, and its own decimals up to three; held to more, its
+// ticks take as many as their step needs, at least three.
 TickForm AxisTickForm(const AxisTicks& ticks, std::int16_t decimals, const std::string& prefix,
                       const std::string& suffix);
 

@@ -92,9 +92,10 @@ TEST(AxisTicks, AmountsInMillionsReadAsMillions) {
         {"a unit of \" million\"", {0, 0.2, 6}, 2, "$", " million", 0.6, "$0.6M"},
         {"a loss in millions", {-2, 1, 5}, 3, "$", " mil", -1, "-$1M"},
         {"nothing in millions", {-2, 1, 5}, 3, "$", " mil", 0, "$0M"},
-        // A dividend to the tenth of a cent is dollars, not millions.
-        {"dollars to thousandths", {0, 1, 6}, 3, "$", "", 4, "$4.000"},
-        {"a dividend of a few dollars", {3, 0.5, 6}, 3, "$", "", 4.5, "$4.500"},
+        // A dividend to the tenth of a cent is dollars, not millions, and reads in cents.
+        {"dollars to thousandths", {0, 1, 6}, 3, "$", "", 4, "$4.00"},
+        {"a dividend of a few dollars", {3, 0.5, 6}, 3, "$", "", 4.5, "$4.50"},
+        {"a dividend in tenths of a cent", {4.69, 0.005, 5}, 3, "$", "", 4.705, "$4.705"},
         {"dollars reaching fifty million", {0, 1e7, 6}, 0, "$", "", 5e7, "$50M"},
         {"dollars reaching a million", {0, 2.5e5, 5}, 2, "$", "", 7.5e5, "$0.75M"},
         {"dollars below a million", {0, 1e5, 6}, 2, "$", "", 5e5, "$500,000.00"},

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "shell/frmMain.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/UpDown.h"
 
 #include <QHeaderView>
@@ -249,7 +250,11 @@ void frmWork::ArrangePanes() {
         m_vsbData[0]->hide();
         m_picSplit[0]->setGeometry(0, 0, W, S);
         m_picData[0]->setGeometry(0, 0, W, S);
-        m_txtQuestion->setGeometry(0, 0, W, S);
+        // The question keeps a readable measure in a wide window: a centred column, as the
+        // problem window's, its scroll bar with it.
+        const int column =
+            std::min(W, kReadableColumnWidth + m_txtQuestion->verticalScrollBar()->sizeHint().width());
+        m_txtQuestion->setGeometry((W - column) / 2, 0, column, S);
     }
 
     // The buttons stand right under what the bottom pane shows, where the eye is after the

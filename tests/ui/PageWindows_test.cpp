@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/DataFolder.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/Pause.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -84,6 +86,31 @@ TEST_F(PageWindows, AHelpPageOpensAtItsAnchor) {
     EXPECT_EQ(page->WebBrowser1()->source().fragment(), "fvs2");
     EXPECT_EQ(main.txtStatMessage()->text(), "ZavHelp");
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A page keeps a readable measure: in a wide window it stands in a centred column, in a narrow
+// one it takes the window's width.
+TEST_F(PageWindows, APageStandsInACentredColumnOfAReadableWidth) {
+    frmWeb* page = NewPage();
+    page->setZavHelp(true);
+    page->setPage(HelpPage("SCF.htm"));
+    page->Show();
+    const QTextBrowser* browser = page->WebBrowser1();
+    const int most = kReadableColumnWidth + browser->verticalScrollBar()->sizeHint().width();
+    main.show();
+    for (const int width : {600, 1900}) {
+        SCOPED_TRACE(width);
+        main.resize(width, 800);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(page->width() > most + 40, width > most + 100);
+        if (page->width() > most + 40) {
+            EXPECT_EQ(browser->width(), most);
+        } else {
+            EXPECT_GT(browser->width(), page->width() - 40) << "the whole width of a narrow page";
+        }
+        EXPECT_LE(std::abs(browser->x() - (page->width() - browser->x() - browser->width())), 1)
+            << "centred";
+    }
 }
 
 TEST_F(PageWindows, ASecondModeIsAnInternalErrorAndTheFirstStays) {

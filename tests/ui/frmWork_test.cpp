@@ -16,6 +16,7 @@
 #include "templates/mortgages/CAlg3.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/tvm/CDCF.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/Pause.h"
 #include "widgets/UpDown.h"
 
@@ -519,6 +520,26 @@ TEST_F(Worksheet, ZavAideShowsTheQuestionAndTheFormulaOnly) {
     EXPECT_EQ(w.picData(1)->size(), w.FormulaLabel()->size());
     w.UpdateStatBar();
     EXPECT_EQ(Status(), "Looking at the formula needed to solve this problem");
+}
+
+// In a wide window the question of ZavAide and ZavDoc stands in a centred column of a readable
+// measure; in a narrow one it takes the whole width.
+TEST_F(Worksheet, TheQuestionKeepsAReadableMeasureInAWideWindow) {
+    for (const std::int16_t mode : {frmWork::kModeZavAide, frmWork::kModeZavDoc}) {
+        for (const int width : {600, 1900}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " width " << width);
+            main.resize(width, 800);
+            frmWork& w = Open(fake, mode);
+            const QTextEdit* question = w.txtQuestion();
+            const int pane = w.picSplit(0)->width();
+            const int most =
+                kReadableColumnWidth + question->verticalScrollBar()->sizeHint().width();
+            EXPECT_EQ(question->width(), std::min(pane, most));
+            EXPECT_LE(std::abs(question->x() - (pane - question->width() - question->x())), 1)
+                << "centred";
+            delete work.data();
+        }
+    }
 }
 
 TEST_F(Worksheet, AMissingPictureLeavesAnEmptyFrame) {

@@ -102,8 +102,7 @@ TickForm AxisTickForm(const AxisTicks& ticks, std::int16_t decimals, const std::
         if (money && decimals > kCentDecimals) {
             // A price to the tenth of a cent reads in cents on an axis, finer only where the
             // step itself is.
-            return {1.0, std::max(kCentDecimals, StepPlaces(ticks.step, decimals)), prefix,
-                    suffix};
+            return {1.0, std::max(kCentDecimals, StepPlaces(ticks.step, decimals)), prefix, suffix};
         }
         const std::int16_t places = decimals <= kTickDecimals
                                         ? decimals

@@ -252,8 +252,8 @@ void frmWork::ArrangePanes() {
         m_picData[0]->setGeometry(0, 0, W, S);
         // The question keeps a readable measure in a wide window: a centred column, as the
         // problem window's, its scroll bar with it.
-        const int column =
-            std::min(W, kReadableColumnWidth + m_txtQuestion->verticalScrollBar()->sizeHint().width());
+        const int column = std::min(W, kReadableColumnWidth +
+                                           m_txtQuestion->verticalScrollBar()->sizeHint().width());
         m_txtQuestion->setGeometry((W - column) / 2, 0, column, S);
     }
 

@@ -91,7 +91,7 @@ public:
     // Forward, or back when the student was going back.
     void PassOver() override;
     void SkipToLastProblem() override;
-    void SaveProblemState() override;
+    bool SaveProblemState() override;
     bool QuitProblems() override;
     bool ExitRun() override;
     void EndProblemSession() override;
@@ -131,10 +131,14 @@ private:
     // when the student leaves it).
     bool HasUnsavedProblems() const;
     void CountNewProblem();
+    // The run's own file could not take the problem on display: the save question when work
+    // would be lost, then the run ends (with its summary in a test).
+    void EndAfterWriteFailure();
     bool AskSaveBeforeExit();
     // After a save file was opened on leaving: the problem on display and the stored problems
     // after it, which the transfer of the run's problems does not reach.
     void CompleteSaveFile();
+    void CopyStoredProblemsAfterDisplay();
     void ShowReviewProblem();
     void ShowTestSummary();
     // Brings an open aid window forward in place of frm; false when none with that caption is

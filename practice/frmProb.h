@@ -58,8 +58,10 @@ public:
     // Goes past a stored problem that cannot be shown, the way the run was going.
     virtual void PassOver() { ProbNext(); }
     virtual void SkipToLastProblem() = 0;
-    // Writes the problem on display into the run's files.
-    virtual void SaveProblemState() = 0;
+    // Writes the problem on display into the run's files. A file that cannot take it is said
+    // (a save file is then closed with the problems it held); false when it was the run's own
+    // file, without which the run cannot go on.
+    virtual bool SaveProblemState() = 0;
     // Leaves the window, with the review and save questions; true when the run has ended, false
     // when the student chose to stay.
     virtual bool QuitProblems() = 0;

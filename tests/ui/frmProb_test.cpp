@@ -110,7 +110,10 @@ public:
     void ProbNext() override { calls.push_back("ProbNext"); }
     void ProbPrev() override { calls.push_back("ProbPrev"); }
     void SkipToLastProblem() override { calls.push_back("SkipToLastProblem"); }
-    void SaveProblemState() override { calls.push_back("SaveProblemState"); }
+    bool SaveProblemState() override {
+        calls.push_back("SaveProblemState");
+        return true;
+    }
     bool QuitProblems() override {
         calls.push_back("QuitProblems");
         return quits;

@@ -1,5 +1,10 @@
 #pragma once
 
+// Every scratch file of the program starts here: core/TempFiles names the run's problem file,
+// the printing copies and the text exports with its prefix and lists them for deletion at exit.
+// An exclusive create, rather than a name checked and then opened, keeps two copies of the
+// program that run at once off each other's files.
+
 #include <filesystem>
 #include <string_view>
 

@@ -28,11 +28,8 @@ constexpr std::size_t kCopyPiece = 16384;
 // records up to it, are still judged (and refused by number, not as invalid data).
 constexpr int kLongestChain = std::numeric_limits<std::int16_t>::max();
 
-// The class codes a record may begin with, exactly: a code of another length would shift every
-// fixed offset that the store relies on (prev and next stand 4 and 8 bytes after a record's
-// start).
-bool IsClassCode(const std::string& code) {
-    // Split once: the check of a file asks for every record.
+// The class codes a record may begin with. Split once: the check of a file asks for every record.
+const std::vector<std::string>& ClassCodes() {
     static const std::vector<std::string> codes = [] {
         std::vector<std::string> words;
         std::istringstream list(TemplateNameList());
@@ -41,7 +38,22 @@ bool IsClassCode(const std::string& code) {
         }
         return words;
     }();
+    return codes;
+}
+
+// Exactly a class code: a code of another length would shift every fixed offset that the store
+// relies on (prev and next stand 4 and 8 bytes after a record's start).
+bool IsClassCode(const std::string& code) {
+    const std::vector<std::string>& codes = ClassCodes();
     return code.size() == 3 && std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// Whether `letters` could be the part of a class code from `from` on, cut short where it ends.
+bool FitsSomeCode(std::string_view letters, std::size_t from) {
+    return std::any_of(ClassCodes().begin(), ClassCodes().end(), [&](const std::string& code) {
+        return code.size() >= from + letters.size() &&
+               code.compare(from, letters.size(), letters) == 0;
+    });
 }
 
 // The bytes before a record's template block: class code and "#", prev, next, problem number.
@@ -56,16 +68,8 @@ bool BeginsRecordAfter(std::string_view bytes, std::int32_t last) {
     if (n == 0) {
         return false;
     }
-    if (n >= 3 && !IsClassCode(std::string(bytes.substr(0, 3)))) {
+    if (!FitsSomeCode(bytes.substr(0, std::min<std::size_t>(n, 3)), 0)) {
         return false;
-    }
-    if (n < 3) {
-        // A code cut short: the first letters of some class code.
-        static const std::string list = TemplateNameList();
-        if (list.find(" " + std::string(bytes.substr(0, n))) == std::string::npos &&
-            list.rfind(std::string(bytes.substr(0, n)), 0) != 0) {
-            return false;
-        }
     }
     if (n >= 4 && bytes[3] != '#') {
         return false;
@@ -109,6 +113,31 @@ std::int64_t UnlinkedStart(BinaryFile& file, std::int32_t last, std::int64_t siz
         from += static_cast<std::int64_t>(stop);
     }
     return size + 1;
+}
+
+// Stands for the first letter of the first record of a file while that record is written: no
+// file of records begins with it, so until the letter is put in the file reads as empty.
+constexpr char kUncommitted = '\0';
+
+// Whether the file's bytes are a first record (and those after it) still being written: the
+// header of a record that begins the chain (prev -1), its first letter not yet in, as far as the
+// bytes go.
+bool UncommittedFirstRecord(BinaryFile& file, std::int64_t size) {
+    file.Seek(0);
+    const std::string head = file.Read(static_cast<std::size_t>(std::min<std::int64_t>(size, 8)));
+    if (head.empty() || head[0] != kUncommitted) {
+        return false;
+    }
+    if (!FitsSomeCode(std::string_view(head).substr(1, 2), 1) ||
+        (head.size() > 3 && head[3] != '#')) {
+        return false;
+    }
+    for (std::size_t i = 4; i < std::min<std::size_t>(head.size(), 8); ++i) {
+        if (static_cast<unsigned char>(head[i]) != 0xFF) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A count as the student reads it: "32,767".
@@ -166,7 +195,12 @@ void CFile::OpenFile() {
 CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
     ScanResult result;
     const std::int64_t size = file.Size();
-    std::int64_t p = size == 0 ? -1 : 1; // an empty file holds no records and is sound
+    // An empty file holds no records and is sound; so is one whose only bytes are a first
+    // record an append stopped before putting in its first letter (FinishAppend).
+    if (size == 0 || UncommittedFirstRecord(file, size)) {
+        return result;
+    }
+    std::int64_t p = 1;
     while (p != -1) {
         if (result.count == kLongestChain) {
             result.valid = false;
@@ -534,7 +568,7 @@ CFile::AppendPoint CFile::BeginAppend() {
     return point;
 }
 
-void CFile::FinishAppend(const AppendPoint& point, std::int32_t first) {
+void CFile::FinishAppend(const AppendPoint& point, std::int32_t first, char firstLetter) {
     if (first == -1) {
         return;
     }
@@ -546,12 +580,17 @@ void CFile::FinishAppend(const AppendPoint& point, std::int32_t first) {
     } else {
         m_File.Sync();
     }
-    if (point.tail >= 1) {
-        const std::int64_t after = m_File.Tell();
+    const std::int64_t after = m_File.Tell();
+    if (point.end == 0) {
+        // An empty file has no record to point at its first one: the first letter of that
+        // record's class code, put in last, makes it one.
+        m_File.Seek(0);
+        m_File.Write(std::string_view(&firstLetter, 1));
+    } else {
         SeekPosition(std::int64_t{point.tail} + 8);
         m_File.PutLong(first);
-        m_File.Seek(after);
     }
+    m_File.Seek(after);
     // A whole record reaches the system at once: a review's check or a printed copy of the file,
     // reading through a handle of its own while this one stays open, sees every record.
     m_File.Flush();
@@ -562,7 +601,7 @@ void CFile::UndoAppend(const AppendPoint& point) {
     // again in case the failure came while it was being changed.
     m_File.ReleaseHeld();
     m_File.CutBack(point.end);
-    if (point.tail >= 1) {
+    if (point.end > 0 && point.tail >= 1) {
         try {
             SeekPosition(std::int64_t{point.tail} + 8);
             m_File.PutLong(-1);
@@ -622,8 +661,13 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
         m_File.HoldWrites();
         PutRecord(problem, templateObj,
                   m_FileMode == kModeSave ? static_cast<std::int16_t>(m_Count + 1) : probNum);
-        m_File.Write(m_File.ReleaseHeld());
-        FinishAppend(point, at);
+        std::string record = m_File.ReleaseHeld();
+        const char firstLetter = record.front();
+        if (point.end == 0) {
+            record.front() = kUncommitted;
+        }
+        m_File.Write(record);
+        FinishAppend(point, at, firstLetter);
         m_TailPos = at;
         ++m_Count;
     } catch (const MarovinError&) {
@@ -806,6 +850,7 @@ void CFile::TransferProblems(CFile& srcFile) {
     }
     const AppendPoint point = BeginAppend();
     std::int32_t first = -1;
+    std::string firstCode;
     std::int32_t lastCopied = -1;
     try {
         std::int64_t p = 1;
@@ -835,7 +880,12 @@ void CFile::TransferProblems(CFile& srcFile) {
                 m_File.PutLong(q);
                 SeekPosition(q);
             }
-            FileOutStringBinary(code);
+            if (q == 1 && !code.empty()) {
+                // Into an empty file: see FinishAppend.
+                FileOutStringBinary(kUncommitted + code.substr(1));
+            } else {
+                FileOutStringBinary(code);
+            }
             m_File.PutLong(lastCopied == -1 ? point.tail : lastCopied);
             m_File.PutLong(-1);
             ++m_Count;
@@ -843,11 +893,12 @@ void CFile::TransferProblems(CFile& srcFile) {
             CopyBytes(src, bodyStart, bodyEnd, m_File);
             if (first == -1) {
                 first = q;
+                firstCode = code;
             }
             lastCopied = q;
             p = next;
         }
-        FinishAppend(point, first);
+        FinishAppend(point, first, firstCode.empty() ? '\0' : firstCode.front());
     } catch (const MarovinError&) {
         UndoAppend(point);
         src.Seek(end - 1);

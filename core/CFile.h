@@ -198,8 +198,9 @@ private:
     std::int64_t DataSize() const { return m_DataEnd >= 0 ? m_DataEnd : m_File.Size(); }
     void CutUnlinkedBytes(std::int64_t end);
     AppendPoint BeginAppend();
-    // Links the records written since BeginAppend, the first of them at `first` (-1: none).
-    void FinishAppend(const AppendPoint& point, std::int32_t first);
+    // Links the records written since BeginAppend, the first of them at `first` (-1: none),
+    // whose class code begins with `firstLetter`.
+    void FinishAppend(const AppendPoint& point, std::int32_t first, char firstLetter);
     void UndoAppend(const AppendPoint& point);
     void ResetKeepingName();
     void ShowInvalidFileMessage() const;

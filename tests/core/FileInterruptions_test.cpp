@@ -79,6 +79,48 @@ std::vector<Interruption> Interruptions() {
     };
 }
 
+// What the disk holds when the program stops during a write: the writes up to one of them, and
+// that one cut anywhere. A pointer or letter changed in place is a few bytes inside one sector of
+// the disk and one page of the system's cache, which no stop tears; it is written or not.
+struct Stop {
+    std::string where;
+    std::string disk;
+};
+
+std::vector<Stop> Stops(const std::string& before,
+                        const std::vector<BinaryFile::WriteEvent>& events) {
+    std::vector<Stop> stops;
+    std::string prior = before; // the disk once the writes before the one at hand are done
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        const BinaryFile::WriteEvent& e = events[k];
+        const auto at = static_cast<std::size_t>(e.offset);
+        const std::size_t length = e.bytes.size();
+        const bool inPlace = !e.cut && at + length <= prior.size() && length <= 8;
+        std::set<std::size_t> cuts = {0, length};
+        if (!e.cut && !inPlace) {
+            cuts.insert({1, length / 2, length - 1});
+        }
+        for (std::size_t cut : cuts) {
+            std::string disk = prior;
+            if (e.cut) {
+                disk.resize(std::min(disk.size(), at));
+            } else {
+                if (disk.size() < at + cut) {
+                    disk.resize(at + cut, '\0');
+                }
+                disk.replace(at, cut, e.bytes, 0, cut);
+            }
+            if (cut == length) {
+                prior = disk;
+            }
+            stops.push_back({"stopped in write " + std::to_string(k) + " after " +
+                                 std::to_string(cut) + " of " + std::to_string(length) + " bytes",
+                             std::move(disk)});
+        }
+    }
+    return stops;
+}
+
 // A save file of kOld and a run of three problems in the temporary file.
 class SavedWork : public test::MarovinTest {
 protected:
@@ -144,9 +186,6 @@ protected:
     }
 };
 
-// Every state the disk can hold when the program stops: the writes up to one of them, and that
-// one cut anywhere. A pointer changed in place is a few bytes inside one sector of the disk and
-// one page of the system's cache, which no stop tears; it is either written or not.
 TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
     std::vector<BinaryFile::WriteEvent> events;
     BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
@@ -163,45 +202,21 @@ TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
     const std::set<std::vector<std::string>> allowed = Allowed();
     std::set<std::vector<std::string>> seen;
     const std::string stopped = folder / "stopped.zav";
-    std::string prior = before; // the disk once the writes before the one at hand are done
-    for (std::size_t k = 0; k < events.size(); ++k) {
-        const BinaryFile::WriteEvent& e = events[k];
-        const auto at = static_cast<std::size_t>(e.offset);
-        const std::size_t length = e.bytes.size();
-        const bool inPlace = !e.cut && at + length <= prior.size() && length <= 8;
-        std::set<std::size_t> cuts = {0, length};
-        if (!e.cut && !inPlace) {
-            cuts.insert({1, length / 2, length - 1});
+    for (const Stop& stop : Stops(before, events)) {
+        SCOPED_TRACE(stop.where);
+        test::WriteBytes(stopped, stop.disk);
+        const std::vector<std::string> texts = RecordTexts(stopped);
+        EXPECT_TRUE(allowed.count(texts) == 1) << "read " << texts.size() << " records";
+        seen.insert(texts);
+        if (texts == kOld) {
+            // Opened again, the file is the old one to the byte.
+            CFile reopened;
+            reopened.setName(stopped);
+            ASSERT_TRUE(reopened.OpenFileSave());
+            reopened.CloseFile();
+            EXPECT_EQ(test::ReadBytes(stopped), before);
         }
-        for (std::size_t cut : cuts) {
-            std::string disk = prior;
-            if (e.cut) {
-                disk.resize(std::min(disk.size(), at));
-            } else {
-                if (disk.size() < at + cut) {
-                    disk.resize(at + cut, '\0');
-                }
-                disk.replace(at, cut, e.bytes, 0, cut);
-            }
-            if (cut == length) {
-                prior = disk;
-            }
-            SCOPED_TRACE("stopped in write " + std::to_string(k) + " after " +
-                         std::to_string(cut) + " of " + std::to_string(length) + " bytes");
-            test::WriteBytes(stopped, disk);
-            const std::vector<std::string> texts = RecordTexts(stopped);
-            EXPECT_TRUE(allowed.count(texts) == 1) << "read " << texts.size() << " records";
-            seen.insert(texts);
-            if (texts == kOld) {
-                // Opened again, the file is the old one to the byte.
-                CFile reopened;
-                reopened.setName(stopped);
-                ASSERT_TRUE(reopened.OpenFileSave());
-                reopened.CloseFile();
-                EXPECT_EQ(test::ReadBytes(stopped), before);
-            }
-            ExpectAppendable(stopped, texts);
-        }
+        ExpectAppendable(stopped, texts);
     }
     // The old file and the whole write are both among the states.
     EXPECT_EQ(seen.count(kOld), 1u);
@@ -217,8 +232,8 @@ TEST_P(FileInterruption, AFullDiskLeavesTheFileAsItWas) {
     const auto growth = static_cast<std::int64_t>(after.size() - before.size());
     ASSERT_GT(growth, 0);
 
-    for (std::int64_t room : {std::int64_t{0}, std::int64_t{1}, std::int64_t{9}, growth / 3,
-                              growth / 2, growth - 1}) {
+    for (std::int64_t room :
+         {std::int64_t{0}, std::int64_t{1}, std::int64_t{9}, growth / 3, growth / 2, growth - 1}) {
         SCOPED_TRACE("room for " + std::to_string(room) + " of " + std::to_string(growth) +
                      " bytes");
         test::WriteBytes(path, before);
@@ -247,7 +262,6 @@ TEST_P(FileInterruption, AFullDiskLeavesTheFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Writes, FileInterruption, testing::ValuesIn(Interruptions()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
-
 // File > New in the middle of a run: the old file of that name stays, whole, until the new one
 // holds every problem; a disk that fills up on the way leaves it and nothing else.
 TEST_F(SavedWork, NewFileOnAFullDiskLeavesTheOldFileAndNoOther) {
@@ -272,6 +286,49 @@ TEST_F(SavedWork, NewFileOnAFullDiskLeavesTheOldFileAndNoOther) {
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
             EXPECT_NE(entry.path().filename().string().rfind(".work.zav", 0), 0u)
                 << "left behind: " << entry.path();
+        }
+    }
+}
+
+// The first problem into an empty file, which has no record whose link could make it part of
+// the chain: stopped at any moment, the file reads as empty or as holding that problem whole.
+TEST_F(SavedWork, AStopDuringTheFirstRecordLeavesAnEmptyFile) {
+    const std::string empty = folder / "empty.zav";
+    for (const bool transfer : {false, true}) {
+        SCOPED_TRACE(transfer ? "a run transferred" : "one problem appended");
+        test::WriteBytes(empty, "");
+        std::vector<BinaryFile::WriteEvent> events;
+        BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
+            if (e.path == empty) {
+                events.push_back(e);
+            }
+        });
+        CFile save;
+        save.setName(empty);
+        ASSERT_TRUE(save.OpenFileSave());
+        if (transfer) {
+            save.TransferProblems(temp);
+        } else {
+            Write(save, "only");
+        }
+        save.CloseFile();
+        BinaryFile::SetWriteObserver(nullptr);
+        const std::vector<std::string> whole = RecordTexts(empty);
+        ASSERT_FALSE(whole.empty());
+
+        const std::string stopped = folder / "stopped.zav";
+        for (const Stop& stop : Stops("", events)) {
+            SCOPED_TRACE(stop.where);
+            test::WriteBytes(stopped, stop.disk);
+            CFile again;
+            again.setName(stopped);
+            ASSERT_TRUE(again.OpenFileSave());
+            const std::int16_t held = again.count();
+            again.CloseFile();
+            EXPECT_TRUE(held == 0 || RecordTexts(stopped) == whole) << held << " records";
+            if (held == 0) {
+                EXPECT_EQ(test::ReadBytes(stopped), "");
+            }
         }
     }
 }

@@ -305,5 +305,43 @@ TEST_F(TextTablesTest, EveryTableOfAGeneratedTestLinesUpInPrint) {
     }
 }
 
+// A generated test on paper keeps each problem on one page: every page until the answers starts
+// with a problem's heading, so that no question stands at the foot of a page with its table or
+// its options on the next.
+TEST_F(TextTablesTest, EveryPageOfAGeneratedTestStartsWithAProblem) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    const QRegularExpression heading(QStringLiteral("^Problem \\d+$"));
+    int tables = 0;
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const QString text = QString::fromStdString(GeneratedTestOfEveryId(seed));
+        ASSERT_FALSE(text.isEmpty());
+        tables += static_cast<int>(Tables(text).size());
+        const QString pdf = QString::fromStdString(folder / "test.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Generated Test"), text));
+        QProcess reader;
+        reader.start(pdftotext, {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        const QStringList pages =
+            QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+        ASSERT_GT(pages.size(), 20);
+        // The answer list, after the last problem, runs on over as many pages as it needs.
+        const QRegularExpression answers(QStringLiteral("^Answers:$"),
+                                         QRegularExpression::MultilineOption);
+        for (qsizetype p = 1; p < pages.size() && !answers.match(pages[p - 1]).hasMatch(); ++p) {
+            const QString first = pages[p].trimmed().section(QLatin1Char('\n'), 0, 0);
+            EXPECT_TRUE(heading.match(first).hasMatch() || first == QStringLiteral("Answers:"))
+                << "page " << p + 1 << " starts with: " << first.toStdString();
+        }
+    }
+    EXPECT_GE(tables, 60) << "problems with tables were printed";
+}
+
 } // namespace
 } // namespace marovin::test

@@ -302,6 +302,23 @@ TEST_F(DataPages, ThePagesPromiseNothingTheProgramDoesNotDo) {
     }
 }
 
+// The introduction and the help name every mode the mode window offers, Reference included, and
+// say what Practitioner mode leaves out and that a review still shows its problems.
+TEST_F(DataPages, TheIntroductionAndHelpNameEveryModeAndWhatPractitionerModeShows) {
+    for (const char* page : {"intro/intro.htm", "zavhelp/index.htm"}) {
+        SCOPED_TRACE(page);
+        const QString html = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(page)));
+        ASSERT_FALSE(html.isEmpty());
+        for (const char* mode : {"Practice", "Test", "Practitioner", "Reference"}) {
+            EXPECT_TRUE(html.contains(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(mode))))
+                << mode;
+        }
+        const QString text = TextOf(html, QStringLiteral("<body>(.*)</body>"));
+        EXPECT_TRUE(text.contains(QStringLiteral("shows no question and no Problem view")));
+        EXPECT_TRUE(html.simplified().contains(QStringLiteral("File &gt; Review")));
+    }
+}
+
 // The bond between coupon dates, as the help and text pages work it: a $47.50 coupon, 8 years
 // and 65 days to maturity, 10.60%. The program's own procedures reach the figures the pages
 // print: $940.52 clean, $30.35 accrued and $970.87 full.

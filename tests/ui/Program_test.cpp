@@ -54,8 +54,10 @@ public:
     std::string reviewPath;
 };
 
-// A problem file of one new problem for each id, as a run writes them.
-void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_t> ids) {
+// A problem file of one new problem for each id, as a run writes them; the first one answered
+// with option `firstAnswer` when it is one.
+void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_t> ids,
+                      std::int16_t firstAnswer = -1) {
     CFile file;
     file.setName(path);
     ASSERT_TRUE(file.OpenFileSave());
@@ -65,6 +67,10 @@ void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_
     for (const std::int16_t id : ids) {
         session.Start(GetClassFromTemplate(id), &G().NameList(), id);
         session.New();
+        if (number == 0 && firstAnswer >= 0) {
+            session.Select(firstAnswer);
+            session.Check(firstAnswer);
+        }
         session.Save(file, ++number);
     }
     file.CloseFile();
@@ -296,25 +302,8 @@ TEST_F(ChildFrames, EveryWayIntoAWindowArrivesWithTheToolbarShown) {
 // leads back to it. A new practitioner's problem still opens on its worksheet.
 TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
     const std::string review = folder / "review.zav";
-    {
-        // Two problems, the first answered with its second option.
-        CFile file;
-        file.setName(review);
-        ASSERT_TRUE(file.OpenFileSave());
-        RunTally tally;
-        ProblemSession session(tally);
-        std::int16_t number = 0;
-        for (const std::int16_t id : {std::int16_t{1501}, std::int16_t{1502}}) {
-            session.Start(GetClassFromTemplate(id), &G().NameList(), id);
-            session.New();
-            if (number == 0) {
-                session.Select(1);
-                session.Check(1);
-            }
-            session.Save(file, ++number);
-        }
-        file.CloseFile();
-    }
+    // Two problems, the first answered with its second option.
+    WriteProblemFile(review, {1501, 1502}, 1);
     files.reviewPath = review;
     G().runMode = RunMode::Practitioner;
     Main().show();

@@ -54,6 +54,23 @@ std::string GeneratedTestOfEveryId(std::uint32_t seed) {
 
 class TextTablesTest : public MarovinTest {
 protected:
+    // `text` printed to a PDF file of the folder, as pdftotext reads it back with `options`;
+    // empty when it could not be printed or read.
+    QString PrintedAndRead(const QString& pdftotext, const QString& text,
+                           const QStringList& options = {}) {
+        const QString pdf = QString::fromStdString(folder / "test.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (!PrintPlainText(printer, QStringLiteral("Generated Test"), text)) {
+            return {};
+        }
+        QProcess reader;
+        reader.start(pdftotext, options + QStringList{pdf, QStringLiteral("-")});
+        return reader.waitForFinished(60000) ? QString::fromUtf8(reader.readAllStandardOutput())
+                                             : QString();
+    }
+
     TempFolder folder;
 };
 
@@ -264,16 +281,9 @@ TEST_F(TextTablesTest, EveryTableOfAGeneratedTestLinesUpInPrint) {
     }
     const QString text = QString::fromStdString(GeneratedTestOfEveryId(1));
     ASSERT_FALSE(text.isEmpty());
-    const QString pdf = QString::fromStdString(folder / "test.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Generated Test"), text));
-    QProcess reader;
-    reader.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    const std::vector<PrintedLine> lines =
-        PrintedLines(QString::fromUtf8(reader.readAllStandardOutput()));
+    const QString read = PrintedAndRead(pdftotext, text, {QStringLiteral("-bbox")});
+    ASSERT_FALSE(read.isEmpty());
+    const std::vector<PrintedLine> lines = PrintedLines(read);
     // The printed face has a fixed pitch: the width of one character, from a word of the page.
     ASSERT_FALSE(lines.empty());
     const PrintedWord& sample = lines.front().front();
@@ -320,16 +330,7 @@ TEST_F(TextTablesTest, EveryPageOfAGeneratedTestStartsWithAProblem) {
         const QString text = QString::fromStdString(GeneratedTestOfEveryId(seed));
         ASSERT_FALSE(text.isEmpty());
         tables += static_cast<int>(Tables(text).size());
-        const QString pdf = QString::fromStdString(folder / "test.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Generated Test"), text));
-        QProcess reader;
-        reader.start(pdftotext, {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(reader.waitForFinished(60000));
-        const QStringList pages =
-            QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+        const QStringList pages = PrintedAndRead(pdftotext, text).split(QLatin1Char('\f'));
         ASSERT_GT(pages.size(), 20);
         // The answer list, after the last problem, runs on over as many pages as it needs.
         const QRegularExpression answers(QStringLiteral("^Answers:$"),

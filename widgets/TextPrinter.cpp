@@ -195,7 +195,11 @@ bool LayOutPrintout(QPrinter& printer, const QString& text, const PrintoutPartHa
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // A lone carriage return ends a block of the document too: as a line end, block n stays line n.
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = plain.split(QLatin1Char('\n'));
+    QStringList lines = plain.split(QLatin1Char('\n'));
+    // Blank lines after the last one with words print nothing, and start no page of their own.
+    while (lines.size() > 1 && IsBlank(lines.last())) {
+        lines.removeLast();
+    }
     // Pages of a part: well inside the layout's reach whatever the paper.
     const int partPages =
         std::clamp(static_cast<int>(kLayoutLimit / 4 / pageSize.height()), 1, kPartPages);

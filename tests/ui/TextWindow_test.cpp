@@ -256,8 +256,10 @@ int LinesPerPage(QPrinter& printer) {
 // the foot of this one, and a blank line between problems takes a line of its own.
 std::vector<std::vector<int>> ExpectedPages(const QString& text, int linesPerPage) {
     QString plain = text;
-    const QStringList lines =
-        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    // The blank lines after the last answer print nothing.
+    const QStringList lines = plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                  .trimmed()
+                                  .split(QLatin1Char('\n'));
     std::vector<std::vector<int>> pages(1);
     int used = 0;
     for (qsizetype i = 0; i < lines.size();) {
@@ -333,6 +335,19 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
         EXPECT_TRUE(printed.first().trimmed().startsWith(QStringLiteral("Problem 1\n")));
         EXPECT_TRUE(printed.last().contains(QStringLiteral("Problem %1\n").arg(count)));
     }
+}
+
+// The blank lines that end a text print nothing: a text that fills its last page to the foot
+// ends there, without an empty page after it.
+TEST_F(TextWindowTest, BlankLinesAtTheEndStartNoPage) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder / "full.pdf"));
+    QString text;
+    for (int i = 0; i < 2 * LinesPerPage(printer); ++i) {
+        text += QStringLiteral("%1.  2\r\n").arg(i + 1);
+    }
+    EXPECT_EQ(PrintedDocument(printer, text + QStringLiteral("\r\n\r\n\r\n"))->pageCount(), 2);
 }
 
 TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {

@@ -507,9 +507,10 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
     }
 }
 
-bool ProblemRun::PrintTest(const TestDetails& details) {
+bool ProblemRun::PrintTest(const TestSummary& summary) {
     Globals& g = G();
     ProblemExport job;
+    job.firstAnswers = &m_state->Tally().firstAnswers;
     job.source = &g.TempProblemFile;
     job.shown = ShownOf(m_window);
     job.recordsFollowSet = true;
@@ -518,7 +519,7 @@ bool ProblemRun::PrintTest(const TestDetails& details) {
     job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     PrintOutcome outcome = PrintOutcome::Failed;
     try {
-        const std::optional<ExportedText> text = WriteTestToText(job, details);
+        const std::optional<ExportedText> text = WriteTestToText(job, summary);
         if (!text) {
             return false;
         }

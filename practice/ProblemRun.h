@@ -110,7 +110,7 @@ public:
     void ShowZavHelp(QWidget* frm) override;
     void ShowZavText(QWidget* frm) override;
     void PrintToEditor() override;
-    bool PrintTest(const TestDetails& details) override;
+    bool PrintTest(const TestSummary& summary) override;
 
     // Problems startNum to endNum of the run as text, in a text window: the open save file's
     // records, else the reviewed file's, else the run's own with the problem on display after

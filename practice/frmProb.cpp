@@ -571,7 +571,7 @@ void frmProb::ShowProblem() {
         label->adjustSize();
     }
     LayOut();
-    if (G().runMode == RunMode::Practitioner) {
+    if (!G().ProblemViewShown()) {
         // A practitioner works the problem on the worksheet; the problem waits behind it.
         if (m_aids) {
             m_aids->ShowWorksheet(this);

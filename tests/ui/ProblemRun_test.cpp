@@ -1759,24 +1759,30 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     Start({1500, 1501});
     ASSERT_NE(testInfo, nullptr);
     std::vector<Seen> seen{SeenOn(*window)};
+    // Problem 1 answered wrong first, then right: the first answer is the one printed.
+    const std::int16_t wrong = seen[0].correct == 0 ? 1 : 0;
+    window->optAnswer(wrong)->click();
+    window->optAnswer(seen[0].correct)->click();
     run->ProbNext();
     seen.push_back(SeenOn(*window));
 
     RecordingPrinter printer;
     ScopedTextPrinter scoped(printer);
-    const TestDetails details{"Ada",        "B",
-                              "Lovelace",   "S-1815",
-                              "FIN 301",    "02",
-                              "Babbage",    "Somerville",
-                              "9:00:00 AM", "9:45:10 AM",
-                              "2",          "1",
-                              "50%",        "Tuesday, 3 March 2026"};
+    TestSummary summary;
+    summary.details = {"Ada",        "B",
+                       "Lovelace",   "S-1815",
+                       "FIN 301",    "02",
+                       "Babbage",    "Somerville",
+                       "9:00:00 AM", "9:45:10 AM",
+                       "2",          "0",
+                       "0%",         "Tuesday, 3 March 2026"};
+    summary.zavHelp = true;
     std::vector<bool> printed;
     testInfo->onSummary = [&] {
         for (const PrintOutcome outcome :
              {PrintOutcome::Printed, PrintOutcome::Cancelled, PrintOutcome::Failed}) {
             printer.outcome = outcome;
-            printed.push_back(testInfo->probForm->PrintTest(details));
+            printed.push_back(testInfo->probForm->PrintTest(summary));
         }
     };
     dialogs.Answer(MsgResult::Yes);
@@ -1788,9 +1794,13 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     ASSERT_EQ(printer.texts.size(), 3U);
     const std::string& text = printer.texts[0];
     EXPECT_EQ(text.rfind("Marovin Test Results\r\nDate: Tuesday, 3 March 2026\r\n\r\n"
-                         "Student Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n",
+                         "Student Name: Ada B. Lovelace\r\nStudent ID: S-1815\r\n",
                          0),
               0U);
+    EXPECT_NE(text.find("Finish Time: 9:45:10 AM\r\nHelp Chosen Under Preferences:\r\n"
+                        "  ZavCalc = Off\r\n  ZavAide = Off\r\n  ZavHelp = On\r\n"
+                        "  ZavText = Off\r\n\r\n"),
+              std::string::npos);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_NE(
             text.find("Problem " + std::to_string(i + 1) + "\r\n" + seen[i].question + "\r\n1.  "),
@@ -1800,9 +1810,11 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     // The last problem was written when the test ended: it is printed once.
     EXPECT_EQ(text.find("Problem 3"), std::string::npos);
     const std::string answers = "Answers:\r\n\r\n1.  " + std::to_string(seen[0].correct + 1) +
-                                "\r\n2.  " + std::to_string(seen[1].correct + 1) +
-                                "\r\n\r\nQuestions Attempted: 2\r\nQuestions Correct: 1\r\n"
-                                "Percentage Score: 50%\r\n";
+                                "   Student's answer: " + std::to_string(wrong + 1) + "\r\n2.  " +
+                                std::to_string(seen[1].correct + 1) +
+                                "   Student's answer: none"
+                                "\r\n\r\nQuestions Attempted: 2\r\nQuestions Correct: 0\r\n"
+                                "Percentage Score: 0%\r\n";
     EXPECT_TRUE(text.ends_with(answers)) << text;
 }
 

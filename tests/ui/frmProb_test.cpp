@@ -143,8 +143,8 @@ public:
     void ShowZavHelp(QWidget* frm) override { Record("ShowZavHelp", frm); }
     void ShowZavText(QWidget* frm) override { Record("ShowZavText", frm); }
     void PrintToEditor() override { calls.push_back("PrintToEditor"); }
-    bool PrintTest(const TestDetails& details) override {
-        calls.push_back("PrintTest " + details.lastName);
+    bool PrintTest(const TestSummary& summary) override {
+        calls.push_back("PrintTest " + summary.details.lastName);
         return true;
     }
 

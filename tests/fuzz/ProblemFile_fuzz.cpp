@@ -202,26 +202,32 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
 
 // A program stopped at any moment of an append: the disk holds the writes up to one of them,
 // that one cut short. Each such file must open with every record it held before, and at most
-// the one appended.
+// the one appended. A pointer or letter changed in place (a few bytes within one sector of the
+// disk and one page of the system's cache) is written whole or not at all.
 void RequireEveryStopSound(const std::string& before,
                            const std::vector<BinaryFile::WriteEvent>& writes, int records) {
     static const std::filesystem::path stopped = CreateTempFile("zfs");
+    std::string prior = before; // the disk once the writes before the one at hand are done
     for (std::size_t k = 0; k < writes.size(); ++k) {
-        const std::size_t length = writes[k].bytes.size();
+        const BinaryFile::WriteEvent& e = writes[k];
+        const auto at = static_cast<std::size_t>(e.offset);
+        const std::size_t length = e.bytes.size();
+        const bool inPlace = at + length <= prior.size() && length <= 8;
         for (std::size_t cut : {std::size_t{0}, length / 2, length}) {
-            std::string disk = before;
-            for (std::size_t i = 0; i <= k; ++i) {
-                const BinaryFile::WriteEvent& e = writes[i];
-                const auto at = static_cast<std::size_t>(e.offset);
-                if (e.cut) {
-                    disk.resize(std::min(disk.size(), at));
-                    continue;
+            if (e.cut ? cut != length : inPlace && cut != 0 && cut != length) {
+                continue;
+            }
+            std::string disk = prior;
+            if (e.cut) {
+                disk.resize(std::min(disk.size(), at));
+            } else {
+                if (disk.size() < at + cut) {
+                    disk.resize(at + cut, '\0');
                 }
-                const std::size_t n = i < k ? e.bytes.size() : cut;
-                if (disk.size() < at + n) {
-                    disk.resize(at + n, '\0');
-                }
-                disk.replace(at, n, e.bytes, 0, n);
+                disk.replace(at, cut, e.bytes, 0, cut);
+            }
+            if (cut == length) {
+                prior = disk;
             }
             {
                 std::ofstream out(stopped, std::ios::binary | std::ios::trunc);

@@ -1,8 +1,9 @@
 // The CAPM draw, the results computed from it, the answer options and the class's block of the
 // problem record. Every field is drawn for every id, in one fixed order, so a problem is whole
 // whatever its id: the worksheet and the record always hold every value. The id decides only the
-// weights, and with them whether one, two or no draws go to them. The procedures read no field,
-// so the worksheet solver computes with the same ones on the student's values.
+// weights, and with them whether one, two or no draws go to them. The procedures read no field.
+// The answers are worked from the figures as printed, as the worksheet works them
+// (CCAPM_worksheet.cpp).
 
 #include "templates/equity/CCAPM.h"
 

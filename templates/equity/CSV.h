@@ -32,7 +32,7 @@ public:
     void InitForVars() override;
     void FormatForVars() override;
 
-    // --- Calculation procedures, shared with the worksheet solver -----------------------------
+    // --- Calculation procedures of the draw -----------------------------------------------------
     // Rates are fractions (0.05 for 5 %). Those that branch by sub-topic read the object's id,
     // and the table sub-topics' amounts draw (one Rnd() each).
     float CalcDividendInYear(std::int16_t year, float dividend, float growth,

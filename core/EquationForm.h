@@ -55,6 +55,10 @@ public:
     // While a graph moves varName, partnerName takes total less its value.
     virtual void PlotPartner(const std::string& /*varName*/, const std::string& /*partnerName*/,
                              double /*total*/) {}
+    // True while a solve is one point of a graph: a result is then reported as worked, not
+    // rounded to the places its box shows, so that the line shows the formula and not the
+    // rounding.
+    virtual bool Plotting() const { return false; }
 };
 
 } // namespace marovin

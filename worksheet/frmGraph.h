@@ -76,6 +76,7 @@ public:
     void PlotRange(const std::string& varName, const Variant& lower, const Variant& upper) override;
     void PlotPartner(const std::string& varName, const std::string& partnerName,
                      double total) override;
+    bool Plotting() const override { return m_plotting; }
     // Builds the window on the first call (into the main window's MDI area when it has no
     // parent yet), draws the first graph and shows it maximized.
     void Show() override;

@@ -695,6 +695,39 @@ TEST_F(Worksheet, WordHeadingsAreSetInTheDesktopsFace) {
     EXPECT_FALSE(symbols.imaVar(1)->pixmap().isNull()) << "a symbol stays a picture";
 }
 
+// In a small window (the first start on a screen at twice the scale), the box the problem asks
+// for is in sight or the values pane scrolls far enough to bring it there.
+TEST_F(Worksheet, TheAskedBoxIsReachableInASmallWindow) {
+    main.show();
+    for (const std::int16_t id : {std::int16_t{2501}, std::int16_t{1432}, std::int16_t{2401}}) {
+        SCOPED_TRACE(id);
+        const auto t = GetClassFromTemplate(id);
+        ASSERT_NE(t, nullptr);
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+        RunNewProblem(*t, 1);
+        main.resize(700, 480);
+        frmWork& w = Open(*t);
+        QCoreApplication::processEvents();
+        int asked = 0;
+        for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+            if (!w.Vars()[i].varSolve()) {
+                continue;
+            }
+            ++asked;
+            const QWidget* box = w.txtValue(i);
+            const int bottom = box->mapTo(w.picData(1), QPoint(0, box->height())).y();
+            const int seen = w.picSplit(1)->height();
+            const QScrollBar* bar = w.vsbData(1);
+            const int reach = seen + (bar->isVisibleTo(&w) ? bar->maximum() : 0);
+            EXPECT_LE(bottom, reach) << w.Vars()[i].varName();
+            EXPECT_GT(seen, box->height()) << "a pane too low to show a box";
+        }
+        EXPECT_GT(asked, 0);
+        delete work.data();
+    }
+}
+
 // ZavAide shows the question's table in columns, as the problem window does.
 TEST_F(Worksheet, ZavAideLinesUpTheQuestionsTable) {
     const auto t = GetClassFromTemplate(2501);

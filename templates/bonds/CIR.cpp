@@ -195,7 +195,7 @@ void CIR::CalcFwdRate(std::int16_t element, Curve& fwdRate, const Curve& spotRat
 }
 
 float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
-                             const Curve& marketCoupon) {
+                             const Curve& marketCoupon, bool toCent) {
     const int k = ArbitragePeriod(templateId);
     if (k < 0) {
         return 0.0f;
@@ -209,7 +209,7 @@ float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
         value += c / Discount(spotRate[j], static_cast<int>(j) + 1);
     }
     value += (c + 100.0) / Discount(spotRate[last], k + 1);
-    return RoundTo(static_cast<float>(value), 2);
+    return toCent ? RoundTo(static_cast<float>(value), 2) : static_cast<float>(value);
 }
 
 std::string CIR::DecideArbitrage(std::int16_t templateId, const Curve& parCoupon,

@@ -184,7 +184,8 @@ void CIR::Solve(const SheetFigures& w) const {
             spot[j] = w.Single(j + 1);
         }
         market[k] = w.Single(k + 2);
-        w.ReportFinite(38, CalcTreasuryPrice(m_templateId, spot, market));
+        // A graph's line follows the value as worked, not its cents.
+        w.ReportFinite(38, CalcTreasuryPrice(m_templateId, spot, market, !w.Plotting()));
         break;
     }
     case 1311: // spot rates 1 and 2

@@ -1036,7 +1036,8 @@ TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
 }
 
 // A problem of each family drawn as a run draws it, and the ways to spoil it that no writer
-// takes: an option text, a wording number and a name index.
+// takes: an option text, an option far larger than the family's answers, a wording number and a
+// name index.
 struct HostileFamily {
     std::int16_t id;
     std::unique_ptr<TemplateClass> (*make)();
@@ -1088,6 +1089,8 @@ TEST_F(ProblemRunTest, ARecordOfAnyFamilyThatNoWriterWritesIsPassedOverWithOneMe
         problems.push_back(drawn());
         problems.push_back(drawn());
         f.setOption(*problems.back(), "nan");
+        problems.push_back(drawn());
+        f.setOption(*problems.back(), "999999995904");
         problems.push_back(drawn());
         problems.back()->setProblemChoice(99);
         if (f.setCorp) {
@@ -1166,6 +1169,34 @@ INSTANTIATE_TEST_SUITE_P(
                   Odd<test::TestableCAlg4>(1801, [](auto& p) { p.m_Bond.yearsToCall = 1e-40f; })},
         OddFigure{"StateReturnOfMinusNearlyATrillion",
                   Odd<test::TestableCPD>(2200, [](auto& p) { p.m_StockRet1 = -9.99e11f; })}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+// The words a damaged file was seen to show as they stood: "If yield nan by one basis point",
+// "... at 8.4% for nan?", "... for?", "... probability that nan will occur ...", "... a new
+// project in the nan.", a word of 32,766 letters.
+INSTANTIATE_TEST_SUITE_P(
+    Words, OddFigureTest,
+    testing::Values(
+        OddFigure{"BondDirection",
+                  Odd<test::TestableCBV>(1100, [](auto& b) { b.m_DirectionWord = "nan"; })},
+        OddFigure{"CashFlowPeriod",
+                  Odd<test::TestableCDCF>(1501, [](auto& d) { d.m_PeriodWord = "nan"; })},
+        OddFigure{"CashFlowItem", Odd<test::TestableCDCF>(1500, [](auto& d) { d.m_Item = "nan"; })},
+        OddFigure{"CashFlowYearsInWords",
+                  Odd<test::TestableCDCF>(1500, [](auto& d) { d.m_YearsWords = "nan"; })},
+        OddFigure{"CashFlowWithoutYearsInWords",
+                  Odd<test::TestableCDCF>(1500, [](auto& d) { d.m_YearsWords.clear(); })},
+        OddFigure{"PortfolioState",
+                  Odd<test::TestableCPD>(2201, [](auto& p) { p.m_StateName3 = "nan"; })},
+        OddFigure{"PortfolioIndex",
+                  Odd<test::TestableCPD>(2207, [](auto& p) { p.m_IndexName = "nan"; })},
+        OddFigure{"ProjectIndustry",
+                  Odd<test::TestableCPV>(2401, [](auto& p) { p.m_Industry = "nan"; })},
+        OddFigure{
+            "ProjectIndustryOf32766Letters",
+            Odd<test::TestableCPV>(2401, [](auto& p) { p.m_Industry = std::string(32766, 'x'); })},
+        OddFigure{"ArbitrageAction",
+                  Odd<test::TestableCIR>(1308, [](auto& r) { r.m_ArbitrageAnswer = "nan"; })}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ProblemRunTest, AStoredTextThatReadsOtherwiseThanRebuiltIsWrittenBackAsStored) {

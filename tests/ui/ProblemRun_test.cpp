@@ -1035,6 +1035,72 @@ TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
     }
 }
 
+// A damaged record that holds the student's answers: while its message is up, the problem area
+// shows nothing of them, no "Correct" or "Incorrect", no marker and no chosen option, as it shows
+// nothing of the question.
+TEST_F(ProblemRunTest, NothingOfADamagedRecordsAnswersStandsBehindItsMessage) {
+    const std::string path = folder / "answered.zav";
+    Start({1500, 1501, 1502});
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    Answer(true);
+    run->ProbNext();
+    Answer(false);
+    run->ProbNext();
+    Answer(true);
+    window->MenuClick(6);
+    Flush();
+
+    // What the answer area shows: each result label, each marker, each chosen option.
+    const auto answerArea = [this] {
+        std::vector<bool> shown;
+        if (!window) {
+            return shown;
+        }
+        for (int k = 0; k < 3; ++k) {
+            shown.push_back(window->lblResult(k)->isVisibleTo(window));
+        }
+        for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
+            shown.push_back(window->picCorrect(i)->isVisibleTo(window));
+            shown.push_back(window->optAnswer(i)->isChecked());
+        }
+        return shown;
+    };
+    const std::vector<bool> nothing(3 + 2 * frmProb::kMaxAnswers, false);
+
+    // Sound, the second record shows its answer: a result and the chosen option.
+    const std::string sound = test::ReadBytes(path);
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    run->ProbNext();
+    ASSERT_NE(window->ProbTemplate(), nullptr);
+    ASSERT_NE(answerArea(), nothing) << "the sound record shows the answer it holds";
+    EndRun();
+    StartOver();
+
+    // Its rate, the Single after the template id, as no drawn problem has it.
+    std::string bytes = sound;
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(bytes.data() + RecordSpans(bytes)[1].first + 14 + 2, &notANumber, 4);
+    test::WriteBytes(path, bytes);
+    std::vector<std::vector<bool>> behindBoxes;
+    LookingDialogs looking(dialogs, [&] { behindBoxes.push_back(answerArea()); });
+    const ScopedDialogs scoped(looking);
+    dialogs.Clear();
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    run->ProbNext();
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{
+                  "Problem 2 of the file 'file.zav' contains invalid data and cannot be shown."});
+    EXPECT_EQ(behindBoxes, std::vector<std::vector<bool>>{nothing});
+    EXPECT_EQ(answerArea(), nothing);
+    EndRun();
+    EXPECT_EQ(test::ReadBytes(path), bytes);
+}
+
 // A problem of each family drawn as a run draws it, and the ways to spoil it that no writer
 // takes: an option text, an option far larger than the family's answers, a wording number and a
 // name index.

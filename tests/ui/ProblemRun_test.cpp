@@ -1422,9 +1422,12 @@ TEST_F(ProblemRunTest, PrintingAReviewedFileGoesPastTheRecordsItCannotShow) {
     ASSERT_NE(printed, nullptr);
     const std::string text = printed->Text().toStdString();
     delete printed;
+    // Each block is headed by the number the review showed it under, as its answer line and
+    // the message naming the others number them.
     std::size_t from = 0;
     for (const auto& [number, question] : shown) {
-        const std::size_t at = text.find("\r\n" + question + "\r\n1.  ", from);
+        const std::size_t at =
+            text.find("Problem " + std::to_string(number) + "\r\n" + question + "\r\n1.  ", from);
         EXPECT_NE(at, std::string::npos) << "problem " << number;
         from = at == std::string::npos ? from : at;
     }

@@ -58,6 +58,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marovin {
@@ -268,6 +269,26 @@ protected:
     void Answer(bool right) {
         const std::int16_t correct = window->ProbTemplate()->CorrectIdx();
         window->optAnswer(right ? correct : (correct == 0 ? 1 : 0))->click();
+    }
+
+    // A run of `ids` saved to `path`, each problem answered as `answers` says ('r' right, 'w'
+    // wrong, anything else not at all), then left through Exit, which writes the last problem
+    // and closes the save file.
+    void SaveRun(const std::string& path, std::initializer_list<std::int16_t> ids,
+                 std::string_view answers) {
+        Start(ids);
+        files.Choose(path);
+        ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (i > 0) {
+                run->ProbNext();
+            }
+            if (i < answers.size() && (answers[i] == 'r' || answers[i] == 'w')) {
+                Answer(answers[i] == 'r');
+            }
+        }
+        window->MenuClick(6);
+        Flush();
     }
 
     // The three result flags of every record of a problem file, in file order.
@@ -773,14 +794,8 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
 }
 
 TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
-    Start({1500, 1501, 1502});
     const std::string path = folder / "review.zav";
-    files.Choose(path);
-    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
-    run->ProbNext();
-    run->ProbNext();
-    window->MenuClick(6); // Exit: writes the last problem and closes the save file
-    Flush();
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, ""));
     EXPECT_FALSE(G().SaveFile.IsFileOpen());
     const std::size_t size = test::ReadBytes(path).size();
     EXPECT_EQ(Markers(path).size(), 3u);
@@ -928,17 +943,7 @@ class ReviewWalkTest : public ProblemRunTest, public testing::WithParamInterface
 TEST_P(ReviewWalkTest, ChangesOnlyTheAnswersGivenDuringTheWalk) {
     // A file of four problems answered right, wrong, not at all and right.
     const std::string path = folder / "answered.zav";
-    Start({1500, 1501, 1502, 1503});
-    files.Choose(path);
-    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
-    Answer(true);
-    run->ProbNext();
-    Answer(false);
-    run->ProbNext();
-    run->ProbNext();
-    Answer(true);
-    window->MenuClick(6); // writes the last problem and closes the save file
-    Flush();
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502, 1503}, "rw-r"));
     const std::string before = test::ReadBytes(path);
     ASSERT_EQ(Markers(path), (std::vector<std::vector<std::int16_t>>{
                                  {-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}}));
@@ -991,13 +996,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
     const std::string path = folder / "odd.zav";
-    Start({1500, 1501, 1502});
-    files.Choose(path);
-    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
-    run->ProbNext();
-    run->ProbNext();
-    window->MenuClick(6);
-    Flush();
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, ""));
     const std::string sound = test::ReadBytes(path);
     // The second record's rate, the Single after the template id: 14 bytes of header and 2 of
     // id into the record.
@@ -1040,16 +1039,7 @@ TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
 // nothing of the question.
 TEST_F(ProblemRunTest, NothingOfADamagedRecordsAnswersStandsBehindItsMessage) {
     const std::string path = folder / "answered.zav";
-    Start({1500, 1501, 1502});
-    files.Choose(path);
-    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
-    Answer(true);
-    run->ProbNext();
-    Answer(false);
-    run->ProbNext();
-    Answer(true);
-    window->MenuClick(6);
-    Flush();
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, "rwr"));
 
     // What the answer area shows: each result label, each marker, each chosen option.
     const auto answerArea = [this] {

@@ -588,6 +588,7 @@ void frmProb::ShowQuestionText(const QString& text) {
 }
 
 void frmProb::ResetAnswerControls() {
+    ++m_showing;
     Current().ResetAnswers();
     m_main.SBReset();
     const auto shown = static_cast<std::size_t>(AnswerCount());
@@ -639,12 +640,23 @@ void frmProb::UpdateSkipButton() {
 // --- Scoring --------------------------------------------------------------------------------
 
 void frmProb::AnswerClicked(std::int16_t index) {
-    // The click has moved the selection already, even when its scoring has to wait.
-    Current().Select(index);
     if (m_waiting) {
-        Hold([this, index] { AnswerClicked(index); });
+        // Nothing of the problem changes while the window waits: the option button the click
+        // has checked goes back as the session has it. Once the wait is over the click counts
+        // for the problem it was made on, if that problem is still the one on display; a
+        // command that moved on (Next, Previous) leaves it behind.
+        for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+            SetSelected(i, Session().Mark(static_cast<int>(i)).selected);
+        }
+        const std::uint32_t shown = m_showing;
+        Hold([this, index, shown] {
+            if (shown == m_showing) {
+                AnswerClicked(index);
+            }
+        });
         return;
     }
+    Current().Select(index);
     const QPointer<frmProb> self(this);
     CheckAnswer(index);
     if (self) {

@@ -168,6 +168,7 @@ public:
     // ChildForm.
     void Activate() override;
     bool MenuClick(std::int16_t menuIdx) override;
+    bool PassedMenuClick(std::int16_t menuIdx) override;
     bool TBClick(std::int16_t btn) override;
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
@@ -262,6 +263,7 @@ private:
 
     // Commands.
     bool IsOwnMenuCommand(std::int16_t menuIdx) const;
+    bool MenuCommand(std::int16_t menuIdx, bool wait);
     void RunMenuCommand(std::int16_t menuIdx);
     void LeaveProblems();
     void ShowProblemWindow(QWidget* frm);
@@ -270,7 +272,8 @@ private:
     void MenuInit();
 
     // The one-second waits block the window: clicks and commands that arrive meanwhile are held
-    // and run in order once the command that waited is over.
+    // and run in order once the command that waited is over. A click on an answer belongs to
+    // the problem it was made on: it is dropped when another problem is on display by then.
     void Wait(int ms);
     void Hold(std::function<void()> action) { m_held.push_back(std::move(action)); }
     void RunHeld();
@@ -304,6 +307,8 @@ private:
 
     bool m_waiting = false;
     std::deque<std::function<void()>> m_held;
+    // Counts the problems shown, so that a held click knows whether its problem still is.
+    std::uint32_t m_showing = 0;
     bool m_adopted = false;
 };
 

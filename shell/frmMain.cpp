@@ -5,6 +5,7 @@
 #include "core/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "shell/CommandKeys.h"
 #include "shell/ShellCommands.h"
 #include "shell/StatusLabel.h"
 #include "widgets/ButtonBar.h"
@@ -126,6 +127,7 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     setCentralWidget(central);
 
     BuildMenus();
+    m_commandKeys = new CommandKeys(*this);
 
     connect(m_barTop, &ButtonBar::ButtonClick, this,
             [this](const QString& key) { TBClick(static_cast<std::int16_t>(key.toInt())); });

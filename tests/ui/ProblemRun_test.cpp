@@ -447,6 +447,59 @@ TEST_F(ProblemRunTest, TenProblemRunMovesBackAndSkipsToTheLastRecord) {
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
+// A click that arrives while Next waits its second was made on the problem on display. It never
+// answers the next problem, which the student has not seen yet, and the problem it was made on
+// is left as it was: in Practice and in Test mode, on screen and in the run's file.
+TEST_F(ProblemRunTest, AClickWhileNextWaitsAnswersNeitherProblem) {
+    for (const RunMode mode : {RunMode::Practice, RunMode::Test}) {
+        SCOPED_TRACE(mode == RunMode::Test ? "test" : "practice");
+        StartOver();
+        G().runMode = mode;
+        ASSERT_NE(Start({1500, 1501, 1502}), nullptr);
+        Answer(true);
+        std::vector<AnswerMark> first;
+        for (int i = 0; i < 4; ++i) {
+            first.push_back(window->Session().Mark(i));
+        }
+        const int other = window->ProbTemplate()->CorrectIdx() == 3 ? 2 : 3;
+        bool clicked = false;
+        {
+            ScopedPause meanwhile([&](int) {
+                if (clicked) {
+                    return;
+                }
+                clicked = true;
+                window->optAnswer(other)->click();
+                EXPECT_FALSE(window->optAnswer(other)->isChecked()) << "nothing moves meanwhile";
+                EXPECT_FALSE(window->picIncorrect(other)->isVisibleTo(window));
+            });
+            main.MenuClick(10);
+        }
+        ASSERT_TRUE(clicked);
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("2"));
+        EXPECT_FALSE(window->Session().Scored());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(window->Session().Mark(i), AnswerMark{}) << i;
+            EXPECT_FALSE(window->optAnswer(i)->isChecked()) << i;
+        }
+        EXPECT_FALSE(window->lblResult(0)->isVisibleTo(window));
+        EXPECT_FALSE(window->lblResult(1)->isVisibleTo(window));
+        EXPECT_EQ(window->NumberCorrect(), 1);
+
+        // Back on problem 1 (problem 2 is written as it stands), then on problem 2 as stored.
+        run->ProbPrev();
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("1"));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(window->Session().Mark(i), first[static_cast<std::size_t>(i)]) << i;
+        }
+        run->ProbNext();
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("2"));
+        EXPECT_FALSE(window->Session().Scored());
+        EXPECT_EQ(window->NumberCorrect(), 1);
+        EndRun();
+    }
+}
+
 TEST_F(ProblemRunTest, PreviousOnTheFirstProblemSaysSoAndWritesItOnce) {
     Start({1500, 1501});
     run->ProbPrev();

@@ -248,6 +248,7 @@ void ProblemRun::ProbNext() {
                 "test.",
                 MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
             SaveProblemState();
+            m_testEndAgreed = true;
             QuitProblems();
         }
         return;
@@ -479,6 +480,9 @@ bool ProblemRun::QuitProblems() {
     if (m_ended) {
         return true;
     }
+    if (TestGoingOn() && !m_testEndAgreed && !ConfirmEndingTest(false)) {
+        return false;
+    }
     Globals& g = G();
     if (IsReviewRun()) {
         if (MsgBox("You are about to close the review file '" + g.ReviewFile.Name() +
@@ -510,6 +514,9 @@ bool ProblemRun::ExitRun() {
     if (m_ended) {
         return true;
     }
+    if (TestGoingOn() && !ConfirmEndingTest(false)) {
+        return false;
+    }
     Globals& g = G();
     if (HasUnsavedProblems()) {
         if (!AskSaveBeforeExit()) {
@@ -527,6 +534,15 @@ bool ProblemRun::ExitRun() {
 }
 
 bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
+    if (TestGoingOn()) {
+        // The test question stands for the exit question; the summary comes before the end.
+        if (!ConfirmEndingTest(true)) {
+            return false;
+        }
+        SaveProblemState();
+        EndProblemSession();
+        return true;
+    }
     if (HasUnsavedProblems()) {
         return AskSaveBeforeExit();
     }
@@ -539,6 +555,20 @@ bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
         SaveProblemState();
     }
     return true;
+}
+
+bool ProblemRun::TestGoingOn() const {
+    return !m_ended && G().runMode == RunMode::Test;
+}
+
+bool ProblemRun::ConfirmEndingTest(bool programEnds) {
+    const char* const question =
+        programEnds ? "You are taking a test.  Exiting Marovin ends it: the test summary shows "
+                      "your results so far, to print or e-mail, and then Marovin closes.  Do you "
+                      "want to end the test and exit?"
+                    : "Do you want to end the test now?  The test summary then shows your "
+                      "results so far, to print or e-mail; the test cannot be taken up again.";
+    return MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
 bool ProblemRun::AskSaveBeforeExit() {

@@ -132,6 +132,10 @@ private:
     bool HasUnsavedProblems() const;
     void CountNewProblem();
     bool AskSaveBeforeExit();
+    // A test left before its last question: true when the student, told what becomes of the
+    // results, chose to end it.
+    bool TestGoingOn() const;
+    bool ConfirmEndingTest(bool programEnds);
     // After a save file was opened on leaving: the problem on display and the stored problems
     // after it, which the transfer of the run's problems does not reach.
     void CompleteSaveFile();
@@ -155,6 +159,8 @@ private:
     bool m_ended = false;
     // The last move went back: a problem that cannot be shown is passed over backwards.
     bool m_movingBack = false;
+    // The student has answered the last problem's question with Yes: the test ends unasked.
+    bool m_testEndAgreed = false;
 
     QPointer<QWidget> m_AideForm;
     QPointer<QWidget> m_DocForm;

@@ -71,6 +71,12 @@ const std::string kTestQuestion =
     "This is the last problem in the test.  Do you wish to stop taking the test?  Click 'Yes' to "
     "quit the test and see a test summary or click 'No' to review the test.";
 const std::string kSaveQuestion = "Save file before exiting?";
+const std::string kEndTestQuestion =
+    "Do you want to end the test now?  The test summary then shows your results so far, to print "
+    "or e-mail; the test cannot be taken up again.";
+const std::string kExitTestQuestion =
+    "You are taking a test.  Exiting Marovin ends it: the test summary shows your results so far, "
+    "to print or e-mail, and then Marovin closes.  Do you want to end the test and exit?";
 
 class ScriptedFiles final : public FileDialogs {
 public:
@@ -722,6 +728,52 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
             }
         }
     }
+}
+
+// Every way out of a test before its last question asks first and says what becomes of the
+// results: No stays in the test as it was; Yes ends it with the summary of the results so far,
+// before the program ends where the way out ends the program. The last problem's own question
+// ends the test without a second one.
+TEST_F(ProblemRunTest, LeavingATestAsksFirstAndEndsItWithItsSummary) {
+    const auto summaries = [this] { return std::count(infoLog.begin(), infoLog.end(), "mode 1"); };
+    for (const WayOut& way : WaysOut()) {
+        for (const bool leave : {false, true}) {
+            SCOPED_TRACE(testing::Message() << way.name << (leave ? ", Yes" : ", No"));
+            StartOver();
+            infoLog.clear();
+            G().runMode = RunMode::Test;
+            Start({1500, 1501, 1502});
+            Answer(true);
+            dialogs.Answer(leave ? MsgResult::Yes : MsgResult::No);
+            way.leave(main);
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                           way.endsProgram ? kExitTestQuestion : kEndTestQuestion});
+            EXPECT_EQ(summaries(), leave ? 1 : 0);
+            if (way.endsProgram) {
+                EXPECT_EQ(programEnded, leave);
+            } else {
+                EXPECT_EQ(returns.empty(), !leave);
+            }
+            if (!leave) {
+                ASSERT_TRUE(window);
+                EXPECT_FALSE(run->Ended());
+                EXPECT_TRUE(window->Session().Scored());
+                EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("1"));
+            }
+            EndRun();
+        }
+    }
+
+    StartOver();
+    infoLog.clear();
+    G().runMode = RunMode::Test;
+    Start({1500, 1501});
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kTestQuestion});
+    EXPECT_EQ(summaries(), 1);
+    EXPECT_TRUE(run->Ended());
 }
 
 // The save question on the way out: Yes with a file chosen and No leave, Cancel and a cancelled

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace marovin {
 namespace {
@@ -123,6 +124,9 @@ AnswerCheck ProblemSession::Check(std::int16_t index) {
         return AnswerCheck::MarkedBefore;
     }
     const bool firstAnswer = !Scored();
+    if (firstAnswer && m_tally->numberAnswered < std::numeric_limits<std::int16_t>::max()) {
+        ++m_tally->numberAnswered;
+    }
     if (right) {
         mark.right = true;
         mark.bold = true;

@@ -35,6 +35,8 @@ class TemplateClass;
 struct RunTally {
     // Problems answered right at the first click.
     std::int16_t numberCorrect = 0;
+    // Problems answered at all: scored by a first click, right or wrong.
+    std::int16_t numberAnswered = 0;
     // The highest problem number shown.
     std::int16_t highestProblem = 0;
     // The wording and template id of the last new problem, so the next one of the same

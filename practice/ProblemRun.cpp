@@ -138,7 +138,7 @@ bool ProblemRun::HasUnsavedProblems() const {
     if (m_ended || IsReviewRun() || g.SaveFile.IsFileOpen() || g.runMode != RunMode::Practice) {
         return false;
     }
-    if (g.NewProblemCount > 0) {
+    if (g.NewProblemCount > 0 && m_state->Tally().numberAnswered > 0) {
         return true;
     }
     const frmProb* window = m_window;
@@ -499,7 +499,7 @@ bool ProblemRun::QuitProblems() {
         EndProblemSession();
         return true;
     }
-    if (HasUnsavedProblems() && !AskSaveBeforeExit()) {
+    if (HasUnsavedProblems() && !AskSaveBeforeExit(false)) {
         return false;
     }
     UnloadFormsLoadedFromMe(m_window);
@@ -519,7 +519,7 @@ bool ProblemRun::ExitRun() {
     }
     Globals& g = G();
     if (HasUnsavedProblems()) {
-        if (!AskSaveBeforeExit()) {
+        if (!AskSaveBeforeExit(false)) {
             return false;
         }
         // A file chosen now holds the whole run already; Exit closes it as it closes any file.
@@ -544,7 +544,7 @@ bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
         return true;
     }
     if (HasUnsavedProblems()) {
-        return AskSaveBeforeExit();
+        return AskSaveBeforeExit(true);
     }
     if (!askExit()) {
         return false;
@@ -571,8 +571,11 @@ bool ProblemRun::ConfirmEndingTest(bool programEnds) {
     return MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
-bool ProblemRun::AskSaveBeforeExit() {
-    switch (MsgBox("Save file before exiting?", MsgButtons::YesNoCancel, MsgIcon::Question)) {
+bool ProblemRun::AskSaveBeforeExit(bool programEnds) {
+    // Only the end of the program is an exit; a run ends back at the selection windows.
+    const char* const question = programEnds ? "Save file before exiting?"
+                                             : "Save these problems to a file before leaving them?";
+    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question)) {
     case MsgResult::Yes:
         if (m_services.commands && m_services.commands->OpenSaveFile(m_window, 1)) {
             CompleteSaveFile();

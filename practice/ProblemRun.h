@@ -127,11 +127,13 @@ public:
 private:
     bool IsReviewRun() const;
     // Leaving now would lose work: Practice problems of this run written while no save file was
-    // open, or the problem on display once the student has answered it (it is written only
-    // when the student leaves it).
+    // open once the student has answered any problem of the run, or the problem on display once
+    // the student has answered it (it is written only when the student leaves it). Problems only
+    // looked at are no work to lose.
     bool HasUnsavedProblems() const;
     void CountNewProblem();
-    bool AskSaveBeforeExit();
+    // The save question: leaving the problems, or leaving the program when `programEnds`.
+    bool AskSaveBeforeExit(bool programEnds);
     // A test left before its last question: true when the student, told what becomes of the
     // results, chose to end it.
     bool TestGoingOn() const;

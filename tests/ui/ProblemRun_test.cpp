@@ -70,7 +70,12 @@ const std::string kExerciseQuestion =
 const std::string kTestQuestion =
     "This is the last problem in the test.  Do you wish to stop taking the test?  Click 'Yes' to "
     "quit the test and see a test summary or click 'No' to review the test.";
-const std::string kSaveQuestion = "Save file before exiting?";
+// The save question when the problems are left, and when the program ends.
+const std::string kSaveQuestion = "Save these problems to a file before leaving them?";
+const std::string kExitSaveQuestion = "Save file before exiting?";
+const std::string& SaveQuestion(bool programEnds) {
+    return programEnds ? kExitSaveQuestion : kSaveQuestion;
+}
 const std::string kEndTestQuestion =
     "Do you want to end the test now?  The test summary then shows your results so far, to print "
     "or e-mail; the test cannot be taken up again.";
@@ -591,6 +596,7 @@ TEST_F(ProblemRunTest, CancelAfterTheEndOfSetQuestionLeavesEverythingAsItWas) {
 
 TEST_F(ProblemRunTest, SavingOnLeavingKeepsEveryProblemSeenTheLastIncluded) {
     Start({1500, 1501, 1502});
+    Answer(true); // work to keep
     run->ProbNext();
     run->ProbNext();
     dialogs.Answer(MsgResult::Yes);
@@ -639,6 +645,7 @@ TEST_F(ProblemRunTest, SavingOnLeavingAfterGoingBackKeepsTheLaterProblems) {
 
 TEST_F(ProblemRunTest, SaveQuestionCancelAndCancelledDialogStay) {
     Start({1500, 1501, 1502});
+    Answer(false); // work to keep
     run->ProbNext();
     dialogs.Answer(MsgResult::Cancel);
     window->TBClick(0);
@@ -704,7 +711,7 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
 
                 const bool unsaved = !saveOpen && answered > 0;
                 const std::vector<std::string> asked =
-                    unsaved           ? std::vector<std::string>{kSaveQuestion}
+                    unsaved           ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
                     : way.endsProgram ? std::vector<std::string>{exitQuestion}
                                       : std::vector<std::string>{};
                 EXPECT_EQ(dialogs.Texts(), asked);
@@ -776,6 +783,33 @@ TEST_F(ProblemRunTest, LeavingATestAsksFirstAndEndsItWithItsSummary) {
     EXPECT_TRUE(run->Ended());
 }
 
+// Problems only looked at are no work to lose: leaving them asks nothing, on every way out. The
+// question comes once a problem of the run has been answered, also one left before.
+TEST_F(ProblemRunTest, ProblemsOnlyLookedAtAreLeftWithoutTheSaveQuestion) {
+    for (const WayOut& way : WaysOut()) {
+        for (const bool answeredFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << (answeredFirst ? ", first answered" : ""));
+            StartOver();
+            Start({1500, 1501, 1502});
+            if (answeredFirst) {
+                Answer(true);
+                dialogs.Answer(MsgResult::No); // leave without saving
+            }
+            run->ProbNext();
+            run->ProbNext();
+            way.leave(main);
+            const std::vector<std::string> asked =
+                answeredFirst     ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
+                : way.endsProgram ? std::vector<std::string>{"Do you want to exit Marovin?"}
+                                  : std::vector<std::string>{};
+            EXPECT_EQ(dialogs.Texts(), asked);
+            EXPECT_TRUE(way.endsProgram ? programEnded : !returns.empty());
+            EndRun();
+        }
+    }
+}
+
 // The save question on the way out: Yes with a file chosen and No leave, Cancel and a cancelled
 // file dialog stay with the run as it was.
 TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeaves) {
@@ -806,7 +840,7 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 files.Cancel();
             }
             way.leave(main);
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kSaveQuestion});
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{SaveQuestion(way.endsProgram)});
             const bool left = way.endsProgram ? programEnded : !returns.empty();
             EXPECT_EQ(left, reply.leaves);
             EXPECT_EQ(std::filesystem::exists(path), reply.chooseFile);
@@ -853,11 +887,11 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
             files.Choose(place.path);
             way.leave(main);
 
-            EXPECT_EQ(
-                dialogs.Texts(),
-                (std::vector<std::string>{
-                    kSaveQuestion, "The problems cannot be saved in the file '" + place.path +
-                                       "': " + place.reason + ".  Please choose another file."}));
+            EXPECT_EQ(dialogs.Texts(),
+                      (std::vector<std::string>{SaveQuestion(way.endsProgram),
+                                                "The problems cannot be saved in the file '" +
+                                                    place.path + "': " + place.reason +
+                                                    ".  Please choose another file."}));
             EXPECT_EQ(test::FolderContents(root), before);
             EXPECT_FALSE(G().SaveFile.IsFileOpen());
             EXPECT_FALSE(programEnded);
@@ -1685,6 +1719,7 @@ TEST_F(ProblemRunTest, CancelledTestDetailsEndTheRunWithoutSummary) {
 
 TEST_F(ProblemRunTest, SkipEndsWhenTheStudentStaysAtTheEndOfTheSet) {
     Start({1500, 1501});
+    Answer(true); // work to keep: leaving asks the save question
     run->ProbNext();
     dialogs.Answer(MsgResult::Yes);
     run->ProbNext(); // past the end of the set: problem 3

@@ -393,7 +393,8 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
     dialogs.Clear();
     dialogs.Answer(MsgResult::No);
     Press(Qt::Key_PageUp, Qt::AltModifier);
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"Save these problems to a file before leaving them?"});
     ASSERT_NE(Front<frmSubTopic>(), nullptr) << "Prev Form leaves the problems";
     dialogs.Clear();
     Press(Qt::Key_PageUp, Qt::AltModifier);

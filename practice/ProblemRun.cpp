@@ -322,6 +322,7 @@ void ProblemRun::ProbPrev() {
         }
     } else {
         RefreshFileState(m_main);
+        window->ShowSaveCount();
     }
 }
 

@@ -539,7 +539,6 @@ void frmProb::ShowProblem() {
     }
 
     ResetAnswerControls();
-    ShowSaveCount();
     // Nothing of the last problem stays while this one is read: a damaged record's message
     // would stand over its question and options under the new number.
     m_txtQuestion->clear();
@@ -552,6 +551,8 @@ void frmProb::ShowProblem() {
     }
     const ProblemSession& shown = Session();
     ShowQuestionText(QString::fromLatin1(shown.Question()));
+    // With the number a stored problem's record gave it.
+    ShowSaveCount();
     UpdateSkipButton();
     for (std::int16_t i = 0; i < AnswerCount(); ++i) {
         QLabel* label = m_lblAnswer[static_cast<std::size_t>(i)];
@@ -621,10 +622,19 @@ void frmProb::ShowEmptyProblem() {
 }
 
 void frmProb::ShowSaveCount() {
-    const CFile& save = G().SaveFile;
-    if (save.IsFileOpen()) {
-        m_main.StatBarCount(QString::number(save.count() + 1));
+    const Globals& g = G();
+    const std::int16_t number = ProbTemplate() ? Session().Number() : std::int16_t{0};
+    const int setSize = g.ProblemList.count();
+    QString text;
+    if (number > 0) {
+        text = number <= setSize ? QStringLiteral("%1 of %2").arg(number).arg(setSize)
+                                 : QStringLiteral("%1, set of %2").arg(number).arg(setSize);
     }
+    if (g.SaveFile.IsFileOpen()) {
+        const QString saved = QStringLiteral("%1 saved").arg(g.SaveFile.count());
+        text = text.isEmpty() ? saved : text + QStringLiteral(", ") + saved;
+    }
+    m_main.StatBarCount(text);
 }
 
 void frmProb::UpdateSkipButton() {

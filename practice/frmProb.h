@@ -138,7 +138,9 @@ public:
     // paragraphs, without their line ends); empty while the problem area is empty.
     const std::string& QuestionText() const { return Session().Question(); }
 
-    // Status bar's count: the number the problem on display will have in the open save file.
+    // The status bar's count: where the student stands in the run, as "3 of 10" (the problem on
+    // display and the set's size; "12, set of 10" past the end of the set) and, while a save
+    // file is open, how many problems it holds ("3 of 10, 2 saved").
     void ShowSaveCount();
     // Toolbar button 5 (Skip): off on the last record of the run's file.
     void UpdateSkipButton();

@@ -111,6 +111,8 @@ void frmProb::MenuInit() {
 }
 
 void frmProb::UpdateStatBar() {
+    // The file panels may have been set for the selection windows meanwhile.
+    ShowSaveCount();
     const Globals& g = G();
     if (g.runMode == RunMode::Test) {
         m_main.StatBarMessage(QStringLiteral("Taking a test"));

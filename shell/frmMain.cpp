@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <optional>
+
 namespace marovin {
 namespace {
 
@@ -54,7 +57,8 @@ constexpr int kSidebarWidth = 76;
 // The status panels' widths in average characters of the desktop's font: the file panel holds
 // "Review: " and a short file name, the count panel a few digits.
 constexpr int kFileBoxChars = 24;
-constexpr int kCountBoxChars = 6;
+// Room for "3 of 10, 2 saved"; a longer count shortens in the middle.
+constexpr int kCountBoxChars = 18;
 constexpr QSize kMinimumWindow{kMinimumWindowWidth, kMinimumWindowHeight};
 
 QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
@@ -164,10 +168,12 @@ void frmMain::Load() {
 void frmMain::InitWindowPosition(QSize screenPixels) {
     QSettings settings = Settings();
     settings.beginGroup(QStringLiteral("frmMain"));
-    const auto stored = [&settings](const char* key) -> std::optional<double> {
+    // Stored in twips of the screen's own pixels; placed in the desktop's (scaled) ones.
+    const qreal ratio = PixelRatio();
+    const auto stored = [&settings, ratio](const char* key) -> std::optional<double> {
         bool ok = false;
         const double value = settings.value(QString::fromLatin1(key)).toDouble(&ok);
-        return ok ? std::optional<double>(value) : std::nullopt;
+        return ok ? std::optional<double>(value / ratio) : std::nullopt;
     };
     const WindowPlacement p =
         InitialPlacement(screenPixels.width(), screenPixels.height(), stored("left"), stored("top"),
@@ -175,8 +181,9 @@ void frmMain::InitWindowPosition(QSize screenPixels) {
     // Smaller than this, the working windows would be cut off; never more than the screen.
     setMinimumSize(kMinimumWindow.boundedTo(screenPixels));
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top),
-                window_frame::Pixels(p.width), window_frame::Pixels(p.height));
+    // The place is the frame's: the window system puts the title bar there, on the screen.
+    resize(window_frame::Pixels(p.width), window_frame::Pixels(p.height));
+    move(window_frame::Pixels(p.left), window_frame::Pixels(p.top));
     RememberBounds();
     // A window closed maximised comes back maximised over the bounds it had before; one closed
     // minimised comes back as a normal window, where the student can see it.
@@ -203,9 +210,12 @@ void frmMain::RememberBounds() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
         return;
     }
-    const QRect r = geometry();
-    m_bounds = QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
-                     r.height() * kTwipsPerPixel);
+    m_bounds = QRect(pos(), size());
+}
+
+qreal frmMain::PixelRatio() const {
+    const QScreen* shown = screen();
+    return shown ? shown->devicePixelRatio() : 1.0;
 }
 
 void frmMain::SaveState() {
@@ -213,16 +223,22 @@ void frmMain::SaveState() {
     settings.beginGroup(QStringLiteral("frmMain"));
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     settings.setValue(QStringLiteral("windowstate"), QString::number(state));
-    QRect r = m_bounds;
+    // Where the frame begins and how large the window is inside it.
+    QRect bounds = m_bounds;
     if (state == 2 && normalGeometry().isValid()) {
-        const QRect g = normalGeometry();
-        r = QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                  g.height() * kTwipsPerPixel);
+        const QPoint frame = geometry().topLeft() - frameGeometry().topLeft();
+        bounds = QRect(normalGeometry().topLeft() - frame, normalGeometry().size());
     } else if (state == 0) {
-        const QRect g = geometry();
-        r = QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                  g.height() * kTwipsPerPixel);
+        bounds = QRect(pos(), size());
     }
+    // In twips of the screen's own pixels: a window closed while the desktop scaled its pixels
+    // comes back as large on the screen at any other scale.
+    const qreal twips = PixelRatio() * kTwipsPerPixel;
+    const auto stored = [twips](int pixels) {
+        return static_cast<int>(std::lround(pixels * twips));
+    };
+    const QRect r(stored(bounds.x()), stored(bounds.y()), stored(bounds.width()),
+                  stored(bounds.height()));
     settings.setValue(QStringLiteral("width"), QString::number(r.width()));
     settings.setValue(QStringLiteral("height"), QString::number(r.height()));
     settings.setValue(QStringLiteral("left"), QString::number(r.x()));

@@ -68,7 +68,8 @@ public:
     // its sidebar Problem button, and the aid window goes.
     static void CloseAidWindow(QWidget& aid, ChildForm* problem);
 
-    // Placement.
+    // Placement. The settings keep where the window's frame begins and the window's size, in
+    // twips of the screen's own pixels.
     void SaveState();
 
     // Toolbar and sidebar.
@@ -162,8 +163,11 @@ private:
     StatusLabel* m_txtStatCount = nullptr;
     std::array<QAction*, kMenuItems> m_menu{};
     QWidget* m_topLevelChild = nullptr;
-    // The remembered bounds, in twips.
+    // The remembered bounds of a normal window, in the desktop's pixels: where its frame begins
+    // and its size inside the frame.
     QRect m_bounds;
+    // Device pixels to a pixel of the desktop's.
+    qreal PixelRatio() const;
     // Runs a menu or toolbar command now, or after the commands before it when one of them is
     // still waiting its second.
     void Dispatch(std::function<void()> command);

@@ -511,6 +511,28 @@ TEST_F(ProblemRunTest, AClickWhileNextWaitsAnswersNeitherProblem) {
     }
 }
 
+// The status bar's count says where the student stands: the problem on display of the set's
+// size, and how many problems an open save file holds.
+TEST_F(ProblemRunTest, TheCountNamesTheProblemTheSetAndTheSavedProblems) {
+    Start({1500, 1501, 1502});
+    const auto count = [this] { return main.txtStatCount()->text().toStdString(); };
+    EXPECT_EQ(count(), "1 of 3");
+    run->ProbNext();
+    EXPECT_EQ(count(), "2 of 3");
+    files.Choose(folder / "kept.zav");
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    window->ShowSaveCount();
+    EXPECT_EQ(count(), "2 of 3, 1 saved") << "problem 1 went into the new file";
+    run->ProbNext();
+    EXPECT_EQ(count(), "3 of 3, 2 saved");
+    run->ProbPrev();
+    EXPECT_EQ(count(), "2 of 3, 3 saved") << "problem 3 was written as it was left";
+    run->ProbNext();
+    run->ProbNext(); // past the set, which a save file lets go on
+    EXPECT_EQ(count(), "4, set of 3, 3 saved");
+    CloseSaveFile();
+}
+
 TEST_F(ProblemRunTest, PreviousOnTheFirstProblemSaysSoAndWritesItOnce) {
     Start({1500, 1501});
     run->ProbPrev();

@@ -224,6 +224,36 @@ TEST(ScaledScreen, IsJudgedByItsDevicePixels) {
     EXPECT_EQ(G().HighResolution, device.width() >= 800 && device.height() >= 600 ? 1 : 0);
 }
 
+// A window closed while the desktop scales its pixels by two is stored in the screen's own
+// pixels, so that it comes back as large on the screen, and in the same place, at any scale: the
+// whole of this screen is 400 x 300 of the desktop's pixels, 800 x 600 of its own, 12000 x 9000
+// twips.
+TEST(ScaledScreen, APlacementIsStoredInTheScreensOwnPixels) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    if (screen->devicePixelRatio() < 2) {
+        GTEST_SKIP() << "needs a screen scaled by two";
+    }
+    test::TempFolder folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.path().string()));
+    const QRect whole(QPoint(0, 0), screen->size());
+    {
+        frmMain closing;
+        closing.InitWindowPosition(screen->size());
+        closing.resize(whole.size());
+        closing.move(whole.topLeft());
+        closing.SaveState();
+    }
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    const double ratio = screen->devicePixelRatio();
+    EXPECT_EQ(settings.value("frmMain/width").toInt(), std::lround(whole.width() * ratio * 15));
+    EXPECT_EQ(settings.value("frmMain/height").toInt(), std::lround(whole.height() * ratio * 15));
+    frmMain next;
+    next.InitWindowPosition(screen->size());
+    EXPECT_EQ(next.geometry(), whole);
+}
+
 TEST_F(MainWindow, SelectAllSelectsThenClears) {
     main.MenuClick(16);
     EXPECT_EQ(main.MenuItem(16)->text(), "Unselect A&ll");
@@ -584,6 +614,8 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // How far the window stands inside its frame (the title bar and border) once shown.
+        QPoint inFrame;
         {
             frmMain closing(&commands);
             closing.InitWindowPosition(c.screen);
@@ -592,6 +624,7 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
                 closing.showMaximized();
             }
             EXPECT_EQ(closing.isMaximized(), c.maximised);
+            inFrame = closing.geometry().topLeft() - closing.frameGeometry().topLeft();
             closing.SaveState();
         }
         QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
@@ -602,7 +635,11 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
         frmMain next(&commands);
         next.InitWindowPosition(c.screen);
         EXPECT_EQ(next.isMaximized(), c.maximised);
-        EXPECT_EQ(next.normalGeometry(), c.expected);
+        // The frame stands where it stood, so the window is placed by it.
+        const bool storedPlace = c.closedAt.topLeft() == c.expected.topLeft();
+        EXPECT_EQ(
+            QRect(next.pos(), next.size()),
+            QRect(c.expected.topLeft() - (storedPlace ? inFrame : QPoint()), c.expected.size()));
         if (c.maximised) {
             next.showMaximized();
             next.showNormal();
@@ -629,8 +666,8 @@ TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
     EXPECT_FALSE(about.txtCredit()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     about.cmdSysInfo()->click();
-    EXPECT_EQ(dialogs.Texts(),
-              std::vector<std::string>{"System Information Is Unavailable At This Time"});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                   "No system information program is available on this computer."});
 }
 
 } // namespace

@@ -91,6 +91,10 @@ QString WithoutClosedLinks(const QString& html, const QUrl& page, const PageScop
     };
     QString out = html;
     if (noTopics) {
+        // Nothing speaks of them: the clause that points at them goes with the list.
+        static const QRegularExpression pointer(
+            QStringLiteral(";\\s*the <a href=\"#topics\">[^<]*</a>[^.<]*"));
+        out.remove(pointer);
         // The index ends with its list of topic pages.
         const qsizetype from = out.indexOf(QStringLiteral("<a name=\"topics\">"));
         const qsizetype to = out.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);

@@ -377,6 +377,7 @@ TEST_F(PageWindows, HelpDuringATestShowsOnlyThePagesTheTestAllows) {
         const QString shown = browser->toPlainText();
         EXPECT_TRUE(shown.contains("Keyboard shortcuts")) << "how to use the program";
         EXPECT_EQ(shown.contains("Single cash flows"), c.topicsOpen) << "the list of topic pages";
+        EXPECT_EQ(shown.contains("topic pages at the end"), c.topicsOpen);
         EXPECT_EQ(shown.contains("closed, as the test's preferences say"),
                   !c.topicsOpen || !c.textOpen);
         EXPECT_EQ(Links(*browser->document()).contains("scf.htm"), c.topicsOpen);

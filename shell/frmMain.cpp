@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -55,10 +56,10 @@ constexpr BarButton kSidebar[] = {
 constexpr int kToolbarHeight = 60;
 constexpr int kSidebarWidth = 76;
 // The status panels' widths in average characters of the desktop's font: the file panel holds
-// "Review: " and a short file name, the count panel a few digits.
-constexpr int kFileBoxChars = 24;
-// Room for "3 of 10, 2 saved"; a longer count shortens in the middle.
-constexpr int kCountBoxChars = 18;
+// "Review: " and a short file name, the count panel "3 of 10, 2 saved" (digits and blanks are
+// narrower than the average); the message keeps the rest of an 800-pixel window.
+constexpr int kFileBoxChars = 18;
+constexpr int kCountBoxChars = 14;
 constexpr QSize kMinimumWindow{kMinimumWindowWidth, kMinimumWindowHeight};
 
 QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
@@ -181,9 +182,8 @@ void frmMain::InitWindowPosition(QSize screenPixels) {
     // Smaller than this, the working windows would be cut off; never more than the screen.
     setMinimumSize(kMinimumWindow.boundedTo(screenPixels));
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    // The place is the frame's: the window system puts the title bar there, on the screen.
-    resize(window_frame::Pixels(p.width), window_frame::Pixels(p.height));
-    move(window_frame::Pixels(p.left), window_frame::Pixels(p.top));
+    setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top),
+                window_frame::Pixels(p.width), window_frame::Pixels(p.height));
     RememberBounds();
     // A window closed maximised comes back maximised over the bounds it had before; one closed
     // minimised comes back as a normal window, where the student can see it.
@@ -210,7 +210,7 @@ void frmMain::RememberBounds() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
         return;
     }
-    m_bounds = QRect(pos(), size());
+    m_bounds = geometry();
 }
 
 qreal frmMain::PixelRatio() const {
@@ -223,13 +223,11 @@ void frmMain::SaveState() {
     settings.beginGroup(QStringLiteral("frmMain"));
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     settings.setValue(QStringLiteral("windowstate"), QString::number(state));
-    // Where the frame begins and how large the window is inside it.
     QRect bounds = m_bounds;
     if (state == 2 && normalGeometry().isValid()) {
-        const QPoint frame = geometry().topLeft() - frameGeometry().topLeft();
-        bounds = QRect(normalGeometry().topLeft() - frame, normalGeometry().size());
+        bounds = normalGeometry();
     } else if (state == 0) {
-        bounds = QRect(pos(), size());
+        bounds = geometry();
     }
     // In twips of the screen's own pixels: a window closed while the desktop scaled its pixels
     // comes back as large on the screen at any other scale.
@@ -382,6 +380,12 @@ void frmMain::StatBarFileName(const QString& Filename) {
 }
 void frmMain::StatBarCount(const QString& count) {
     m_txtStatCount->setStatusText(count);
+    // A long count ("12, set of 10, 11 saved") takes the room it needs from the message, up to
+    // twice the panel's own.
+    const QFontMetrics metrics = m_txtStatCount->fontMetrics();
+    const int own = metrics.averageCharWidth() * kCountBoxChars + metrics.height();
+    const int needed = metrics.horizontalAdvance(count) + metrics.height();
+    m_txtStatCount->setFixedWidth(std::clamp(needed, own, 2 * own));
 }
 
 void frmMain::StatBarInitialize() {

@@ -68,8 +68,7 @@ public:
     // its sidebar Problem button, and the aid window goes.
     static void CloseAidWindow(QWidget& aid, ChildForm* problem);
 
-    // Placement. The settings keep where the window's frame begins and the window's size, in
-    // twips of the screen's own pixels.
+    // Placement. The settings keep the window's bounds in twips of the screen's own pixels.
     void SaveState();
 
     // Toolbar and sidebar.
@@ -163,8 +162,7 @@ private:
     StatusLabel* m_txtStatCount = nullptr;
     std::array<QAction*, kMenuItems> m_menu{};
     QWidget* m_topLevelChild = nullptr;
-    // The remembered bounds of a normal window, in the desktop's pixels: where its frame begins
-    // and its size inside the frame.
+    // The remembered bounds of a normal window, in the desktop's pixels.
     QRect m_bounds;
     // Device pixels to a pixel of the desktop's.
     qreal PixelRatio() const;

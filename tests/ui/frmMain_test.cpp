@@ -614,8 +614,6 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // How far the window stands inside its frame (the title bar and border) once shown.
-        QPoint inFrame;
         {
             frmMain closing(&commands);
             closing.InitWindowPosition(c.screen);
@@ -624,7 +622,6 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
                 closing.showMaximized();
             }
             EXPECT_EQ(closing.isMaximized(), c.maximised);
-            inFrame = closing.geometry().topLeft() - closing.frameGeometry().topLeft();
             closing.SaveState();
         }
         QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
@@ -635,11 +632,7 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
         frmMain next(&commands);
         next.InitWindowPosition(c.screen);
         EXPECT_EQ(next.isMaximized(), c.maximised);
-        // The frame stands where it stood, so the window is placed by it.
-        const bool storedPlace = c.closedAt.topLeft() == c.expected.topLeft();
-        EXPECT_EQ(
-            QRect(next.pos(), next.size()),
-            QRect(c.expected.topLeft() - (storedPlace ? inFrame : QPoint()), c.expected.size()));
+        EXPECT_EQ(next.normalGeometry(), c.expected);
         if (c.maximised) {
             next.showMaximized();
             next.showNormal();

@@ -16,6 +16,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
@@ -111,8 +112,7 @@ TEST(ProgramSmoke, ExitThroughTheFileMenuLeavesNoTemporaryFile) {
 // restore button on their frames or, maximised, at the ends of the menu bar. A close that still
 // reaches one (a window manager's shortcut) leaves the window the way its own commands do.
 
-constexpr Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint |
+constexpr Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 QMdiSubWindow* SubOf(QWidget* window) {
@@ -146,16 +146,8 @@ protected:
     ~ChildFrames() override {
         // A run still going when the test ends leaves its files open: the next test's run
         // would read them.
-        Globals& g = G();
-        for (CFile* file : {&g.ReviewFile, &g.SaveFile, &g.TempProblemFile}) {
-            file->setWarning(false);
-            if (file->IsFileOpen()) {
-                file->CloseFile();
-            }
-            file->ResetFile();
-            file->setWarning(true);
-        }
-        g.runMode = RunMode::Practice;
+        test::CloseProblemFiles();
+        G().runMode = RunMode::Practice;
     }
 
     frmMain& Main() { return program.Main(); }
@@ -210,7 +202,8 @@ TEST_F(ChildFrames, TheIntroductionClosedFromOutsideGivesTheTitleScreenBack) {
     EXPECT_TRUE(title->isEnabled());
     EXPECT_TRUE(SubOf(title)->isMaximized());
     EXPECT_EQ(Main().ActiveChild(), title);
-    for (const std::int16_t item : {std::int16_t{6}, std::int16_t{11}, std::int16_t{27}, std::int16_t{28}}) {
+    for (const std::int16_t item :
+         {std::int16_t{6}, std::int16_t{11}, std::int16_t{27}, std::int16_t{28}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(Main().MenuItem(item)->isEnabled());
     }
@@ -336,10 +329,7 @@ protected:
         Settle();
     }
 
-    template <typename T>
-    T* Front() {
-        return dynamic_cast<T*>(Main().ActiveChild());
-    }
+    template <typename T> T* Front() { return dynamic_cast<T*>(Main().ActiveChild()); }
 };
 
 TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {

@@ -7,6 +7,7 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
@@ -225,14 +226,7 @@ protected:
 
     static void ResetGlobals() {
         Globals& g = G();
-        for (CFile* f : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
-            f->setWarning(false);
-            if (f->IsFileOpen()) {
-                f->CloseFile();
-            }
-            f->ResetFile();
-            f->setWarning(true);
-        }
+        test::CloseProblemFiles();
         g.TempFileList.DeleteFilesFromList();
         g.ProblemList = CTemplate();
         g.runMode = RunMode::Practice;

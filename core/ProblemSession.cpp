@@ -124,8 +124,11 @@ AnswerCheck ProblemSession::Check(std::int16_t index) {
         return AnswerCheck::MarkedBefore;
     }
     const bool firstAnswer = !Scored();
-    if (firstAnswer && m_tally->numberAnswered < std::numeric_limits<std::int16_t>::max()) {
-        ++m_tally->numberAnswered;
+    if (firstAnswer) {
+        m_tally->firstAnswers[m_number] = index;
+        if (m_tally->numberAnswered < std::numeric_limits<std::int16_t>::max()) {
+            ++m_tally->numberAnswered;
+        }
     }
     if (right) {
         mark.right = true;

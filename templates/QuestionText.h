@@ -52,6 +52,18 @@ std::string MoneyOf(std::string_view digits);
 std::string RoundedText(double value, std::int16_t decimals);
 std::string RoundedText(float value, std::int16_t decimals);
 
+// A figure worked in double precision from figures as printed, as the decimal it stands for: its
+// twelve significant digits. Sums, products and quotients of printed figures that end exactly on
+// a half (15.98 - 3.43 = 12.55, 45% x -0.191 + 55% x 0.139 = -0.0095) come out of a double a
+// hair either side of the half; read back to twelve digits they are the half itself, so that the
+// half rounds away from zero as every option rounds it. No figure a question prints has the
+// digits to put a true answer nearer a half than that.
+double Settled(double figure);
+
+// Such a figure rounded once to `decimals` decimals (0 to 9), halves away from zero: the double
+// nearest the rounded decimal ("12.6" for 15.98 - 3.43 to one decimal).
+double RoundedOnce(double figure, std::int16_t decimals);
+
 // A rate in percent: "9.87%", "-0.624%".
 std::string PercentText(float value, std::int16_t decimals);
 

@@ -153,7 +153,7 @@ void frmWeb::PassOn(std::int16_t sidebarKey, std::int16_t menuIdx) {
         if (sidebarKey != 0) {
             problem->SBClick(sidebarKey, this);
         }
-        problem->MenuClick(menuIdx);
+        problem->PassedMenuClick(menuIdx);
     }
 }
 

@@ -585,7 +585,7 @@ bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx)
         if (show != 0) {
             problem->SBClick(show, self);
         }
-        problem->MenuClick(menuIdx);
+        problem->PassedMenuClick(menuIdx);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/TempFolder.h"
 #include "support/UnwritablePaths.h"
 #include "practice/GenerateTest.h"
@@ -72,7 +73,18 @@ const std::string kExerciseQuestion =
 const std::string kTestQuestion =
     "This is the last problem in the test.  Do you wish to stop taking the test?  Click 'Yes' to "
     "quit the test and see a test summary or click 'No' to review the test.";
-const std::string kSaveQuestion = "Save file before exiting?";
+// The save question when the problems are left, and when the program ends.
+const std::string kSaveQuestion = "Save these problems to a file before leaving them?";
+const std::string kExitSaveQuestion = "Save file before exiting?";
+const std::string& SaveQuestion(bool programEnds) {
+    return programEnds ? kExitSaveQuestion : kSaveQuestion;
+}
+const std::string kEndTestQuestion =
+    "Do you want to end the test now?  The test summary then shows your results so far, to print "
+    "or e-mail; the test cannot be taken up again.";
+const std::string kExitTestQuestion =
+    "You are taking a test.  Exiting Marovin ends it: the test summary shows your results so far, "
+    "to print or e-mail, and then Marovin closes.  Do you want to end the test and exit?";
 
 class ScriptedFiles final : public FileDialogs {
 public:
@@ -223,14 +235,7 @@ protected:
 
     static void ResetGlobals() {
         Globals& g = G();
-        for (CFile* f : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
-            f->setWarning(false);
-            if (f->IsFileOpen()) {
-                f->CloseFile();
-            }
-            f->ResetFile();
-            f->setWarning(true);
-        }
+        test::CloseProblemFiles();
         g.TempFileList.DeleteFilesFromList();
         g.ProblemList = CTemplate();
         g.runMode = RunMode::Practice;
@@ -469,6 +474,81 @@ TEST_F(ProblemRunTest, TenProblemRunMovesBackAndSkipsToTheLastRecord) {
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
+// A click that arrives while Next waits its second was made on the problem on display. It never
+// answers the next problem, which the student has not seen yet, and the problem it was made on
+// is left as it was: in Practice and in Test mode, on screen and in the run's file.
+TEST_F(ProblemRunTest, AClickWhileNextWaitsAnswersNeitherProblem) {
+    for (const RunMode mode : {RunMode::Practice, RunMode::Test}) {
+        SCOPED_TRACE(mode == RunMode::Test ? "test" : "practice");
+        StartOver();
+        G().runMode = mode;
+        ASSERT_NE(Start({1500, 1501, 1502}), nullptr);
+        Answer(true);
+        std::vector<AnswerMark> first;
+        for (int i = 0; i < 4; ++i) {
+            first.push_back(window->Session().Mark(i));
+        }
+        const int other = window->ProbTemplate()->CorrectIdx() == 3 ? 2 : 3;
+        bool clicked = false;
+        {
+            ScopedPause meanwhile([&](int) {
+                if (clicked) {
+                    return;
+                }
+                clicked = true;
+                window->optAnswer(other)->click();
+                EXPECT_FALSE(window->optAnswer(other)->isChecked()) << "nothing moves meanwhile";
+                EXPECT_FALSE(window->picIncorrect(other)->isVisibleTo(window));
+            });
+            main.MenuClick(10);
+        }
+        ASSERT_TRUE(clicked);
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("2"));
+        EXPECT_FALSE(window->Session().Scored());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(window->Session().Mark(i), AnswerMark{}) << i;
+            EXPECT_FALSE(window->optAnswer(i)->isChecked()) << i;
+        }
+        EXPECT_FALSE(window->lblResult(0)->isVisibleTo(window));
+        EXPECT_FALSE(window->lblResult(1)->isVisibleTo(window));
+        EXPECT_EQ(window->NumberCorrect(), 1);
+
+        // Back on problem 1 (problem 2 is written as it stands), then on problem 2 as stored.
+        run->ProbPrev();
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("1"));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(window->Session().Mark(i), first[static_cast<std::size_t>(i)]) << i;
+        }
+        run->ProbNext();
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("2"));
+        EXPECT_FALSE(window->Session().Scored());
+        EXPECT_EQ(window->NumberCorrect(), 1);
+        EndRun();
+    }
+}
+
+// The status bar's count says where the student stands: the problem on display of the set's
+// size, and how many problems an open save file holds.
+TEST_F(ProblemRunTest, TheCountNamesTheProblemTheSetAndTheSavedProblems) {
+    Start({1500, 1501, 1502});
+    const auto count = [this] { return main.txtStatCount()->text().toStdString(); };
+    EXPECT_EQ(count(), "1 of 3");
+    run->ProbNext();
+    EXPECT_EQ(count(), "2 of 3");
+    files.Choose(folder / "kept.zav");
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    window->ShowSaveCount();
+    EXPECT_EQ(count(), "2 of 3, 1 saved") << "problem 1 went into the new file";
+    run->ProbNext();
+    EXPECT_EQ(count(), "3 of 3, 2 saved");
+    run->ProbPrev();
+    EXPECT_EQ(count(), "2 of 3, 3 saved") << "problem 3 was written as it was left";
+    run->ProbNext();
+    run->ProbNext(); // past the set, which a save file lets go on
+    EXPECT_EQ(count(), "4, set of 3, 3 saved");
+    CloseSaveFile();
+}
+
 TEST_F(ProblemRunTest, PreviousOnTheFirstProblemSaysSoAndWritesItOnce) {
     Start({1500, 1501});
     run->ProbPrev();
@@ -554,6 +634,7 @@ TEST_F(ProblemRunTest, CancelAfterTheEndOfSetQuestionLeavesEverythingAsItWas) {
 
 TEST_F(ProblemRunTest, SavingOnLeavingKeepsEveryProblemSeenTheLastIncluded) {
     Start({1500, 1501, 1502});
+    Answer(true); // work to keep
     run->ProbNext();
     run->ProbNext();
     dialogs.Answer(MsgResult::Yes);
@@ -602,6 +683,7 @@ TEST_F(ProblemRunTest, SavingOnLeavingAfterGoingBackKeepsTheLaterProblems) {
 
 TEST_F(ProblemRunTest, SaveQuestionCancelAndCancelledDialogStay) {
     Start({1500, 1501, 1502});
+    Answer(false); // work to keep
     run->ProbNext();
     dialogs.Answer(MsgResult::Cancel);
     window->TBClick(0);
@@ -667,7 +749,7 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
 
                 const bool unsaved = !saveOpen && answered > 0;
                 const std::vector<std::string> asked =
-                    unsaved           ? std::vector<std::string>{kSaveQuestion}
+                    unsaved           ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
                     : way.endsProgram ? std::vector<std::string>{exitQuestion}
                                       : std::vector<std::string>{};
                 EXPECT_EQ(dialogs.Texts(), asked);
@@ -689,6 +771,79 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
                 }
                 EndRun();
             }
+        }
+    }
+}
+
+// Every way out of a test before its last question asks first and says what becomes of the
+// results: No stays in the test as it was; Yes ends it with the summary of the results so far,
+// before the program ends where the way out ends the program. The last problem's own question
+// ends the test without a second one.
+TEST_F(ProblemRunTest, LeavingATestAsksFirstAndEndsItWithItsSummary) {
+    const auto summaries = [this] { return std::count(infoLog.begin(), infoLog.end(), "mode 1"); };
+    for (const WayOut& way : WaysOut()) {
+        for (const bool leave : {false, true}) {
+            SCOPED_TRACE(testing::Message() << way.name << (leave ? ", Yes" : ", No"));
+            StartOver();
+            infoLog.clear();
+            G().runMode = RunMode::Test;
+            Start({1500, 1501, 1502});
+            Answer(true);
+            dialogs.Answer(leave ? MsgResult::Yes : MsgResult::No);
+            way.leave(main);
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                           way.endsProgram ? kExitTestQuestion : kEndTestQuestion});
+            EXPECT_EQ(summaries(), leave ? 1 : 0);
+            if (way.endsProgram) {
+                EXPECT_EQ(programEnded, leave);
+            } else {
+                EXPECT_EQ(returns.empty(), !leave);
+            }
+            if (!leave) {
+                ASSERT_TRUE(window);
+                EXPECT_FALSE(run->Ended());
+                EXPECT_TRUE(window->Session().Scored());
+                EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("1"));
+            }
+            EndRun();
+        }
+    }
+
+    StartOver();
+    infoLog.clear();
+    G().runMode = RunMode::Test;
+    Start({1500, 1501});
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kTestQuestion});
+    EXPECT_EQ(summaries(), 1);
+    EXPECT_TRUE(run->Ended());
+}
+
+// Problems only looked at are no work to lose: leaving them asks nothing, on every way out. The
+// question comes once a problem of the run has been answered, also one left before.
+TEST_F(ProblemRunTest, ProblemsOnlyLookedAtAreLeftWithoutTheSaveQuestion) {
+    for (const WayOut& way : WaysOut()) {
+        for (const bool answeredFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << (answeredFirst ? ", first answered" : ""));
+            StartOver();
+            Start({1500, 1501, 1502});
+            if (answeredFirst) {
+                Answer(true);
+                dialogs.Answer(MsgResult::No); // leave without saving
+            }
+            run->ProbNext();
+            run->ProbNext();
+            way.leave(main);
+            const std::vector<std::string> asked =
+                answeredFirst     ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
+                : way.endsProgram ? std::vector<std::string>{"Do you want to exit Marovin?"}
+                                  : std::vector<std::string>{};
+            EXPECT_EQ(dialogs.Texts(), asked);
+            EXPECT_TRUE(way.endsProgram ? programEnded : !returns.empty());
+            EndRun();
         }
     }
 }
@@ -723,7 +878,7 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 files.Cancel();
             }
             way.leave(main);
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kSaveQuestion});
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{SaveQuestion(way.endsProgram)});
             const bool left = way.endsProgram ? programEnded : !returns.empty();
             EXPECT_EQ(left, reply.leaves);
             EXPECT_EQ(std::filesystem::exists(path), reply.chooseFile);
@@ -770,11 +925,11 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
             files.Choose(place.path);
             way.leave(main);
 
-            EXPECT_EQ(
-                dialogs.Texts(),
-                (std::vector<std::string>{
-                    kSaveQuestion, "The problems cannot be saved in the file '" + place.path +
-                                       "': " + place.reason + ".  Please choose another file."}));
+            EXPECT_EQ(dialogs.Texts(),
+                      (std::vector<std::string>{SaveQuestion(way.endsProgram),
+                                                "The problems cannot be saved in the file '" +
+                                                    place.path + "': " + place.reason +
+                                                    ".  Please choose another file."}));
             EXPECT_EQ(test::FolderContents(root), before);
             EXPECT_FALSE(G().SaveFile.IsFileOpen());
             EXPECT_FALSE(programEnded);
@@ -1785,6 +1940,7 @@ TEST_F(ProblemRunTest, CancelledTestDetailsEndTheRunWithoutSummary) {
 
 TEST_F(ProblemRunTest, SkipEndsWhenTheStudentStaysAtTheEndOfTheSet) {
     Start({1500, 1501});
+    Answer(true); // work to keep: leaving asks the save question
     run->ProbNext();
     dialogs.Answer(MsgResult::Yes);
     run->ProbNext(); // past the end of the set: problem 3

@@ -55,7 +55,11 @@ Program::Program(FileDialogs& dialogs)
         ShowProblemWindow(*m_main, std::move(services));
     };
     hooks.showProblemWindow = m_showProblemWindow;
-    hooks.showCalculator = [this] { ShowCalculator(m_main.get()); };
+    hooks.showCalculator = [this] {
+        ShowCalculator(m_main.get());
+        // The calculator stands beside the problems: the program's keys still work from it.
+        m_main->TakeCommandKeysFrom(OpenCalculator());
+    };
     hooks.showHelp = [this] { ShowHelpViewer(m_main.get()); };
     hooks.showAbout = [this] {
         frmAbout about(m_main.get());

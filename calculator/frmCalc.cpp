@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QPalette>
 #include <QPointer>
 
@@ -115,6 +116,89 @@ std::vector<PlacedRun> LayOut(const std::vector<Run>& runs, qreal pixelSize, qre
     return placed;
 }
 
+// What a key does, in a few words for its tooltip.
+const char* KeyToolTip(KeyId key) {
+    switch (key) {
+    case KeyId::Decimal:
+        return "Decimal point";
+    case KeyId::Neg:
+        return "Change sign: makes the number shown negative, or positive again";
+    case KeyId::Backspace:
+        return "Delete the last digit typed";
+    case KeyId::C:
+        return "Clear everything, the memory included";
+    case KeyId::CE:
+        return "Clear the number being typed";
+    case KeyId::Fix:
+        return "Decimals shown: type their number (0 to 9), then Fix";
+    case KeyId::Plus:
+        return "Add";
+    case KeyId::Minus:
+        return "Subtract";
+    case KeyId::Times:
+        return "Multiply";
+    case KeyId::Divide:
+        return "Divide";
+    case KeyId::Power:
+        return "Power: x to the power y";
+    case KeyId::Equals:
+        return "Equals: works out what has been typed";
+    case KeyId::Sqrt:
+        return "Square root of the number shown";
+    case KeyId::Ln:
+        return "Natural logarithm of the number shown";
+    case KeyId::Square:
+        return "Square of the number shown";
+    case KeyId::Exp:
+        return "e to the power of the number shown";
+    case KeyId::Mem:
+        return "Store the number shown in the memory";
+    case KeyId::Rcl:
+        return "Recall the number in the memory";
+    case KeyId::Inverse:
+        return "One divided by the number shown";
+    case KeyId::Percent:
+        return "Percent: the number shown divided by 100";
+    case KeyId::OpenParen:
+        return "Open a bracket";
+    case KeyId::CloseParen:
+        return "Close the bracket";
+    case KeyId::PV:
+        return "Present value: stores the number shown; after CPT, works it out";
+    case KeyId::PMT:
+        return "Payment each period: stores the number shown; after CPT, works it out";
+    case KeyId::FV:
+        return "Future value: stores the number shown; after CPT, works it out";
+    case KeyId::N:
+        return "Number of periods: stores the number shown; after CPT, works it out";
+    case KeyId::Rate:
+        return "Interest rate per period in percent: stores the number shown; after CPT, works "
+               "it out";
+    case KeyId::CPT:
+        return "Compute: the register key pressed next works out its value";
+    case KeyId::CF:
+        return "Cash flows: shows the list from CF0";
+    case KeyId::Enter:
+        return "Store the number shown as the cash flow shown";
+    case KeyId::Ins:
+        return "Next cash flow; after 2nd, insert one here";
+    case KeyId::Del:
+        return "Previous cash flow; after 2nd, delete this one";
+    case KeyId::Second:
+        return "Second function of the next key (insert, delete)";
+    case KeyId::Clr:
+        return "Clear the list of cash flows";
+    case KeyId::NPV:
+        return "Net present value of the cash flows, at a rate you enter";
+    case KeyId::IRR:
+        return "Internal rate of return of the cash flows";
+    case KeyId::Quit:
+        return "Close the calculator (Escape)";
+    default:
+        return "Digit";
+    }
+}
+
 // A face whose caption is a single sign rather than letters and digits.
 bool IsSign(CalcKey::Glyph glyph, const QString& caption) {
     using Glyph = CalcKey::Glyph;
@@ -148,6 +232,10 @@ std::vector<Run> FaceRuns(CalcKey::Glyph glyph, const QString& caption, qreal& p
         return {{QStringLiteral("/")}};
     case Glyph::Dash:
         return {{QStringLiteral("\u2212")}};
+    case Glyph::Sign:
+        // Beside the minus key the sign key must not read as a second minus.
+        pixelSize = 13;
+        return {{QStringLiteral("+/\u2212")}};
     case Glyph::Square:
         pixelSize = 14;
         return {{QStringLiteral("x")}, {QStringLiteral("2"), 0.64, 0.42}};
@@ -322,6 +410,10 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_engine.InitCalculator();
     ArrangeKeys();
     RefreshDisplay();
+    // Put away with Escape, as the program's other windows beside the main window are.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     WindowRegistry::Instance().Register(this);
 }
 
@@ -380,6 +472,7 @@ CalcKey* frmCalc::AddKey(const char* name, const QString& caption, KeyId key, Ca
                          QPalette::ColorRole ink) {
     auto* button = new CalcKey(caption, glyph, ink, this);
     button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromLatin1(KeyToolTip(key)));
     connect(button, &QAbstractButton::clicked, this, [this, key] { KeyClick(key); });
     m_keys[static_cast<std::size_t>(key)] = button;
     return button;
@@ -409,7 +502,7 @@ void frmCalc::BuildKeys() {
         {"cmdDelete", "Del", KeyId::Del, Glyph::Text, kAccent},
         {"cmd2nd", "2nd", KeyId::Second, Glyph::Text, kAccent},
         {"cmdEnter", "Enter", KeyId::Enter, Glyph::Text, kAccent},
-        {"cmdNeg", "-", KeyId::Neg, Glyph::Dash, kPlain},
+        {"cmdNeg", "-", KeyId::Neg, Glyph::Sign, kPlain},
         {"cmdDecimal", ".", KeyId::Decimal, Glyph::Dot, kPlain},
         {"cmdBackspace", "->", KeyId::Backspace, Glyph::Arrow, kPlain},
         {"cmdFix", "Fix", KeyId::Fix, Glyph::Text, kPlain},

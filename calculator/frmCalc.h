@@ -4,7 +4,8 @@
 // readout and four hint labels, laid out once at load from the size of the key faces. The window
 // holds no calculator state: every click goes to its CalcEngine, and the display is redrawn from
 // the engine afterwards. Only one calculator is open at a time; it stays open beside the other
-// windows until Quit or its close box, and the next showing starts afresh.
+// windows until Quit, its close box or Escape, and the next showing starts afresh. Each key says
+// in its tooltip what it does.
 
 #include "calculator/engine/CalcEngine.h"
 
@@ -32,7 +33,7 @@ class CalcKey : public QPushButton {
 
 public:
     // The typographic form of a face; Text shows the caption as it is.
-    enum class Glyph { Text, Times, Slash, Dash, Square, Power, Root, Inverse, Dot, Arrow };
+    enum class Glyph { Text, Times, Slash, Dash, Sign, Square, Power, Root, Inverse, Dot, Arrow };
 
     CalcKey(const QString& caption, Glyph glyph, QPalette::ColorRole ink, QWidget* parent);
 

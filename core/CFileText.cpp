@@ -63,8 +63,13 @@ void CFileText::Put(const std::string& text) {
 
 void CFileText::WriteQuestion(const std::string& questionStr,
                               std::span<const std::string> options, std::int16_t optionSize) {
+    WriteQuestion(static_cast<std::int16_t>(m_count + 1), questionStr, options, optionSize);
+}
+
+void CFileText::WriteQuestion(std::int16_t number, const std::string& questionStr,
+                              std::span<const std::string> options, std::int16_t optionSize) {
     ++m_count;
-    std::string group = kHeading + std::to_string(m_count) + kNewLine + questionStr + kNewLine;
+    std::string group = kHeading + std::to_string(number) + kNewLine + questionStr + kNewLine;
     for (std::int16_t j = 1; j <= optionSize && static_cast<std::size_t>(j) <= options.size(); ++j) {
         group += std::to_string(j) + ".  " + options[static_cast<std::size_t>(j - 1)] + kNewLine;
     }
@@ -74,7 +79,14 @@ void CFileText::WriteQuestion(const std::string& questionStr,
 void CFileText::WriteQuestionAndAnswer(const std::string& questionStr,
                                        std::span<const std::string> options,
                                        std::int16_t optionSize, const std::string& answerStr) {
-    WriteQuestion(questionStr, options, optionSize);
+    WriteQuestionAndAnswer(static_cast<std::int16_t>(m_count + 1), questionStr, options, optionSize,
+                           answerStr);
+}
+
+void CFileText::WriteQuestionAndAnswer(std::int16_t number, const std::string& questionStr,
+                                       std::span<const std::string> options,
+                                       std::int16_t optionSize, const std::string& answerStr) {
+    WriteQuestion(number, questionStr, options, optionSize);
     Put(kAnswer + answerStr + kNewLine + kNewLine + kNewLine);
 }
 

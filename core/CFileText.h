@@ -8,7 +8,9 @@
 //   ...
 //   (empty line)
 // and, with the answers inline, "Answer = <option number>" and two empty lines. Groups are
-// numbered 1, 2, 3 from the file's last reset, whatever the problems' own numbers are.
+// numbered 1, 2, 3 from the file's last reset, or by the number the writer gives each (a
+// problem's own number, so that a printout and its answer list number alike whichever problems
+// it leaves out).
 
 #include <cstdint>
 #include <fstream>
@@ -33,6 +35,12 @@ public:
     void WriteQuestion(const std::string& questionStr, std::span<const std::string> options,
                        std::int16_t optionSize);
     void WriteQuestionAndAnswer(const std::string& questionStr,
+                                std::span<const std::string> options, std::int16_t optionSize,
+                                const std::string& answerStr);
+    // The same groups headed by `number` in place of the running count, which still counts them.
+    void WriteQuestion(std::int16_t number, const std::string& questionStr,
+                       std::span<const std::string> options, std::int16_t optionSize);
+    void WriteQuestionAndAnswer(std::int16_t number, const std::string& questionStr,
                                 std::span<const std::string> options, std::int16_t optionSize,
                                 const std::string& answerStr);
     void WriteAnswer(const std::string& answerStr);

@@ -228,4 +228,36 @@ void ReportEntryFault(EntryFault fault, std::string_view refused) {
     }
 }
 
+std::string WhatTheBoxTakes(const NumberBoxRules& rules) {
+    const std::string figure = rules.decimals ? "12.5" : "12";
+    if (rules.prefix == "$") {
+        return rules.decimals ? "an amount in dollars, such as 1,500.00 or $1,500.00"
+                              : "an amount in dollars, such as 1,500 or $1,500";
+    }
+    if (rules.suffix == "%") {
+        return rules.decimals ? "a percentage, such as 8.5 or 8.5%"
+                              : "a percentage, such as 8 or 8%";
+    }
+    std::string what = rules.decimals ? "a number, such as " : "a whole number, such as ";
+    what += figure;
+    if (!rules.prefix.empty() || !rules.suffix.empty()) {
+        what += " or " + rules.prefix + figure + rules.suffix;
+    }
+    return what;
+}
+
+std::string PasteFaultMessage(const PastedText& pasted, const NumberBoxRules& rules) {
+    if (pasted.fault != EntryFault::NotANumber) {
+        return EntryFaultMessage(pasted.fault, pasted.refused);
+    }
+    return "'" + named(pasted.refused) + "' is not a number this box takes: it takes " +
+           WhatTheBoxTakes(rules);
+}
+
+void ReportPasteFault(const PastedText& pasted, const NumberBoxRules& rules) {
+    if (pasted.fault != EntryFault::None) {
+        MsgBox(PasteFaultMessage(pasted, rules), MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+}
+
 } // namespace marovin

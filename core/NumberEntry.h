@@ -55,4 +55,12 @@ std::string EntryFaultMessage(EntryFault fault, std::string_view refused = {});
 // Shows it as a warning with the program's title.
 void ReportEntryFault(EntryFault fault, std::string_view refused = {});
 
+// What a box takes, in words with an example as the program writes one: "a percentage, such as
+// 8.5 or 8.5%".
+std::string WhatTheBoxTakes(const NumberBoxRules& rules);
+// The message for a paste a box refuses: a text that is no number the box takes (an amount in a
+// box of rates, a word) says as well what the box takes.
+std::string PasteFaultMessage(const PastedText& pasted, const NumberBoxRules& rules);
+void ReportPasteFault(const PastedText& pasted, const NumberBoxRules& rules);
+
 } // namespace marovin

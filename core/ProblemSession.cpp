@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace marovin {
 namespace {
@@ -125,6 +126,9 @@ AnswerCheck ProblemSession::Check(std::int16_t index) {
     const bool firstAnswer = !Scored();
     if (firstAnswer) {
         m_tally->firstAnswers[m_number] = index;
+        if (m_tally->numberAnswered < std::numeric_limits<std::int16_t>::max()) {
+            ++m_tally->numberAnswered;
+        }
     }
     if (right) {
         mark.right = true;

@@ -36,6 +36,8 @@ class TemplateClass;
 struct RunTally {
     // Problems answered right at the first click.
     std::int16_t numberCorrect = 0;
+    // Problems answered at all: scored by a first click, right or wrong.
+    std::int16_t numberAnswered = 0;
     // The highest problem number shown.
     std::int16_t highestProblem = 0;
     // The option (0-based) of each problem's first answer, the one its result stands on, by

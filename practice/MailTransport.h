@@ -43,6 +43,8 @@ class MailTransport {
 public:
     virtual ~MailTransport() = default;
     virtual MailResult Send(const MailMessage& message) = 0;
+    // Whether it hands the message to the desktop's mail program rather than sending it.
+    virtual bool HandsOver() const { return false; }
 };
 
 // Runs the local submission program as `program -t -i`: the recipients come from the message's
@@ -64,6 +66,7 @@ private:
 class MailtoTransport final : public MailTransport {
 public:
     MailResult Send(const MailMessage& message) override;
+    bool HandsOver() const override { return true; }
 };
 
 // mailto:<to>?subject=...&body=..., every character of subject and body percent-encoded that

@@ -144,7 +144,7 @@ bool ProblemRun::HasUnsavedProblems() const {
     if (m_ended || IsReviewRun() || g.SaveFile.IsFileOpen() || g.runMode != RunMode::Practice) {
         return false;
     }
-    if (g.NewProblemCount > 0) {
+    if (g.NewProblemCount > 0 && m_state->Tally().numberAnswered > 0) {
         return true;
     }
     const frmProb* window = m_window;
@@ -250,7 +250,7 @@ void ProblemRun::EndAfterWriteFailure() {
         return;
     }
     if (HasUnsavedProblems()) {
-        AskSaveBeforeExit();
+        AskSaveBeforeExit(false);
     }
     UnloadFormsLoadedFromMe(m_window);
     if (G().SaveFile.IsFileOpen()) {
@@ -312,6 +312,7 @@ void ProblemRun::ProbNext() {
                 EndAfterWriteFailure();
                 return;
             }
+            m_testEndAgreed = true;
             QuitProblems();
         }
         return;
@@ -391,6 +392,7 @@ void ProblemRun::ProbPrev() {
         }
     } else {
         RefreshFileState(m_main);
+        window->ShowSaveCount();
     }
 }
 
@@ -550,6 +552,9 @@ bool ProblemRun::QuitProblems() {
     if (m_ended) {
         return true;
     }
+    if (TestGoingOn() && !m_testEndAgreed && !ConfirmEndingTest(false)) {
+        return false;
+    }
     Globals& g = G();
     if (IsReviewRun()) {
         if (MsgBox("You are about to close the review file '" + g.ReviewFile.Name() +
@@ -566,7 +571,7 @@ bool ProblemRun::QuitProblems() {
         EndProblemSession();
         return true;
     }
-    if (HasUnsavedProblems() && !AskSaveBeforeExit()) {
+    if (HasUnsavedProblems() && !AskSaveBeforeExit(false)) {
         return false;
     }
     UnloadFormsLoadedFromMe(m_window);
@@ -581,9 +586,12 @@ bool ProblemRun::ExitRun() {
     if (m_ended) {
         return true;
     }
+    if (TestGoingOn() && !ConfirmEndingTest(false)) {
+        return false;
+    }
     Globals& g = G();
     if (HasUnsavedProblems()) {
-        if (!AskSaveBeforeExit()) {
+        if (!AskSaveBeforeExit(false)) {
             return false;
         }
         // A file chosen now holds the whole run already; Exit closes it as it closes any file.
@@ -598,8 +606,17 @@ bool ProblemRun::ExitRun() {
 }
 
 bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
+    if (TestGoingOn()) {
+        // The test question stands for the exit question; the summary comes before the end.
+        if (!ConfirmEndingTest(true)) {
+            return false;
+        }
+        SaveProblemState();
+        EndProblemSession();
+        return true;
+    }
     if (HasUnsavedProblems()) {
-        return AskSaveBeforeExit();
+        return AskSaveBeforeExit(true);
     }
     if (!askExit()) {
         return false;
@@ -612,8 +629,25 @@ bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
     return true;
 }
 
-bool ProblemRun::AskSaveBeforeExit() {
-    switch (MsgBox("Save file before exiting?", MsgButtons::YesNoCancel, MsgIcon::Question)) {
+bool ProblemRun::TestGoingOn() const {
+    return !m_ended && G().runMode == RunMode::Test;
+}
+
+bool ProblemRun::ConfirmEndingTest(bool programEnds) {
+    const char* const question =
+        programEnds ? "You are taking a test.  Exiting Marovin ends it: the test summary shows "
+                      "your results so far, to print or e-mail, and then Marovin closes.  Do you "
+                      "want to end the test and exit?"
+                    : "Do you want to end the test now?  The test summary then shows your "
+                      "results so far, to print or e-mail; the test cannot be taken up again.";
+    return MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+}
+
+bool ProblemRun::AskSaveBeforeExit(bool programEnds) {
+    // Only the end of the program is an exit; a run ends back at the selection windows.
+    const char* const question = programEnds ? "Save file before exiting?"
+                                             : "Save these problems to a file before leaving them?";
+    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question)) {
     case MsgResult::Yes:
         if (m_services.commands && m_services.commands->OpenSaveFile(m_window, 1)) {
             CompleteSaveFile();

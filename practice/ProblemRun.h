@@ -127,14 +127,20 @@ public:
 private:
     bool IsReviewRun() const;
     // Leaving now would lose work: Practice problems of this run written while no save file was
-    // open, or the problem on display once the student has answered it (it is written only
-    // when the student leaves it).
+    // open once the student has answered any problem of the run, or the problem on display once
+    // the student has answered it (it is written only when the student leaves it). Problems only
+    // looked at are no work to lose.
     bool HasUnsavedProblems() const;
     void CountNewProblem();
+    // The save question: leaving the problems, or leaving the program when `programEnds`.
+    bool AskSaveBeforeExit(bool programEnds);
+    // A test left before its last question: true when the student, told what becomes of the
+    // results, chose to end it.
+    bool TestGoingOn() const;
+    bool ConfirmEndingTest(bool programEnds);
     // The run's own file could not take the problem on display: the save question when work
     // would be lost, then the run ends (with its summary in a test).
     void EndAfterWriteFailure();
-    bool AskSaveBeforeExit();
     // After a save file was opened on leaving: the problem on display and the stored problems
     // after it, which the transfer of the run's problems does not reach.
     void CompleteSaveFile();
@@ -159,6 +165,8 @@ private:
     bool m_ended = false;
     // The last move went back: a problem that cannot be shown is passed over backwards.
     bool m_movingBack = false;
+    // The student has answered the last problem's question with Yes: the test ends unasked.
+    bool m_testEndAgreed = false;
 
     QPointer<QWidget> m_AideForm;
     QPointer<QWidget> m_DocForm;

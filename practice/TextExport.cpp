@@ -66,16 +66,17 @@ public:
     CFileText& problems() { return m_problems; }
     CFileText& answers() { return m_answers; }
 
-    // Problem number n: its block, and its correct option inline or as an answer line, which
-    // `chosen` follows.
+    // Problem number n: its block headed by n, and its correct option inline or as an answer
+    // line, which `chosen` follows. Block and answer line carry the one number, which is the one a
+    // message naming the problems passed over uses too, whatever problems are left out before it.
     void Write(std::int16_t n, const ProblemText& problem, const std::string& chosen = {}) {
         const auto count = static_cast<std::int16_t>(problem.options.size());
         const std::string correct = std::to_string(problem.correctIdx + 1);
         if (m_withAnswers) {
-            m_problems.WriteQuestion(problem.question, problem.options, count);
+            m_problems.WriteQuestion(n, problem.question, problem.options, count);
             m_answers.WriteLine(std::to_string(n) + ".  " + correct + chosen);
         } else {
-            m_problems.WriteQuestionAndAnswer(problem.question, problem.options, count, correct);
+            m_problems.WriteQuestionAndAnswer(n, problem.question, problem.options, count, correct);
         }
     }
 

@@ -558,7 +558,6 @@ void frmProb::ShowProblem() {
     }
 
     ResetAnswerControls();
-    ShowSaveCount();
     // Nothing of the last problem stays while this one is read: a damaged record's message
     // would stand over its question and options under the new number.
     m_txtQuestion->clear();
@@ -571,6 +570,8 @@ void frmProb::ShowProblem() {
     }
     const ProblemSession& shown = Session();
     ShowQuestionText(QString::fromLatin1(shown.Question()));
+    // With the number a stored problem's record gave it.
+    ShowSaveCount();
     UpdateSkipButton();
     for (std::int16_t i = 0; i < AnswerCount(); ++i) {
         QLabel* label = m_lblAnswer[static_cast<std::size_t>(i)];
@@ -612,6 +613,7 @@ void frmProb::ShowQuestionText(const QString& text) {
 }
 
 void frmProb::ResetAnswerControls() {
+    ++m_showing;
     Current().ResetAnswers();
     m_main.SBReset();
     const auto shown = static_cast<std::size_t>(AnswerCount());
@@ -644,10 +646,19 @@ void frmProb::ShowEmptyProblem() {
 }
 
 void frmProb::ShowSaveCount() {
-    const CFile& save = G().SaveFile;
-    if (save.IsFileOpen()) {
-        m_main.StatBarCount(QString::number(save.count() + 1));
+    const Globals& g = G();
+    const std::int16_t number = ProbTemplate() ? Session().Number() : std::int16_t{0};
+    const int setSize = g.ProblemList.count();
+    QString text;
+    if (number > 0) {
+        text = number <= setSize ? QStringLiteral("%1 of %2").arg(number).arg(setSize)
+                                 : QStringLiteral("%1, set of %2").arg(number).arg(setSize);
     }
+    if (g.SaveFile.IsFileOpen()) {
+        const QString saved = QStringLiteral("%1 saved").arg(g.SaveFile.count());
+        text = text.isEmpty() ? saved : text + QStringLiteral(", ") + saved;
+    }
+    m_main.StatBarCount(text);
 }
 
 void frmProb::UpdateSkipButton() {
@@ -663,12 +674,23 @@ void frmProb::UpdateSkipButton() {
 // --- Scoring --------------------------------------------------------------------------------
 
 void frmProb::AnswerClicked(std::int16_t index) {
-    // The click has moved the selection already, even when its scoring has to wait.
-    Current().Select(index);
     if (m_waiting) {
-        Hold([this, index] { AnswerClicked(index); });
+        // Nothing of the problem changes while the window waits: the option button the click
+        // has checked goes back as the session has it. Once the wait is over the click counts
+        // for the problem it was made on, if that problem is still the one on display; a
+        // command that moved on (Next, Previous) leaves it behind.
+        for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+            SetSelected(i, Session().Mark(static_cast<int>(i)).selected);
+        }
+        const std::uint32_t shown = m_showing;
+        Hold([this, index, shown] {
+            if (shown == m_showing) {
+                AnswerClicked(index);
+            }
+        });
         return;
     }
+    Current().Select(index);
     const QPointer<frmProb> self(this);
     CheckAnswer(index);
     if (self) {

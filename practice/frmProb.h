@@ -141,7 +141,9 @@ public:
     // paragraphs, without their line ends); empty while the problem area is empty.
     const std::string& QuestionText() const { return Session().Question(); }
 
-    // Status bar's count: the number the problem on display will have in the open save file.
+    // The status bar's count: where the student stands in the run, as "3 of 10" (the problem on
+    // display and the set's size; "12, set of 10" past the end of the set) and, while a save
+    // file is open, how many problems it holds ("3 of 10, 2 saved").
     void ShowSaveCount();
     // Toolbar button 5 (Skip): off on the last record of the run's file.
     void UpdateSkipButton();
@@ -171,6 +173,7 @@ public:
     // ChildForm.
     void Activate() override;
     bool MenuClick(std::int16_t menuIdx) override;
+    bool PassedMenuClick(std::int16_t menuIdx) override;
     bool TBClick(std::int16_t btn) override;
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
@@ -265,6 +268,7 @@ private:
 
     // Commands.
     bool IsOwnMenuCommand(std::int16_t menuIdx) const;
+    bool MenuCommand(std::int16_t menuIdx, bool wait);
     void RunMenuCommand(std::int16_t menuIdx);
     void LeaveProblems();
     void ShowProblemWindow(QWidget* frm);
@@ -273,7 +277,8 @@ private:
     void MenuInit();
 
     // The one-second waits block the window: clicks and commands that arrive meanwhile are held
-    // and run in order once the command that waited is over.
+    // and run in order once the command that waited is over. A click on an answer belongs to
+    // the problem it was made on: it is dropped when another problem is on display by then.
     void Wait(int ms);
     void Hold(std::function<void()> action) { m_held.push_back(std::move(action)); }
     void RunHeld();
@@ -307,6 +312,8 @@ private:
 
     bool m_waiting = false;
     std::deque<std::function<void()>> m_held;
+    // Counts the problems shown, so that a held click knows whether its problem still is.
+    std::uint32_t m_showing = 0;
     bool m_adopted = false;
 };
 

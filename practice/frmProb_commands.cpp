@@ -113,6 +113,8 @@ void frmProb::MenuInit() {
 }
 
 void frmProb::UpdateStatBar() {
+    // The file panels may have been set for the selection windows meanwhile.
+    ShowSaveCount();
     const Globals& g = G();
     if (g.runMode == RunMode::Test) {
         m_main.StatBarMessage(QStringLiteral("Taking a test"));
@@ -130,15 +132,25 @@ bool frmProb::IsOwnMenuCommand(std::int16_t menuIdx) const {
 }
 
 bool frmProb::MenuClick(std::int16_t menuIdx) {
+    return MenuCommand(menuIdx, true);
+}
+
+bool frmProb::PassedMenuClick(std::int16_t menuIdx) {
+    return MenuCommand(menuIdx, false);
+}
+
+bool frmProb::MenuCommand(std::int16_t menuIdx, bool wait) {
     const bool own = IsOwnMenuCommand(menuIdx);
     if (m_waiting) {
         if (own) {
-            Hold([this, menuIdx] { MenuClick(menuIdx); });
+            Hold([this, menuIdx, wait] { MenuCommand(menuIdx, wait); });
         }
         return own;
     }
     const QPointer<frmProb> self(this);
-    Wait(1000);
+    if (wait) {
+        Wait(1000);
+    }
     if (!self) {
         return own;
     }

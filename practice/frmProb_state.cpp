@@ -91,12 +91,17 @@ frmProb::StoredRead frmProb::LoadProblemFromFile() {
     const auto read = [this, &problem](CFile& file) {
         return file.FileInProblemBinary(this, problem, true, G().ProblemNumber);
     };
+    // The answers a record holds are drawn as they are read, before the record is known to be
+    // damaged: they go with it before the message, so that nothing of it (a "Correct", a
+    // marker, a chosen option) stands behind the message.
+    const auto damaged = [this, &session](const CFile& file) {
+        session.ResetAnswers();
+        DrawAnswerArea();
+        SayRecordDamaged(file);
+        return StoredRead::Damaged;
+    };
     if (g.ReviewFile.IsFileOpen()) {
-        if (!read(g.ReviewFile)) {
-            SayRecordDamaged(g.ReviewFile);
-            return StoredRead::Damaged;
-        }
-        return StoredRead::Read;
+        return read(g.ReviewFile) ? StoredRead::Read : damaged(g.ReviewFile);
     }
     if (!g.TempProblemFile.IsFileOpen()) {
         ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"),
@@ -107,11 +112,7 @@ frmProb::StoredRead frmProb::LoadProblemFromFile() {
         // Keeps the save file in step; its copy of the answer area is read and dropped.
         g.SaveFile.FileInProblemBinary(&session, problem, true, g.ProblemNumber);
     }
-    if (!read(g.TempProblemFile)) {
-        SayRecordDamaged(g.TempProblemFile);
-        return StoredRead::Damaged;
-    }
-    return StoredRead::Read;
+    return read(g.TempProblemFile) ? StoredRead::Read : damaged(g.TempProblemFile);
 }
 
 void frmProb::PassOverStoredRecord() {

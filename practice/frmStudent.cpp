@@ -1,6 +1,8 @@
 #include "frmStudent.h"
 
+#include "core/CFile.h"
 #include "core/Globals.h"
+#include "platform/Dialogs.h"
 #include "practice/frmTopic.h"
 #include "shell/frmIntro.h"
 #include "shell/frmMain.h"
@@ -252,9 +254,27 @@ void frmStudent::closeEvent(QCloseEvent* event) {
 // --- Commands -------------------------------------------------------------------------------
 
 void frmStudent::ChooseMode(RunMode mode) {
+    if (mode == RunMode::Test) {
+        CloseSaveFileForTest();
+    }
     G().runMode = mode;
     frmTopic::Show(m_main, m_services);
     MinimiseAndDisable();
+}
+
+void frmStudent::CloseSaveFileForTest() {
+    CFile& save = G().SaveFile;
+    if (!save.IsFileOpen()) {
+        return;
+    }
+    const std::string title = save.title();
+    // Every problem reached it as the student left it; closing loses nothing.
+    save.CloseFile();
+    save.ResetFile();
+    RefreshFileState(m_main);
+    MsgBox("A test keeps no problem file.  The problem file '" + title +
+               "' has been closed with the problems saved in it.",
+           MsgButtons::Ok, MsgIcon::Information);
 }
 
 void frmStudent::ShowReference() {

@@ -74,6 +74,9 @@ private:
     // Practice, Test and Practitioner: the run mode first, since the topic window picks its
     // pictures by it as it loads.
     void ChooseMode(RunMode mode);
+    // A test keeps no problem file: a save file left open from practice is closed before it,
+    // with the problems it holds, and the student is told.
+    void CloseSaveFileForTest();
     void ShowReference();
     // Once the title screen has handed over: it minimised, this window in front.
     void SettleAfterTitle();

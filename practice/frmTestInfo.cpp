@@ -66,10 +66,17 @@ const char* const kDetailsLine = "Please provide the following information about
 const char* const kSummaryLine = "Check your details, then e-mail or print your results";
 
 const char* const kSettingsGroup = "frmTestInfo";
-const char* const kLeaveQuestion = "You haven't successfully e-mailed the results nor printed the "
-                                   "test.  Are you sure that you wish to exit?";
-const char* const kMailProblem =
-    "There was a problem sending mail.  Please check your mail setup and try again.";
+const char* const kLeaveQuestion = "You have neither successfully e-mailed the results nor printed "
+                                   "the test.  Are you sure that you wish to exit?";
+// A failure says what the student can do: send the results from the desktop's mail program, which
+// the program then opens with the message filled in, or print the test.
+const char* const kMailProblem = "There was a problem sending mail.";
+const char* const kSendFromDesktop =
+    "Please check your mail setup and try again, or send the results from your desktop's mail "
+    "program: do you want to open the message there now?";
+const char* const kNoMailProgram =
+    "Marovin could not open your desktop's mail program.  Please set one up and try again, or "
+    "print the test.";
 
 QSettings Settings() {
     return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
@@ -155,9 +162,9 @@ public:
 frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* parent)
     : QDialog(parent), m_transport(transport ? std::move(transport) : DesktopMailTransport()) {
     setWindowTitle(QStringLiteral("Test Information"));
-    // A caption but no control box: the student leaves through OK.
+    // A caption and a close button, which leaves as Cancel before the test and as OK after it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     UseButtonFace(*this);
     TileBackground(*this);
@@ -236,10 +243,9 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     m_cmdPrint = MakeButton("Print");
     m_cmdOk = MakeButton("OK");
     m_cmdCancel = MakeButton("Cancel");
-    m_cmdCancel->hide();
 
-    // E-Mail and Print at the left, beside the mail address; OK (or Cancel) at the bottom
-    // right.
+    // E-Mail and Print at the left, beside the mail address; OK and, before the test, Cancel
+    // at the bottom right.
     auto* mail = new QGridLayout;
     mail->addWidget(m_cmdSend, 0, 0);
     mail->addWidget(m_cmdPrint, 1, 0);
@@ -250,7 +256,7 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     mail->setColumnStretch(1, 1);
     auto* leave = new QGridLayout;
     leave->addWidget(m_cmdOk, 0, 0);
-    leave->addWidget(m_cmdCancel, 0, 0);
+    leave->addWidget(m_cmdCancel, 0, 1);
     mail->addLayout(leave, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 
     auto* column = new QVBoxLayout(this);
@@ -338,7 +344,13 @@ void frmTestInfo::showEvent(QShowEvent* event) {
 }
 
 void frmTestInfo::closeEvent(QCloseEvent* event) {
+    // The buttons decide, with their questions; they hide the window when it goes.
     event->ignore();
+    if (m_mode == 1) {
+        OkClicked();
+    } else {
+        CancelClicked();
+    }
 }
 
 void frmTestInfo::Load() {
@@ -353,6 +365,8 @@ void frmTestInfo::Activate() {
     m_cmdSend->setEnabled(summary);
     m_cmdPrint->setEnabled(summary);
     m_cmdCancel->setEnabled(!summary);
+    // After the test there is nothing to cancel: the test has been taken.
+    m_cmdCancel->setVisible(!summary);
     if (summary) {
         // The end of the test is the first time the summary comes up; showing it again later
         // must not move it.
@@ -448,12 +462,6 @@ void frmTestInfo::OkClicked() {
     done(QDialog::Accepted);
 }
 
-void frmTestInfo::reject() {
-    if (m_mode == 1) {
-        OkClicked();
-    }
-}
-
 void frmTestInfo::CancelClicked() {
     m_Result = 2;
     done(QDialog::Rejected);
@@ -481,10 +489,11 @@ void frmTestInfo::SendClicked() {
     // The summary is single-byte text like everything the program keeps; mail goes out as UTF-8.
     const std::string body =
         QString::fromLatin1(BuildResultsText(summary)).toUtf8().toStdString() + "\r ";
+    const MailMessage message{address, "From Marovin", body};
     MailResult result;
     {
         const BusyPointer busy;
-        result = m_transport->Send({address, "From Marovin", body});
+        result = m_transport->Send(message);
     }
     switch (result.outcome) {
     case MailOutcome::Sent:
@@ -495,18 +504,43 @@ void frmTestInfo::SendClicked() {
         // Only the student's mail program knows whether it goes out: still pending.
         return;
     case MailOutcome::Failed:
-        EmailFailed(result);
+        EmailFailed(result, message);
         return;
     }
 }
 
-void frmTestInfo::EmailFailed(const MailResult& result) {
-    if (result.errorNumber != 0 && !result.description.empty()) {
-        // The receiver's own words, as it wrote them; the box takes single-byte text.
-        MsgBox(QString::fromStdString(result.description).toLatin1().toStdString(), MsgButtons::Ok,
-               MsgIcon::None, "");
+void frmTestInfo::EmailFailed(const MailResult& result, const MailMessage& message) {
+    if (m_transport->HandsOver()) {
+        // The desktop's mail program itself could not be reached: nothing else to hand it to.
+        MsgBox(kNoMailProgram, MsgButtons::Ok, MsgIcon::Exclamation);
     } else {
-        MsgBox(kMailProblem, MsgButtons::Ok, MsgIcon::Exclamation);
+        // The receiver's own words where it gave them, as it wrote them (the box takes
+        // single-byte text); then what the student can do.
+        const std::string what =
+            result.errorNumber != 0 && !result.description.empty()
+                ? QString::fromStdString(result.description).toLatin1().toStdString()
+                : std::string(kMailProblem);
+        if (MsgBox(what + "\n\n" + kSendFromDesktop, MsgButtons::YesNo, MsgIcon::Question) ==
+            MsgResult::Yes) {
+            if (!m_handOver) {
+                m_handOver = std::make_unique<MailtoTransport>();
+            }
+            MailResult handed;
+            {
+                const BusyPointer busy;
+                handed = m_handOver->Send(message);
+            }
+            if (handed.outcome == MailOutcome::Sent) {
+                MsgBox("Mail sent!", MsgButtons::Ok, MsgIcon::Information);
+                m_ResultsPending = false;
+                return;
+            }
+            // Handed over, the mail is the student's to send: the summary stays pending.
+            if (handed.outcome == MailOutcome::HandedOver) {
+                return;
+            }
+            MsgBox(kNoMailProgram, MsgButtons::Ok, MsgIcon::Exclamation);
+        }
     }
     m_txtEmailAddress->setFocus();
     m_txtEmailAddress->selectAll();

@@ -6,8 +6,8 @@
 // date, the times and the score, and the results leave by mail (through a MailTransport) or on
 // paper (through the problem window's PrintTest). Leaving before either asks first.
 //
-// OK is the only way out for the student: the window has no close button and Escape does
-// nothing. The hidden Cancel leaves without keeping anything.
+// Before the test Cancel leaves without keeping anything, and the test does not start; after it
+// OK is the way out. The frame's close button and Escape leave as those buttons do.
 
 #include "practice/MailTransport.h"
 #include "practice/ProblemRun.h"
@@ -46,6 +46,9 @@ public:
     explicit frmTestInfo(std::unique_ptr<MailTransport> transport = nullptr,
                          QWidget* parent = nullptr);
     ~frmTestInfo() override;
+    // Where the message goes when the transport failed and the student chooses to send it from
+    // the desktop's mail program: a mailto: hand-over unless replaced.
+    void SetHandOver(std::unique_ptr<MailTransport> handOver) { m_handOver = std::move(handOver); }
 
     // TestInformation.
     QWidget* Window() override { return this; }
@@ -100,10 +103,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // No control box: before the test Escape leaves nothing (Cancel is there for that); the
-    // summary it puts away as OK does, asking first while the results are neither mailed nor
-    // printed.
-    void reject() override;
+    // Escape, as the close button.
+    void reject() override { close(); }
     // Enter answers OK, as in any dialog.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -127,9 +128,10 @@ private:
     void CancelClicked();
     void SendClicked();
     void PrintClicked();
-    void EmailFailed(const MailResult& result);
+    void EmailFailed(const MailResult& result, const MailMessage& message);
 
     std::unique_ptr<MailTransport> m_transport;
+    std::unique_ptr<MailTransport> m_handOver;
     QPointer<frmProb> m_probForm;
 
     std::int16_t m_mode = 0;

@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "platform/Dialogs.h"
+#include "shell/PageBrowser.h"
 #include "widgets/DataFolder.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/TextTables.h"
@@ -46,7 +47,7 @@ QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::Stan
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral(" Help"));
-    m_browser = new QTextBrowser(this);
+    m_browser = new PageBrowser(this);
     // Pages are read like the problems: the desktop's face, a little larger.
     m_browser->setFont(ProblemTextFont());
     m_back = NavigationButton(this, tr("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
@@ -123,6 +124,14 @@ void ShowHelpViewer(QWidget* parent) {
         window_frame::CenterOnWindow(*viewer, parent ? parent->window() : nullptr);
         const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
         viewer->Browser()->setSource(QUrl::fromLocalFile(index));
+    } else if (viewer->Browser()->ShowsClosedPage()) {
+        // Nothing of a page the student may not see now stays, not even in the history.
+        const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
+        viewer->Browser()->setSource(QUrl::fromLocalFile(index));
+        viewer->Browser()->clearHistory();
+    } else {
+        // The page again, with the links it may show now.
+        viewer->Browser()->reload();
     }
     viewer->ReturnFocusOnClose(QApplication::focusWidget());
     viewer->show();

@@ -1,6 +1,7 @@
 #include "PageWindow.h"
 
 #include "shell/frmMain.h"
+#include "shell/PageBrowser.h"
 #include "shell/ShellCommands.h"
 #include "widgets/DataFolder.h"
 #include "widgets/DesktopLook.h"
@@ -26,7 +27,7 @@ constexpr int kMargin = 10;
 } // namespace
 
 PageWindow::PageWindow(frmMain& main, ShellCommands* commands, QWidget* parent)
-    : QWidget(parent), m_main(main), m_commands(commands), m_browser(new QTextBrowser(this)) {
+    : QWidget(parent), m_main(main), m_commands(commands), m_browser(new PageBrowser(this)) {
     m_browser->hide();
     m_browser->move(kMargin, kMargin);
     m_browser->setOpenLinks(true);

@@ -130,6 +130,9 @@ void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void frmAbout::StartSysInfo() { MsgBox("System Information Is Unavailable At This Time"); }
+void frmAbout::StartSysInfo() {
+    // The desktop offers no system information program to start, now or later.
+    MsgBox("No system information program is available on this computer.");
+}
 
 } // namespace marovin

@@ -5,6 +5,7 @@
 #include "core/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "shell/CommandKeys.h"
 #include "shell/ShellCommands.h"
 #include "shell/StatusLabel.h"
 #include "widgets/ButtonBar.h"
@@ -23,6 +24,10 @@
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace marovin {
 namespace {
@@ -51,9 +56,10 @@ constexpr BarButton kSidebar[] = {
 constexpr int kToolbarHeight = 60;
 constexpr int kSidebarWidth = 76;
 // The status panels' widths in average characters of the desktop's font: the file panel holds
-// "Review: " and a short file name, the count panel a few digits.
-constexpr int kFileBoxChars = 24;
-constexpr int kCountBoxChars = 6;
+// "Review: " and a short file name, the count panel "3 of 10, 2 saved" (digits and blanks are
+// narrower than the average); the message keeps the rest of an 800-pixel window.
+constexpr int kFileBoxChars = 18;
+constexpr int kCountBoxChars = 14;
 constexpr QSize kMinimumWindow{kMinimumWindowWidth, kMinimumWindowHeight};
 
 QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
@@ -126,6 +132,7 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     setCentralWidget(central);
 
     BuildMenus();
+    m_commandKeys = new CommandKeys(*this);
 
     connect(m_barTop, &ButtonBar::ButtonClick, this,
             [this](const QString& key) { TBClick(static_cast<std::int16_t>(key.toInt())); });
@@ -162,10 +169,12 @@ void frmMain::Load() {
 void frmMain::InitWindowPosition(QSize screenPixels) {
     QSettings settings = Settings();
     settings.beginGroup(QStringLiteral("frmMain"));
-    const auto stored = [&settings](const char* key) -> std::optional<double> {
+    // Stored in twips of the screen's own pixels; placed in the desktop's (scaled) ones.
+    const qreal ratio = PixelRatio();
+    const auto stored = [&settings, ratio](const char* key) -> std::optional<double> {
         bool ok = false;
         const double value = settings.value(QString::fromLatin1(key)).toDouble(&ok);
-        return ok ? std::optional<double>(value) : std::nullopt;
+        return ok ? std::optional<double>(value / ratio) : std::nullopt;
     };
     const WindowPlacement p =
         InitialPlacement(screenPixels.width(), screenPixels.height(), stored("left"), stored("top"),
@@ -201,9 +210,12 @@ void frmMain::RememberBounds() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
         return;
     }
-    const QRect r = geometry();
-    m_bounds = QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
-                     r.height() * kTwipsPerPixel);
+    m_bounds = geometry();
+}
+
+qreal frmMain::PixelRatio() const {
+    const QScreen* shown = screen();
+    return shown ? shown->devicePixelRatio() : 1.0;
 }
 
 void frmMain::SaveState() {
@@ -211,16 +223,20 @@ void frmMain::SaveState() {
     settings.beginGroup(QStringLiteral("frmMain"));
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     settings.setValue(QStringLiteral("windowstate"), QString::number(state));
-    QRect r = m_bounds;
+    QRect bounds = m_bounds;
     if (state == 2 && normalGeometry().isValid()) {
-        const QRect g = normalGeometry();
-        r = QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                  g.height() * kTwipsPerPixel);
+        bounds = normalGeometry();
     } else if (state == 0) {
-        const QRect g = geometry();
-        r = QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                  g.height() * kTwipsPerPixel);
+        bounds = geometry();
     }
+    // In twips of the screen's own pixels: a window closed while the desktop scaled its pixels
+    // comes back as large on the screen at any other scale.
+    const qreal twips = PixelRatio() * kTwipsPerPixel;
+    const auto stored = [twips](int pixels) {
+        return static_cast<int>(std::lround(pixels * twips));
+    };
+    const QRect r(stored(bounds.x()), stored(bounds.y()), stored(bounds.width()),
+                  stored(bounds.height()));
     settings.setValue(QStringLiteral("width"), QString::number(r.width()));
     settings.setValue(QStringLiteral("height"), QString::number(r.height()));
     settings.setValue(QStringLiteral("left"), QString::number(r.x()));
@@ -375,6 +391,12 @@ void frmMain::StatBarFileName(const QString& Filename) {
 }
 void frmMain::StatBarCount(const QString& count) {
     m_txtStatCount->setStatusText(count);
+    // A long count ("12, set of 10, 11 saved") takes the room it needs from the message, up to
+    // twice the panel's own.
+    const QFontMetrics metrics = m_txtStatCount->fontMetrics();
+    const int own = metrics.averageCharWidth() * kCountBoxChars + metrics.height();
+    const int needed = metrics.horizontalAdvance(count) + metrics.height();
+    m_txtStatCount->setFixedWidth(std::clamp(needed, own, 2 * own));
 }
 
 void frmMain::StatBarInitialize() {

@@ -10,6 +10,7 @@
 #include "shell/StatusLabel.h"
 #include "widgets/FormServices.h"
 
+#include <QKeyCombination>
 #include <QMainWindow>
 
 #include <array>
@@ -26,6 +27,7 @@ class QSettings;
 namespace marovin {
 
 class ButtonBar;
+class CommandKeys;
 class ShellCommands;
 
 inline constexpr std::int16_t BtnStateEnabled = 100;
@@ -66,7 +68,7 @@ public:
     // its sidebar Problem button, and the aid window goes.
     static void CloseAidWindow(QWidget& aid, ChildForm* problem);
 
-    // Placement.
+    // Placement. The settings keep the window's bounds in twips of the screen's own pixels.
     void SaveState();
 
     // Toolbar and sidebar.
@@ -110,6 +112,21 @@ public:
     void InitMenu() override;
     QAction* MenuItem(std::int16_t menuIdx) const;
 
+    // Keys of the menu commands (CommandKeys). The item whose key `key` is now, enabled or not;
+    // null when no shown item has it.
+    QAction* MenuItemForKey(QKeyCombination key) const;
+    // Runs the command of a key pressed where its shortcut could not run it: after the commands
+    // before it, and only if the item that has the key then is enabled, as the key pressed then
+    // would. `bringForward` first makes the main window the active one (the key came from a
+    // window beside it).
+    void RunMenuKey(QKeyCombination key, bool bringForward);
+    // Alt and the access letter of one of the menus, which opens it here.
+    bool HasMenuAccessKey(QKeyCombination key) const;
+    void OpenMenuForAccessKey(QKeyCombination key);
+    // A window of its own beside this one (the calculator) whose keys for the menu commands
+    // come here.
+    void TakeCommandKeysFrom(QWidget* window);
+
     // Toolbar and sidebar events as the bars report them.
     void TBClick(std::int16_t btn);
     void TBMouseMove(std::int16_t btn);
@@ -130,6 +147,7 @@ private:
     void RememberBounds();
     void ToggleSelectAll();
     void UpdateHelpKey();
+    void RunMenuClick(std::int16_t menuIdx);
     void ApplyMenuDefault(std::int16_t menuIdx);
     void ApplyToolbarCommand(std::int16_t btn);
     QWidget* ActiveChildWindow() const;
@@ -152,14 +170,17 @@ private:
     StatusLabel* m_txtStatCount = nullptr;
     std::array<QAction*, kMenuItems> m_menu{};
     QWidget* m_topLevelChild = nullptr;
-    // The remembered bounds, in twips.
+    // The remembered bounds of a normal window, in the desktop's pixels.
     QRect m_bounds;
+    // Device pixels to a pixel of the desktop's.
+    qreal PixelRatio() const;
     // Runs a menu or toolbar command now, or after the commands before it when one of them is
     // still waiting its second.
     void Dispatch(std::function<void()> command);
 
     bool m_dispatching = false;
     std::deque<std::function<void()>> m_pending;
+    CommandKeys* m_commandKeys = nullptr;
 };
 
 } // namespace marovin

@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
+#include "shell/CommandKeys.h"
 #include "shell/ShellCommands.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace marovin {
 namespace {
@@ -183,15 +186,78 @@ void frmMain::InitMenu() {
 }
 
 void frmMain::MenuClick(std::int16_t menuIdx) {
-    Dispatch([this, menuIdx] {
-        ChildForm* child = ActiveChild();
-        if (child && child->MenuClick(menuIdx)) {
-            return;
+    Dispatch([this, menuIdx] { RunMenuClick(menuIdx); });
+}
+
+void frmMain::RunMenuClick(std::int16_t menuIdx) {
+    ChildForm* child = ActiveChild();
+    if (child && child->MenuClick(menuIdx)) {
+        return;
+    }
+    if (InRange(menuIdx)) {
+        ApplyMenuDefault(menuIdx);
+    }
+}
+
+QAction* frmMain::MenuItemForKey(QKeyCombination key) const {
+    const QKeySequence pressed(key);
+    for (QAction* item : m_menu) {
+        if (item && item->isVisible() && !item->shortcut().isEmpty() &&
+            item->shortcut() == pressed) {
+            return item;
         }
-        if (InRange(menuIdx)) {
-            ApplyMenuDefault(menuIdx);
+    }
+    return nullptr;
+}
+
+void frmMain::RunMenuKey(QKeyCombination key, bool bringForward) {
+    Dispatch([this, key, bringForward] {
+        QAction* item = MenuItemForKey(key);
+        if (!item || !item->isEnabled()) {
+            return; // as the key pressed now would do nothing
         }
+        const auto found = std::find(m_menu.begin(), m_menu.end(), item);
+        if (bringForward) {
+            raise();
+            activateWindow();
+        }
+        RunMenuClick(static_cast<std::int16_t>(found - m_menu.begin()));
     });
+}
+
+namespace {
+
+// The menu of the menu bar whose access letter is the key's, with Alt alone.
+QAction* MenuWithAccessKey(const QMenuBar& bar, QKeyCombination key) {
+    if (key.keyboardModifiers() != Qt::AltModifier) {
+        return nullptr;
+    }
+    const QKeySequence pressed(key);
+    for (QAction* menu : bar.actions()) {
+        if (menu->isVisible() && menu->isEnabled() &&
+            QKeySequence::mnemonic(menu->text()) == pressed) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool frmMain::HasMenuAccessKey(QKeyCombination key) const {
+    return MenuWithAccessKey(*menuBar(), key) != nullptr;
+}
+
+void frmMain::OpenMenuForAccessKey(QKeyCombination key) {
+    if (QAction* menu = MenuWithAccessKey(*menuBar(), key)) {
+        raise();
+        activateWindow();
+        menuBar()->setActiveAction(menu);
+    }
+}
+
+void frmMain::TakeCommandKeysFrom(QWidget* window) {
+    m_commandKeys->TakeKeysFrom(window);
 }
 
 void frmMain::Dispatch(std::function<void()> command) {

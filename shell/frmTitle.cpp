@@ -396,6 +396,8 @@ void frmTitle::Activate() {
         TBInit();
         m_main.MenuStateReset();
         MenuInit();
+        // Its own words, not those of the window it comes back from.
+        UpdateStatBar();
     }
     ShowTitleControls();
     // The keyboard starts on the first button.

@@ -22,9 +22,15 @@ void frmWeb::SetMode(Mode mode, const char* member) {
     m_Mode = mode;
 }
 
-void frmWeb::setZavHelp(bool) { SetMode(kHelp, "ZavHelp"); }
-void frmWeb::setZavText(bool) { SetMode(kText, "ZavText"); }
-void frmWeb::setPage(const std::string& fName) { m_Page = QString::fromLatin1(fName); }
+void frmWeb::setZavHelp(bool) {
+    SetMode(kHelp, "ZavHelp");
+}
+void frmWeb::setZavText(bool) {
+    SetMode(kText, "ZavText");
+}
+void frmWeb::setPage(const std::string& fName) {
+    m_Page = QString::fromLatin1(fName);
+}
 
 void frmWeb::Show() {
     if (m_Mode == kNoMode) {
@@ -156,7 +162,7 @@ void frmWeb::PassOn(std::int16_t sidebarKey, std::int16_t menuIdx) {
         // An aid window of the Window menu is the sidebar button's whole command: passed on as
         // well, it would be opened, or said to be missing, twice.
         if (menuIdx < 21 || menuIdx > 26) {
-            problem->MenuClick(menuIdx);
+            problem->PassedMenuClick(menuIdx);
         }
     }
 }

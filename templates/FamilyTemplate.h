@@ -150,6 +150,8 @@ protected:
         return row ? std::optional<AnswerForm>(row->form) : std::nullopt;
     }
 
+    std::optional<double> LargestOption() const override { return Family::Table().largestOption; }
+
     // The variable a sheet solves for: the catalogue's, shown as solved. A family whose solved
     // variables keep something of their given form declares its own.
     WorksheetVar FoundVariable(int key) const { return Solved(Self().SheetVariable(key)); }

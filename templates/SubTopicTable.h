@@ -118,6 +118,11 @@ template <typename Family> struct SubTopic {
 
 template <typename Family> struct FamilyTable {
     const char* code = ""; // the class code that heads the family's records
+    // The largest size, either sign, an option of the family shows: the largest its answers
+    // take (the ranges of the record's figures they come from), the 30 % beyond it that the
+    // wrong answers reach, and room. A stored option beyond it is no writer's, whatever its
+    // digits: the record is damaged. Without it only the reader's own limit holds.
+    std::optional<double> largestOption;
     std::vector<SubTopic<Family>> rows;
     OutsideIds outside;
     // Said before the question of a wording number below one, whatever the id.

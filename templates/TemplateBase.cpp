@@ -134,7 +134,7 @@ void TemplateBase::FileInProblemBinary(CFile& file) {
     ChoiceAndAnswers(r);
     // A block the writer did not write would show an empty question, a box for each look-up or
     // an option such as "$nan": the record is damaged, and passed over whole.
-    if (!StoredChoiceAndAnswersAsWritten() || !WholeNumbersAsDrawn()) {
+    if (!StoredChoiceAndAnswersAsWritten() || !WholeNumbersAsDrawn() || !WordsAsWritten()) {
         file.RejectRecord();
         return;
     }
@@ -155,15 +155,21 @@ bool TemplateBase::StoredChoiceAndAnswersAsWritten() const {
         m_CorrectIdx >= m_NumAns) {
         return false;
     }
+    const double largest = LargestOption().value_or(CFile::kLargestNumber);
     for (std::int16_t a = 0; a < m_NumAns; ++a) {
         const std::string& slot = m_Answers[static_cast<std::size_t>(a)];
         const bool written =
             *form == AnswerForm::SlotText ? TextSlotAsWritten(slot) : SlotAsWritten(*form, slot);
-        if (!written) {
+        if (!written || (OptionDecimals(*form) && !(std::abs(Val(slot)) <= largest))) {
             return false;
         }
     }
     return true;
+}
+
+bool TemplateBase::OneOfWords(const std::string& text, std::span<const char* const> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&text](const char* word) { return text == word; });
 }
 
 void TemplateBase::Say(const Complaint& complaint, const char* member) const {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace marovin {
@@ -75,12 +76,16 @@ protected:
     // The fields a family's block holds between the correct slot and the option texts (none for
     // most families).
     virtual void FieldsBeforeAnswers(RecordFields& /*r*/) {}
+    // The largest size an option of the family shows (its table's largestOption); none where
+    // only the reader's own limit holds.
+    virtual std::optional<double> LargestOption() const = 0;
     // Whether an option slot of a text form (SlotText) holds a text the family writes there; the
     // kit judges every other form itself (SlotAsWritten).
     virtual bool TextSlotAsWritten(const std::string& /*slot*/) const { return false; }
 
     // Whether the wording, the correct slot and the option texts just read are what the writer
-    // puts there: a wording the id has, a slot among its options, every option in its form.
+    // puts there: a wording the id has, a slot among its options, every option in its form and,
+    // a figure, within the largest size the family's options show.
     bool StoredChoiceAndAnswersAsWritten() const;
     // Whether the whole numbers of the block just read (counts, years, name indices) lie where
     // the family's draw puts them; the kit judges the wording and the correct slot itself.
@@ -91,6 +96,13 @@ protected:
     static bool NameIndex(std::int16_t index, std::int16_t entries) {
         return Within(index, 0, entries - 1);
     }
+    // Whether the texts of the block just read that its questions show as they stand (a
+    // direction, a period, the name of a state) are words the family's draw writes there, judged
+    // against the very lists it draws them from. A text no writer writes ("nan", 32,000 letters)
+    // would stand in the question as it came.
+    virtual bool WordsAsWritten() const { return true; }
+    // For WordsAsWritten: a text that is one of `words`.
+    static bool OneOfWords(const std::string& text, std::span<const char* const> words);
     // What a family rebuilds from a record once its whole block is read (the yearly flows a
     // record does not hold, say), each rebuilt figure checked with RecordFields::Rebuilt; nothing
     // for most families.

@@ -293,8 +293,13 @@ bool CBound::LostFocus() {
     const double typed = Val(textOf(m_box));
     const Variant& nearer =
         typed > VariantToDouble(var.varUBound()) ? var.varUBound() : var.varLBound();
-    // Live parsing stays on, so the bound written becomes the value.
-    setTextOf(m_box, plainText(nearer));
+    // Live parsing stays on, so the bound written becomes the value; Undo brings back what the
+    // student typed.
+    if (m_box != nullptr) {
+        const std::string bound = plainText(nearer);
+        ReplaceTextUndoably(
+            *m_box, QString::fromLatin1(bound.data(), static_cast<qsizetype>(bound.size())));
+    }
     if (m_box != nullptr) {
         m_box->setFocus();
         m_box->setSelection(0, static_cast<int>(m_box->text().size()));

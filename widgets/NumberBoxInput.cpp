@@ -83,13 +83,21 @@ bool IsEditingCommand(const QKeyEvent& key) {
            !held.testFlag(Qt::AltModifier);
 }
 
+void ReplaceTextUndoably(QLineEdit& box, const QString& text) {
+    if (box.text() == text) {
+        return;
+    }
+    box.selectAll();
+    box.insert(text);
+}
+
 bool PasteNumber(QLineEdit& box, const QString& text, const NumberBoxRules& rules) {
     const int from = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
     const auto length = static_cast<std::size_t>(box.selectedText().size());
     const PastedText pasted = ReadPastedText(latin1(box.text()), static_cast<std::size_t>(from),
                                              length, latin1(text), rules);
     if (pasted.fault != EntryFault::None) {
-        ReportEntryFault(pasted.fault, pasted.refused);
+        ReportPasteFault(pasted, rules);
         return false;
     }
     if (pasted.typed.empty()) {

@@ -33,4 +33,8 @@ bool PasteNumber(QLineEdit& box, const QString& text, const NumberBoxRules& rule
 // (the caller's filter then stops the event), false for any other event.
 bool TakePastedText(QLineEdit& box, QEvent& event, const NumberBoxRules& rules);
 
+// Puts `text` in place of the box's whole text as one step of its undo history: a value the
+// range check puts back to a bound leaves the student's own figure one Undo away.
+void ReplaceTextUndoably(QLineEdit& box, const QString& text);
+
 } // namespace marovin

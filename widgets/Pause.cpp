@@ -17,9 +17,25 @@ std::function<void(int)>& Current() {
     return pause;
 }
 
+int& Depth() {
+    static int depth = 0;
+    return depth;
+}
+
 } // namespace
 
-void PauseFor(int ms) { Current()(ms); }
+void PauseFor(int ms) {
+    ++Depth();
+    // Restored however the wait ends: a window may go with the command that waited.
+    struct Leave {
+        ~Leave() { --Depth(); }
+    } leave;
+    Current()(ms);
+}
+
+bool Pausing() {
+    return Depth() > 0;
+}
 
 ScopedPause::ScopedPause(std::function<void(int)> pause) : m_previous(Current()) {
     Current() = std::move(pause);

@@ -10,6 +10,10 @@ namespace marovin {
 // Waits `ms` milliseconds with the event loop running.
 void PauseFor(int ms);
 
+// Whether a command is waiting its second now: input that arrives meanwhile belongs to the
+// windows as they were when it came, and the commands it asks for wait their turn.
+bool Pausing();
+
 // Replaces the wait for its lifetime (the function gets the milliseconds asked for).
 class ScopedPause {
 public:

@@ -401,8 +401,8 @@ void frmWork::FitFormula(int paneWidth, int paneHeight) {
     if (height == m_formula->height()) {
         return;
     }
-    const QPixmap pixmap = RenderPicture(m_formulaName, height,
-                                         std::max<qreal>(1.0, qApp->devicePixelRatio()));
+    const QPixmap pixmap =
+        RenderPicture(m_formulaName, height, std::max<qreal>(1.0, qApp->devicePixelRatio()));
     if (pixmap.isNull()) {
         return;
     }
@@ -588,7 +588,7 @@ bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx)
         // An aid window of the Window menu is the sidebar button's whole command: passed on as
         // well, it would be opened, or said to be missing, twice.
         if (menuIdx < 21 || menuIdx > 26) {
-            problem->MenuClick(menuIdx);
+            problem->PassedMenuClick(menuIdx);
         }
     }
     return true;

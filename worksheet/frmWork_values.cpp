@@ -8,6 +8,7 @@
 #include "core/TemplateClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "widgets/NumberBoxInput.h"
 
 #include <QLineEdit>
 
@@ -115,6 +116,11 @@ void frmWork::ValueChanged(std::size_t i) {
 }
 
 void frmWork::SetBoxQuietly(std::size_t i, const std::string& text) {
+    // A box that shows the text already keeps its undo history (the range check's bound, given
+    // the focus back).
+    if (m_txtValue[i]->text() == QString::fromStdString(text)) {
+        return;
+    }
     m_ChangeEnabled = false;
     m_txtValue[i]->setText(QString::fromStdString(text));
     m_ChangeEnabled = true;
@@ -197,7 +203,9 @@ bool frmWork::ValueLostFocus(std::size_t i) {
         return true;
     }
     const double typed = Val(box->text().toStdString());
-    SetBoxText(i, PlainText(typed > upper ? v.varUBound() : v.varLBound()));
+    // Undo brings back what the student typed.
+    ReplaceTextUndoably(
+        *box, QString::fromStdString(PlainText(typed > upper ? v.varUBound() : v.varLBound())));
     if (box->isVisible()) {
         box->setFocus();
         box->setSelection(0, static_cast<int>(box->text().size()));

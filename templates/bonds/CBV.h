@@ -107,6 +107,7 @@ protected:
 
     void RecordBlock(RecordFields& r) override;
     bool WholeNumbersAsDrawn() const override;
+    bool WordsAsWritten() const override;
 
     // The worksheet variables: the inputs as the student finds them on the sheets (variables
     // that share a name differ in a bound, a step or the picture of the formula they stand in),

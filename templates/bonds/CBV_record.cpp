@@ -86,4 +86,9 @@ bool CBV::WholeNumbersAsDrawn() const {
            NameIndex(m_CorpIdx, CNameList::kCorpCount);
 }
 
+// A word the draw gives the yield's direction.
+bool CBV::WordsAsWritten() const {
+    return m_DirectionWord == GetDirectionWord(1) || m_DirectionWord == GetDirectionWord(-1);
+}
+
 } // namespace marovin

@@ -166,6 +166,9 @@ std::vector<SubTopic<CBV>> CBV::VolatilityRows() {
 const FamilyTable<CBV>& CBV::Table() {
     static const FamilyTable<CBV> table{
         .code = "BV1",
+        // The largest figures of the answers (prices up to $20,000 and convexities up to 10,000)
+        // and the 30 % the wrong answers reach beyond them.
+        .largestOption = 3e4,
         .rows = JoinedRows({ValuationRows(), YieldRows(), VolatilityRows()}),
         // Only an object whose id was never set reaches the members with an id outside the
         // table (the factory makes bonds for the thirty ids alone). The worksheet then declares

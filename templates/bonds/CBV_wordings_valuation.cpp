@@ -149,7 +149,7 @@ std::string CBV::QuestionPriceBetweenCoupons(std::int16_t probChoice) const {
                          "coupon, has a face value of $1000 and matures in", m_YearsToMaturityText,
                          "years and", m_DaysToNextCouponText,
                          "days. The bond has a required return of", m_MarketYieldText,
-                         ", what is the price of the bond?"});
+                         ". What is the price of the bond?"});
     case 4:
         return JoinText({CorpName(), "has a bond outstanding that pays a", m_CouponPaymentText,
                          "coupon and has a face value of $1000. The bond matures in",

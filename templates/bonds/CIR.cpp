@@ -314,4 +314,10 @@ bool CIR::TextSlotAsWritten(const std::string& slot) const {
     return slot == kBuyTreasury || slot == kSellTreasury;
 }
 
+// The action an arbitrage takes, and none for the other sub-topics (DecideArbitrage).
+bool CIR::WordsAsWritten() const {
+    return ArbitragePeriod(m_templateId) < 0 ? m_ArbitrageAnswer.empty()
+                                             : TextSlotAsWritten(m_ArbitrageAnswer);
+}
+
 } // namespace marovin

@@ -61,6 +61,7 @@ protected:
     void RecordBlock(RecordFields& r) override;
     bool TextSlotAsWritten(const std::string& slot) const override;
     bool WholeNumbersAsDrawn() const override;
+    bool WordsAsWritten() const override;
 
     // The worksheet variables are named by number, one number per figure of the class: 1 the
     // bond's yield, 2 the Treasury's, 3 to 5 the spread and ratios, 6 the tax rate, 7 and 8 the

@@ -14,6 +14,9 @@ namespace marovin {
 const FamilyTable<CCC>& CCC::Table() {
     static const FamilyTable<CCC> table{
         .code = "CC1",
+        // The largest figures of the answers (a cost of equity up to 500 %) and the 30 % the wrong
+        // answers reach beyond them.
+        .largestOption = 1e3,
         .rows =
             {
                 {.id = 2300,

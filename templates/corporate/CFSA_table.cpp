@@ -18,6 +18,9 @@ const FamilyTable<CFSA>& CFSA::Table() {
     // decimals. The income statement's sheets work down from sales as far as the figure asked.
     static const FamilyTable<CFSA> table{
         .code = "FSA",
+        // The largest figures of the answers (statement figures up to $50 million) and the 30 % the
+        // wrong answers reach beyond them.
+        .largestOption = 1e8,
         .rows =
             {
                 {.id = 2500,

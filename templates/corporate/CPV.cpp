@@ -13,6 +13,7 @@
 #include "templates/RecordFields.h"
 #include "templates/SubTopicTable.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,17 @@
 
 namespace marovin {
 namespace {
+
+// The industries of the projects: the draw names one, and a record names one of these.
+constexpr std::array<const char*, 9> kIndustries = {"electronic industry",
+                                                    "software industry",
+                                                    "computer manufacturing business",
+                                                    "electronic components industry",
+                                                    "video games industry",
+                                                    "auto parts business",
+                                                    "retail industry",
+                                                    "chemical industry",
+                                                    "fertilizer industry"};
 
 bool IsNoisy(std::int16_t id) {
     return OneOf(id, {2401, 2409, 2414});
@@ -138,15 +150,6 @@ void CPV::ComputeResults() {
 // --- Draws --------------------------------------------------------------------------------------
 
 std::string CPV::DrawIndustry() {
-    static const char* const kIndustries[] = {"electronic industry",
-                                              "software industry",
-                                              "computer manufacturing business",
-                                              "electronic components industry",
-                                              "video games industry",
-                                              "auto parts business",
-                                              "retail industry",
-                                              "chemical industry",
-                                              "fertilizer industry"};
     const auto at = static_cast<std::size_t>(Int(Rnd() * 9.0f));
     return kIndustries[at];
 }
@@ -340,6 +343,10 @@ void CPV::RebuildFromRecord(RecordFields& r) {
 bool CPV::WholeNumbersAsDrawn() const {
     return Within(m_Years, 5, 9) && NameIndex(m_NameIdx, CNameList::kNameCount) &&
            NameIndex(m_CorpIdx, CNameList::kCorpCount);
+}
+
+bool CPV::WordsAsWritten() const {
+    return OneOfWords(m_Industry, kIndustries);
 }
 
 } // namespace marovin

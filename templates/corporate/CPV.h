@@ -68,6 +68,7 @@ protected:
 
     void RecordBlock(RecordFields& r) override;
     bool WholeNumbersAsDrawn() const override;
+    bool WordsAsWritten() const override;
     void RebuildFromRecord(RecordFields& r) override;
 
     // The draws, one Rnd() each.

@@ -19,6 +19,9 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
     const auto worked = &CCAPM::AnswerFromTheQuestion;
     static const FamilyTable<CCAPM> table{
         .code = "CAP",
+        // The largest figures of the answers (returns up to 200 %, betas up to 50) and the 30 % the
+        // wrong answers reach beyond them.
+        .largestOption = 300,
         .rows =
             {
                 {.id = 2000,

@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "templates/RecordFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -285,6 +286,16 @@ void CPD::RecordBlock(RecordFields& r) {
         .Single(m_PortStdDev, {0, 5})
         .Integer(m_NameIdx)
         .Integer(m_CorpIdx);
+}
+
+// An index of the list, and the three states of one row, in their order.
+bool CPD::WordsAsWritten() const {
+    const auto row = [this](const StateNames& names) {
+        return m_StateName1 == names.good && m_StateName2 == names.bad &&
+               m_StateName3 == names.normal;
+    };
+    return OneOfWords(m_IndexName, kIndexNames) &&
+           std::any_of(kStateNames.begin(), kStateNames.end(), row);
 }
 
 void CPD::FieldsBeforeAnswers(RecordFields& r) {

@@ -70,6 +70,7 @@ protected:
 
     void RecordBlock(RecordFields& r) override;
     bool WholeNumbersAsDrawn() const override;
+    bool WordsAsWritten() const override;
     // The period index follows the correct slot.
     void FieldsBeforeAnswers(RecordFields& r) override;
 

@@ -85,12 +85,19 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
     const auto x = [&w](std::size_t position) { return w.Single(position); };
     const float c = m_Model.m_PassThroughRate;
     switch (m_templateId) {
-    case 1420: // rate, month, term, PSA, balance, tranche A rate, tranche A share
-    case 1421: {
+    case 1420: { // rate, month, term, balance, prepayment, tranche A balance and rate
+        // The question gives the month's prepayment and tranche A's balance, and no speed: the
+        // sheet takes them as given and works the scheduled principal from the pool.
+        const float payment = CalcPoolPayment(YearsToMonths(x(3)), x(1), x(2), x(4));
+        const float principal = CalcSchedPrincipal(payment, CalcMonthInterest(x(1), x(4)));
+        w.Report(kSchedPrincipal, principal);
+        w.Report(kTrancheACF, CalcTrancheACF(principal, x(5), x(6), x(7)));
+        break;
+    }
+    case 1421: { // rate, month, term, PSA, balance, tranche A rate, tranche A share
         const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5));
         const float parA = CalcTrancheAPar(x(5), x(7));
-        w.Report(m_templateId == 1420 ? kPrepayment : kSchedPrincipal,
-                 m_templateId == 1420 ? f.prepayment : f.principal);
+        w.Report(kSchedPrincipal, f.principal);
         w.Report(kTrancheAPar, parA);
         w.Report(kTrancheACF, CalcTrancheACF(f.principal, f.prepayment, parA, x(6)));
         break;

@@ -1,7 +1,8 @@
 // The mortgage sub-topics, one row each: the wording builder and the correct value of what it
 // asks, how an option shows the answer, the help and text pages, and the worksheet (formula
 // picture, the given quantities in declaration order, then the ones solved for). The pictures
-// are pictures of the aide folder, named by their file there; the program carries them among its own.
+// are pictures of the aide folder, named by their file there; the program carries them among its
+// own.
 
 #include "templates/mortgages/CAlg3.h"
 
@@ -36,19 +37,22 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
     static const V loanTerm = V(kTermYears).Upper(WholeBound(50));
     // The SMM is an input of the prepayment sheet, drawn from 0.04177 to 0.78284.
     static const V smmInput = V(kSMM, "A3_smmt").Bounds(0.00001, WholeBound(1)).Step(0.00001);
-    // The CMO sheets: rates from 0.01 %, months without their label, money without " mil".
+    // The CMO sheets: rates from 0.01 %, months without their label, money in millions.
     static const V cmoRate = V(kMortgageRate).Bounds(0.01, WholeBound(14));
     static const V month = V(kMonth).Bounds(WholeBound(4), WholeBound(45)).Prefix("");
     static const V cmoTerm = V(kTermYears).Bounds(WholeBound(4), WholeBound(45));
-    static const V cmoBalance = V(kPoolBalance).Suffix("");
+    static const V cmoBalance = V(kPoolBalance);
     const auto cmoMoney = [](int key) {
-        return V(key).Bounds(WholeBound(0), WholeBound(500)).Step(WholeBound(1)).Suffix("");
+        return V(key).Bounds(WholeBound(0), WholeBound(500)).Step(WholeBound(1));
     };
     static const std::vector<SheetVar> cmoGiven = {cmoRate,    month,         cmoTerm,       kPSA,
                                                    cmoBalance, kTrancheARate, kTrancheAShare};
     // clang-format off
     static const FamilyTable<CAlg3> table{
         .code = "AL3",
+        // The largest figures of the answers (loan balances and effective convexities up to 5
+        // million) and the 30 % the wrong answers reach beyond them.
+        .largestOption = 1e7,
         .rows = {
             {.id = 1400, .wordings = 5, .question = &CAlg3::QuestionSMM,
              .correct = Model<&MortgageModel::m_SMM>, .form = AnswerForm::Percent5,
@@ -119,8 +123,8 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
              .help = "Help8.htm#TMP_MP_TR1", .text = "Text8a.htm",
              .sheets = {S("T8_tr1",
                           {cmoRate, month, V(kTermYears).Bounds(WholeBound(10), WholeBound(20)),
-                           kPSA, cmoBalance, kTrancheARate, kTrancheAShare},
-                          {cmoMoney(kPrepayment), kTrancheAPar, kTrancheACF})}},
+                           cmoBalance, cmoMoney(kPrepayment), kTrancheAPar, kTrancheARate},
+                          {cmoMoney(kSchedPrincipal), kTrancheACF})}},
             {.id = 1421, .wordings = 6, .question = &CAlg3::QuestionSeqPay2,
              .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR2", .text = "Text8b.htm",

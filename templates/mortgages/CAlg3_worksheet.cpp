@@ -53,9 +53,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
     case kMortgageRate:
         return Percent(key, d.m_MortgageRate, 2, "A3_i").Bounds(0.1, WholeBound(20)).Step(0.01);
     case kPassThroughRate:
-        return Percent(key, d.m_PassThroughRate, 2, "A3_ip")
-            .Bounds(0.1, WholeBound(20))
-            .Step(0.01);
+        return Percent(key, d.m_PassThroughRate, 2, "A3_ip").Bounds(0.1, WholeBound(20)).Step(0.01);
     case kMonth:
         return Var(key, d.m_Month)
             .Whole()
@@ -126,9 +124,9 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(0.01)
             .Picture("A3_w");
     case kTrancheAPar:
-        return FromZero(Dollars(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
+        return FromZero(Millions(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
     case kTrancheBPar:
-        return FromZero(Dollars(key, d.m_TrancheBPar, 2, "A3_mbb"), WholeBound(500));
+        return FromZero(Millions(key, d.m_TrancheBPar, 2, "A3_mbb"), WholeBound(500));
     case kTrancheARate:
         return Percent(key, d.m_TrancheARate, 2, "A3_ia")
             .Bounds(WholeBound(0), WholeBound(14))
@@ -140,18 +138,14 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Bounds(WholeBound(0), WholeBound(20))
             .Step(0.01);
     case kTrancheACF:
-        return FromZero(Dollars(key, d.m_TrancheACF, 2, "A3_cft"), WholeBound(500));
+        return FromZero(Millions(key, d.m_TrancheACF, 2, "A3_cft"), WholeBound(500));
     case kTrancheBInterest:
-        return FromZero(Dollars(key, d.m_TrancheBInterest, 2, "A3_cft"), WholeBound(500));
+        return FromZero(Millions(key, d.m_TrancheBInterest, 2, "A3_cft"), WholeBound(500));
     case kMonthlyYield:
         // Drawn monthly yields lie between 0.58 % and 0.91 %.
-        return Percent(key, d.m_MonthlyYield, 2, "A3_rmon")
-            .Bounds(0.1, WholeBound(20))
-            .Step(0.01);
+        return Percent(key, d.m_MonthlyYield, 2, "A3_rmon").Bounds(0.1, WholeBound(20)).Step(0.01);
     case kBEY:
-        return Percent(key, d.m_BEY, 2, "A3_bey")
-            .Bounds(WholeBound(1), WholeBound(20))
-            .Step(0.01);
+        return Percent(key, d.m_BEY, 2, "A3_bey").Bounds(WholeBound(1), WholeBound(20)).Step(0.01);
     case kPrice:
         // A pool bought at a yield below its coupon costs more than its balance.
         return FromZero(Dollars(key, d.m_Price, 2, "A3_p0"), WholeBound(1000));

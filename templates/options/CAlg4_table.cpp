@@ -19,6 +19,9 @@ const FamilyTable<CAlg4>& CAlg4::Table() {
     using S = Sheet;
     static const FamilyTable<CAlg4> table{
         .code = "AL4",
+        // The largest figures of the answers (prices up to $20,000, option-adjusted convexities to
+        // -100,000) and the 30 % the wrong answers reach beyond them.
+        .largestOption = 2e5,
         // clang-format off
         .rows =
             {

@@ -100,8 +100,8 @@ std::string CAlg4::QuestionGamma(std::int16_t probChoice) const {
                          m_OptBondValueUpText, "and the call option to", m_OptCallValueUpText,
                          ", and that a similar decrease will move the bond to",
                          m_OptBondValueDownText, "and the call option to", m_OptCallValueDownText,
-                         ". Given your interest rate predictions, calculate the change in delta "
-                         "and the corresponding gamma of the call option."});
+                         ". Given your interest rate predictions, what is the gamma of the call "
+                         "option, worked from its change in delta?"});
     case 5:
         return JoinText({"Use the following information to find the change in delta and use it "
                          "to calculate the gamma of the call option. After an increase in "

@@ -10,9 +10,11 @@
 #include "templates/RecordFields.h"
 #include "templates/SubTopicTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 namespace marovin {
 namespace {
@@ -30,20 +32,38 @@ constexpr std::array<const char*, 8> kMediumItems = {
 constexpr std::array<const char*, 6> kLargeItems = {"Aurelian sedan",   "yacht",           "RV",
                                                     "Vantara roadster", "Montclair coupe", "house"};
 
+// The single cash flows, whose questions give the term in words.
+bool IsSingleCashFlow(std::int16_t id) {
+    return id >= 1500 && id <= 1506;
+}
+
+// The items of amount category k.
+std::span<const char* const> ItemsOf(std::int16_t k) {
+    if (k == 1) {
+        return kSmallItems;
+    }
+    if (k == 2) {
+        return kMediumItems;
+    }
+    return kLargeItems;
+}
+
+// The terms the single cash flows give in words.
+struct TermInWords {
+    float years;
+    const char* words;
+};
+constexpr std::array<TermInWords, 8> kTermsInWords = {{{0.5f, "half a year"},
+                                                       {1.0f, "one year"},
+                                                       {1.5f, "one and a half years"},
+                                                       {2.0f, "two years"},
+                                                       {2.5f, "two and a half years"},
+                                                       {3.0f, "three years"},
+                                                       {3.5f, "three and a half years"},
+                                                       {4.0f, "four years"}}};
+
 std::string YearsInWords(float n) {
-    struct Words {
-        float years;
-        const char* words;
-    };
-    constexpr Words kWords[] = {{0.5f, "half a year"},
-                                {1.0f, "one year"},
-                                {1.5f, "one and a half years"},
-                                {2.0f, "two years"},
-                                {2.5f, "two and a half years"},
-                                {3.0f, "three years"},
-                                {3.5f, "three and a half years"},
-                                {4.0f, "four years"}};
-    for (const Words& w : kWords) {
+    for (const TermInWords& w : kTermsInWords) {
         if (w.years == n) {
             return w.words;
         }
@@ -87,7 +107,7 @@ std::string PeriodWord(std::int16_t periodsPerYear) {
 // The term of sub-topic `id` for amount category k: whole or half years for the single cash
 // flows, by the category for the annuities and perpetuities.
 float DrawYears(std::int16_t id, std::int16_t k, std::int16_t periodsPerYear) {
-    if (id >= 1500 && id <= 1506) {
+    if (IsSingleCashFlow(id)) {
         if (k == 1 && periodsPerYear == 1) {
             return DrawSingle(2.0f) + 1.0f;
         }
@@ -118,13 +138,8 @@ float DrawYears(std::int16_t id, std::int16_t k, std::int16_t periodsPerYear) {
 
 // A thing bought in the stories, from the list of amount category k.
 std::string DrawItem(std::int16_t k) {
-    if (k == 1) {
-        return kSmallItems[static_cast<std::size_t>(DrawSingle(kSmallItems.size()))];
-    }
-    if (k == 2) {
-        return kMediumItems[static_cast<std::size_t>(DrawSingle(kMediumItems.size()))];
-    }
-    return kLargeItems[static_cast<std::size_t>(DrawSingle(kLargeItems.size()))];
+    const std::span<const char* const> items = ItemsOf(k);
+    return items[static_cast<std::size_t>(DrawSingle(static_cast<float>(items.size())))];
 }
 
 } // namespace
@@ -269,6 +284,23 @@ bool CDCF::WholeNumbersAsDrawn() const {
                                               : m_Payment >= 162 && m_Payment <= 13200;
     return (m == 1 || m == 4 || m == 12 || m == 52) && Within(m_AmountClass, 1, 3) && payment &&
            NameIndex(m_NameIdx, CNameList::kNameCount);
+}
+
+// A period's word, an item of the stories and a term in words (none but where a single cash
+// flow's question gives it so) as the draw writes them. The years text a record keeps is never
+// shown (the question shows the years themselves) and goes back as it came: whatever it holds,
+// it cannot stand in a question.
+bool CDCF::WordsAsWritten() const {
+    const auto named = [this](const TermInWords& w) { return m_YearsWords == w.words; };
+    const bool term = std::any_of(kTermsInWords.begin(), kTermsInWords.end(), named) ||
+                      (m_YearsWords.empty() && !IsSingleCashFlow(m_templateId));
+    // The compounding codes 1-4 the draw names its periods by.
+    const auto period = [this](int code) {
+        return m_PeriodWord == PeriodWord(PeriodsPerYear(code));
+    };
+    const auto item = [this](std::int16_t k) { return OneOfWords(m_Item, ItemsOf(k)); };
+    return (period(1) || period(2) || period(3) || period(4)) && (item(1) || item(2) || item(3)) &&
+           term;
 }
 
 } // namespace marovin

@@ -37,6 +37,7 @@ protected:
 
     void RecordBlock(RecordFields& r) override;
     bool WholeNumbersAsDrawn() const override;
+    bool WordsAsWritten() const override;
 
     // The worksheet variables are named by number: 0 the rate, 1 the periods a year, 4 the
     // years, 5 the present value, 6 the future value, 7 the payment, 8 and 9 the present value

@@ -125,5 +125,36 @@ TEST_F(NumberEntryMessages, EachFaultIsReportedAsAWarningThatSaysWhy) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// A paste that is no number the box takes names what the box takes, with an example in the
+// box's own units; the other faults keep their words.
+TEST_F(NumberEntryMessages, ARefusedPasteSaysWhatTheBoxTakes) {
+    struct Case {
+        NumberBoxRules rules;
+        const char* takes;
+    };
+    for (const Case& c : {
+             Case{{"$", "", true, false}, "an amount in dollars, such as 1,500.00 or $1,500.00"},
+             Case{{"$", "", false, false}, "an amount in dollars, such as 1,500 or $1,500"},
+             Case{{"", "%", true, false}, "a percentage, such as 8.5 or 8.5%"},
+             Case{{"", "%", false, false}, "a percentage, such as 8 or 8%"},
+             Case{{"", " years", false, false}, "a whole number, such as 12 or 12 years"},
+             Case{{"", "", true, false}, "a number, such as 12.5"},
+             Case{{"", "", false, false}, "a whole number, such as 12"},
+         }) {
+        SCOPED_TRACE(c.takes);
+        EXPECT_EQ(WhatTheBoxTakes(c.rules), c.takes);
+        const PastedText pasted = ReadPastedText("8.5", 0, 3, "$1,500.00", c.rules);
+        if (c.rules.prefix == "$") {
+            EXPECT_EQ(pasted.fault, c.rules.decimals ? EntryFault::None : EntryFault::NotWhole);
+            continue;
+        }
+        ASSERT_EQ(pasted.fault, EntryFault::NotANumber);
+        EXPECT_EQ(PasteFaultMessage(pasted, c.rules),
+                  std::string("'$1,500.00' is not a number this box takes: it takes ") + c.takes);
+    }
+    const PastedText twoPoints{EntryFault::SecondPoint, "", "1.2.3"};
+    EXPECT_EQ(PasteFaultMessage(twoPoints, {}), "The number already has a decimal point");
+}
+
 } // namespace
 } // namespace marovin

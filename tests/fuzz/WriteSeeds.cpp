@@ -1,7 +1,8 @@
 // Writes the problem-file fuzzer's seeds into the folder given: one small file per served id,
-// holding one problem as a run draws and saves it, and three files of records a damaged file was
-// seen to hold (option texts no writer writes, whole numbers and figures no draw gives), each
-// between two sound records. The draws are seeded, so the files come out the same every time.
+// holding one problem as a run draws and saves it, and five files of records a damaged file was
+// seen to hold (option texts no writer writes, whole numbers and figures no draw gives, words no
+// draw writes, options far larger than their family's answers), each between two sound records. The
+// draws are seeded, so the files come out the same every time.
 //
 //   marovin_fuzz_seeds tests/data/fuzz
 
@@ -146,6 +147,36 @@ std::vector<Problem> Figures() {
     return p;
 }
 
+// Texts the questions show as they stand.
+std::vector<Problem> Words() {
+    std::vector<Problem> p;
+    p.push_back(Spoiled<test::TestableCBV>(1100, [](auto& t) { t.m_DirectionWord = "nan"; }));
+    p.push_back(Spoiled<test::TestableCDCF>(1501, [](auto& t) { t.m_PeriodWord = "nan"; }));
+    p.push_back(Spoiled<test::TestableCDCF>(1500, [](auto& t) { t.m_Item = "nan"; }));
+    p.push_back(Spoiled<test::TestableCDCF>(1500, [](auto& t) { t.m_YearsWords.clear(); }));
+    p.push_back(Spoiled<test::TestableCIR>(1308, [](auto& t) { t.m_ArbitrageAnswer = "nan"; }));
+    p.push_back(Spoiled<test::TestableCPD>(2207, [](auto& t) { t.m_IndexName = "nan"; }));
+    p.push_back(Spoiled<test::TestableCPD>(2201, [](auto& t) { t.m_StateName3 = "nan"; }));
+    p.push_back(Spoiled<test::TestableCPV>(2401, [](auto& t) { t.m_Industry = "nan"; }));
+    return p;
+}
+
+std::vector<Problem> OptionSizes() {
+    std::vector<Problem> p;
+    p.push_back(WithOption<test::TestableCBV>(1000, "999999995904"));
+    p.push_back(WithOption<test::TestableCIR>(1300, "100000"));
+    p.push_back(WithOption<test::TestableCCAPM>(2000, "-5000.0"));
+    p.push_back(WithOption<test::TestableCPD>(2200, "9.99E+11"));
+    p.push_back(WithOption<test::TestableCSV>(2105, "100000.00"));
+    p.push_back(WithOption<test::TestableCCC>(2300, "5000.00"));
+    p.push_back(WithOption<test::TestableCFSA>(2500, "1E+09"));
+    p.push_back(WithOption<test::TestableCPV>(2401, "-50000.000"));
+    p.push_back(WithOption<test::TestableCDCF>(1500, "50000000000"));
+    p.push_back(WithOption<test::TestableCAlg3>(1400, "99999999.99999"));
+    p.push_back(WithOption<test::TestableCAlg4>(1800, "3000000.00"));
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -163,5 +194,7 @@ int main(int argc, char** argv) {
     written &= Write(folder / "damaged-option-texts.zav", BetweenSound(OptionTexts()));
     written &= Write(folder / "damaged-whole-numbers.zav", BetweenSound(WholeNumbers()));
     written &= Write(folder / "damaged-figures.zav", BetweenSound(Figures()));
+    written &= Write(folder / "damaged-words.zav", BetweenSound(Words()));
+    written &= Write(folder / "damaged-option-sizes.zav", BetweenSound(OptionSizes()));
     return written ? 0 : 1;
 }

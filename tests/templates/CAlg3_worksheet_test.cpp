@@ -128,64 +128,64 @@ const Layout kLayouts[] = {
       "0 | 0 | 0 | no | 5 | 50 | 1 |  |  years | A3_n.wmf",
       "17 | 0 | 0 | no | 1000 | 3e+06 | 1 | $ |  | A3_mb0.wmf",
       "20 | 1 | 0 | yes | 1 | 3e+06 | 1 | $ |  | A3_mbt.wmf"}},
+    // Tranche A from the prepayment and tranche A balance its question gives, and no speed.
     {1420,
      "T8_tr1.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 10 | 20 | 1 |  |  years | A3_n.wmf",
-      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
+      "15 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
+      "26 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
-      "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_pre.wmf",
-      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
+      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
     {1421,
      "T8_tr2.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
       "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
-      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_spt.wmf",
-      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
+      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
     // Tranche B's cash flow from the coupon and the balance its question gives.
     {1422,
      "T8_tr3.wmf",
      {"29 | 1 | 2 | no | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "27 | 1 | 2 | no | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
-      "31 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+      "27 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
+      "31 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
     {1423,
      "T8_tr4.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
       "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
-      "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_pre.wmf",
+      "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
       "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
-      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
+      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
+      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
     {1424,
      "T8_tr5.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  | A3_mbt_1.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
       "25 | 1 | 2 | no | 0 | 1 | 0.01 |  |  | A3_w.wmf",
-      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_spt.wmf",
+      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
       "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mba.wmf",
-      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_mbb.wmf",
-      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  | A3_cft.wmf"}},
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
+      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
+      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
     {1430,
      "T9_cf1.wmf",
      {"40 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_rmon.wmf",
@@ -306,21 +306,18 @@ TEST_F(CAlg3Worksheet, TheTrancheAndAnalysisSheetsGiveTheHandFigures) {
         EXPECT_NEAR(Reported(Solved(1430, {y}), "42"), shown, 1e-4);
         EXPECT_NEAR(bey, (std::pow(1.0 + y / 100.0, 6.0) - 1.0) * 200.0, 5e-5);
     }
-    // Tranche A in month 29 and 30 at 100 PSA: the CPR is 5.80 % and 6.00 %; $300 million at 9 %
-    // over 20 years, half of it in tranche A at 8 %.
+    // Tranche A in month 29 and 30 from the figures its question gives: $300 million at 9 % over
+    // 20 years, $2.5 million prepaid, $150 million in tranche A at 8 %. No speed is needed: the
+    // month's scheduled principal is the level payment on what is left less its interest.
     for (const double month : {29.0, 30.0}) {
         SCOPED_TRACE(month);
-        const RecordingEquationForm f = Solved(1420, {9.0, month, 20.0, 100.0, 300.0, 8.0, 0.5});
+        const RecordingEquationForm f = Solved(1420, {9.0, month, 20.0, 300.0, 2.5, 150.0, 8.0});
         const double r = 0.09 / 12.0;
         const double left = 240.0 - month + 1.0;
         const double payment = 300.0 * r / (1.0 - std::pow(1.0 + r, -left));
-        const double sched = std::round((payment - 2.25) * 1000.0) / 1000.0;
-        const double smm =
-            100.0 * (1.0 - std::pow(1.0 - std::min(0.2 * month, 6.0) / 100.0, 1.0 / 12.0));
-        const double prepay = (300.0 - sched) * std::round(smm * 1e5) / 1e5 / 100.0;
-        EXPECT_NEAR(Reported(f, "15"), prepay, 1e-3);
-        EXPECT_NEAR(Reported(f, "26"), 150.0, 1e-6);
-        EXPECT_NEAR(Reported(f, "30"), 1.0 + sched + Reported(f, "15"), 0.01);
+        const double sched = payment - 2.25;
+        EXPECT_NEAR(Reported(f, "9"), sched, 1e-3);
+        EXPECT_NEAR(Reported(f, "30"), 1.0 + sched + 2.5, 0.006);
     }
     // Tranche B: $150 million at 9.55 % pays 1.19375, to the cent $1.19 million; at 9.56 %,
     // 1.195 exactly, a half that goes up.

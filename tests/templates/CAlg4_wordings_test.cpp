@@ -320,8 +320,8 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
         {1805, 3, "<financial newspaper><OB><OC><OBU><OCU><OBD><OCD>",
          "Given the interest rate changes, what is the gamma of the option?"},
         {1805, 4, "<corporation><Y><OB><OC><OBU><OCU><OBD><OCD>",
-         "Given your interest rate predictions, calculate the change in delta and the "
-         "corresponding gamma of the call option."},
+         "Given your interest rate predictions, what is the gamma of the call option, worked "
+         "from its change in delta?"},
         {1805, 5, "<OBU><OCU><OBD><OCD><OB><OC>",
          "The original bond and call option values are <OB> and <OC> respectively."},
         {1806, 2, "<corporation><TY><CR><CP><u><d><a><p><Yld>",

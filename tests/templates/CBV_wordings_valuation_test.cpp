@@ -289,7 +289,7 @@ constexpr FurtherWording kFurther[] = {
     {1003, 3,
      "<brokerage firm><CouponPaymentText><YearsToMaturityText><DaysToNextCouponText>"
      "<MarketYieldText>",
-     "The bond has a required return of <MarketYieldText>, what is the price of the bond?"},
+     "The bond has a required return of <MarketYieldText>. What is the price of the bond?"},
     {1003, 4,
      "<Corp><CouponPaymentText><YearsToMaturityText><DaysToNextCouponText><MarketYieldText>",
      "What is the price of the <Corp> bond?"},

@@ -27,13 +27,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace marovin {
@@ -138,6 +145,9 @@ struct Family {
     std::int16_t id;
     Problem (*make)();
     void (*setSlot)(TemplateClass&, std::size_t, const std::string&);
+    // The largest size any answer of the family takes: the top of the range its record gives
+    // the largest figure an answer comes from.
+    double largestAnswer;
 };
 
 template <typename Testable>
@@ -145,24 +155,25 @@ void SetSlot(TemplateClass& t, std::size_t slot, const std::string& s) {
     As<Testable>(t).m_Answers[slot] = s;
 }
 
-template <typename Testable> Family FamilyOf(const char* code, std::int16_t id) {
-    return {code, id, &Make<Testable>, &SetSlot<Testable>};
+template <typename Testable>
+Family FamilyOf(const char* code, std::int16_t id, double largestAnswer = 0) {
+    return {code, id, &Make<Testable>, &SetSlot<Testable>, largestAnswer};
 }
 
-// One id of every family whose options show a figure.
+// One id of every family whose options show a figure, and the largest answer of the family.
 const std::vector<Family>& FigureFamilies() {
     static const std::vector<Family> families = {
-        FamilyOf<test::TestableCBV>("BV", 1000),     // $1,024.57
-        FamilyOf<test::TestableCIR>("IR", 1300),     // basis points
-        FamilyOf<test::TestableCCAPM>("CAPM", 2000), // percent
-        FamilyOf<test::TestableCPD>("PD", 2200),     // percent
-        FamilyOf<test::TestableCSV>("SV", 2105),     // money
-        FamilyOf<test::TestableCCC>("CC", 2300),     // percent
-        FamilyOf<test::TestableCFSA>("FSA", 2500),   // ratios
-        FamilyOf<test::TestableCPV>("PV", 2401),     // money
-        FamilyOf<test::TestableCDCF>("DCF", 1500),   // money
-        FamilyOf<test::TestableCAlg3>("AL3", 1400),  // money
-        FamilyOf<test::TestableCAlg4>("AL4", 1800),  // money
+        FamilyOf<test::TestableCBV>("BV", 1000, 20000),   // $1,024.57; bond prices
+        FamilyOf<test::TestableCIR>("IR", 1300, 5000),    // basis points; spreads
+        FamilyOf<test::TestableCCAPM>("CAPM", 2000, 200), // percent; returns
+        FamilyOf<test::TestableCPD>("PD", 2200, 500),     // percent; variances
+        FamilyOf<test::TestableCSV>("SV", 2105, 5000),    // money; future prices
+        FamilyOf<test::TestableCCC>("CC", 2300, 500),     // percent; costs of equity
+        FamilyOf<test::TestableCFSA>("FSA", 2500, 5e7),   // ratios; statement figures
+        FamilyOf<test::TestableCPV>("PV", 2401, 1000),    // money; rates of return
+        FamilyOf<test::TestableCDCF>("DCF", 1500, 5e8),   // money; growing perpetuities
+        FamilyOf<test::TestableCAlg3>("AL3", 1400, 5e6),  // money; loan balances
+        FamilyOf<test::TestableCAlg4>("AL4", 1800, 1e5),  // money; option-adjusted convexity
     };
     return families;
 }
@@ -211,6 +222,7 @@ TEST_F(DamagedRecords, AnOptionTextNoWriterWritesMakesTheRecordDamagedInEveryFam
     }
 }
 
+// The texts of figures a family's answers can take; the sizes beyond them are tried below.
 TEST_F(DamagedRecords, OptionTextsAsTheWritersWriteThemReadSoundInEveryFamily) {
     for (const Family& f : FigureFamilies()) {
         const std::optional<AnswerForm> form = test::FormOf(f.id);
@@ -218,9 +230,44 @@ TEST_F(DamagedRecords, OptionTextsAsTheWritersWriteThemReadSoundInEveryFamily) {
         const std::optional<test::FigureForm> figure = test::FigureFormOf(*form);
         ASSERT_TRUE(figure);
         for (const std::string& text : WrittenTexts(figure->decimals)) {
+            if (std::abs(std::strtod(text.c_str(), nullptr)) > f.largestAnswer) {
+                continue;
+            }
             SCOPED_TRACE(testing::Message() << f.code << " " << f.id << " \"" << text << "\"");
             ExpectRead(
                 f.make, f.id, [&](TemplateClass& t) { f.setSlot(t, 0, text); }, false);
+        }
+    }
+}
+
+// A family's options lie within the size its answers take and the 30 % either way of the correct
+// one that the wrong answers reach: beyond three times that, an option is no writer's, however
+// it is written. A 12-digit option, below the reader's own limit, was seen beside a bond price of
+// $1,034.73 as "$999999,995,904.00".
+TEST_F(DamagedRecords, AnOptionFarBeyondTheSizeOfItsFamilysAnswersMakesTheRecordDamaged) {
+    for (const Family& f : FigureFamilies()) {
+        const std::optional<AnswerForm> form = test::FormOf(f.id);
+        ASSERT_TRUE(form);
+        const int decimals = test::FigureFormOf(*form)->decimals;
+        const auto written = [decimals](double figure) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", decimals, figure);
+            return std::string(text);
+        };
+        const double reached = 1.3 * f.largestAnswer;
+        const std::vector<std::pair<std::string, bool>> cases = {
+            {written(reached), false},    {written(-reached), false},
+            {written(3 * reached), true}, {written(-3 * reached), true},
+            {"999999995904", true},       {"-999999995904", true},
+            {"9.99E+11", true},
+        };
+        for (const auto& [text, damaged] : cases) {
+            for (const std::size_t slot : {std::size_t{0}, std::size_t{3}}) {
+                SCOPED_TRACE(testing::Message()
+                             << f.code << " " << f.id << " slot " << slot << " \"" << text << "\"");
+                ExpectRead(
+                    f.make, f.id, [&](TemplateClass& t) { f.setSlot(t, slot, text); }, damaged);
+            }
         }
     }
 }
@@ -778,6 +825,214 @@ TEST_F(DamagedRecords, AWordingOrACorrectSlotTheIdDoesNotHaveMakesTheRecordDamag
     }
 }
 
+// --- Words --------------------------------------------------------------------------------------
+
+// The words the draws write, as the questions of each family show them, written out here apart
+// from the families' own lists.
+const std::vector<std::string> kPeriodWords = {"year", "quarter", "month", "week"};
+// The terms of the single cash flows, half a year to four years.
+const std::vector<std::string> kTermsInWords = {
+    "half a year",          "one year",    "one and a half years",   "two years",
+    "two and a half years", "three years", "three and a half years", "four years"};
+// The things bought in the stories, by amount class 1, 2 and 3.
+const std::vector<std::vector<std::string>> kItems = {
+    {"camping equipment", "guitar", "video camera", "camera", "mountain bike", "television set",
+     "CD player", "exercise equipment", "sofa set", "antique lamp set", "chandelier",
+     "cruise ticket to Alaska", "laser printer", "color scanner", "fax machine", "snow tractor"},
+    {"personal computer", "piano", "camping trailer", "cruise tickets to the Bahamas", "motorcycle",
+     "lawn tractor", "big screen TV", "surround sound system"},
+    {"Aurelian sedan", "yacht", "RV", "Vantara roadster", "Montclair coupe", "house"}};
+const std::vector<std::string> kIndustries = {"electronic industry",
+                                              "software industry",
+                                              "computer manufacturing business",
+                                              "electronic components industry",
+                                              "video games industry",
+                                              "auto parts business",
+                                              "retail industry",
+                                              "chemical industry",
+                                              "fertilizer industry"};
+const std::vector<std::string> kIndexNames = {"the S&P 500",
+                                              "the Russell 2000",
+                                              "the Standard & Poor's Index",
+                                              "the Standard & Poor's Stock Index",
+                                              "the Dow Jones Industrial Average",
+                                              "the value weighted stock index",
+                                              "the equally weighted stock index",
+                                              "the market index"};
+const std::vector<std::vector<std::string>> kStateRows = {
+    {"State 1", "State 2", "State 3"},
+    {"State A", "State B", "State C"},
+    {"the high state", "the low state", "the normal state"},
+    {"the best state", "the worst state", "the normal state"},
+    {"a boom state", "a recession state", "a normal state"}};
+
+// A change to a record, and whether it leaves the record sound.
+struct WordCase {
+    std::string name;
+    std::int16_t id;
+    Problem (*make)();
+    Change change;
+    bool damaged;
+};
+
+// A text field of a family's record, set as it stands.
+struct TextField {
+    const char* name;
+    std::int16_t id;
+    Problem (*make)();
+    std::function<void(TemplateClass&, const std::string&)> set;
+    // A word the draw writes there, which the hostile texts below are made from.
+    std::string word;
+};
+
+template <typename Testable>
+std::function<void(TemplateClass&, const std::string&)> Sets(std::string Testable::*field) {
+    return [field](TemplateClass& t, const std::string& s) { As<Testable>(t).*field = s; };
+}
+
+// Every text field that a question of its family shows.
+std::vector<TextField> TextFields() {
+    using namespace test;
+    return {
+        {"CBV direction word", 1100, &Make<TestableCBV>, Sets(&TestableCBV::m_DirectionWord),
+         "increases"},
+        {"CDCF period word", 1501, &Make<TestableCDCF>, Sets(&TestableCDCF::m_PeriodWord), "year"},
+        {"CDCF item", 1500, &Make<TestableCDCF>, Sets(&TestableCDCF::m_Item), "guitar"},
+        {"CDCF years in words", 1500, &Make<TestableCDCF>, Sets(&TestableCDCF::m_YearsWords),
+         "two years"},
+        {"CIR arbitrage action", 1308, &Make<TestableCIR>, Sets(&TestableCIR::m_ArbitrageAnswer),
+         "Buy Treasury"},
+        {"CPD index", 2207, &Make<TestableCPD>, Sets(&TestableCPD::m_IndexName), "the S&P 500"},
+        {"CPD first state", 2200, &Make<TestableCPD>, Sets(&TestableCPD::m_StateName1), "State 1"},
+        {"CPD second state", 2200, &Make<TestableCPD>, Sets(&TestableCPD::m_StateName2), "State 2"},
+        {"CPD third state", 2201, &Make<TestableCPD>, Sets(&TestableCPD::m_StateName3), "State 3"},
+        {"CPV industry", 2401, &Make<TestableCPV>, Sets(&TestableCPV::m_Industry),
+         "retail industry"},
+    };
+}
+
+// What a damaged file was seen to hold in such a field, and near misses of a written word.
+std::vector<std::string> HostileWords(const std::string& word) {
+    std::string upper = word;
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return {
+        "nan", "",          std::string(32766, 'x'),         " ",           word + " ", " " + word,
+        upper, word + word, word.substr(0, word.size() - 1), word + "\r\n", "inf"};
+}
+
+TEST_F(DamagedRecords, ATextNoWriterWritesMakesTheRecordDamagedInEveryFamily) {
+    for (const TextField& f : TextFields()) {
+        for (const std::string& text : HostileWords(f.word)) {
+            SCOPED_TRACE(testing::Message()
+                         << f.name << " (" << f.id << ") \"" << text.substr(0, 24) << "\" ("
+                         << text.size() << " characters)");
+            ExpectRead(
+                f.make, f.id, [&](TemplateClass& t) { f.set(t, text); }, true);
+        }
+    }
+}
+
+// Every word of each field as the draws write it reads sound; a word of another field, or the
+// states of two rows, do not.
+std::vector<WordCase> WrittenAndOtherWords() {
+    using namespace test;
+    std::vector<WordCase> cases;
+    const auto add = [&cases](const TextField& f, const std::string& word, bool damaged) {
+        const auto set = f.set;
+        cases.push_back({std::string(f.name) + " \"" + word + "\"", f.id, f.make,
+                         [set, word](TemplateClass& t) { set(t, word); }, damaged});
+    };
+    const std::vector<TextField> fields = TextFields();
+    const auto field = [&fields](const std::string& name) {
+        return *std::find_if(fields.begin(), fields.end(),
+                             [&name](const TextField& f) { return f.name == name; });
+    };
+    for (const std::string word : {"increases", "decreases"}) {
+        add(field("CBV direction word"), word, false);
+    }
+    add(field("CBV direction word"), "quarter", true);
+    for (const std::string& word : kPeriodWords) {
+        add(field("CDCF period word"), word, false);
+    }
+    add(field("CDCF period word"), "increases", true);
+    add(field("CDCF period word"), "years", true);
+    for (const std::vector<std::string>& items : kItems) {
+        for (const std::string& item : items) {
+            add(field("CDCF item"), item, false);
+        }
+    }
+    add(field("CDCF item"), "retail industry", true);
+    // A single cash flow gives its term in words; an annuity may have none.
+    for (const std::string& words : kTermsInWords) {
+        add(field("CDCF years in words"), words, false);
+    }
+    add(field("CDCF years in words"), "five years", true);
+    add({"CDCF years in words of an annuity", 1601, &Make<TestableCDCF>,
+         Sets(&TestableCDCF::m_YearsWords), ""},
+        "", false);
+    add({"CDCF years in words of an annuity", 1600, &Make<TestableCDCF>,
+         Sets(&TestableCDCF::m_YearsWords), ""},
+        "three years", false);
+    // Term structure: an arbitrage's action, and none where the sub-topic takes none.
+    for (const auto& [id, action, damaged] :
+         std::vector<std::tuple<std::int16_t, std::string, bool>>{{1308, "Buy Treasury", false},
+                                                                  {1309, "Sell Treasury", false},
+                                                                  {1310, "Buy Treasury", false},
+                                                                  {1300, "", false},
+                                                                  {1305, "", false},
+                                                                  {1300, "Buy Treasury", true},
+                                                                  {1305, "Sell Treasury", true}}) {
+        add({"CIR arbitrage action", id, &Make<TestableCIR>, Sets(&TestableCIR::m_ArbitrageAnswer),
+             ""},
+            action, damaged);
+    }
+    for (const std::string& index : kIndexNames) {
+        add(field("CPD index"), index, false);
+    }
+    add(field("CPD index"), "State 1", true);
+    add(field("CPD index"), "S&P 500", true);
+    // Portfolios: the three states of one row, in their order.
+    for (std::size_t row = 0; row < kStateRows.size(); ++row) {
+        for (std::size_t other = 0; other < kStateRows.size(); ++other) {
+            cases.push_back(
+                {"states of rows " + std::to_string(row) + " and " + std::to_string(other), 2201,
+                 &Make<TestableCPD>,
+                 [row, other](TemplateClass& t) {
+                     auto& p = As<TestableCPD>(t);
+                     p.m_StateName1 = kStateRows[row][0];
+                     p.m_StateName2 = kStateRows[other][1];
+                     p.m_StateName3 = kStateRows[row][2];
+                 },
+                 // Two rows share their normal state; the bad state tells them apart.
+                 kStateRows[row][1] != kStateRows[other][1]});
+        }
+    }
+    cases.push_back({"states in another order", 2201, &Make<TestableCPD>,
+                     [](TemplateClass& t) {
+                         auto& p = As<TestableCPD>(t);
+                         p.m_StateName1 = "State 2";
+                         p.m_StateName2 = "State 1";
+                         p.m_StateName3 = "State 3";
+                     },
+                     true});
+    for (const std::string& industry : kIndustries) {
+        add(field("CPV industry"), industry, false);
+    }
+    add(field("CPV industry"), "guitar", true);
+    add(field("CPV industry"), "electronic", true);
+    return cases;
+}
+
+TEST_F(DamagedRecords, EveryWordADrawWritesReadsSoundAndNoOtherWord) {
+    for (const WordCase& c : WrittenAndOtherWords()) {
+        SCOPED_TRACE(testing::Message()
+                     << c.name << " (" << c.id << ")" << (c.damaged ? ", damaged" : ", sound"));
+        ExpectRead(c.make, c.id, c.change, c.damaged);
+    }
+}
+
 // --- Records as the program has written them ---------------------------------------------------
 
 // Every record of the committed problem files reads as it always has, and reading them leaves
@@ -837,7 +1092,7 @@ TEST_F(DamagedRecords, EveryCommittedRecordStillReadsAsBefore) {
         EXPECT_EQ(test::ReadBytes(path), before);
         EXPECT_EQ(test::ReadBytes(original), before);
     }
-    EXPECT_EQ(records, 41 + 189 + 3 * 2);
+    EXPECT_EQ(records, 41 + 189 + 5 * 2);
     for (const std::int16_t id : ServedTemplateIds()) {
         EXPECT_TRUE(idsShown.contains(id)) << "no sound record of " << id;
     }

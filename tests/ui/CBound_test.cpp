@@ -202,6 +202,20 @@ TEST_F(CBoundTest, TabbingAwayFromATooLargeCountKeepsTheFocusOnTheBound) {
     EXPECT_EQ(dialogs.Shown(), std::vector<Message>{kCountOutOfBounds});
 }
 
+// The bound the range check puts in is one step of the box's undo history: Undo brings back the
+// figure the student typed, to correct it.
+TEST_F(CBoundTest, UndoAfterTheRangeCheckBringsBackTheFigureTyped) {
+    InitCount();
+    ShowAndFocusBox();
+    Type("1500");
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(Text(), "999");
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "1500");
+    EXPECT_EQ(Value(), 1500);
+}
+
 TEST_F(CBoundTest, PointsBoxShowsItsSuffixOnlyWhenTheFocusIsElsewhere) {
     InitPoints();
     EXPECT_EQ(Text(), "30 points");
@@ -337,6 +351,13 @@ constexpr const char* kNone = nullptr;
 constexpr const char* kNegative = "Negative numbers cannot be entered here";
 constexpr const char* kWhole = "Only whole numbers can be entered here";
 constexpr const char* kSecondPoint = "The number already has a decimal point";
+// A paste that is no number the box takes says what the box takes.
+constexpr const char* kNoDecimal =
+    "'abc' is not a number this box takes: it takes a number, such as 12.5";
+constexpr const char* kNoCount =
+    "'abc' is not a number this box takes: it takes a whole number, such as 12";
+constexpr const char* kCommaNoDecimal =
+    "'12,5' is not a number this box takes: it takes a number, such as 12.5";
 
 void PrintTo(const EditCase& c, std::ostream* out) {
     *out << c.what;
@@ -444,10 +465,10 @@ const EditCase kEditCases[] = {
     // Pasted text.
     {"PasteLetters",                       Box::Decimal, "12.5",    0, 4,
          {QKS::Paste},
-         "abc",       "12.5",    12.5,    "abc",       "'abc' is not a number",  0},
+         "abc",       "12.5",    12.5,    "abc",       kNoDecimal,               0},
     {"PasteLettersAfterSelectAll",         Box::Count,   "12",      2, 0,
          {QKS::SelectAll, QKS::Paste},
-         "abc",       "12",      12,      "abc",       "'abc' is not a number",  0},
+         "abc",       "12",      12,      "abc",       kNoCount,                 0},
     {"PasteAGroupedDecimal",               Box::Decimal, "",        0, 0,
          {QKS::Paste},
          "1,234.5",   "1234.5",  1234.5,  "1,234.5",   kNone,                    0},
@@ -459,7 +480,7 @@ const EditCase kEditCases[] = {
          "1,234",     "1234",    1234,    "1,234",     kNone,                    0},
     {"PasteADecimalComma",                 Box::Decimal, "",        0, 0,
          {QKS::Paste},
-         "12,5",      "",        0,       "12,5",      "'12,5' is not a number", 0},
+         "12,5",      "",        0,       "12,5",      kCommaNoDecimal,          0},
     {"PasteANegative",                     Box::Decimal, "12.5",    0, 4,
          {QKS::Paste},
          "-5",        "12.5",    12.5,    "-5",        kNegative,                0},
@@ -496,7 +517,7 @@ TEST_F(CBoundTest, PasteFromTheContextMenuIsCheckedAsWell) {
     };
     pasteFromMenu("abc");
     EXPECT_EQ(Text(), "12.5");
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"'abc' is not a number"});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNoDecimal});
     pasteFromMenu("1,234.5");
     EXPECT_EQ(Text(), "1234.5");
     EXPECT_EQ(Value(), 1234.5);
@@ -520,7 +541,7 @@ TEST_F(CBoundTest, ADroppedTextIsCheckedAsAPasteAtTheDropPosition) {
     };
     EXPECT_FALSE(drop("abc"));
     EXPECT_EQ(Text(), "12");
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"'abc' is not a number"});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNoCount});
     EXPECT_TRUE(drop("5"));
     EXPECT_EQ(Text(), "125");
     EXPECT_EQ(Value(), 125);

@@ -5,6 +5,7 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/TempFolder.h"
 #include "support/UnwritablePaths.h"
 #include "widgets/FileDialogs.h"
@@ -79,14 +80,7 @@ protected:
 
     static void ResetGlobals() {
         Globals& g = G();
-        for (CFile* f : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
-            f->setWarning(false);
-            if (f->IsFileOpen()) {
-                f->CloseFile();
-            }
-            f->ResetFile();
-            f->setWarning(true);
-        }
+        test::CloseProblemFiles();
         g.ProblemList = CTemplate();
         g.TempFileList.DeleteFilesFromList();
     }
@@ -289,13 +283,12 @@ TEST_F(FileCommandsTest, CloseSavesTheCurrentProblemOnlyWhenAsked) {
 
 TEST_F(FileCommandsTest, CloseWithNothingOpenIsErrorOne) {
     std::vector<QString> notices;
-    ScopedZavMsgBoxPresenter presenter(
-        [&notices](const QString& title, const QString& message, std::int16_t type,
-                   std::int16_t icon) {
-            notices.push_back(title + "|" + message + "|" + QString::number(type) + "|" +
-                              QString::number(icon));
-            return kZavResultOk;
-        });
+    ScopedZavMsgBoxPresenter presenter([&notices](const QString& title, const QString& message,
+                                                  std::int16_t type, std::int16_t icon) {
+        notices.push_back(title + "|" + message + "|" + QString::number(type) + "|" +
+                          QString::number(icon));
+        return kZavResultOk;
+    });
     commands->CloseProblemFile(&window, false);
     EXPECT_EQ(notices, std::vector<QString>{"Error|Encountered Error #1|0|48"});
 }
@@ -314,7 +307,7 @@ TEST_F(FileCommandsTest, ExitAsksAndOnYesLeavesNoTemporaryFile) {
     EXPECT_TRUE(std::filesystem::exists(temp));
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(dialogs.Shown().back(), (Message{"Do you want to exit Marovin?", "Marovin",
-                                              MsgButtons::YesNo, MsgIcon::Question}));
+                                               MsgButtons::YesNo, MsgIcon::Question}));
 
     main.move(30, 20);
     dialogs.Answer(MsgResult::Yes);

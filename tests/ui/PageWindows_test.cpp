@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace marovin {
 namespace {
@@ -58,6 +60,7 @@ protected:
     }
     ~PageWindows() override {
         G().runMode = RunMode::Practice;
+        G().ProblemNumber = 0;
         G().ZavCalcAllowed = G().ZavAideAllowed = G().ZavHelpAllowed = G().ZavTextAllowed = true;
     }
 
@@ -225,8 +228,8 @@ TEST_F(PageWindows, PreviousAndNextPageFollowTheHistory) {
     page->Show();
     page->Activate();
     EXPECT_EQ(main.barTop()->State("1"), 1);
-    page->WebBrowser1()->setSource(QUrl::fromLocalFile(
-        FindDataFile(DataFolder(), "zavtext/dcf.htm")));
+    page->WebBrowser1()->setSource(
+        QUrl::fromLocalFile(FindDataFile(DataFolder(), "zavtext/dcf.htm")));
     EXPECT_EQ(main.barTop()->State("1"), 0);
     EXPECT_TRUE(page->TBClick(1));
     EXPECT_EQ(main.barTop()->State("4"), 0);
@@ -366,6 +369,132 @@ TEST_F(PageWindows, TheCalculatorAndHelpStayInFrontOfTheMaximisedMainWindow) {
     calculator->close();
     delete help.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every link a page shows, by its address as written.
+QStringList Links(const QTextDocument& page) {
+    QStringList links;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (!href.isEmpty() && !links.contains(href)) {
+                links << href;
+            }
+        }
+    }
+    return links;
+}
+
+bool LinksTo(const QTextDocument& page, const QString& folder) {
+    const QStringList links = Links(page);
+    return std::any_of(links.begin(), links.end(),
+                       [&folder](const QString& link) { return link.contains(folder); });
+}
+
+QUrl DataPage(const char* page) {
+    return QUrl::fromLocalFile(FindDataFile(DataFolder(), QString::fromLatin1(page)));
+}
+
+// Help during a test keeps the test's rules: it shows how to use the program, and the topic help
+// (formulas with worked examples) and the text pages only as far as the test allows them. Outside
+// a test, and in Test mode before the test, it shows everything.
+TEST_F(PageWindows, HelpDuringATestShowsOnlyThePagesTheTestAllows) {
+    const QUrl index = DataPage("zavhelp/index.htm");
+    const QUrl topic = DataPage("zavhelp/bv.htm");
+    const QUrl text = DataPage("zavtext/index.htm");
+    struct Case {
+        const char* name;
+        RunMode mode;
+        std::int16_t problem; // the problem on display; 0 before the first
+        bool zavHelp;
+        bool zavText;
+        bool topicsOpen;
+        bool textOpen;
+    };
+    const Case cases[] = {
+        {"practice", RunMode::Practice, 3, false, false, true, true},
+        {"a test allowing neither", RunMode::Test, 3, false, false, false, false},
+        {"a test allowing ZavHelp", RunMode::Test, 3, true, false, true, false},
+        {"a test allowing ZavText", RunMode::Test, 3, false, true, false, true},
+        {"Test mode before the test", RunMode::Test, 0, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G().runMode = c.mode;
+        G().ProblemNumber = c.problem;
+        G().ZavHelpAllowed = c.zavHelp;
+        G().ZavTextAllowed = c.zavText;
+        dialogs.Clear();
+        ShowHelpViewer(&main);
+        auto* viewer = qobject_cast<HelpViewer*>(OpenHelpWindow().data());
+        ASSERT_NE(viewer, nullptr);
+        PageBrowser* browser = viewer->Browser();
+        ASSERT_EQ(browser->source(), index);
+        const QString shown = browser->toPlainText();
+        EXPECT_TRUE(shown.contains("Keyboard shortcuts")) << "how to use the program";
+        EXPECT_EQ(shown.contains("Single cash flows"), c.topicsOpen) << "the list of topic pages";
+        EXPECT_EQ(shown.contains("topic pages at the end"), c.topicsOpen);
+        EXPECT_EQ(shown.contains("closed, as the test's preferences say"),
+                  !c.topicsOpen || !c.textOpen);
+        EXPECT_EQ(Links(*browser->document()).contains("scf.htm"), c.topicsOpen);
+        EXPECT_EQ(Links(*browser->document()).contains("#topics"), c.topicsOpen);
+        EXPECT_EQ(LinksTo(*browser->document(), "zavtext"), c.textOpen);
+
+        // However a page is asked for, a closed one is not shown.
+        std::vector<std::string> said;
+        browser->setSource(topic);
+        EXPECT_EQ(browser->source() == topic, c.topicsOpen);
+        if (c.topicsOpen) {
+            EXPECT_EQ(LinksTo(*browser->document(), "zavtext"), c.textOpen);
+        } else {
+            said.push_back("The topic help pages are closed during this test.");
+        }
+        browser->setSource(text);
+        EXPECT_EQ(browser->source() == text, c.textOpen);
+        if (c.textOpen) {
+            EXPECT_TRUE(Links(*browser->document()).contains("../zavhelp/index.htm"))
+                << "the help's own index is always open";
+        } else {
+            said.push_back("The text pages are closed during this test.");
+        }
+        EXPECT_EQ(dialogs.Texts(), said);
+        delete viewer;
+    }
+}
+
+// A help window left open on a topic page shows the index, and nothing of the page is in its
+// history, once the test that closes the topic pages has begun and help is asked for.
+TEST_F(PageWindows, AnOpenHelpWindowKeepsTheRulesOfATestThatBegins) {
+    ShowHelpViewer(&main);
+    auto* viewer = qobject_cast<HelpViewer*>(OpenHelpWindow().data());
+    ASSERT_NE(viewer, nullptr);
+    viewer->Browser()->setSource(DataPage("zavhelp/bv.htm"));
+    G().runMode = RunMode::Test;
+    G().ProblemNumber = 1;
+    G().ZavHelpAllowed = G().ZavTextAllowed = false;
+    ShowHelpViewer(&main);
+    EXPECT_EQ(OpenHelpWindow().data(), viewer);
+    EXPECT_EQ(viewer->Browser()->source(), DataPage("zavhelp/index.htm"));
+    EXPECT_FALSE(viewer->BackButton()->isEnabled());
+    EXPECT_FALSE(viewer->Browser()->toPlainText().contains("Single cash flows"));
+    delete viewer;
+}
+
+// The page windows beside a test's problems keep its rules as well: a text page allowed in the
+// test leads to no topic page the test closes.
+TEST_F(PageWindows, APageWindowInATestLinksOnlyToPagesTheTestAllows) {
+    G().runMode = RunMode::Test;
+    G().ProblemNumber = 2;
+    G().ZavHelpAllowed = false;
+    G().ZavTextAllowed = true;
+    frmWeb* page = NewPage();
+    page->setZavText(true);
+    page->setPage(PageAddress(Folders().ZavTextPath, "Text5b.htm"));
+    page->Show();
+    ASSERT_TRUE(
+        page->WebBrowser1()->source().toLocalFile().toLower().endsWith("zavtext/text5b.htm"));
+    EXPECT_FALSE(LinksTo(*page->WebBrowser1()->document(), "Help5.htm"));
+    EXPECT_TRUE(LinksTo(*page->WebBrowser1()->document(), "htm")) << "its other links stay";
 }
 
 TEST(HelpViewerWindow, BackAndForwardStepThroughThePagesSeen) {

@@ -13,6 +13,7 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/TempFolder.h"
 #include "support/UnwritablePaths.h"
 #include "practice/GenerateTest.h"
@@ -62,6 +63,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marovin {
@@ -74,7 +76,18 @@ const std::string kExerciseQuestion =
 const std::string kTestQuestion =
     "This is the last problem in the test.  Do you wish to stop taking the test?  Click 'Yes' to "
     "quit the test and see a test summary or click 'No' to review the test.";
-const std::string kSaveQuestion = "Save file before exiting?";
+// The save question when the problems are left, and when the program ends.
+const std::string kSaveQuestion = "Save these problems to a file before leaving them?";
+const std::string kExitSaveQuestion = "Save file before exiting?";
+const std::string& SaveQuestion(bool programEnds) {
+    return programEnds ? kExitSaveQuestion : kSaveQuestion;
+}
+const std::string kEndTestQuestion =
+    "Do you want to end the test now?  The test summary then shows your results so far, to print "
+    "or e-mail; the test cannot be taken up again.";
+const std::string kExitTestQuestion =
+    "You are taking a test.  Exiting Marovin ends it: the test summary shows your results so far, "
+    "to print or e-mail, and then Marovin closes.  Do you want to end the test and exit?";
 
 class ScriptedFiles final : public FileDialogs {
 public:
@@ -225,14 +238,7 @@ protected:
 
     static void ResetGlobals() {
         Globals& g = G();
-        for (CFile* f : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
-            f->setWarning(false);
-            if (f->IsFileOpen()) {
-                f->CloseFile();
-            }
-            f->ResetFile();
-            f->setWarning(true);
-        }
+        test::CloseProblemFiles();
         g.TempFileList.DeleteFilesFromList();
         g.ProblemList = CTemplate();
         g.runMode = RunMode::Practice;
@@ -272,6 +278,26 @@ protected:
     void Answer(bool right) {
         const std::int16_t correct = window->ProbTemplate()->CorrectIdx();
         window->optAnswer(right ? correct : (correct == 0 ? 1 : 0))->click();
+    }
+
+    // A run of `ids` saved to `path`, each problem answered as `answers` says ('r' right, 'w'
+    // wrong, anything else not at all), then left through Exit, which writes the last problem
+    // and closes the save file.
+    void SaveRun(const std::string& path, std::initializer_list<std::int16_t> ids,
+                 std::string_view answers) {
+        Start(ids);
+        files.Choose(path);
+        ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (i > 0) {
+                run->ProbNext();
+            }
+            if (i < answers.size() && (answers[i] == 'r' || answers[i] == 'w')) {
+                Answer(answers[i] == 'r');
+            }
+        }
+        window->MenuClick(6);
+        Flush();
     }
 
     // The three result flags of every record of a problem file, in file order.
@@ -451,6 +477,81 @@ TEST_F(ProblemRunTest, TenProblemRunMovesBackAndSkipsToTheLastRecord) {
     EXPECT_TRUE(dialogs.Texts().empty());
 }
 
+// A click that arrives while Next waits its second was made on the problem on display. It never
+// answers the next problem, which the student has not seen yet, and the problem it was made on
+// is left as it was: in Practice and in Test mode, on screen and in the run's file.
+TEST_F(ProblemRunTest, AClickWhileNextWaitsAnswersNeitherProblem) {
+    for (const RunMode mode : {RunMode::Practice, RunMode::Test}) {
+        SCOPED_TRACE(mode == RunMode::Test ? "test" : "practice");
+        StartOver();
+        G().runMode = mode;
+        ASSERT_NE(Start({1500, 1501, 1502}), nullptr);
+        Answer(true);
+        std::vector<AnswerMark> first;
+        for (int i = 0; i < 4; ++i) {
+            first.push_back(window->Session().Mark(i));
+        }
+        const int other = window->ProbTemplate()->CorrectIdx() == 3 ? 2 : 3;
+        bool clicked = false;
+        {
+            ScopedPause meanwhile([&](int) {
+                if (clicked) {
+                    return;
+                }
+                clicked = true;
+                window->optAnswer(other)->click();
+                EXPECT_FALSE(window->optAnswer(other)->isChecked()) << "nothing moves meanwhile";
+                EXPECT_FALSE(window->picIncorrect(other)->isVisibleTo(window));
+            });
+            main.MenuClick(10);
+        }
+        ASSERT_TRUE(clicked);
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("2"));
+        EXPECT_FALSE(window->Session().Scored());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(window->Session().Mark(i), AnswerMark{}) << i;
+            EXPECT_FALSE(window->optAnswer(i)->isChecked()) << i;
+        }
+        EXPECT_FALSE(window->lblResult(0)->isVisibleTo(window));
+        EXPECT_FALSE(window->lblResult(1)->isVisibleTo(window));
+        EXPECT_EQ(window->NumberCorrect(), 1);
+
+        // Back on problem 1 (problem 2 is written as it stands), then on problem 2 as stored.
+        run->ProbPrev();
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("1"));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(window->Session().Mark(i), first[static_cast<std::size_t>(i)]) << i;
+        }
+        run->ProbNext();
+        ASSERT_EQ(window->lblNumber()->text(), QStringLiteral("2"));
+        EXPECT_FALSE(window->Session().Scored());
+        EXPECT_EQ(window->NumberCorrect(), 1);
+        EndRun();
+    }
+}
+
+// The status bar's count says where the student stands: the problem on display of the set's
+// size, and how many problems an open save file holds.
+TEST_F(ProblemRunTest, TheCountNamesTheProblemTheSetAndTheSavedProblems) {
+    Start({1500, 1501, 1502});
+    const auto count = [this] { return main.txtStatCount()->text().toStdString(); };
+    EXPECT_EQ(count(), "1 of 3");
+    run->ProbNext();
+    EXPECT_EQ(count(), "2 of 3");
+    files.Choose(folder / "kept.zav");
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    window->ShowSaveCount();
+    EXPECT_EQ(count(), "2 of 3, 1 saved") << "problem 1 went into the new file";
+    run->ProbNext();
+    EXPECT_EQ(count(), "3 of 3, 2 saved");
+    run->ProbPrev();
+    EXPECT_EQ(count(), "2 of 3, 3 saved") << "problem 3 was written as it was left";
+    run->ProbNext();
+    run->ProbNext(); // past the set, which a save file lets go on
+    EXPECT_EQ(count(), "4, set of 3, 3 saved");
+    CloseSaveFile();
+}
+
 TEST_F(ProblemRunTest, PreviousOnTheFirstProblemSaysSoAndWritesItOnce) {
     Start({1500, 1501});
     run->ProbPrev();
@@ -536,6 +637,7 @@ TEST_F(ProblemRunTest, CancelAfterTheEndOfSetQuestionLeavesEverythingAsItWas) {
 
 TEST_F(ProblemRunTest, SavingOnLeavingKeepsEveryProblemSeenTheLastIncluded) {
     Start({1500, 1501, 1502});
+    Answer(true); // work to keep
     run->ProbNext();
     run->ProbNext();
     dialogs.Answer(MsgResult::Yes);
@@ -584,6 +686,7 @@ TEST_F(ProblemRunTest, SavingOnLeavingAfterGoingBackKeepsTheLaterProblems) {
 
 TEST_F(ProblemRunTest, SaveQuestionCancelAndCancelledDialogStay) {
     Start({1500, 1501, 1502});
+    Answer(false); // work to keep
     run->ProbNext();
     dialogs.Answer(MsgResult::Cancel);
     window->TBClick(0);
@@ -649,7 +752,7 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
 
                 const bool unsaved = !saveOpen && answered > 0;
                 const std::vector<std::string> asked =
-                    unsaved           ? std::vector<std::string>{kSaveQuestion}
+                    unsaved           ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
                     : way.endsProgram ? std::vector<std::string>{exitQuestion}
                                       : std::vector<std::string>{};
                 EXPECT_EQ(dialogs.Texts(), asked);
@@ -671,6 +774,79 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
                 }
                 EndRun();
             }
+        }
+    }
+}
+
+// Every way out of a test before its last question asks first and says what becomes of the
+// results: No stays in the test as it was; Yes ends it with the summary of the results so far,
+// before the program ends where the way out ends the program. The last problem's own question
+// ends the test without a second one.
+TEST_F(ProblemRunTest, LeavingATestAsksFirstAndEndsItWithItsSummary) {
+    const auto summaries = [this] { return std::count(infoLog.begin(), infoLog.end(), "mode 1"); };
+    for (const WayOut& way : WaysOut()) {
+        for (const bool leave : {false, true}) {
+            SCOPED_TRACE(testing::Message() << way.name << (leave ? ", Yes" : ", No"));
+            StartOver();
+            infoLog.clear();
+            G().runMode = RunMode::Test;
+            Start({1500, 1501, 1502});
+            Answer(true);
+            dialogs.Answer(leave ? MsgResult::Yes : MsgResult::No);
+            way.leave(main);
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                           way.endsProgram ? kExitTestQuestion : kEndTestQuestion});
+            EXPECT_EQ(summaries(), leave ? 1 : 0);
+            if (way.endsProgram) {
+                EXPECT_EQ(programEnded, leave);
+            } else {
+                EXPECT_EQ(returns.empty(), !leave);
+            }
+            if (!leave) {
+                ASSERT_TRUE(window);
+                EXPECT_FALSE(run->Ended());
+                EXPECT_TRUE(window->Session().Scored());
+                EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("1"));
+            }
+            EndRun();
+        }
+    }
+
+    StartOver();
+    infoLog.clear();
+    G().runMode = RunMode::Test;
+    Start({1500, 1501});
+    run->ProbNext();
+    dialogs.Answer(MsgResult::Yes);
+    run->ProbNext();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kTestQuestion});
+    EXPECT_EQ(summaries(), 1);
+    EXPECT_TRUE(run->Ended());
+}
+
+// Problems only looked at are no work to lose: leaving them asks nothing, on every way out. The
+// question comes once a problem of the run has been answered, also one left before.
+TEST_F(ProblemRunTest, ProblemsOnlyLookedAtAreLeftWithoutTheSaveQuestion) {
+    for (const WayOut& way : WaysOut()) {
+        for (const bool answeredFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << way.name << (answeredFirst ? ", first answered" : ""));
+            StartOver();
+            Start({1500, 1501, 1502});
+            if (answeredFirst) {
+                Answer(true);
+                dialogs.Answer(MsgResult::No); // leave without saving
+            }
+            run->ProbNext();
+            run->ProbNext();
+            way.leave(main);
+            const std::vector<std::string> asked =
+                answeredFirst     ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
+                : way.endsProgram ? std::vector<std::string>{"Do you want to exit Marovin?"}
+                                  : std::vector<std::string>{};
+            EXPECT_EQ(dialogs.Texts(), asked);
+            EXPECT_TRUE(way.endsProgram ? programEnded : !returns.empty());
+            EndRun();
         }
     }
 }
@@ -705,7 +881,7 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 files.Cancel();
             }
             way.leave(main);
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kSaveQuestion});
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{SaveQuestion(way.endsProgram)});
             const bool left = way.endsProgram ? programEnded : !returns.empty();
             EXPECT_EQ(left, reply.leaves);
             EXPECT_EQ(std::filesystem::exists(path), reply.chooseFile);
@@ -752,11 +928,11 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
             files.Choose(place.path);
             way.leave(main);
 
-            EXPECT_EQ(
-                dialogs.Texts(),
-                (std::vector<std::string>{
-                    kSaveQuestion, "The problems cannot be saved in the file '" + place.path +
-                                       "': " + place.reason + ".  Please choose another file."}));
+            EXPECT_EQ(dialogs.Texts(),
+                      (std::vector<std::string>{SaveQuestion(way.endsProgram),
+                                                "The problems cannot be saved in the file '" +
+                                                    place.path + "': " + place.reason +
+                                                    ".  Please choose another file."}));
             EXPECT_EQ(test::FolderContents(root), before);
             EXPECT_FALSE(G().SaveFile.IsFileOpen());
             EXPECT_FALSE(programEnded);
@@ -891,14 +1067,8 @@ TEST_F(ProblemRunTest, WithoutATemporaryFolderNoRunStarts) {
 }
 
 TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
-    Start({1500, 1501, 1502});
     const std::string path = folder / "review.zav";
-    files.Choose(path);
-    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
-    run->ProbNext();
-    run->ProbNext();
-    window->MenuClick(6); // Exit: writes the last problem and closes the save file
-    Flush();
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, ""));
     EXPECT_FALSE(G().SaveFile.IsFileOpen());
     const std::size_t size = test::ReadBytes(path).size();
     EXPECT_EQ(Markers(path).size(), 3u);
@@ -1046,17 +1216,7 @@ class ReviewWalkTest : public ProblemRunTest, public testing::WithParamInterface
 TEST_P(ReviewWalkTest, ChangesOnlyTheAnswersGivenDuringTheWalk) {
     // A file of four problems answered right, wrong, not at all and right.
     const std::string path = folder / "answered.zav";
-    Start({1500, 1501, 1502, 1503});
-    files.Choose(path);
-    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
-    Answer(true);
-    run->ProbNext();
-    Answer(false);
-    run->ProbNext();
-    run->ProbNext();
-    Answer(true);
-    window->MenuClick(6); // writes the last problem and closes the save file
-    Flush();
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502, 1503}, "rw-r"));
     const std::string before = test::ReadBytes(path);
     ASSERT_EQ(Markers(path), (std::vector<std::vector<std::int16_t>>{
                                  {-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}}));
@@ -1109,13 +1269,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
     const std::string path = folder / "odd.zav";
-    Start({1500, 1501, 1502});
-    files.Choose(path);
-    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
-    run->ProbNext();
-    run->ProbNext();
-    window->MenuClick(6);
-    Flush();
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, ""));
     const std::string sound = test::ReadBytes(path);
     // The second record's rate, the Single after the template id: 14 bytes of header and 2 of
     // id into the record.
@@ -1153,8 +1307,66 @@ TEST_F(ProblemRunTest, ARecordWithNumbersNoDrawGivesIsPassedOverWithAMessage) {
     }
 }
 
+// A damaged record that holds the student's answers: while its message is up, the problem area
+// shows nothing of them, no "Correct" or "Incorrect", no marker and no chosen option, as it shows
+// nothing of the question.
+TEST_F(ProblemRunTest, NothingOfADamagedRecordsAnswersStandsBehindItsMessage) {
+    const std::string path = folder / "answered.zav";
+    ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, "rwr"));
+
+    // What the answer area shows: each result label, each marker, each chosen option.
+    const auto answerArea = [this] {
+        std::vector<bool> shown;
+        if (!window) {
+            return shown;
+        }
+        for (int k = 0; k < 3; ++k) {
+            shown.push_back(window->lblResult(k)->isVisibleTo(window));
+        }
+        for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
+            shown.push_back(window->picCorrect(i)->isVisibleTo(window));
+            shown.push_back(window->optAnswer(i)->isChecked());
+        }
+        return shown;
+    };
+    const std::vector<bool> nothing(3 + 2 * frmProb::kMaxAnswers, false);
+
+    // Sound, the second record shows its answer: a result and the chosen option.
+    const std::string sound = test::ReadBytes(path);
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    run->ProbNext();
+    ASSERT_NE(window->ProbTemplate(), nullptr);
+    ASSERT_NE(answerArea(), nothing) << "the sound record shows the answer it holds";
+    EndRun();
+    StartOver();
+
+    // Its rate, the Single after the template id, as no drawn problem has it.
+    std::string bytes = sound;
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(bytes.data() + RecordSpans(bytes)[1].first + 14 + 2, &notANumber, 4);
+    test::WriteBytes(path, bytes);
+    std::vector<std::vector<bool>> behindBoxes;
+    LookingDialogs looking(dialogs, [&] { behindBoxes.push_back(answerArea()); });
+    const ScopedDialogs scoped(looking);
+    dialogs.Clear();
+    files.Choose(path);
+    commands.OpenReviewFile(nullptr, 2);
+    ASSERT_TRUE(window);
+    run->ProbNext();
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{
+                  "Problem 2 of the file 'file.zav' contains invalid data and cannot be shown."});
+    EXPECT_EQ(behindBoxes, std::vector<std::vector<bool>>{nothing});
+    EXPECT_EQ(answerArea(), nothing);
+    EndRun();
+    EXPECT_EQ(test::ReadBytes(path), bytes);
+}
+
 // A problem of each family drawn as a run draws it, and the ways to spoil it that no writer
-// takes: an option text, a wording number and a name index.
+// takes: an option text, an option far larger than the family's answers, a wording number and a
+// name index.
 struct HostileFamily {
     std::int16_t id;
     std::unique_ptr<TemplateClass> (*make)();
@@ -1206,6 +1418,8 @@ TEST_F(ProblemRunTest, ARecordOfAnyFamilyThatNoWriterWritesIsPassedOverWithOneMe
         problems.push_back(drawn());
         problems.push_back(drawn());
         f.setOption(*problems.back(), "nan");
+        problems.push_back(drawn());
+        f.setOption(*problems.back(), "999999995904");
         problems.push_back(drawn());
         problems.back()->setProblemChoice(99);
         if (f.setCorp) {
@@ -1284,6 +1498,34 @@ INSTANTIATE_TEST_SUITE_P(
                   Odd<test::TestableCAlg4>(1801, [](auto& p) { p.m_Bond.yearsToCall = 1e-40f; })},
         OddFigure{"StateReturnOfMinusNearlyATrillion",
                   Odd<test::TestableCPD>(2200, [](auto& p) { p.m_StockRet1 = -9.99e11f; })}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+// The words a damaged file was seen to show as they stood: "If yield nan by one basis point",
+// "... at 8.4% for nan?", "... for?", "... probability that nan will occur ...", "... a new
+// project in the nan.", a word of 32,766 letters.
+INSTANTIATE_TEST_SUITE_P(
+    Words, OddFigureTest,
+    testing::Values(
+        OddFigure{"BondDirection",
+                  Odd<test::TestableCBV>(1100, [](auto& b) { b.m_DirectionWord = "nan"; })},
+        OddFigure{"CashFlowPeriod",
+                  Odd<test::TestableCDCF>(1501, [](auto& d) { d.m_PeriodWord = "nan"; })},
+        OddFigure{"CashFlowItem", Odd<test::TestableCDCF>(1500, [](auto& d) { d.m_Item = "nan"; })},
+        OddFigure{"CashFlowYearsInWords",
+                  Odd<test::TestableCDCF>(1500, [](auto& d) { d.m_YearsWords = "nan"; })},
+        OddFigure{"CashFlowWithoutYearsInWords",
+                  Odd<test::TestableCDCF>(1500, [](auto& d) { d.m_YearsWords.clear(); })},
+        OddFigure{"PortfolioState",
+                  Odd<test::TestableCPD>(2201, [](auto& p) { p.m_StateName3 = "nan"; })},
+        OddFigure{"PortfolioIndex",
+                  Odd<test::TestableCPD>(2207, [](auto& p) { p.m_IndexName = "nan"; })},
+        OddFigure{"ProjectIndustry",
+                  Odd<test::TestableCPV>(2401, [](auto& p) { p.m_Industry = "nan"; })},
+        OddFigure{
+            "ProjectIndustryOf32766Letters",
+            Odd<test::TestableCPV>(2401, [](auto& p) { p.m_Industry = std::string(32766, 'x'); })},
+        OddFigure{"ArbitrageAction",
+                  Odd<test::TestableCIR>(1308, [](auto& r) { r.m_ArbitrageAnswer = "nan"; })}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ProblemRunTest, AStoredTextThatReadsOtherwiseThanRebuiltIsWrittenBackAsStored) {
@@ -1443,9 +1685,12 @@ TEST_F(ProblemRunTest, PrintingAReviewedFileGoesPastTheRecordsItCannotShow) {
     ASSERT_NE(printed, nullptr);
     const std::string text = printed->Text().toStdString();
     delete printed;
+    // Each block is headed by the number the review showed it under, as its answer line and
+    // the message naming the others number them.
     std::size_t from = 0;
     for (const auto& [number, question] : shown) {
-        const std::size_t at = text.find("\r\n" + question + "\r\n1.  ", from);
+        const std::size_t at =
+            text.find("Problem " + std::to_string(number) + "\r\n" + question + "\r\n1.  ", from);
         EXPECT_NE(at, std::string::npos) << "problem " << number;
         from = at == std::string::npos ? from : at;
     }
@@ -1781,6 +2026,7 @@ TEST_F(ProblemRunTest, CancelledTestDetailsEndTheRunWithoutSummary) {
 
 TEST_F(ProblemRunTest, SkipEndsWhenTheStudentStaysAtTheEndOfTheSet) {
     Start({1500, 1501});
+    Answer(true); // work to keep: leaving asks the save question
     run->ProbNext();
     dialogs.Answer(MsgResult::Yes);
     run->ProbNext(); // past the end of the set: problem 3

@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "calculator/frmCalc.h"
+
 #include "core/Globals.h"
 #include "core/CFile.h"
 #include "templates/GetClassFromTemplate.h"
@@ -14,6 +16,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
@@ -22,6 +25,8 @@
 #include "worksheet/frmWork.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -113,8 +118,7 @@ TEST(ProgramSmoke, ExitThroughTheFileMenuLeavesNoTemporaryFile) {
 // restore button on their frames or, maximised, at the ends of the menu bar. A close that still
 // reaches one (a window manager's shortcut) leaves the window the way its own commands do.
 
-constexpr Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint |
+constexpr Qt::WindowFlags kButtonHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 QMdiSubWindow* SubOf(QWidget* window) {
@@ -146,11 +150,10 @@ protected:
         G().runMode = RunMode::Practice;
     }
     ~ChildFrames() override {
-        Globals& g = G();
-        g.ReviewFile.ResetFile();
-        g.SaveFile.ResetFile();
-        g.TempProblemFile.ResetFile();
-        g.runMode = RunMode::Practice;
+        // A run still going when the test ends leaves its files open: the next test's run
+        // would read them.
+        test::CloseProblemFiles();
+        G().runMode = RunMode::Practice;
     }
 
     frmMain& Main() { return program.Main(); }
@@ -205,7 +208,8 @@ TEST_F(ChildFrames, TheIntroductionClosedFromOutsideGivesTheTitleScreenBack) {
     EXPECT_TRUE(title->isEnabled());
     EXPECT_TRUE(SubOf(title)->isMaximized());
     EXPECT_EQ(Main().ActiveChild(), title);
-    for (const std::int16_t item : {std::int16_t{6}, std::int16_t{11}, std::int16_t{27}, std::int16_t{28}}) {
+    for (const std::int16_t item :
+         {std::int16_t{6}, std::int16_t{11}, std::int16_t{27}, std::int16_t{28}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(Main().MenuItem(item)->isEnabled());
     }
@@ -399,10 +403,7 @@ protected:
         Settle();
     }
 
-    template <typename T>
-    T* Front() {
-        return dynamic_cast<T*>(Main().ActiveChild());
-    }
+    template <typename T> T* Front() { return dynamic_cast<T*>(Main().ActiveChild()); }
 };
 
 TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
@@ -456,7 +457,8 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
     dialogs.Clear();
     dialogs.Answer(MsgResult::No);
     Press(Qt::Key_PageUp, Qt::AltModifier);
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"Save these problems to a file before leaving them?"});
     ASSERT_NE(Front<frmSubTopic>(), nullptr) << "Prev Form leaves the problems";
     dialogs.Clear();
     Press(Qt::Key_PageUp, Qt::AltModifier);
@@ -467,6 +469,147 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
     EXPECT_EQ(Front<frmTitle>(), program.Title()) << "and back on the title screen";
     EXPECT_TRUE(program.Title()->isEnabled());
     EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+}
+
+// --- The keys of the commands -----------------------------------------------------------------
+
+// A key as the X11 window system delivers it, with its time stamp: the toolkit's shortcut
+// request first, then the press itself unless a shortcut took the key; the release.
+void XPress(Qt::Key key, Qt::KeyboardModifiers modifiers, ulong at, bool markedRepeat = false,
+            const QString& text = {}) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the keyboard";
+    if (qt_sendShortcutOverrideEvent(target, at, key, modifiers, text, markedRepeat)) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, markedRepeat);
+    press.setTimestamp(at);
+    // From the window system: the toolkit has asked about shortcuts already.
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    QApplication::sendEvent(target, &press);
+}
+
+void XRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, ulong at, bool markedRepeat = false,
+              const QString& text = {}) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the keyboard";
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, markedRepeat);
+    release.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&release);
+    QApplication::sendEvent(target, &release);
+}
+
+// A key held down from `at` for `ms` milliseconds: after the keyboard's delay of 660 ms it
+// repeats every 40 ms, each repeat a release and a press with one time stamp. The toolkit marks
+// them as repeats only when both have arrived before it looks (`marked`).
+void XHold(Qt::Key key, Qt::KeyboardModifiers modifiers, ulong at, ulong ms, bool marked,
+           const QString& text = {}) {
+    XPress(key, modifiers, at, false, text);
+    for (ulong t = at + 660; t < at + ms; t += 40) {
+        XRelease(key, modifiers, t, marked, text);
+        XPress(key, modifiers, t, marked, text);
+    }
+    XRelease(key, modifiers, at + ms, false, text);
+    Settle();
+}
+
+TEST_F(KeyboardOnly, AKeyHeldDownRunsItsCommandOnceAndAHeldDigitStillRepeats) {
+    frmProb* problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    Settle();
+    problem->txtQuestion()->setFocus();
+    XHold(Qt::Key_Right, Qt::AltModifier, 1000, 1500, false);
+    EXPECT_EQ(problem->lblNumber()->text(), "2") << "repeats as X11 sends them";
+    XHold(Qt::Key_Left, Qt::AltModifier, 5000, 1500, true);
+    EXPECT_EQ(problem->lblNumber()->text(), "1") << "repeats the toolkit marks";
+    // A second press is a command of its own.
+    XPress(Qt::Key_Right, Qt::AltModifier, 9000);
+    XRelease(Qt::Key_Right, Qt::AltModifier, 9100);
+    Settle();
+    EXPECT_EQ(problem->lblNumber()->text(), "2");
+
+    // Other keys repeat as they always did: a digit held in a worksheet box.
+    Press(Qt::Key_F6);
+    auto* sheet = Front<frmWork>();
+    ASSERT_NE(sheet, nullptr);
+    QLineEdit* box = sheet->txtValue(0);
+    box->setFocus();
+    box->setCursorPosition(static_cast<int>(box->text().size()));
+    const qsizetype before = box->text().count(QLatin1Char('5'));
+    XHold(Qt::Key_5, Qt::NoModifier, 12000, 1000, false, QStringLiteral("5"));
+    EXPECT_GE(box->text().count(QLatin1Char('5')) - before, 5) << box->text().toStdString();
+}
+
+TEST_F(KeyboardOnly, AKeyPressedWhileACommandWaitsRunsItsCommandAfterItAsTheMenusThenStand) {
+    Settle();
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_PageDown, Qt::AltModifier);
+    auto* subTopics = Front<frmSubTopic>();
+    ASSERT_NE(subTopics, nullptr);
+    ASSERT_FALSE(Main().MenuItem(8)->isEnabled()) << "nothing chosen yet";
+    // Alt+Page Down while Select All waits its second: Next Form is still off then, and on once
+    // Select All has chosen.
+    bool pressed = false;
+    ScopedPause meanwhile([&](int) {
+        if (!pressed) {
+            pressed = true;
+            XPress(Qt::Key_PageDown, Qt::AltModifier, 3000);
+            XRelease(Qt::Key_PageDown, Qt::AltModifier, 3080);
+        }
+    });
+    subTopics->cmdSelectAll()->click();
+    Settle();
+    ASSERT_TRUE(pressed);
+    EXPECT_NE(Front<frmProb>(), nullptr) << "the problems start";
+}
+
+TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsOneSecondInAll) {
+    frmProb* problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    Settle();
+    problem->txtQuestion()->setFocus();
+    Press(Qt::Key_F6);
+    ASSERT_NE(Front<frmWork>(), nullptr);
+    std::vector<int> waits;
+    ScopedPause counting([&waits](int ms) { waits.push_back(ms); });
+    Press(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Front<frmProb>(), problem);
+    EXPECT_EQ(problem->lblNumber()->text(), "2");
+    EXPECT_EQ(waits, std::vector<int>{1000});
+}
+
+TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgramAndGoesWithEscape) {
+    frmProb* problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    Main().MenuClick(11);
+    frmCalc* calculator = OpenCalculator();
+    ASSERT_NE(calculator, nullptr);
+    const auto focusCalculator = [calculator] {
+        QApplication::setActiveWindow(calculator);
+        calculator->KeyButton(KeyId::Digit5)->setFocus();
+    };
+    focusCalculator();
+    XPress(Qt::Key_Right, Qt::AltModifier, 100);
+    XRelease(Qt::Key_Right, Qt::AltModifier, 180);
+    Settle();
+    EXPECT_EQ(problem->lblNumber()->text(), "2") << "Alt+Right steps the problem";
+    EXPECT_EQ(QApplication::activeWindow(), &Main());
+
+    focusCalculator();
+    XPress(Qt::Key_F, Qt::AltModifier, 300);
+    XRelease(Qt::Key_F, Qt::AltModifier, 380);
+    Settle();
+    QAction* file = Main().menuBar()->actions().front();
+    EXPECT_EQ(Main().menuBar()->activeAction(), file) << "Alt+F opens the File menu";
+    file->menu()->close();
+
+    focusCalculator();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(OpenCalculator(), nullptr);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // set, and the test preferences, driven through the main window as the student would, with the
 // problem window as a recording hook.
 
+#include "core/CFile.h"
 #include "core/Globals.h"
+#include "core/ProblemSession.h"
 #include "practice/frmConfigureTestMode.h"
 #include "practice/frmStudent.h"
 #include "practice/frmSubTopic.h"
@@ -243,6 +245,41 @@ TEST_F(Selection, ModeWindowStatusTextsFollowThePointer) {
     EXPECT_EQ(Status(), "Go forward to the topic selection screen");
     EXPECT_FALSE(mode.TBMessage(2));
     EXPECT_FALSE(mode.TBClick(0));
+}
+
+// A test keeps no problem file: a save file left open from practice is closed when the student
+// chooses Test mode, with the problems saved in it, and the student is told. Its problems never
+// mix with the test's.
+TEST_F(Selection, ChoosingTestModeClosesAnOpenSaveFileWithItsProblems) {
+    const std::string path = folder / "practice.zav";
+    CFile& save = G().SaveFile;
+    save.setName(path);
+    save.settitle("practice.zav");
+    ASSERT_TRUE(save.OpenFileSave());
+    RunTally tally;
+    ProblemSession session(tally);
+    for (std::int16_t number = 1; number <= 2; ++number) {
+        session.Start(GetClassFromTemplate(1500), &G().NameList(), 1500);
+        session.New();
+        session.Save(save, number);
+    }
+    RefreshFileState(main);
+    frmStudent& mode = OpenModeWindow();
+    mode.cmdTest()->click();
+    EXPECT_EQ(G().runMode, RunMode::Test);
+    EXPECT_FALSE(save.IsFileOpen());
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<Message>{{"A test keeps no problem file.  The problem file "
+                                     "'practice.zav' has been closed with the problems saved in "
+                                     "it.",
+                                     "Marovin", MsgButtons::Ok, MsgIcon::Information}}));
+    EXPECT_EQ(main.txtStatFileName()->text().toLower(), "no file specified");
+    CFile reread;
+    reread.setName(path);
+    CTemplate ids;
+    ASSERT_TRUE(reread.OpenFileReview(ids));
+    EXPECT_EQ(ids.count(), 2) << "the problems saved before stay in the file";
+    reread.CloseFile();
 }
 
 TEST_F(Selection, TestModeIsSetBeforeTheTopicWindowLoads) {

@@ -277,7 +277,9 @@ TEST_F(TextExportTest, PracticeRunPrintsStoredThenShownThenNewProblems) {
     EXPECT_TRUE(LeftoverTextFiles().empty());
 }
 
-TEST_F(TextExportTest, RangesNumberBlocksByFileAndAnswersByProblem) {
+// A block and its answer line carry the problem's own number, whichever problem the range
+// starts at.
+TEST_F(TextExportTest, RangesNumberBlocksAndAnswersByProblem) {
     WriteRun({{kFour, 1, 125}, {kTwo, 2, 250}, {kFour, 2, 62}});
     const CTemplate set = Set({kFour, kTwo, kFour}, 2);
     ProblemExport job = Job(set, ShownProblem{"Shown question", {"A", "B", "C", "D"}, 0, 4});
@@ -290,12 +292,12 @@ TEST_F(TextExportTest, RangesNumberBlocksByFileAndAnswersByProblem) {
         std::string answers;
     };
     const std::string block2 =
-        "Problem 1\r\n" + Question(kTwo, 2, 250) + "\r\n1.  $250\r\n2.  $251\r\n\r\n";
+        "Problem 2\r\n" + Question(kTwo, 2, 250) + "\r\n1.  $250\r\n2.  $251\r\n\r\n";
     const std::vector<Case> cases{
         {2, 4, true,
-         block2 + "Problem 2\r\n" + Question(kFour, 2, 62) +
+         block2 + "Problem 3\r\n" + Question(kFour, 2, 62) +
              "\r\n1.  $62\r\n2.  $63\r\n3.  $64\r\n4.  $65\r\n\r\n"
-             "Problem 3\r\nShown question\r\n1.  A\r\n2.  B\r\n3.  C\r\n4.  D\r\n\r\n",
+             "Problem 4\r\nShown question\r\n1.  A\r\n2.  B\r\n3.  C\r\n4.  D\r\n\r\n",
          "Answers:\r\n\r\n2.  1\r\n3.  3\r\n4.  1\r\n"},
         {2, 2, false, block2 + "Answer = 1\r\n\r\n\r\n", ""},
         // From above To: nothing lies in the range.
@@ -475,16 +477,17 @@ TEST_P(BadRecords, EverySoundRecordIsPrintedAndTheOthersAreNamed) {
     review.CloseFile();
     ASSERT_TRUE(text);
 
+    // Each printed block and its answer line carry the record's number in the file, the one the
+    // message naming the others uses.
     std::string problems;
     std::string answers = "Answers:\r\n\r\n";
-    int block = 0;
     for (std::int16_t i = c.from; i <= c.to; ++i) {
         if (c.records[static_cast<std::size_t>(i - 1)] != Kind::Sound) {
             continue;
         }
         const std::int16_t value = valueOf(i);
         const int options = idOf(i) == kTwo ? 2 : 4;
-        problems += "Problem " + std::to_string(++block) + "\r\n" +
+        problems += "Problem " + std::to_string(i) + "\r\n" +
                     Question(idOf(i), choiceOf(i), value) + "\r\n";
         for (int k = 0; k < options; ++k) {
             problems += std::to_string(k + 1) + ".  $" + std::to_string(value + k) + "\r\n";

@@ -222,5 +222,34 @@ TEST_F(Calculator, TheCloseBoxUnloadsToo) {
     EXPECT_EQ(CalculatorCount(), 0);
 }
 
+// The sign key and the minus key read differently, and every key says in its tooltip what it
+// does: no two keys say the same.
+TEST_F(Calculator, EveryKeySaysWhatItDoesAndTheSignKeyIsNoSecondMinus) {
+    frmCalc& calc = Open();
+    CalcKey* sign = calc.KeyButton(KeyId::Neg);
+    CalcKey* minus = calc.KeyButton(KeyId::Minus);
+    EXPECT_NE(sign->glyph(), minus->glyph());
+    EXPECT_NE(sign->grab().toImage(), minus->grab().toImage()) << "they look different";
+    EXPECT_TRUE(sign->toolTip().startsWith("Change sign")) << sign->toolTip().toStdString();
+    EXPECT_EQ(minus->toolTip(), "Subtract");
+    std::set<QString> said;
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        const CalcKey* key = calc.KeyButton(static_cast<KeyId>(i));
+        SCOPED_TRACE(key->objectName().toStdString());
+        EXPECT_FALSE(key->toolTip().isEmpty());
+        const bool digit = key->objectName().startsWith("Digit");
+        EXPECT_TRUE(digit || said.insert(key->toolTip()).second) << key->toolTip().toStdString();
+    }
+}
+
+// Escape puts the calculator away, as its close box does.
+TEST_F(Calculator, EscapeClosesIt) {
+    frmCalc& calc = Open();
+    QApplication::setActiveWindow(&calc);
+    calc.KeyButton(KeyId::Digit1)->setFocus();
+    QTest::keyClick(calc.KeyButton(KeyId::Digit1), Qt::Key_Escape);
+    EXPECT_EQ(OpenCalculator(), nullptr);
+}
+
 } // namespace
 } // namespace marovin

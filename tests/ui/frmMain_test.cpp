@@ -224,6 +224,36 @@ TEST(ScaledScreen, IsJudgedByItsDevicePixels) {
     EXPECT_EQ(G().HighResolution, device.width() >= 800 && device.height() >= 600 ? 1 : 0);
 }
 
+// A window closed while the desktop scales its pixels by two is stored in the screen's own
+// pixels, so that it comes back as large on the screen, and in the same place, at any scale: the
+// whole of this screen is 400 x 300 of the desktop's pixels, 800 x 600 of its own, 12000 x 9000
+// twips.
+TEST(ScaledScreen, APlacementIsStoredInTheScreensOwnPixels) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    if (screen->devicePixelRatio() < 2) {
+        GTEST_SKIP() << "needs a screen scaled by two";
+    }
+    test::TempFolder folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.path().string()));
+    const QRect whole(QPoint(0, 0), screen->size());
+    {
+        frmMain closing;
+        closing.InitWindowPosition(screen->size());
+        closing.resize(whole.size());
+        closing.move(whole.topLeft());
+        closing.SaveState();
+    }
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    const double ratio = screen->devicePixelRatio();
+    EXPECT_EQ(settings.value("frmMain/width").toInt(), std::lround(whole.width() * ratio * 15));
+    EXPECT_EQ(settings.value("frmMain/height").toInt(), std::lround(whole.height() * ratio * 15));
+    frmMain next;
+    next.InitWindowPosition(screen->size());
+    EXPECT_EQ(next.geometry(), whole);
+}
+
 TEST_F(MainWindow, SelectAllSelectsThenClears) {
     main.MenuClick(16);
     EXPECT_EQ(main.MenuItem(16)->text(), "Unselect A&ll");
@@ -629,8 +659,8 @@ TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
     EXPECT_FALSE(about.txtCredit()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     about.cmdSysInfo()->click();
-    EXPECT_EQ(dialogs.Texts(),
-              std::vector<std::string>{"System Information Is Unavailable At This Time"});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                   "No system information program is available on this computer."});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
@@ -228,14 +229,7 @@ protected:
 
     static void ResetGlobals() {
         Globals& g = G();
-        for (CFile* f : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
-            f->setWarning(false);
-            if (f->IsFileOpen()) {
-                f->CloseFile();
-            }
-            f->ResetFile();
-            f->setWarning(true);
-        }
+        test::CloseProblemFiles();
         g.TempFileList.DeleteFilesFromList();
         g.ProblemList = CTemplate();
         g.runMode = RunMode::Practice;
@@ -1012,9 +1006,15 @@ TEST_F(ProblemWindow, TheSaveCountAndSkipFollowTheFiles) {
     Next(w);
     Previous(w);
     EXPECT_EQ(BarState(main.barTop(), 5), ButtonBar::Normal);
+    // Where the student stands: problem 1 of the set of 2, and nothing in the new file yet (the
+    // file the test's commands open takes none of the run's problems).
+    EXPECT_EQ(main.txtStatCount()->text(), "1 of 2");
     commands.saveTo = folder / "saved.zav";
     EXPECT_TRUE(w.MenuClick(0));
-    EXPECT_EQ(main.txtStatCount()->text(), "1");
+    EXPECT_EQ(main.txtStatCount()->text(), "1 of 2, 0 saved");
+    main.StatBarInitialize(); // as the file commands leave it
+    w.UpdateStatBar();
+    EXPECT_EQ(main.txtStatCount()->text(), "1 of 2, 0 saved");
 }
 
 // --- Menus, toolbar and sidebar -------------------------------------------------------------

@@ -24,10 +24,15 @@
 namespace marovin {
 namespace {
 
-const std::string kLeaveQuestion = "You haven't successfully e-mailed the results nor printed the "
-                                   "test.  Are you sure that you wish to exit?";
-const std::string kMailProblem =
-    "There was a problem sending mail.  Please check your mail setup and try again.";
+const std::string kLeaveQuestion = "You have neither successfully e-mailed the results nor "
+                                   "printed the test.  Are you sure that you wish to exit?";
+const std::string kSendFromDesktop =
+    "Please check your mail setup and try again, or send the results from your desktop's mail "
+    "program: do you want to open the message there now?";
+const std::string kMailProblem = "There was a problem sending mail.\n\n" + kSendFromDesktop;
+const std::string kNoMailProgram =
+    "Marovin could not open your desktop's mail program.  Please set one up and try again, or "
+    "print the test.";
 const std::string kInvalidAddress = "Please enter a valid address";
 
 // --- The results text -----------------------------------------------------------------------
@@ -138,8 +143,10 @@ public:
         EXPECT_NE(QApplication::overrideCursor(), nullptr) << "no busy pointer while sending";
         return result;
     }
+    bool HandsOver() const override { return handsOver; }
     std::vector<MailMessage> sent;
     MailResult result{MailOutcome::Sent, 0, {}};
+    bool handsOver = false;
 };
 
 class PrintingAids final : public ProblemAids {
@@ -190,7 +197,13 @@ protected:
     std::unique_ptr<frmTestInfo> Make() {
         auto transport = std::make_unique<FakeMail>();
         mail = transport.get();
-        return std::make_unique<frmTestInfo>(std::move(transport));
+        auto info = std::make_unique<frmTestInfo>(std::move(transport));
+        auto handOver = std::make_unique<FakeMail>();
+        handOver->handsOver = true;
+        handOver->result = {MailOutcome::HandedOver, 0, {}};
+        desktopMail = handOver.get();
+        info->SetHandOver(std::move(handOver));
+        return info;
     }
 
     static void Type(frmTestInfo& info) {
@@ -222,6 +235,8 @@ protected:
 
     test::TempFolder folder;
     FakeMail* mail = nullptr;
+    // The desktop's mail program, which a failed mail may be handed to.
+    FakeMail* desktopMail = nullptr;
 };
 
 TEST_F(TestInfoWindow, OkBeforeTheTestStoresTheDetailsForTheNextTest) {
@@ -258,7 +273,7 @@ TEST_F(TestInfoWindow, OkBeforeTheTestStoresTheDetailsForTheNextTest) {
     EXPECT_EQ(next->txtEmailAddress()->palette().color(QPalette::Disabled, QPalette::Base),
               QApplication::palette().color(QPalette::Disabled, QPalette::Base));
     EXPECT_TRUE(next->cmdCancel()->isEnabled());
-    EXPECT_TRUE(next->cmdCancel()->isHidden());
+    EXPECT_FALSE(next->cmdCancel()->isHidden()) << "the student may still not take the test";
 }
 
 TEST_F(TestInfoWindow, CancelLeavesWithoutKeepingAnything) {
@@ -275,14 +290,43 @@ TEST_F(TestInfoWindow, CancelLeavesWithoutKeepingAnything) {
     EXPECT_TRUE(settings.allKeys().isEmpty());
 }
 
-TEST_F(TestInfoWindow, OnlyOkLeaves) {
+// The close button and Escape leave as Cancel before the test, and as OK after it, with OK's
+// question while the results have been neither mailed nor printed.
+TEST_F(TestInfoWindow, TheCloseButtonAndEscapeLeaveAsCancelBeforeAndAsOkAfter) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close button");
+        const auto leave = [escape](frmTestInfo& info) {
+            if (escape) {
+                QTest::keyClick(&info, Qt::Key_Escape);
+            } else {
+                info.close();
+            }
+        };
+        std::unique_ptr<frmTestInfo> before = Make();
+        EXPECT_TRUE(before->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        before->setMode(0);
+        before->show();
+        Type(*before);
+        leave(*before);
+        EXPECT_FALSE(before->isVisible());
+        EXPECT_EQ(before->Result(), 2);
+        EXPECT_TRUE(before->txtStartTime()->text().isEmpty()) << "no test started";
+
+        dialogs.Clear();
+        std::unique_ptr<frmTestInfo> after = Summary();
+        EXPECT_FALSE(after->cmdCancel()->isVisible()) << "the test has been taken";
+        dialogs.Answer(MsgResult::No);
+        leave(*after);
+        EXPECT_TRUE(after->isVisible()) << "the student chose to stay";
+        leave(*after);
+        EXPECT_FALSE(after->isVisible());
+        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>(2, kLeaveQuestion));
+    }
+}
+
+TEST_F(TestInfoWindow, EnterAnswersOkAndTheRunSparesTheWindowWhileItIsLoaded) {
     std::unique_ptr<frmTestInfo> info = Make();
-    EXPECT_FALSE(info->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     info->show();
-    QTest::keyClick(info.get(), Qt::Key_Escape);
-    EXPECT_TRUE(info->isVisible());
-    EXPECT_FALSE(info->close());
-    EXPECT_TRUE(info->isVisible());
     EXPECT_EQ(info->Result(), 2);
 
     // The run spares it while it is loaded; destroying it, shown or not, unloads it.
@@ -475,19 +519,20 @@ TEST_F(TestInfoWindow, OnlyMailKnownToBeSentEndsThePending) {
         {"handed over", {MailOutcome::HandedOver, 0, {}}, {}},
         {"failed with its reason",
          {MailOutcome::Failed, 75, "no route"},
-         {{"no route", "", MsgButtons::Ok, MsgIcon::None}}},
+         {{"no route\n\n" + kSendFromDesktop, "Marovin", MsgButtons::YesNo, MsgIcon::Question}}},
         {"failed without a number",
          {MailOutcome::Failed, 0, "no route"},
-         {{kMailProblem, "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}},
+         {{kMailProblem, "Marovin", MsgButtons::YesNo, MsgIcon::Question}}},
         {"failed without a reason",
          {MailOutcome::Failed, 75, {}},
-         {{kMailProblem, "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}},
+         {{kMailProblem, "Marovin", MsgButtons::YesNo, MsgIcon::Question}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.Clear();
         std::unique_ptr<frmTestInfo> info = Summary();
         mail->result = c.result;
+        dialogs.Answer(MsgResult::No); // not from the desktop's mail program
         info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
         info->cmdSend()->click();
 
@@ -506,6 +551,48 @@ TEST_F(TestInfoWindow, OnlyMailKnownToBeSentEndsThePending) {
         EXPECT_EQ(dialogs.Texts(),
                   sent ? std::vector<std::string>{} : std::vector<std::string>{kLeaveQuestion});
         EXPECT_FALSE(info->isVisible());
+    }
+}
+
+// A mail that failed says what the student can do: send the results from the desktop's mail
+// program, which opens with the same message, or print the test. Where the desktop's mail program
+// was the way already, or cannot be opened either, the student is told so and to print.
+TEST_F(TestInfoWindow, AFailedMailOffersTheDesktopsMailProgram) {
+    struct Case {
+        const char* name;
+        bool transportHandsOver;
+        MailOutcome handOver;
+        std::vector<std::string> said;
+        std::size_t handedOver;
+    };
+    const Case cases[] = {
+        {"sendmail failed, handed over", false, MailOutcome::HandedOver, {kMailProblem}, 1},
+        {"sendmail failed, no mail program",
+         false,
+         MailOutcome::Failed,
+         {kMailProblem, kNoMailProgram},
+         1},
+        {"no mail program", true, MailOutcome::HandedOver, {kNoMailProgram}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Clear();
+        std::unique_ptr<frmTestInfo> info = Summary();
+        mail->result = {MailOutcome::Failed, 0, {}};
+        mail->handsOver = c.transportHandsOver;
+        desktopMail->result = {c.handOver, 0, {}};
+        info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
+        dialogs.Answer(MsgResult::Yes);
+        info->cmdSend()->click();
+        EXPECT_EQ(dialogs.Texts(), c.said);
+        ASSERT_EQ(desktopMail->sent.size(), c.handedOver);
+        if (c.handedOver > 0) {
+            ASSERT_EQ(mail->sent.size(), 1u);
+            EXPECT_EQ(desktopMail->sent[0].to, mail->sent[0].to);
+            EXPECT_EQ(desktopMail->sent[0].subject, mail->sent[0].subject);
+            EXPECT_EQ(desktopMail->sent[0].body, mail->sent[0].body);
+        }
+        EXPECT_TRUE(info->ResultsPending()) << "only the student knows whether it went";
     }
 }
 

@@ -341,10 +341,12 @@ TEST_F(TitleScreen, IntroAndRunHandOverAndShowTheToolbar) {
     EXPECT_FALSE(t.isEnabled());
     EXPECT_TRUE(ToolbarShown());
 
+    main.StatBarMessage(QStringLiteral("Welcome to the introduction")); // the window left
     t.Restore();
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_TRUE(t.isEnabled());
     EXPECT_FALSE(ToolbarShown());
+    EXPECT_EQ(main.txtStatMessage()->text(), "Welcome to Marovin!") << "its own status text";
     commands.calls.clear();
     Button(t.barRun())->click();
     EXPECT_EQ(commands.calls, std::vector<std::string>{"ShowModeWindow"});

@@ -308,6 +308,22 @@ TEST_F(Worksheet, AValuePastABoundTakesTheBoundWithAMessage) {
     EXPECT_EQ(box->text(), "30");
 }
 
+// The bound the range check puts in is one step of the box's undo history: Undo brings back the
+// figure the student typed, to correct it.
+TEST_F(Worksheet, UndoAfterTheRangeCheckBringsBackTheFigureTyped) {
+    fake.vars[2] = {"4", std::int16_t{50}, 0, 0, false, 1.0, 100.0, 1.0, "", "", 103};
+    frmWork& w = Open(fake);
+    QLineEdit* box = w.txtValue(2);
+    Focus(box, true);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("150"));
+    Focus(box, false);
+    ASSERT_EQ(box->text(), "100");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "150");
+    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[2].varVal()), 150.0);
+}
+
 TEST_F(Worksheet, TheKeyFilterFollowsItsTableRowByRow) {
     frmWork& w = Open(fake);
     QLineEdit* money = w.txtValue(0); // "$1,500.00", decimal
@@ -386,6 +402,11 @@ TEST_F(Worksheet, ValueBoxesTakeTheEditingKeysAndOnlyNumbersGoIn) {
     const char* const kWhole = "Only whole numbers can be entered here";
     const char* const kSecondMinus = "The number already has a minus sign";
     const char* const kSecondPoint = "The number already has a decimal point";
+    // A paste that is no number the box takes says what the box takes.
+    const char* const kNoAmount = "'abc' is not a number this box takes: it takes an amount in "
+                                  "dollars, such as 1,500.00 or $1,500.00";
+    const char* const kAmountNoRate = "'$1,500.00' is not a number this box takes: it takes a "
+                                      "percentage, such as 8.5 or 8.5%";
     // clang-format off
     const Case cases[] = {
         // what, box, text, caret or selection, steps;
@@ -416,7 +437,9 @@ TEST_F(Worksheet, ValueBoxesTakeTheEditingKeysAndOnlyNumbersGoIn) {
         {"a letter is beeped at",    0, "1500",    4, 0, {"a"},
              "",          "1500",    1500,    "",          none,                    1},
         {"pasting letters",          0, "1500",    0, 4, {QKS::Paste},
-             "abc",       "1500",    1500,    "abc",       "'abc' is not a number", 0},
+             "abc",       "1500",    1500,    "abc",       kNoAmount,               0},
+        {"pasting an amount into a rate", 1, "8.46", 0, 4, {QKS::Paste},
+             "$1,500.00", "8.46",    8.46,    "$1,500.00", kAmountNoRate,           0},
         {"pasting a grouped amount", 0, "1500",    0, 4, {QKS::Paste},
              "1,234.5",   "1234.5",  1234.5,  "1,234.5",   none,                    0},
         {"pasting it into years",    2, "29",      0, 2, {QKS::Paste},

@@ -19,21 +19,26 @@ float PercentLattice(float cells, float half, double centre) {
 }
 
 // The figures the trees are built from, as the questions print them: the initial rate and the
-// coupon rate to the hundredth, the factors to four decimals.
-double PrintedYield(const CallableBondProblem& b) {
-    return AsShown(b.yield, 2);
-}
+// coupon rate to the hundredth, the factors to four decimals. Read once a pass, for the four
+// trees it values.
+struct TreeFigures {
+    double up;
+    double down;
+    double probability;
+    double yield;
+    double coupon;
+};
 
-double PrintedCoupon(const CallableBondProblem& b) {
-    return 5.0 * AsShown(b.couponRate, 2);
+TreeFigures PrintedTreeFigures(const CallableBondProblem& b) {
+    return {AsShown(b.upFactor, 4), AsShown(b.downFactor, 4), AsShown(b.upProbability, 4),
+            AsShown(b.yield, 2), 5.0 * AsShown(b.couponRate, 2)};
 }
 
 // The current values of one maturity tree: the bond and the call at its root, today.
-std::optional<NodeValues> ReadMaturityTree(const CallableBondProblem& b, double initialRate,
-                                           RateTrees& trees) {
+std::optional<NodeValues> ReadMaturityTree(const CallableBondProblem& b, const TreeFigures& f,
+                                           double initialRate, RateTrees& trees) {
     const std::optional<CallableBondValues> values = ValueCallableBond(
-        AsShown(b.upFactor, 4), AsShown(b.downFactor, 4), AsShown(b.upProbability, 4), initialRate,
-        b.years, PrintedCoupon(b), b.callPrice, trees);
+        f.up, f.down, f.probability, initialRate, b.years, f.coupon, b.callPrice, trees);
     if (!values) {
         return std::nullopt;
     }
@@ -144,8 +149,9 @@ bool DrawOptionTree(CallableBondProblem& b, RateTrees& trees) {
     b.growthFactor = static_cast<float>(growth);
     b.upProbability = static_cast<float>(*p);
 
+    const TreeFigures f = PrintedTreeFigures(b);
     const std::optional<CallableBondValues> tree = ValueCallableBond(
-        up, down, *p, PrintedYield(b), b.treeYears, PrintedCoupon(b), b.callPrice, trees);
+        f.up, f.down, f.probability, f.yield, b.treeYears, f.coupon, b.callPrice, trees);
     if (!tree) {
         return false;
     }
@@ -199,13 +205,14 @@ bool Agree(float gamma, const std::optional<Sensitivity>& other) {
     return other && std::abs(gamma - other->gamma) <= kGammaReadTolerance * other->gamma;
 }
 
-std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, RateTrees& trees);
+std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, const TreeFigures& f,
+                                                  RateTrees& trees);
 
 // Steps 23 to 27. False unless delta up and gamma are positive and readable
 // (kGammaReadTolerance). Most passes that come this far fail here, so the straight bond's
 // durations and the option-adjusted measures, which only a kept pass needs, are left to after.
 bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
-    const std::optional<MaturityReadings> full = ReadMaturityTrees(b, trees);
+    const std::optional<MaturityReadings> full = ReadMaturityTrees(b, PrintedTreeFigures(b), trees);
     if (!full || !(b.deltaUp > 0.0f && b.gamma > 0.0f)) {
         return false;
     }
@@ -219,12 +226,12 @@ bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
 }
 
 // The trees' readings, the opt... figures, delta and gamma, as ValueMaturityTrees fills them.
-std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
+std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, const TreeFigures& f,
+                                                  RateTrees& trees) {
     const double shift = b.rateShift / 100.0;
-    const double yield = PrintedYield(b);
-    const std::optional<NodeValues> at = ReadMaturityTree(b, yield, trees);
-    const std::optional<NodeValues> raised = ReadMaturityTree(b, yield + shift, trees);
-    const std::optional<NodeValues> lowered = ReadMaturityTree(b, yield - shift, trees);
+    const std::optional<NodeValues> at = ReadMaturityTree(b, f, f.yield, trees);
+    const std::optional<NodeValues> raised = ReadMaturityTree(b, f, f.yield + shift, trees);
+    const std::optional<NodeValues> lowered = ReadMaturityTree(b, f, f.yield - shift, trees);
     if (!at || !raised || !lowered) {
         return std::nullopt;
     }
@@ -272,7 +279,7 @@ bool AsTextbooksPrint(const CallableBondProblem& b, DrawFor asked) {
 } // namespace
 
 std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
-    std::optional<MaturityReadings> readings = ReadMaturityTrees(b, trees);
+    std::optional<MaturityReadings> readings = ReadMaturityTrees(b, PrintedTreeFigures(b), trees);
     if (!readings || !OptionAdjustedMeasures(b)) {
         return std::nullopt;
     }

@@ -142,11 +142,13 @@ std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateT
 enum class DrawFor {
     AnyId,
     // The option-adjusted convexity: the trees, worked at shifts of a few basis points, give
-    // convexities down to -4000 where the gamma of the call is large; a textbook prints a
-    // callable bond's within kTextbookOptionAdjConvexity of zero.
+    // convexities down to -4000 where the call's gamma is large; a problem asking for it keeps
+    // one within kTextbookOptionAdjConvexity of zero, the range a textbook prints and the one
+    // the mortgage-backed securities' effective convexity keeps (MortgageModel.h). About one
+    // pass in five that gets so far is drawn again.
     OptionAdjConvexity,
 };
-inline constexpr double kTextbookOptionAdjConvexity = 100.0;
+inline constexpr double kTextbookOptionAdjConvexity = 300.0;
 
 // One whole problem: passes drawn again until the market convexity is positive, the option
 // tree's call, intrinsic and time values are positive, delta up and gamma are positive and

@@ -176,9 +176,9 @@ TEST_F(AL4Draw, SeededProblemsHoldTogetherAndOfferFourDistinctOptions) {
 }
 
 // The option-adjusted convexity is asked only where a textbook would print it: a problem of 1813
-// is drawn again, pass by pass, until its convexity lies within 100 of zero, which the trees give
-// some six passes in ten that get so far. The passes are counted and bounded; the other ids take
-// any convexity, as before.
+// is drawn again, pass by pass, until its convexity lies within 300 of zero (as the effective
+// convexity of a pass-through does), which the trees give some four passes in five that get so
+// far. The passes are counted and bounded; the other ids take any convexity, as before.
 TEST_F(AL4Draw, TheOptionAdjustedConvexityAskedLiesWhereATextbookPrintsIt) {
     int outside = 0;
     int passes = 0;
@@ -193,19 +193,19 @@ TEST_F(AL4Draw, TheOptionAdjustedConvexityAskedLiesWhereATextbookPrintsIt) {
             EXPECT_GE(t.m_DrawPasses, 1);
             EXPECT_LE(t.m_DrawPasses, callable::kMaxDrawPasses);
             if (id == 1813) {
-                EXPECT_LE(std::abs(convexity), 100.0) << t.m_Bond.optionAdjConvexity;
+                EXPECT_LE(std::abs(convexity), 300.0) << t.m_Bond.optionAdjConvexity;
                 EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
                           test::OptionOnce(AnswerForm::Fixed2, convexity));
                 passes += t.m_DrawPasses;
             } else {
-                outside += std::abs(convexity) > 100.0 ? 1 : 0;
+                outside += std::abs(convexity) > 300.0 ? 1 : 0;
             }
         }
     }
     // The demand is no formality: without it a good share of the problems lie outside.
     EXPECT_GT(outside, static_cast<int>(kSeeds) / 10);
-    // About twenty passes a problem, a third more with the demand.
-    EXPECT_LT(passes, static_cast<int>(kSeeds) * 40);
+    // About fifteen passes a problem, a third more with the demand.
+    EXPECT_LT(passes, static_cast<int>(kSeeds) * 30);
 }
 
 // --- The record -------------------------------------------------------------------------------

@@ -151,6 +151,8 @@ private:
     std::string FormatVarText(std::size_t k) const;
     static std::string FormatValue(const Variant& value, std::int16_t varType,
                                    std::int16_t varDecimal);
+    // The figure of a solved decimal box.
+    static std::string FormatSolvedValue(const Variant& value, std::int16_t varDecimal);
     void ParseValueText(std::size_t i, std::size_t k);
     void ValueChanged(std::size_t i);
     void ValueGotFocus(std::size_t i);

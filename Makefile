@@ -1,8 +1,11 @@
 # `make run` and `make test` do everything on a fresh Debian machine: install what is missing,
 # configure, build, then start Marovin or run every test.
-.PHONY: all deps build build-asan run test test-asan bench fuzz format clean
+.PHONY: all deps build build-asan run test test-asan bench fuzz format format-check clean
 
 JOBS ?= $(shell nproc)
+# WERROR=ON turns every warning into an error; CI builds so, to keep the build free of warnings.
+WERROR ?= OFF
+CONFIGURE = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
 all: build
 
@@ -10,11 +13,11 @@ deps:
 	@tools/install-deps.sh
 
 build: deps
-	@[ -f build/build.ninja ] || cmake --preset default
+	@[ -f build/build.ninja ] || cmake --preset default $(CONFIGURE)
 	cmake --build --preset default -j $(JOBS)
 
 build-asan: deps
-	@[ -f build-asan/build.ninja ] || cmake --preset asan
+	@[ -f build-asan/build.ninja ] || cmake --preset asan $(CONFIGURE)
 	cmake --build --preset asan -j $(JOBS)
 
 run: build
@@ -44,6 +47,10 @@ fuzz:
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails on the first file that `make format` would change.
+format-check:
+	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build build-asan build-fuzz

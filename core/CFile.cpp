@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace marovin {
@@ -25,11 +28,8 @@ constexpr std::size_t kCopyPiece = 16384;
 // records up to it, are still judged (and refused by number, not as invalid data).
 constexpr int kLongestChain = std::numeric_limits<std::int16_t>::max();
 
-// The class codes a record may begin with, exactly: a code of another length would shift every
-// fixed offset that the store relies on (prev and next stand 4 and 8 bytes after a record's
-// start).
-bool IsClassCode(const std::string& code) {
-    // Split once: the check of a file asks for every record.
+// The class codes a record may begin with. Split once: the check of a file asks for every record.
+const std::vector<std::string>& ClassCodes() {
     static const std::vector<std::string> codes = [] {
         std::vector<std::string> words;
         std::istringstream list(TemplateNameList());
@@ -38,7 +38,106 @@ bool IsClassCode(const std::string& code) {
         }
         return words;
     }();
+    return codes;
+}
+
+// Exactly a class code: a code of another length would shift every fixed offset that the store
+// relies on (prev and next stand 4 and 8 bytes after a record's start).
+bool IsClassCode(const std::string& code) {
+    const std::vector<std::string>& codes = ClassCodes();
     return code.size() == 3 && std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// Whether `letters` could be the part of a class code from `from` on, cut short where it ends.
+bool FitsSomeCode(std::string_view letters, std::size_t from) {
+    return std::any_of(ClassCodes().begin(), ClassCodes().end(), [&](const std::string& code) {
+        return code.size() >= from + letters.size() &&
+               code.compare(from, letters.size(), letters) == 0;
+    });
+}
+
+// The bytes before a record's template block: class code and "#", prev, next, problem number.
+constexpr std::int64_t kHeaderBytes = 4 + 4 + 4 + 2;
+
+// Whether `bytes` could begin a record whose prev points at `last`: its class code, "#" and the
+// pointer, as far as the bytes go (a stop can cut the record anywhere, its header too).
+bool BeginsRecordAfter(std::string_view bytes, std::int32_t last) {
+    char pointer[4];
+    std::memcpy(pointer, &last, 4); // little-endian, as the format
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 8);
+    if (n == 0) {
+        return false;
+    }
+    if (!FitsSomeCode(bytes.substr(0, std::min<std::size_t>(n, 3)), 0)) {
+        return false;
+    }
+    if (n >= 4 && bytes[3] != '#') {
+        return false;
+    }
+    for (std::size_t i = 4; i < n; ++i) {
+        if (bytes[i] != pointer[i - 4]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where bytes that no link reaches begin after the chain's last record (1-based), or size + 1
+// when there are none. They are what an append stopped before it linked its records in leaves
+// behind: records put at the end, the first of them pointing back at the last record, written
+// whole or in part. The last record's own bytes end with their end mark just before them.
+std::int64_t UnlinkedStart(BinaryFile& file, std::int32_t last, std::int64_t size) {
+    // Read in pieces that overlap by a header, so that a hostile file of any size costs memory
+    // of one piece.
+    constexpr std::int64_t kPiece = 65536;
+    constexpr std::int64_t kOverlap = 9;
+    std::int64_t from = std::int64_t{last} + kHeaderBytes; // 1-based, after the record's header
+    while (from <= size) {
+        file.Seek(from - 1);
+        const std::string piece = file.Read(
+            static_cast<std::size_t>(std::min<std::int64_t>(kPiece + kOverlap, size - from + 1)));
+        if (piece.empty()) {
+            break;
+        }
+        const std::string_view bytes(piece);
+        const std::size_t stop = std::min<std::size_t>(piece.size(), kPiece);
+        for (std::size_t i = 1; i <= stop && i < piece.size(); ++i) {
+            // Bytes that reach the end of the file may be cut short; others must hold a header.
+            const std::string_view rest = bytes.substr(i);
+            const bool atEnd = from + static_cast<std::int64_t>(piece.size()) > size;
+            if (bytes[i - 1] == kEndMark && (atEnd || rest.size() >= 8) &&
+                BeginsRecordAfter(rest, last)) {
+                return from + static_cast<std::int64_t>(i);
+            }
+        }
+        from += static_cast<std::int64_t>(stop);
+    }
+    return size + 1;
+}
+
+// Stands for the first letter of the first record of a file while that record is written: no
+// file of records begins with it, so until the letter is put in the file reads as empty.
+constexpr char kUncommitted = '\0';
+
+// Whether the file's bytes are a first record (and those after it) still being written: the
+// header of a record that begins the chain (prev -1), its first letter not yet in, as far as the
+// bytes go.
+bool UncommittedFirstRecord(BinaryFile& file, std::int64_t size) {
+    file.Seek(0);
+    const std::string head = file.Read(static_cast<std::size_t>(std::min<std::int64_t>(size, 8)));
+    if (head.empty() || head[0] != kUncommitted) {
+        return false;
+    }
+    if (!FitsSomeCode(std::string_view(head).substr(1, 2), 1) ||
+        (head.size() > 3 && head[3] != '#')) {
+        return false;
+    }
+    for (std::size_t i = 4; i < std::min<std::size_t>(head.size(), 8); ++i) {
+        if (static_cast<unsigned char>(head[i]) != 0xFF) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A count as the student reads it: "32,767".
@@ -66,6 +165,8 @@ struct CFile::ScanResult {
     bool valid = true;
     std::int16_t count = 0;
     std::int32_t lastPos = -1;
+    // Where the chain's bytes end (0-based): bytes after it no link reaches.
+    std::int64_t end = 0;
     CTemplate ids;
 };
 
@@ -94,7 +195,12 @@ void CFile::OpenFile() {
 CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
     ScanResult result;
     const std::int64_t size = file.Size();
-    std::int64_t p = size == 0 ? -1 : 1; // an empty file holds no records and is sound
+    // An empty file holds no records and is sound; so is one whose only bytes are a first
+    // record an append stopped before putting in its first letter (FinishAppend).
+    if (size == 0 || UncommittedFirstRecord(file, size)) {
+        return result;
+    }
+    std::int64_t p = 1;
     while (p != -1) {
         if (result.count == kLongestChain) {
             result.valid = false;
@@ -110,10 +216,13 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
         const std::int32_t next = file.GetLong();
         file.GetInteger(); // problem number
         const std::int16_t templateId = file.GetInteger();
-        const std::int64_t recordEnd = next == -1 ? size + 1 : next;
+        const std::int64_t headerEnd = file.Tell();
+        const bool pastEnd = file.PastEnd();
+        const std::int64_t recordEnd =
+            next == -1 ? UnlinkedStart(file, static_cast<std::int32_t>(p), size) : next;
         // prev must name the record before (the rewrite of a reviewed record finds its start
         // through it), next a place after this record's header and inside the file.
-        if (file.PastEnd() || prev != result.lastPos || recordEnd <= file.Tell() + 1 ||
+        if (pastEnd || prev != result.lastPos || recordEnd <= headerEnd + 1 ||
             recordEnd > size + 1) {
             result.valid = false;
             break;
@@ -129,48 +238,57 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
         }
         ++result.count;
         result.lastPos = static_cast<std::int32_t>(p);
+        result.end = recordEnd - 1;
         p = next;
     }
     return result;
 }
 
 bool CFile::OpenFileReview(CTemplate& templateObj) {
-    // The scan reads through a handle of its own: a refused file is never opened for writing.
-    BinaryFile probe;
+    // The check reads through the handle that holds the lock: a refused file is never opened
+    // for writing, and a file another copy of the program writes is reviewed read only.
     std::error_code unreadable;
-    if (!probe.OpenForReading(m_Name, unreadable)) {
+    if (!m_Lock.OpenForReading(m_Name, unreadable)) {
         const std::string name = m_Name;
         ResetFile();
         throw MarovinError("cannot read '" + name + "'", unreadable);
     }
-    ScanResult scan = Scan(probe, true);
-    probe.Close();
+    const bool locked = m_Lock.TryLock();
+    ScanResult scan = Scan(m_Lock, true);
     if (scan.valid && scan.count > CTemplate::kMaxIds) {
         Say("The file '" + m_title + "' holds " + GroupedNumber(scan.count) +
                 " problems, more than the " + GroupedNumber(CTemplate::kMaxIds) +
                 " that can be reviewed at one time.  This file will not be opened.",
             MsgIcon::Exclamation);
+        m_Lock.Close();
         ResetFile();
         return false;
     }
     if (scan.count > 0 && scan.valid) {
         try {
+            if (!locked) {
+                throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
+            }
             OpenFile();
+            CutUnlinkedBytes(scan.end);
         } catch (const MarovinError& refused) {
             // A file that can be read but not written is reviewed all the same; the answers
             // given are not written back (RewriteRecord), and the caller says why.
             if (!refused.reason() || !m_File.OpenForReading(m_Name)) {
+                m_Lock.Close();
                 ResetFile();
                 throw;
             }
             m_FileState = 1;
             m_NotWritable = refused.reason();
+            m_DataEnd = scan.end;
         }
         templateObj = std::move(scan.ids);
         m_FileMode = kModeReview;
         m_Count = scan.count;
         return true;
     }
+    m_Lock.Close();
     ShowInvalidFileMessage();
     ResetFile();
     return false;
@@ -178,24 +296,40 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
 
 bool CFile::OpenFileSave() {
     // Judged before it is opened for writing: a file that is not a problem file stays as it was.
-    // A missing file is an empty one.
-    BinaryFile probe;
+    // A missing file is an empty one. The lock is taken first, so that no other copy of the
+    // program appends between the check and the writes.
     ScanResult scan;
-    if (probe.OpenForReading(m_Name)) {
-        scan = Scan(probe, false);
+    if (m_Lock.OpenForReading(m_Name)) {
+        if (!m_Lock.TryLock()) {
+            const std::string name = m_Name;
+            m_Lock.Close();
+            ResetFile();
+            throw MarovinError("cannot write '" + name + "'", FileInUse());
+        }
+        scan = Scan(m_Lock, false);
     }
-    probe.Close();
     if (!scan.valid) {
+        m_Lock.Close();
         ShowInvalidFileMessage();
         ResetFile();
         return false;
     }
     if (scan.count >= kMaxRecords) {
+        m_Lock.Close();
         ShowFullFileMessage(scan.count);
         ResetFile();
         return false;
     }
-    OpenFile();
+    try {
+        OpenFile();
+        if (!m_Lock.IsOpen() && m_Lock.OpenForReading(m_Name) && !m_Lock.TryLock()) {
+            throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
+        }
+        CutUnlinkedBytes(scan.end);
+    } catch (const MarovinError&) {
+        Abandon();
+        throw;
+    }
     m_FileMode = kModeSave;
     m_Count = scan.count;
     if (scan.count > 0) {
@@ -204,6 +338,15 @@ bool CFile::OpenFileSave() {
     }
     m_File.Seek(m_File.Size());
     return true;
+}
+
+void CFile::CutUnlinkedBytes(std::int64_t end) {
+    // What an append stopped before linking left at the end goes, so the file is as it was
+    // before that append, and the next record follows the last linked one.
+    if (m_File.Size() > end && !m_File.CutBack(end)) {
+        throw MarovinError("cannot write '" + m_Name + "'",
+                           std::error_code(errno, std::generic_category()));
+    }
 }
 
 void CFile::OpenFileTempSave() {
@@ -247,7 +390,16 @@ void CFile::CloseFile() {
         return;
     }
     m_FileState = 0;
-    m_File.Close();
+    m_Lock.Close();
+    try {
+        m_File.Close();
+    } catch (const MarovinError& failure) {
+        // Every record is flushed as it is written, so only the file's own bookkeeping can fail
+        // here; the records in it stay.
+        Say("The file '" + m_title +
+                "' could not be closed properly: " + failure.reason().message() + ".",
+            MsgIcon::Exclamation);
+    }
 }
 
 void CFile::ResetFile() {
@@ -268,11 +420,14 @@ void CFile::ResetFile() {
     m_RecordCode.clear();
     m_FullSaid = false;
     m_NotWritable.clear();
+    m_DataEnd = -1;
+    m_Target.clear();
 }
 
 void CFile::EmptyFile() {
     if (IsFileOpen()) {
         m_FileState = 0;
+        m_Lock.Close();
         m_File.Close();
     }
     std::error_code ignored;
@@ -290,9 +445,10 @@ void CFile::ResetKeepingName() {
     m_title = title;
 }
 
-void CFile::ReplaceWithEmptyFile() {
+void CFile::OpenNewFileSave() {
     if (IsFileOpen()) {
         m_FileState = 0;
+        m_Lock.Close();
         m_File.Close();
     }
     const std::filesystem::path target(m_Name);
@@ -306,8 +462,13 @@ void CFile::ReplaceWithEmptyFile() {
     } else if (errno != ENOENT) {
         throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
     }
-    // The new file is made beside the old one and then takes its name in one step, so the old
-    // file goes only once the new one exists.
+    // Nor one that another copy of the program is writing: its records would go on into a file
+    // that no longer has a name.
+    if (BinaryFile other; other.OpenForReading(target) && !other.TryLock()) {
+        throw MarovinError(refusal, FileInUse());
+    }
+    // The new file is made beside the old one, takes the run's problems, and only then takes
+    // the old one's name in one step (CommitNewFile).
     std::mt19937 names{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path fresh =
@@ -320,17 +481,58 @@ void CFile::ReplaceWithEmptyFile() {
             throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
         }
         std::fclose(f);
-        std::error_code ec;
-        std::filesystem::rename(fresh, target, ec);
-        if (ec) {
-            std::error_code ignored;
-            std::filesystem::remove(fresh, ignored);
-            throw MarovinError(refusal, ec);
+        const std::string title = m_title;
+        ResetFile();
+        m_title = title;
+        m_Name = fresh.string();
+        m_Target = target.string();
+        try {
+            OpenFile();
+            if (m_Lock.OpenForReading(m_Name)) {
+                m_Lock.TryLock();
+            }
+        } catch (const MarovinError&) {
+            Abandon();
+            throw;
         }
-        ResetKeepingName();
+        m_FileMode = kModeSave;
         return;
     }
     throw MarovinError(refusal, std::make_error_code(std::errc::file_exists));
+}
+
+void CFile::CommitNewFile() {
+    if (m_Target.empty()) {
+        return;
+    }
+    // On the disk before it takes the name: a power cut must not leave an empty file there.
+    m_File.Sync();
+    std::error_code renamed;
+    std::filesystem::rename(m_Name, m_Target, renamed);
+    if (renamed) {
+        throw MarovinError("cannot make a new file '" + m_Target + "'", renamed);
+    }
+    m_Name = std::exchange(m_Target, std::string());
+    m_File.Renamed(m_Name);
+    m_Lock.Renamed(m_Name);
+}
+
+void CFile::Abandon() {
+    if (IsFileOpen()) {
+        m_FileState = 0;
+        m_Lock.Close();
+        try {
+            m_File.Close();
+        } catch (const MarovinError&) {
+            // Given up: what it held is cut away or removed below.
+        }
+    }
+    m_Lock.Close();
+    if (!m_Target.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(m_Name, ignored);
+    }
+    ResetFile();
 }
 
 void CFile::FileOutStringBinary(const std::string& strOut) {
@@ -359,18 +561,60 @@ std::string CFile::FileInStringBinary() {
     return result;
 }
 
-void CFile::LinkNewRecord() {
-    m_NextPos = -1;
-    const std::int32_t p = Position();
-    if (p == 1 || m_TailPos < 1) {
-        m_PrevPos = -1;
-    } else {
-        m_PrevPos = m_TailPos;
-        SeekPosition(std::int64_t{m_TailPos} + 8);
-        m_File.PutLong(p);
-        SeekPosition(p);
+CFile::AppendPoint CFile::BeginAppend() {
+    AppendPoint point{m_File.Size(), m_Count, m_TailPos, m_PrevPos, m_NextPos};
+    // New records go at the end, never over bytes the chain holds.
+    m_File.Seek(point.end);
+    return point;
+}
+
+void CFile::FinishAppend(const AppendPoint& point, std::int32_t first, char firstLetter) {
+    if (first == -1) {
+        return;
     }
-    m_TailPos = p;
+    // The new records are on the disk before the link that makes them part of the chain: a stop
+    // before it leaves the old chain whole, with unlinked bytes after it that the next opening
+    // cuts away. The run's own file is gone after a stop anyway, and spared the wait.
+    if (m_FileMode == kModeTemporary) {
+        m_File.Flush();
+    } else {
+        m_File.Sync();
+    }
+    const std::int64_t after = m_File.Tell();
+    if (point.end == 0) {
+        // An empty file has no record to point at its first one: the first letter of that
+        // record's class code, put in last, makes it one.
+        m_File.Seek(0);
+        m_File.Write(std::string_view(&firstLetter, 1));
+    } else {
+        SeekPosition(std::int64_t{point.tail} + 8);
+        m_File.PutLong(first);
+    }
+    m_File.Seek(after);
+    // A whole record reaches the system at once: a review's check or a printed copy of the file,
+    // reading through a handle of its own while this one stays open, sees every record.
+    m_File.Flush();
+}
+
+void CFile::UndoAppend(const AppendPoint& point) {
+    // The file is cut back to its length before the append; the last record's link is written
+    // again in case the failure came while it was being changed.
+    m_File.ReleaseHeld();
+    m_File.CutBack(point.end);
+    if (point.end > 0 && point.tail >= 1) {
+        try {
+            SeekPosition(std::int64_t{point.tail} + 8);
+            m_File.PutLong(-1);
+            m_File.Flush();
+        } catch (const MarovinError&) {
+            // The link still says -1 unless this very write got through, and then it does too.
+        }
+    }
+    m_Count = point.count;
+    m_TailPos = point.tail;
+    m_PrevPos = point.prev;
+    m_NextPos = point.next;
+    m_File.Seek(point.end);
 }
 
 void CFile::PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t number) {
@@ -392,7 +636,13 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
         return;
     }
     const bool newRecord = !m_Stored && m_FileMode != kModeReview;
-    if (!newRecord) {
+    // Going back from the first problem leaves the file standing on its last record, the one
+    // just written: writing it again rewrites it.
+    const bool onLastRecord = m_TailPos >= 1 && Position() == m_TailPos;
+    if (!newRecord || onLastRecord) {
+        if (onLastRecord) {
+            m_NextPos = -1;
+        }
         RewriteRecord(problem, templateObj, probNum);
         return;
     }
@@ -401,16 +651,29 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
         ShowFullFileMessage(m_Count);
         return;
     }
-    LinkNewRecord();
-    ++m_Count;
-    // The record is made in memory and handed over in one write: a mortgage record is thousands
-    // of figures, and a write each would cost more than drawing the problem.
-    m_File.HoldWrites();
-    PutRecord(problem, templateObj, m_FileMode == kModeSave ? m_Count : probNum);
-    m_File.Write(m_File.ReleaseHeld());
-    // A whole record reaches the system at once: a review's check or a printed copy of the file,
-    // reading through a handle of its own while this one stays open, sees every record.
-    m_File.Flush();
+    const AppendPoint point = BeginAppend();
+    try {
+        const std::int32_t at = Position();
+        m_PrevPos = at == 1 || m_TailPos < 1 ? -1 : m_TailPos;
+        m_NextPos = -1;
+        // The record is made in memory and handed over in one write: a mortgage record is
+        // thousands of figures, and a write each would cost more than drawing the problem.
+        m_File.HoldWrites();
+        PutRecord(problem, templateObj,
+                  m_FileMode == kModeSave ? static_cast<std::int16_t>(m_Count + 1) : probNum);
+        std::string record = m_File.ReleaseHeld();
+        const char firstLetter = record.front();
+        if (point.end == 0) {
+            record.front() = kUncommitted;
+        }
+        m_File.Write(record);
+        FinishAppend(point, at, firstLetter);
+        m_TailPos = at;
+        ++m_Count;
+    } catch (const MarovinError&) {
+        UndoAppend(point);
+        throw;
+    }
 }
 
 void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
@@ -454,7 +717,7 @@ void CFile::PassOverRecord() {
     if (!IsFileOpen()) {
         return;
     }
-    SeekPosition(m_NextPos == -1 ? m_File.Size() + 1 : std::int64_t{m_NextPos});
+    SeekPosition(m_NextPos == -1 ? DataSize() + 1 : std::int64_t{m_NextPos});
 }
 
 void CFile::PassOverUnreadRecord() {
@@ -500,7 +763,7 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
         Skip(AnswerMarkerBytes(templateObj.numAns()));
     }
     Skip(1); // the end mark
-    const std::int64_t size = m_File.Size();
+    const std::int64_t size = DataSize();
     const std::int32_t expectedEnd =
         m_NextPos == -1 ? static_cast<std::int32_t>(size + 1) : m_NextPos;
     const bool whole = !m_File.PastEnd() && Position() == expectedEnd;
@@ -517,7 +780,7 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
 }
 
 bool CFile::ReadProblemFileFormName(std::string& formName) {
-    if (m_File.Tell() >= m_File.Size()) {
+    if (m_File.Tell() >= DataSize()) {
         return false;
     }
     formName = FileInStringBinary();
@@ -585,49 +848,71 @@ void CFile::TransferProblems(CFile& srcFile) {
             stopAt = src.GetLong();
         }
     }
+    const AppendPoint point = BeginAppend();
+    std::int32_t first = -1;
+    std::string firstCode;
     std::int32_t lastCopied = -1;
-    std::int64_t p = 1;
-    while (p != -1 && p < stopAt) {
-        if (m_Count >= kMaxRecords) {
-            // The problems not copied stay in the run's own file.
-            ShowFullFileMessage(m_Count);
-            break;
+    try {
+        std::int64_t p = 1;
+        while (p != -1 && p < stopAt) {
+            if (m_Count >= kMaxRecords) {
+                // The problems not copied stay in the run's own file.
+                ShowFullFileMessage(m_Count);
+                break;
+            }
+            src.Seek(p - 1);
+            const std::string code = srcFile.FileInStringBinary();
+            src.GetLong(); // prev
+            const std::int32_t next = src.GetLong();
+            src.GetInteger(); // number
+            const std::int64_t bodyStart = src.Tell();
+            const std::int64_t bodyEnd =
+                std::min<std::int64_t>(next == -1 ? size : next - 1, end - 1);
+            if (src.PastEnd() || (next != -1 && next <= p)) {
+                break;
+            }
+            // The copies form a chain of their own after the file's end; the file's last record
+            // is pointed at the first of them only once all are on the disk, so a stop or a full
+            // disk on the way leaves the file as it was.
+            const std::int32_t q = Position();
+            if (lastCopied != -1) {
+                SeekPosition(std::int64_t{lastCopied} + 8);
+                m_File.PutLong(q);
+                SeekPosition(q);
+            }
+            if (q == 1 && !code.empty()) {
+                // Into an empty file: see FinishAppend.
+                FileOutStringBinary(kUncommitted + code.substr(1));
+            } else {
+                FileOutStringBinary(code);
+            }
+            m_File.PutLong(lastCopied == -1 ? point.tail : lastCopied);
+            m_File.PutLong(-1);
+            ++m_Count;
+            m_File.PutInteger(m_Count);
+            CopyBytes(src, bodyStart, bodyEnd, m_File);
+            if (first == -1) {
+                first = q;
+                firstCode = code;
+            }
+            lastCopied = q;
+            p = next;
         }
-        src.Seek(p - 1);
-        const std::string code = srcFile.FileInStringBinary();
-        src.GetLong(); // prev
-        const std::int32_t next = src.GetLong();
-        src.GetInteger(); // number
-        const std::int64_t bodyStart = src.Tell();
-        const std::int64_t bodyEnd = std::min<std::int64_t>(next == -1 ? size : next - 1, end - 1);
-        if (src.PastEnd() || (next != -1 && next <= p)) {
-            break;
-        }
-        const std::int32_t q = Position();
-        if (m_PrevPos != -1) {
-            SeekPosition(std::int64_t{m_PrevPos} + 8);
-            m_File.PutLong(q);
-            SeekPosition(q);
-        }
-        FileOutStringBinary(code);
-        m_File.PutLong(m_PrevPos);
-        m_File.PutLong(-1);
-        ++m_Count;
-        m_File.PutInteger(m_Count);
-        m_PrevPos = q;
-        CopyBytes(src, bodyStart, bodyEnd, m_File);
-        lastCopied = q;
-        p = next;
+        FinishAppend(point, first, firstCode.empty() ? '\0' : firstCode.front());
+    } catch (const MarovinError&) {
+        UndoAppend(point);
+        src.Seek(end - 1);
+        throw;
     }
     if (lastCopied != -1) {
         m_TailPos = lastCopied;
+        m_PrevPos = lastCopied;
     }
-    m_File.Flush();
     src.Seek(end - 1);
 }
 
 void CFile::CopyFileOpen(CFile& destFile) {
-    const std::int64_t size = m_File.Size();
+    const std::int64_t size = DataSize();
     if (size == 0) {
         return;
     }

@@ -23,6 +23,13 @@
 // when its new bytes are exactly as long as the old ones, a record read back as damaged is never
 // rewritten, and a full file takes no more records. Each refusal is said, and the file is left
 // as it was.
+//
+// Nor by a write cut short. New records go after the file's end and are on the disk before the
+// last record's next pointer is changed to reach them, so a program stopped at any moment
+// leaves the old chain whole; the bytes it may leave after the chain are cut away when the file
+// is next opened. A write that fails (a full disk) is undone: the file is cut back to its length
+// before it and the failure is thrown. A save or reviewed file is locked while it is open, so a
+// second copy of the program cannot write it at the same time.
 
 #include "core/CTemplate.h"
 #include "platform/BinaryFile.h"
@@ -79,24 +86,29 @@ public:
     bool OpenFileReview(CTemplate& templateObj);
     // Positions at the end for appending. A file that holds anything but sound problem records,
     // or that is full already, is refused with a message and not written to; the result says
-    // which.
+    // which. A file another copy of the program holds open throws MarovinError (FileInUse).
     bool OpenFileSave();
     void OpenFileTempSave();
     void CloseFile();
     void ResetFile();
     // Deletes the file (closing it first), keeps Name and title.
     void EmptyFile();
-    // File > New: makes an empty file at Name in place of any file there, but only once the
-    // new one exists, so a folder that cannot take the file keeps the old one. Throws
-    // MarovinError with the system's reason when no file can be made there, or when the file
-    // there cannot be written: a protected file is not replaced.
-    void ReplaceWithEmptyFile();
+    // File > New: opens a new, empty save file beside Name, which takes Name's place (and that
+    // of any file there) only at CommitNewFile, once the run's problems are in it; until then
+    // the old file is as it was, whatever happens. Throws MarovinError with the system's reason
+    // when no file can be made there, when the file there cannot be written (a protected file
+    // is not replaced) or when another copy of the program holds it open.
+    void OpenNewFileSave();
+    void CommitNewFile();
+    // Closes the file without a word after a failure; a new file not yet committed is removed.
+    void Abandon();
     // Why a reviewed file is open for reading only: its records are then never written back.
     // Empty while the file takes the answers given.
     const std::error_code& NotWritable() const { return m_NotWritable; }
 
     // Records. `problem` may be null (printing reads records without a window). A new record
-    // goes at the end, unless the file is full (said once). A stored record is rewritten in place
+    // goes at the end, unless the file is full (said once); a failure to write it leaves the
+    // file as it was and is thrown as MarovinError. A stored record is rewritten in place
     // only when its new bytes are as long as the old ones; otherwise the refusal is said, the
     // file keeps its bytes and the position moves on to the next record, as after a rewrite.
     void FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
@@ -131,7 +143,8 @@ public:
 
     // Appends the run's records from srcFile, renumbered after this file's own, up to (not
     // including) the problem the run stands on when that problem is already stored: it reaches
-    // this file when the student leaves it, exactly once.
+    // this file when the student leaves it, exactly once. All of them or none: a failure leaves
+    // the file as it was and is thrown.
     void TransferProblems(CFile& srcFile);
     void CopyFileOpen(CFile& destFile);
     void CopyFile(CFile& destFile);
@@ -170,9 +183,25 @@ public:
 
 private:
     struct ScanResult;
+    // The file as it was before an append, to undo it.
+    struct AppendPoint {
+        std::int64_t end;
+        std::int16_t count;
+        std::int32_t tail;
+        std::int32_t prev;
+        std::int32_t next;
+    };
     static ScanResult Scan(BinaryFile& file, bool collectIds);
     void SeekPosition(std::int64_t position) { m_File.Seek(position - 1); }
-    void LinkNewRecord();
+    // Where the records end: the file's end, or where bytes no link reaches begin in a file
+    // open for reading only (which cannot cut them away).
+    std::int64_t DataSize() const { return m_DataEnd >= 0 ? m_DataEnd : m_File.Size(); }
+    void CutUnlinkedBytes(std::int64_t end);
+    AppendPoint BeginAppend();
+    // Links the records written since BeginAppend, the first of them at `first` (-1: none),
+    // whose class code begins with `firstLetter`.
+    void FinishAppend(const AppendPoint& point, std::int32_t first, char firstLetter);
+    void UndoAppend(const AppendPoint& point);
     void ResetKeepingName();
     void ShowInvalidFileMessage() const;
     void ShowFullFileMessage(int records);
@@ -188,7 +217,13 @@ private:
     }
 
     BinaryFile m_File;
+    // A read-only handle that holds the file's lock while it is open (the check reads through
+    // it before the file is opened for writing).
+    BinaryFile m_Lock;
     std::string m_Name;
+    // While a new file waits for CommitNewFile: the name it will take.
+    std::string m_Target;
+    std::int64_t m_DataEnd = -1;
     std::string m_title;
     std::int16_t m_FileState = 0;
     std::int16_t m_FileMode = kModeNone;

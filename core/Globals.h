@@ -38,6 +38,13 @@ struct Globals {
     std::int16_t HighResolution = 1;
     std::string DefaultDir;
 
+    // Whether the problem window is among the views of the problem on display. A practitioner
+    // works each new problem on its worksheet, with no question in sight; a review shows the
+    // problems it reviews, with their answers, whatever the mode.
+    bool ProblemViewShown() const {
+        return runMode != RunMode::Practitioner || ReviewFile.IsFileOpen();
+    }
+
     // The name tables are made on first use: most sessions that never reach a problem skip them.
     CNameList& NameList();
 

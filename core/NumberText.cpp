@@ -278,4 +278,18 @@ std::string RoundedText(float value, std::int16_t decimals) {
                                 : ShortestDecimal(value);
 }
 
+double Settled(double figure) {
+    if (!std::isfinite(figure) || figure == 0.0) {
+        return figure;
+    }
+    // The decimals that leave twelve significant digits; to_chars rounds the binary value to
+    // them exactly.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::abs(figure))));
+    const int precision = std::clamp(11 - exponent, 0, 40);
+    char buf[400];
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, figure, std::chars_format::fixed, precision);
+    return Val(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
 } // namespace marovin

@@ -31,6 +31,14 @@ std::string AddThousandsSeparatorsDecimal(std::string_view text);
 std::string RoundedText(double value, std::int16_t decimals);
 std::string RoundedText(float value, std::int16_t decimals);
 
+// A figure worked in double precision from figures as printed, as the decimal it stands for: its
+// twelve significant digits. Sums, products and quotients of printed figures that end exactly on
+// a half (15.98 - 3.43 = 12.55, 45% x -0.191 + 55% x 0.139 = -0.0095) come out of a double a
+// hair either side of the half; read back to twelve digits they are the half itself, so that the
+// half rounds away from zero as every option rounds it. No figure a question prints has the
+// digits to put a true answer nearer a half than that.
+double Settled(double figure);
+
 // Rounds half up to `decimals` (0 to 9) in single precision; halves of negative values go up
 // too (-2.5 to 0 decimals is -2).
 float RoundTo(float value, std::int16_t decimals);

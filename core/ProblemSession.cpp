@@ -123,6 +123,9 @@ AnswerCheck ProblemSession::Check(std::int16_t index) {
         return AnswerCheck::MarkedBefore;
     }
     const bool firstAnswer = !Scored();
+    if (firstAnswer) {
+        m_tally->firstAnswers[m_number] = index;
+    }
     if (right) {
         mark.right = true;
         mark.bold = true;

@@ -10,7 +10,10 @@
 #include <type_traits>
 #include <utility>
 
+#include <stdio_ext.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace marovin {
 namespace {
@@ -28,7 +31,42 @@ std::error_code SystemReason(int error) {
     throw MarovinError(std::string(what) + " '" + path.string() + "'", SystemReason(errno));
 }
 
+std::function<void(const BinaryFile::WriteEvent&)>& Observer() {
+    static std::function<void(const BinaryFile::WriteEvent&)> observer;
+    return observer;
+}
+
+std::optional<std::int64_t>& Budget() {
+    static std::optional<std::int64_t> budget;
+    return budget;
+}
+
+std::filesystem::path& BudgetedFile() {
+    static std::filesystem::path only;
+    return only;
+}
+
+class InUseCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "marovin-file"; }
+    std::string message(int) const override { return "In use by a copy of Marovin"; }
+};
+
 } // namespace
+
+std::error_code FileInUse() {
+    static const InUseCategory category;
+    return {1, category};
+}
+
+void BinaryFile::SetWriteObserver(std::function<void(const WriteEvent&)> observer) {
+    Observer() = std::move(observer);
+}
+
+void BinaryFile::SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only) {
+    Budget() = bytes;
+    BudgetedFile() = std::move(only);
+}
 
 BinaryFile::~BinaryFile() {
     if (m_file) {
@@ -179,6 +217,12 @@ void BinaryFile::Write(std::string_view bytes) {
     if (!m_file || !m_writable) {
         throw MarovinError("cannot write '" + m_path.string() + "': not open for writing");
     }
+    if (Observer()) {
+        Observer()({m_path, m_pos, std::string(bytes), false});
+    }
+    if (Budget() && (BudgetedFile().empty() || BudgetedFile() == m_path)) {
+        spendBudget(bytes);
+    }
     if (!moveStream(Direction::Writing) ||
         std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
         m_streamPos = -1;
@@ -187,6 +231,29 @@ void BinaryFile::Write(std::string_view bytes) {
     m_pos += static_cast<std::int64_t>(bytes.size());
     m_streamPos = m_pos;
     m_bufferedEnd = std::max(m_bufferedEnd, m_pos);
+}
+
+void BinaryFile::spendBudget(std::string_view bytes) {
+    std::int64_t& budget = *Budget();
+    // A full disk refuses only what would grow the file: bytes written over bytes it holds
+    // already need no more room.
+    const std::int64_t growth =
+        std::max<std::int64_t>(m_pos + static_cast<std::int64_t>(bytes.size()) - Size(), 0);
+    if (growth <= budget) {
+        budget -= growth;
+        return;
+    }
+    // What fits goes in, as on a disk that fills up in the middle of a write.
+    const auto fits = static_cast<std::size_t>(
+        std::max<std::int64_t>(static_cast<std::int64_t>(bytes.size()) - growth + budget, 0));
+    budget = 0;
+    if (moveStream(Direction::Writing)) {
+        std::fwrite(bytes.data(), 1, fits, m_file);
+        std::fflush(m_file);
+    }
+    m_streamPos = -1;
+    errno = ENOSPC;
+    fail("cannot write", m_path);
 }
 
 void BinaryFile::Flush() {
@@ -200,6 +267,41 @@ void BinaryFile::Flush() {
     // After a flush the stream may read or write next without a seek.
     m_last = Direction::None;
     m_bufferedEnd = 0;
+}
+
+void BinaryFile::Sync() {
+    Flush();
+    if (m_file && m_writable && ::fdatasync(::fileno(m_file)) != 0 && errno != EINVAL) {
+        // EINVAL: a file that cannot be synchronised (a pipe, some special file systems) has
+        // nothing more to wait for.
+        fail("cannot write", m_path);
+    }
+}
+
+bool BinaryFile::CutBack(std::int64_t size) {
+    if (!m_file || !m_writable) {
+        return false;
+    }
+    if (Observer()) {
+        Observer()({m_path, size, {}, true});
+    }
+    // Bytes the stream still holds would reach the file after the cut, at its old end.
+    ::__fpurge(m_file);
+    m_streamPos = -1;
+    m_last = Direction::None;
+    m_bufferedEnd = 0;
+    std::clearerr(m_file);
+    return ::ftruncate(::fileno(m_file), static_cast<off_t>(size)) == 0;
+}
+
+bool BinaryFile::TryLock() {
+    if (!m_file) {
+        return false;
+    }
+    if (::flock(::fileno(m_file), LOCK_EX | LOCK_NB) == 0) {
+        return true;
+    }
+    return errno != EWOULDBLOCK;
 }
 
 void BinaryFile::HoldWrites() {
@@ -230,16 +332,36 @@ template <typename T> void BinaryFile::putLittleEndian(T value) {
     Write(std::string_view(bytes, sizeof(T)));
 }
 
-std::uint8_t BinaryFile::GetByte() { return getLittleEndian<std::uint8_t>(); }
-std::int16_t BinaryFile::GetInteger() { return getLittleEndian<std::int16_t>(); }
-std::int32_t BinaryFile::GetLong() { return getLittleEndian<std::int32_t>(); }
-float BinaryFile::GetSingle() { return getLittleEndian<float>(); }
-double BinaryFile::GetDouble() { return getLittleEndian<double>(); }
-void BinaryFile::PutByte(std::uint8_t value) { putLittleEndian(value); }
-void BinaryFile::PutInteger(std::int16_t value) { putLittleEndian(value); }
-void BinaryFile::PutLong(std::int32_t value) { putLittleEndian(value); }
-void BinaryFile::PutSingle(float value) { putLittleEndian(value); }
-void BinaryFile::PutDouble(double value) { putLittleEndian(value); }
+std::uint8_t BinaryFile::GetByte() {
+    return getLittleEndian<std::uint8_t>();
+}
+std::int16_t BinaryFile::GetInteger() {
+    return getLittleEndian<std::int16_t>();
+}
+std::int32_t BinaryFile::GetLong() {
+    return getLittleEndian<std::int32_t>();
+}
+float BinaryFile::GetSingle() {
+    return getLittleEndian<float>();
+}
+double BinaryFile::GetDouble() {
+    return getLittleEndian<double>();
+}
+void BinaryFile::PutByte(std::uint8_t value) {
+    putLittleEndian(value);
+}
+void BinaryFile::PutInteger(std::int16_t value) {
+    putLittleEndian(value);
+}
+void BinaryFile::PutLong(std::int32_t value) {
+    putLittleEndian(value);
+}
+void BinaryFile::PutSingle(float value) {
+    putLittleEndian(value);
+}
+void BinaryFile::PutDouble(double value) {
+    putLittleEndian(value);
+}
 
 void BinaryFile::PutSingles(std::span<const float> values) {
     static_assert(std::endian::native == std::endian::little, "problem files are little-endian");

@@ -18,12 +18,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace marovin {
+
+// The reason a problem file cannot be written while another handle holds its lock.
+std::error_code FileInUse();
 
 class BinaryFile {
 public:
@@ -40,6 +45,8 @@ public:
     bool OpenForReading(const std::filesystem::path& path, std::error_code& reason);
     void Close();
     bool IsOpen() const { return m_file != nullptr; }
+    // The open file has been given another name.
+    void Renamed(const std::filesystem::path& path) { m_path = path; }
 
     // The file's size, writes still held in the stream's buffer counted; the stream stays where
     // it is.
@@ -54,6 +61,17 @@ public:
     void Write(std::string_view bytes);
     // Hands the writes made so far to the system, so that another handle on the file sees them.
     void Flush();
+    // Flushes and waits until the system has the writes on the disk, so that a later write (the
+    // link that makes them part of a file) can never reach the disk before them.
+    void Sync();
+    // Undoes writes at the end of the file: the writes the stream still holds are dropped and the
+    // file is cut back to `size` bytes. False when the system refuses.
+    bool CutBack(std::int64_t size);
+    // Takes the advisory lock that every copy of the program asks for before it writes a problem
+    // file; it holds while this handle stays open. False while another handle holds it (another
+    // copy of the program, or another handle of this one). A file system without locks lets
+    // everyone write, as it did before.
+    bool TryLock();
 
     std::uint8_t GetByte();
     std::int16_t GetInteger();
@@ -75,12 +93,27 @@ public:
     void HoldWrites();
     std::string ReleaseHeld();
 
+    // For tests, which must see what a stop or a full disk at any moment leaves behind. Every
+    // write handed to a file and every cut is told to the observer, in order; with a budget, a
+    // write beyond it puts in what fits and then fails as a full disk does.
+    struct WriteEvent {
+        std::filesystem::path path;
+        std::int64_t offset = 0;
+        std::string bytes;
+        // A cut to `offset` bytes rather than a write.
+        bool cut = false;
+    };
+    static void SetWriteObserver(std::function<void(const WriteEvent&)> observer);
+    // The budget holds for the file at `only` when given, else for every file.
+    static void SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only = {});
+
 private:
     enum class Direction { None, Reading, Writing };
 
     // Puts the stream at m_pos, ready for `next`.
     bool moveStream(Direction next);
     std::size_t readInto(char* bytes, std::size_t n);
+    void spendBudget(std::string_view bytes);
     template <typename T> T getLittleEndian();
     template <typename T> void putLittleEndian(T value);
 

@@ -1,5 +1,10 @@
 #pragma once
 
+// Failures leave a layer as this one type, so that each caller able to do something about one
+// (a file command, an export, the problem window) catches a single type and tells the student in
+// its own words, with the system's reason carried along to quote. Nothing is logged: the message
+// the student sees is the only record of a failure.
+
 #include <stdexcept>
 #include <string>
 #include <system_error>

@@ -8,6 +8,7 @@
 #include "core/CFile.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
+#include "platform/MarovinError.h"
 #include "practice/TextExport.h"
 #include "practice/frmPrintToFile.h"
 #include "shell/ShellCommands.h"
@@ -89,6 +90,11 @@ void BusyPointer() {
     }
 }
 
+// The system's reason for a failed write, as the system words it ("No space left on device").
+std::string ReasonOf(const MarovinError& failure) {
+    return failure.reason() ? failure.reason().message() : std::string(failure.what());
+}
+
 void DefaultPointer() {
     while (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
@@ -168,10 +174,10 @@ bool ProblemRun::BeginRun() {
 
 // --- Writing --------------------------------------------------------------------------------
 
-void ProblemRun::SaveProblemState() {
+bool ProblemRun::SaveProblemState() {
     frmProb* window = m_window;
     if (!window || !window->ProbTemplate()) {
-        return; // an empty problem area has nothing to write
+        return true; // an empty problem area has nothing to write
     }
     Globals& g = G();
     ProblemSession& session = m_state->Current();
@@ -179,23 +185,70 @@ void ProblemRun::SaveProblemState() {
         // In place, so the reviewed file keeps the answers given during the review; a problem
         // the student only looked at keeps its record byte for byte.
         g.ReviewFile.AdjustOpenFilePtr();
-        if (session.Changed()) {
-            session.Save(g.ReviewFile, g.ProblemNumber);
-        } else {
+        if (!session.Changed()) {
             g.ReviewFile.PassOverRecord();
+            return true;
         }
-        return;
+        try {
+            session.Save(g.ReviewFile, g.ProblemNumber);
+        } catch (const MarovinError& failure) {
+            g.ReviewFile.PassOverRecord();
+            MsgBox("The answers to this problem cannot be written into the file '" +
+                       g.ReviewFile.title() + "': " + ReasonOf(failure) +
+                       ".  The file keeps the answers given before.",
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+        }
+        return true;
     }
-    if (g.TempProblemFile.IsFileOpen()) {
-        g.TempProblemFile.AdjustFilePtr();
-        session.Save(g.TempProblemFile, g.ProblemNumber);
-    }
+    // The save file first: should the run's own file fail after it, the run ends with the
+    // problem on display kept where the student asked for it.
     if (g.SaveFile.IsFileOpen()) {
-        g.SaveFile.AdjustFilePtr();
-        session.Save(g.SaveFile, g.ProblemNumber);
+        try {
+            g.SaveFile.AdjustFilePtr();
+            session.Save(g.SaveFile, g.ProblemNumber);
+        } catch (const MarovinError& failure) {
+            // Undone in the file; the file keeps every problem written before and the run goes on
+            // without it, as after File > Close.
+            const std::string title = g.SaveFile.title();
+            const std::int16_t kept = g.SaveFile.count();
+            g.SaveFile.Abandon();
+            RefreshFileState(m_main);
+            MsgBox("This problem cannot be saved in the file '" + title +
+                       "': " + ReasonOf(failure) + ".  The file is closed and keeps the " +
+                       std::to_string(kept) + (kept == 1 ? " problem" : " problems") +
+                       " saved in it before.",
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+        }
     } else if (g.runMode != RunMode::Test) {
         CountNewProblem();
     }
+    if (g.TempProblemFile.IsFileOpen()) {
+        try {
+            g.TempProblemFile.AdjustFilePtr();
+            session.Save(g.TempProblemFile, g.ProblemNumber);
+        } catch (const MarovinError& failure) {
+            MsgBox("This problem cannot be written to the temporary file '" +
+                       g.TempProblemFile.Name() + "': " + ReasonOf(failure) +
+                       ".  The run ends here.",
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ProblemRun::EndAfterWriteFailure() {
+    if (m_ended) {
+        return;
+    }
+    if (HasUnsavedProblems()) {
+        AskSaveBeforeExit();
+    }
+    UnloadFormsLoadedFromMe(m_window);
+    if (G().SaveFile.IsFileOpen()) {
+        G().SaveFile.setNewProb(true);
+    }
+    EndProblemSession();
 }
 
 void ProblemRun::CountNewProblem() {
@@ -247,7 +300,10 @@ void ProblemRun::ProbNext() {
                 "Click 'Yes' to quit the test and see a test summary or click 'No' to review the "
                 "test.",
                 MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
-            SaveProblemState();
+            if (!SaveProblemState()) {
+                EndAfterWriteFailure();
+                return;
+            }
             QuitProblems();
         }
         return;
@@ -263,7 +319,10 @@ void ProblemRun::ProbNext() {
         }
     }
 
-    SaveProblemState();
+    if (!SaveProblemState()) {
+        EndAfterWriteFailure();
+        return;
+    }
     UnloadFormsLoadedFromMe(window);
     g.TempProblemFile.GetNextProb();
     if (g.SaveFile.IsFileOpen()) {
@@ -285,7 +344,10 @@ void ProblemRun::ProbPrev() {
     m_movingBack = true;
     Globals& g = G();
     const bool saveWasNew = g.SaveFile.IsFileOpen() && g.SaveFile.NewProb();
-    SaveProblemState();
+    if (!SaveProblemState()) {
+        EndAfterWriteFailure();
+        return;
+    }
     if (IsReviewRun()) {
         if (g.ReviewFile.GetPrevProb()) {
             UnloadFormsLoadedFromMe(window);
@@ -308,7 +370,7 @@ void ProblemRun::ProbPrev() {
         window->ShowProblem();
         return;
     }
-    if (saveWasNew) {
+    if (saveWasNew && g.SaveFile.IsFileOpen()) {
         // The problem just became the save file's last record: the save file now stands on it,
         // so writing it again rewrites it instead of adding it a second time.
         g.SaveFile.GetPrevProb();
@@ -445,9 +507,10 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
     }
 }
 
-bool ProblemRun::PrintTest(const TestDetails& details) {
+bool ProblemRun::PrintTest(const TestSummary& summary) {
     Globals& g = G();
     ProblemExport job;
+    job.firstAnswers = &m_state->Tally().firstAnswers;
     job.source = &g.TempProblemFile;
     job.shown = ShownOf(m_window);
     job.recordsFollowSet = true;
@@ -456,7 +519,7 @@ bool ProblemRun::PrintTest(const TestDetails& details) {
     job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     PrintOutcome outcome = PrintOutcome::Failed;
     try {
-        const std::optional<ExportedText> text = WriteTestToText(job, details);
+        const std::optional<ExportedText> text = WriteTestToText(job, summary);
         if (!text) {
             return false;
         }
@@ -568,11 +631,27 @@ void ProblemRun::CompleteSaveFile() {
     }
     // The opening of the save file took the run's problems up to the one on display; that one
     // has not been written since the student reached it.
-    save.AdjustFilePtr();
-    m_state->Current().Save(save, g.ProblemNumber);
-    if (!temp.IsFileOpen() || temp.NewProb()) {
-        return;
+    try {
+        save.AdjustFilePtr();
+        m_state->Current().Save(save, g.ProblemNumber);
+        if (temp.IsFileOpen() && !temp.NewProb()) {
+            CopyStoredProblemsAfterDisplay();
+        }
+    } catch (const MarovinError& failure) {
+        const std::string title = save.title();
+        const std::int16_t kept = save.count();
+        save.Abandon();
+        MsgBox("The problems cannot all be saved in the file '" + title +
+                   "': " + ReasonOf(failure) + ".  The file keeps the " + std::to_string(kept) +
+                   (kept == 1 ? " problem" : " problems") + " saved in it.",
+               MsgButtons::Ok, MsgIcon::Exclamation);
     }
+}
+
+void ProblemRun::CopyStoredProblemsAfterDisplay() {
+    Globals& g = G();
+    CFile& save = g.SaveFile;
+    CFile& temp = g.TempProblemFile;
     // The student had gone back: the problems after it are stored in the temporary file only.
     // The run ends now, so the temporary file and the set may move freely.
     CTemplate list = g.ProblemList;

@@ -91,7 +91,7 @@ public:
     // Forward, or back when the student was going back.
     void PassOver() override;
     void SkipToLastProblem() override;
-    void SaveProblemState() override;
+    bool SaveProblemState() override;
     bool QuitProblems() override;
     bool ExitRun() override;
     void EndProblemSession() override;
@@ -110,7 +110,7 @@ public:
     void ShowZavHelp(QWidget* frm) override;
     void ShowZavText(QWidget* frm) override;
     void PrintToEditor() override;
-    bool PrintTest(const TestDetails& details) override;
+    bool PrintTest(const TestSummary& summary) override;
 
     // Problems startNum to endNum of the run as text, in a text window: the open save file's
     // records, else the reviewed file's, else the run's own with the problem on display after
@@ -131,10 +131,14 @@ private:
     // when the student leaves it).
     bool HasUnsavedProblems() const;
     void CountNewProblem();
+    // The run's own file could not take the problem on display: the save question when work
+    // would be lost, then the run ends (with its summary in a test).
+    void EndAfterWriteFailure();
     bool AskSaveBeforeExit();
     // After a save file was opened on leaving: the problem on display and the stored problems
     // after it, which the transfer of the run's problems does not reach.
     void CompleteSaveFile();
+    void CopyStoredProblemsAfterDisplay();
     void ShowReviewProblem();
     void ShowTestSummary();
     // Brings an open aid window forward in place of frm; false when none with that caption is

@@ -29,6 +29,23 @@ std::int16_t TestScore(std::int16_t attempted, std::int16_t correct) {
     return CInt(static_cast<double>(correct) / static_cast<double>(attempted) * 100.0);
 }
 
+std::string StudentName(const TestDetails& details) {
+    std::string name = details.firstName;
+    if (!details.middleInitial.empty()) {
+        name += " " + details.middleInitial;
+        if (!details.middleInitial.ends_with('.')) {
+            name += ".";
+        }
+    }
+    return name + " " + details.lastName;
+}
+
+std::vector<std::string> AidLines(const TestSummary& summary) {
+    return {"Help Chosen Under Preferences:", AidLine("ZavCalc", summary.zavCalc),
+            AidLine("ZavAide", summary.zavAide), AidLine("ZavHelp", summary.zavHelp),
+            AidLine("ZavText", summary.zavText)};
+}
+
 std::string BuildResultsText(const TestSummary& summary) {
     const TestDetails& d = summary.details;
     // The labels are padded to one width so the values line up in a fixed-pitch mail reader.
@@ -50,11 +67,9 @@ std::string BuildResultsText(const TestSummary& summary) {
     for (const auto& [label, value] : details) {
         AddLine(text, std::string(label) + value);
     }
-    AddLine(text, "Help Chosen Under Preferences:");
-    AddLine(text, AidLine("ZavCalc", summary.zavCalc));
-    AddLine(text, AidLine("ZavAide", summary.zavAide));
-    AddLine(text, AidLine("ZavHelp", summary.zavHelp));
-    AddLine(text, AidLine("ZavText", summary.zavText));
+    for (const std::string& line : AidLines(summary)) {
+        AddLine(text, line);
+    }
     if (summary.entries.empty()) {
         return text;
     }

@@ -34,6 +34,13 @@ struct TestSummary {
 // 12, 3 of 8 is 38); 0 when nothing was attempted.
 std::int16_t TestScore(std::int16_t attempted, std::int16_t correct);
 
+// The student's name as the summary gives it on paper: the middle initial, when there is one,
+// with its full stop ("Ada B. Lovelace", "Ada Lovelace").
+std::string StudentName(const TestDetails& details);
+
+// The aids the test allowed, a heading and one line each ("  ZavCalc = On").
+std::vector<std::string> AidLines(const TestSummary& summary);
+
 // The summary as lines ending in CR LF, the last one too: the details under 17-character
 // labels, the aids, and, when the test had problems, their topics and sub-topics, each topic
 // named again whenever it differs from the one before.

@@ -66,13 +66,14 @@ public:
     CFileText& problems() { return m_problems; }
     CFileText& answers() { return m_answers; }
 
-    // Problem number n: its block, and its correct option inline or as an answer line.
-    void Write(std::int16_t n, const ProblemText& problem) {
+    // Problem number n: its block, and its correct option inline or as an answer line, which
+    // `chosen` follows.
+    void Write(std::int16_t n, const ProblemText& problem, const std::string& chosen = {}) {
         const auto count = static_cast<std::int16_t>(problem.options.size());
         const std::string correct = std::to_string(problem.correctIdx + 1);
         if (m_withAnswers) {
             m_problems.WriteQuestion(problem.question, problem.options, count);
-            m_answers.WriteLine(std::to_string(n) + ".  " + correct);
+            m_answers.WriteLine(std::to_string(n) + ".  " + correct + chosen);
         } else {
             m_problems.WriteQuestionAndAnswer(problem.question, problem.options, count, correct);
         }
@@ -293,17 +294,17 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
     return text;
 }
 
-std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestDetails& details) {
+std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestSummary& summary) {
     ExportFiles files;
     if (!files.Open(true, "Unable to open temporary file.", job.textFileOpened)) {
         return std::nullopt;
     }
+    const TestDetails& details = summary.details;
     CFileText& problems = files.problems();
     problems.WriteLine(std::string(kProgramTitle) + " Test Results");
     problems.WriteLine("Date: " + details.date);
     problems.BlankLine();
-    problems.WriteLine("Student Name: " + details.firstName + " " + details.middleInitial + " " +
-                       details.lastName);
+    problems.WriteLine("Student Name: " + StudentName(details));
     problems.WriteLine("Student ID: " + details.studentId);
     problems.WriteLine("Class #: " + details.classId);
     problems.WriteLine("Section #: " + details.sectionId);
@@ -311,7 +312,20 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     problems.WriteLine("TA Name: " + details.taName);
     problems.WriteLine("Start Time: " + details.startTime);
     problems.WriteLine("Finish Time: " + details.endTime);
+    for (const std::string& line : AidLines(summary)) {
+        problems.WriteLine(line);
+    }
     problems.BlankLine();
+    // What the student chose beside what was right, so that a teacher can check the score.
+    const auto chosen = [&job](std::int16_t number) -> std::string {
+        if (!job.firstAnswers) {
+            return {};
+        }
+        const auto answer = job.firstAnswers->find(number);
+        return "   Student's answer: " + (answer == job.firstAnswers->end()
+                                              ? std::string("none")
+                                              : std::to_string(answer->second + 1));
+    };
 
     Sessions sessions(job.factory, LastWording{});
     StoredRecords stored(job.source);
@@ -322,7 +336,7 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
         sessions,
         [&](std::int16_t i, const ProblemText& problem) {
             if (i <= setSize) {
-                files.Write(i, problem);
+                files.Write(i, problem, chosen(i));
             }
         },
         [&](std::int16_t i) {
@@ -331,7 +345,8 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
             }
         });
     if (const std::optional<ProblemText> shown = ShownText(job, count)) {
-        files.Write(static_cast<std::int16_t>(count + 1), *shown);
+        const auto number = static_cast<std::int16_t>(count + 1);
+        files.Write(number, *shown, chosen(number));
     }
 
     CFileText& answers = files.answers();

@@ -14,10 +14,11 @@
 // passed over to the student (PassedOverMessage).
 
 #include "core/TemplateClass.h"
-#include "practice/TestDetails.h"
+#include "practice/TestSummary.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ struct ProblemExport {
     // first entry: problem n is then always the set's entry for n.
     bool recordsFollowSet = false;
     TemplateMaker factory;
+    // A test's: the option of each problem's first answer, by problem number (RunTally).
+    const std::map<std::int16_t, std::int16_t>* firstAnswers = nullptr;
     // Called after each text file is opened (the main window's File menu follows it).
     std::function<void()> textFileOpened;
 };
@@ -71,9 +74,10 @@ struct ProblemExport {
 std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::int16_t startNum,
                                                 std::int16_t endNum, bool answersAtBottom);
 
-// A finished test: a heading with the date, the student's details, the stored records of the set
-// (no new problems), the answer list and the score lines.
-std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestDetails& details);
+// A finished test: a heading with the date, the student's details and the aids the test
+// allowed, the stored records of the set (no new problems), the answer list with the option the
+// student chose for each problem, and the score lines.
+std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestSummary& summary);
 
 // Every problem of the set, new, with the answer list; progress(p) after each problem with the
 // share of the problems before it, 0 to 100. Nothing when a text file could not be opened.

@@ -440,8 +440,20 @@ void frmProb::Load() {
         g.TempProblemFile.SetFileList(&g.TempFileList);
         try {
             g.TempProblemFile.OpenFileTempSave();
-        } catch (const MarovinError&) {
-            // No temporary file: nothing can be generated, and the reader says so.
+        } catch (const MarovinError& failure) {
+            MsgBox(
+                "I am having trouble opening a temporary file: " +
+                    (failure.reason() ? failure.reason().message() : std::string(failure.what())) +
+                    ".",
+                MsgButtons::Ok, MsgIcon::Critical);
+        }
+        if (!g.TempProblemFile.IsFileOpen()) {
+            // A run keeps every problem it shows in its temporary file; without one no problem
+            // is drawn, and the student has been told why.
+            if (m_navigation) {
+                m_navigation->EndProblemSession();
+            }
+            return;
         }
     }
     if (m_navigation && !m_navigation->BeginRun()) {
@@ -559,7 +571,7 @@ void frmProb::ShowProblem() {
         label->adjustSize();
     }
     LayOut();
-    if (G().runMode == RunMode::Practitioner) {
+    if (!G().ProblemViewShown()) {
         // A practitioner works the problem on the worksheet; the problem waits behind it.
         if (m_aids) {
             m_aids->ShowWorksheet(this);

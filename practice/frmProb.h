@@ -19,7 +19,7 @@
 #include "core/RunState.h"
 #include "core/TemplateClass.h"
 #include "shell/ChildForm.h"
-#include "practice/TestDetails.h"
+#include "practice/TestSummary.h"
 #include "shell/FileCommands.h"
 
 #include <QWidget>
@@ -58,8 +58,10 @@ public:
     // Goes past a stored problem that cannot be shown, the way the run was going.
     virtual void PassOver() { ProbNext(); }
     virtual void SkipToLastProblem() = 0;
-    // Writes the problem on display into the run's files.
-    virtual void SaveProblemState() = 0;
+    // Writes the problem on display into the run's files. A file that cannot take it is said
+    // (a save file is then closed with the problems it held); false when it was the run's own
+    // file, without which the run cannot go on.
+    virtual bool SaveProblemState() = 0;
     // Leaves the window, with the review and save questions; true when the run has ended, false
     // when the student chose to stay.
     virtual bool QuitProblems() = 0;
@@ -89,7 +91,7 @@ public:
     virtual void PrintToEditor() = 0;
     // The whole test with the summary's details and score, to the printer; true only when the
     // student accepted the print dialog and the printing succeeded.
-    virtual bool PrintTest(const TestDetails& details) = 0;
+    virtual bool PrintTest(const TestSummary& summary) = 0;
 };
 
 class frmProb final : public QWidget,
@@ -177,7 +179,7 @@ public:
 
     void MenuPrintSetup();
     // The test summary's Print button; false without a run around the window.
-    bool PrintTest(const TestDetails& details) { return m_aids && m_aids->PrintTest(details); }
+    bool PrintTest(const TestSummary& summary) { return m_aids && m_aids->PrintTest(summary); }
 
     // The answer whose card carries the focus ring: the one with the keyboard, once the
     // keyboard has moved the focus in this window.

@@ -7,6 +7,7 @@
 #include "core/CFile.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
+#include "platform/MarovinError.h"
 #include "widgets/frmDialog.h"
 
 #include <QLabel>
@@ -134,8 +135,15 @@ void frmProb::PressSaveProblem() {
     if (!save.IsFileOpen() || !ProbTemplate()) {
         return;
     }
-    save.AdjustFilePtr();
-    Current().Save(save, G().ProblemNumber);
+    try {
+        save.AdjustFilePtr();
+        Current().Save(save, G().ProblemNumber);
+    } catch (const MarovinError& failure) {
+        // Undone in the file, which keeps every problem saved in it before.
+        MsgBox("This problem cannot be saved in the file '" + save.title() +
+                   "': " + (failure.reason() ? failure.reason().message() : failure.what()) + ".",
+               MsgButtons::Ok, MsgIcon::Exclamation);
+    }
 }
 
 } // namespace marovin

@@ -453,13 +453,7 @@ void frmTestInfo::CancelClicked() {
     done(QDialog::Rejected);
 }
 
-void frmTestInfo::SendClicked() {
-    const std::string address = m_txtEmailAddress->text().toStdString();
-    if (!IsAcceptableAddress(address)) {
-        MsgBox("Please enter a valid address", MsgButtons::Ok, MsgIcon::Information);
-        m_txtEmailAddress->setFocus();
-        return;
-    }
+TestSummary frmTestInfo::Summary() const {
     TestSummary summary;
     summary.details = DetailsFromBoxes();
     summary.zavCalc = m_ZavCalcState;
@@ -467,6 +461,17 @@ void frmTestInfo::SendClicked() {
     summary.zavHelp = m_ZavHelpState;
     summary.zavText = m_ZavTextState;
     summary.entries = m_entries;
+    return summary;
+}
+
+void frmTestInfo::SendClicked() {
+    const std::string address = m_txtEmailAddress->text().toStdString();
+    if (!IsAcceptableAddress(address)) {
+        MsgBox("Please enter a valid address", MsgButtons::Ok, MsgIcon::Information);
+        m_txtEmailAddress->setFocus();
+        return;
+    }
+    const TestSummary summary = Summary();
     // The summary is single-byte text like everything the program keeps; mail goes out as UTF-8.
     const std::string body =
         QString::fromLatin1(BuildResultsText(summary)).toUtf8().toStdString() + "\r ";
@@ -508,7 +513,7 @@ void frmTestInfo::PrintClicked() {
     bool printed = false;
     {
         const BusyPointer busy;
-        printed = m_probForm->PrintTest(DetailsFromBoxes());
+        printed = m_probForm->PrintTest(Summary());
     }
     // A print dialog the student cancelled, or a printer that failed, leaves nothing on paper.
     if (printed) {

@@ -118,6 +118,8 @@ private:
     void SetTitleLine(const QString& line);
     // What the boxes show, as the printed test and the mail take it.
     TestDetails DetailsFromBoxes() const;
+    // The details from the boxes, the aids the test allowed and where its problems came from.
+    TestSummary Summary() const;
 
     void OkClicked();
     void CancelClicked();

@@ -50,33 +50,33 @@ bool FileCommands::OpenSaveFile(QWidget* frm, std::int16_t mode) {
         return false;
     }
     const bool append = mode != 1;
-    const std::optional<FileChoice> choice = m_dialogs.ShowSave(
-        frm,
-        append ? QStringLiteral("Append Save to a File That Already Exists")
-               : QStringLiteral("Save to a New File"),
-        append);
+    const std::optional<FileChoice> choice =
+        m_dialogs.ShowSave(frm,
+                           append ? QStringLiteral("Append Save to a File That Already Exists")
+                                  : QStringLiteral("Save to a New File"),
+                           append);
     if (!choice) {
         return false;
     }
     g.SaveFile.setName(choice->Filename.toStdString());
     g.SaveFile.settitle(choice->FileTitle.toStdString());
     try {
-        if (!append) {
-            // The old file of that name goes only once the new, empty one is in its place.
-            g.SaveFile.ReplaceWithEmptyFile();
-        }
-        if (!g.SaveFile.OpenFileSave()) {
-            return false;
+        if (append) {
+            if (!g.SaveFile.OpenFileSave()) {
+                return false;
+            }
+        } else {
+            // The old file of that name stays until the new one holds the run's problems.
+            g.SaveFile.OpenNewFileSave();
         }
         if (g.TempProblemFile.IsFileOpen()) {
             // The problems of the run so far go into the new file.
             g.SaveFile.TransferProblems(g.TempProblemFile);
         }
+        g.SaveFile.CommitNewFile();
     } catch (const MarovinError& failure) {
-        if (g.SaveFile.IsFileOpen()) {
-            g.SaveFile.CloseFile();
-        }
-        g.SaveFile.ResetFile();
+        // The file is as it was: an append is undone, a new file never took the old one's place.
+        g.SaveFile.Abandon();
         SayFileFailure("The problems cannot be saved in the file '" +
                        choice->Filename.toStdString() + "': " + ReasonOf(failure) +
                        ".  Please choose another file.");
@@ -150,8 +150,8 @@ void FileCommands::CloseProblemFile(QWidget* frm, bool saveCurrent) {
     } else if (g.ReviewFile.IsFileOpen()) {
         file = &g.ReviewFile;
     } else {
-        ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #1"),
-                     kZavButtonsOk, 312, kZavIconExclamation);
+        ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #1"), kZavButtonsOk,
+                     312, kZavIconExclamation);
         return;
     }
     file->CloseFile();
@@ -159,7 +159,9 @@ void FileCommands::CloseProblemFile(QWidget* frm, bool saveCurrent) {
     RefreshFileState(m_main);
 }
 
-bool FileCommands::ExitProgram(QWidget* frm) { return ConfirmExit(frm); }
+bool FileCommands::ExitProgram(QWidget* frm) {
+    return ConfirmExit(frm);
+}
 
 bool FileCommands::ConfirmExit(QWidget* frm) {
     const auto askExit = [] {
@@ -187,11 +189,21 @@ bool FileCommands::ConfirmExit(QWidget* frm) {
     return true;
 }
 
-void FileCommands::ShowCalculator() { Call(m_hooks.showCalculator); }
-void FileCommands::ShowHelp() { Call(m_hooks.showHelp); }
-void FileCommands::ShowAbout() { Call(m_hooks.showAbout); }
-void FileCommands::ShowTitle() { Call(m_hooks.showTitle); }
-void FileCommands::ShowModeWindow() { Call(m_hooks.showModeWindow); }
+void FileCommands::ShowCalculator() {
+    Call(m_hooks.showCalculator);
+}
+void FileCommands::ShowHelp() {
+    Call(m_hooks.showHelp);
+}
+void FileCommands::ShowAbout() {
+    Call(m_hooks.showAbout);
+}
+void FileCommands::ShowTitle() {
+    Call(m_hooks.showTitle);
+}
+void FileCommands::ShowModeWindow() {
+    Call(m_hooks.showModeWindow);
+}
 
 void FileCommands::ShowIntroduction(QWidget* backForm) {
     if (m_hooks.showIntroduction) {

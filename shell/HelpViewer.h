@@ -1,5 +1,10 @@
 #pragma once
 
+// The help is a window apart from the main window's MDI area, so that a student can read it
+// beside the problem or worksheet it explains. The Help menu reaches it through the file
+// commands' help hook (ShowHelpViewer); its pages come from the data folder's zavhelp/, and
+// closing it hands the focus back to where the student was working.
+
 #include <QPointer>
 #include <QWidget>
 

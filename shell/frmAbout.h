@@ -1,5 +1,9 @@
 #pragma once
 
+// Help > About, opened by the program's wiring through the file commands. The box reads
+// nothing of the run; its System Info button exists for the student who looks for it and
+// answers that this desktop has no such tool.
+
 #include <QDialog>
 #include <QSize>
 

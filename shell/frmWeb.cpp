@@ -79,7 +79,7 @@ void frmWeb::SBInit() {
         bool test;
     };
     const Row rows[] = {
-        {10, true, false, true},
+        {10, true, g.ProblemViewShown(), true},
         {11, true, true, false},
         {12, true, true, false},
         {13, true, false, g.ZavAideAllowed},
@@ -134,7 +134,8 @@ void frmWeb::MenuInit() {
         m_main.MenuState(26, g.ZavTextAllowed);
         break;
     case RunMode::Practitioner:
-        for (int i : {20, 23, 24}) {
+        m_main.MenuState(20, g.ProblemViewShown());
+        for (int i : {23, 24}) {
             m_main.MenuState(static_cast<std::int16_t>(i), false);
         }
         for (int i : {21, 22, 25, 26}) {

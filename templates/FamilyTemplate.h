@@ -18,6 +18,8 @@
 #include "templates/TemplateBase.h"
 #include "templates/WorksheetLayout.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -144,6 +146,30 @@ protected:
     const Sheet* SheetOf(const SubTopic<Family>& row) const { return row.SheetFor(m_ProbChoice); }
 
     const SubTopic<Family>* Row() const { return RowOf(m_templateId); }
+
+    // The last figure the problem's own sheet works out from the figures it declares for its
+    // given variables, which are the question's as printed: the answer a student gets who solves
+    // the sheet without edits. `results` takes the given figures by position (from 1) and gives
+    // the sheet's results in order, each with an optional `value`. Nothing where no sheet is
+    // declared or the last result has no finite figure.
+    template <typename Results>
+    std::optional<double> LastResultOfTheDeclaredSheet(const Results& results) const {
+        const SubTopic<Family>* row = Row();
+        const Sheet* sheet = row ? Self().SheetOf(*row) : nullptr;
+        if (!sheet) {
+            return std::nullopt;
+        }
+        std::vector<double> given;
+        for (const SheetVar& v : sheet->given) {
+            given.push_back(VariantToDouble(Self().SheetVariable(v.key()).value));
+        }
+        const auto all = results(
+            [&given](std::size_t i) { return i >= 1 && i <= given.size() ? given[i - 1] : 0.0; });
+        if (all.empty() || !all.back().value || !std::isfinite(*all.back().value)) {
+            return std::nullopt;
+        }
+        return *all.back().value;
+    }
 
 private:
     static const SubTopic<Family>* RowOf(std::int16_t templateId) {

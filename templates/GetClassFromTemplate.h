@@ -1,5 +1,11 @@
 #pragma once
 
+// The factory: the one place that knows every family (its kFamilies list), so that the core,
+// which only knows the TemplateClass contract, never includes a family. The problem window, the
+// run, the text export, the fuzz target and the tests ask it for a template by id; the sweep
+// tests and the benchmark walk ServedTemplateIds, so a family named in kFamilies is covered
+// without another line.
+
 #include "core/TemplateClass.h"
 
 #include <cstdint>

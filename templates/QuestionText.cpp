@@ -190,6 +190,13 @@ std::string MoneyOf(std::string_view digits) {
     return PrefixDollar((negative ? "-" : "") + AddThousandsSeparators(digits));
 }
 
+double RoundedOnce(double figure, std::int16_t decimals) {
+    if (!std::isfinite(figure)) {
+        return figure;
+    }
+    return Val(RoundedText(Settled(figure), decimals));
+}
+
 double AsShown(float value, std::int16_t decimals) {
     // The text shows no sign on a figure that rounds to zero.
     const double shown = DecimalsValue(value, decimals);

@@ -45,6 +45,10 @@ std::string MoneyText(float value, std::int16_t decimals);
 // Money from a figure's digits as FixedText or RoundedText writes them: "-5.07" reads "-$5.07".
 std::string MoneyOf(std::string_view digits);
 
+// Such a figure rounded once to `decimals` decimals (0 to 9), halves away from zero: the double
+// nearest the rounded decimal ("12.6" for 15.98 - 3.43 to one decimal).
+double RoundedOnce(double figure, std::int16_t decimals);
+
 // A rate in percent: "9.87%", "-0.624%".
 std::string PercentText(float value, std::int16_t decimals);
 

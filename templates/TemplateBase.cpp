@@ -9,6 +9,8 @@
 #include "platform/Random.h"
 #include "templates/RecordFields.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <variant>
@@ -32,14 +34,41 @@ void TemplateBase::BuildAnswers() {
         slot.clear();
     }
     m_CorrectIdx = static_cast<std::int16_t>(Int(static_cast<float>(m_NumAns) * Rnd()));
-    m_Answers[static_cast<std::size_t>(m_CorrectIdx)] = NewSlotText(CorrectSolution());
+    const Variant correct = CorrectSolution();
+    m_Answers[static_cast<std::size_t>(m_CorrectIdx)] = NewSlotText(correct);
     AssignIncorrectSolutions(m_Answers, m_CorrectIdx);
     // The wrong values differ as numbers, but the student reads them rounded: two options that
-    // read alike are drawn again. A value too small for its decimals may never part; the draws
-    // stop after a few rounds rather than loop.
-    for (int round = 1; round < kMaxAnswerRounds && !OptionsReadApart(); ++round) {
+    // read alike are drawn again, and so are options of which one lies as near the answer as
+    // the marked one (an answer of -0.0095 between -0.009 and -0.010). A value too small for its
+    // decimals may never part; the draws stop after a few rounds rather than loop.
+    for (int round = 1;
+         round < kMaxAnswerRounds && (!OptionsReadApart() || AnswerBetweenTwoOptions(correct));
+         ++round) {
         AssignIncorrectSolutions(m_Answers, m_CorrectIdx);
     }
+}
+
+bool TemplateBase::AnswerBetweenTwoOptions(const Variant& correct) const {
+    const std::optional<AnswerForm> form = OptionForm();
+    const bool figure =
+        std::holds_alternative<float>(correct) || std::holds_alternative<double>(correct);
+    if (!form || !figure || !OptionDecimals(*form)) {
+        return false;
+    }
+    // In units of the options' last decimal, where the options are whole numbers.
+    const double unit = std::pow(10.0, -*OptionDecimals(*form));
+    const double answer = VariantToDouble(correct) / unit;
+    const double marked = Val(m_Answers[static_cast<std::size_t>(m_CorrectIdx)]) / unit;
+    for (std::int16_t i = 0; i < m_NumAns; ++i) {
+        if (i == m_CorrectIdx) {
+            continue;
+        }
+        const double other = Val(m_Answers[static_cast<std::size_t>(i)]) / unit;
+        if (std::abs(2.0 * answer - marked - other) <= 1e-6 * std::max(1.0, std::abs(answer))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TemplateBase::OptionsReadApart() {

@@ -59,6 +59,9 @@ protected:
     std::string NewSlotText(const Variant& value) const;
     // Whether the options on display all read differently.
     bool OptionsReadApart();
+    // Whether `correct`, the answer as worked, lies as near another option as the marked one:
+    // halfway between them, where a student who rounds a half the other way picks the other.
+    bool AnswerBetweenTwoOptions(const Variant& correct) const;
     // Whether every value the wrong-answer maker can make of the correct value of the current id
     // (10, 20 or 30 percent either way of it as its option shows it) reads differently from the
     // others once shown as an option. A draw whose correct value fails this cannot give four

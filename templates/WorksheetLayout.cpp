@@ -5,6 +5,7 @@
 #include "core/ProgramFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "templates/QuestionText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,6 +178,22 @@ void SheetFigures::Report(const std::string& name, std::optional<double> value) 
     if (value) {
         m_frm.AssignVal(name, static_cast<float>(*value));
     }
+}
+
+void SheetFigures::ReportRounded(const std::string& name, std::optional<double> value) const {
+    if (!value || !std::isfinite(*value)) {
+        return;
+    }
+    double shown = *value;
+    if (!Plotting()) {
+        for (const CForVar& v : m_vars) {
+            if (v.varName() == name && v.varType() == CForVar::kDecimal) {
+                shown = RoundedOnce(*value, std::clamp<std::int16_t>(v.varDecimal(), 0, 9));
+                break;
+            }
+        }
+    }
+    m_frm.AssignVal(name, static_cast<float>(shown));
 }
 
 void SheetFigures::ReportValue(const std::string& name, const Variant& value) const {

@@ -311,6 +311,14 @@ public:
     }
     // No figure (a zero divisor), no report.
     void Report(const std::string& name, std::optional<double> value) const;
+    // A result the student sets beside the options: worked in double, it is rounded once to the
+    // decimals its box shows (RoundedOnce), so the box reads what the option rounded from the
+    // same figure reads, never a single's neighbour of it. A point of a graph is reported as
+    // worked, so the line follows the formula. No figure, or one not finite, no report.
+    void ReportRounded(const std::string& name, std::optional<double> value) const;
+    void ReportRounded(int number, std::optional<double> value) const {
+        ReportRounded(std::to_string(number), value);
+    }
     void ReportValue(const std::string& name, const Variant& value) const;
 
 private:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Proves the README's two commands on a machine that has nothing installed yet: builds a bare
-# Debian 12 root, copies the committed tree into it and runs `make test` there, then starts the
-# program with `make run` for a few seconds under the offscreen platform.
+# Debian 12 root, copies the committed tree into it and runs `make test` there (warnings as
+# errors), then starts the program with `make run` for a few seconds under the offscreen platform,
+# and last checks every source file against .clang-format.
 #
 # Only the bare root (what debootstrap makes, before any of the project's packages) is cached
 # between runs; every run installs the project's packages afresh into a copy of it, so a package
@@ -122,8 +123,9 @@ done
 say "running the README's set-up line in the fresh root: $setup"
 in_root "$setup" >"$root/tmp/setup.log" 2>&1 || { cat "$root/tmp/setup.log" >&2; fail "set-up failed"; }
 
-say "running 'make test' in the fresh root ($jobs jobs)"
-in_root 'cd /work/marovin && make test JOBS=$JOBS' || fail "'make test' failed in the fresh root"
+say "running 'make test' in the fresh root ($jobs jobs, warnings as errors)"
+in_root 'cd /work/marovin && make test JOBS=$JOBS WERROR=ON' \
+    || fail "'make test' failed in the fresh root"
 
 say "starting 'make run' in the fresh root for $run_seconds seconds (offscreen)"
 set +e
@@ -140,4 +142,10 @@ if [ "$status" -ne 124 ] || grep -E -i -q 'qt\.|warning|error|cannot|could not|f
     cat "$root/tmp/run.log" >&2
     fail "'make run' did not keep the program running cleanly (exit $status)"
 fi
-say "'make test' and 'make run' both work on a fresh Debian 12 machine"
+
+# The format check needs clang-format, which building does not; it comes last so that it cannot
+# stand in for a package the README's commands lack.
+say "checking the format against .clang-format"
+in_root 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang-format \
+    >/dev/null && cd /work/marovin && make format-check' || fail "files differ from .clang-format"
+say "'make test' and 'make run' both work on a fresh Debian 12 machine, and the format holds"

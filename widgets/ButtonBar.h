@@ -1,5 +1,10 @@
 #pragma once
 
+// The picture buttons of the main window (toolbar, sidebar), the title screen and the other
+// windows' icons. A strip of our own rather than a QToolBar: the layouts are fixed grids placed
+// by hand, and a button needs a third state, active, for the window in front. Owners drive a bar
+// by short keys from their tables and hear back the key clicked or pointed at.
+
 #include <QBrush>
 #include <QHash>
 #include <QIcon>

@@ -1,5 +1,10 @@
 #pragma once
 
+// The Qt half of a bound number box: the value lives in a core CForVar (shared with whoever
+// reads it), and this keeps the box's text and that value in step. The graphsheet's parameters,
+// the print-range dialog and the sub-topic counts bind their boxes here, so that every such box
+// filters keys, checks pasted text, formats and keeps its bounds the same way.
+
 #include "core/CForVar.h"
 #include "core/NumberEntry.h"
 #include "core/Variant.h"

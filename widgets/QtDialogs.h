@@ -1,5 +1,9 @@
 #pragma once
 
+// The running program's side of platform/Dialogs: main() installs it, so every MsgBox and Beep
+// of the core reaches the student as the desktop's message box. Tests install a
+// RecordingDialogs instead and answer from a script.
+
 #include "platform/Dialogs.h"
 
 namespace marovin {

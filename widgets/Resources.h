@@ -1,5 +1,10 @@
 #pragma once
 
+// Templates name their formula and symbol pictures as data (worksheet sheets, variable
+// pictures), and the core never sees a file or Qt; the worksheet in its modes and the
+// graphsheet turn those names into pictures here, drawn from the compiled-in SVGs at the
+// screen's density.
+
 #include <QPixmap>
 #include <QString>
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// A widget of our own rather than a QSpinBox: the value, its bounds and its step belong to the
+// bound box beside it (CBound, or the worksheet's own variable), so the buttons only report
+// clicks, and the text box keeps the focus while the student steps.
+
 #include <QWidget>
 
 class QToolButton;

@@ -658,7 +658,7 @@ void frmGraph::MenuInit() {
         }
         break;
     case RunMode::Practitioner:
-        m_main.MenuState(20, false);
+        m_main.MenuState(20, g.ProblemViewShown());
         m_main.MenuState(21, true);
         m_main.MenuState(22, true);
         m_main.MenuState(23, false);

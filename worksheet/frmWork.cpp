@@ -618,7 +618,7 @@ void ProblemSidebarStates(frmMain& main) {
         }
         break;
     case RunMode::Practitioner:
-        state(10, false);
+        state(10, g.ProblemViewShown());
         state(11, true);
         state(12, true);
         state(13, false);
@@ -722,9 +722,8 @@ void frmWork::MenuInit() {
         m_main.MenuState(13, false);
     }
     const bool practice = g.runMode == RunMode::Practice;
-    const bool practitioner = g.runMode == RunMode::Practitioner;
     const bool test = g.runMode == RunMode::Test;
-    m_main.MenuState(20, !practitioner);
+    m_main.MenuState(20, g.ProblemViewShown());
     m_main.MenuState(21, !test);
     m_main.MenuState(22, !test);
     m_main.MenuState(23, practice || (test && g.ZavAideAllowed));

@@ -74,12 +74,13 @@ std::string frmWork::FormatVarText(std::size_t k) const {
 std::string frmWork::FormatSolvedValue(const Variant& value, std::int16_t varDecimal) {
     // Rounded once, as the option the student compares it with: the decimal the figure stands
     // for, at the precision it was worked in (a single worked to 12.775 holds 12.774999 and still
-    // reads 12.78, where the single's own rounding would show its lower neighbour).
+    // reads 12.78, where the single's own rounding would show its lower neighbour; a double worked
+    // to 12.549999999999999 from printed figures is the half 12.55 they give).
     const auto decimals = static_cast<std::int16_t>(std::clamp<int>(varDecimal, 0, 9));
     if (const auto* single = std::get_if<float>(&value)) {
         return AddThousandsSeparators(RoundedText(*single, decimals));
     }
-    return AddThousandsSeparators(RoundedText(VariantToDouble(value), decimals));
+    return AddThousandsSeparators(RoundedText(Settled(VariantToDouble(value)), decimals));
 }
 
 void frmWork::ParseValueText(std::size_t i, std::size_t k) {

@@ -1,8 +1,9 @@
 // The CAPM draw, the results computed from it, the answer options and the class's block of the
 // problem record. Every field is drawn for every id, in one fixed order, so a problem is whole
 // whatever its id: the worksheet and the record always hold every value. The id decides only the
-// weights, and with them whether one, two or no draws go to them. The procedures read no field,
-// so the worksheet solver computes with the same ones on the student's values.
+// weights, and with them whether one, two or no draws go to them. The procedures read no field.
+// The answers are worked from the figures as printed, as the worksheet works them
+// (CCAPM_worksheet.cpp).
 
 #include "templates/equity/CCAPM.h"
 
@@ -53,6 +54,21 @@ bool ThirdBetaFollowsFromTheQuestion(std::int16_t w1, std::int16_t w2, std::int1
 constexpr std::int16_t kBuy = 1;
 constexpr std::int16_t kSell = 2;
 
+// The return the CAPM requires of the stock, from the figures as printed.
+double RequiredReturn(const CCAPM::Figures& f) {
+    return f.tBill + f.beta * (f.market - f.tBill);
+}
+
+// Whether the printed figures decide the buy or the sell whatever they were before they were
+// rounded: the forecast clears the required return by more than the rounding can move the two,
+// half a hundredth of the forecast, half a hundredth of each rate weighted by 1 - beta and beta,
+// and half a thousandth of the beta times the premium.
+bool DecisionHoldsAcrossThePrintedFigures(const CCAPM::Figures& f, double forecast) {
+    const double slack = 0.005 + 0.005 * (std::abs(1.0 - f.beta) + std::abs(f.beta)) +
+                         0.0005 * std::abs(f.market - f.tBill);
+    return std::abs(forecast - RequiredReturn(f)) > slack;
+}
+
 // A lattice point: `centre` plus `steps` steps of `step`, worked in double precision and held as
 // a single, so 5.23 is kept as the single nearest it.
 float OnLattice(double centre, double steps, double step) {
@@ -75,8 +91,9 @@ CCAPM::CCAPM() : FamilyTemplate(-1) {}
 
 void CCAPM::InitForVars() {
     // A problem whose answer cannot give four options that read apart (a portfolio beta of
-    // 0.003 makes wrong options that also show 0.003), or whose third beta the figures shown no
-    // longer pin down, is drawn again, whole.
+    // 0.003 makes wrong options that also show 0.003), whose third beta the figures shown no
+    // longer pin down, or whose buy or sell the rounding of the printed figures could turn, is
+    // drawn again, whole.
     for (int draws = 1;; ++draws) {
         DrawProblem();
         const bool optionsCanDiffer =
@@ -84,7 +101,10 @@ void CCAPM::InitForVars() {
         const bool answerFollows =
             m_templateId != kThirdStockBeta ||
             ThirdBetaFollowsFromTheQuestion(m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3, m_BetaP);
-        if ((optionsCanDiffer && answerFollows) || draws >= kMaxDrawRounds) {
+        const bool decisionHolds =
+            m_templateId != kBuyOrSell ||
+            DecisionHoldsAcrossThePrintedFigures(PrintedFigures(), AsShown(m_Forecast, 2));
+        if ((optionsCanDiffer && answerFollows && decisionHolds) || draws >= kMaxDrawRounds) {
             break;
         }
     }
@@ -112,8 +132,10 @@ void CCAPM::DrawProblem() {
         m_Ret = DrawMarketRate();
     }
     m_Forecast = DrawForecast(m_Ret);
-    m_Decision = CalcDecision(m_Ret, m_Forecast);
     m_Beta = CalcBeta(m_Ret, m_TBill, m_MktRate);
+    // The decision rests on the required return the student works from the printed beta and
+    // rates, not on the return the beta was drawn from.
+    m_Decision = AsShown(m_Forecast, 2) > RequiredReturn(PrintedFigures()) ? kBuy : kSell;
 
     // The portfolio. The asset betas are drawn even where no portfolio is asked about; only the
     // weights stay at 0 there, and with them the portfolio beta.

@@ -9,6 +9,7 @@
 #include "templates/FamilyTemplate.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace marovin {
@@ -39,11 +40,38 @@ public:
     static float CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
                                       float x2, float x3);
 
+    // The figures a CAPM sheet works from: rates in percent, betas, the weights as whole
+    // percents. A problem's are the figures its question prints; the worksheet's, what its boxes
+    // hold.
+    struct Figures {
+        double tBill = 0;
+        double market = 0;
+        double premium = 0;
+        double ret = 0;
+        double beta = 0;
+        double x1 = 0;
+        double x2 = 0;
+        double x3 = 0;
+        double beta1 = 0;
+        double beta2 = 0;
+        double beta3 = 0;
+        double betaP = 0;
+    };
+
 protected:
     friend class FamilyTemplate<CCAPM>;
 
     // Every field but the names, in the order of the draw.
     void DrawProblem();
+
+    // The figures as the question prints them: rates to the hundredth, betas to the thousandth.
+    Figures PrintedFigures() const;
+    // What the sheet of the problem's id and wording works out from `f` in double precision
+    // (Settled): the quantity asked, or for the decision the required return it rests on;
+    // nothing where the figures divide by zero.
+    std::optional<double> Worked(const Figures& f) const;
+    // The correct value: what the printed figures give, as the problem's own sheet solves it.
+    static Variant AnswerFromTheQuestion(const CCAPM& t);
 
     void AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) override;
     void RecordBlock(RecordFields& r) override;
@@ -66,6 +94,8 @@ protected:
         kBetaP
     };
     WorksheetVar SheetVariable(int key) const;
+    // The quantity asked shows the decimals of its option.
+    WorksheetVar FoundVariable(int key) const;
     void Solve(const SheetFigures& w) const;
 
     float m_TBill = 0;   // risk-free rate

@@ -3,8 +3,9 @@
 // the given quantities in declaration order, then the one solved for).
 //
 // Where the question states the market risk premium instead of the market return (2000 and 2003
-// wordings 4 and 5, 2004 wordings 2 and 3), the sheet follows the question: the first sheet that
-// serves the wording is declared, and the solver reads the positions of that sheet.
+// wordings 4 and 5, 2004 wordings 2 and 3), or leaves both to be worked from the stock (2002
+// wordings 1, 2 and 5), the sheet follows the question: the first sheet that serves the wording
+// is declared, and the solver reads the positions of that sheet.
 
 #include "templates/equity/CCAPM.h"
 
@@ -14,6 +15,8 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
     // Rates show one decimal, a decimal fewer than the question states them; betas three.
     // 2003-2005 share one help section: the expected return, the beta and the buy-or-sell test
     // are all read off the same relation.
+    // Every answer is worked from the figures the question prints (AnswerFromTheQuestion).
+    const auto worked = &CCAPM::AnswerFromTheQuestion;
     static const FamilyTable<CCAPM> table{
         .code = "CAP",
         .rows =
@@ -21,7 +24,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                 {.id = 2000,
                  .wordings = 5,
                  .question = &CCAPM::QuestionRiskFreeRate,
-                 .correct = FieldValue<&CCAPM::m_TBill>,
+                 .correct = worked,
                  .form = AnswerForm::Percent1,
                  .help = "capm.htm#cpf",
                  .text = "capm.htm",
@@ -30,7 +33,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                 {.id = 2001,
                  .wordings = 5,
                  .question = &CCAPM::QuestionMarketRate,
-                 .correct = FieldValue<&CCAPM::m_MktRate>,
+                 .correct = worked,
                  .form = AnswerForm::Percent1,
                  .help = "capm.htm#cpm",
                  .text = "capm.htm",
@@ -38,15 +41,18 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                 {.id = 2002,
                  .wordings = 5,
                  .question = &CCAPM::QuestionMarketPremium,
-                 .correct = FieldValue<&CCAPM::m_Prem>,
+                 .correct = worked,
                  .form = AnswerForm::Percent1,
                  .help = "capm.htm#cpm",
                  .text = "capm.htm",
-                 .sheets = {{"XCAPM_CPM2", {kMktRate, kTBill}, {kPrem}}}},
+                 // Wordings 1, 2 and 5 leave the market return out: the premium is worked
+                 // back from the stock, and the sheet holds what they print.
+                 .sheets = {{"XCAPM_CPM2", {kTBill, kRet, kBeta}, {kPrem}, Wordings({1, 2, 5})},
+                            {"XCAPM_CPM2", {kMktRate, kTBill}, {kPrem}}}},
                 {.id = 2003,
                  .wordings = 5,
                  .question = &CCAPM::QuestionExpectedReturn,
-                 .correct = FieldValue<&CCAPM::m_Ret>,
+                 .correct = worked,
                  .form = AnswerForm::Percent1,
                  .help = "capm.htm#cpa1",
                  .text = "capm.htm",
@@ -57,7 +63,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                 {.id = 2004,
                  .wordings = 5,
                  .question = &CCAPM::QuestionStockBeta,
-                 .correct = FieldValue<&CCAPM::m_Beta>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed3Grouped,
                  .help = "capm.htm#cpa1",
                  .text = "capm.htm",
@@ -78,7 +84,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                 {.id = 2006,
                  .wordings = 5,
                  .question = &CCAPM::QuestionPortfolioBeta2,
-                 .correct = FieldValue<&CCAPM::m_BetaP>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed3Grouped,
                  .help = "capm.htm#cpp",
                  .text = "capm.htm",
@@ -86,7 +92,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                 {.id = 2007,
                  .wordings = 5,
                  .question = &CCAPM::QuestionPortfolioBeta3,
-                 .correct = FieldValue<&CCAPM::m_BetaP>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed3Grouped,
                  .help = "capm.htm#cpp",
                  .text = "capm.htm",
@@ -94,7 +100,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                 {.id = 2008,
                  .wordings = 5,
                  .question = &CCAPM::QuestionThirdStockBeta,
-                 .correct = FieldValue<&CCAPM::m_Beta3>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed3Grouped,
                  .help = "capm.htm#cpp",
                  .text = "capm.htm",

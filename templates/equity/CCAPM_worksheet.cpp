@@ -1,12 +1,18 @@
 // The CAPM worksheet variables and the formulas of the sheets (the sheets themselves are rows of
-// the table, CCAPM_table.cpp). Solve reads the inputs back by their position in the sheet's
-// order (from 1) and reports the unknown by name. The graphsheet calls it once per plotted point,
-// so it works only from the figures on the sheet and never writes to the template: the problem
-// and its answers stay as drawn whatever the student does there.
+// the table, CCAPM_table.cpp). A given figure is declared as the question prints it (a beta held
+// as 0.94667 as 0.947), and the correct answer is what the problem's own sheet works out from
+// those figures in double precision: the student who works the question by hand, the worksheet
+// solved without edits and the marked option all agree.
+//
+// Solve reads the inputs back by their position in the sheet's order (from 1), which the sheet's
+// keys name, and reports the unknown by name. The graphsheet calls it once per plotted point, so
+// it works only from the figures on the sheet and never writes to the template: the problem and
+// its answers stay as drawn whatever the student does there.
 
 #include "templates/equity/CCAPM.h"
 
 #include "platform/Numbers.h"
+#include "templates/QuestionText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,13 +21,19 @@
 namespace marovin {
 namespace {
 
+// Rates as printed, to the hundredth of a percent.
 WorksheetVar RateInput(const char* name, float value, int upper, int picture) {
-    return Var(name, value).Bounds(0.1, WholeBound(upper)).Step(0.1).Suffix("%").Picture(picture);
+    return Var(name, AsShown(value, 2))
+        .Bounds(0.1, WholeBound(upper))
+        .Step(0.1)
+        .Suffix("%")
+        .Picture(picture);
 }
 
-// Betas of the stocks and of the portfolio alike; negative betas occur.
+// Betas of the stocks and of the portfolio alike, as printed to the thousandth; negative betas
+// occur.
 WorksheetVar BetaInput(const char* name, float value, int picture) {
-    return Var(name, value)
+    return Var(name, AsShown(value, 3))
         .Decimals(3)
         .Bounds(WholeBound(-1), WholeBound(3))
         .Step(0.01)
@@ -42,22 +54,16 @@ WorksheetVar WeightInput(const char* name, std::int16_t value, int upper, int pi
 
 // A zero divisor has no answer (a beta of exactly 1 leaves the risk-free rate undetermined, a
 // beta of 0 the market return): no figure, so the solved box keeps its "?" rather than showing
-// an infinity.
+// an infinity. A quotient is settled to the decimal it stands for.
 std::optional<double> Quotient(double numerator, double divisor) {
     if (divisor == 0.0) {
         return std::nullopt;
     }
-    return numerator / divisor;
+    return Settled(numerator / divisor);
 }
 
 bool StatesMarketReturn(std::int16_t probChoice) {
     return probChoice >= 1 && probChoice <= 3;
-}
-
-// The stock-beta questions that state the market return state the premium as well; the sheet
-// shows both, and the beta is worked from the premium alone.
-bool StatesBothForBeta(std::int16_t probChoice) {
-    return probChoice == 1 || probChoice == 4 || probChoice == 5;
 }
 
 } // namespace
@@ -94,56 +100,122 @@ WorksheetVar CCAPM::SheetVariable(int key) const {
     }
 }
 
-void CCAPM::Solve(const SheetFigures& w) const {
-    // Worked in double from the single figures on the sheet, then kept as a single like every
-    // CAPM figure. The weights are taken as entered (they need not add up to 100), each as a
-    // whole percent: a half from the up-down buttons goes to the even neighbour.
-    const auto x = [&w](std::size_t position) { return static_cast<double>(w.Single(position)); };
-    const auto weight = [&w](std::size_t position) { return w.Whole(position) / 100.0; };
+WorksheetVar CCAPM::FoundVariable(int key) const {
+    WorksheetVar var = Solved(SheetVariable(key));
+    const SubTopic<CCAPM>* row = Row();
+    if (const std::optional<std::int16_t> decimals =
+            row ? OptionDecimals(row->form) : std::nullopt) {
+        var.decimals = *decimals;
+    }
+    return var;
+}
+
+CCAPM::Figures CCAPM::PrintedFigures() const {
+    Figures f;
+    f.tBill = AsShown(m_TBill, 2);
+    f.market = AsShown(m_MktRate, 2);
+    f.premium = AsShown(m_Prem, 2);
+    f.ret = AsShown(m_Ret, 2);
+    f.beta = AsShown(m_Beta, 3);
+    f.x1 = m_X1;
+    f.x2 = m_X2;
+    f.x3 = m_X3;
+    f.beta1 = AsShown(m_Beta1, 3);
+    f.beta2 = AsShown(m_Beta2, 3);
+    f.beta3 = AsShown(m_Beta3, 3);
+    f.betaP = AsShown(m_BetaP, 3);
+    return f;
+}
+
+std::optional<double> CCAPM::Worked(const Figures& f) const {
     const bool market = StatesMarketReturn(m_ProbChoice);
     switch (m_templateId) {
     case 2000:
-        if (market) { // Ret, Beta, MktRate
-            w.Report("TBill", Quotient(x(1) - x(3) * x(2), 1.0 - x(2)));
-        } else { // Ret, Beta, Prem
-            w.Report("TBill", x(1) - x(3) * x(2));
+        if (market) {
+            return Quotient(f.ret - f.beta * f.market, 1.0 - f.beta);
         }
-        break;
-    case 2001: // TBill, Ret, Beta
-        if (const auto q = Quotient(x(2) - x(1), x(3))) {
-            w.Report("MktRate", *q + x(1));
+        return Settled(f.ret - f.beta * f.premium);
+    case 2001:
+        if (const std::optional<double> q = Quotient(f.ret - f.tBill, f.beta)) {
+            return Settled(*q + f.tBill);
         }
-        break;
-    case 2002: // MktRate, TBill
-        w.Report("Prem", x(1) - x(2));
-        break;
+        return std::nullopt;
+    case 2002:
+        // Wordings 3 and 4 state the market return; the others leave the premium to be worked
+        // back from the stock.
+        if (m_ProbChoice == 3 || m_ProbChoice == 4) {
+            return Settled(f.market - f.tBill);
+        }
+        return Quotient(f.ret - f.tBill, f.beta);
     case 2003:
-        if (market) { // TBill, MktRate, Beta
-            w.Report("Ret", (x(2) - x(1)) * x(3) + x(1));
-        } else { // TBill, Prem, Beta
-            w.Report("Ret", x(2) * x(3) + x(1));
+        return Settled(f.tBill + f.beta * (market ? f.market - f.tBill : f.premium));
+    case 2004:
+        // A market return the question also states is there for the question's sake.
+        return Quotient(f.ret - f.tBill, f.premium);
+    case 2005:
+        return Settled(f.tBill + f.beta * (f.market - f.tBill));
+    case 2006:
+        // The second weight is the rest where the question does not give it.
+        return Settled((f.x1 * f.beta1 + f.x2 * f.beta2) / 100.0);
+    case 2007:
+        return Settled((f.x1 * f.beta1 + f.x2 * f.beta2 + f.x3 * f.beta3) / 100.0);
+    case 2008:
+        return Quotient(100.0 * f.betaP - f.x1 * f.beta1 - f.x2 * f.beta2, f.x3);
+    default:
+        return std::nullopt;
+    }
+}
+
+Variant CCAPM::AnswerFromTheQuestion(const CCAPM& t) {
+    const std::optional<double> answer = t.Worked(t.PrintedFigures());
+    return answer ? Variant{*answer} : Variant{};
+}
+
+void CCAPM::Solve(const SheetFigures& w) const {
+    // Worked in double from the figures on the sheet, found by the keys of the problem's sheet.
+    // The weights are taken as entered (they need not add up to 100), each as a whole percent:
+    // a half from the up-down buttons goes to the even neighbour.
+    const SubTopic<CCAPM>* row = Row();
+    const Sheet* sheet = row ? SheetOf(*row) : nullptr;
+    if (!sheet || sheet->found.empty()) {
+        return;
+    }
+    Figures f;
+    const auto figureOf = [&f](int key) -> double& {
+        switch (key) {
+        case kTBill:
+            return f.tBill;
+        case kMktRate:
+            return f.market;
+        case kPrem:
+            return f.premium;
+        case kRet:
+            return f.ret;
+        case kBeta:
+            return f.beta;
+        case kX1:
+            return f.x1;
+        case kX2:
+            return f.x2;
+        case kX3:
+            return f.x3;
+        case kBeta1:
+            return f.beta1;
+        case kBeta2:
+            return f.beta2;
+        case kBeta3:
+            return f.beta3;
+        default:
+            return f.betaP;
         }
-        break;
-    case 2004: {
-        // TBill, Ret, then MktRate and Prem or Prem alone. A market return on the sheet is shown
-        // for the question's sake; moving it does not move the beta.
-        const std::size_t prem = StatesBothForBeta(m_ProbChoice) ? 4 : 3;
-        w.Report("Beta", Quotient(x(2) - x(1), x(prem)));
-        break;
+    };
+    std::size_t position = 1;
+    for (const SheetVar& v : sheet->given) {
+        const bool weight = v.key() == kX1 || v.key() == kX2 || v.key() == kX3;
+        figureOf(v.key()) = weight ? static_cast<double>(w.Whole(position)) : w.Value(position);
+        ++position;
     }
-    case 2005: // TBill, MktRate, Beta
-        w.Report("Ret", x(1) + x(3) * (x(2) - x(1)));
-        break;
-    case 2006: // X1, X2, Beta1, Beta2
-        w.Report("BetaP", weight(2) * x(4) + weight(1) * x(3));
-        break;
-    case 2007: // X1, X2, X3, Beta1, Beta2, Beta3
-        w.Report("BetaP", weight(2) * x(5) + weight(1) * x(4) + weight(3) * x(6));
-        break;
-    default: // 2008: X1, X2, X3, Beta1, Beta2, BetaP
-        w.Report("Beta3", Quotient(x(6) - (weight(2) * x(5) + weight(1) * x(4)), weight(3)));
-        break;
-    }
+    w.ReportRounded(SheetVariable(sheet->found.back().key()).name, Worked(f));
 }
 
 } // namespace marovin

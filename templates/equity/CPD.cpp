@@ -1,8 +1,8 @@
 // The portfolio draw, the results computed from it and the class's block of the problem record.
 // Every field is drawn for every id, in one fixed order, so a problem is whole whatever its id:
 // a two-state problem still draws the third state's returns, whose weight 0 keeps them out of
-// every result. The procedures read no field, so the worksheet solver computes with the same
-// ones on the student's values.
+// every result. The procedures read no field. The answers are worked from the figures as
+// printed, as the worksheet works them (CPD_worksheet.cpp).
 
 #include "templates/equity/CPD.h"
 

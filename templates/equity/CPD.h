@@ -11,8 +11,11 @@
 
 #include "templates/FamilyTemplate.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace marovin {
 
@@ -46,8 +49,8 @@ public:
     // Weights are whole percents.
     static float CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
                                       float x2, float x3);
-    static float CalcVariance(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
-                              float x2, float x3, float mean);
+    static float CalcVariance(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1, float x2,
+                              float x3, float mean);
     static float CalcStdDev(float variance);
     // Percent squared over 100.
     static float CalcCovariance(std::int16_t w1, std::int16_t w2, std::int16_t w3, float a1,
@@ -99,6 +102,36 @@ protected:
     WorksheetVar SheetVariable(int key) const;
     WorksheetVar TwoStockShares(WorksheetVar weight, int other) const;
     void Solve(const SheetFigures& w) const;
+
+    // The figures a portfolio sheet works from: probabilities and weights as whole percents,
+    // returns and deviations in percent, the assets' variances and covariance as decimals. A
+    // problem's are the figures its question prints; the worksheet's, what its boxes hold.
+    struct Figures {
+        std::array<double, 3> weight{};
+        std::array<double, 3> stock{};    // a stock's return in each state
+        std::array<double, 3> index{};    // the index's return in each state
+        std::array<double, 3> expected{}; // each stock's expected return
+        double portfolio = 0;             // the portfolio's expected return
+        double var1 = 0;
+        double var2 = 0;
+        double correl = 0;
+        double cov12 = 0;
+    };
+    // A result of a sheet by the key of its variable; nothing where the figures give none.
+    struct SheetResult {
+        int key;
+        std::optional<double> value;
+    };
+    // Whether the question gives the assets' standard deviations rather than their variances
+    // (2211 and 2212 but for wordings 1 and 3): the sheet then holds their squares, exactly.
+    bool PrintsDeviations() const;
+    // The figures as the question prints them.
+    Figures PrintedFigures() const;
+    // What the sheet of the problem's id works out from `f`, in double precision (Settled), the
+    // quantity asked last.
+    std::vector<SheetResult> Worked(const Figures& f) const;
+    // The correct value: what the printed figures give, as the problem's own sheet solves it.
+    static Variant AnswerFromTheQuestion(const CPD& t);
 
     std::string m_IndexName;
     std::string m_StateName1; // the good state

@@ -64,9 +64,14 @@ std::string CPD::WithAnswerUnit(const std::string& question) const {
 }
 
 // The name column is as wide as the widest of its header and all three state names, and the
-// stock's column as wide as its header, so the tabs line the rows up under the header.
+// stock's column as wide as its header, so the tabs line the rows up under the header. The
+// wordings that set a project's returns beside the index and name no company head the column
+// with the project.
 std::string CPD::BuildStateTable() const {
-    const std::string stockHeader = CorpName() + " Return";
+    const bool project =
+        (m_templateId == 2206 && m_ProbChoice == 5) || (m_templateId == 2207 && m_ProbChoice == 4);
+    const std::string stockHeader =
+        project ? std::string("Project Return") : CorpName() + " Return";
     const std::size_t nameWidth =
         std::max({std::string("State of Nature").size(), m_StateName1.size(), m_StateName2.size(),
                   m_StateName3.size()});

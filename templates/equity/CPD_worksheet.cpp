@@ -1,10 +1,16 @@
 // The portfolio worksheet variables and the formulas of the sheets (the sheets themselves are
-// rows of the table, CPD_table.cpp). Variables are named by number. Solve reads the inputs back
-// by their position in the sheet's order (from 1) and reports the results by name, the asked one
-// last. The graphsheet calls it once per plotted point, so it works only from the figures on the
-// sheet and never writes to the template.
+// rows of the table, CPD_table.cpp). Variables are named by number. A given figure is declared as
+// the question prints it, and the correct answer is what the problem's own sheet works out from
+// those figures in double precision: the student who works the question by hand, the worksheet
+// solved without edits and the marked option all agree.
+//
+// Solve reads the inputs back by their position in the sheet's order (from 1), which the sheet's
+// keys name, and reports the results by name, the asked one last. The graphsheet calls it once per
+// plotted point, so it works only from the figures on the sheet and never writes to the template.
 
 #include "templates/equity/CPD.h"
+
+#include "templates/QuestionText.h"
 
 #include <cmath>
 #include <cstddef>
@@ -33,9 +39,9 @@ WorksheetVar Weight(int name, std::int16_t value, int picture) {
         .Picture(picture);
 }
 
-// A return in percent; every drawn return lies between 4 and 18.
+// A return in percent as printed, to the hundredth; every drawn return lies between 4 and 18.
 WorksheetVar Return(int name, float value, int picture) {
-    return Var(name, value)
+    return Var(name, AsShown(value, 2))
         .Bounds(WholeBound(1), WholeBound(30))
         .Step(WholeBound(1))
         .Suffix("%")
@@ -43,9 +49,14 @@ WorksheetVar Return(int name, float value, int picture) {
 }
 
 // A variance of a stock as a decimal: a deviation of 14 % to 42 % gives 0.0196 to 0.1764, shown
-// to five decimals as the question states it.
-WorksheetVar Variance(int name, float value, int picture) {
-    return Var(name, value).Decimals(5).Bounds(0.0001, WholeBound(1)).Step(0.001).Picture(picture);
+// to five decimals as the question states it, or to eight as the square of a deviation the
+// question states to the hundredth of a percent.
+WorksheetVar Variance(int name, double value, std::int16_t decimals, int picture) {
+    return Var(name, value)
+        .Decimals(decimals)
+        .Bounds(0.0001, WholeBound(1))
+        .Step(0.001)
+        .Picture(picture);
 }
 
 // A figure the sheet works out, kept with the unit of what it is.
@@ -64,9 +75,14 @@ WorksheetVar CPD::TwoStockShares(WorksheetVar weight, int other) const {
     return weight;
 }
 
+bool CPD::PrintsDeviations() const {
+    return OneOf(m_templateId, {2211, 2212}) && m_ProbChoice != 1 && m_ProbChoice != 3;
+}
+
 WorksheetVar CPD::SheetVariable(int key) const {
     const bool states = StateSheet(m_templateId);
     const bool covariance = CovarianceSheet(m_templateId);
+    const Figures printed = PrintedFigures();
     switch (key) {
     case kWeight1:
         return TwoStockShares(Weight(key, m_Weight1, states ? 716 : 723), kWeight2);
@@ -106,17 +122,17 @@ WorksheetVar CPD::SheetVariable(int key) const {
     case kPortExpRet:
         return Return(key, m_PortExpRet, 719);
     case kVar1:
-        return Variance(key, m_Var1, 727);
+        return Variance(key, printed.var1, PrintsDeviations() ? 8 : 5, 727);
     case kVar2:
-        return Variance(key, m_Var2, 728);
+        return Variance(key, printed.var2, PrintsDeviations() ? 8 : 5, 728);
     case kCorrel:
-        return Var(key, m_Correl)
+        return Var(key, printed.correl)
             .Decimals(3)
             .Bounds(WholeBound(-1), WholeBound(1))
             .Step(0.01)
             .Picture(729);
     case kCov12:
-        return Var(key, m_Cov12)
+        return Var(key, printed.cov12)
             .Decimals(5)
             .Bounds(WholeBound(-1), WholeBound(1))
             .Step(0.001)
@@ -126,25 +142,39 @@ WorksheetVar CPD::SheetVariable(int key) const {
     }
 }
 
-void CPD::Solve(const SheetFigures& w) const {
-    // Probabilities and weights count as whole percents, a half going to the even neighbour;
-    // the third stock's return and the variance from the correlation take them as they stand.
-    const auto whole = [&w](std::size_t position) { return w.Whole(position); };
-    const auto x = [&w](std::size_t position) { return w.Single(position); };
-    // The sheets of 2200-2209 hold two states (or stocks) for an even id and three for an odd
-    // one: the weights, then a column of as many returns for each quantity, state by state. A
-    // sheet of two gives the third state no weight and no return, as the procedures take a
-    // two-state problem.
+CPD::Figures CPD::PrintedFigures() const {
+    Figures f;
+    f.weight = {static_cast<double>(m_Weight1), static_cast<double>(m_Weight2),
+                static_cast<double>(m_Weight3)};
+    f.stock = {AsShown(m_StockRet1, 2), AsShown(m_StockRet2, 2), AsShown(m_StockRet3, 2)};
+    f.index = {AsShown(m_IndexRet1, 2), AsShown(m_IndexRet2, 2), AsShown(m_IndexRet3, 2)};
+    f.expected = {AsShown(m_ExpRet1, 2), AsShown(m_ExpRet2, 2), AsShown(m_ExpRet3, 2)};
+    f.portfolio = AsShown(m_PortExpRet, 2);
+    if (PrintsDeviations()) {
+        const double s1 = AsShown(m_StdDev1, 2) / 100.0;
+        const double s2 = AsShown(m_StdDev2, 2) / 100.0;
+        f.var1 = Settled(s1 * s1);
+        f.var2 = Settled(s2 * s2);
+    } else {
+        f.var1 = AsShown(m_Var1, 5);
+        f.var2 = AsShown(m_Var2, 5);
+    }
+    f.correl = AsShown(m_Correl, 3);
+    f.cov12 = AsShown(m_Cov12, 5);
+    return f;
+}
+
+std::vector<CPD::SheetResult> CPD::Worked(const Figures& f) const {
+    // The state sheets of 2200-2207 hold two states for an even id and three for an odd one; a
+    // sheet of two gives the third state no weight, as a two-state problem has none.
     const std::size_t states = m_templateId % 2 == 0 ? 2 : 3;
-    const auto weight = [&](std::size_t state) {
-        return state <= states ? whole(state) : std::int16_t{0};
-    };
-    const auto ret = [&](std::size_t state, std::size_t column) {
-        return state <= states ? x(states * column + state) : 0.0f;
-    };
-    const auto average = [&](std::size_t column) {
-        return CalcWeightedAverage3(weight(1), weight(2), weight(3), ret(1, column), ret(2, column),
-                                    ret(3, column));
+    const auto weight = [&](std::size_t s) { return s < states ? f.weight[s] : 0.0; };
+    const auto mean = [&](const std::array<double, 3>& x) {
+        double sum = 0.0;
+        for (std::size_t s = 0; s < 3; ++s) {
+            sum += weight(s) * x[s];
+        }
+        return sum / 100.0;
     };
     switch (m_templateId) {
     case 2200:
@@ -153,53 +183,135 @@ void CPD::Solve(const SheetFigures& w) const {
     case 2203:
     case 2204:
     case 2205: {
-        const float e = average(1);
-        w.Report(kStockExpRet, e);
+        const double e = mean(f.stock);
+        std::vector<SheetResult> results{{kStockExpRet, Settled(e)}};
         if (m_templateId <= 2201) {
-            break;
+            return results;
         }
-        const float v =
-            CalcVariance(weight(1), weight(2), weight(3), ret(1, 1), ret(2, 1), ret(3, 1), e);
-        w.Report(kStockVar, v);
+        double variance = 0.0;
+        for (std::size_t s = 0; s < 3; ++s) {
+            variance += weight(s) * (f.stock[s] - e) * (f.stock[s] - e);
+        }
+        variance /= 100.0;
+        results.push_back({kStockVar, Settled(variance)});
         if (m_templateId >= 2204) {
-            w.ReportFinite(kStockStdDev, CalcStdDev(v));
+            results.push_back({kStockStdDev, Settled(std::sqrt(variance))});
         }
-        break;
+        return results;
     }
     case 2206:
-    case 2207: { // the stock's returns, then the index's
-        const float ea = average(1);
-        const float eb = average(2);
-        w.Report(kStockExpRet, ea);
-        w.Report(kIndexExpRet, eb);
-        w.Report(kCovariance, CalcCovariance(weight(1), weight(2), weight(3), ret(1, 1), ret(2, 1),
-                                             ret(3, 1), ret(1, 2), ret(2, 2), ret(3, 2), ea, eb));
-        break;
+    case 2207: {
+        const double ea = mean(f.stock);
+        const double eb = mean(f.index);
+        double covariance = 0.0;
+        for (std::size_t s = 0; s < 3; ++s) {
+            covariance += weight(s) * (f.stock[s] - ea) * (f.index[s] - eb);
+        }
+        return {{kStockExpRet, Settled(ea)},
+                {kIndexExpRet, Settled(eb)},
+                {kCovariance, Settled(covariance / 10000.0)}};
     }
     case 2208:
-    case 2209:
-        w.Report(kPortExpRet, average(1));
-        break;
-    case 2210: { // w1, w2, w3, E1, E2, Ep
-        const double w3 = w.Value(3);
-        if (w3 != 0.0) {
-            w.Report(kExpRet3, (100.0 * x(6) - w.Value(1) * x(4) - w.Value(2) * x(5)) / w3);
+    case 2209: {
+        const std::size_t stocks = m_templateId == 2208 ? 2 : 3;
+        double sum = 0.0;
+        for (std::size_t s = 0; s < stocks; ++s) {
+            sum += f.weight[s] * f.expected[s];
         }
-        break;
+        return {{kPortExpRet, Settled(sum / 100.0)}};
     }
-    case 2211: // w1, w2, variance 1, variance 2, covariance
-        w.Report(kPortVar, CalcPortfolioVar(whole(1), whole(2), x(5), x(3), x(4)));
-        break;
-    default: { // 2212: w1, w2, variance 1, variance 2, correlation
-        const double a = w.Value(1) / 100.0;
-        const double b = w.Value(2) / 100.0;
-        const double v1 = w.Value(3);
-        const double v2 = w.Value(4);
-        const double vp =
-            2.0 * a * b * std::sqrt(v1) * std::sqrt(v2) * w.Value(5) + a * a * v1 + b * b * v2;
-        w.ReportFinite(kPortVar, static_cast<float>(vp));
-        break;
+    case 2210:
+        if (f.weight[2] == 0.0) {
+            return {{kExpRet3, std::nullopt}};
+        }
+        return {{kExpRet3, Settled((100.0 * f.portfolio - f.weight[0] * f.expected[0] -
+                                    f.weight[1] * f.expected[1]) /
+                                   f.weight[2])}};
+    case 2211:
+    case 2212: {
+        const double a = f.weight[0] / 100.0;
+        const double b = f.weight[1] / 100.0;
+        const double covariance =
+            m_templateId == 2211 ? f.cov12 : f.correl * std::sqrt(f.var1) * std::sqrt(f.var2);
+        return {{kPortVar, Settled(a * a * f.var1 + b * b * f.var2 + 2.0 * a * b * covariance)}};
     }
+    default:
+        return {};
+    }
+}
+
+Variant CPD::AnswerFromTheQuestion(const CPD& t) {
+    const std::vector<SheetResult> results = t.Worked(t.PrintedFigures());
+    if (results.empty() || !results.back().value) {
+        return {};
+    }
+    return *results.back().value;
+}
+
+void CPD::Solve(const SheetFigures& w) const {
+    const SubTopic<CPD>* row = Row();
+    const Sheet* sheet = row ? SheetOf(*row) : nullptr;
+    if (!sheet) {
+        return;
+    }
+    // The figures by the keys of the problem's sheet. Probabilities and weights count as whole
+    // percents, a half going to the even neighbour; the third stock's return and the variance
+    // from the correlation take them as they stand.
+    const bool wholeWeights = !OneOf(m_templateId, {2210, 2212});
+    Figures f;
+    const auto figureOf = [&f](int key) -> double* {
+        switch (key) {
+        case kWeight1:
+        case kWeight2:
+        case kWeight3:
+            return &f.weight[static_cast<std::size_t>(key - kWeight1)];
+        case kStockRet1:
+            return &f.stock[0];
+        case kStockRet2:
+            return &f.stock[1];
+        case kStockRet3:
+            return &f.stock[2];
+        case kIndexRet1:
+            return &f.index[0];
+        case kIndexRet2:
+            return &f.index[1];
+        case kIndexRet3:
+            return &f.index[2];
+        case kExpRet1:
+        case kExpRet2:
+        case kExpRet3:
+            return &f.expected[static_cast<std::size_t>(key - kExpRet1)];
+        case kPortExpRet:
+            return &f.portfolio;
+        case kVar1:
+            return &f.var1;
+        case kVar2:
+            return &f.var2;
+        case kCorrel:
+            return &f.correl;
+        case kCov12:
+            return &f.cov12;
+        default:
+            return nullptr;
+        }
+    };
+    std::size_t position = 1;
+    for (const SheetVar& v : sheet->given) {
+        const bool weight = v.key() >= kWeight1 && v.key() <= kWeight3;
+        if (double* figure = figureOf(v.key())) {
+            *figure =
+                weight && wholeWeights ? static_cast<double>(w.Whole(position)) : w.Value(position);
+        }
+        ++position;
+    }
+    const std::vector<SheetResult> results = Worked(f);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const std::string name = std::to_string(results[i].key);
+        if (i + 1 == results.size()) {
+            w.ReportRounded(name, results[i].value);
+        } else if (results[i].value) {
+            w.Report(name, *results[i].value);
+        }
     }
 }
 

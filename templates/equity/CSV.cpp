@@ -3,12 +3,13 @@
 // which draws are taken (the period index, the forecast years, the supernormal rate, the table of
 // amounts) and how the dividends, the horizon price and the present value are worked. The
 // procedures that branch read only the id (and the table amounts, which the table ids' present
-// value sums), so the worksheet solver gets from the student's figures what the draw got.
+// value sums).
 //
 // Every figure is a single, and so is nearly every step: the powers of the dividends and the
-// discount factor of the horizon price are built by repeated single multiplication. A stored
-// problem and the worksheet's solve must give the very figures of the draw, so the steps below
-// are part of the answers and never change.
+// discount factor of the horizon price are built by repeated single multiplication. The draw
+// makes the figures a question prints with these steps, and a stored problem keeps them; the
+// answers and the worksheet work from those figures as printed, in double precision
+// (CSV_worksheet.cpp).
 
 #include "templates/equity/CSV.h"
 

@@ -10,8 +10,12 @@
 #include "templates/FamilyTemplate.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace marovin {
 
@@ -28,7 +32,7 @@ public:
     void InitForVars() override;
     void FormatForVars() override;
 
-    // --- Calculation procedures, shared with the worksheet solver -----------------------------
+    // --- Calculation procedures of the draw -----------------------------------------------------
     // Rates are fractions (0.05 for 5 %). Those that branch by sub-topic read the object's id,
     // and the table sub-topics' amounts draw (one Rnd() each).
     float CalcDividendInYear(std::int16_t year, float dividend, float growth,
@@ -71,7 +75,27 @@ protected:
     WorksheetVar SheetVariable(int key) const;
     void FillGrid(CWorkGrid& grid) const;
     void Solve(const SheetFigures& w) const;
-    void SolveForecast(const SheetFigures& w) const;
+
+    // A result of a sheet by the number of its variable; nothing where the figures give none.
+    struct SheetResult {
+        int number;
+        std::optional<double> value;
+    };
+    // What the problem's sheet works out, in double precision (Settled), from its given figures
+    // read by position (from 1) and the table's amounts as printed, the quantity asked last.
+    using Item = std::function<double(std::size_t)>;
+    std::vector<SheetResult> SheetResults(const Item& item) const;
+    std::vector<SheetResult> ForecastResults(const Item& item) const;
+    // The amount of year t of the table as the question prints it.
+    double TableAmountAsPrinted(int t) const;
+    // The answer the figures the question prints give: the problem's own sheet solved from the
+    // figures it declares, which are those. Nothing where they give none.
+    std::optional<double> AnswerFromTheQuestion() const;
+    // That answer, or the drawn field should the printed figures have none.
+    template <auto Field> static Variant AnswerOr(const CSV& t) {
+        const std::optional<double> shown = t.AnswerFromTheQuestion();
+        return shown ? Variant{*shown} : Variant{t.*Field};
+    }
 
     // The draws of InitForVars, one Rnd() each (none where a sub-topic needs none).
     static float DrawLastDividend();

@@ -10,27 +10,13 @@
 #include "templates/equity/CSV.h"
 
 namespace marovin {
-namespace {
-
-// The quarterly return a price implies is the annual required return over four; the answer is
-// its equivalent annual rate, compounded quarter by quarter.
-Variant EquivalentAnnualRate(float requiredReturn) {
-    const float quarter = requiredReturn / 400.0f + 1.0f;
-    float a = 1.0f;
-    for (int q = 0; q < 4; ++q) {
-        a = a * quarter;
-    }
-    return (a - 1.0f) * 100.0f;
-}
-
-} // namespace
-
 const FamilyTable<CSV>& CSV::Table() {
     // A price or a present value is offered to the cent; the streams of 2112 and 2113 then name
     // their unit, $ million. Rates are offered to the hundredth of a percent.
     using enum AnswerForm;
     using S = Sheet;
-    const auto pv = FieldValue<&CSV::m_PresentValue>;
+    // Every answer is what the problem's sheet works out from the figures the question prints.
+    const auto pv = AnswerOr<&CSV::m_PresentValue>;
     static const FamilyTable<CSV> table{
         .code = "SV1",
         // clang-format off
@@ -57,18 +43,19 @@ const FamilyTable<CSV>& CSV::Table() {
                    {kPrice}}}},
                 {2107, 3, &CSV::BuildQuestion2107, pv, Money2, 4, "sv.htm#ps2", "sv.htm",
                  {S{"XSV_PS4", {kTableYears, kRequired, kGrowth}, {kPrice}}.WithGrid()}},
-                {2108, 3, &CSV::BuildQuestion2108, FieldValue<&CSV::m_RequiredReturn>, Percent2,
+                {2108, 3, &CSV::BuildQuestion2108, AnswerOr<&CSV::m_RequiredReturn>, Percent2,
                  4, "sv.htm#yg1", "sv.htm",
                  {S{"XSV_YG1", {kLastDividend, kGrowth, kPrice}, {kNextDividend, kRequired}}}},
-                {2109, 3, &CSV::BuildQuestion2109,
-                 [](const CSV& t) { return EquivalentAnnualRate(t.m_RequiredReturn); },
-                 Percent2, 4, "sv.htm#yg2", "sv.htm",
+                // The quarterly return a price implies, compounded over a year: the effective
+                // annual rate.
+                {2109, 3, &CSV::BuildQuestion2109, AnswerOr<&CSV::m_RequiredReturn>, Percent2,
+                 4, "sv.htm#yg2", "sv.htm",
                  {S{"XSV_YG2", {kQuarterlyDividend, kQuarterlyGrowth, kPrice},
                    {kRequired, kAnnualRate}}}},
-                {2110, 3, &CSV::BuildQuestion2110, FieldValue<&CSV::m_GrowthRate>, Percent2, 4,
+                {2110, 3, &CSV::BuildQuestion2110, AnswerOr<&CSV::m_GrowthRate>, Percent2, 4,
                  "sv.htm#gg1", "sv.htm",
                  {S{"XSV_GG1", {kNextDividend, kRequired, kPrice}, {kGrowth}}}},
-                {2111, 3, &CSV::BuildQuestion2111, FieldValue<&CSV::m_GrowthRate>, Percent2, 4,
+                {2111, 3, &CSV::BuildQuestion2111, AnswerOr<&CSV::m_GrowthRate>, Percent2, 4,
                  "sv.htm#gg2", "sv.htm",
                  {S{"XSV_GG2", {kLastDividend, kRequired, kPrice}, {kGrowth}}}},
                 {1705, 3, &CSV::BuildQuestion1705, pv, Money2, 4, "icf.htm#pvmcf1", "dcf.htm",
@@ -80,7 +67,7 @@ const FamilyTable<CSV>& CSV::Table() {
                  "dcf.htm",
                  {S{"XSV_PVAUNQ", {{kTableYears, 406}, {kRequired, 303}},
                    {SheetVar(kPrice, 514).Suffix(" mil")}}.WithGrid()}},
-                {2113, 3, &CSV::BuildQuestion2113, FieldValue<&CSV::m_FutureValue>,
+                {2113, 3, &CSV::BuildQuestion2113, AnswerOr<&CSV::m_FutureValue>,
                  Money2Million, 4, "fcf.htm#fvaunq", "dcf.htm",
                  {S{"XSV_FVAUNQ", {{kTableYears, 406}, {kRequired, 303}}, {kFutureValue}}
                       .WithGrid()}},

@@ -56,8 +56,8 @@ std::string CSV::BuildQuestion1706(std::int16_t probChoice) const {
     case 1:
         question = JoinText({"The following table gives the cash flows (in millions) that",
                              CorpName(), "expects over the next", m_ForecastYearsText,
-                             "years. After", m_ForecastYearsText, "years", PersonName(),
-                             "expects cash flows to grow at a steady rate of", m_GrowthRateText,
+                             "years. After", m_ForecastYearsText, "years", CorpName(),
+                             "expects its cash flows to grow at a steady rate of", m_GrowthRateText,
                              "forever. If the required rate of return is", m_RequiredReturnText,
                              ", what is the present value of the expected cash flows?"});
         break;

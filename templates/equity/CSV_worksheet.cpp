@@ -4,16 +4,21 @@
 // order (from 1) and reports each unknown by its number, the one the problem asks for last.
 // Rates are percentages on the sheet and fractions in the calculations.
 //
+// A given figure is declared as the question prints it (a next dividend of $4.7215 as $4.722, a
+// price of $61.764 as $61.76), and the correct answer is what the problem's own sheet works out
+// from those figures in double precision: the student who works the question by hand, the
+// worksheet solved without edits and the marked option all agree.
+//
 // The graphsheet calls Solve once per plotted point, so it works only from the figures on the
-// sheet, with the very procedures of the draw, and never writes to the template: the problem and
-// its answers stay as drawn whatever the student does there. The one figure it takes from the
-// template is the table of amounts, which the sheet shows but does not let the student change.
-// It takes the amounts from that table and never from CalcDividendInYear, which draws a fresh
-// amount for a table sub-topic: a solve draws nothing.
+// sheet and never writes to the template: the problem and its answers stay as drawn whatever the
+// student does there. The one figure it takes from the template is the table of amounts, as the
+// question prints it, which the sheet shows but does not let the student change; a solve draws
+// nothing.
 
 #include "templates/equity/CSV.h"
 
 #include "core/CWorkGrid.h"
+#include "templates/QuestionText.h"
 
 #include <array>
 #include <cmath>
@@ -25,10 +30,10 @@
 namespace marovin {
 namespace {
 
-// A dollar amount as an input, from $1 up.
+// A dollar amount as an input, from $1 up, as the question prints it.
 WorksheetVar Money(int name, float value, std::int16_t decimals, int upper, Variant step,
                    int picture) {
-    return Var(name, value)
+    return Var(name, AsShown(value, decimals))
         .Decimals(decimals)
         .Bounds(WholeBound(1), WholeBound(upper))
         .Step(std::move(step))
@@ -36,9 +41,9 @@ WorksheetVar Money(int name, float value, std::int16_t decimals, int upper, Vari
         .Picture(picture);
 }
 
-// A rate as an input, in percent.
-WorksheetVar Percent(int name, Variant value, Variant lower, int upper, int picture) {
-    return Var(name, std::move(value))
+// A rate as an input, in percent as the question prints it, to the hundredth.
+WorksheetVar Percent(int name, float value, Variant lower, int upper, int picture) {
+    return Var(name, AsShown(value, 2))
         .Bounds(std::move(lower), WholeBound(upper))
         .Step(0.1)
         .Suffix("%")
@@ -58,18 +63,27 @@ WorksheetVar Years(int name, Variant upper, std::int16_t years) {
 // slot of the rounded years (2.5 years count as 2 but take the amount of year 3, 3.5 count as 4
 // and take that of year 3); only a plot against the years samples there. A slot outside the
 // table gives nothing.
-std::optional<std::size_t> LastSlot(const SheetFigures& w, std::size_t position) {
-    const std::optional<std::int16_t> slot = WholeOf<std::int16_t>(w.Value(position) - 1.0);
+std::optional<std::size_t> LastSlot(double years) {
+    const std::optional<std::int16_t> slot = WholeOf<std::int16_t>(years - 1.0);
     if (!slot || *slot < 0 || static_cast<std::size_t>(*slot) >= CSV::kMaxYears) {
         return std::nullopt;
     }
     return static_cast<std::size_t>(*slot);
 }
 
-// Whether CalcPresentValue can take the amounts of `years` from the table: a sum over more years
-// than the table has slots has no amounts to add.
+// Whether a sum can take the amounts of `years` from the table: a sum over more years than the
+// table has slots has no amounts to add.
 bool WithinTable(std::int16_t years) {
     return years <= static_cast<std::int16_t>(CSV::kMaxYears);
+}
+
+// (1 + rate)^t.
+double Growth(double rate, double t) {
+    return std::pow(1.0 + rate, t);
+}
+
+std::optional<double> SettledOrNone(double x) {
+    return std::isfinite(x) ? std::optional<double>(Settled(x)) : std::nullopt;
 }
 
 } // namespace
@@ -86,7 +100,13 @@ WorksheetVar CSV::SheetVariable(int key) const {
     case kNextDividend:
         return Money(kNextDividend, m_ForecastDividend, 3, 50, 0.1, 502);
     case kAnnualDividend:
-        return Money(kAnnualDividend, m_QuarterlyDividend * 4, 3, 50, 0.1, 502);
+        // Four of the quarterly dividends the question prints.
+        return Var(kAnnualDividend, 4.0 * AsShown(m_QuarterlyDividend, 3))
+            .Decimals(3)
+            .Bounds(WholeBound(1), WholeBound(50))
+            .Step(0.1)
+            .Prefix("$")
+            .Picture(502);
     case kQuarterlyDividend:
         // A quarter's dividend runs from about $0.85 to $1.55: under a dollar as often as not.
         return Money(kAnnualDividend, m_QuarterlyDividend, 3, 15, 0.1, 502)
@@ -108,149 +128,169 @@ WorksheetVar CSV::SheetVariable(int key) const {
         return Money(kPrice, m_PresentValue, 2, 150, WholeBound(10), 501);
     case kAnnualRate:
         // Declared with the value 0: the class keeps no equivalent annual rate.
-        return Percent(kAnnualRate, WholeBound(0), WholeBound(0), 0, 513);
+        return Var(kAnnualRate, WholeBound(0))
+            .Bounds(WholeBound(0), WholeBound(0))
+            .Step(0.1)
+            .Suffix("%")
+            .Picture(513);
     default: // kFutureValue
         return Money(kFutureValue, m_FutureValue, 2, 0, WholeBound(0), 515).Suffix(" mil");
     }
 }
 
+double CSV::TableAmountAsPrinted(int t) const {
+    if (t < 1 || static_cast<std::size_t>(t) > kMaxYears) {
+        return 0.0;
+    }
+    return AsShown(m_CashFlows[static_cast<std::size_t>(t - 1)], 2);
+}
+
 void CSV::FillGrid(CWorkGrid& grid) const {
     const std::int16_t rows = m_ForecastYears;
     std::array<std::string, kMaxYears> rowTitles;
+    Amounts printed{};
     for (std::size_t i = 0; i < kMaxYears; ++i) {
         rowTitles[i] = std::to_string(i + 1);
+        printed[i] = static_cast<float>(TableAmountAsPrinted(static_cast<int>(i) + 1));
     }
     grid.setRows(rows);
     grid.setCols(1);
-    grid.AssignColumnVal(0, m_CashFlows, rows, "Dn");
+    grid.AssignColumnVal(0, printed, rows, "Dn");
     grid.AssignRowTitle(rowTitles, rows);
 }
 
+std::optional<double> CSV::AnswerFromTheQuestion() const {
+    return LastResultOfTheDeclaredSheet([this](const Item& item) { return SheetResults(item); });
+}
+
 void CSV::Solve(const SheetFigures& w) const {
-    const auto fraction = [&w](std::size_t position) { return w.Single(position) / 100.0f; };
-    const auto report = [&w](int name, float value) { w.ReportFinite(name, value); };
-    const std::int16_t id = m_templateId;
-    switch (id) {
-    // Constant growth: the price is the constant-growth price of the next dividend.
+    const std::vector<SheetResult> results =
+        SheetResults([&w](std::size_t i) { return w.Value(i); });
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const SheetResult& r = results[k];
+        if (k + 1 == results.size()) {
+            w.ReportRounded(r.number, r.value);
+        } else if (r.value) {
+            w.ReportFinite(r.number, static_cast<float>(*r.value));
+        }
+    }
+}
+
+std::vector<CSV::SheetResult> CSV::SheetResults(const Item& item) const {
+    const auto fraction = [&item](std::size_t position) { return item(position) / 100.0; };
+    switch (m_templateId) {
+    // Constant growth: the price is the next dividend capitalised.
     case 2100: // D1, r, g
     case 2101: // the annual D1, r, g
     case 2103: // D1, r, g
-        report(kPrice, CalcHorizonPrice(w.Single(1), fraction(3), fraction(2)));
-        break;
+        return {{kPrice, SettledOrNone(item(1) / (fraction(2) - fraction(3)))}};
     case 2102: { // D0, r, g
-        const float g = fraction(3);
-        const float d1 = CalcDividendInYear(1, w.Single(1), g, 0.0f);
-        report(kNextDividend, d1);
-        report(kPrice, CalcHorizonPrice(d1, g, fraction(2)));
-        break;
+        const double g = fraction(3);
+        const double d1 = item(1) * (1.0 + g);
+        return {{kNextDividend, SettledOrNone(d1)},
+                {kPrice, SettledOrNone(d1 / (fraction(2) - g))}};
     }
-
-    // Yield and growth: the constant-growth relation turned round, in single precision as the
-    // template holds its rates.
+    // Yield and growth: the constant-growth relation turned round.
     case 2108: { // D0, g, P0
-        const float g = fraction(2);
-        const float d1 = CalcDividendInYear(1, w.Single(1), g, 0.0f);
-        report(kNextDividend, d1);
-        report(kRequired, 100.0f * (d1 / w.Single(3) + g));
-        break;
+        const double g = fraction(2);
+        const double d1 = item(1) * (1.0 + g);
+        return {{kNextDividend, SettledOrNone(d1)},
+                {kRequired, SettledOrNone(100.0 * (d1 / item(3) + g))}};
     }
     case 2109: { // quarterly D1, quarterly g, P0
-        // The quarterly rate goes to the required return's box, the annual rate it compounds to
-        // in a year to its own.
-        const float quarterly = w.Single(1) / w.Single(3) + fraction(2);
-        report(kRequired, 100.0f * quarterly);
-        report(kAnnualRate, static_cast<float>(
-                                100.0 * (std::pow(1.0 + static_cast<double>(quarterly), 4) - 1.0)));
-        break;
+        // The quarterly rate goes to the required return's box, the effective annual rate it
+        // compounds to in a year to its own.
+        const double quarterly = item(1) / item(3) + fraction(2);
+        return {{kRequired, SettledOrNone(100.0 * quarterly)},
+                {kAnnualRate, SettledOrNone(100.0 * (Growth(quarterly, 4.0) - 1.0))}};
     }
-    case 2110: { // D1, r, P0
-        report(kGrowth, 100.0f * (fraction(2) - w.Single(1) / w.Single(3)));
-        break;
-    }
+    case 2110: // D1, r, P0
+        return {{kGrowth, SettledOrNone(100.0 * (fraction(2) - item(1) / item(3)))}};
     case 2111: { // D0, r, P0: P0 = D0 (1 + g) / (r - g) solved for g
-        const float d0 = w.Single(1);
-        const float p0 = w.Single(3);
-        report(kGrowth, 100.0f * ((p0 * fraction(2) - d0) / (p0 + d0)));
-        break;
+        const double d0 = item(1);
+        const double p0 = item(3);
+        return {{kGrowth, SettledOrNone(100.0 * (p0 * fraction(2) - d0) / (p0 + d0))}};
     }
     default:
-        SolveForecast(w);
-        break;
+        return ForecastResults(item);
     }
 }
 
 // Supernormal growth and the mixed and unequal cash flows: the amounts of the forecast years
 // discounted, plus the price at the end of them discounted.
-void CSV::SolveForecast(const SheetFigures& w) const {
-    const auto fraction = [&w](std::size_t position) { return w.Single(position) / 100.0f; };
-    const auto report = [&w](int name, float value) { w.ReportFinite(name, value); };
-    const std::int16_t id = m_templateId;
-    // Every one of these sheets opens with the years; a count no 16-bit number holds solves to
-    // nothing.
-    const std::optional<std::int16_t> n = w.WholeInRange(1);
-    if (!n) {
-        return;
+std::vector<CSV::SheetResult> CSV::ForecastResults(const Item& item) const {
+    const auto fraction = [&item](std::size_t position) { return item(position) / 100.0; };
+    // Every one of these sheets opens with the years; a count no 16-bit number holds, or none at
+    // all, solves to nothing.
+    const std::optional<std::int16_t> n = WholeOf<std::int16_t>(item(1));
+    if (!n || *n < 0) {
+        return {};
     }
-    switch (id) {
-    case 1705: { // n, D0, r, g; the amount stays steady, so the horizon grows D0 itself
-        const float d0 = w.Single(2);
-        const float r = fraction(3);
-        const float g = fraction(4);
-        const float horizon = CalcHorizonPrice(CalcDividendInYear(*n, d0, g, 0.0f), g, r);
-        report(kPrice, CalcPresentValue(*n, d0, horizon, r, g, 0.0f));
-        break;
+    const auto sum = [&](const std::function<double(int)>& amount, double r) {
+        double value = 0.0;
+        for (int t = 1; t <= *n; ++t) {
+            value += amount(t) / Growth(r, t);
+        }
+        return value;
+    };
+    const auto table = [this](int t) { return TableAmountAsPrinted(t); };
+    const auto price = [&](double value) -> std::vector<SheetResult> {
+        return {{kPrice, SettledOrNone(value)}};
+    };
+    switch (m_templateId) {
+    case 1705: { // n, D0, r, g; the amount stays steady, and grows after the forecast years
+        const double d0 = item(2);
+        const double r = fraction(3);
+        const double g = fraction(4);
+        const double horizon = d0 * (1.0 + g) / (r - g);
+        return price(sum([d0](int) { return d0; }, r) + horizon / Growth(r, *n));
     }
-    case 2104: { // n, D0, r, g1, Pn
-        // No long-run rate is needed: the question quotes the price at the horizon.
-        report(kPrice,
-               CalcPresentValue(*n, w.Single(2), w.Single(5), fraction(3), 0.0f, fraction(4)));
-        break;
+    case 2104: { // n, D0, r, g1, Pn: the question quotes the price at the horizon
+        const double d0 = item(2);
+        const double r = fraction(3);
+        const double g1 = fraction(4);
+        return price(sum([&](int t) { return d0 * Growth(g1, t); }, r) + item(5) / Growth(r, *n));
     }
     case 2106: { // n, D0, r, g, g1
-        const float d0 = w.Single(2);
-        const float r = fraction(3);
-        const float g = fraction(4);
-        const float g1 = fraction(5);
-        const float horizon = CalcHorizonPrice(CalcDividendInYear(*n, d0, g1, g1), g, r);
-        report(kPrice, CalcPresentValue(*n, d0, horizon, r, g, g1));
-        break;
+        const double d0 = item(2);
+        const double r = fraction(3);
+        const double g = fraction(4);
+        const double g1 = fraction(5);
+        const double horizon = d0 * Growth(g1, *n) * (1.0 + g) / (r - g);
+        return price(sum([&](int t) { return d0 * Growth(g1, t); }, r) + horizon / Growth(r, *n));
     }
     case 2105: { // n, r, Pn
         if (!WithinTable(*n)) {
-            break;
+            return {};
         }
-        report(kPrice, CalcPresentValue(*n, 0.0f, w.Single(3), fraction(2), 0.0f, 0.0f));
-        break;
+        const double r = fraction(2);
+        return price(sum(table, r) + item(3) / Growth(r, *n));
     }
     case 1706: // n, r, g; the horizon grows from the last amount of the table
     case 2107: {
-        const std::optional<std::size_t> last = LastSlot(w, 1);
+        const std::optional<std::size_t> last = LastSlot(item(1));
         if (!WithinTable(*n) || !last) {
-            break;
+            return {};
         }
-        const float r = fraction(2);
-        const float g = fraction(3);
-        const float horizon = CalcHorizonPrice(m_CashFlows[*last], g, r);
-        report(kPrice, CalcPresentValue(*n, 0.0f, horizon, r, g, 0.0f));
-        break;
+        const double r = fraction(2);
+        const double g = fraction(3);
+        const double horizon = table(static_cast<int>(*last) + 1) * (1.0 + g) / (r - g);
+        return price(sum(table, r) + horizon / Growth(r, *n));
     }
     case 2112: // n, r; nothing follows the table
     case 2113: {
         if (!WithinTable(*n)) {
-            break;
+            return {};
         }
-        const float r = fraction(2);
-        const float pv = CalcPresentValue(*n, 0.0f, 0.0f, r, 0.0f, 0.0f);
-        if (id == 2112) {
-            report(kPrice, pv);
-        } else {
-            report(kFutureValue, CalcFutureValue(pv, r, *n));
+        const double r = fraction(2);
+        const double pv = sum(table, r);
+        if (m_templateId == 2112) {
+            return price(pv);
         }
-        break;
+        return {{kFutureValue, SettledOrNone(pv * Growth(r, *n))}};
     }
-
     default:
-        break;
+        return {};
     }
 }
 

@@ -192,9 +192,12 @@ void CDCF::InitForVars() {
     m_FVA = static_cast<float>(growth * pva);
     m_FVADue = static_cast<float>((1.0 + i) * growth * pva);
 
-    // 18-20. The perpetuity; its growth stays below the rate.
-    const double perpPayment = k == 1 ? (Int(40.0f * Rnd() - 20.0f) * 12.0f + 720.0f) / m
-                                      : (Int(20.0f * Rnd() - 10.0f) * 1000.0f + 20000.0f) / m;
+    // 18-20. The perpetuity; its growth stays below the rate. The payment is the annual amount
+    // spread over the periods and paid in whole dollars, as the question prints it, so that the
+    // fund of 1704 is worth what the printed payment is worth.
+    const double perpPayment =
+        std::round(k == 1 ? (Int(40.0f * Rnd() - 20.0f) * 12.0f + 720.0f) / m
+                          : (Int(20.0f * Rnd() - 10.0f) * 1000.0f + 20000.0f) / m);
     m_PerpPayment = static_cast<float>(perpPayment);
     double g = 0.0;
     if (id != 1700 && id != 1701) {

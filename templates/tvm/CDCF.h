@@ -8,9 +8,12 @@
 
 #include "templates/FamilyTemplate.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace marovin {
 
@@ -64,6 +67,25 @@ protected:
     // for the years and by a tenth for a rate.
     WorksheetVar FoundVariable(int key) const;
     void Solve(const SheetFigures& w) const;
+
+    // A result of a sheet by the number of its variable; nothing where the figures give none.
+    struct SheetResult {
+        int number;
+        std::optional<double> value;
+    };
+    // What the problem's sheet works out, in double precision (Settled), from its given figures
+    // read by position (from 1), the quantity asked last.
+    using Item = std::function<double(std::size_t)>;
+    std::vector<SheetResult> SheetResults(const Item& item) const;
+    // The answer the figures the question prints give: the problem's own sheet solved from the
+    // figures it declares, which are those. Nothing where they give none.
+    std::optional<double> AnswerFromTheQuestion() const;
+    // That answer, or the drawn field should the printed figures have none (a rate no payments
+    // at the rounded amounts can reach).
+    template <auto Field> static Variant AnswerOr(const CDCF& t) {
+        const std::optional<double> shown = t.AnswerFromTheQuestion();
+        return shown ? Variant{*shown} : Variant{t.*Field};
+    }
 
     // Inputs and results (all in the record but the display texts).
     float m_Rate = 0;          // stated annual rate r, percent

@@ -7,6 +7,9 @@
 //
 // Where the question states the annuity's present value rather than its future value (1608 and
 // 1609 but for wording 5, 1610 and 1611 in wordings 1 and 2), the sheet follows the question.
+//
+// Each answer is what the problem's sheet works out from the figures the question prints
+// (AnswerOr): amounts in whole dollars, rates to the tenth, as the sheet declares them.
 
 #include "templates/tvm/CDCF.h"
 
@@ -20,8 +23,8 @@ using V = SheetVar;
 } // namespace
 
 std::vector<SubTopic<CDCF>> CDCF::SingleRows() {
-    const auto fv = FieldValue<&CDCF::m_FV>;
-    const auto pv = FieldValue<&CDCF::m_PV>;
+    const auto fv = AnswerOr<&CDCF::m_FV>;
+    const auto pv = AnswerOr<&CDCF::m_PV>;
     // A present value solved for steps by a dollar, as an amount entered does.
     const V pvFound = V(kPV, 102).Step(1.0);
     // clang-format off
@@ -41,16 +44,16 @@ std::vector<SubTopic<CDCF>> CDCF::SingleRows() {
          "dcf.htm#dcf1",
          {S{"XDCF_SPV2", {{kFV, 101}, {kRate, 105}, {kYears, 103}, {kPeriodsPerYear, 104}},
             {pvFound}}}},
-        {1504, 5, &CDCF::QuestionDiscountRate, FieldValue<&CDCF::m_Rate>, Percent1, 4,
+        {1504, 5, &CDCF::QuestionDiscountRate, AnswerOr<&CDCF::m_Rate>, Percent1, 4,
          "scf.htm#rts1", "dcf.htm#dcf1",
          {S{"XDCF_SRT1", {{kFVAbovePV, 101}, {kPVBelowFV, 102}, {kYears, 103}},
             {{kRate, 105}}}}},
-        {1505, 5, &CDCF::QuestionAPR, FieldValue<&CDCF::m_APR>, Percent1, 4,
+        {1505, 5, &CDCF::QuestionAPR, AnswerOr<&CDCF::m_APR>, Percent1, 4,
          "scf.htm#rts2", "dcf.htm#dcf1",
          {S{"XDCF_SRTAP",
             {{kFVAbovePV, 101}, {kPVBelowFV, 102}, {kYears, 103}, {kPeriodsPerYear, 104}},
             {{kRate, 106}}}}},
-        {1506, 5, &CDCF::QuestionEAR, FieldValue<&CDCF::m_EAR>, Percent1, 4,
+        {1506, 5, &CDCF::QuestionEAR, AnswerOr<&CDCF::m_EAR>, Percent1, 4,
          "scf.htm#rts2", "dcf.htm#dcf1",
          {S{"XDCF_SRTEA",
             {{kFVAbovePV, 101}, {kPVBelowFV, 102}, {kYears, 103}, {kPeriodsPerYear, 104}},
@@ -60,8 +63,8 @@ std::vector<SubTopic<CDCF>> CDCF::SingleRows() {
 }
 
 std::vector<SubTopic<CDCF>> CDCF::AnnuityRows() {
-    const auto fva = FieldValue<&CDCF::m_FVA>;
-    const auto pva = FieldValue<&CDCF::m_PVA>;
+    const auto fva = AnswerOr<&CDCF::m_FVA>;
+    const auto pva = AnswerOr<&CDCF::m_PVA>;
     // The annuity's figures as the sheets of 1600-1613 show them.
     const V payment{kPayment, 204};
     const V rate{kRate, 203};
@@ -90,31 +93,31 @@ std::vector<SubTopic<CDCF>> CDCF::AnnuityRows() {
          "dcf.htm#dcf2",
          {S{"XDCF_APV2", {V(payment).Upper(1000000.0), rate, years, periods},
             {annuityPV}}}},
-        {1608, 5, &CDCF::QuestionAnnuityDiscountRate, FieldValue<&CDCF::m_APR>, Percent1,
+        {1608, 5, &CDCF::QuestionAnnuityDiscountRate, AnswerOr<&CDCF::m_APR>, Percent1,
          4, "fcf.htm#rta1", "dcf.htm#dcf2",
          {S{"XDCF_ARTAF", {annuityFV, payment, years, periods}, {{kRate, 207}},
             Wordings({5})},
           S{"XDCF_ARTAP", {V(annuityPV).Lower(13000.0), payment, years, periods},
             {{kRate, 207}}}}},
-        {1609, 5, &CDCF::QuestionAnnuityEAR, FieldValue<&CDCF::m_EAR>, Percent1, 4,
+        {1609, 5, &CDCF::QuestionAnnuityEAR, AnswerOr<&CDCF::m_EAR>, Percent1, 4,
          "fcf.htm#rta2", "dcf.htm#dcf2",
          {S{"XDCF_ARTEF", {annuityFV, payment, years, periods}, {{kRate, 208}},
             Wordings({5})},
           S{"XDCF_ARTEP", {annuityPV, payment, years, periods}, {{kRate, 208}}}}},
-        {1610, 5, &CDCF::QuestionAnnuityPayment, FieldValue<&CDCF::m_Payment>, Money0, 4,
+        {1610, 5, &CDCF::QuestionAnnuityPayment, AnswerOr<&CDCF::m_Payment>, Money0, 4,
          "fcf.htm#pma1", "dcf.htm#dcf2",
          {S{"XDCF_APM_P", {annuityPV, rate, years, periods}, {payment}, Wordings({1, 2})},
           S{"XDCF_APM_F", {annuityFV, rate, years, periods}, {payment}}}},
-        {1611, 5, &CDCF::QuestionAnnuityTime, FieldValue<&CDCF::m_Years>, Years0, 4,
+        {1611, 5, &CDCF::QuestionAnnuityTime, AnswerOr<&CDCF::m_Years>, Years0, 4,
          "fcf.htm#tma1", "dcf.htm#dcf2",
          {S{"XDCF_ATM_P", {{kPVAWithinPayments, 206}, payment, rate},
             {V(years).Decimals(0)}, Wordings({1, 2})},
           S{"XDCF_ATM_F", {annuityFV, payment, rate}, {V(years).Decimals(0)}}}},
-        {1612, 4, &CDCF::QuestionAnnuityDueFutureValue, FieldValue<&CDCF::m_FVADue>,
+        {1612, 4, &CDCF::QuestionAnnuityDueFutureValue, AnswerOr<&CDCF::m_FVADue>,
          Money0, 4, "fcf.htm#fva1due", "dcf.htm#dcf2",
          {S{"XDCF_FVA1Due", {payment, rate, years, periods},
             {annuityFV, {kFVADue, 210}}}}},
-        {1613, 3, &CDCF::QuestionAnnuityDuePresentValue, FieldValue<&CDCF::m_PVADue>,
+        {1613, 3, &CDCF::QuestionAnnuityDuePresentValue, AnswerOr<&CDCF::m_PVADue>,
          Money0, 4, "fcf.htm#pva1due", "dcf.htm#dcf2",
          {S{"XDCF_PVA1Due", {payment, rate, years, periods},
             {annuityPV, {kPVADue, 211}}}}},
@@ -123,7 +126,7 @@ std::vector<SubTopic<CDCF>> CDCF::AnnuityRows() {
 }
 
 std::vector<SubTopic<CDCF>> CDCF::PerpetuityRows() {
-    const auto perpetuity = FieldValue<&CDCF::m_PVPerp>;
+    const auto perpetuity = AnswerOr<&CDCF::m_PVPerp>;
     // clang-format off
     return {
         // Perpetuities.
@@ -148,7 +151,7 @@ std::vector<SubTopic<CDCF>> CDCF::PerpetuityRows() {
             {{kPVPerp, 301}}}}},
         // The fund is a year's payments over a rate that may lie a tenth of a point above the
         // growth: up to $29 million.
-        {1704, 5, &CDCF::QuestionPerpetuityRate, FieldValue<&CDCF::m_Rate>, Percent1, 4,
+        {1704, 5, &CDCF::QuestionPerpetuityRate, AnswerOr<&CDCF::m_Rate>, Percent1, 4,
          "icf.htm#rt1", "dcf.htm#dcf1",
          {S{"XDCF_PAPR",
             {V(kPVPerp, 301).Upper(100000000.0), V(kPerpPayment, 302).Upper(1000000.0),

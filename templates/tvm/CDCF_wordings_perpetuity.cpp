@@ -119,30 +119,35 @@ std::string CDCF::QuestionGrowthPerpetuity1(std::int16_t probChoice) const {
     }
 }
 
+// The payments grow by the annual growth rate compounded every period, g / m a period, as the
+// rate discounts them by r / m: the wordings say so, since an annual growth read as effective
+// gives another figure.
 std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText({"What is the present value of a growth perpetuity with a",
                          m_PerpPaymentText, "first payment and payments that grow at an annual",
-                         m_GrowthText, ", and are received every", m_PeriodWord,
-                         "forever starting one", m_PeriodWord, "from now at", m_RateText, "?"});
+                         m_GrowthText, "compounded every", m_PeriodWord, ", and are received every",
+                         m_PeriodWord, "forever starting one", m_PeriodWord, "from now at",
+                         m_RateText, "?"});
     case 2:
         return JoinText({"Find the present value of a growth perpetuity with a", m_PerpPaymentText,
                          "first payment and payments that grow at an annual", m_GrowthText,
-                         "and are received every", m_PeriodWord, "at", m_RateText,
-                         "forever starting one", m_PeriodWord, "from now."});
+                         "compounded every", m_PeriodWord, "and are received every", m_PeriodWord,
+                         "at", m_RateText, "forever starting one", m_PeriodWord, "from now."});
     case 3:
         return JoinText(
             {"Compute the present value of a stream of perpetual payments with a first payment of",
              m_PerpPaymentText, "made one", m_PeriodWord,
-             "from now, where the payments grow at an annual", m_GrowthText,
-             "and are invested every", m_PeriodWord, "at a rate of", m_RateText, "."});
+             "from now, where the payments grow at an annual", m_GrowthText, "compounded every",
+             m_PeriodWord, "and are invested every", m_PeriodWord, "at a rate of", m_RateText,
+             "."});
     case 4:
         return JoinText({"If the interest rate is", m_RateText,
                          ", what is the present value of a stream of payments of",
-                         m_PerpPaymentText, "growing at an annual", m_GrowthText, "invested every",
-                         m_PeriodWord, "forever with the first payment made one", m_PeriodWord,
-                         "from now?"});
+                         m_PerpPaymentText, ", growing at an annual", m_GrowthText,
+                         "compounded every", m_PeriodWord, ", invested every", m_PeriodWord,
+                         "forever with the first payment made one", m_PeriodWord, "from now?"});
     case 5:
         return JoinText(
             {PersonName(),
@@ -156,13 +161,13 @@ std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
              PersonName(),
              "would like the amount to grow at an annual",
              m_GrowthText,
-             "every",
+             "compounded every",
              m_PeriodWord,
              ". If the annual interest rate is",
              m_RateText,
              "compounded every",
              m_PeriodWord,
-             "how much does",
+             ", how much does",
              PersonName(),
              "need to have in the retirement account today to meet future cash flow needs?"});
     default:
@@ -170,6 +175,7 @@ std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
     }
 }
 
+// The growth compounds every period, as in 1703.
 std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
@@ -178,33 +184,35 @@ std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
              ". The plan is to deposit", m_PVPerpText,
              "in an investment account that will pay the scholarship holders a total payment of",
              m_PerpPaymentText, "one", m_PeriodWord, "from now, and then every", m_PeriodWord,
-             "forever an amount that grows at an annual rate of", m_GrowthText,
+             "forever an amount that grows at an annual rate of", m_GrowthText, "compounded every",
+             m_PeriodWord,
              ". What is the underlying annual percentage rate (APR) on the investment?"});
     case 2:
         return JoinText({"Find the annual percentage rate (APR) on an endowment that pays",
-                         m_PerpPaymentText, "growing at an annual", m_GrowthText, "every",
-                         m_PeriodWord, "forever if the fund contains", m_PVPerpText,
-                         "in the investment account today."});
+                         m_PerpPaymentText, "every", m_PeriodWord, "forever, growing at an annual",
+                         m_GrowthText, "compounded every", m_PeriodWord, ", if the fund contains",
+                         m_PVPerpText, "in the investment account today."});
     case 3:
         return JoinText(
             {PersonName(), "proposes to sell their farmland for", m_PVPerpText,
              "and invest the proceeds in stocks.", PersonName(), "expects the investment to pay",
              m_PerpPaymentText, "next", m_PeriodWord, "and an amount that grows at an annual",
-             m_GrowthText, "paid every", m_PeriodWord,
+             m_GrowthText, "compounded every", m_PeriodWord, ", paid every", m_PeriodWord,
              "subsequently forever. What is the annual percentage rate on the investment?"});
     case 4:
         return JoinText(
             {PersonName(), "has just retired and plans to consume", m_PerpPaymentText, "every",
              m_PeriodWord, "starting one", m_PeriodWord, "from today. To adjust for inflation",
-             PersonName(), "would like the amount to grow at an annual", m_GrowthText, "every",
-             m_PeriodWord, ". If", PersonName(), "has", m_PVPerpText,
+             PersonName(), "would like the amount to grow at an annual", m_GrowthText,
+             "compounded every", m_PeriodWord, ". If", PersonName(), "has", m_PVPerpText,
              "in the retirement account, what is the expected rate of return on the account?"});
     case 5:
         return JoinText({"Your investment advisor offers you the following plan: 'Make a fixed "
                          "single payment of",
                          m_PVPerpText, "today. In return receive", m_PerpPaymentText, "one",
                          m_PeriodWord, "from now, and further payments that grow at an annual",
-                         m_GrowthText, "and are paid every", m_PeriodWord,
+                         m_GrowthText, "compounded every", m_PeriodWord, "and are paid every",
+                         m_PeriodWord,
                          "forever.' What is the expected rate of return on the plan?"});
     default:
         return IncorrectProblemNumber();

@@ -1,11 +1,16 @@
 // The worksheet variables of the cash-flow sub-topics and how the unknown is solved from the
 // values the worksheet holds (the sheets themselves are rows of the table, CDCF_table.cpp). The
-// declaration order is the contract between the two: Solve reads its inputs by position.
+// declaration order is the contract between the two: Solve reads its inputs by position. A given
+// figure is declared as the question prints it (a future value of $1,234.56 as $1,235, a weekly
+// payment of $9.46 as $9), and the correct answer is what the problem's own sheet works out from
+// those figures: the student who works the question by hand, the worksheet solved without edits
+// and the marked option all agree.
 
 #include "templates/tvm/CDCF.h"
 
 #include "platform/Numbers.h"
 #include "platform/finance.h"
+#include "templates/QuestionText.h"
 
 #include <cmath>
 #include <optional>
@@ -22,6 +27,11 @@ double Tenths(float value) {
 // A dollar amount from $1 up, in whole dollars.
 WorksheetVar Dollars(int key, Variant value, double upper) {
     return Var(key, std::move(value)).Decimals(0).Bounds(1.0, upper).Step(1.0).Prefix("$");
+}
+
+// An amount as the question prints it, to the dollar.
+double WholeDollars(float amount) {
+    return AsShown(amount, 0);
 }
 
 WorksheetVar Percent(int key, double value, double lower, double upper) {
@@ -68,34 +78,34 @@ WorksheetVar CDCF::SheetVariable(int key) const {
         // A single amount compounded within the year may be held for half a year.
         return Var(kYears, m_Years).Decimals(1).Bounds(0.5, 100.0).Step(1.0).Suffix(" years");
     case kPV:
-        return Dollars(kPV, m_PV, 100000.0);
+        return Dollars(kPV, WholeDollars(m_PV), 100000.0);
     case kPVBelowFV:
-        return Dollars(kPV, m_PV, m_FV);
+        return Dollars(kPV, WholeDollars(m_PV), WholeDollars(m_FV));
     case kFV:
-        return Dollars(kFV, m_FV, 1000000.0);
+        return Dollars(kFV, WholeDollars(m_FV), 1000000.0);
     case kFVAbovePV:
-        return Dollars(kFV, m_FV, 1000000.0).Bounds(static_cast<double>(m_PV), 1000000.0);
+        return Dollars(kFV, WholeDollars(m_FV), 1000000.0).Bounds(WholeDollars(m_PV), 1000000.0);
     case kPayment:
         return Dollars(kPayment, m_Payment, 100000.0);
     case kPVA:
-        return Dollars(kPVA, m_PVA, 1000000.0);
+        return Dollars(kPVA, WholeDollars(m_PVA), 1000000.0);
     case kPVAWithinPayments:
         // A loan is worth less than the payments that repay it, added up.
-        return Dollars(kPVA, m_PVA, static_cast<double>(m_Years) * m_Payment);
+        return Dollars(kPVA, WholeDollars(m_PVA), static_cast<double>(m_Years) * m_Payment);
     case kPVADue:
-        return Dollars(kPVADue, m_PVADue, 1000000.0).Step(0.0);
+        return Dollars(kPVADue, WholeDollars(m_PVADue), 1000000.0).Step(0.0);
     case kFVA:
         // Twenty years of $13,200 a year at 14 % compounded weekly come to about $1.45 million.
-        return Dollars(kFVA, m_FVA, 2000000.0);
+        return Dollars(kFVA, WholeDollars(m_FVA), 2000000.0);
     case kFVADue:
-        return Dollars(kFVADue, m_FVADue, 1000000.0).Step(0.0);
+        return Dollars(kFVADue, WholeDollars(m_FVADue), 1000000.0).Step(0.0);
     case kPerpPayment:
-        return Dollars(kPerpPayment, m_PerpPayment, 100000.0).Whole();
+        return Dollars(kPerpPayment, WholeDollars(m_PerpPayment), 100000.0).Whole();
     case kGrowth:
         // Drawn from 3.0 % to 7.0 %, and always below the rate.
         return Percent(kGrowth, Tenths(m_Growth), 0.1, Tenths(m_Rate) - 0.1);
     default: // kPVPerp
-        return Dollars(kPVPerp, m_PVPerp, 1000000.0);
+        return Dollars(kPVPerp, WholeDollars(m_PVPerp), 1000000.0);
     }
 }
 
@@ -106,41 +116,59 @@ WorksheetVar CDCF::FoundVariable(int key) const {
     return var;
 }
 
-// Every sub-topic is solved in double precision from the values the worksheet holds and
-// reported as a single (the payment of 1610 as a whole number), so the worksheet agrees to the
-// cent with the answer the problem was drawn with.
+// Every sub-topic is solved in double precision from the values the worksheet holds; the asked
+// figure is reported rounded once to its box (the payment of 1610 as a whole number), so the
+// worksheet reads what the marked option reads.
 void CDCF::Solve(const SheetFigures& w) const {
+    const std::vector<SheetResult> results =
+        SheetResults([&w](std::size_t i) { return w.Value(i); });
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const SheetResult& r = results[k];
+        if (m_templateId == 1610) {
+            if (r.value) {
+                w.ReportValue("7", WholeOf<std::int32_t>(RoundedOnce(*r.value, 0)).value_or(0));
+            }
+        } else if (m_templateId == 1611) {
+            // Whole years, a half going up as the option's does.
+            w.Report(r.number, RoundedOnce(r.value.value_or(0.0), 0));
+        } else if (k + 1 == results.size()) {
+            w.ReportRounded(r.number, r.value);
+        } else if (r.value) {
+            w.Report(r.number, *r.value);
+        }
+    }
+}
+
+std::optional<double> CDCF::AnswerFromTheQuestion() const {
+    return LastResultOfTheDeclaredSheet([this](const Item& item) { return SheetResults(item); });
+}
+
+std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
     const std::int16_t id = m_templateId;
-    const auto report = [&w](int key, double value) { w.Report(key, value); };
-    const double v1 = w.Value(1);
-    const double v2 = w.Value(2);
-    const double v3 = w.Value(3);
-    const double v4 = w.Value(4);
+    const double v1 = item(1);
+    const double v2 = item(2);
+    const double v3 = item(3);
+    const double v4 = item(4);
     const bool presentForm = PresentValueForm(id, m_ProbChoice);
+    const auto settled = [](double x) { return std::optional<double>(Settled(x)); };
 
     switch (id) {
     case 1500:
-        report(6, v1 * std::pow(1.0 + v2 / 100.0, v3));
-        break;
+        return {{6, settled(v1 * std::pow(1.0 + v2 / 100.0, v3))}};
     case 1501: {
         const double m = Whole16(v4);
-        report(6, v1 * std::pow(1.0 + v2 / (100.0 * m), m * v3));
-        break;
+        return {{6, settled(v1 * std::pow(1.0 + v2 / (100.0 * m), m * v3))}};
     }
     case 1502:
-        report(5, v1 / std::pow(1.0 + v2 / 100.0, v3));
-        break;
+        return {{5, settled(v1 / std::pow(1.0 + v2 / 100.0, v3))}};
     case 1503:
-        report(5, v1 / std::pow(1.0 + v2 / (100.0 * v4), v3 * v4));
-        break;
+        return {{5, settled(v1 / std::pow(1.0 + v2 / (100.0 * v4), v3 * v4))}};
     case 1504:
-        report(0, 100.0 * (std::pow(v1 / v2, 1.0 / v3) - 1.0));
-        break;
+        return {{0, settled(100.0 * (std::pow(v1 / v2, 1.0 / v3) - 1.0))}};
     case 1505:
     case 1506: {
         const double apr = 100.0 * v4 * (std::pow(v1 / v2, 1.0 / (v3 * v4)) - 1.0);
-        report(0, id == 1505 ? apr : EffectiveRate(apr, v4));
-        break;
+        return {{0, settled(id == 1505 ? apr : EffectiveRate(apr, v4))}};
     }
     case 1600:
     case 1601:
@@ -159,17 +187,17 @@ void CDCF::Solve(const SheetFigures& w) const {
         const double pva = Whole32(v1) * (1.0 - std::pow(1.0 + i, -periods)) / i;
         const double fva = pva * std::pow(1.0 + i, periods);
         const bool future = id == 1600 || id == 1601 || id == 1604 || id == 1605 || id == 1612;
-        report(future ? 10 : 8, future ? fva : pva);
+        std::vector<SheetResult> results{{future ? 10 : 8, settled(future ? fva : pva)}};
         if (id == 1612) {
-            report(11, (1.0 + i) * fva);
+            results.push_back({11, settled((1.0 + i) * fva)});
         } else if (id == 1613) {
-            report(9, (1.0 + i) * pva);
+            results.push_back({9, settled((1.0 + i) * pva)});
         }
-        break;
+        return results;
     }
     case 1608:
     case 1609: {
-        // A rate that cannot be found, or more periods than a 16-bit count holds, reports 0.
+        // A rate that cannot be found, or more periods than a 16-bit count holds, gives 0.
         double rho = 0.0;
         const double periods = std::nearbyint(v3 * v4);
         if (periods >= 1.0 && periods <= 32767.0) {
@@ -179,41 +207,37 @@ void CDCF::Solve(const SheetFigures& w) const {
             rho = rate.value_or(0.0);
         }
         const double apr = rho * 100.0 * v4;
-        report(0, id == 1608 ? apr : EffectiveRate(apr, v4));
-        break;
+        return {{0, settled(id == 1608 ? apr : EffectiveRate(apr, v4))}};
     }
     case 1610: {
         const double i = v2 / (100.0 * Whole16(v4));
         const double growth = std::pow(1.0 + i, v4 * v3);
-        const double c = presentForm ? v1 * i / (1.0 - 1.0 / growth) : v1 * i / (growth - 1.0);
-        w.ReportValue("7", WholeOf<std::int32_t>(c).value_or(0));
-        break;
+        return {
+            {7, settled(presentForm ? v1 * i / (1.0 - 1.0 / growth) : v1 * i / (growth - 1.0))}};
     }
     case 1611: {
         // No number of years repays a loan whose interest the payment does not cover: 0.
         const std::optional<double> n =
             presentForm ? NPer(v3 / 100.0, v2, -v1) : NPer(v3 / 100.0, -v2, 0.0, v1);
-        report(4, Whole16(n.value_or(0.0)));
-        break;
+        return {{4, settled(n.value_or(0.0))}};
     }
     case 1700:
-        report(14, v1 / (v2 / 100.0));
-        break;
+        return {{14, settled(v1 / (v2 / 100.0))}};
     case 1701:
-        report(14, v1 / (v2 / (100.0 * v3)));
-        break;
+        return {{14, settled(v1 / (v2 / (100.0 * v3)))}};
     case 17202:
     case 1703: {
-        // A rate equal to the growth has no present value; nothing is reported.
+        // A rate equal to the growth has no present value.
         const double m = id == 1703 ? v4 : 1.0;
-        if (v2 != v3) {
-            report(14, v1 / ((v2 - v3) / (100.0 * m)));
+        if (v2 == v3) {
+            return {{14, std::nullopt}};
         }
-        break;
+        return {{14, settled(v1 / ((v2 - v3) / (100.0 * m)))}};
     }
-    default: // 1704
-        report(0, 100.0 * v4 * (v2 / v1 + v3 / (100.0 * v4)));
-        break;
+    case 1704:
+        return {{0, settled(100.0 * v4 * (v2 / v1 + v3 / (100.0 * v4)))}};
+    default:
+        return {};
     }
 }
 

@@ -845,20 +845,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Saving never loses the student's work -------------------------------------------------
 
-TEST_F(ProblemFile, NewReplacesAnOldFileOnlyOnceTheNewOneExists) {
+TEST_F(ProblemFile, NewReplacesAnOldFileOnlyOnceTheNewOneHoldsTheProblems) {
     const std::string path = folder / "old.zav";
     WriteSaveFile(path, {"old work"});
+    const std::string old = test::ReadBytes(path);
     CFile save;
     save.setName(path);
     save.settitle("old.zav");
-    save.ReplaceWithEmptyFile();
-    EXPECT_EQ(save.Name(), path);
+    save.OpenNewFileSave();
     EXPECT_EQ(save.title(), "old.zav");
-    EXPECT_EQ(std::filesystem::file_size(path), 0u);
-    ASSERT_TRUE(save.OpenFileSave());
     EXPECT_EQ(save.count(), 0);
+    FakeTemplate problem(1500, "new work");
+    save.FileOutProblemBinary(&window, problem, 1);
+    // Until the new file is committed the old one is there, whole.
+    EXPECT_EQ(test::ReadBytes(path), old);
+    save.CommitNewFile();
+    EXPECT_EQ(save.Name(), path);
     save.CloseFile();
+    EXPECT_EQ(test::RecordTexts(path), std::vector<std::string>{"new work"});
     // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    // Given up before it is committed, the new file goes and the old one stays.
+    CFile abandoned;
+    abandoned.setName(path);
+    abandoned.OpenNewFileSave();
+    abandoned.FileOutProblemBinary(&window, problem, 1);
+    abandoned.Abandon();
+    EXPECT_EQ(test::RecordTexts(path), std::vector<std::string>{"new work"});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
@@ -866,7 +882,7 @@ TEST_F(ProblemFile, NewReplacesAnOldFileOnlyOnceTheNewOneExists) {
     const std::string missingFolder = folder / "no-such-folder/new.zav";
     CFile elsewhere;
     elsewhere.setName(missingFolder);
-    EXPECT_THROW(elsewhere.ReplaceWithEmptyFile(), MarovinError);
+    EXPECT_THROW(elsewhere.OpenNewFileSave(), MarovinError);
 }
 
 // --- A run of problems and File > New in the middle of it ----------------------------------
@@ -899,9 +915,9 @@ public:
     }
     void OpenNewSaveFile(const std::string& path) {
         save.setName(path);
-        save.ReplaceWithEmptyFile();
-        ASSERT_TRUE(save.OpenFileSave());
+        save.OpenNewFileSave();
         save.TransferProblems(temp);
+        save.CommitNewFile();
     }
     void CloseSaveFile() {
         save.AdjustFilePtr();

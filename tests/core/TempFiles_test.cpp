@@ -51,8 +51,10 @@ TEST_F(TempFiles, NoTemporaryFolderGivesTheMessage) {
     std::string name;
     EXPECT_FALSE(CreateTempFileName(name));
     EXPECT_EQ(dialogs.Shown(),
-              (std::vector<Message>{{"I am having trouble opening a temporary file.", "Marovin",
-                                     MsgButtons::Ok, MsgIcon::Critical}}));
+              (std::vector<Message>{{"I am having trouble opening a temporary file.  No file can "
+                                     "be made in the folder '" +
+                                         (folder / "missing") + "': No such file or directory.",
+                                     "Marovin", MsgButtons::Ok, MsgIcon::Critical}}));
     dialogs.Clear();
     CFileList list;
     list.AddFile("x");
@@ -124,11 +126,11 @@ TEST_F(TempFiles, TextFileMisuseIsReported) {
     text.setName(folder / "t.txt");
     text.OpenFile();
     text.OpenFile();
-    EXPECT_EQ(dialogs.Texts(),
-              (std::vector<std::string>{
-                  "CFileText:OpenFile: assign a name to this file before opening it",
-                  "CFileText:CloseFile: File is not open",
-                  "CFileText:OpenFile: file is already open"}));
+    EXPECT_EQ(
+        dialogs.Texts(),
+        (std::vector<std::string>{
+            "CFileText:OpenFile: assign a name to this file before opening it",
+            "CFileText:CloseFile: File is not open", "CFileText:OpenFile: file is already open"}));
     text.CloseFile();
 }
 

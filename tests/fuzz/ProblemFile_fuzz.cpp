@@ -9,9 +9,11 @@
 
 #include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
+#include "platform/BinaryFile.h"
 #include "platform/TempFile.h"
 #include "templates/GetClassFromTemplate.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -131,7 +133,7 @@ struct Answered {
 // bytes pick, and checks what is left.
 void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* data,
                         std::size_t size) {
-    const std::string before = ReadAll(path);
+    std::string before;
     std::vector<Answered> answered;
     int records = 0;
     {
@@ -142,6 +144,8 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
         if (!review.OpenFileReview(ids)) {
             return;
         }
+        // Opening cuts away bytes that no link reaches (an append stopped before linking them).
+        before = ReadAll(path);
         records = review.count();
         std::string code;
         std::int16_t number = 0;
@@ -196,6 +200,46 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
     Require(after == expected, "a record keeps its bytes but for the answers given");
 }
 
+// A program stopped at any moment of an append: the disk holds the writes up to one of them,
+// that one cut short. Each such file must open with every record it held before, and at most
+// the one appended. A pointer or letter changed in place (a few bytes within one sector of the
+// disk and one page of the system's cache) is written whole or not at all.
+void RequireEveryStopSound(const std::string& before,
+                           const std::vector<BinaryFile::WriteEvent>& writes, int records) {
+    static const std::filesystem::path stopped = CreateTempFile("zfs");
+    std::string prior = before; // the disk once the writes before the one at hand are done
+    for (std::size_t k = 0; k < writes.size(); ++k) {
+        const BinaryFile::WriteEvent& e = writes[k];
+        const auto at = static_cast<std::size_t>(e.offset);
+        const std::size_t length = e.bytes.size();
+        const bool inPlace = at + length <= prior.size() && length <= 8;
+        for (std::size_t cut : {std::size_t{0}, length / 2, length}) {
+            if (e.cut ? cut != length : inPlace && cut != 0 && cut != length) {
+                continue;
+            }
+            std::string disk = prior;
+            if (e.cut) {
+                disk.resize(std::min(disk.size(), at));
+            } else {
+                if (disk.size() < at + cut) {
+                    disk.resize(at + cut, '\0');
+                }
+                disk.replace(at, cut, e.bytes, 0, cut);
+            }
+            if (cut == length) {
+                prior = disk;
+            }
+            {
+                std::ofstream out(stopped, std::ios::binary | std::ios::trunc);
+                out.write(disk.data(), static_cast<std::streamsize>(disk.size()));
+            }
+            const int sound = SoundRecords(stopped);
+            Require(sound == records || sound == records + 1,
+                    "an append stopped at any moment leaves every earlier record");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -209,6 +253,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int records = SoundRecords(path);
     if (records >= 0 && records < CFile::kMaxRecords) {
+        const std::string before = ReadAll(path);
+        std::vector<BinaryFile::WriteEvent> writes;
+        BinaryFile::SetWriteObserver([&writes](const BinaryFile::WriteEvent& e) {
+            if (e.path == path) {
+                writes.push_back(e);
+            }
+        });
         CFile save;
         save.setName(path.string());
         save.setWarning(false);
@@ -217,8 +268,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AnswerMarkerCopy unanswered(problem.numAns());
         save.FileOutProblemBinary(&unanswered, problem, 1);
         save.CloseFile();
+        BinaryFile::SetWriteObserver(nullptr);
         Require(SoundRecords(path) == records + 1,
                 "appending leaves a sound file one record longer");
+        RequireEveryStopSound(before, writes, records);
     }
     return 0;
 }

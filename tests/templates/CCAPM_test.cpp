@@ -35,14 +35,25 @@ bool IsPortfolio(std::int16_t id) {
     return id >= 2006 && id <= 2008;
 }
 
+// The return the CAPM requires of the stock from the beta as a question prints it, to the
+// thousandth, and the rates, which the draw puts on hundredths.
+double RequiredFromThePrintedBeta(const TestableCCAPM& t) {
+    const double beta = std::round(static_cast<double>(t.m_Beta) * 1000.0) / 1000.0;
+    const double bill = std::round(static_cast<double>(t.m_TBill) * 100.0) / 100.0;
+    const double market = std::round(static_cast<double>(t.m_MktRate) * 100.0) / 100.0;
+    return bill + beta * (market - bill);
+}
+
 // The results of a problem against its drawn values: the CAPM line through the risk-free rate
-// with the premium as its slope, and the portfolio beta as the weighted mean of its assets.
+// with the premium as its slope, the decision as the printed figures make it, and the portfolio
+// beta as the weighted mean of its assets.
 void ExpectResultsFollowFromInputs(const TestableCCAPM& t) {
     const double premium = static_cast<double>(t.m_MktRate) - t.m_TBill;
     EXPECT_NEAR(t.m_Prem, premium, 1e-5);
     EXPECT_NEAR(t.m_TBill + t.m_Beta * premium, t.m_Ret, 1e-5);
-    EXPECT_EQ(t.m_Decision, t.m_Forecast > t.m_Ret ? 1 : 2)
-        << "forecast " << t.m_Forecast << " against " << t.m_Ret;
+    const double forecast = std::round(static_cast<double>(t.m_Forecast) * 100.0) / 100.0;
+    EXPECT_EQ(t.m_Decision, forecast > RequiredFromThePrintedBeta(t) ? 1 : 2)
+        << "forecast " << t.m_Forecast << " against " << RequiredFromThePrintedBeta(t);
     const double weighted = (t.m_X1 * static_cast<double>(t.m_Beta1) + t.m_X2 * t.m_Beta2 +
                              t.m_X3 * static_cast<double>(t.m_Beta3)) /
                             100.0;
@@ -152,7 +163,9 @@ const std::vector<ScriptedProblem>& ScriptedProblems() {
         // draw again; the market return is asked here.
         {"all at the foot", 2001, kFootMarket, {}, {0, 0, 0}, kFootAssets, 0.0f},
         {"all at the top", kBuyOrSell, kTopMarket, {}, {0, 0, 0}, kTopAssets, 0.0f},
-        {"forecast = return", kBuyOrSell, kEvenMarket, {}, {0, 0, 0}, kThirdNegative, 0.0f},
+        // A forecast no better than the required return is a sell; the buy-or-sell question
+        // itself draws such a market again.
+        {"forecast = return", 2003, kEvenMarket, {}, {0, 0, 0}, kThirdNegative, 0.0f},
         {"least beta", 2004, kLeastBeta, {}, {0, 0, 0}, kMixedAssets, 0.0f},
         {"greatest beta", 2004, kGreatestBeta, {}, {0, 0, 0}, kMixedAssets, 0.0f},
         // 10 x 1.3 + 90 x 0.7.
@@ -231,6 +244,7 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
     int negativeBetas = 0;
     int redrawnReturns = 0;
     int redrawnPortfolios = 0;
+    int redrawnDecisions = 0;
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         for (std::uint32_t seed = 1; seed <= kProblemsPerId && !HasFailure(); ++seed) {
             SCOPED_TRACE(testing::Message() << "id " << id << ", seed " << seed);
@@ -255,6 +269,9 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
             } else if (IsPortfolio(id)) {
                 EXPECT_EQ(again % perProblem, 0) << source.draws;
                 redrawnPortfolios += again / perProblem;
+            } else if (id == kBuyOrSell) {
+                EXPECT_EQ(again % perProblem, 0) << source.draws;
+                redrawnDecisions += again / perProblem;
             } else {
                 EXPECT_EQ(again, 0);
             }
@@ -315,6 +332,9 @@ TEST_F(CAPMDraw, SeededProblemsStayOnTheirLatticesAndFollowFromTheirInputs) {
     // third beta worked back from a portfolio beta shown to three decimals, no longer part:
     // a few in a hundred of the third-stock problems, next to none of the others.
     EXPECT_LT(redrawnPortfolios, static_cast<int>(kProblemsPerId) / 10);
+    // A forecast within a few hundredths of the required return, which the rounding of the
+    // printed figures could put on the other side, takes a few of the 1010 steps.
+    EXPECT_LT(redrawnDecisions, static_cast<int>(kProblemsPerId) / 50);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -389,8 +409,23 @@ const std::vector<std::pair<std::int16_t, float TestableCCAPM::*>>& NumberAnswer
 
 class CAPMAnswers : public test::MarovinTest {};
 
-TEST_F(CAPMAnswers, EachIdAnswersWithItsResult) {
-    test::ExpectEachIdAnswersWithItsField(NumberAnswers(), SetProblem);
+// Each id answers with what the figures its question prints give, worked by hand from the problem
+// SetProblem sets: a beta of 0.8290766 printed 0.829, a portfolio beta of 0.51088 printed 0.511.
+TEST_F(CAPMAnswers, EachIdAnswersWithWhatItsPrintedFiguresGive) {
+    const test::HandAnswer cases[] = {
+        {2000, 1, (13.67 - 0.829 * 15.41) / (1.0 - 0.829)}, // 0.89511 / 0.171
+        {2000, 4, 13.67 - 0.829 * 10.18},                   // 5.23078
+        {2001, 1, 5.23 + (13.67 - 5.23) / 0.829},           // 15.4109...
+        {2002, 1, (13.67 - 5.23) / 0.829},                  // 10.1809...
+        {2002, 3, 15.41 - 5.23},                            // 10.18
+        {2003, 1, 5.23 + 0.829 * (15.41 - 5.23)},           // 13.66922
+        {2003, 4, 5.23 + 0.829 * 10.18},
+        {2004, 1, (13.67 - 5.23) / 10.18},                         // 0.82907...
+        {2006, 1, (27 * 1.303 + 34 * 0.694) / 100.0},              // 0.58777
+        {2007, 1, (27 * 1.303 + 34 * 0.694 - 39 * 0.197) / 100.0}, // 0.51094
+        {2008, 1, (51.1 - 27 * 1.303 - 34 * 0.694) / 39.0},        // -0.19685...
+    };
+    test::ExpectEachIdAnswersWithTheHandFigure<TestableCCAPM>(cases, SetProblem, 1e-10);
     for (const std::int16_t decision : {std::int16_t{1}, std::int16_t{2}}) {
         TestableCCAPM t;
         SetProblem(t);
@@ -515,21 +550,32 @@ TEST_F(CAPMAnswers, BuyOrSellOffersBothDecisionsInEitherOrder) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(CAPMAnswers, AForecastEqualToTheRequiredReturnMakesSellCorrect) {
-    for (const float slot : {0.0f, kTop}) {
-        SCOPED_TRACE(slot);
-        ScriptedRandom draws{
-            Cell(223, 410), Cell(323, 610), Cell(123, 610), Cell(500, 1010), 0, 0, 0, slot};
+// A forecast the rounding of the printed figures could put either side of the required return
+// decides nothing: 13.23% against 5.23% + 0.800 x 10.00% is drawn again, and so is 13.24%, which
+// figures within the rounding of those printed (a beta of 0.8005, bills and market half a
+// hundredth up, the forecast half a hundredth down) would put below it. The market drawn next
+// decides.
+TEST_F(CAPMAnswers, AForecastTheRoundingCouldTurnIsDrawnAgain) {
+    for (const float forecast : {Cell(500, 1010), Cell(501, 1010)}) {
+        SCOPED_TRACE(forecast);
+        ScriptedRandom draws{Cell(223, 410), Cell(323, 610), Cell(123, 610), forecast, 0, 0, 0};
+        for (const float d : kTopMarket.draws) {
+            draws.Push(d);
+        }
+        for (const float d : {0.0f, 0.0f, 0.0f, kTop}) {
+            draws.Push(d);
+        }
         ScopedRandomSource guard(draws);
         TestableCCAPM t;
         t.setTemplateId(kBuyOrSell);
         t.InitForVars();
-        ASSERT_EQ(t.m_Forecast, t.m_Ret);
+        EXPECT_FLOAT_EQ(t.m_Forecast, 23.18f);
+        EXPECT_EQ(t.m_Decision, 1);
         t.BuildAnswers();
         EXPECT_EQ(draws.Remaining(), 0u);
-        EXPECT_EQ(t.CorrectIdx(), slot == 0.0f ? 0 : 1);
-        EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), "Sell");
-        EXPECT_EQ(t.FormatAnswer(static_cast<std::int16_t>(1 - t.CorrectIdx())), "Buy");
+        EXPECT_EQ(t.CorrectIdx(), 1);
+        EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), "Buy");
+        EXPECT_EQ(t.FormatAnswer(0), "Sell");
     }
 }
 
@@ -537,6 +583,7 @@ TEST_F(CAPMAnswers, TheCorrectSlotIsDrawnEvenlyAndHoldsTheResult) {
     constexpr int kProblemsPerId = 250;
     std::array<int, 4> correctIn{};
     for (const auto& [id, field] : NumberAnswers()) {
+        (void)field;
         for (int k = 0; k < kProblemsPerId; ++k) {
             SCOPED_TRACE(testing::Message() << "id " << id << ", problem " << k);
             TestableCCAPM t;
@@ -546,9 +593,10 @@ TEST_F(CAPMAnswers, TheCorrectSlotIsDrawnEvenlyAndHoldsTheResult) {
             ASSERT_GE(t.CorrectIdx(), 0);
             ASSERT_LT(t.CorrectIdx(), 4);
             ++correctIn[static_cast<std::size_t>(t.CorrectIdx())];
-            // The correct option is the result rounded once.
+            // The correct option is the result rounded once: the figure the printed figures give
+            // (EachIdAnswersWithWhatItsPrintedFiguresGive and the answer sweep check it).
             EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
-                      test::OptionOnce(*test::FormOf(id), t.*field));
+                      test::OptionOnce(*test::FormOf(id), t.CorrectSolution()));
             for (std::size_t a = 0; a < 4; ++a) {
                 EXPECT_FALSE(t.Answers()[a].empty()) << "slot " << a;
             }
@@ -660,7 +708,12 @@ TEST_F(CAPMAnswers, OptionsOfATinyBetaStillReadApart) {
         SeedRandom(seed);
         TestableCCAPM t;
         t.setTemplateId(2008);
-        t.m_Beta3 = 0.006f;
+        // A third stock of half the portfolio and a portfolio beta of 0.003 over two stocks of
+        // none: 0.3 / 50.
+        t.m_X1 = 25;
+        t.m_X2 = 25;
+        t.m_X3 = 50;
+        t.m_BetaP = 0.003f;
         t.BuildAnswers();
         std::set<std::string> shown;
         for (std::int16_t i = 0; i < t.numAns(); ++i) {
@@ -682,6 +735,7 @@ protected:
         t.SetListObject(&names);
         t.setTemplateId(id);
         t.InitForVars();
+        t.setProblemChoice(1);
         t.FormatForVars();
         t.BuildAnswers();
         return t;
@@ -726,8 +780,8 @@ TEST_F(CAPMFromTheQuestion, TheRiskFreeRateIsNotAskedOfAReturnNearTheMarkets) {
 }
 
 // From the figures the first three wordings show, the return, the beta to three decimals and the
-// market return, rf = (return - beta x market) / (1 - beta); the marked option is the one
-// nearest that, as the options show their rates.
+// market return, rf = (return - beta x market) / (1 - beta); the marked option is that rounded
+// once, and the draw keeps it near the rate the problem was drawn with.
 TEST_F(CAPMFromTheQuestion, TheRiskFreeRateWorkedFromTheShownFiguresIsTheMarkedOption) {
     for (std::uint32_t seed = 1; seed <= 3000 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
@@ -737,6 +791,8 @@ TEST_F(CAPMFromTheQuestion, TheRiskFreeRateWorkedFromTheShownFiguresIsTheMarkedO
         const double market = std::stod(t.m_MktRateText);
         ASSERT_NE(beta, 1.0);
         const double rf = (ret - beta * market) / (1.0 - beta);
+        EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                  test::OptionOnce(AnswerForm::Percent1, rf * (1.0 + 1e-12)));
         std::int16_t nearest = 0;
         for (std::int16_t i = 1; i < t.numAns(); ++i) {
             if (std::abs(std::stod(t.FormatAnswer(i)) - rf) <

@@ -7,6 +7,7 @@
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
 #include "templates/OptionFigure.h"
+#include "templates/PrintedFigure.h"
 #include "templates/TestableCCAPM.h"
 #include "templates/WorksheetTest.h"
 
@@ -22,6 +23,7 @@
 namespace marovin {
 namespace {
 
+using test::PrintedFigure;
 using test::RecordingEquationForm;
 using test::TestableCCAPM;
 using test::Typed;
@@ -44,6 +46,17 @@ const std::map<std::string, Field> kFields = {
 
 Variant ValueOf(const TestableCCAPM& t, const std::string& name) {
     return std::visit([&t](auto member) { return Variant{t.*member}; }, kFields.at(name));
+}
+
+// The value a sheet declares for a field: a weight as it is, a rate or a beta as the question
+// prints it, to `decimals`, in double precision.
+Variant DeclaredValueOf(const TestableCCAPM& t, const std::string& name, int decimals) {
+    const Variant field = ValueOf(t, name);
+    if (std::holds_alternative<std::int16_t>(field)) {
+        return field;
+    }
+    const double scale = std::pow(10.0, decimals);
+    return std::round(static_cast<double>(std::get<float>(field)) * scale) / scale;
 }
 
 // A different number in every field, so that a variable handed the wrong field shows.
@@ -111,7 +124,10 @@ const std::vector<Layout> kLayouts = {
     {2000, {1, 2, 3}, "XCAPM_CPF1", {"Ret", "Beta", "MktRate"}, "TBill"},
     {2000, {4, 5}, "XCAPM_CPF1", {"Ret", "Beta", "Prem"}, "TBill"},
     {2001, kEvery, "XCAPM_CPM1", {"TBill", "Ret", "Beta"}, "MktRate"},
-    {2002, kEvery, "XCAPM_CPM2", {"MktRate", "TBill"}, "Prem"},
+    // The premium from the market return where the question states it, from the stock where
+    // it does not.
+    {2002, {1, 2, 5}, "XCAPM_CPM2", {"TBill", "Ret", "Beta"}, "Prem"},
+    {2002, {3, 4}, "XCAPM_CPM2", {"MktRate", "TBill"}, "Prem"},
     {2003, {1, 2, 3}, "XCAPM_CPA1", {"TBill", "MktRate", "Beta"}, "Ret"},
     {2003, {4, 5}, "XCAPM_CPA1", {"TBill", "Prem", "Beta"}, "Ret"},
     {2004, {1, 4, 5}, "XCAPM_CPA2", {"TBill", "Ret", "MktRate", "Prem"}, "Beta"},
@@ -156,14 +172,18 @@ TEST_F(CAPMWorksheet, EveryIdAndWordingDeclaresItsLayoutInOrder) {
                 const CForVar& v = form.vars[i];
                 const Given& g = kGiven.at(order[i]);
                 const bool solved = i + 1 == order.size();
+                // The rate asked shows the one decimal of its option; the required return of
+                // the decision, which no option shows, keeps two.
+                const std::int16_t decimals =
+                    solved && g.suffix == "%" && layout.id != 2005 ? 1 : g.decimals;
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << order[i]);
                 test::ExpectDeclaredAs(form, i,
-                                       {order[i], ValueOf(t, order[i]), g.type, g.decimals, solved,
-                                        solved ? W(0) : g.lower, solved ? W(0) : g.upper,
-                                        solved ? W(0) : g.step, "", g.suffix, W(g.picture),
-                                        g.mode});
+                                       {order[i], DeclaredValueOf(t, order[i], g.decimals), g.type,
+                                        decimals, solved, solved ? W(0) : g.lower,
+                                        solved ? W(0) : g.upper, solved ? W(0) : g.step, "",
+                                        g.suffix, W(g.picture), g.mode});
                 EXPECT_EQ(Typed(v.varVal()).substr(0, 6),
-                          kWeights.count(order[i]) > 0 ? "int16 " : "single");
+                          kWeights.count(order[i]) > 0 ? "int16 " : "double");
             }
         }
     }
@@ -207,7 +227,8 @@ const Worked kWorked[] = {
     {"risk-free rate from the market return", 2000, 1, {14, 1.5, 12}, "TBill", 8},
     {"risk-free rate from the premium", 2000, 4, {14, 1.5, 4}, "TBill", 8},
     {"market return", 2001, 3, {8, 14, 1.5}, "MktRate", 12},
-    {"market premium", 2002, 2, {12, 8}, "Prem", 4},
+    {"market premium", 2002, 3, {12, 8}, "Prem", 4},
+    {"market premium from the stock", 2002, 2, {8, 14, 1.5}, "Prem", 4},
     {"expected return from the market return", 2003, 2, {8, 12, 1.5}, "Ret", 14},
     {"expected return from the premium", 2003, 5, {8, 4, 1.5}, "Ret", 14},
     {"beta; the market return on the sheet is not used", 2004, 1, {8, 14, 99, 4}, "Beta", 1.5},
@@ -274,43 +295,27 @@ TEST_F(CAPMWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 }
                 EXPECT_EQ(t.Answers(), before.Answers());
 
-                if (id == 2000 && wording <= 3 && t.m_Beta == 1.0f) {
-                    // The stock's return drawn equal to the market's: no risk-free rate follows.
-                    EXPECT_TRUE(form.assigned.empty());
-                    continue;
-                }
                 ASSERT_EQ(form.assigned.size(), 1u);
                 EXPECT_EQ(form.assigned[0].first, form.vars.back().varName());
                 const float solved = std::get<float>(form.assigned[0].second);
                 if (id == 2005) {
-                    EXPECT_NEAR(solved, t.m_Ret, 1e-4);
-                    EXPECT_EQ(FormatDecimals(solved, 2), FormatDecimals(t.m_Ret, 2));
+                    // The required return, from the figures as printed, to the hundredth.
+                    t.FormatForVars();
+                    const double beta = std::stod(t.m_BetaText);
+                    const double bill = std::stod(t.m_TBillText);
+                    const double required = bill + beta * (std::stod(t.m_MktRateText) - bill);
+                    EXPECT_EQ(FormatDecimals(solved, 2),
+                              test::HalfUpDigits(test::StandsFor(required * (1.0 + 1e-12)), 2));
                     continue;
                 }
-                if (id == 2000 && wording <= 3) {
-                    // Dividing by 1 - beta magnifies the last bit of the beta, which is held as a
-                    // single, by |r_m - r_f| / |1 - beta|: near a beta of 1 the rate moves in
-                    // the fourth decimal, enough to tip a drawn rate such as 3.45 % to the other
-                    // one-decimal option. The two decimals of the sheet still show it.
-                    const double slack = std::abs(t.m_MktRate - t.m_TBill) * std::abs(t.m_Beta) *
-                                         std::ldexp(1.0, -23) / std::abs(1.0 - t.m_Beta);
-                    EXPECT_NEAR(solved, t.m_TBill, slack + 1e-5);
-                    EXPECT_EQ(FormatDecimals(solved, 2), FormatDecimals(t.m_TBill, 2));
-                    continue;
-                }
+                // The solved box reads what the marked option reads: the figure rounded once.
+                EXPECT_EQ(FormatDecimals(solved, form.vars.back().varDecimal()),
+                          FormatDecimals(
+                              static_cast<float>(PrintedFigure(t.FormatAnswer(t.CorrectIdx()))),
+                              form.vars.back().varDecimal()));
                 TestableCCAPM shown = t;
-                // The solved figure written as a new option is: rounded once.
                 shown.m_Answers[0] = test::NewSlot(*test::FormOf(id), solved);
-                if (shown.FormatAnswer(0) != t.FormatAnswer(t.CorrectIdx())) {
-                    // Only a figure on a rounding half of the option (6.95 held as 6.9499998 by
-                    // the sheet and 6.95 by the draw) may tip by the last bits of a single.
-                    const float correct = std::get<float>(t.CorrectSolution());
-                    EXPECT_NEAR(solved, correct, std::abs(correct) * 1e-6);
-                    const double scaled =
-                        correct * std::pow(10.0, test::FigureFormOf(*test::FormOf(id))->decimals);
-                    EXPECT_NEAR(scaled - std::floor(scaled), 0.5, 1e-3)
-                        << shown.FormatAnswer(0) << " against " << t.FormatAnswer(t.CorrectIdx());
-                }
+                EXPECT_EQ(shown.FormatAnswer(0), t.FormatAnswer(t.CorrectIdx()));
             }
         }
     }

@@ -27,31 +27,54 @@ std::vector<std::int16_t> CashFlowIds() {
     return test::ServedIdsOf("DCF");
 }
 
-// The correct value of a problem, worked out here from its inputs.
+// The correct value of a problem, worked out here from its inputs as its question prints them:
+// amounts in whole dollars, rates to the tenth (the decimal rate, not its nearest single).
 double ExpectedAnswer(const TestableCDCF& t) {
-    // Rates are drawn on a grid of tenths: the decimal rate, not its nearest single.
     const double r = std::round(t.m_Rate * 10.0) / 10.0;
     const double g = std::round(t.m_Growth * 10.0) / 10.0;
     const double m = t.m_PeriodsPerYear;
     const double i = r / 100.0 / m;
     const double periods = m * t.m_Years;
+    const auto dollars = [](float amount) { return std::round(static_cast<double>(amount)); };
+    const double pv = dollars(t.m_PV);
+    const double fv = dollars(t.m_FV);
     const double pva = t.m_Payment * (1.0 - std::pow(1.0 + i, -periods)) / i;
     const double fva = pva * std::pow(1.0 + i, periods);
-    switch (t.templateId()) {
+    // Which sum of the payments 1608-1611 print: what is borrowed, or what is saved up.
+    const std::int16_t id = t.templateId();
+    const bool borrowed =
+        id == 1608 || id == 1609 ? t.ProblemChoice() != 5 : t.ProblemChoice() <= 2;
+    const double sum = borrowed ? dollars(t.m_PVA) : dollars(t.m_FVA);
+    const auto sumAt = [&](double rate) {
+        const double growth = std::pow(1.0 + rate, periods);
+        return t.m_Payment * (borrowed ? (1.0 - 1.0 / growth) : (growth - 1.0)) / rate;
+    };
+    // The rate per period at which the payments come to the printed sum.
+    const auto rateOfPayments = [&] {
+        double low = 1e-9;
+        double high = 1.0;
+        for (int step = 0; step < 200; ++step) {
+            const double mid = (low + high) / 2.0;
+            ((sumAt(mid) > sum) == borrowed ? low : high) = mid;
+        }
+        return (low + high) / 2.0;
+    };
+    switch (id) {
     case 1500:
     case 1501:
-        return t.m_PV * std::pow(1.0 + i, periods);
+        return pv * std::pow(1.0 + i, periods);
     case 1502:
     case 1503:
-        return t.m_PV;
+        return fv / std::pow(1.0 + i, periods);
     case 1504:
-    case 1505:
-    case 1608:
-    case 1704:
-        return r;
     case 1506:
+        return (std::pow(fv / pv, 1.0 / t.m_Years) - 1.0) * 100.0;
+    case 1505:
+        return (std::pow(fv / pv, 1.0 / periods) - 1.0) * m * 100.0;
+    case 1608:
+        return rateOfPayments() * m * 100.0;
     case 1609:
-        return (std::pow(1.0 + i, m) - 1.0) * 100.0;
+        return (std::pow(1.0 + rateOfPayments(), m) - 1.0) * 100.0;
     case 1600:
     case 1601:
     case 1604:
@@ -63,15 +86,19 @@ double ExpectedAnswer(const TestableCDCF& t) {
     case 1607:
         return pva;
     case 1610:
-        return t.m_Payment;
+        return sum / (sumAt(i) / t.m_Payment);
     case 1611:
-        return t.m_Years;
+        return (borrowed ? -std::log(1.0 - sum * i / t.m_Payment)
+                         : std::log(1.0 + sum * i / t.m_Payment)) /
+               std::log(1.0 + i) / m;
     case 1612:
         return fva * (1.0 + i);
     case 1613:
         return pva * (1.0 + i);
+    case 1704:
+        return 100.0 * m * dollars(t.m_PerpPayment) / dollars(t.m_PVPerp) + g;
     default: // perpetuities: C / (r - g) per period
-        return t.m_PerpPayment * 100.0 * m / (r - g);
+        return dollars(t.m_PerpPayment) * 100.0 * m / (r - g);
     }
 }
 
@@ -126,9 +153,9 @@ TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile)
                 EXPECT_GT(expected, 0.0);
                 EXPECT_TRUE(std::isfinite(expected));
                 const double correct = VariantToDouble(t.CorrectSolution());
-                // The value is held as a single: to the cent, or to half a unit of the seventh
-                // digit for larger amounts.
-                EXPECT_NEAR(correct, expected, std::max(0.005, std::abs(expected) * 6e-7));
+                // Worked in double and settled to twelve digits; the rates of 1608 and 1609 are
+                // found to the accuracy of the solver.
+                EXPECT_NEAR(correct, expected, std::abs(expected) * 1e-9);
                 const std::vector<std::string>& options = shown.options;
                 EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u)
                     << options[0] << " | " << options[1] << " | " << options[2] << " | "

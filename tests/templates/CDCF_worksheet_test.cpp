@@ -216,9 +216,9 @@ TEST_F(CashFlowWorksheet, WorkedExamples) {
         // A payment of 1000.5 is taken as 1000, one of 1001.5 as 1002 (halves to even).
         {1602, 1, {1000.5, 10, 2}, "8", 1000 * (1 - 1 / 1.21) / 0.1, 1e-3},
         {1602, 1, {1001.5, 10, 2}, "8", 1002 * (1 - 1 / 1.21) / 0.1, 1e-3},
-        // 12.5 years is reported as 12 (halves to even), 13.5 as 14; at a rate of 0 the
-        // number of years is exactly FVA / C.
-        {1611, 3, {12.5, 1, 0}, "4", 12, 0},
+        // 12.5 years is reported as 13 and 13.5 as 14, halves going up as the option's do; at a
+        // rate of 0 the number of years is exactly FVA / C.
+        {1611, 3, {12.5, 1, 0}, "4", 13, 0},
         {1611, 3, {13.5, 1, 0}, "4", 14, 0},
         // Nothing repays a loan whose interest the payment does not cover, no rate pays 1000
         // back with nothing: 0.

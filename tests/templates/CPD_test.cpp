@@ -6,10 +6,12 @@
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/RecordTest.h"
 #include "templates/ReferencePagesTest.h"
 #include "templates/TestableCPD.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -406,23 +408,46 @@ void SetProblem(TestableCPD& t) {
     t.m_PeriodIdx = 2;
 }
 
-const std::map<std::int16_t, float TestableCPD::*>& Answered() {
-    static const std::map<std::int16_t, float TestableCPD::*> fields = {
-        {2200, &TestableCPD::m_StockExpRet}, {2201, &TestableCPD::m_StockExpRet},
-        {2202, &TestableCPD::m_StockVar},    {2203, &TestableCPD::m_StockVar},
-        {2204, &TestableCPD::m_StockStdDev}, {2205, &TestableCPD::m_StockStdDev},
-        {2206, &TestableCPD::m_Covariance},  {2207, &TestableCPD::m_Covariance},
-        {2208, &TestableCPD::m_PortExpRet},  {2209, &TestableCPD::m_PortExpRet},
-        {2210, &TestableCPD::m_ExpRet3},     {2211, &TestableCPD::m_PortVar},
-        {2212, &TestableCPD::m_PortVar},
-    };
-    return fields;
-}
-
 class PortfolioAnswers : public test::MarovinTest {};
 
-TEST_F(PortfolioAnswers, EachIdAnswersWithItsResult) {
-    test::ExpectEachIdAnswersWithItsField(Answered(), SetProblem);
+// Each id answers with what the figures its question prints give, worked by hand from the
+// problem SetProblem sets, whose figures print as 16.25%, 17.50%, 6.50%, 4.75%, 11.25% and 12.00%
+// over the states, expected returns of 12.06%, 7.50% and 17.75% and a portfolio's of 13.38%,
+// deviations of 28.50% and 30.25%, variances of 0.07813 and 0.09375, a covariance of 0.01563 and
+// a correlation of -0.125. The weights are 20%, 25% and, where there is a third, 55%.
+TEST_F(PortfolioAnswers, EachIdAnswersWithWhatItsPrintedFiguresGive) {
+    const double e2 = (20 * 16.25 + 25 * 6.5) / 100.0;              // 4.875
+    const double e3 = (20 * 16.25 + 25 * 6.5 + 55 * 11.25) / 100.0; // 11.0625
+    const double i2 = (20 * 17.5 + 25 * 4.75) / 100.0;              // 4.6875
+    const double i3 = (20 * 17.5 + 25 * 4.75 + 55 * 12.0) / 100.0;  // 11.2875
+    const double var2 = 0.2 * (16.25 - e2) * (16.25 - e2) + 0.25 * (6.5 - e2) * (6.5 - e2);
+    const double var3 = 0.2 * (16.25 - e3) * (16.25 - e3) + 0.25 * (6.5 - e3) * (6.5 - e3) +
+                        0.55 * (11.25 - e3) * (11.25 - e3);
+    const test::HandAnswer cases[] = {
+        {2200, 1, e2},
+        {2201, 1, e3},
+        {2202, 1, var2}, // 26.53828125
+        {2203, 1, var3}, // 10.60546875
+        {2204, 1, std::sqrt(var2)},
+        {2205, 1, std::sqrt(var3)},
+        {2206, 1, (0.2 * (16.25 - e2) * (17.5 - i2) + 0.25 * (6.5 - e2) * (4.75 - i2)) / 100.0},
+        {2207, 1,
+         (0.2 * (16.25 - e3) * (17.5 - i3) + 0.25 * (6.5 - e3) * (4.75 - i3) +
+          0.55 * (11.25 - e3) * (12.0 - i3)) /
+             100.0},
+        {2208, 1, (20 * 12.06 + 25 * 7.5) / 100.0},              // 4.287
+        {2209, 1, (20 * 12.06 + 25 * 7.5 + 55 * 17.75) / 100.0}, // 14.0495
+        {2210, 1, (100 * 13.38 - 20 * 12.06 - 25 * 7.5) / 55.0}, // 16.5327...
+        {2211, 1, 0.04 * 0.07813 + 0.0625 * 0.09375 + 2 * 0.2 * 0.25 * 0.01563},
+        {2211, 2, 0.04 * 0.285 * 0.285 + 0.0625 * 0.3025 * 0.3025 + 2 * 0.2 * 0.25 * 0.01563},
+        {2212, 1,
+         0.04 * 0.07813 + 0.0625 * 0.09375 +
+             2 * 0.2 * 0.25 * -0.125 * std::sqrt(0.07813) * std::sqrt(0.09375)},
+        {2212, 2,
+         0.04 * 0.285 * 0.285 + 0.0625 * 0.3025 * 0.3025 +
+             2 * 0.2 * 0.25 * -0.125 * 0.285 * 0.3025},
+    };
+    test::ExpectEachIdAnswersWithTheHandFigure<TestableCPD>(cases, SetProblem, 1e-11);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -542,21 +567,20 @@ double PortfolioVarianceAsDecimal(const TestableCPD& t, const std::string& quest
 
 // Variances and covariances can be read in percent squared or as decimals, a hundred or ten
 // thousand apart: each question says which it asks for, and that reading of the figures it prints
-// lands on the marked option (2207 wording 4 once marked 0.1200 for a covariance of 12.00 percent
-// squared, or 0.0012 as decimals, without a word of which).
+// lands on the marked option, rounded once (2207 wording 4 once marked 0.1200 for a covariance of
+// 12.00 percent squared, or 0.0012 as decimals, without a word of which).
 TEST_F(PortfolioAnswers, TheStatedUnitLeadsFromTheFiguresShownToTheMarkedOption) {
     struct Unit {
         std::int16_t id;
         const char* sentence;
-        double tolerance; // the marked option's last digit, and the printed figures' rounding
     };
     const Unit units[] = {
-        {2202, "Give the variance in percent squared.", 0.006},
-        {2203, "Give the variance in percent squared.", 0.006},
-        {2206, "Give the covariance in percent squared divided by 100.", 0.00006},
-        {2207, "Give the covariance in percent squared divided by 100.", 0.00006},
-        {2211, "Give the variance as a decimal.", 0.0002},
-        {2212, "Give the variance as a decimal.", 0.0002},
+        {2202, "Give the variance in percent squared."},
+        {2203, "Give the variance in percent squared."},
+        {2206, "Give the covariance in percent squared divided by 100."},
+        {2207, "Give the covariance in percent squared divided by 100."},
+        {2211, "Give the variance as a decimal."},
+        {2212, "Give the variance as a decimal."},
     };
     CNameList names;
     for (const Unit& unit : units) {
@@ -600,8 +624,8 @@ TEST_F(PortfolioAnswers, TheStatedUnitLeadsFromTheFiguresShownToTheMarkedOption)
                 EXPECT_EQ(nearest, static_cast<std::size_t>(shown.correctIdx))
                     << "worked " << worked << "\n"
                     << question;
-                EXPECT_NEAR(Shown(shown.options[static_cast<std::size_t>(shown.correctIdx)]),
-                            worked, unit.tolerance)
+                EXPECT_EQ(shown.options[static_cast<std::size_t>(shown.correctIdx)],
+                          test::OptionOnce(*test::FormOf(unit.id), worked * (1.0 + 1e-12)))
                     << question;
             }
         }

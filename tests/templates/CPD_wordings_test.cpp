@@ -151,8 +151,12 @@ protected:
 
     // The table of states of this problem, written out: the names padded to the longest, "the
     // normal state" (16 characters), the stock's returns to the width of its header.
-    std::string Table(std::int16_t id) const {
-        const std::string header = names.Corp(kCorpIdx) + " Return";
+    // The wordings that set a project's returns beside the index, and name no company, head the
+    // column with the project.
+    std::string Table(std::int16_t id, std::int16_t wording = 1) const {
+        const bool project = (id == 2206 && wording == 5) || (id == 2207 && wording == 4);
+        const std::string header =
+            project ? std::string("Project Return") : names.Corp(kCorpIdx) + " Return";
         const auto stock = [&header](const std::string& r) {
             return r + std::string(header.size() - r.size(), ' ');
         };
@@ -408,9 +412,14 @@ TEST_F(PortfolioWordings, FurtherWordingsGiveTheirTextsInOrderAndAskTheirQuestio
         SCOPED_TRACE(testing::Message() << f.id << " wording " << f.wording);
         std::string text = Question(f.id, f.wording);
         if (f.id == 2206 || f.id == 2207) {
-            ASSERT_GT(text.size(), Table(f.id).size());
-            EXPECT_EQ(text.substr(text.size() - Table(f.id).size()), Table(f.id));
-            text.resize(text.size() - Table(f.id).size());
+            const std::string table = Table(f.id, f.wording);
+            ASSERT_GT(text.size(), table.size());
+            EXPECT_EQ(text.substr(text.size() - table.size()), table);
+            text.resize(text.size() - table.size());
+            // A table headed by a company the question names; a project's, by the project.
+            EXPECT_EQ(table.find("Project") == std::string::npos,
+                      text.find(names.Corp(kCorpIdx)) != std::string::npos)
+                << text;
         }
         // The answer's unit closes the question where a reader could take another.
         if (const char* unit = UnitSentence(f.id)) {

@@ -49,6 +49,8 @@ const Kind kVariance{1, 5, false, 0.0001, W(1), 0.001, ""};
 const Kind kCovariance{1, 5, false, W(-1), W(1), 0.001, ""};
 const Kind kCorrelation{1, 3, false, W(-1), W(1), 0.01, ""};
 const Kind kPercentResult{1, 2, true, W(0), W(0), W(0), "%"};
+// The figure asked shows the decimals of its option.
+const Kind kAskedPercent{1, 1, true, W(0), W(0), W(0), "%"};
 const Kind kResult{1, 2, true, W(0), W(0), W(0), ""};
 const Kind kSmallResult{1, 4, true, W(0), W(0), W(0), ""};
 
@@ -68,10 +70,10 @@ const std::vector<Layout>& Layouts() {
     static const std::vector<Layout> layouts = {
         {2200, "XPD_MVE1",
          {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 702}, {9, &kReturn, 703},
-          {13, &kPercentResult, 701}}},
+          {13, &kAskedPercent, 701}}},
         {2201, "XPD_MVE2",
          {{4, &kWeight, 716}, {5, &kWeight, 717}, {6, &kWeight, 718}, {7, &kReturn, 702},
-          {9, &kReturn, 703}, {11, &kReturn, 704}, {13, &kPercentResult, 701}}},
+          {9, &kReturn, 703}, {11, &kReturn, 704}, {13, &kAskedPercent, 701}}},
         {2202, "XPD_MVV1",
          {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 702}, {9, &kReturn, 703},
           {13, &kPercentResult, 701}, {15, &kResult, 713}}},
@@ -81,11 +83,11 @@ const std::vector<Layout>& Layouts() {
           {15, &kResult, 713}}},
         {2204, "XPD_MVS1",
          {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 702}, {9, &kReturn, 703},
-          {13, &kPercentResult, 701}, {15, &kResult, 713}, {17, &kPercentResult, 714}}},
+          {13, &kPercentResult, 701}, {15, &kResult, 713}, {17, &kAskedPercent, 714}}},
         {2205, "XPD_MVS2",
          {{4, &kWeight, 716}, {5, &kWeight, 717}, {6, &kWeight, 718}, {7, &kReturn, 702},
           {9, &kReturn, 703}, {11, &kReturn, 704}, {13, &kPercentResult, 701},
-          {15, &kResult, 713}, {17, &kPercentResult, 714}}},
+          {15, &kResult, 713}, {17, &kAskedPercent, 714}}},
         // The stock's returns, then the index's: the names interleave.
         {2206, "XPD_MVC1",
          {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 707}, {9, &kReturn, 708},
@@ -98,14 +100,14 @@ const std::vector<Layout>& Layouts() {
           {19, &kSmallResult, 715}}},
         {2208, "XPD_PTE1",
          {{4, &kWeight, 723}, {5, &kWeight, 724}, {20, &kReturn, 705}, {21, &kReturn, 706},
-          {23, &kPercentResult, 719}}},
+          {23, &kAskedPercent, 719}}},
         {2209, "XPD_PTE2",
          {{4, &kWeight, 723}, {5, &kWeight, 724}, {6, &kWeight, 725}, {20, &kReturn, 705},
-          {21, &kReturn, 706}, {22, &kReturn, 722}, {23, &kPercentResult, 719}}},
+          {21, &kReturn, 706}, {22, &kReturn, 722}, {23, &kAskedPercent, 719}}},
         // The portfolio's return is given before the third stock's, which is found.
         {2210, "XPD_PTE2I",
          {{4, &kWeight, 723}, {5, &kWeight, 724}, {6, &kWeight, 725}, {20, &kReturn, 705},
-          {21, &kReturn, 706}, {23, &kReturn, 719}, {22, &kPercentResult, 722}}},
+          {21, &kReturn, 706}, {23, &kReturn, 719}, {22, &kAskedPercent, 722}}},
         {2211, "XPD_PTV1",
          {{4, &kWeight, 723}, {5, &kWeight, 724}, {26, &kVariance, 727}, {27, &kVariance, 728},
           {29, &kCovariance, 715}, {30, &kSmallResult, 726}}},
@@ -116,7 +118,7 @@ const std::vector<Layout>& Layouts() {
     return layouts;
 }
 
-// The value each variable starts from.
+// The field each variable is declared from.
 Variant FieldOf(const TestableCPD& t, int name) {
     switch (name) {
     case 4: return t.m_Weight1;
@@ -146,6 +148,39 @@ Variant FieldOf(const TestableCPD& t, int name) {
     }
 }
 
+// A figure to `decimals` decimals, in double precision, as a question prints it.
+double Printed(double figure, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(figure * scale) / scale;
+}
+
+// The value a variable starts from: a weight as it is, a given return, variance, correlation or
+// covariance as the question prints it, and a figure the sheet finds as its field holds it. The
+// variances of 2211 and 2212 are the squares of the deviations where the wording gives those.
+Variant DeclaredOf(const TestableCPD& t, int name, std::int16_t wording) {
+    const bool deviations =
+        (t.templateId() == 2211 || t.templateId() == 2212) && wording != 1 && wording != 3;
+    const auto field = [&] { return static_cast<double>(std::get<float>(FieldOf(t, name))); };
+    switch (name) {
+    case 7: case 8: case 9: case 10: case 11: case 12: case 20: case 21: case 22: case 23:
+        return Printed(field(), 2);
+    case 26:
+    case 27: {
+        if (!deviations) {
+            return Printed(field(), 5);
+        }
+        const double s = Printed(static_cast<double>(name == 26 ? t.m_StdDev1 : t.m_StdDev2), 2);
+        return Printed(s * s / 10000.0, 8);
+    }
+    case 28:
+        return Printed(field(), 3);
+    case 29:
+        return Printed(field(), 5);
+    default:
+        return FieldOf(t, name);
+    }
+}
+
 // A different number in every field, so that a variable handed another's field shows.
 void FillFieldsDistinctly(TestableCPD& t) {
     t.m_Weight1 = 21;
@@ -156,25 +191,9 @@ void FillFieldsDistinctly(TestableCPD& t) {
                      &t.m_StockRet3, &t.m_IndexRet3, &t.m_StockExpRet, &t.m_IndexExpRet,
                      &t.m_StockVar, &t.m_StockStdDev, &t.m_Covariance, &t.m_ExpRet1, &t.m_ExpRet2,
                      &t.m_ExpRet3, &t.m_PortExpRet, &t.m_Var1, &t.m_Var2, &t.m_Correl,
-                     &t.m_Cov12, &t.m_PortVar}) {
+                     &t.m_Cov12, &t.m_PortVar, &t.m_StdDev1, &t.m_StdDev2}) {
         *f = x;
         x += 1.25f;
-    }
-}
-
-// The decimals an option of the id shows.
-int OptionDecimals(std::int16_t id) {
-    switch (id) {
-    case 2202:
-    case 2203:
-        return 2;
-    case 2206:
-    case 2207:
-    case 2211:
-    case 2212:
-        return 4;
-    default:
-        return 1;
     }
 }
 
@@ -205,9 +224,14 @@ TEST_F(PortfolioWorksheet, EveryIdDeclaresItsLayoutInOrder) {
             for (std::size_t i = 0; i < layout.vars.size(); ++i) {
                 const Declaration& d = layout.vars[i];
                 const Kind& k = *d.kind;
+                // A variance the square of a deviation printed to the hundredth has eight
+                // decimals, all of which the sheet shows.
+                const bool squared =
+                    (d.name == 26 || d.name == 27) && wording != 1 && wording != 3;
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << d.name);
                 test::ExpectDeclaredAs(form, i,
-                                       {varNames[i], FieldOf(t, d.name), k.type, k.decimals,
+                                       {varNames[i], DeclaredOf(t, d.name, wording), k.type,
+                                        static_cast<std::int16_t>(squared ? 8 : k.decimals),
                                         k.solve, k.lower, k.upper, k.step, "", k.suffix,
                                         W(d.picture)});
             }
@@ -243,15 +267,15 @@ const std::vector<Worked>& WorkedSheets() {
         // the same returns moves with the stock, a covariance of 15 over 100.
         {"three states", 2201, {30, 30, 40, 16, 6, 11}, {{"13", 11.0}}},
         {"three-state variance", 2203, {30, 30, 40, 16, 6, 11}, {{"13", 11.0}, {"15", 15.0}}},
+        // The figure asked is rounded once to its box: a deviation of 3.873 % shows 3.9 %.
         {"three-state deviation", 2205, {30, 30, 40, 16, 6, 11},
-         {{"13", 11.0}, {"15", 15.0}, {"17", std::sqrt(15.0)}}},
+         {{"13", 11.0}, {"15", 15.0}, {"17", 3.9}}},
         {"three-state covariance", 2207, {30, 30, 40, 16, 6, 11, 16, 6, 11},
          {{"13", 11.0}, {"14", 11.0}, {"19", 0.15}}},
         // Two states at 40/60 with 15 and 5: 9 %, 0.4 x 36 + 0.6 x 16 = 24, deviation 4.899 %.
         {"two states", 2200, {40, 60, 15, 5}, {{"13", 9.0}}},
         {"two-state variance", 2202, {40, 60, 15, 5}, {{"13", 9.0}, {"15", 24.0}}},
-        {"two-state deviation", 2204, {40, 60, 15, 5},
-         {{"13", 9.0}, {"15", 24.0}, {"17", std::sqrt(24.0)}}},
+        {"two-state deviation", 2204, {40, 60, 15, 5}, {{"13", 9.0}, {"15", 24.0}, {"17", 4.9}}},
         // The index at 18 and 4 (mean 9.6): (0.4 x 6 x 8.4 + 0.6 x -4 x -5.6) / 100.
         {"two-state covariance", 2206, {40, 60, 15, 5, 18, 4},
          {{"13", 9.0}, {"14", 9.6}, {"19", 0.336}}},
@@ -262,17 +286,22 @@ const std::vector<Worked>& WorkedSheets() {
         {"three stocks", 2209, {20, 30, 50, 10, 20, 6}, {{"23", 11.0}}},
         // (100 x 11 - 20 x 10 - 30 x 20) / 50 = 6.
         {"the third stock", 2210, {20, 30, 50, 10, 20, 11}, {{"22", 6.0}}},
+        // (1100 - 205 - 600) / 49.5 = 5.96.
         {"the third stock, its weights as typed", 2210, {20.5, 30, 49.5, 10, 20, 11},
-         {{"22", (1100.0 - 205.0 - 600.0) / 49.5}}},
+         {{"22", 6.0}}},
         {"no third weight, no third return", 2210, {20, 30, 0, 10, 20, 11}, {}},
         // 50/50, deviations 28 % and 30 %, correlation 0.2: a covariance of 0.0168.
         {"variance from the covariance", 2211, {50, 50, 0.0784, 0.09, 0.0168}, {{"30", 0.0505}}},
         {"variance from the correlation", 2212, {50, 50, 0.0784, 0.09, 0.2}, {{"30", 0.0505}}},
         // 30.5/69.5 as typed: a = 0.305, b = 0.695.
+        // 0.305 x 0.305 x 0.04 + 0.695 x 0.695 x 0.16 - 2 x 0.305 x 0.695 x 0.4 x 0.2 x 0.4 =
+        // 0.0674386.
         {"weights as typed with the correlation", 2212, {30.5, 69.5, 0.04, 0.16, -0.4},
-         {{"30", 0.305 * 0.305 * 0.04 + 0.695 * 0.695 * 0.16 - 2 * 0.305 * 0.695 * 0.4 * 0.2 * 0.4}}},
+         {{"30", 0.0674}}},
+        // 0.3 x 0.3 x 0.04 + 0.7 x 0.7 x 0.16 - 2 x 0.3 x 0.7 x 0.032 = 0.06856, a half that
+        // goes up.
         {"whole weights with the covariance", 2211, {30.5, 69.5, 0.04, 0.16, -0.032},
-         {{"30", 0.3 * 0.3 * 0.04 + 0.7 * 0.7 * 0.16 - 2 * 0.3 * 0.7 * 0.032}}},
+         {{"30", 0.0686}}},
     };
     return worked;
 }
@@ -317,18 +346,11 @@ TEST_F(PortfolioWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
             const float solved = std::get<float>(form.assigned.back().second);
             TestableCPD shown;
             shown.setTemplateId(id);
-            // The solved figure written as a new option is: rounded once.
+            // The solved figure written as a new option is the marked option.
             shown.m_Answers[0] = RoundedSlot(*test::FormOf(id), solved);
-            if (shown.FormatAnswer(0) != t.FormatAnswer(t.CorrectIdx())) {
-                // Only a value on a rounding half of the option (7.85 held as 7.8499999) may tip
-                // to the neighbouring text by the last bit of a single.
-                const double scaled =
-                    std::get<float>(t.CorrectSolution()) * std::pow(10.0, OptionDecimals(id));
-                EXPECT_NEAR(scaled - std::floor(scaled), 0.5, 1e-3)
-                    << shown.FormatAnswer(0) << " against " << t.FormatAnswer(t.CorrectIdx());
-            }
-            // The figures the sheet shows are the problem's own, to their decimals.
-            for (std::size_t i = 0; i < form.assigned.size(); ++i) {
+            EXPECT_EQ(shown.FormatAnswer(0), t.FormatAnswer(t.CorrectIdx()));
+            // The figures the sheet finds on the way are the problem's own, to their decimals.
+            for (std::size_t i = 0; i + 1 < form.assigned.size(); ++i) {
                 const std::string& name = form.assigned[i].first;
                 const double own = VariantToDouble(FieldOf(t, std::stoi(name)));
                 EXPECT_NEAR(std::get<float>(form.assigned[i].second), own,

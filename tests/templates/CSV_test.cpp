@@ -11,6 +11,7 @@
 #include "templates/SubTopicTable.h"
 #include "templates/TestableCSV.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -578,37 +579,49 @@ protected:
     CNameList names;
 };
 
-TEST_F(StockValuationAnswers, EachIdAnswersWithItsResult) {
-    struct Case {
-        std::int16_t id;
-        float TestableCSV::*field;
+// Each id answers with what the figures its question prints give, worked by hand from the problem
+// SetProblem sets over three years: D0 $4.35, D1 $5.126, growth 4.27%, supernormal growth 9.13%,
+// the table $4.50, $5.10 and $3.70, a price after them of $48.73, a price today of $41.26, a
+// quarterly dividend of $1.2815 printed $1.281 and a quarterly growth of 1.0675% printed 1.07%,
+// and a required return of 15.62%.
+TEST_F(StockValuationAnswers, EachIdAnswersWithWhatItsPrintedFiguresGive) {
+    const double r = 0.1562;
+    const double g = 0.0427;
+    const double gs = 0.0913;
+    const double d0 = 4.35;
+    const double price = 41.26;
+    const double table[] = {4.5, 5.1, 3.7};
+    const auto discounted = [&](const auto& amount) {
+        double sum = 0.0;
+        for (int t = 1; t <= 3; ++t) {
+            sum += amount(t) / std::pow(1.0 + r, t);
+        }
+        return sum;
     };
-    const Case cases[] = {
-        {1705, &TestableCSV::m_PresentValue},   {1706, &TestableCSV::m_PresentValue},
-        {2100, &TestableCSV::m_PresentValue},   {2101, &TestableCSV::m_PresentValue},
-        {2102, &TestableCSV::m_PresentValue},   {2103, &TestableCSV::m_PresentValue},
-        {2104, &TestableCSV::m_PresentValue},   {2105, &TestableCSV::m_PresentValue},
-        {2106, &TestableCSV::m_PresentValue},   {2107, &TestableCSV::m_PresentValue},
-        {2108, &TestableCSV::m_RequiredReturn}, {2110, &TestableCSV::m_GrowthRate},
-        {2111, &TestableCSV::m_GrowthRate},     {2112, &TestableCSV::m_PresentValue},
-        {2113, &TestableCSV::m_FutureValue},
+    const auto tableAmount = [&](int t) { return table[t - 1]; };
+    const auto supernormal = [&](int t) { return d0 * std::pow(1.0 + gs, t); };
+    const double after = std::pow(1.0 + r, 3);
+    const test::HandAnswer cases[] = {
+        {1705, 1, discounted([&](int) { return d0; }) + d0 * (1.0 + g) / (r - g) / after},
+        {1706, 1, discounted(tableAmount) + 3.7 * (1.0 + g) / (r - g) / after},
+        {2100, 1, 5.126 / (r - g)},
+        {2101, 1, 1.281 / (r / 4.0 - g / 4.0)},
+        {2102, 1, d0 * (1.0 + g) / (r - g)},
+        {2103, 1, 5.126 / (r - g)},
+        {2104, 1, discounted(supernormal) + 48.73 / after},
+        {2105, 1, discounted(tableAmount) + 48.73 / after},
+        {2106, 1, discounted(supernormal) + supernormal(3) * (1.0 + g) / (r - g) / after},
+        {2107, 1, discounted(tableAmount) + 3.7 * (1.0 + g) / (r - g) / after},
+        {2108, 1, 100.0 * (d0 * (1.0 + g) / price + g)},
+        // The effective annual rate of the quarterly return.
+        {2109, 1, 100.0 * (std::pow(1.0 + 1.281 / price + 0.0107, 4) - 1.0)},
+        {2110, 1, 100.0 * (r - 5.126 / price)},
+        {2111, 1, 100.0 * (r * price - d0) / (price + d0)},
+        {2112, 1, discounted(tableAmount)},
+        {2113, 1, 4.5 * (1.0 + r) * (1.0 + r) + 5.1 * (1.0 + r) + 3.7},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        TestableCSV t;
-        SetProblem(t, 3);
-        t.setTemplateId(c.id);
-        const Variant correct = t.CorrectSolution();
-        ASSERT_TRUE(std::holds_alternative<float>(correct));
-        EXPECT_EQ(std::get<float>(correct), t.*c.field);
-    }
-    // 2109: the quarterly required return 15.62 / 4 % compounded over the four quarters.
-    TestableCSV t;
-    SetProblem(t, 0);
-    t.setTemplateId(2109);
-    const Variant correct = t.CorrectSolution();
-    ASSERT_TRUE(std::holds_alternative<float>(correct));
-    EXPECT_NEAR(std::get<float>(correct), (std::pow(1.0 + 0.1562 / 4.0, 4) - 1.0) * 100.0, 1e-4);
+    test::ExpectEachIdAnswersWithTheHandFigure<TestableCSV>(
+        cases, [](TestableCSV& t) { SetProblem(t, 3); }, 1e-10);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -98,11 +98,12 @@ TEST_F(CSVCashFlowWordings, FirstWordingsReadExactlyAsQuoted) {
          "expected to remain steady for the next <years> years. After that the cash flows are "
          "expected to grow at a rate of <growth> forever. If the required return on the "
          "investment is <required return>, what is its present value?"},
+        // The company whose flows the table lists expects them to grow; nobody else is named.
         {1706, 1,
          "The following table gives the cash flows (in millions) that <corporation> expects over "
-         "the next <years> years. After <years> years <person> expects cash flows to grow at a "
-         "steady rate of <growth> forever. If the required rate of return is <required return>, "
-         "what is the present value of the expected cash flows?"},
+         "the next <years> years. After <years> years <corporation> expects its cash flows to "
+         "grow at a steady rate of <growth> forever. If the required rate of return is <required "
+         "return>, what is the present value of the expected cash flows?"},
         {2112, 1,
          "The following table gives the cash flows in millions that an investment is expected to "
          "pay over the next <years> years. If <person> requires a return of <required return> on "
@@ -160,6 +161,8 @@ TEST_F(CSVCashFlowWordings, RepeatedNamesAndYearsAreTheSameEachTime) {
         {1705, 3, "<person>", 3},
         {1705, 3, "<years>", 2},
         {1706, 1, "<years>", 2},
+        {1706, 1, "<corporation>", 2},
+        {1706, 1, "<person>", 0},
         {1706, 2, "<person>", 2},
         {1706, 2, "<corporation>", 2},
         {2112, 1, "<corporation>", 0},

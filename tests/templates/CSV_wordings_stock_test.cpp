@@ -290,8 +290,8 @@ TEST_F(StockValuationWordings, FirstWordingsReadExactlyAsQuoted) {
         {2109, 1,
          "The stock of <corporation> is selling for <price>. The quarterly dividends are "
          "expected to grow at a constant rate of <quarterly growth> forever. If the next "
-         "quarterly dividend is expected to be <quarterly dividend>, what is the annualized "
-         "required rate of return on <corporation>'s stock?"},
+         "quarterly dividend is expected to be <quarterly dividend>, what is the effective "
+         "annual required rate of return on <corporation>'s stock?"},
         {2110, 1,
          "<corporation> has experienced a steady growth in its annual dividend. The next "
          "dividend is expected to be <next dividend> per share. If shares of <corporation> are "
@@ -375,11 +375,11 @@ constexpr FurtherWording kFurther[] = {
      "If shares of <corporation> are currently selling for <price>, what is the required rate of "
      "return on the stock?"},
     {2109, 2, "<corporation><quarterly dividend><quarterly growth><price>",
-     "If <corporation>'s stock is selling for <price>, what is the annualized required rate of "
-     "return?"},
+     "If <corporation>'s stock is selling for <price>, what is the effective annual required "
+     "rate of return?"},
     {2109, 3, "<corporation><quarterly growth><quarterly dividend><price>",
-     "If shares of <corporation> are currently selling for <price>, what is the annualized "
-     "required rate of return on the stock?"},
+     "If shares of <corporation> are currently selling for <price>, what is the effective "
+     "annual required rate of return on the stock?"},
     {2110, 2, "<corporation><next dividend><required return><price>",
      "What constant growth rate in dividends (capital gains yield) would be required for "
      "<corporation>'s stock to sell for <price>?"},

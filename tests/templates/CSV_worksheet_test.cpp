@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/OptionFigure.h"
 #include "templates/TestableCSV.h"
 #include "templates/WorksheetTest.h"
 
@@ -53,7 +54,7 @@ void FillFieldsDistinctly(TestableCSV& t) {
     t.m_HorizonPrice = 61.25f;
     t.m_PresentValue = 47.75f;
     t.m_QuarterlyDividend = 1.375f; // four of them make 5.5, not the next dividend above
-    t.m_QuarterlyGrowthRate = 1.125f;
+    t.m_QuarterlyGrowthRate = 1.25f;
     t.m_QuarterlyReturn = 0.0375f;
     t.m_RequiredReturn = 13.5f;
     t.m_FutureValue = 96.25f;
@@ -83,30 +84,31 @@ Row Solved(Row row) {
     return row;
 }
 
-// The values of FillFieldsDistinctly, variable by variable.
+// The values of FillFieldsDistinctly, variable by variable, as a question prints them, in double
+// precision.
 Row Years(Variant upper, int picture) {
     return {5, W(5), 0, 0, W(1), std::move(upper), W(1), "", "", picture};
 }
 const Row kFormulaYears = Years(W(10), 506);
 const Row kTableYears = Years(W(5), 506);
 const Row kStreamYears = Years(W(5), 406);
-const Row kLastDividend{0, 4.35f, 1, 2, W(1), W(50), 0.1, "$", "", 505};
-const Row kNextDividend{1, 5.125f, 1, 3, W(1), W(50), 0.1, "$", "", 502};
-const Row kAnnualDividend{8, 5.5f, 1, 3, W(1), W(50), 0.1, "$", "", 502};
-const Row kQuarterlyDividend{8, 1.375f, 1, 3, 0.1, W(15), 0.1, "$", "", 502};
-const Row kRequired{11, 13.5f, 1, 2, W(10), W(30), 0.1, "", "%", 503};
-const Row kStreamRequired{11, 13.5f, 1, 2, W(10), W(30), 0.1, "", "%", 303};
-const Row kGrowth{3, 4.5f, 1, 2, W(1), W(9), 0.1, "", "%", 504};
-const Row kSupernormal{4, 9.5f, 1, 2, W(1), W(10), 0.1, "", "%", 504};
-const Row kSupernormalBesideGrowth{4, 9.5f, 1, 2, W(1), W(10), 0.1, "", "%", 510};
-const Row kQuarterlyGrowth{9, 1.125f, 1, 2, 0.1, W(10), 0.1, "", "%", 504};
-const Row kHorizonPrice{6, 61.25f, 1, 2, W(1), W(250), W(10), "$", "", 508};
-const Row kPrice{7, 47.75f, 1, 2, W(1), W(150), W(10), "$", "", 501};
+const Row kLastDividend{0, 4.35, 1, 2, W(1), W(50), 0.1, "$", "", 505};
+const Row kNextDividend{1, 5.125, 1, 3, W(1), W(50), 0.1, "$", "", 502};
+const Row kAnnualDividend{8, 5.5, 1, 3, W(1), W(50), 0.1, "$", "", 502};
+const Row kQuarterlyDividend{8, 1.375, 1, 3, 0.1, W(15), 0.1, "$", "", 502};
+const Row kRequired{11, 13.5, 1, 2, W(10), W(30), 0.1, "", "%", 503};
+const Row kStreamRequired{11, 13.5, 1, 2, W(10), W(30), 0.1, "", "%", 303};
+const Row kGrowth{3, 4.5, 1, 2, W(1), W(9), 0.1, "", "%", 504};
+const Row kSupernormal{4, 9.5, 1, 2, W(1), W(10), 0.1, "", "%", 504};
+const Row kSupernormalBesideGrowth{4, 9.5, 1, 2, W(1), W(10), 0.1, "", "%", 510};
+const Row kQuarterlyGrowth{9, 1.25, 1, 2, 0.1, W(10), 0.1, "", "%", 504};
+const Row kHorizonPrice{6, 61.25, 1, 2, W(1), W(250), W(10), "$", "", 508};
+const Row kPrice{7, 47.75, 1, 2, W(1), W(150), W(10), "$", "", 501};
 const Row kPriceNow = Solved(kPrice);
-const Row kPresentValue = Solved({7, 47.75f, 1, 2, W(0), W(0), W(0), "$", "", 514});
-const Row kStreamPresentValue = Solved({7, 47.75f, 1, 2, W(0), W(0), W(0), "$", " mil", 514});
+const Row kPresentValue = Solved({7, 47.75, 1, 2, W(0), W(0), W(0), "$", "", 514});
+const Row kStreamPresentValue = Solved({7, 47.75, 1, 2, W(0), W(0), W(0), "$", " mil", 514});
 const Row kAnnualRate = Solved({13, W(0), 1, 2, W(0), W(0), W(0), "", "%", 513});
-const Row kFutureValue = Solved({14, 96.25f, 1, 2, W(0), W(0), W(0), "$", " mil", 515});
+const Row kFutureValue = Solved({14, 96.25, 1, 2, W(0), W(0), W(0), "$", " mil", 515});
 
 struct Layout {
     std::int16_t id;
@@ -364,9 +366,12 @@ TEST_F(StockWorksheet, WorkedSheetsGiveTheHandFigures) {
             const auto& [name, expected] = c.reported[i];
             EXPECT_EQ(form.assigned[i].first, name);
             ASSERT_TRUE(std::holds_alternative<float>(form.assigned[i].second));
-            // Worked in single precision from singles: a few units in the seventh digit, and
-            // the figures given to four decimals are good to half a unit of the last.
-            EXPECT_NEAR(std::get<float>(form.assigned[i].second), expected,
+            // The figure asked is rounded once to the cent or the hundredth of a percent its box
+            // shows; a figure found on the way is reported as worked. The figures given to four
+            // decimals are good to half a unit of the last.
+            const bool asked = i + 1 == c.reported.size();
+            const double shown = asked ? std::round(expected * 100.0) / 100.0 : expected;
+            EXPECT_NEAR(std::get<float>(form.assigned[i].second), shown,
                         std::max(5e-5, 2e-6 * std::abs(expected)))
                 << name;
         }
@@ -450,25 +455,21 @@ TEST_F(StockWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
             EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());
             ASSERT_TRUE(std::holds_alternative<float>(form.assigned.back().second));
             const float solved = std::get<float>(form.assigned.back().second);
-            const float correct = std::get<float>(t.CorrectSolution());
-            if (id >= 2108 && id <= 2111) {
-                // The rate comes back from a price that was itself worked out from it: equal to
-                // within the last digits of a single, and the same to the two decimals shown.
-                EXPECT_NEAR(solved, correct, 1e-4);
-                EXPECT_EQ(FormatDecimals(solved, 2), FormatDecimals(correct, 2));
-            } else {
-                // The very procedures of the draw, from the very figures: the drawn value.
-                EXPECT_FLOAT_EQ(solved, correct);
-            }
+            // The solved box written as a new option is the marked option: the sheet works from
+            // the figures the question prints, as the answer does.
+            TestableCSV shown = t;
+            shown.m_Answers[0] = RoundedSlot(*test::FormOf(id), solved);
+            EXPECT_EQ(shown.FormatAnswer(0), t.FormatAnswer(t.CorrectIdx()));
             if (id == 2102 || id == 2108) {
                 ASSERT_EQ(form.assigned.size(), 2u);
                 EXPECT_EQ(form.assigned[0].first, "1");
-                EXPECT_FLOAT_EQ(std::get<float>(form.assigned[0].second), t.m_ForecastDividend);
+                EXPECT_NEAR(std::get<float>(form.assigned[0].second), t.m_ForecastDividend, 1e-5);
             } else if (id == 2109) {
-                // The quarterly rate first: a quarter of the annual required return.
+                // The quarterly rate first: a quarter of the annual required return, but for the
+                // rounding of the quarterly growth and the price the question prints.
                 ASSERT_EQ(form.assigned.size(), 2u);
                 EXPECT_EQ(form.assigned[0].first, "11");
-                EXPECT_NEAR(std::get<float>(form.assigned[0].second), t.m_RequiredReturn / 4, 1e-4);
+                EXPECT_NEAR(std::get<float>(form.assigned[0].second), t.m_RequiredReturn / 4, 0.01);
             } else {
                 EXPECT_EQ(form.assigned.size(), 1u);
             }

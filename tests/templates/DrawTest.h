@@ -43,6 +43,17 @@ Testable DrawProblem(CNameList& names, std::int16_t id, std::int16_t wording) {
     return t;
 }
 
+// A new problem of `id` in wording `wording` as the problem window draws it from the generator
+// seeded with `seed`: the draw, the wording, the question and the options.
+inline ProblemText DrawnFromSeed(CNameList& names, std::int16_t id, std::int16_t wording,
+                                 std::uint32_t seed) {
+    SeedRandom(seed);
+    const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+    t->SetListObject(&names);
+    t->setTemplateId(id);
+    return RunNewProblem(*t, wording);
+}
+
 // New problems of every wording of each id, `seeds` of each, drawn as a run draws them, the
 // generator seeded with seed x `stride` + id: `check(problem, shown, id, wording, seed)` sees each,
 // under a trace that names the id, the wording and the seed.

@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/OptionFigure.h"
 #include "templates/QuestionText.h"
@@ -241,11 +242,7 @@ TEST_F(ServedOptions, TheDrawsThatWereRoundedTwiceAreRoundedOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        SeedRandom(c.seed);
-        const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(c.id);
-        t->SetListObject(&names);
-        t->setTemplateId(c.id);
-        const ProblemText shown = RunNewProblem(*t, c.wording);
+        const ProblemText shown = test::DrawnFromSeed(names, c.id, c.wording, c.seed);
         EXPECT_EQ(shown.options[static_cast<std::size_t>(shown.correctIdx)], c.marked);
     }
 }

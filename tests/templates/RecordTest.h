@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -120,18 +122,28 @@ inline void ExpectTheWindowsIdKept(TemplateClass& t, TemplateClass& back, std::i
     EXPECT_EQ(back.FormatAnswer(0), firstOption);
 }
 
-// Each id of `answered` (id, field pairs) answers with the single its field holds, for a problem
-// `set` fills in.
-template <typename Testable, typename Answered>
-void ExpectEachIdAnswersWithItsField(const Answered& answered, void (*set)(Testable&)) {
-    for (const auto& [id, field] : answered) {
-        SCOPED_TRACE(id);
+// A correct value worked by hand from the figures a problem's question prints.
+struct HandAnswer {
+    std::int16_t id;
+    std::int16_t wording;
+    double worked;
+};
+
+// Each case's id and wording, for a problem `set` fills in, answers with the figure worked by
+// hand: a double, to `relative` of it (the answer is settled to twelve digits).
+template <typename Testable, typename Set>
+void ExpectEachIdAnswersWithTheHandFigure(std::span<const HandAnswer> cases, Set set,
+                                          double relative) {
+    for (const HandAnswer& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording);
         Testable t;
         set(t);
-        t.setTemplateId(id);
+        t.setTemplateId(c.id);
+        t.setProblemChoice(c.wording);
         const Variant correct = t.CorrectSolution();
-        ASSERT_TRUE(std::holds_alternative<float>(correct));
-        EXPECT_EQ(std::get<float>(correct), t.*field);
+        ASSERT_TRUE(std::holds_alternative<double>(correct));
+        EXPECT_NEAR(std::get<double>(correct), c.worked,
+                    relative * std::max(1.0, std::abs(c.worked)));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "core/ProblemRunner.h"
 #include "core/Variant.h"
 #include "support/MarovinTest.h"
+#include "templates/AnswerTies.h"
+#include "templates/DrawTest.h"
 #include "templates/OptionFigure.h"
 #include "templates/CallableBondChecks.h"
 #include "templates/TestableCAlg4.h"
@@ -16,6 +18,7 @@
 #include "templates/TestableCDCF.h"
 #include "templates/TestableCFSA.h"
 #include "templates/TestableCIR.h"
+#include "templates/TestableCPD.h"
 #include "templates/TestableCPV.h"
 #include "templates/TestableCSV.h"
 #include "templates/PrintedFigure.h"
@@ -385,177 +388,211 @@ TreeFactors FactorsOf(double volatility, double growth) {
     return {u, d, static_cast<double>((2 * over + under) / (2 * under)) / 1e4};
 }
 
+// The figure a callable-bond question asks for, worked from the figures it prints.
+std::optional<double> CallableWorked(test::TestableCAlg4& t, std::int16_t id, std::int16_t,
+                                     const std::string& q) {
+    // Every figure is read from its text in the question.
+    const auto printed = [&q](const std::string& text) {
+        EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+        return PrintedFigure(text);
+    };
+    const auto price = [&] { return printed(t.m_PriceText); };
+    // The half-year coupon, or the annual coupon rate it is half of.
+    const auto coupon = [&] {
+        return q.find(t.m_CouponText) != std::string::npos ? printed(t.m_CouponText)
+                                                           : printed(t.m_CouponRateText) * 5.0;
+    };
+    const auto callPrice = [&] { return printed(t.m_CallPriceText); };
+    const auto yieldTo = [&](int years, double redemption) {
+        return Solve([&](double r) { return Value(2 * years, r, coupon(), redemption); }, price());
+    };
+    const auto toCall = [&] {
+        return yieldTo(static_cast<int>(printed(t.m_YearsToCallText)), callPrice());
+    };
+    const auto shift = [&] { return printed(t.m_RateShiftText) / 10000.0; };
+    const auto bond = [&] { return printed(t.m_OptBondValueText); };
+    const auto call = [&] { return printed(t.m_OptCallValueText); };
+    const auto deltaOf = [&](const std::string& bondMoved, const std::string& callMoved) {
+        return (printed(callMoved) - call()) / (printed(bondMoved) - bond());
+    };
+    // The short bond's tree from the factors and the printed rate, coupon rate and call
+    // price: the call at its root, and the bond less the call.
+    const auto tree = [&](const TreeFactors& f) {
+        const int steps = 2 * static_cast<int>(printed(t.m_TreeYearsText));
+        return test::WorkBack(test::LognormalRates(f.u, f.d, printed(t.m_YieldText)), steps, f.p,
+                              printed(t.m_CouponRateText) * 5.0, 1000.0, callPrice());
+    };
+    const auto factorsShown = [&] {
+        return TreeFactors{printed(t.m_UpFactorText), printed(t.m_DownFactorText),
+                           printed(t.m_UpProbabilityText)};
+    };
+    const auto factorsWorked = [&] {
+        return FactorsOf(printed(t.m_VolatilityText), printed(t.m_GrowthRateText));
+    };
+    const auto intrinsic = [&] { return std::max(printed(t.m_BondValueText) - callPrice(), 0.0); };
+    const auto adjusted = [&](bool convexity) {
+        const double ratio = bond() / printed(t.m_OptCallableValueText);
+        const double duration = printed(t.m_ModifiedDurationText);
+        const double delta = printed(t.m_DeltaUpText);
+        if (!convexity) {
+            return ratio * duration * (1.0 - delta);
+        }
+        return ((1.0 - delta) * printed(t.m_ConvexityText) -
+                duration * duration * bond() * printed(t.m_GammaText)) *
+               ratio;
+    };
+    switch (id) {
+    case 1800:
+        return toCall();
+    case 1801:
+        return std::min(toCall(), yieldTo(static_cast<int>(printed(t.m_YearsText)), 1000.0));
+    case 1802:
+        return (printed(t.m_PriceYieldDownText) - printed(t.m_PriceYieldUpText)) /
+               (2.0 * price() * shift());
+    case 1803:
+        return (printed(t.m_PriceYieldDownText) + printed(t.m_PriceYieldUpText) - 2.0 * price()) /
+               (price() * shift() * shift());
+    case 1804:
+        return deltaOf(t.m_OptBondValueUpText, t.m_OptCallValueUpText);
+    case 1805: {
+        const double spread =
+            (printed(t.m_OptBondValueDownText) - printed(t.m_OptBondValueUpText)) / 2.0;
+        return (deltaOf(t.m_OptBondValueDownText, t.m_OptCallValueDownText) -
+                deltaOf(t.m_OptBondValueUpText, t.m_OptCallValueUpText)) /
+               spread;
+    }
+    case 1806:
+        return tree(factorsShown()).call[0][0];
+    case 1807:
+        return tree(factorsWorked()).call[0][0];
+    case 1808: {
+        const test::HandTree h = tree(factorsShown());
+        return h.bond[0][0] - h.call[0][0];
+    }
+    case 1809: {
+        const test::HandTree h = tree(factorsWorked());
+        return h.bond[0][0] - h.call[0][0];
+    }
+    case 1810:
+        return intrinsic();
+    case 1811:
+        return printed(t.m_CallValueText) - intrinsic();
+    case 1812:
+        return adjusted(false);
+    case 1813:
+        return adjusted(true);
+    default:
+        ADD_FAILURE() << "no textbook answer for " << id;
+        return std::nullopt;
+    }
+}
+
 TEST_F(ServedAnswers, CallableBonds) {
-    ForEveryProblem<test::TestableCAlg4>(
-        CAlg4::ServedIds(), 40,
-        [this](test::TestableCAlg4& t, std::int16_t id, std::int16_t, const std::string& q) {
-            // Every figure is read from its text in the question.
-            const auto printed = [&q](const std::string& text) {
-                EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
-                return PrintedFigure(text);
-            };
-            const auto price = [&] { return printed(t.m_PriceText); };
-            // The half-year coupon, or the annual coupon rate it is half of.
-            const auto coupon = [&] {
-                return q.find(t.m_CouponText) != std::string::npos
-                           ? printed(t.m_CouponText)
-                           : printed(t.m_CouponRateText) * 5.0;
-            };
-            const auto callPrice = [&] { return printed(t.m_CallPriceText); };
-            const auto yieldTo = [&](int years, double redemption) {
-                return Solve([&](double r) { return Value(2 * years, r, coupon(), redemption); },
-                             price());
-            };
-            const auto toCall = [&] {
-                return yieldTo(static_cast<int>(printed(t.m_YearsToCallText)), callPrice());
-            };
-            const auto shift = [&] { return printed(t.m_RateShiftText) / 10000.0; };
-            const auto bond = [&] { return printed(t.m_OptBondValueText); };
-            const auto call = [&] { return printed(t.m_OptCallValueText); };
-            const auto deltaOf = [&](const std::string& bondMoved, const std::string& callMoved) {
-                return (printed(callMoved) - call()) / (printed(bondMoved) - bond());
-            };
-            // The short bond's tree from the factors and the printed rate, coupon rate and call
-            // price: the call at its root, and the bond less the call.
-            const auto tree = [&](const TreeFactors& f) {
-                const int steps = 2 * static_cast<int>(printed(t.m_TreeYearsText));
-                return test::WorkBack(test::LognormalRates(f.u, f.d, printed(t.m_YieldText)), steps,
-                                      f.p, printed(t.m_CouponRateText) * 5.0, 1000.0, callPrice());
-            };
-            const auto factorsShown = [&] {
-                return TreeFactors{printed(t.m_UpFactorText), printed(t.m_DownFactorText),
-                                   printed(t.m_UpProbabilityText)};
-            };
-            const auto factorsWorked = [&] {
-                return FactorsOf(printed(t.m_VolatilityText), printed(t.m_GrowthRateText));
-            };
-            const auto intrinsic = [&] {
-                return std::max(printed(t.m_BondValueText) - callPrice(), 0.0);
-            };
-            const auto adjusted = [&](bool convexity) {
-                const double ratio = bond() / printed(t.m_OptCallableValueText);
-                const double duration = printed(t.m_ModifiedDurationText);
-                const double delta = printed(t.m_DeltaUpText);
-                if (!convexity) {
-                    return ratio * duration * (1.0 - delta);
-                }
-                return ((1.0 - delta) * printed(t.m_ConvexityText) -
-                        duration * duration * bond() * printed(t.m_GammaText)) *
-                       ratio;
-            };
-            switch (id) {
-            case 1800:
-                return ExpectMarkedExactly(t, toCall());
-            case 1801:
-                return ExpectMarkedExactly(
-                    t,
-                    std::min(toCall(), yieldTo(static_cast<int>(printed(t.m_YearsText)), 1000.0)));
-            case 1802:
-                return ExpectMarkedExactly(
-                    t, (printed(t.m_PriceYieldDownText) - printed(t.m_PriceYieldUpText)) /
-                           (2.0 * price() * shift()));
-            case 1803:
-                return ExpectMarkedExactly(t, (printed(t.m_PriceYieldDownText) +
-                                               printed(t.m_PriceYieldUpText) - 2.0 * price()) /
-                                                  (price() * shift() * shift()));
-            case 1804:
-                return ExpectMarkedExactly(t,
-                                           deltaOf(t.m_OptBondValueUpText, t.m_OptCallValueUpText));
-            case 1805: {
-                const double spread =
-                    (printed(t.m_OptBondValueDownText) - printed(t.m_OptBondValueUpText)) / 2.0;
-                return ExpectMarkedExactly(
-                    t, (deltaOf(t.m_OptBondValueDownText, t.m_OptCallValueDownText) -
-                        deltaOf(t.m_OptBondValueUpText, t.m_OptCallValueUpText)) /
-                           spread);
-            }
-            case 1806:
-                return ExpectMarkedExactly(t, tree(factorsShown()).call[0][0]);
-            case 1807:
-                return ExpectMarkedExactly(t, tree(factorsWorked()).call[0][0]);
-            case 1808: {
-                const test::HandTree h = tree(factorsShown());
-                return ExpectMarkedExactly(t, h.bond[0][0] - h.call[0][0]);
-            }
-            case 1809: {
-                const test::HandTree h = tree(factorsWorked());
-                return ExpectMarkedExactly(t, h.bond[0][0] - h.call[0][0]);
-            }
-            case 1810:
-                return ExpectMarkedExactly(t, intrinsic());
-            case 1811:
-                return ExpectMarkedExactly(t, printed(t.m_CallValueText) - intrinsic());
-            case 1812:
-                return ExpectMarkedExactly(t, adjusted(false));
-            case 1813:
-                return ExpectMarkedExactly(t, adjusted(true));
-            default:
-                ADD_FAILURE() << "no textbook answer for " << id;
-            }
-        });
+    ForEveryProblem<test::TestableCAlg4>(CAlg4::ServedIds(), 40,
+                                         [this](test::TestableCAlg4& t, std::int16_t id,
+                                                std::int16_t wording, const std::string& q) {
+                                             if (const std::optional<double> worked =
+                                                     CallableWorked(t, id, wording, q)) {
+                                                 ExpectMarkedExactly(t, *worked);
+                                             }
+                                         });
 }
 
 // --- CAPM ---------------------------------------------------------------------------------------
 
-// The family rounds the singles it works in: a figure that ends on a half of its option (a
-// portfolio beta of 1.2715) may come out on either side, so the marked option is only the nearest.
+// The figure a CAPM question asks for, worked from the figures it prints: the risk-free rate, the
+// market return, the premium or the stock's return from the CAPM line, the beta from the premium,
+// a portfolio's beta as the weighted average of its stocks' and a stock's worked back from it.
+// Wordings 1-3 of 2000 and 2003, and 3 and 4 of 2002, print the market return; the others the
+// premium, or leave it to be worked from the stock. Nothing for the decision.
+std::optional<double> CapmWorked(test::TestableCCAPM& t, std::int16_t id, std::int16_t wording,
+                                 const std::string& q) {
+    const auto printed = [&q](const std::string& text) {
+        EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+        return PrintedFigure(text);
+    };
+    const auto bill = [&] { return printed(t.m_TBillText); };
+    const auto market = [&] { return printed(t.m_MktRateText); };
+    const auto premium = [&] { return printed(t.m_PremText); };
+    const auto ret = [&] { return printed(t.m_RetText); };
+    const auto beta = [&] { return printed(t.m_BetaText); };
+    const auto weight = [&](const std::string& text) { return printed(text) / 100.0; };
+    const bool givesMarket = id == 2002 ? wording == 3 || wording == 4 : wording <= 3;
+    switch (id) {
+    case 2000:
+        return givesMarket ? (ret() - beta() * market()) / (1.0 - beta())
+                           : ret() - beta() * premium();
+    case 2001:
+        return bill() + (ret() - bill()) / beta();
+    case 2002:
+        return givesMarket ? market() - bill() : (ret() - bill()) / beta();
+    case 2003:
+        return bill() + beta() * (givesMarket ? market() - bill() : premium());
+    case 2004:
+        return (ret() - bill()) / premium();
+    case 2005:
+        return std::nullopt;
+    case 2006: {
+        // The second weight is the rest where the question does not give it.
+        const double w1 = weight(t.m_X1Text);
+        return w1 * printed(t.m_Beta1Text) + (1.0 - w1) * printed(t.m_Beta2Text);
+    }
+    case 2007: {
+        const double w1 = weight(t.m_X1Text);
+        const double w2 = weight(t.m_X2Text);
+        return w1 * printed(t.m_Beta1Text) + w2 * printed(t.m_Beta2Text) +
+               (1.0 - w1 - w2) * printed(t.m_Beta3Text);
+    }
+    case 2008: {
+        // Wording 2 leaves the second stock's weight as the rest, wording 5 the third's.
+        const double w1 = weight(t.m_X1Text);
+        const double w2 = wording == 2 ? 1.0 - w1 - weight(t.m_X3Text) : weight(t.m_X2Text);
+        const double w3 = wording == 5 ? 1.0 - w1 - w2 : weight(t.m_X3Text);
+        return (printed(t.m_BetaPText) - w1 * printed(t.m_Beta1Text) -
+                w2 * printed(t.m_Beta2Text)) /
+               w3;
+    }
+    default:
+        ADD_FAILURE() << "no textbook answer for " << id;
+        return std::nullopt;
+    }
+}
+
+// Buy when the forecast beats the return the CAPM requires of the stock, and so it must for every
+// figure the printed ones could have been rounded from: the forecast and the rates within half a
+// hundredth, the beta within half a thousandth. The difference is linear in each, so its corners
+// bound it.
+void ExpectBuyOrSellHoldsAcrossThePrintedFigures(test::TestableCCAPM& t) {
+    const double bill = PrintedFigure(t.m_TBillText);
+    const double market = PrintedFigure(t.m_MktRateText);
+    const double beta = PrintedFigure(t.m_BetaText);
+    const double forecast = PrintedFigure(t.m_ForecastText);
+    const double printed = forecast - (bill + beta * (market - bill));
+    EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), printed > 0.0 ? "Buy" : "Sell")
+        << forecast << " against the required " << forecast - printed;
+    for (int corner = 0; corner < 16; ++corner) {
+        const auto side = [corner](int bit, double half) {
+            return (corner >> bit & 1) ? half : -half;
+        };
+        const double b = beta + side(0, 0.0005);
+        const double f = forecast + side(1, 0.005);
+        const double rf = bill + side(2, 0.005);
+        const double rm = market + side(3, 0.005);
+        EXPECT_EQ(f - (rf + b * (rm - rf)) > 0.0, printed > 0.0)
+            << "the rounding of the printed figures turns the decision at corner " << corner;
+    }
+}
+
 TEST_F(ServedAnswers, Capm) {
     ForEveryProblem<test::TestableCCAPM>(
         CCAPM::ServedIds(), 200,
         [this](test::TestableCCAPM& t, std::int16_t id, std::int16_t wording,
                const std::string& q) {
-            const double bill = PrintedFigure(t.m_TBillText);
-            const double market = PrintedFigure(t.m_MktRateText);
-            const double premium = PrintedFigure(t.m_PremText);
-            const double ret = PrintedFigure(t.m_RetText);
-            const double beta = PrintedFigure(t.m_BetaText);
-            const double w1 = PrintedFigure(t.m_X1Text) / 100.0;
-            const double w2 = PrintedFigure(t.m_X2Text) / 100.0;
-            const double w3 = PrintedFigure(t.m_X3Text) / 100.0;
-            const double b1 = PrintedFigure(t.m_Beta1Text);
-            const double b2 = PrintedFigure(t.m_Beta2Text);
-            const double b3 = PrintedFigure(t.m_Beta3Text);
-            // Which of the market return and the premium the question gives.
-            const bool givesMarket = q.find(t.m_MktRateText) != std::string::npos;
-            const bool givesPremium = q.find(t.m_PremText) != std::string::npos;
-            switch (id) {
-            case 2000:
-                ASSERT_TRUE(givesMarket || givesPremium) << wording;
-                return ExpectMarked(
-                    t, givesMarket ? (ret - beta * market) / (1.0 - beta) : ret - beta * premium,
-                    0.25);
-            case 2001:
-                return ExpectMarked(t, bill + (ret - bill) / beta, 0.06);
-            case 2002:
-                return ExpectMarked(t, givesMarket ? market - bill : (ret - bill) / beta, 0.06);
-            case 2003:
-                return ExpectMarked(t, bill + beta * (givesPremium ? premium : market - bill),
-                                    0.06);
-            case 2004:
-                return ExpectMarked(t, (ret - bill) / premium, 0.0011);
-            case 2005: {
-                // Buy when the forecast beats what the CAPM asks of the stock.
-                const double required = bill + beta * (market - bill);
-                const double forecast = PrintedFigure(t.m_ForecastText);
-                if (std::abs(forecast - required) > 0.01) {
-                    EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), forecast > required ? "Buy" : "Sell")
-                        << forecast << " against " << required;
-                }
-                return;
+            if (id == 2005) {
+                return ExpectBuyOrSellHoldsAcrossThePrintedFigures(t);
             }
-            case 2006:
-                // The second weight is the rest where the question does not give it.
-                return ExpectMarked(t, w1 * b1 + (1.0 - w1) * b2, 0.0011);
-            case 2007:
-                return ExpectMarked(t, w1 * b1 + w2 * b2 + (1.0 - w1 - w2) * b3, 0.0011);
-            case 2008: {
-                const double portfolio = PrintedFigure(t.m_BetaPText);
-                // The third stock's beta carries the roundings of the portfolio beta shown, divided
-                // by its weight.
-                return ExpectMarked(t, (portfolio - w1 * b1 - w2 * b2) / w3, 0.0006 / w3 + 0.0011);
-            }
-            default:
-                ADD_FAILURE() << "no textbook answer for " << id;
+            if (const std::optional<double> worked = CapmWorked(t, id, wording, q)) {
+                ExpectMarkedExactly(t, *worked);
             }
         });
 }
@@ -812,202 +849,426 @@ TEST_F(ServedAnswers, ProjectValuation) {
 
 // --- Stock valuation and mixed cash flows -------------------------------------------------------
 
+// The price, the return or the growth a stock question asks for, or the value of a stream of cash
+// flows, worked from the figures it prints: constant growth capitalises the next dividend, a
+// forecast period's amounts are discounted one by one and the price after them with them, and a
+// quarterly return compounds over a year to its effective annual rate.
+std::optional<double> StockWorked(test::TestableCSV& t, std::int16_t id, std::int16_t,
+                                  const std::string& q) {
+    const auto printed = [&q](const std::string& text) {
+        EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+        return PrintedFigure(text);
+    };
+    const auto r = [&] { return printed(t.m_RequiredReturnText) / 100.0; };
+    const auto g = [&] { return printed(t.m_GrowthRateText) / 100.0; };
+    const auto d0 = [&] { return printed(t.m_LastDividendText); };
+    const auto d1 = [&] { return printed(t.m_ForecastDividendText); };
+    const auto price = [&] { return printed(t.m_PresentValueText); };
+    const auto years = [&] { return static_cast<int>(printed(t.m_ForecastYearsText)); };
+    // The amounts of the year-by-year table under the question.
+    const auto table = [&q, &years](int year) {
+        const std::vector<double> amounts = TableAmounts(q);
+        EXPECT_EQ(amounts.size(), static_cast<std::size_t>(years()));
+        return year >= 1 && static_cast<std::size_t>(year) <= amounts.size()
+                   ? amounts[static_cast<std::size_t>(year - 1)]
+                   : 0.0;
+    };
+    // The amounts of the forecast years, discounted, and the value after them.
+    const auto valued = [&](const std::function<double(int)>& amount, double after) {
+        const int n = years();
+        const double k = r();
+        double value = after / std::pow(1.0 + k, n);
+        for (int year = 1; year <= n; ++year) {
+            value += amount(year) / std::pow(1.0 + k, year);
+        }
+        return value;
+    };
+    const auto supernormal = [&](int year) {
+        return d0() * std::pow(1.0 + printed(t.m_SupernormalGrowthRateText) / 100.0, year);
+    };
+    switch (id) {
+    case 2100:
+    case 2103: // held a while and sold at the fair price: the same value
+        return d1() / (r() - g());
+    case 2101:
+        return printed(t.m_QuarterlyDividendText) / (r() / 4.0 - g() / 4.0);
+    case 2102:
+        return d0() * (1.0 + g()) / (r() - g());
+    case 2104:
+        return valued(supernormal, printed(t.m_HorizonPriceText));
+    case 2105:
+        return valued(table, printed(t.m_HorizonPriceText));
+    case 2106:
+        return valued(supernormal, supernormal(years()) * (1.0 + g()) / (r() - g()));
+    case 2107:
+    case 1706:
+        return valued(table, table(years()) * (1.0 + g()) / (r() - g()));
+    case 2108:
+        return (d0() * (1.0 + g()) / price() + g()) * 100.0;
+    case 2109: {
+        const double quarterly = printed(t.m_QuarterlyDividendText) / price() +
+                                 printed(t.m_QuarterlyGrowthRateText) / 100.0;
+        return (std::pow(1.0 + quarterly, 4) - 1.0) * 100.0;
+    }
+    case 2110:
+        return (r() - d1() / price()) * 100.0;
+    case 2111:
+        return (r() * price() - d0()) / (price() + d0()) * 100.0;
+    case 1705:
+        return valued([&](int) { return d0(); }, d0() * (1.0 + g()) / (r() - g()));
+    case 2112:
+        return valued(table, 0.0);
+    case 2113: {
+        double future = 0.0;
+        for (int year = 1; year <= years(); ++year) {
+            future += table(year) * std::pow(1.0 + r(), years() - year);
+        }
+        return future;
+    }
+    default:
+        ADD_FAILURE() << "no textbook answer for " << id;
+        return std::nullopt;
+    }
+}
+
 TEST_F(ServedAnswers, StockValuation) {
-    const std::vector<std::int16_t> ids = CSV::ServedIds();
     ForEveryProblem<test::TestableCSV>(
-        ids, 100, [this](test::TestableCSV& t, std::int16_t id, std::int16_t, const std::string&) {
-            const double r = PrintedFigure(t.m_RequiredReturnText) / 100.0;
-            const double g = PrintedFigure(t.m_GrowthRateText) / 100.0;
-            const double gs = PrintedFigure(t.m_SupernormalGrowthRateText) / 100.0;
-            const double d0 = PrintedFigure(t.m_LastDividendText);
-            const double d1 = PrintedFigure(t.m_ForecastDividendText);
-            const double price = PrintedFigure(t.m_PresentValueText);
-            const double horizon = PrintedFigure(t.m_HorizonPriceText);
-            const int years = static_cast<int>(PrintedFigure(t.m_ForecastYearsText));
-            const auto table = [&t](int year) {
-                return PrintedFigure(t.m_CashFlowTexts[static_cast<std::size_t>(year - 1)]);
-            };
-            const auto discount = [r](int year) { return std::pow(1.0 + r, year); };
-            // The amounts of the forecast years, discounted, and the value after them.
-            const auto valued = [&](const std::function<double(int)>& amount, double after) {
-                double value = after / discount(years);
-                for (int year = 1; year <= years; ++year) {
-                    value += amount(year) / discount(year);
-                }
-                return value;
-            };
-            const auto supernormal = [&](int year) { return d0 * std::pow(1.0 + gs, year); };
-            const auto steady = [&](int) { return d0; };
-            const double cent = 0.0051;
-            switch (id) {
-            case 2100:
-            case 2103: // held a while and sold at the fair price: the same value
-                return ExpectMarked(t, d1 / (r - g), cent * 20);
-            case 2101: {
-                const double quarterly = PrintedFigure(t.m_QuarterlyDividendText);
-                return ExpectMarked(t, quarterly / (r / 4.0 - g / 4.0), cent * 50);
-            }
-            case 2102:
-                return ExpectMarked(t, d0 * (1.0 + g) / (r - g), cent * 20);
-            case 2104:
-                return ExpectMarked(t, valued(supernormal, horizon), cent * 5);
-            case 2105:
-                return ExpectMarked(t, valued(table, horizon), cent * 5);
-            case 2106:
-                return ExpectMarked(
-                    t, valued(supernormal, supernormal(years) * (1.0 + g) / (r - g)), cent * 20);
-            case 2107:
-                return ExpectMarked(t, valued(table, table(years) * (1.0 + g) / (r - g)),
-                                    cent * 20);
-            case 2108:
-                return ExpectMarked(t, (d0 * (1.0 + g) / price + g) * 100.0, cent * 2);
-            case 2109: {
-                const double quarterly = PrintedFigure(t.m_QuarterlyDividendText);
-                const double growth = PrintedFigure(t.m_QuarterlyGrowthRateText) / 100.0;
-                return ExpectMarked(
-                    t, (std::pow(1.0 + quarterly / price + growth, 4) - 1.0) * 100.0, cent * 10);
-            }
-            case 2110:
-                return ExpectMarked(t, (r - d1 / price) * 100.0, cent * 2);
-            case 2111:
-                return ExpectMarked(t, (r * price - d0) / (price + d0) * 100.0, cent * 2);
-            case 1705:
-                return ExpectMarked(t, valued(steady, d0 * (1.0 + g) / (r - g)), cent * 20);
-            case 1706:
-                return ExpectMarked(t, valued(table, table(years) * (1.0 + g) / (r - g)),
-                                    cent * 20);
-            case 2112:
-                return ExpectMarked(t, valued(table, 0.0), cent);
-            case 2113: {
-                double future = 0.0;
-                for (int year = 1; year <= years; ++year) {
-                    future += table(year) * std::pow(1.0 + r, years - year);
-                }
-                return ExpectMarked(t, future, cent);
-            }
-            default:
-                ADD_FAILURE() << "no textbook answer for " << id;
+        CSV::ServedIds(), 100,
+        [this](test::TestableCSV& t, std::int16_t id, std::int16_t wording, const std::string& q) {
+            if (const std::optional<double> worked = StockWorked(t, id, wording, q)) {
+                ExpectMarkedExactly(t, *worked);
             }
         });
 }
 
 // --- Cash flows ---------------------------------------------------------------------------------
 
+// What a cash-flow question asks for, worked from the figures it prints: amounts in whole
+// dollars, rates to the tenth compounded every period the question names (r / m a period), a
+// perpetuity's growth likewise (g / m a period), and the term in figures or in words.
+std::optional<double> CashFlowWorked(test::TestableCDCF& t, std::int16_t id, std::int16_t,
+                                     const std::string& q) {
+    const auto printed = [&q](const std::string& text) {
+        EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+        return PrintedFigure(text);
+    };
+    const double m = t.m_PeriodWord == "week"      ? 52
+                     : t.m_PeriodWord == "month"   ? 12
+                     : t.m_PeriodWord == "quarter" ? 4
+                                                   : 1;
+    const auto i = [&] { return printed(t.m_RateText) / 100.0 / m; };
+    const double periods = t.m_Years * m; // the years told in figures or in words
+    const auto annuity = [&] { return (1.0 - std::pow(1.0 + i(), -periods)) / i(); };
+    const auto accumulation = [&] { return (std::pow(1.0 + i(), periods) - 1.0) / i(); };
+    const auto pv = [&] { return printed(t.m_PVText); };
+    const auto fv = [&] { return printed(t.m_FVText); };
+    const auto payment = [&] { return printed(t.m_PaymentText); };
+    const auto perpetual = [&] { return printed(t.m_PerpPaymentText); };
+    const auto growth = [&] { return printed(t.m_GrowthText) / 100.0; };
+    // Which sum of the payments the question gives: what is borrowed, or what is saved up.
+    const bool givesSaving = !t.m_FVAText.empty() && q.find(t.m_FVAText) != std::string::npos;
+    const auto rateOfPayments = [&](double target, bool saving) {
+        // The rate per period at which the payments come to `target`.
+        double low = 1e-9;
+        double high = 1.0;
+        for (int step = 0; step < 200; ++step) {
+            const double mid = (low + high) / 2.0;
+            const double sum = saving ? payment() * (std::pow(1.0 + mid, periods) - 1.0) / mid
+                                      : payment() * (1.0 - std::pow(1.0 + mid, -periods)) / mid;
+            ((sum > target) == saving ? high : low) = mid;
+        }
+        return (low + high) / 2.0;
+    };
+    const auto sumOfPayments = [&] {
+        return givesSaving ? printed(t.m_FVAText) : printed(t.m_PVAText);
+    };
+    switch (id) {
+    case 1500:
+    case 1501:
+        return pv() * std::pow(1.0 + i(), periods);
+    case 1502:
+    case 1503:
+        return fv() / std::pow(1.0 + i(), periods);
+    case 1504:
+    case 1506:
+        // The effective annual rate grows the present value into the future one.
+        return (std::pow(fv() / pv(), 1.0 / t.m_Years) - 1.0) * 100.0;
+    case 1505:
+        return (std::pow(fv() / pv(), 1.0 / periods) - 1.0) * m * 100.0;
+    case 1600:
+    case 1601:
+    case 1604:
+    case 1605:
+        return payment() * accumulation();
+    case 1602:
+    case 1603:
+    case 1606:
+    case 1607:
+        return payment() * annuity();
+    case 1608:
+        return rateOfPayments(sumOfPayments(), givesSaving) * m * 100.0;
+    case 1609:
+        return (std::pow(1.0 + rateOfPayments(sumOfPayments(), givesSaving), m) - 1.0) * 100.0;
+    case 1610:
+        return givesSaving ? printed(t.m_FVAText) / accumulation()
+                           : printed(t.m_PVAText) / annuity();
+    case 1611: {
+        // The whole years it takes, from what is borrowed or what is to be saved.
+        const double n =
+            givesSaving
+                ? std::log(1.0 + printed(t.m_FVAText) * i() / payment()) / std::log(1.0 + i())
+                : -std::log(1.0 - printed(t.m_PVAText) * i() / payment()) / std::log(1.0 + i());
+        return n / m;
+    }
+    case 1612:
+        return payment() * accumulation() * (1.0 + i());
+    case 1613:
+        return payment() * annuity() * (1.0 + i());
+    case 1700:
+    case 1701:
+        return perpetual() / i();
+    case 1703:
+    case 17202:
+        return perpetual() / (i() - growth() / m);
+    case 1704:
+        return (perpetual() / printed(t.m_PVPerpText) + growth() / m) * m * 100.0;
+    default:
+        ADD_FAILURE() << "no textbook answer for " << id;
+        return std::nullopt;
+    }
+}
+
 TEST_F(ServedAnswers, CashFlows) {
     ForEveryProblem<test::TestableCDCF>(
         CDCF::ServedIds(), 100,
-        [this](test::TestableCDCF& t, std::int16_t id, std::int16_t, const std::string& q) {
-            const double rate = PrintedFigure(t.m_RateText) / 100.0;
-            const int m = t.m_PeriodWord == "week"      ? 52
-                          : t.m_PeriodWord == "month"   ? 12
-                          : t.m_PeriodWord == "quarter" ? 4
-                                                        : 1;
-            const double years = t.m_Years; // told in figures or in words
-            const double periods = years * m;
-            const double i = rate / m;
-            const double pv = PrintedFigure(t.m_PVText);
-            const double fv = PrintedFigure(t.m_FVText);
-            const double payment = PrintedFigure(t.m_PaymentText);
-            const double pva = PrintedFigure(t.m_PVAText);
-            const double fva = PrintedFigure(t.m_FVAText);
-            const double perpetual = PrintedFigure(t.m_PerpPaymentText);
-            const double growth = PrintedFigure(t.m_GrowthText) / 100.0;
-            const double annuity = (1.0 - std::pow(1.0 + i, -periods)) / i;
-            const double accumulation = (std::pow(1.0 + i, periods) - 1.0) / i;
-            // Which sum of the payments the question gives: what is borrowed, or what is saved up.
-            const bool givesSaving =
-                !t.m_FVAText.empty() && q.find(t.m_FVAText) != std::string::npos;
-            const auto rateOfPayments = [&](double target, bool saving) {
-                // The rate per period at which the payments come to `target`.
-                double low = 1e-9;
-                double high = 1.0;
-                for (int step = 0; step < 200; ++step) {
-                    const double mid = (low + high) / 2.0;
-                    const double sum = saving
-                                           ? payment * (std::pow(1.0 + mid, periods) - 1.0) / mid
-                                           : payment * (1.0 - std::pow(1.0 + mid, -periods)) / mid;
-                    ((sum > target) == saving ? high : low) = mid;
-                }
-                return (low + high) / 2.0;
-            };
-            // Amounts are shown in whole dollars and rates to a tenth; a rate worked back from
-            // whole dollars may part from the drawn one by a display unit.
-            const double dollar = 1.0;
-            constexpr double kTenth = 0.1;
-            // A rate worked from two amounts each rounded to the dollar moves by up to half a
-            // dollar in each, spread over the years.
-            const double fromWholeDollars =
-                100.0 * (1.0 + rate) * (0.5 / fv + 0.5 / pv) / years + kTenth / 2.0;
-            // The family works the amounts of a single flow and of most annuities from the
-            // figures shown: those are marked exactly. Elsewhere a single of the rate or an
-            // amount the question rounds still parts the marked option from the worked one now
-            // and then, so the option is only the nearest.
-            switch (id) {
-            case 1500:
-            case 1501:
-                return ExpectMarkedExactly(t, pv * std::pow(1.0 + i, periods));
-            case 1502:
-            case 1503:
-                return ExpectMarkedExactly(t, fv / std::pow(1.0 + i, periods));
-            case 1504:
-                return ExpectMarked(t, (std::pow(fv / pv, 1.0 / years) - 1.0) * 100.0,
-                                    fromWholeDollars);
-            case 1505:
-                return ExpectMarked(t, (std::pow(fv / pv, 1.0 / periods) - 1.0) * m * 100.0,
-                                    fromWholeDollars);
-            case 1506:
-                return ExpectMarked(t, (std::pow(fv / pv, 1.0 / years) - 1.0) * 100.0,
-                                    fromWholeDollars);
-            case 1600:
-            case 1604:
-                return ExpectMarkedExactly(t, payment * accumulation);
-            case 1601:
-            case 1605:
-                return ExpectMarked(t, payment * accumulation, std::max(dollar, fva * 0.003));
-            case 1602:
-            case 1606:
-                return ExpectMarkedExactly(t, payment * annuity);
-            case 1603:
-            case 1607:
-                return ExpectMarked(t, payment * annuity, std::max(dollar, pva * 0.003));
-            case 1608:
-                return ExpectMarkedExactly(t, rateOfPayments(givesSaving ? fva : pva, givesSaving) *
-                                                  m * 100.0);
-            case 1609: {
-                const double perPeriod = rateOfPayments(givesSaving ? fva : pva, givesSaving);
-                return ExpectMarkedExactly(t, (std::pow(1.0 + perPeriod, m) - 1.0) * 100.0);
-            }
-            case 1610:
-                return ExpectMarkedExactly(t, givesSaving ? fva / accumulation : pva / annuity);
-            case 1611: {
-                // The whole years it takes, from what is borrowed or what is to be saved.
-                const double n = givesSaving
-                                     ? std::log(1.0 + fva * i / payment) / std::log(1.0 + i)
-                                     : -std::log(1.0 - pva * i / payment) / std::log(1.0 + i);
-                return ExpectMarkedExactly(t, n / m);
-            }
-            case 1612:
-                return ExpectMarkedExactly(t, payment * accumulation * (1.0 + i));
-            case 1613:
-                return ExpectMarkedExactly(t, payment * annuity * (1.0 + i));
-            // A perpetual payment is shown to the dollar: the value moves with its rounding.
-            case 1700:
-            case 1701:
-                return ExpectMarked(t, perpetual / i, perpetual / i * 0.5 / perpetual + dollar);
-            case 1703:
-            case 17202: {
-                const double worked = perpetual / (i - growth / m);
-                return ExpectMarked(t, worked, worked * 0.5 / perpetual + dollar);
-            }
-            case 1704: {
-                const double value = PrintedFigure(t.m_PVPerpText);
-                return ExpectMarked(t, (perpetual / value + growth / m) * m * 100.0,
-                                    m * 100.0 * 0.5 / value + kTenth);
-            }
-            default:
-                ADD_FAILURE() << "no textbook answer for " << id;
+        [this](test::TestableCDCF& t, std::int16_t id, std::int16_t wording, const std::string& q) {
+            if (const std::optional<double> worked = CashFlowWorked(t, id, wording, q)) {
+                ExpectMarkedExactly(t, *worked);
             }
         });
+}
+
+// --- Portfolio ----------------------------------------------------------------------------------
+
+// The rows of the table of states under a covariance question: probability, the stock's return
+// and the index's, as printed.
+struct StateRow {
+    double p;
+    double stock;
+    double index;
+};
+
+std::vector<StateRow> StateRows(const std::string& question) {
+    std::vector<StateRow> rows;
+    const std::size_t heading = question.find("State of Nature\t");
+    if (heading == std::string::npos) {
+        return rows;
+    }
+    std::size_t start = question.find("\r\n", heading);
+    while (start != std::string::npos && start + 2 < question.size()) {
+        start += 2;
+        const std::size_t end = question.find("\r\n", start);
+        const std::string line = question.substr(start, end - start);
+        std::vector<std::string> cells;
+        std::size_t at = 0;
+        for (std::size_t tab = line.find('\t'); tab != std::string::npos;
+             tab = line.find('\t', at)) {
+            cells.push_back(line.substr(at, tab - at));
+            at = tab + 1;
+        }
+        cells.push_back(line.substr(at));
+        if (cells.size() == 4) {
+            rows.push_back({PrintedFigure(cells[1]) / 100.0, PrintedFigure(cells[2]),
+                            PrintedFigure(cells[3])});
+        }
+        start = end;
+    }
+    return rows;
+}
+
+// What a portfolio question asks for, worked from the figures it prints: a stock's expected
+// return, variance (in percent squared) and standard deviation over the states, its covariance
+// with the index (in percent squared over 100) from the table of states, a portfolio's expected
+// return, a stock's expected return worked back from it, and the variance of two assets as a
+// decimal from their variances or deviations and their covariance or correlation.
+std::optional<double> PortfolioWorked(test::TestableCPD& t, std::int16_t id, std::int16_t wording,
+                                      const std::string& q) {
+    const auto printed = [&q](const std::string& text) {
+        EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+        return PrintedFigure(text);
+    };
+    const auto share = [&](const std::string& text) { return printed(text) / 100.0; };
+    // A stock over the states, as the wording gives them: the probabilities and the returns.
+    const auto states = [&] {
+        std::vector<StateRow> rows{{share(t.m_Weight1Text), printed(t.m_StockRet1Text), 0.0},
+                                   {share(t.m_Weight2Text), printed(t.m_StockRet2Text), 0.0}};
+        if (id % 2 == 1) {
+            rows.push_back({share(t.m_Weight3Text), printed(t.m_StockRet3Text), 0.0});
+        }
+        return rows;
+    };
+    const auto mean = [](const std::vector<StateRow>& rows, bool index) {
+        double sum = 0.0;
+        for (const StateRow& s : rows) {
+            sum += s.p * (index ? s.index : s.stock);
+        }
+        return sum;
+    };
+    const auto variance = [&] {
+        const std::vector<StateRow> rows = states();
+        const double e = mean(rows, false);
+        double sum = 0.0;
+        for (const StateRow& s : rows) {
+            sum += s.p * (s.stock - e) * (s.stock - e);
+        }
+        return sum;
+    };
+    switch (id) {
+    case 2200:
+    case 2201:
+        return mean(states(), false);
+    case 2202:
+    case 2203:
+        return variance();
+    case 2204:
+    case 2205:
+        return std::sqrt(variance());
+    case 2206:
+    case 2207: {
+        const std::vector<StateRow> rows = StateRows(q);
+        EXPECT_EQ(rows.size(), id == 2207 ? 3u : 2u) << q;
+        const double ea = mean(rows, false);
+        const double eb = mean(rows, true);
+        double sum = 0.0;
+        for (const StateRow& s : rows) {
+            sum += s.p * (s.stock - ea) * (s.index - eb);
+        }
+        return sum / 100.0;
+    }
+    case 2208: {
+        // Wording 4 leaves the second weight as the rest.
+        const double w1 = share(t.m_Weight1Text);
+        return w1 * printed(t.m_ExpRet1Text) + (1.0 - w1) * printed(t.m_ExpRet2Text);
+    }
+    case 2209: {
+        // Wordings 1 and 5 leave the third weight as the rest.
+        const double w1 = share(t.m_Weight1Text);
+        const double w2 = share(t.m_Weight2Text);
+        return w1 * printed(t.m_ExpRet1Text) + w2 * printed(t.m_ExpRet2Text) +
+               (1.0 - w1 - w2) * printed(t.m_ExpRet3Text);
+    }
+    case 2210: {
+        // Wordings 3 and 5 leave the third weight as the rest.
+        const double w1 = share(t.m_Weight1Text);
+        const double w2 = share(t.m_Weight2Text);
+        const double w3 = wording == 3 || wording == 5 ? 1.0 - w1 - w2 : share(t.m_Weight3Text);
+        return (printed(t.m_PortExpRetText) - w1 * printed(t.m_ExpRet1Text) -
+                w2 * printed(t.m_ExpRet2Text)) /
+               w3;
+    }
+    case 2211:
+    case 2212: {
+        // The variances, or the deviations in percent; the second weight may be the rest.
+        const bool variances = wording == 1 || wording == 3;
+        const double v1 =
+            variances ? printed(t.m_Var1Text) : std::pow(printed(t.m_StdDev1Text) / 100.0, 2);
+        const double v2 =
+            variances ? printed(t.m_Var2Text) : std::pow(printed(t.m_StdDev2Text) / 100.0, 2);
+        const double a = share(t.m_Weight1Text);
+        const double b = 1.0 - a;
+        const double covariance =
+            id == 2211 ? printed(t.m_Cov12Text) : printed(t.m_CorrelText) * std::sqrt(v1 * v2);
+        return a * a * v1 + b * b * v2 + 2.0 * a * b * covariance;
+    }
+    default:
+        ADD_FAILURE() << "no textbook answer for " << id;
+        return std::nullopt;
+    }
+}
+
+TEST_F(ServedAnswers, Portfolio) {
+    ForEveryProblem<test::TestableCPD>(
+        CPD::ServedIds(), 100,
+        [this](test::TestableCPD& t, std::int16_t id, std::int16_t wording, const std::string& q) {
+            if (const std::optional<double> worked = PortfolioWorked(t, id, wording, q)) {
+                ExpectMarkedExactly(t, *worked);
+            }
+        });
+}
+
+// --- Ties and the examiner's draws -------------------------------------------------------------
+
+// No answer of these families lies halfway between two options, over many draws of every id and
+// wording: where the options are a display unit apart (portfolio betas near zero, small
+// covariances) a tie between the marked option and its neighbour was drawn now and then.
+TEST_F(ServedAnswers, NoAnswerLiesHalfwayBetweenTwoOptions) {
+    using test::ExpectNoAnswerOnATie;
+    const test::WorkedAnswer<test::TestableCCAPM> capm = CapmWorked;
+    const test::WorkedAnswer<test::TestableCSV> stock = StockWorked;
+    const test::WorkedAnswer<test::TestableCDCF> cashFlow = CashFlowWorked;
+    const test::WorkedAnswer<test::TestableCPD> portfolio = PortfolioWorked;
+    const test::WorkedAnswer<test::TestableCAlg4> callable = CallableWorked;
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CCAPM::ServedIds(), 600, capm), 0);
+    // Portfolio betas near zero have options a display unit apart: many more draws of those.
+    EXPECT_GT(ExpectNoAnswerOnATie(names, {2006, 2007, 2008}, 4000, capm), 0);
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CSV::ServedIds(), 200, stock), 0);
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CDCF::ServedIds(), 200, cashFlow), 0);
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CPD::ServedIds(), 600, portfolio), 0);
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CAlg4::ServedIds(), 100, callable), 0);
+}
+
+// The draws an examiner found marked off the printed figures, each drawn again as the problem
+// window draws it (the generator seeded with the seed, then the draw, the wording, the options),
+// and the option the printed figures give, rounded once with a half away from zero.
+TEST_F(ServedAnswers, TheExaminersDrawsAreMarkedFromThePrintedFigures) {
+    struct Case {
+        std::int16_t id;
+        std::int16_t wording;
+        std::uint32_t seed;
+        const char* marked;
+    };
+    const Case cases[] = {
+        {1701, 4, 889346, "$5,924"},  // $9 a week forever at 7.9%: 9 x 52 / 0.079
+        {1703, 1, 137980, "$20,800"}, // $12 a week, 8.0% less 5.0% growth
+        // The fund is now worked from the payment as printed, $9 a week: 9 x 52 / $6,078 + 5.4%
+        // gives 13.0999%, where the fund of $6,234 worked from $9.23 gave 12.9%.
+        {1704, 1, 240940, "13.1%"},
+        {2000, 1, 213112, "3.1%"},     // from the beta printed 0.947
+        {2008, 1, 197378, "-0.157"},   // from the portfolio beta printed 0.579
+        {2003, 1, 236908, "17.3%"},    // 4.41 + 1.071 x 12.08
+        {2101, 1, 135235, "$61.77"},   // from the next dividend printed $1.254
+        {2109, 1, 135339, "17.31%"},   // the effective annual rate of the printed figures
+        {2104, 1, 285735, "$53.79"},   // from the selling price printed $82.05
+        {2211, 1, 746428, "0.0545"},   // from the variances and covariance printed
+        {2210, 1, 168328, "12.2%"},    // from the expected returns printed
+        {1601, 1, 643470, "$330,707"}, // the sum in double, rounded once
+        {2002, 3, 587362, "12.6%"},    // 15.98 - 3.43 = 12.55: the half goes up
+        {1504, 4, 942218, "8.8%"},     // $957 for $880 over a year: 8.75% goes up
+        {2006, 1, 537869, "0.945"},    // 0.7 x 0.895 + 0.3 x 1.060 = 0.9445 goes up
+        {1703, 4, 628045, "$486,667"}, // $365 a week: 18,980 / 0.039, rounded once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording << " seed " << c.seed);
+        const ProblemText shown = test::DrawnFromSeed(names, c.id, c.wording, c.seed);
+        EXPECT_EQ(shown.options[static_cast<std::size_t>(shown.correctIdx)], c.marked)
+            << shown.question;
+    }
+}
+
+// The tie the examiner found: 45% of -0.191 and 55% of 0.139 make -0.0095, marked -0.010, and
+// -0.009 beside it lay as near.
+TEST_F(ServedAnswers, AnAnswerOnAHalfHasNoOptionAsNearAsTheMarkedOne) {
+    SeedRandom(571576);
+    test::TestableCCAPM t;
+    t.SetListObject(&names);
+    t.setTemplateId(2006);
+    const ProblemText shown = RunNewProblem(t, 3);
+    ASSERT_EQ(t.m_Beta1Text, "-0.191");
+    ASSERT_EQ(t.m_Beta2Text, "0.139");
+    EXPECT_EQ(shown.options[static_cast<std::size_t>(shown.correctIdx)], "-0.010");
+    EXPECT_EQ(std::count(shown.options.begin(), shown.options.end(), "-0.009"), 0)
+        << testing::PrintToString(shown.options);
+    EXPECT_FALSE(test::TiedOptions(shown.options, -0.0095));
 }
 
 } // namespace

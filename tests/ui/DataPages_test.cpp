@@ -5,6 +5,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/bonds/CBV.h"
 #include "widgets/DataFolder.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,20 @@ QString TextOf(const QString& html, const QString& pattern) {
             .match(html);
     QString text = match.captured(1);
     return text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified();
+}
+
+// The text of a page's section: from its anchor to the next anchor or the page's foot, tags
+// dropped and blanks run together.
+QString SectionText(const char* page, const char* anchor) {
+    const QString html = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(page)));
+    return TextOf(html, QStringLiteral("name=\"%1\"></a>(.*?)(?:<a name=|<p class=\"nav\">)")
+                            .arg(QString::fromLatin1(anchor)));
+}
+
+// A whole-dollar amount of a page, "$650,000", as a number.
+long Dollars(const QString& text) {
+    QString digits = text;
+    return digits.remove(QRegularExpression(QStringLiteral("[^0-9]"))).toLong();
 }
 
 class DataPages : public test::MarovinTest {
@@ -284,6 +300,95 @@ TEST_F(DataPages, ThePagesPromiseNothingTheProgramDoesNotDo) {
         EXPECT_FALSE(text.contains(QString::fromLatin1(c.words), Qt::CaseInsensitive))
             << c.page << ": " << c.why;
     }
+}
+
+// The introduction and the help name every mode the mode window offers, Reference included, and
+// say what Practitioner mode leaves out and that a review still shows its problems.
+TEST_F(DataPages, TheIntroductionAndHelpNameEveryModeAndWhatPractitionerModeShows) {
+    for (const char* page : {"intro/intro.htm", "zavhelp/index.htm"}) {
+        SCOPED_TRACE(page);
+        const QString html = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(page)));
+        ASSERT_FALSE(html.isEmpty());
+        for (const char* mode : {"Practice", "Test", "Practitioner", "Reference"}) {
+            EXPECT_TRUE(html.contains(QStringLiteral("<b>%1</b>").arg(QString::fromLatin1(mode))))
+                << mode;
+        }
+        const QString text = TextOf(html, QStringLiteral("<body>(.*)</body>"));
+        EXPECT_TRUE(text.contains(QStringLiteral("shows no question and no Problem view")));
+        EXPECT_TRUE(html.simplified().contains(QStringLiteral("File &gt; Review")));
+    }
+}
+
+// The bond between coupon dates, as the help and text pages work it: a $47.50 coupon, 8 years
+// and 65 days to maturity, 10.60%. The program's own procedures reach the figures the pages
+// print: $940.52 clean, $30.35 accrued and $970.87 full.
+TEST_F(DataPages, TheBondPagesWorkTheirExampleBetweenCouponsAsTheAnswersDo) {
+    const float coupon = 47.50f;
+    const float fraction = CBV::CalcPeriodFraction(65);
+    const float clean = CBV::CalcCleanPrice(8, 10.60f, coupon, 1000, fraction);
+    const float accrued = CBV::CalcAccruedInterest(coupon, CBV::CalcDaysSinceCoupon(65));
+    const float full = CBV::CalcFullPrice(8, 10.60f, coupon, 1000, fraction);
+    EXPECT_NEAR(clean, 940.52, 1e-3);
+    EXPECT_NEAR(accrued, 30.35, 1e-3);
+    EXPECT_NEAR(full, 970.87, 1e-3);
+    const auto money = [](float value) { return QStringLiteral("$%1").arg(value, 0, 'f', 2); };
+
+    struct Worked {
+        const char* page;
+        const char* section;
+        float answer;
+    };
+    const Worked worked[] = {
+        {"zavhelp/bv1.htm", "bv5", clean},       {"zavhelp/bv1.htm", "ai1", accrued},
+        {"zavhelp/bv1.htm", "ai2", full},        {"zavtext/bv1.htm", "between", full},
+        {"zavtext/bv1.htm", "accrued", accrued}, {"zavtext/bv1.htm", "full", clean},
+    };
+    for (const Worked& w : worked) {
+        SCOPED_TRACE(testing::Message() << w.page << "#" << w.section);
+        const QString section = SectionText(w.page, w.section);
+        ASSERT_FALSE(section.isEmpty());
+        EXPECT_TRUE(section.contains(QStringLiteral("8 years and 65 days")) ||
+                    section.contains(QStringLiteral("above")))
+            << "the section works the page's bond";
+        EXPECT_TRUE(section.contains(money(w.answer))) << section.toStdString();
+    }
+    // No page teaches the price that leaves the coming coupon out.
+    for (const char* page : {"zavhelp/bv1.htm", "zavtext/bv1.htm"}) {
+        const QString text = ReadText(FindDataFile(DataFolder(), QString::fromLatin1(page)));
+        for (const char* old : {"926.61", "956.96", "leaving that coupon out"}) {
+            EXPECT_FALSE(text.contains(QString::fromLatin1(old))) << page << ": " << old;
+        }
+    }
+}
+
+// The corporation of the financial-statement help adds up as the problems' statements do: the
+// current assets are its cash, securities, receivables, inventory and other current assets, and
+// the liabilities and equity come to the total assets.
+TEST_F(DataPages, TheStatementHelpsCorporationAddsUp) {
+    const QString html = ReadText(FindDataFile(DataFolder(), QStringLiteral("zavhelp/fsa.htm")));
+    const QString example = TextOf(html, QStringLiteral("<p>The examples on this page(.*?)</p>"));
+    ASSERT_FALSE(example.isEmpty());
+    std::map<QString, long> item;
+    const QRegularExpression amount(QStringLiteral("([a-z' -]+?)(?: of)? (\\$[0-9,]+)"));
+    for (QRegularExpressionMatchIterator it = amount.globalMatch(example); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        item[m.captured(1).trimmed().remove(
+            QRegularExpression(QStringLiteral("^(and|on its "
+                                              "balance sheet) ")))] = Dollars(m.captured(2));
+    }
+    for (const char* name : {"cash", "marketable securities", "receivables", "inventory",
+                             "other current assets", "current assets", "current liabilities",
+                             "long-term debt", "shareholders' equity", "total assets"}) {
+        EXPECT_TRUE(item.count(QString::fromLatin1(name)))
+            << name << " in " << example.toStdString();
+    }
+    EXPECT_EQ(item[QStringLiteral("cash")] + item[QStringLiteral("marketable securities")] +
+                  item[QStringLiteral("receivables")] + item[QStringLiteral("inventory")] +
+                  item[QStringLiteral("other current assets")],
+              item[QStringLiteral("current assets")]);
+    EXPECT_EQ(item[QStringLiteral("current liabilities")] + item[QStringLiteral("long-term debt")] +
+                  item[QStringLiteral("shareholders' equity")],
+              item[QStringLiteral("total assets")]);
 }
 
 } // namespace

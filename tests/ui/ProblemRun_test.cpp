@@ -1,6 +1,7 @@
 #include "practice/ProblemRun.h"
 
 #include "core/CFile.h"
+#include "platform/BinaryFile.h"
 #include "core/CNameList.h"
 #include "core/NumberText.h"
 #include "core/ProblemRunner.h"
@@ -770,6 +771,120 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
             EndRun();
         }
     }
+}
+
+// A disk that fills up during a run. The save file that cannot take the problem the student
+// leaves is closed with every problem saved in it before, one box says which file and why, and
+// the run goes on; the program never ends.
+TEST_F(ProblemRunTest, AFullDiskUnderTheSaveFileClosesItWithItsProblemsAndTheRunGoesOn) {
+    const std::string path = folder / "saved.zav";
+    Start({1500, 1501, 1502, 1503});
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    Answer(true);
+    run->ProbNext();
+    run->ProbNext();
+    ASSERT_EQ(G().SaveFile.count(), 2);
+    const std::string saved = test::ReadBytes(path);
+    dialogs.Clear();
+
+    BinaryFile::SetWriteBudget(10, path);
+    run->ProbNext();
+    BinaryFile::SetWriteBudget(std::nullopt);
+
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                   "This problem cannot be saved in the file 'file.zav': No space "
+                                   "left on device.  The file is closed and keeps the 2 problems "
+                                   "saved in it before."});
+    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(run->Ended());
+    EXPECT_EQ(G().ProblemNumber, 4);
+    EXPECT_EQ(G().TempProblemFile.count(), 3);
+    EXPECT_EQ(test::ReadBytes(path), saved);
+    EXPECT_EQ(Markers(path).size(), 2u);
+    EndRun();
+}
+
+// The run's own file cannot take the problem on display (a full temporary folder): one box
+// says why, the save question follows where answered work would be lost, and the run ends (a
+// test with its summary) instead of showing a problem that was never kept.
+TEST_F(ProblemRunTest, AFullTemporaryFolderEndsTheRunCleanly) {
+    for (const RunMode mode : {RunMode::Practice, RunMode::Test}) {
+        SCOPED_TRACE(mode == RunMode::Test ? "test" : "practice");
+        StartOver();
+        G().runMode = mode;
+        Start({1500, 1501, 1502});
+        Answer(true);
+        const std::string temp = G().TempProblemFile.Name();
+        dialogs.Answer(MsgResult::No);
+        BinaryFile::SetWriteBudget(0, temp);
+        run->ProbNext();
+        BinaryFile::SetWriteBudget(std::nullopt);
+
+        std::vector<std::string> expected = {"This problem cannot be written to the temporary "
+                                             "file '" +
+                                             temp +
+                                             "': No space left on device.  The run ends here."};
+        if (mode == RunMode::Practice) {
+            expected.push_back(kSaveQuestion);
+        }
+        EXPECT_EQ(dialogs.Texts(), expected);
+        EXPECT_TRUE(run == nullptr || run->Ended());
+        EXPECT_EQ(returns.size(), 1u);
+        if (mode == RunMode::Test) {
+            EXPECT_NE(std::find(infoLog.begin(), infoLog.end(), "mode 1"), infoLog.end());
+        }
+        EXPECT_FALSE(G().TempProblemFile.IsFileOpen());
+        Flush();
+    }
+}
+
+// File > Append on a disk that fills up while the run's problems go in: one box says which file
+// and why, and the file is exactly as it was, every problem in it reviewed as before.
+TEST_F(ProblemRunTest, AppendingOnAFullDiskLeavesTheFileAsItWas) {
+    const std::string path = folder / "earlier.zav";
+    std::filesystem::copy_file(test::DataPath("runs/practice-run.zav"), path);
+    const std::string earlier = test::ReadBytes(path);
+    const std::size_t records = Markers(path).size();
+    ASSERT_GT(records, 0u);
+    Start({1500, 1501, 1502});
+    run->ProbNext();
+    run->ProbNext();
+    for (const std::int64_t room : {std::int64_t{0}, std::int64_t{300}}) {
+        SCOPED_TRACE(room);
+        dialogs.Clear();
+        files.Choose(path);
+        BinaryFile::SetWriteBudget(room, path);
+        EXPECT_FALSE(commands.OpenSaveFile(window, 2));
+        BinaryFile::SetWriteBudget(std::nullopt);
+        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                       "The problems cannot be saved in the file '" + path +
+                                       "': No space left on device.  Please choose another file."});
+        EXPECT_FALSE(G().SaveFile.IsFileOpen());
+        EXPECT_EQ(test::ReadBytes(path), earlier);
+        EXPECT_EQ(Markers(path).size(), records);
+    }
+    // With room again, the same append takes the run's problems after the file's own.
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 2));
+    EXPECT_EQ(G().SaveFile.count(), static_cast<std::int16_t>(records + 2));
+    EndRun();
+}
+
+// No temporary file can be made: one box says where and why, and no problem is drawn.
+TEST_F(ProblemRunTest, WithoutATemporaryFolderNoRunStarts) {
+    const std::string missing = folder / "missing";
+    ::setenv("TMPDIR", missing.c_str(), 1);
+    Start({1500, 1501});
+    ::setenv("TMPDIR", folder.path().c_str(), 1);
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{"I am having trouble opening a temporary file.  No file can "
+                                       "be made in the folder '" +
+                                       missing + "': No such file or directory."});
+    EXPECT_EQ(CurrentProblemWindow(), nullptr);
+    EXPECT_EQ(returns, std::vector<std::string>{"topics"});
+    Flush();
 }
 
 TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
@@ -1644,24 +1759,30 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     Start({1500, 1501});
     ASSERT_NE(testInfo, nullptr);
     std::vector<Seen> seen{SeenOn(*window)};
+    // Problem 1 answered wrong first, then right: the first answer is the one printed.
+    const std::int16_t wrong = seen[0].correct == 0 ? 1 : 0;
+    window->optAnswer(wrong)->click();
+    window->optAnswer(seen[0].correct)->click();
     run->ProbNext();
     seen.push_back(SeenOn(*window));
 
     RecordingPrinter printer;
     ScopedTextPrinter scoped(printer);
-    const TestDetails details{"Ada",        "B",
-                              "Lovelace",   "S-1815",
-                              "FIN 301",    "02",
-                              "Babbage",    "Somerville",
-                              "9:00:00 AM", "9:45:10 AM",
-                              "2",          "1",
-                              "50%",        "Tuesday, 3 March 2026"};
+    TestSummary summary;
+    summary.details = {"Ada",        "B",
+                       "Lovelace",   "S-1815",
+                       "FIN 301",    "02",
+                       "Babbage",    "Somerville",
+                       "9:00:00 AM", "9:45:10 AM",
+                       "2",          "0",
+                       "0%",         "Tuesday, 3 March 2026"};
+    summary.zavHelp = true;
     std::vector<bool> printed;
     testInfo->onSummary = [&] {
         for (const PrintOutcome outcome :
              {PrintOutcome::Printed, PrintOutcome::Cancelled, PrintOutcome::Failed}) {
             printer.outcome = outcome;
-            printed.push_back(testInfo->probForm->PrintTest(details));
+            printed.push_back(testInfo->probForm->PrintTest(summary));
         }
     };
     dialogs.Answer(MsgResult::Yes);
@@ -1673,9 +1794,13 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     ASSERT_EQ(printer.texts.size(), 3U);
     const std::string& text = printer.texts[0];
     EXPECT_EQ(text.rfind("Marovin Test Results\r\nDate: Tuesday, 3 March 2026\r\n\r\n"
-                         "Student Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n",
+                         "Student Name: Ada B. Lovelace\r\nStudent ID: S-1815\r\n",
                          0),
               0U);
+    EXPECT_NE(text.find("Finish Time: 9:45:10 AM\r\nHelp Chosen Under Preferences:\r\n"
+                        "  ZavCalc = Off\r\n  ZavAide = Off\r\n  ZavHelp = On\r\n"
+                        "  ZavText = Off\r\n\r\n"),
+              std::string::npos);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_NE(
             text.find("Problem " + std::to_string(i + 1) + "\r\n" + seen[i].question + "\r\n1.  "),
@@ -1685,9 +1810,11 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     // The last problem was written when the test ended: it is printed once.
     EXPECT_EQ(text.find("Problem 3"), std::string::npos);
     const std::string answers = "Answers:\r\n\r\n1.  " + std::to_string(seen[0].correct + 1) +
-                                "\r\n2.  " + std::to_string(seen[1].correct + 1) +
-                                "\r\n\r\nQuestions Attempted: 2\r\nQuestions Correct: 1\r\n"
-                                "Percentage Score: 50%\r\n";
+                                "   Student's answer: " + std::to_string(wrong + 1) + "\r\n2.  " +
+                                std::to_string(seen[1].correct + 1) +
+                                "   Student's answer: none"
+                                "\r\n\r\nQuestions Attempted: 2\r\nQuestions Correct: 0\r\n"
+                                "Percentage Score: 0%\r\n";
     EXPECT_TRUE(text.ends_with(answers)) << text;
 }
 

@@ -54,8 +54,10 @@ public:
     std::string reviewPath;
 };
 
-// A problem file of one new problem for each id, as a run writes them.
-void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_t> ids) {
+// A problem file of one new problem for each id, as a run writes them; the first one answered
+// with option `firstAnswer` when it is one.
+void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_t> ids,
+                      std::int16_t firstAnswer = -1) {
     CFile file;
     file.setName(path);
     ASSERT_TRUE(file.OpenFileSave());
@@ -65,6 +67,10 @@ void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_
     for (const std::int16_t id : ids) {
         session.Start(GetClassFromTemplate(id), &G().NameList(), id);
         session.New();
+        if (number == 0 && firstAnswer >= 0) {
+            session.Select(firstAnswer);
+            session.Check(firstAnswer);
+        }
         session.Save(file, ++number);
     }
     file.CloseFile();
@@ -289,6 +295,74 @@ TEST_F(ChildFrames, EveryWayIntoAWindowArrivesWithTheToolbarShown) {
         EXPECT_STREQ(front(), step.arrives);
         EXPECT_EQ(toolbarShown(), std::string(step.arrives) != "marovin::frmTitle");
     }
+}
+
+// A review shows the problems it reviews, in Practitioner mode too: each reviewed problem comes
+// to the front with its question and the answer given, and from its worksheet the Problem view
+// leads back to it. A new practitioner's problem still opens on its worksheet.
+TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
+    const std::string review = folder / "review.zav";
+    // Two problems, the first answered with its second option.
+    WriteProblemFile(review, {1501, 1502}, 1);
+    files.reviewPath = review;
+    G().runMode = RunMode::Practitioner;
+    Main().show();
+    Settle();
+    const auto sideState = [this](int key) {
+        return Main().barSide()->State(QString::number(key));
+    };
+
+    Main().MenuClick(2);
+    Settle();
+    frmProb* problem = CurrentProblemWindow();
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(Main().ActiveChild(), problem);
+    EXPECT_FALSE(SubOf(problem)->isMinimized());
+    EXPECT_FALSE(IsFormOpen(QStringLiteral("Worksheet"))) << "the review opens on the problem";
+    EXPECT_TRUE(problem->txtQuestion()->isVisibleTo(problem));
+    EXPECT_FALSE(problem->txtQuestion()->toPlainText().isEmpty());
+    EXPECT_TRUE(problem->optAnswer(1)->isChecked()) << "the answer given comes back";
+    EXPECT_TRUE(problem->lblResult(0)->isVisibleTo(problem) ||
+                problem->lblResult(1)->isVisibleTo(problem));
+    EXPECT_EQ(sideState(10), ButtonBar::Active);
+    EXPECT_TRUE(Main().MenuItem(20)->isEnabled());
+    EXPECT_FALSE(Main().MenuItem(23)->isEnabled()) << "still no ZavAide for a practitioner";
+
+    // Its worksheet, and the way back from it by the sidebar and by the Window menu.
+    Main().SBClick(11);
+    Settle();
+    ASSERT_NE(dynamic_cast<frmWork*>(Main().ActiveChild()), nullptr);
+    EXPECT_EQ(sideState(10), ButtonBar::Normal);
+    EXPECT_TRUE(Main().MenuItem(20)->isEnabled());
+    Main().SBClick(10);
+    Settle();
+    EXPECT_EQ(Main().ActiveChild(), problem);
+    Main().SBClick(11);
+    Settle();
+    Main().MenuClick(20);
+    Settle();
+    EXPECT_EQ(Main().ActiveChild(), problem);
+
+    // The next reviewed problem comes to the front as well.
+    Main().MenuClick(10);
+    Settle();
+    problem = CurrentProblemWindow();
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(Main().ActiveChild(), problem);
+    EXPECT_FALSE(SubOf(problem)->isMinimized());
+    EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("2"));
+
+    // Closed, the review gives way to new problems, which open on their worksheets again.
+    Main().MenuClick(3);
+    Settle();
+    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    Settle();
+    EXPECT_TRUE(SubOf(problem)->isMinimized());
+    ASSERT_NE(dynamic_cast<frmWork*>(Main().ActiveChild()), nullptr);
+    EXPECT_EQ(sideState(10), ButtonBar::Disabled);
+    EXPECT_FALSE(Main().MenuItem(20)->isEnabled());
 }
 
 TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {

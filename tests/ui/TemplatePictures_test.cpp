@@ -75,6 +75,29 @@ TEST_F(TemplatePictures, ProjectFormulasCountTheYearsOfTheBoxBesideThem) {
     }
 }
 
+// A formula line that heads the after-tax cost of debt with a label names it as what its box
+// holds, the after-tax cost, not as the pre-tax figure it is worked from.
+TEST_F(TemplatePictures, TheAfterTaxCostOfDebtIsLabelledAsWhatItHolds) {
+    const QDir formulas(QStringLiteral(MAROVIN_TEST_DATA_DIR "/../../resources/formulas"));
+    const QRegularExpression labelled(
+        QStringLiteral("^(.*):\\s*\\}\\s*r\\^\\{\\*\\}_\\{debt\\} = "));
+    int checked = 0;
+    for (const QFileInfo& tex : formulas.entryInfoList({QStringLiteral("*.tex")}, QDir::Files)) {
+        QFile file(tex.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << tex.fileName().toStdString();
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch label = labelled.match(line);
+            if (!label.hasMatch()) {
+                continue;
+            }
+            ++checked;
+            EXPECT_TRUE(label.captured(1).contains(QStringLiteral("After-tax cost of debt")))
+                << tex.fileName().toStdString() << ": " << line.toStdString();
+        }
+    }
+    EXPECT_GE(checked, 3) << "the WACC and capital-structure sheets";
+}
+
 TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
     int checked = 0;
     std::set<QString> named; // upper case: the lookup ignores case

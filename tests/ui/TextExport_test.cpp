@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -329,20 +330,26 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
     // The last problem was written when the test ended: it is on display and stored.
     const CTemplate set = Set({kFour, kTwo}, 1);
     ProblemExport job = Job(set, ShownProblem{Question(kTwo, 2, 250), {"$250", "$251"}, 0, 2});
-    TestDetails details{"Ada",        "B",
-                        "Lovelace",   "S-1815",
-                        "FIN 301",    "02",
-                        "Babbage",    "Somerville",
-                        "9:00:00 AM", "9:45:10 AM",
-                        "2",          "1",
-                        "50%",        "Tuesday, 3 March 2026"};
+    // The student's first answer to problem 1 was its third option; problem 2 was not answered.
+    const std::map<std::int16_t, std::int16_t> firstAnswers{{1, 2}};
+    job.firstAnswers = &firstAnswers;
+    TestSummary summary;
+    summary.details = {"Ada",        "B",
+                       "Lovelace",   "S-1815",
+                       "FIN 301",    "02",
+                       "Babbage",    "Somerville",
+                       "9:00:00 AM", "9:45:10 AM",
+                       "2",          "1",
+                       "50%",        "Tuesday, 3 March 2026"};
+    summary.zavCalc = true;
+    summary.zavText = true;
 
-    const std::optional<ExportedText> text = WriteTestToText(job, details);
+    const std::optional<ExportedText> text = WriteTestToText(job, summary);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->problems, "Marovin Test Results\r\n"
                               "Date: Tuesday, 3 March 2026\r\n"
                               "\r\n"
-                              "Student Name: Ada B Lovelace\r\n"
+                              "Student Name: Ada B. Lovelace\r\n"
                               "Student ID: S-1815\r\n"
                               "Class #: FIN 301\r\n"
                               "Section #: 02\r\n"
@@ -350,17 +357,42 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
                               "TA Name: Somerville\r\n"
                               "Start Time: 9:00:00 AM\r\n"
                               "Finish Time: 9:45:10 AM\r\n"
+                              "Help Chosen Under Preferences:\r\n"
+                              "  ZavCalc = On\r\n"
+                              "  ZavAide = Off\r\n"
+                              "  ZavHelp = Off\r\n"
+                              "  ZavText = On\r\n"
                               "\r\n"
                               "Problem 1\r\n" +
                                   Question(kFour, 1, 125) +
                                   "\r\n1.  $125\r\n2.  $126\r\n3.  $127\r\n4.  $128\r\n\r\n"
                                   "Problem 2\r\n" +
                                   Question(kTwo, 2, 250) + "\r\n1.  $250\r\n2.  $251\r\n\r\n");
-    EXPECT_EQ(text->answers, "Answers:\r\n\r\n1.  2\r\n2.  1\r\n\r\n"
+    EXPECT_EQ(text->answers, "Answers:\r\n\r\n"
+                             "1.  2   Student's answer: 3\r\n"
+                             "2.  1   Student's answer: none\r\n\r\n"
                              "Questions Attempted: 2\r\n"
                              "Questions Correct: 1\r\n"
                              "Percentage Score: 50%\r\n");
     EXPECT_TRUE(LeftoverTextFiles().empty());
+}
+
+// The printed name keeps the full stop the mail gives a middle initial, and no initial leaves
+// no stray stop or blank.
+TEST_F(TextExportTest, ThePrintedNameStopsAMiddleInitial) {
+    struct Case {
+        const char* middle;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{"B", "Ada B. Lovelace"}, Case{"B.", "Ada B. Lovelace"}, Case{"", "Ada Lovelace"}}) {
+        SCOPED_TRACE(c.middle);
+        TestDetails details;
+        details.firstName = "Ada";
+        details.middleInitial = c.middle;
+        details.lastName = "Lovelace";
+        EXPECT_EQ(StudentName(details), c.name);
+    }
 }
 
 TEST_F(TextExportTest, DamagedSourceReadsAsNoStoredProblems) {

@@ -54,6 +54,23 @@ std::string GeneratedTestOfEveryId(std::uint32_t seed) {
 
 class TextTablesTest : public MarovinTest {
 protected:
+    // `text` printed to a PDF file of the folder, as pdftotext reads it back with `options`;
+    // empty when it could not be printed or read.
+    QString PrintedAndRead(const QString& pdftotext, const QString& text,
+                           const QStringList& options = {}) {
+        const QString pdf = QString::fromStdString(folder / "test.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (!PrintPlainText(printer, QStringLiteral("Generated Test"), text)) {
+            return {};
+        }
+        QProcess reader;
+        reader.start(pdftotext, options + QStringList{pdf, QStringLiteral("-")});
+        return reader.waitForFinished(60000) ? QString::fromUtf8(reader.readAllStandardOutput())
+                                             : QString();
+    }
+
     TempFolder folder;
 };
 
@@ -264,16 +281,9 @@ TEST_F(TextTablesTest, EveryTableOfAGeneratedTestLinesUpInPrint) {
     }
     const QString text = QString::fromStdString(GeneratedTestOfEveryId(1));
     ASSERT_FALSE(text.isEmpty());
-    const QString pdf = QString::fromStdString(folder / "test.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Generated Test"), text));
-    QProcess reader;
-    reader.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    const std::vector<PrintedLine> lines =
-        PrintedLines(QString::fromUtf8(reader.readAllStandardOutput()));
+    const QString read = PrintedAndRead(pdftotext, text, {QStringLiteral("-bbox")});
+    ASSERT_FALSE(read.isEmpty());
+    const std::vector<PrintedLine> lines = PrintedLines(read);
     // The printed face has a fixed pitch: the width of one character, from a word of the page.
     ASSERT_FALSE(lines.empty());
     const PrintedWord& sample = lines.front().front();
@@ -303,6 +313,35 @@ TEST_F(TextTablesTest, EveryTableOfAGeneratedTestLinesUpInPrint) {
                 << "column " << column->first;
         }
     }
+}
+
+// A generated test on paper keeps each problem on one page: every page until the answers starts
+// with a problem's heading, so that no question stands at the foot of a page with its table or
+// its options on the next.
+TEST_F(TextTablesTest, EveryPageOfAGeneratedTestStartsWithAProblem) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    const QRegularExpression heading(QStringLiteral("^Problem \\d+$"));
+    int tables = 0;
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const QString text = QString::fromStdString(GeneratedTestOfEveryId(seed));
+        ASSERT_FALSE(text.isEmpty());
+        tables += static_cast<int>(Tables(text).size());
+        const QStringList pages = PrintedAndRead(pdftotext, text).split(QLatin1Char('\f'));
+        ASSERT_GT(pages.size(), 20);
+        // The answer list, after the last problem, runs on over as many pages as it needs.
+        const QRegularExpression answers(QStringLiteral("^Answers:$"),
+                                         QRegularExpression::MultilineOption);
+        for (qsizetype p = 1; p < pages.size() && !answers.match(pages[p - 1]).hasMatch(); ++p) {
+            const QString first = pages[p].trimmed().section(QLatin1Char('\n'), 0, 0);
+            EXPECT_TRUE(heading.match(first).hasMatch() || first == QStringLiteral("Answers:"))
+                << "page " << p + 1 << " starts with: " << first.toStdString();
+        }
+    }
+    EXPECT_GE(tables, 60) << "problems with tables were printed";
 }
 
 } // namespace

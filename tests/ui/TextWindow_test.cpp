@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QAbstractTextDocumentLayout>
@@ -210,6 +211,143 @@ TEST_F(TextWindowTest, TheScoreIsNeverSplitAcrossPages) {
     }
     // Some count did bring the score to the foot of a page.
     EXPECT_GT(splitWithoutKeeping, 0);
+}
+
+// Problems 1 to `count` as Print To Editor writes them with the answers inline: a heading, a
+// question of two short lines, four options, then the answer.
+QString PrintedProblems(int count) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(count) * 200);
+    for (int n = 1; n <= count; ++n) {
+        text += QStringLiteral("Problem %1\r\n"
+                               "What is the present value of $1,000 received in %2 years\r\n"
+                               "if the discount rate is 8% a year?\r\n"
+                               "1.  $680.58\r\n2.  $630.17\r\n3.  $583.49\r\n4.  $540.27\r\n"
+                               "\r\nAnswer = %3\r\n\r\n\r\n")
+                    .arg(n)
+                    .arg(n % 30 + 1)
+                    .arg(n % 4 + 1);
+    }
+    return text;
+}
+
+// How many lines a printed page holds: the lines of a one-paragraph text that the layout puts on
+// its first page.
+int LinesPerPage(QPrinter& printer) {
+    QString text;
+    for (int i = 0; i < 300; ++i) {
+        text += QStringLiteral("line\r\n");
+    }
+    const auto document = PrintedDocument(printer, text);
+    const qreal pageHeight = document->pageSize().height();
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        if (layout->position().y() + layout->lineAt(0).rect().bottom() <= pageHeight) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+// The problem numbers whose heading each page of a printout shows, worked line by line: a
+// problem, from its heading to its answer, goes whole onto the next page when it would run over
+// the foot of this one, and a blank line between problems takes a line of its own.
+std::vector<std::vector<int>> ExpectedPages(const QString& text, int linesPerPage) {
+    QString plain = text;
+    // The blank lines after the last answer print nothing.
+    const QStringList lines = plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                  .trimmed()
+                                  .split(QLatin1Char('\n'));
+    std::vector<std::vector<int>> pages(1);
+    int used = 0;
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype next = i + 1;
+        if (lines[i].startsWith(QStringLiteral("Problem "))) {
+            next = i;
+            while (!lines[next].startsWith(QStringLiteral("Answer = "))) {
+                ++next;
+            }
+            ++next;
+        }
+        const int height = static_cast<int>(next - i);
+        if (used + height > linesPerPage) {
+            pages.emplace_back();
+            used = 0;
+        }
+        used += height;
+        if (lines[i].startsWith(QStringLiteral("Problem "))) {
+            pages.back().push_back(lines[i].mid(8).toInt());
+        }
+        i = next;
+    }
+    return pages;
+}
+
+// A printout of many thousands of problems holds every one of them, in order, on the pages a
+// layout of the whole text gives it: the first page starts with problem 1, the last one ends
+// with the last problem, and no page in between is cut short or left out.
+TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    for (const int count : {12000, 32760}) {
+        SCOPED_TRACE(count);
+        const QString pdf = QString::fromStdString(folder / "problems.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const QString text = PrintedProblems(count);
+        ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Problems"), text));
+        const std::vector<std::vector<int>> expected = ExpectedPages(text, LinesPerPage(printer));
+
+        QProcess reader;
+        reader.start(pdftotext, {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished(300000));
+        QStringList printed =
+            QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+        // Every page ends in a form feed; nothing follows the last one.
+        ASSERT_TRUE(printed.last().trimmed().isEmpty());
+        printed.removeLast();
+        ASSERT_EQ(printed.size(), static_cast<qsizetype>(expected.size())) << "pages";
+
+        const QRegularExpression heading(QStringLiteral("^Problem (\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+        int last = 0;
+        int answers = 0;
+        for (qsizetype p = 0; p < printed.size(); ++p) {
+            std::vector<int> numbers;
+            for (QRegularExpressionMatchIterator it = heading.globalMatch(printed[p]);
+                 it.hasNext();) {
+                numbers.push_back(it.next().captured(1).toInt());
+            }
+            for (const int n : numbers) {
+                EXPECT_EQ(n, last + 1) << "page " << p + 1;
+                last = n;
+            }
+            EXPECT_EQ(numbers, expected[static_cast<std::size_t>(p)]) << "page " << p + 1;
+            answers += static_cast<int>(printed[p].count(QStringLiteral("Answer = ")));
+        }
+        EXPECT_EQ(last, count);
+        EXPECT_EQ(answers, count);
+        EXPECT_TRUE(printed.first().trimmed().startsWith(QStringLiteral("Problem 1\n")));
+        EXPECT_TRUE(printed.last().contains(QStringLiteral("Problem %1\n").arg(count)));
+    }
+}
+
+// The blank lines that end a text print nothing: a text that fills its last page to the foot
+// ends there, without an empty page after it.
+TEST_F(TextWindowTest, BlankLinesAtTheEndStartNoPage) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder / "full.pdf"));
+    QString text;
+    for (int i = 0; i < 2 * LinesPerPage(printer); ++i) {
+        text += QStringLiteral("%1.  2\r\n").arg(i + 1);
+    }
+    EXPECT_EQ(PrintedDocument(printer, text + QStringLiteral("\r\n\r\n\r\n"))->pageCount(), 2);
 }
 
 TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {

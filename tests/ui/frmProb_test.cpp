@@ -110,7 +110,10 @@ public:
     void ProbNext() override { calls.push_back("ProbNext"); }
     void ProbPrev() override { calls.push_back("ProbPrev"); }
     void SkipToLastProblem() override { calls.push_back("SkipToLastProblem"); }
-    void SaveProblemState() override { calls.push_back("SaveProblemState"); }
+    bool SaveProblemState() override {
+        calls.push_back("SaveProblemState");
+        return true;
+    }
     bool QuitProblems() override {
         calls.push_back("QuitProblems");
         return quits;
@@ -140,8 +143,8 @@ public:
     void ShowZavHelp(QWidget* frm) override { Record("ShowZavHelp", frm); }
     void ShowZavText(QWidget* frm) override { Record("ShowZavText", frm); }
     void PrintToEditor() override { calls.push_back("PrintToEditor"); }
-    bool PrintTest(const TestDetails& details) override {
-        calls.push_back("PrintTest " + details.lastName);
+    bool PrintTest(const TestSummary& summary) override {
+        calls.push_back("PrintTest " + summary.details.lastName);
         return true;
     }
 

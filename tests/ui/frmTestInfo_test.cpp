@@ -151,11 +151,11 @@ public:
     void ShowZavHelp(QWidget*) override {}
     void ShowZavText(QWidget*) override {}
     void PrintToEditor() override {}
-    bool PrintTest(const TestDetails& details) override {
-        printed.push_back(details);
+    bool PrintTest(const TestSummary& summary) override {
+        printed.push_back(summary);
         return succeeds;
     }
-    std::vector<TestDetails> printed;
+    std::vector<TestSummary> printed;
     bool succeeds = true;
 };
 
@@ -523,8 +523,13 @@ TEST_F(TestInfoWindow, OnlyAPrintedTestEndsThePending) {
         info->cmdPrint()->click();
 
         ASSERT_EQ(aids.printed.size(), 1u);
-        EXPECT_EQ(aids.printed[0].lastName, "Lee");
-        EXPECT_EQ(aids.printed[0].score, "78%");
+        EXPECT_EQ(aids.printed[0].details.lastName, "Lee");
+        EXPECT_EQ(aids.printed[0].details.score, "78%");
+        // The aids the test allowed go to paper too.
+        EXPECT_TRUE(aids.printed[0].zavCalc);
+        EXPECT_FALSE(aids.printed[0].zavAide);
+        EXPECT_FALSE(aids.printed[0].zavHelp);
+        EXPECT_TRUE(aids.printed[0].zavText);
         EXPECT_EQ(info->ResultsPending(), !succeeds);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }

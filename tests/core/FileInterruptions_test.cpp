@@ -1,0 +1,377 @@
+// A save file must come through a program stopped at any moment (a kill, a power cut) and a disk
+// that fills up during a write: afterwards it opens with every record it held before, byte for
+// byte, and with a new record only when that record is whole.
+
+#include "core/CFile.h"
+
+#include "core/CFileList.h"
+#include "platform/BinaryFile.h"
+#include "platform/MarovinError.h"
+#include "support/FakeTemplate.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+using test::FakeTemplate;
+using test::RecordingAnswerMarkers;
+using test::RecordTexts;
+using test::TempFolder;
+
+const std::vector<std::string> kOld = {"first", "second", "third", "fourth"};
+
+// A write under test, on a save file at `path` that holds kOld; it leaves `save` open.
+struct Interruption {
+    const char* name;
+    std::function<void(CFile& save, CFile& temp, const std::string& path)> write;
+    // The records the write adds, in order; a stop may leave any whole number of them.
+    std::vector<std::string> added;
+    // Whether the records go in all at once (a transfer) or one after another.
+    bool allOrNone;
+};
+
+void PrintTo(const Interruption& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void Write(CFile& file, const std::string& text) {
+    RecordingAnswerMarkers window;
+    FakeTemplate problem(1500, text);
+    file.FileOutProblemBinary(&window, problem, 1);
+}
+
+std::vector<Interruption> Interruptions() {
+    return {
+        {"AppendOneProblem",
+         [](CFile& save, CFile&, const std::string& path) {
+             save.setName(path);
+             ASSERT_TRUE(save.OpenFileSave());
+             Write(save, "appended");
+         },
+         {"appended"},
+         false},
+        {"TransferARun",
+         [](CFile& save, CFile& temp, const std::string& path) {
+             save.setName(path);
+             ASSERT_TRUE(save.OpenFileSave());
+             save.TransferProblems(temp);
+         },
+         {"run 1", "run 2", "run 3"},
+         true},
+        // The save path of a run: each problem reaches the save file as the student leaves it.
+        {"SaveARunsProblems",
+         [](CFile& save, CFile&, const std::string& path) {
+             save.setName(path);
+             ASSERT_TRUE(save.OpenFileSave());
+             Write(save, "next 1");
+             Write(save, "next 2");
+         },
+         {"next 1", "next 2"},
+         false},
+    };
+}
+
+// What the disk holds when the program stops during a write: the writes up to one of them, and
+// that one cut anywhere. A pointer or letter changed in place is a few bytes inside one sector of
+// the disk and one page of the system's cache, which no stop tears; it is written or not.
+struct Stop {
+    std::string where;
+    std::string disk;
+};
+
+std::vector<Stop> Stops(const std::string& before,
+                        const std::vector<BinaryFile::WriteEvent>& events) {
+    std::vector<Stop> stops;
+    std::string prior = before; // the disk once the writes before the one at hand are done
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        const BinaryFile::WriteEvent& e = events[k];
+        const auto at = static_cast<std::size_t>(e.offset);
+        const std::size_t length = e.bytes.size();
+        const bool inPlace = !e.cut && at + length <= prior.size() && length <= 8;
+        std::set<std::size_t> cuts = {0, length};
+        if (!e.cut && !inPlace) {
+            cuts.insert({1, length / 2, length - 1});
+        }
+        for (std::size_t cut : cuts) {
+            std::string disk = prior;
+            if (e.cut) {
+                disk.resize(std::min(disk.size(), at));
+            } else {
+                if (disk.size() < at + cut) {
+                    disk.resize(at + cut, '\0');
+                }
+                disk.replace(at, cut, e.bytes, 0, cut);
+            }
+            if (cut == length) {
+                prior = disk;
+            }
+            stops.push_back({"stopped in write " + std::to_string(k) + " after " +
+                                 std::to_string(cut) + " of " + std::to_string(length) + " bytes",
+                             std::move(disk)});
+        }
+    }
+    return stops;
+}
+
+// A save file of kOld and a run of three problems in the temporary file.
+class SavedWork : public test::MarovinTest {
+protected:
+    void SetUp() override {
+        path = folder / "work.zav";
+        CFile save;
+        save.setName(path);
+        ASSERT_TRUE(save.OpenFileSave());
+        for (const std::string& text : kOld) {
+            Write(save, text);
+        }
+        save.CloseFile();
+        before = test::ReadBytes(path);
+
+        temp.SetFileList(&list);
+        temp.OpenFileTempSave();
+        for (const char* text : {"run 1", "run 2", "run 3"}) {
+            Write(temp, text);
+        }
+    }
+    void TearDown() override {
+        BinaryFile::SetWriteObserver(nullptr);
+        BinaryFile::SetWriteBudget(std::nullopt);
+        if (temp.IsFileOpen()) {
+            temp.CloseFile();
+        }
+        list.DeleteFilesFromList();
+    }
+
+    TempFolder folder;
+    std::string path;
+    std::string before;
+    CFileList list;
+    CFile temp;
+};
+
+class FileInterruption : public SavedWork, public testing::WithParamInterface<Interruption> {
+protected:
+    // The records a file may hold after the write: the old ones and then the first k added.
+    std::set<std::vector<std::string>> Allowed() const {
+        std::set<std::vector<std::string>> allowed;
+        const std::vector<std::string>& added = GetParam().added;
+        for (std::size_t k = 0; k <= added.size(); ++k) {
+            if (GetParam().allOrNone && k != 0 && k != added.size()) {
+                continue;
+            }
+            std::vector<std::string> texts = kOld;
+            texts.insert(texts.end(), added.begin(), added.begin() + static_cast<long>(k));
+            allowed.insert(texts);
+        }
+        return allowed;
+    }
+
+    // The file opens for appending, and the record appended follows the ones it held.
+    void ExpectAppendable(const std::string& file, std::vector<std::string> texts) {
+        CFile again;
+        again.setName(file);
+        ASSERT_TRUE(again.OpenFileSave());
+        Write(again, "afterwards");
+        again.CloseFile();
+        texts.push_back("afterwards");
+        EXPECT_EQ(RecordTexts(file), texts);
+    }
+};
+
+TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
+    std::vector<BinaryFile::WriteEvent> events;
+    BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
+        if (e.path == path) {
+            events.push_back(e);
+        }
+    });
+    CFile save;
+    GetParam().write(save, temp, path);
+    save.CloseFile();
+    BinaryFile::SetWriteObserver(nullptr);
+    ASSERT_FALSE(events.empty());
+
+    const std::set<std::vector<std::string>> allowed = Allowed();
+    std::set<std::vector<std::string>> seen;
+    const std::string stopped = folder / "stopped.zav";
+    for (const Stop& stop : Stops(before, events)) {
+        SCOPED_TRACE(stop.where);
+        test::WriteBytes(stopped, stop.disk);
+        const std::vector<std::string> texts = RecordTexts(stopped);
+        EXPECT_TRUE(allowed.count(texts) == 1) << "read " << texts.size() << " records";
+        seen.insert(texts);
+        if (texts == kOld) {
+            // Opened again, the file is the old one to the byte.
+            CFile reopened;
+            reopened.setName(stopped);
+            ASSERT_TRUE(reopened.OpenFileSave());
+            reopened.CloseFile();
+            EXPECT_EQ(test::ReadBytes(stopped), before);
+        }
+        ExpectAppendable(stopped, texts);
+    }
+    // The old file and the whole write are both among the states.
+    EXPECT_EQ(seen.count(kOld), 1u);
+}
+
+// A full disk at any byte of the write: the write fails, and the file is exactly as it was
+// before it (or before the record that did not fit, when records go in one by one).
+TEST_P(FileInterruption, AFullDiskLeavesTheFileAsItWas) {
+    CFile whole;
+    GetParam().write(whole, temp, path);
+    whole.CloseFile();
+    const std::string after = test::ReadBytes(path);
+    const auto growth = static_cast<std::int64_t>(after.size() - before.size());
+    ASSERT_GT(growth, 0);
+
+    for (std::int64_t room :
+         {std::int64_t{0}, std::int64_t{1}, std::int64_t{9}, growth / 3, growth / 2, growth - 1}) {
+        SCOPED_TRACE("room for " + std::to_string(room) + " of " + std::to_string(growth) +
+                     " bytes");
+        test::WriteBytes(path, before);
+        CFile save;
+        BinaryFile::SetWriteBudget(room);
+        bool failed = false;
+        try {
+            GetParam().write(save, temp, path);
+        } catch (const MarovinError& failure) {
+            failed = true;
+            EXPECT_EQ(failure.reason(), std::make_error_code(std::errc::no_space_on_device));
+        }
+        BinaryFile::SetWriteBudget(std::nullopt);
+        EXPECT_TRUE(failed);
+        save.Abandon();
+        const std::vector<std::string> texts = RecordTexts(path);
+        EXPECT_TRUE(Allowed().count(texts) == 1) << "read " << texts.size() << " records";
+        if (texts == kOld) {
+            EXPECT_EQ(test::ReadBytes(path), before);
+        }
+        EXPECT_LT(texts.size(), kOld.size() + GetParam().added.size());
+        ExpectAppendable(path, texts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, FileInterruption, testing::ValuesIn(Interruptions()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// File > New in the middle of a run: the old file of that name stays, whole, until the new one
+// holds every problem; a disk that fills up on the way leaves it and nothing else.
+TEST_F(SavedWork, NewFileOnAFullDiskLeavesTheOldFileAndNoOther) {
+    for (std::int64_t room : {std::int64_t{0}, std::int64_t{10}, std::int64_t{100}}) {
+        SCOPED_TRACE(room);
+        CFile save;
+        save.setName(path);
+        bool failed = false;
+        BinaryFile::SetWriteBudget(room);
+        try {
+            save.OpenNewFileSave();
+            save.TransferProblems(temp);
+            save.CommitNewFile();
+        } catch (const MarovinError& failure) {
+            failed = true;
+            EXPECT_EQ(failure.reason(), std::make_error_code(std::errc::no_space_on_device));
+        }
+        BinaryFile::SetWriteBudget(std::nullopt);
+        EXPECT_TRUE(failed);
+        save.Abandon();
+        EXPECT_EQ(test::ReadBytes(path), before);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            EXPECT_NE(entry.path().filename().string().rfind(".work.zav", 0), 0u)
+                << "left behind: " << entry.path();
+        }
+    }
+}
+
+// The first problem into an empty file, which has no record whose link could make it part of
+// the chain: stopped at any moment, the file reads as empty or as holding that problem whole.
+TEST_F(SavedWork, AStopDuringTheFirstRecordLeavesAnEmptyFile) {
+    const std::string empty = folder / "empty.zav";
+    for (const bool transfer : {false, true}) {
+        SCOPED_TRACE(transfer ? "a run transferred" : "one problem appended");
+        test::WriteBytes(empty, "");
+        std::vector<BinaryFile::WriteEvent> events;
+        BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
+            if (e.path == empty) {
+                events.push_back(e);
+            }
+        });
+        CFile save;
+        save.setName(empty);
+        ASSERT_TRUE(save.OpenFileSave());
+        if (transfer) {
+            save.TransferProblems(temp);
+        } else {
+            Write(save, "only");
+        }
+        save.CloseFile();
+        BinaryFile::SetWriteObserver(nullptr);
+        const std::vector<std::string> whole = RecordTexts(empty);
+        ASSERT_FALSE(whole.empty());
+
+        const std::string stopped = folder / "stopped.zav";
+        for (const Stop& stop : Stops("", events)) {
+            SCOPED_TRACE(stop.where);
+            test::WriteBytes(stopped, stop.disk);
+            CFile again;
+            again.setName(stopped);
+            ASSERT_TRUE(again.OpenFileSave());
+            const std::int16_t held = again.count();
+            again.CloseFile();
+            EXPECT_TRUE(held == 0 || RecordTexts(stopped) == whole) << held << " records";
+            if (held == 0) {
+                EXPECT_EQ(test::ReadBytes(stopped), "");
+            }
+        }
+    }
+}
+
+// Two copies of the program and one file: while one holds it open for saving or review, the
+// other may not write it (each would link its records after the same last record), but can
+// still read it.
+TEST_F(SavedWork, AFileOpenInOneCopyIsNotWrittenByAnother) {
+    for (const bool holderReviews : {false, true}) {
+        SCOPED_TRACE(holderReviews ? "held by a review" : "held by a save");
+        CFile holder;
+        holder.setName(path);
+        CTemplate ids;
+        ASSERT_TRUE(holderReviews ? holder.OpenFileReview(ids) : holder.OpenFileSave());
+
+        CFile other;
+        other.setName(path);
+        try {
+            other.OpenFileSave();
+            ADD_FAILURE() << "appended to a file in use";
+        } catch (const MarovinError& refused) {
+            EXPECT_EQ(refused.reason(), FileInUse());
+            EXPECT_EQ(refused.reason().message(), "In use by a copy of Marovin");
+        }
+        EXPECT_FALSE(other.IsFileOpen());
+        other.setName(path);
+        EXPECT_THROW(other.OpenNewFileSave(), MarovinError);
+
+        CTemplate otherIds;
+        other.setName(path);
+        ASSERT_TRUE(other.OpenFileReview(otherIds));
+        EXPECT_EQ(other.NotWritable(), FileInUse());
+        EXPECT_EQ(other.count(), static_cast<std::int16_t>(kOld.size()));
+        other.CloseFile();
+        EXPECT_EQ(test::ReadBytes(path), before);
+
+        // Closed, the file is free for the next one.
+        holder.CloseFile();
+        other.setName(path);
+        ASSERT_TRUE(other.OpenFileSave());
+        other.CloseFile();
+    }
+}
+
+} // namespace
+} // namespace marovin

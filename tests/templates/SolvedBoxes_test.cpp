@@ -37,11 +37,11 @@ std::string BoxDigits(const Variant& value, std::int16_t decimals) {
     return RoundedText(VariantToDouble(value), decimals);
 }
 
-// Every id of the bonds, term structure, mortgages and callable bonds, every wording, a few seeds:
-// the asked box shows the option's decimals, and solving the sheet as declared fills it with the
-// marked option's figure.
+// Every served id of every family, every wording, a few seeds: the asked box shows the option's
+// decimals, and solving the sheet as declared fills it with the marked option's figure.
 TEST_F(SolvedBoxes, TheAskedBoxShowsTheMarkedOption) {
-    for (const char* code : {"BV1", "IR1", "AL3", "AL4"}) {
+    for (const char* code :
+         {"BV1", "IR1", "AL3", "AL4", "DCF", "FSA", "PV1", "CC1", "PD1", "CAP", "SV1"}) {
         for (const std::int16_t id : test::ServedIdsOf(code)) {
             const std::optional<AnswerForm> form = test::FormOf(id);
             ASSERT_TRUE(form);

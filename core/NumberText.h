@@ -22,6 +22,23 @@ double DecimalsValue(float value, std::int16_t decimals);
 std::string AddThousandsSeparators(std::string_view text);
 // For a text holding a "."; also puts "0" before a bare fraction (".5" becomes "0.5").
 std::string AddThousandsSeparatorsDecimal(std::string_view text);
+// A figure rounded once to `decimals` decimals (0 to 9), halves up on the magnitude, every
+// decimal written ("978.89" for 978.894953, "0.50", "-5.07"); a figure that reads as zero carries
+// no minus sign. What is rounded is the decimal the number stands for, the shortest that reads
+// back to it: a single worked to 3.35 holds 3.3499999, and a double worked to 123.635 holds
+// 123.63499999999999, yet both are halves and go up, where the single's own rounding in FixedText
+// would also have rounded the figure a second time.
+std::string RoundedText(double value, std::int16_t decimals);
+std::string RoundedText(float value, std::int16_t decimals);
+
+// A figure worked in double precision from figures as printed, as the decimal it stands for: its
+// twelve significant digits. Sums, products and quotients of printed figures that end exactly on
+// a half (15.98 - 3.43 = 12.55, 45% x -0.191 + 55% x 0.139 = -0.0095) come out of a double a
+// hair either side of the half; read back to twelve digits they are the half itself, so that the
+// half rounds away from zero as every option rounds it. No figure a question prints has the
+// digits to put a true answer nearer a half than that.
+double Settled(double figure);
+
 // Rounds half up to `decimals` (0 to 9) in single precision; halves of negative values go up
 // too (-2.5 to 0 decimals is -2).
 float RoundTo(float value, std::int16_t decimals);

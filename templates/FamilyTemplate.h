@@ -80,7 +80,7 @@ public:
             DeclineWorksheet();
             return;
         }
-        DeclareWorksheet(frm, Layout(*sheet));
+        DeclareWorksheet(frm, Layout(*sheet, row->form));
     }
 
     void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
@@ -202,7 +202,9 @@ private:
     Family& Self() { return static_cast<Family&>(*this); }
     const Family& Self() const { return static_cast<const Family&>(*this); }
 
-    WorksheetLayout Layout(const Sheet& sheet) {
+    // The sheet as declared; the box of the figure asked for, which the sheet solves last, shows
+    // the decimals of the options the student compares it with.
+    WorksheetLayout Layout(const Sheet& sheet, AnswerForm form) {
         const SheetPictures pictures = Family::Table().pictures;
         WorksheetLayout layout;
         layout.formula = PicturePath(sheet.formula, pictures);
@@ -218,6 +220,10 @@ private:
         }
         for (const SheetVar& v : sheet.found) {
             add(v, Self().FoundVariable(v.key()));
+        }
+        const std::optional<std::int16_t> decimals = OptionDecimals(form);
+        if (!sheet.found.empty() && decimals && layout.vars.back().type == CForVar::kDecimal) {
+            layout.vars.back().decimals = *decimals;
         }
         if (sheet.grid) {
             CWorkGrid& grid = WorkGrid();

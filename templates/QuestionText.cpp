@@ -1,12 +1,10 @@
 #include "templates/QuestionText.h"
 
 #include "core/NumberText.h"
-#include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -190,81 +188,6 @@ std::string MoneyOf(std::string_view digits) {
         digits.remove_prefix(1);
     }
     return PrefixDollar((negative ? "-" : "") + AddThousandsSeparators(digits));
-}
-
-namespace {
-
-// A plain decimal ("-217174.265", "0.125") rounded to `decimals` on its own digits, halves up
-// on the magnitude, every decimal written.
-std::string RoundedDecimal(std::string_view text, std::int16_t decimals) {
-    if (decimals < 0 || decimals > 9) {
-        throw MarovinError("RoundedText: " + std::to_string(decimals) + " decimals");
-    }
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) {
-        text.remove_prefix(1);
-    }
-    const std::size_t point = std::min(text.find('.'), text.size());
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point < text.size() ? text.substr(point + 1) : std::string_view();
-    const auto n = static_cast<std::size_t>(decimals);
-    std::string digits = (whole.empty() ? std::string("0") : std::string(whole)) +
-                         std::string(fraction.substr(0, n)) +
-                         std::string(n - std::min(n, fraction.size()), '0');
-    if (fraction.size() > n && fraction[n] >= '5') {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') {
-            digits[--i] = '0';
-        }
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[i - 1];
-        }
-    }
-    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size() - n - 1);
-    digits.erase(0, first);
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    if (n > 0) {
-        digits.insert(digits.size() - n, ".");
-    }
-    return negative && !zero ? "-" + digits : digits;
-}
-
-// The shortest decimal that reads back to `value`, in fixed notation.
-template <typename Number> std::string ShortestDecimal(Number value) {
-    char buf[400];
-    const std::to_chars_result r =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
-}
-
-} // namespace
-
-std::string RoundedText(double value, std::int16_t decimals) {
-    // Infinity or NaN (a worksheet figure divided by zero) is passed on as it is.
-    return std::isfinite(value) ? RoundedDecimal(ShortestDecimal(value), decimals)
-                                : ShortestDecimal(value);
-}
-
-std::string RoundedText(float value, std::int16_t decimals) {
-    return std::isfinite(value) ? RoundedDecimal(ShortestDecimal(value), decimals)
-                                : ShortestDecimal(value);
-}
-
-double Settled(double figure) {
-    if (!std::isfinite(figure) || figure == 0.0) {
-        return figure;
-    }
-    // The decimals that leave twelve significant digits; to_chars rounds the binary value to
-    // them exactly.
-    const int exponent = static_cast<int>(std::floor(std::log10(std::abs(figure))));
-    const int precision = std::clamp(11 - exponent, 0, 40);
-    char buf[400];
-    const std::to_chars_result r =
-        std::to_chars(buf, buf + sizeof buf, figure, std::chars_format::fixed, precision);
-    return Val(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
 double RoundedOnce(double figure, std::int16_t decimals) {

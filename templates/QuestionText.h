@@ -7,6 +7,8 @@
 // are the forms the questions and options quote. Rebuilding a question from a stored problem
 // goes through the same functions, so a stored problem reads as a new one does.
 
+#include "core/NumberText.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -42,23 +44,6 @@ std::string FixedText(float value, std::int16_t decimals);
 std::string MoneyText(float value, std::int16_t decimals);
 // Money from a figure's digits as FixedText or RoundedText writes them: "-5.07" reads "-$5.07".
 std::string MoneyOf(std::string_view digits);
-
-// A figure rounded once to `decimals` decimals (0 to 9), halves up on the magnitude, every
-// decimal written ("978.89" for 978.894953, "0.50", "-5.07"); a figure that reads as zero carries
-// no minus sign. What is rounded is the decimal the number stands for, the shortest that reads
-// back to it: a single worked to 3.35 holds 3.3499999, and a double worked to 123.635 holds
-// 123.63499999999999, yet both are halves and go up, where the single's own rounding in FixedText
-// would also have rounded the figure a second time.
-std::string RoundedText(double value, std::int16_t decimals);
-std::string RoundedText(float value, std::int16_t decimals);
-
-// A figure worked in double precision from figures as printed, as the decimal it stands for: its
-// twelve significant digits. Sums, products and quotients of printed figures that end exactly on
-// a half (15.98 - 3.43 = 12.55, 45% x -0.191 + 55% x 0.139 = -0.0095) come out of a double a
-// hair either side of the half; read back to twelve digits they are the half itself, so that the
-// half rounds away from zero as every option rounds it. No figure a question prints has the
-// digits to put a true answer nearer a half than that.
-double Settled(double figure);
 
 // Such a figure rounded once to `decimals` decimals (0 to 9), halves away from zero: the double
 // nearest the rounded decimal ("12.6" for 15.98 - 3.43 to one decimal).

@@ -153,6 +153,8 @@ private:
 
     // Values.
     std::string FormatVarText(std::size_t k) const;
+    // The figure of a solved decimal box.
+    static std::string FormatSolvedValue(const Variant& value, std::int16_t varDecimal);
     void ParseValueText(std::size_t i, std::size_t k);
     void ValueChanged(std::size_t i);
     void ValueGotFocus(std::size_t i);

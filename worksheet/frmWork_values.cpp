@@ -77,8 +77,22 @@ Variant ShownValue(const CForVar& v) {
 
 std::string frmWork::FormatVarText(std::size_t k) const {
     const CForVar& v = m_Vars[k - 1];
-    return WithUnits(v.varPrefix(), FormatValue(v.varVal(), v.varType(), v.varDecimal()),
-                     v.varSuffix());
+    const std::string figure = v.varSolve() && v.varType() == CForVar::kDecimal
+                                   ? FormatSolvedValue(v.varVal(), v.varDecimal())
+                                   : FormatValue(v.varVal(), v.varType(), v.varDecimal());
+    return WithUnits(v.varPrefix(), figure, v.varSuffix());
+}
+
+std::string frmWork::FormatSolvedValue(const Variant& value, std::int16_t varDecimal) {
+    // Rounded once, as the option the student compares it with: the decimal the figure stands
+    // for, at the precision it was worked in (a single worked to 12.775 holds 12.774999 and still
+    // reads 12.78, where the single's own rounding would show its lower neighbour; a double worked
+    // to 12.549999999999999 from printed figures is the half 12.55 they give).
+    const auto decimals = static_cast<std::int16_t>(std::clamp<int>(varDecimal, 0, 9));
+    if (const auto* single = std::get_if<float>(&value)) {
+        return AddThousandsSeparators(RoundedText(*single, decimals));
+    }
+    return AddThousandsSeparators(RoundedText(Settled(VariantToDouble(value)), decimals));
 }
 
 void frmWork::ParseValueText(std::size_t i, std::size_t k) {

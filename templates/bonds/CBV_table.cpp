@@ -133,8 +133,9 @@ std::vector<SubTopic<CBV>> CBV::VolatilityRows() {
          "bv3.htm#co1", "bv3.htm",
          {S{"XBVO_CO1", {kCouponRate, kRate, kMaturityFrom2, kFaceFree},
             {kPriceSolved, kConvexity}}}},
+        // A convexity is in years squared, which the question says; its options carry no unit.
         {1208, 10, &CBV::QuestionAnnualConvexity, FieldValue<&CBV::m_AnnualConvexity>,
-         Years2, 4, "bv3.htm#co2", "bv3.htm",
+         Fixed2, 4, "bv3.htm#co2", "bv3.htm",
          {S{"XBVO_CO2", {kCouponRate, kRate, kMaturityFrom2, kFaceFree},
             {kPriceSolved, kAnnualConvexity}}}},
         {1209, 5, &CBV::QuestionChangeDurationConvexity,

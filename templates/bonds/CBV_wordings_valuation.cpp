@@ -87,33 +87,36 @@ std::string CBV::QuestionPercentPriceQuote(std::int16_t probChoice) const {
     }
 }
 
-// Every instrument here pays only its $1000 at maturity, whatever the story calls it.
+// Every instrument here pays only its $1000 at maturity, and each story calls it zero-coupon.
+// The yield is discounted half-year by half-year, as the coupon bonds' is, which the question
+// says: a reader who compounds it once a year lands on another option.
 std::string CBV::QuestionZeroCouponValue(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText({"The", kCountry, "government has just issued a",
-                         m_YearsToMaturityText + "-year treasury note with a maturity value of "
+                         m_YearsToMaturityText + "-year zero-coupon bond with a maturity value of "
                                                  "$1000. The required return on this bond is",
-                         m_MarketYieldText, ". What price is this bond selling at?"});
+                         m_MarketYieldText,
+                         ", compounded semi-annually. What price is this bond selling at?"});
     case 2:
         return JoinText({"A zero-coupon bond makes no payment until it matures, when it pays its "
                          "face value. What is the value of a",
                          m_YearsToMaturityText +
                              "-year, $1000 par value, zero-coupon bond if interest rates are",
-                         m_MarketYieldText, "?"});
+                         m_MarketYieldText, ", compounded semi-annually?"});
     case 3:
-        return JoinText({"A Treasury Bill pays no interest before it matures; the holder receives "
-                         "its face value at maturity. What is the price of a",
-                         m_YearsToMaturityText,
-                         "year Treasury Bill with a face value of $1000 and a required return of",
-                         m_MarketYieldText, "?"});
+        return JoinText({"A zero-coupon Treasury bond pays no interest before it matures; the "
+                         "holder receives its face value at maturity. What is the price of a",
+                         m_YearsToMaturityText + "-year zero-coupon Treasury bond",
+                         "with a face value of $1000 and a required return of", m_MarketYieldText,
+                         ", compounded semi-annually?"});
     case 4:
         return JoinText({"An investment bank strips the coupons from a long-term government bond "
-                         "and sells the final principal payment as a bond of its own, which pays "
-                         "nothing until it matures. What is the value of a",
-                         m_YearsToMaturityText,
-                         "year, $1000 par value bond if the interest rate is", m_MarketYieldText,
-                         "?"});
+                         "and sells the final principal payment as a zero-coupon bond of its own, "
+                         "which pays nothing until it matures. What is the value of a",
+                         m_YearsToMaturityText + "-year, $1000 par value bond",
+                         "if the interest rate is", m_MarketYieldText,
+                         ", compounded semi-annually?"});
     case 5:
         return JoinText(
             {PersonName(),
@@ -121,7 +124,8 @@ std::string CBV::QuestionZeroCouponValue(std::int16_t probChoice) const {
              "much would",
              PersonName(),
              "pay for a zero-coupon bond if it had a face value of $1000, a required return of",
-             m_MarketYieldText, "and matures in", m_YearsToMaturityText, "years?"});
+             m_MarketYieldText, "compounded semi-annually and matures in", m_YearsToMaturityText,
+             "years?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -133,11 +137,12 @@ std::string CBV::QuestionZeroCouponValue(std::int16_t probChoice) const {
 std::string CBV::QuestionPriceBetweenCoupons(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText(
-            {"An investor purchases a bond that matures in", m_YearsToMaturityText, "years and",
-             m_DaysToNextCouponText, "days. The bond pays a", m_CouponPaymentText,
-             "coupon and has a face value of $1000. Similar issues have a required return of",
-             m_MarketYieldText, ". What is the bond's price?"});
+        return JoinText({"An investor purchases a bond that matures in", m_YearsToMaturityText,
+                         "years and", m_DaysToNextCouponText, "days. The bond pays a",
+                         m_CouponPaymentText,
+                         "semi-annual coupon and has a face value of $1000. Similar issues have a "
+                         "required return of",
+                         m_MarketYieldText, ". What is the bond's price?"});
     case 2:
         return JoinText({"Corporate bonds have a face value of $1000 and pay their coupons every "
                          "six months. What is the current price of a",
@@ -146,19 +151,19 @@ std::string CBV::QuestionPriceBetweenCoupons(std::int16_t probChoice) const {
                          "days if market interest rates are", m_MarketYieldText, "?"});
     case 3:
         return JoinText({kBrokerageFirm, "offers a client a bond that pays a", m_CouponPaymentText,
-                         "coupon, has a face value of $1000 and matures in", m_YearsToMaturityText,
-                         "years and", m_DaysToNextCouponText,
+                         "semi-annual coupon, has a face value of $1000 and matures in",
+                         m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
                          "days. The bond has a required return of", m_MarketYieldText,
                          ". What is the price of the bond?"});
     case 4:
         return JoinText({CorpName(), "has a bond outstanding that pays a", m_CouponPaymentText,
-                         "coupon and has a face value of $1000. The bond matures in",
+                         "semi-annual coupon and has a face value of $1000. The bond matures in",
                          m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
                          "days, and similar issues have a required return of", m_MarketYieldText,
                          ". What is the price of the", CorpName(), "bond?"});
     case 5:
         return JoinText({CorpName(), "issued a bond that pays a", m_CouponPaymentText,
-                         "coupon and has a face value of $1000. The bond matures in",
+                         "semi-annual coupon and has a face value of $1000. The bond matures in",
                          m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
                          "days, and similar issues have a required return of", m_MarketYieldText,
                          ".", PersonName(),
@@ -174,10 +179,11 @@ std::string CBV::QuestionPriceBetweenCoupons(std::int16_t probChoice) const {
 std::string CBV::QuestionAccruedInterest(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText(
-            {"An investor purchases a municipal bond that matures in", m_YearsToMaturityText,
-             "years and", m_DaysToNextCouponText, "days. The bond pays a", m_CouponPaymentText,
-             "coupon and has a face value of $1000. What is the accrued interest of this bond?"});
+        return JoinText({"An investor purchases a municipal bond that matures in",
+                         m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
+                         "days. The bond pays a", m_CouponPaymentText,
+                         "semi-annual coupon and has a face value of $1000. What is the accrued "
+                         "interest of this bond?"});
     case 2:
         return JoinText({"Coupons on corporate bonds are paid every six months, and a buyer "
                          "between coupon dates owes the seller the interest earned since the last "
@@ -187,16 +193,17 @@ std::string CBV::QuestionAccruedInterest(std::int16_t probChoice) const {
     case 3:
         return JoinText({"Calculate the accrued interest that an investor owes the seller when "
                          "buying a municipal bond between coupon dates. The bond pays a",
-                         m_CouponPaymentText, "coupon, has a face value of $1000 and matures in",
+                         m_CouponPaymentText,
+                         "semi-annual coupon, has a face value of $1000 and matures in",
                          m_YearsToMaturityText, "years and", m_DaysToNextCouponText, "days."});
     case 4:
         return JoinText({CorpName(), "has a bond outstanding that pays a", m_CouponPaymentText,
-                         "coupon and has a face value of $1000. The bond matures in",
+                         "semi-annual coupon and has a face value of $1000. The bond matures in",
                          m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
                          "days. What is the accrued interest of the", CorpName(), "bond?"});
     case 5:
         return JoinText({CorpName(), "issued a bond that pays a", m_CouponPaymentText,
-                         "coupon and has a face value of $1000. The bond matures in",
+                         "semi-annual coupon and has a face value of $1000. The bond matures in",
                          m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
                          "days, and similar issues have a required return of", m_MarketYieldText,
                          ".", PersonName(), "buys one of these bonds today. How much will",
@@ -211,11 +218,12 @@ std::string CBV::QuestionAccruedInterest(std::int16_t probChoice) const {
 std::string CBV::QuestionFullPrice(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText(
-            {"An investor purchases a municipal bond that matures in", m_YearsToMaturityText,
-             "years and", m_DaysToNextCouponText, "days. The bond pays a", m_CouponPaymentText,
-             "coupon and has a face value of $1000. Similar issues have a required return of",
-             m_MarketYieldText, ". What is the full price of this bond?"});
+        return JoinText({"An investor purchases a municipal bond that matures in",
+                         m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
+                         "days. The bond pays a", m_CouponPaymentText,
+                         "semi-annual coupon and has a face value of $1000. Similar issues have a "
+                         "required return of",
+                         m_MarketYieldText, ". What is the full price of this bond?"});
     case 2:
         return JoinText(
             {"Bonds traded between coupon dates change hands at their dirty price, the quoted "
@@ -225,20 +233,20 @@ std::string CBV::QuestionFullPrice(std::int16_t probChoice) const {
              "years and", m_DaysToNextCouponText, "days, if market interest rates are",
              m_MarketYieldText, "?"});
     case 3:
-        return JoinText({kBrokerageFirm, "offers a client a municipal bond that pays a",
-                         m_CouponPaymentText, "coupon, has a face value of $1000 and matures in",
-                         m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
-                         "days. If the bond has a required return of", m_MarketYieldText,
-                         ", what is the full price of this bond?"});
+        return JoinText(
+            {kBrokerageFirm, "offers a client a municipal bond that pays a", m_CouponPaymentText,
+             "semi-annual coupon, has a face value of $1000 and matures in", m_YearsToMaturityText,
+             "years and", m_DaysToNextCouponText, "days. If the bond has a required return of",
+             m_MarketYieldText, ", what is the full price of this bond?"});
     case 4:
         return JoinText({CorpName(), "has a bond outstanding that pays a", m_CouponPaymentText,
-                         "coupon and has a face value of $1000. The bond matures in",
+                         "semi-annual coupon and has a face value of $1000. The bond matures in",
                          m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
                          "days, and similar issues have a required return of", m_MarketYieldText,
                          ". What is the dirty price of this", CorpName(), "bond?"});
     case 5:
         return JoinText({CorpName(), "issued a bond that pays a", m_CouponPaymentText,
-                         "coupon and has a face value of $1000. The bond matures in",
+                         "semi-annual coupon and has a face value of $1000. The bond matures in",
                          m_YearsToMaturityText, "years and", m_DaysToNextCouponText,
                          "days, and similar issues have a required return of", m_MarketYieldText,
                          ".", PersonName(),

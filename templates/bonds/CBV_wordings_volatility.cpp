@@ -15,21 +15,30 @@
 namespace marovin {
 namespace {
 
+// Some textbooks halve the approximate convexity (dividing by 2 P dy^2), and a reader who does
+// lands on another option: the question says which it means, as the callable bonds' does.
+constexpr const char* kConvexityDefined = "(defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the "
+                                          "change in yield as a decimal)";
+
 // The five measures that share the ten stories of the Macaulay duration.
 enum class Measure { Duration, ModifiedDuration, AnnualizedDuration, Convexity, AnnualConvexity };
 
+// The name of a measure as a question asks for it. The options of the duration and the
+// annualized duration carry their unit; the modified duration and the convexities are asked in
+// their unit, since a reader who takes them per year (or a convexity per half-year) lands on
+// another option.
 const char* MeasureName(Measure m) {
     switch (m) {
     case Measure::Duration:
         return "duration";
     case Measure::ModifiedDuration:
-        return "modified duration";
+        return "modified duration (in half-years)";
     case Measure::AnnualizedDuration:
         return "annualized duration";
     case Measure::Convexity:
-        return "convexity";
+        return "convexity (in half-years squared)";
     case Measure::AnnualConvexity:
-        return "annualized convexity";
+        return "annualized convexity (in years squared)";
     }
     return "";
 }
@@ -93,7 +102,7 @@ std::string MeasureStory(Measure m, std::int16_t probChoice, const StoryFacts& b
                              b.years + "-year semi-annual bond with a coupon rate of", b.couponRate,
                              ". Similar bonds issued by other companies earn a", b.yield,
                              "rate of return. If the bond is currently selling for", b.price,
-                             ", what is the modified duration of this bond?"});
+                             ", what is the modified duration (in half-years) of this bond?"});
         case Measure::AnnualizedDuration:
             return JoinText(
                 {b.corp, "has issued a", b.years + "-year, semi-annual bond with a coupon rate of",
@@ -105,13 +114,14 @@ std::string MeasureStory(Measure m, std::int16_t probChoice, const StoryFacts& b
                              b.years + "-year semi-annual bond with a coupon rate of", b.couponRate,
                              ". Similar debt issued by other companies earns a rate of return of",
                              b.yield, ". If the bond is currently selling for", b.price,
-                             ", what is the convexity of this bond?"});
+                             ", what is the convexity (in half-years squared) of this bond?"});
         case Measure::AnnualConvexity:
             return JoinText({b.corp, "has issued a",
                              b.years + "-year semi-annual bond with a coupon rate of", b.couponRate,
                              ". Similar debt issued by other companies earns a return rate of",
                              b.yield, ". If the bond is currently selling for", b.price,
-                             ", what is the annualized convexity of this bond?"});
+                             ", what is the annualized convexity (in years squared) of this "
+                             "bond?"});
         }
         return "";
     case 8:
@@ -308,9 +318,9 @@ std::string CBV::QuestionPercentChangeModDuration(std::int16_t probChoice) const
 std::string CBV::QuestionDollarChangeModDuration(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({"A", m_CouponRateText, "semi-annual,", m_YearsToMaturityText,
-                         "year bond, is selling for", m_BondPriceText, ", to yield",
-                         m_MarketYieldText, ". The modified duration of the bond is",
+        return JoinText({"A", m_CouponRateText, "semi-annual,",
+                         m_YearsToMaturityText + "-year bond is selling for", m_BondPriceText,
+                         "to yield", m_MarketYieldText, ". The modified duration of the bond is",
                          m_ModifiedDurationText, "half-years",
                          ". What is the price change if required return", m_DirectionWordText, "by",
                          m_SignedSmallChangeBPText, "?"});
@@ -478,16 +488,17 @@ std::string CBV::QuestionApproxDurationII(std::int16_t probChoice) const {
                          ". Assume investors require a return of", m_MarketYieldText,
                          "on the bond. A decrease in yield of", m_SignedSmallChangeBPText,
                          "increases price to", m_PriceYieldDownText,
-                         ". Calculate the corresponding price when the yield increases by the same "
-                         "amount and use it to find the approximate duration of the bond."});
+                         ". Calculate the corresponding price, to the cent, when the yield "
+                         "increases by the same amount and use it to find the approximate "
+                         "duration of the bond."});
     case 2:
         return JoinText(
             {"A", CorpName(), "bond sells for", m_BondPriceText, "at a required return of",
              m_MarketYieldText, ". The bond pays a semi-annual coupon of", m_CouponPaymentText,
              "and matures in", m_YearsToMaturityText, "years. If the required return rises by",
              m_SignedSmallChangeBPText, ", the price falls to", m_PriceYieldUpText,
-             ". Find the approximate duration by calculating the corresponding bond price when the "
-             "required return decreases by the same amount."});
+             ". Find the approximate duration by calculating the corresponding bond price, to the "
+             "cent, when the required return decreases by the same amount."});
     case 3:
         return JoinText(
             {"Your broker offers you a bond that sells for", m_BondPriceText, ". This issue pays a",
@@ -495,8 +506,8 @@ std::string CBV::QuestionApproxDurationII(std::int16_t probChoice) const {
              "years. Similar issues have a required rate of return of", m_MarketYieldText,
              ". Analysis of the bond shows that if yield falls by", m_SignedSmallChangeBPText,
              "bond price rises to", m_PriceYieldDownText,
-             ". Find the bond price if yield increases by the same amount and use it to "
-             "calculate approximate duration."});
+             ". Find the bond price, to the cent, if yield increases by the same amount and use "
+             "it to calculate approximate duration."});
     case 4:
         return JoinText(
             {"The", kFinancialNewspaper, "lists a", CorpName(), "bond at", m_BondPriceText,
@@ -504,16 +515,16 @@ std::string CBV::QuestionApproxDurationII(std::int16_t probChoice) const {
              "semi-annual coupon and matures in", m_YearsToMaturityText,
              "years. Should interest rates rise by", m_SignedSmallChangeBPText,
              ", the bond's price would drop to", m_PriceYieldUpText,
-             ". Calculate the corresponding price if interest rates were to fall by the same "
-             "amount and use it to find the approximate duration of the bond."});
+             ". Calculate the corresponding price, to the cent, if interest rates were to fall by "
+             "the same amount and use it to find the approximate duration of the bond."});
     case 5:
         return JoinText({PersonName(), "holds a", m_YearsToMaturityText + "-year", CorpName(),
                          "bond and learns that a fall in its yield of", m_SignedSmallChangeBPText,
                          "would raise its price to", m_PriceYieldDownText, ". The bond pays a",
                          m_CouponRateText, "semi-annual coupon and is priced at", m_BondPriceText,
                          "to yield", m_MarketYieldText, ".", PersonName(),
-                         "first works out the price after a rise in yield of the same size. What "
-                         "is the approximate duration of the bond?"});
+                         "first works out the price after a rise in yield of the same size, to the "
+                         "cent. What is the approximate duration of the bond?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -528,37 +539,52 @@ std::string CBV::QuestionApproxConvexityI(std::int16_t probChoice) const {
                          "increase in yield changes the price of the bond to", m_PriceYieldUpText,
                          "and a", m_SignedSmallChangeBPText,
                          "decrease changes the price of the bond to", m_PriceYieldDownText,
-                         ". What is the approximate convexity of the bond?"});
+                         ". What is the approximate convexity of the bond", kConvexityDefined,
+                         "?"});
     case 2:
         return JoinText({FemaleName(m_FemaleIdx), "finds that a", m_SignedSmallChangeBPText,
                          "rise in the yield of a bond would lower its price to", m_PriceYieldUpText,
                          ", while a", m_SignedSmallChangeBPText, "fall would raise it to",
                          m_PriceYieldDownText, ". She notes that the bond now sells for",
                          m_BondPriceText, "to yield", m_MarketYieldText,
-                         ". What is the approximate convexity of the bond?"});
+                         ". What is the approximate convexity of the bond", kConvexityDefined,
+                         "?"});
     case 3:
-        return JoinText({"A", CorpName(), "bond is currently selling for", m_BondPriceText,
-                         "with a market return of", m_MarketYieldText, ".", PersonName(),
-                         "examines this bond and finds that a fall in yield by",
-                         m_SignedSmallChangeBPText, "increases price to", m_PriceYieldDownText,
-                         "and a rise in yield by", m_SignedSmallChangeBPText,
-                         "decreases the price to", m_PriceYieldUpText,
-                         ". What is the approximate convexity of this bond?"});
+        return JoinText(
+            {"A", CorpName(), "bond is currently selling for", m_BondPriceText,
+             "with a market return of", m_MarketYieldText, ".", PersonName(),
+             "examines this bond and finds that a fall in yield by", m_SignedSmallChangeBPText,
+             "increases price to", m_PriceYieldDownText, "and a rise in yield by",
+             m_SignedSmallChangeBPText, "decreases the price to", m_PriceYieldUpText,
+             ". What is the approximate convexity of this bond", kConvexityDefined, "?"});
     case 4:
         return JoinText({"A", CorpName(), "bond sells for", m_BondPriceText,
                          ". If its yield rises by", m_SignedSmallChangeBPText,
                          ", the price falls to", m_PriceYieldUpText, "; if its yield falls by",
                          m_SignedSmallChangeBPText, ", the price rises to", m_PriceYieldDownText,
-                         ". Calculate the approximate convexity of this bond."});
+                         ". Calculate the approximate convexity of this bond", kConvexityDefined,
+                         "."});
     case 5:
-        return JoinText({PersonName(), ", an analyst at", kBrokerageFirm,
-                         ", needs the approximate convexity of a", CorpName(), "bond. A",
-                         m_SignedSmallChangeBPText, "increase in yield would move its price to",
-                         m_PriceYieldUpText, ", and a", m_SignedSmallChangeBPText,
-                         "decrease would move it to", m_PriceYieldDownText,
-                         ". The bond is currently valued by the market at", m_BondPriceText,
-                         "to yield", m_MarketYieldText,
-                         ". What is the approximate convexity of the bond?"});
+        return JoinText({PersonName(),
+                         ", an analyst at",
+                         kBrokerageFirm,
+                         ", needs the approximate convexity of a",
+                         CorpName(),
+                         "bond. A",
+                         m_SignedSmallChangeBPText,
+                         "increase in yield would move its price to",
+                         m_PriceYieldUpText,
+                         ", and a",
+                         m_SignedSmallChangeBPText,
+                         "decrease would move it to",
+                         m_PriceYieldDownText,
+                         ". The bond is currently valued by the market at",
+                         m_BondPriceText,
+                         "to yield",
+                         m_MarketYieldText,
+                         ". What is the approximate convexity of the bond",
+                         kConvexityDefined,
+                         "?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -572,16 +598,19 @@ std::string CBV::QuestionApproxConvexityII(std::int16_t probChoice) const {
                          ". Assume investors require a return of", m_MarketYieldText,
                          "on the bond. A decrease in yield of", m_SignedSmallChangeBPText,
                          "increases the price to", m_PriceYieldDownText,
-                         ". Calculate the corresponding price when the yield increases by the same "
-                         "amount and use it to find the approximate convexity."});
+                         ". Calculate the corresponding price, to the cent, when the yield "
+                         "increases by the same amount and use it to find the approximate "
+                         "convexity",
+                         kConvexityDefined, "."});
     case 2:
         return JoinText({"A", CorpName(), "bond sells for", m_BondPriceText,
                          "at a required return of", m_MarketYieldText, ". The bond pays a",
                          m_CouponRateText, "semi-annual coupon and matures in",
                          m_YearsToMaturityText, "years. If the required return rises by",
                          m_SignedSmallChangeBPText, ", the price falls to", m_PriceYieldUpText,
-                         ". Find the approximate convexity by calculating the corresponding bond "
-                         "price when the required return decreases by the same amount."});
+                         ". Find the approximate convexity", kConvexityDefined,
+                         "by calculating the corresponding bond price, to the cent, when the "
+                         "required return decreases by the same amount."});
     case 3:
         return JoinText(
             {"Your broker offers you a bond that sells for", m_BondPriceText, ". This issue pays a",
@@ -590,8 +619,9 @@ std::string CBV::QuestionApproxConvexityII(std::int16_t probChoice) const {
              ". As an experienced investor you are interested in the approximate convexity of the "
              "bond. Analysis of the bond shows that if yield decreases by",
              m_SignedSmallChangeBPText, "bond price increases to", m_PriceYieldDownText,
-             ". Find the bond price if yield increases by the same amount and use it to "
-             "calculate approximate convexity."});
+             ". Find the bond price, to the cent, if yield increases by the same amount and use "
+             "it to calculate approximate convexity",
+             kConvexityDefined, "."});
     case 4:
         return JoinText({"The", kFinancialNewspaper, "lists a", CorpName(), "bond at",
                          m_BondPriceText, ", a yield of", m_MarketYieldText, ". The bond pays a",
@@ -599,16 +629,19 @@ std::string CBV::QuestionApproxConvexityII(std::int16_t probChoice) const {
                          m_YearsToMaturityText, "years. Should interest rates rise by",
                          m_SignedSmallChangeBPText, ", the bond's price would drop to",
                          m_PriceYieldUpText,
-                         ". Calculate the corresponding price if interest rates were to fall by "
-                         "the same amount and use it to find approximate convexity."});
+                         ". Calculate the corresponding price, to the cent, if interest rates "
+                         "were to fall by the same amount and use it to find approximate "
+                         "convexity",
+                         kConvexityDefined, "."});
     case 5:
         return JoinText({PersonName(), "holds a", m_YearsToMaturityText + "-year", CorpName(),
                          "bond and learns that a fall in its yield of", m_SignedSmallChangeBPText,
                          "would raise its price to", m_PriceYieldDownText, ". The bond pays a",
                          m_CouponRateText, "semi-annual coupon and is priced at", m_BondPriceText,
                          "to yield", m_MarketYieldText, ".", PersonName(),
-                         "first works out the price after a rise in yield of the same size. What "
-                         "is the approximate convexity of the bond?"});
+                         "first works out the price after a rise in yield of the same size, to the "
+                         "cent. What is the approximate convexity of the bond",
+                         kConvexityDefined, "?"});
     default:
         return IncorrectProblemNumber();
     }

@@ -151,7 +151,8 @@ WorksheetVar CBV::ResultVariable(int key) const {
     case kConvexity:
         return Result("Convexity", m_Convexity, "", "", 435);
     case kAnnualConvexity:
-        return Result("AnnualConvexity", m_AnnualConvexity, "", " years", 435);
+        // In years squared, as the question says; no unit, as its options show none.
+        return Result("AnnualConvexity", m_AnnualConvexity, "", "", 435);
     case kPercentChangeDurConv:
         return Result("PercentPriceLargeChange", m_PercentChangeDurConv, "", "%", 431);
     case kPriceYieldDown:

@@ -144,15 +144,21 @@ void CIR::InitForVars() {
     m_AfterTaxYield = CalcAfterTaxYield(m_BondYield, m_TaxRate);
     m_EquivTaxableYield = CalcEquivTaxableYield(m_BondYield, m_TaxRate);
 
-    // The term structure, each curve built from the one before.
-    DrawParCoupons(m_ParCoupon);
-    BuildSpotCurve(m_SpotRate, m_ParCoupon);
-    BuildForwardCurve(m_ForwardRate, m_SpotRate);
-    DrawMarketCoupons(m_MarketCoupon, m_ParCoupon);
-
-    // The Treasury offered in an arbitrage question, and what to do with it.
-    m_TreasuryPrice = CalcTreasuryPrice(m_templateId, m_SpotRate, m_MarketCoupon);
-    m_ArbitrageAnswer = DecideArbitrage(m_templateId, m_ParCoupon, m_MarketCoupon);
+    // The term structure, each curve built from the one before, and the Treasury offered in an
+    // arbitrage question with what to do with it. An arbitrage whose decision the printed rates
+    // leave open is drawn again: the curves alone, a bounded number of times.
+    for (m_DrawRounds = 1;; ++m_DrawRounds) {
+        DrawParCoupons(m_ParCoupon);
+        BuildSpotCurve(m_SpotRate, m_ParCoupon);
+        BuildForwardCurve(m_ForwardRate, m_SpotRate);
+        DrawMarketCoupons(m_MarketCoupon, m_ParCoupon);
+        m_TreasuryPrice = CalcTreasuryPrice(m_templateId, m_SpotRate, m_MarketCoupon);
+        m_ArbitrageAnswer = DecideArbitrage(m_templateId, m_ParCoupon, m_MarketCoupon);
+        if (m_DrawRounds >= kMaxDrawRounds ||
+            DecisionHoldsAsPrinted(m_templateId, m_SpotRate, m_MarketCoupon, m_ArbitrageAnswer)) {
+            break;
+        }
+    }
 
     // The people, the corporation and the utility of the stories.
     m_NameIdx = m_NameList ? m_NameList->NewNameIdx() : std::int16_t{0};
@@ -210,6 +216,32 @@ float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
     }
     value += (c + 100.0) / Discount(spotRate[last], k + 1);
     return toCent ? RoundTo(static_cast<float>(value), 2) : static_cast<float>(value);
+}
+
+bool CIR::DecisionHoldsAsPrinted(std::int16_t templateId, const Curve& spotRate,
+                                 const Curve& marketCoupon, const std::string& decision) {
+    const int k = ArbitragePeriod(templateId);
+    if (k < 0) {
+        return true;
+    }
+    // The Treasury's strips at the printed spot rates, each moved by `move` (in hundredths of a
+    // percent): the value falls as every rate rises.
+    const auto last = static_cast<std::size_t>(k);
+    const double c = AsShown(marketCoupon[last], 2) / 2.0;
+    const auto valued = [&](double move) {
+        double value = 0.0;
+        for (std::size_t j = 0; j <= last; ++j) {
+            const double rate = AsShown(spotRate[j], 2) + move / 100.0;
+            value += (c + (j == last ? 100.0 : 0.0)) /
+                     std::pow(1.0 + rate / 200.0, static_cast<double>(j + 1));
+        }
+        return value;
+    };
+    // Half a hundredth either way is the precision of the printed rates; half a cent beyond 100
+    // keeps the worksheet's value, to the cent, off 100.00.
+    constexpr double kHalfCent = 0.005;
+    return decision == kBuyTreasury ? valued(0.5) >= 100.0 + kHalfCent
+                                    : valued(-0.5) <= 100.0 - kHalfCent;
 }
 
 std::string CIR::DecideArbitrage(std::int16_t templateId, const Curve& parCoupon,

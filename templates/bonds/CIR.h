@@ -48,6 +48,12 @@ public:
     // worth more than it costs), else "Sell Treasury"; "" for any other id.
     static std::string DecideArbitrage(std::int16_t templateId, const Curve& parCoupon,
                                        const Curve& marketCoupon);
+    // Whether the decision holds across the precision of the printed figures: the Treasury's
+    // strips, at every spot rate within half a hundredth of a percent of the printed one, are
+    // worth more than 100 (for "Buy Treasury") or less (for "Sell Treasury") by more than half a
+    // cent. True for any other id.
+    static bool DecisionHoldsAsPrinted(std::int16_t templateId, const Curve& spotRate,
+                                       const Curve& marketCoupon, const std::string& decision);
     static float CalcYieldSpread(float bondYield, float treasuryYield);
     static float CalcRelativeSpread(float bondYield, float treasuryYield);
     static float CalcRatioPercent(float bondYield, float treasuryYield);
@@ -86,6 +92,8 @@ protected:
     Curve m_MarketCoupon{};
     float m_TreasuryPrice = 0; // not in the record
     std::string m_ArbitrageAnswer;
+    // How many times the last InitForVars drew the curves (DecisionHoldsAsPrinted). Never stored.
+    int m_DrawRounds = 0;
     std::int16_t m_NameIdx = 0;
     std::int16_t m_FemaleIdx = 0;
     std::int16_t m_MaleIdx = 0;

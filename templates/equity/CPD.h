@@ -49,8 +49,8 @@ public:
     // Weights are whole percents.
     static float CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
                                       float x2, float x3);
-    static float CalcVariance(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
-                              float x2, float x3, float mean);
+    static float CalcVariance(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1, float x2,
+                              float x3, float mean);
     static float CalcStdDev(float variance);
     // Percent squared over 100.
     static float CalcCovariance(std::int16_t w1, std::int16_t w2, std::int16_t w3, float a1,
@@ -101,8 +101,6 @@ protected:
         kPortVar = 30,
     };
     WorksheetVar SheetVariable(int key) const;
-    // The quantity asked shows the decimals of its option.
-    WorksheetVar FoundVariable(int key) const;
     WorksheetVar TwoStockShares(WorksheetVar weight, int other) const;
     void Solve(const SheetFigures& w) const;
 

@@ -142,16 +142,6 @@ WorksheetVar CPD::SheetVariable(int key) const {
     }
 }
 
-WorksheetVar CPD::FoundVariable(int key) const {
-    WorksheetVar var = Solved(SheetVariable(key));
-    const SubTopic<CPD>* row = Row();
-    const Sheet* sheet = row ? SheetOf(*row) : nullptr;
-    if (sheet && !sheet->found.empty() && sheet->found.back().key() == key) {
-        var.decimals = OptionDecimals(row->form).value_or(var.decimals);
-    }
-    return var;
-}
-
 CPD::Figures CPD::PrintedFigures() const {
     Figures f;
     f.weight = {static_cast<double>(m_Weight1), static_cast<double>(m_Weight2),

@@ -174,6 +174,16 @@ protected:
     std::string QuestionEffConvexity(std::int16_t probChoice) const;  // 1436
     // The effective measures' wordings, with the measure named.
     std::string QuestionEffective(std::int16_t probChoice, const char* measure) const;
+    // The stories of the month's cash flows, before RoundedAsWorked says how the figures the
+    // student works out on the way are rounded.
+    std::string PassThroughCFStory(std::int16_t probChoice) const;
+    std::string SeqPay1Story(std::int16_t probChoice) const;
+    std::string SeqPay2Story(std::int16_t probChoice) const;
+    std::string Accrual1Story(std::int16_t probChoice) const;
+    std::string Accrual2Story(std::int16_t probChoice) const;
+    // A question of the month's cash flows with the sentence that says which figures the answer
+    // takes rounded (CAlg3_names.h); no text for a wording the builder does not have.
+    std::string RoundedAsWorked(const std::string& question) const;
 };
 
 } // namespace marovin

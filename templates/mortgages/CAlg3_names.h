@@ -21,4 +21,15 @@ inline constexpr const char* kConvexityDefined =
     "where P is the current price, P+ and P- are the two new prices and dy is the change of the "
     "monthly yield either way, times 12, as a decimal.";
 
+// The answers of the month's cash flows take the figures the student works out on the way
+// rounded as the pool's figures are printed where they are asked for (MortgagePool.h): money in
+// $ million to three decimals, an SMM to five decimals of a percent. A student who keeps every
+// digit can land on another option, so the questions say it.
+inline constexpr const char* kPoolFiguresRounded =
+    "Round the pool's payment, interest and scheduled principal for the month to the nearest "
+    "$1,000 as you work them out.";
+inline constexpr const char* kSpeedFiguresRounded =
+    "Round the SMM to five decimals of a percent and the month's prepayment to the nearest "
+    "$1,000 as you work them out.";
+
 } // namespace marovin::mortgage::names

@@ -66,10 +66,10 @@ void CAlg3::FormatForVars() {
     m_TrancheBRateText = PercentText(d.m_TrancheBRate, 2);
 
     // Prices show the decimals they are kept to: four where the question differences them for
-    // the convexity, cents otherwise. The total-return and effective-measure questions quote
-    // them in millions, as the pool's money.
+    // the convexity, cents otherwise. The analysis questions quote them in millions, as the
+    // pool's money, and their sums in the millions the prices are in.
     const std::int16_t priceDecimals = mortgage::GetPriceDecimals(m_templateId);
-    const bool inMillions = m_templateId >= 1433;
+    const bool inMillions = m_templateId >= 1431;
     const auto price = [&](float value) {
         return inMillions ? Millions(value, priceDecimals)
                           : PrefixDollar(FixedText(value, priceDecimals));
@@ -77,12 +77,13 @@ void CAlg3::FormatForVars() {
     m_MonthlyYieldText = PercentText(d.m_MonthlyYield, 2);
     m_PriceText = price(d.m_Price);
     // Each month's flow is weighted by its months from today: the sum is in dollar-months of the
-    // money the price is quoted in, and over the price gives months.
-    m_TimeWeightedPVText = GeneralText(d.m_TimeWeightedPV) + " dollar-months";
-    m_TimeWeightedPrincipalPVText = PrefixDollar(FixedText(d.m_TimeWeightedPrincipalPV, 2));
-    m_TimeWeightedPrepayPVText = PrefixDollar(FixedText(d.m_TimeWeightedPrepayPV, 2));
-    m_PrincipalPVText = PrefixDollar(FixedText(d.m_PrincipalPV, 2));
-    m_PrepayPVText = PrefixDollar(FixedText(d.m_PrepayPV, 2));
+    // money the price is quoted in, millions, and over the price gives months.
+    m_TimeWeightedPVText = GeneralText(d.m_TimeWeightedPV) + " million dollar-months";
+    m_TimeWeightedPrincipalPVText =
+        FixedText(d.m_TimeWeightedPrincipalPV, 2) + " million dollar-months";
+    m_TimeWeightedPrepayPVText = FixedText(d.m_TimeWeightedPrepayPV, 2) + " million dollar-months";
+    m_PrincipalPVText = Millions(d.m_PrincipalPV, 2);
+    m_PrepayPVText = Millions(d.m_PrepayPV, 2);
     m_PSAUpText = WholeText(d.m_PSAUp);
     m_PSADownText = WholeText(d.m_PSADown);
     m_YieldUpText = PercentText(d.m_YieldUp, 4);

@@ -7,6 +7,7 @@
 
 #include "templates/QuestionText.h"
 #include "templates/mortgages/CAlg3_names.h"
+#include "templates/mortgages/MbsAnalytics.h"
 
 #include <string_view>
 
@@ -264,20 +265,38 @@ std::string CAlg3::QuestionEffConvexity(std::int16_t probChoice) const {
 
 // The fall of the yield goes with the faster speed, the rise with the slower one: the speeds
 // priced at each yield. A textbook may halve the second difference for the convexity; the
-// convexity question says that this one does not, and what its change of yield is.
+// convexity question says that this one does not, and what its change of yield is. Whether a
+// price rises or falls is read off the prices as printed: a faster speed can take more off a
+// premium pool than the fall of the yield adds.
 std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measure) const {
     const std::string_view defined = m_templateId == 1436 ? kConvexityDefined : "";
+    const mortgage::MortgageModel& d = m_Model;
+    const std::int16_t decimals = mortgage::GetPriceDecimals(m_templateId);
+    const double price = AsShown(d.m_Price, decimals);
+    // How the price moves to `moved`, as a verb of the price ("increases to") and as one of what
+    // moves it ("increases the price of the security to").
+    const auto moves = [&](float moved) -> std::string {
+        const double shown = AsShown(moved, decimals);
+        return shown > price ? "increases" : shown < price ? "decreases" : "leaves";
+    };
+    const auto movesTo = [&](float moved) {
+        return moves(moved) == "leaves" ? std::string("stays at") : moves(moved) + " to";
+    };
+    const auto movesThe = [&](float moved, const char* what) {
+        return moves(moved) == "leaves" ? "leaves " + std::string(what) + " at"
+                                        : moves(moved) + " " + what + " to";
+    };
     const std::string fallAndRise =
         JoinText({"If the required return falls to", m_YieldDownText, "and the PSA changes to",
-                  m_PSADownText, "the price of the security increases to", m_PriceDownText,
-                  ". On the other hand an increase in yield by the same amount to", m_YieldUpText,
-                  "and a change in PSA to", m_PSAUpText, "decreases the price of the security to",
-                  m_PriceUpText, "."});
+                  m_PSADownText, "the price of the security", movesTo(d.m_PriceDown),
+                  m_PriceDownText, ". On the other hand an increase in yield by the same amount to",
+                  m_YieldUpText, "and a change in PSA to", m_PSAUpText,
+                  movesThe(d.m_PriceUp, "the price of the security"), m_PriceUpText, "."});
     const std::string riseAndFall =
         JoinText({"If interest rates increase to", m_YieldUpPlainText, "and the PSA changes to",
-                  m_PSAUpText, ", the price of the bond decreases to", m_PriceUpText,
+                  m_PSAUpText, ", the price of the bond", movesTo(d.m_PriceUp), m_PriceUpText,
                   ". If they decrease to", m_YieldDownPlainText, "and the PSA changes to",
-                  m_PSADownText, ", the price increases to", m_PriceDownText, "."});
+                  m_PSADownText, ", the price", movesTo(d.m_PriceDown), m_PriceDownText, "."});
     switch (probChoice) {
     case 1:
         return JoinText({"A pass-through security is currently priced at",
@@ -287,13 +306,14 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
                          m_YieldDownText,
                          "and the PSA changes to",
                          m_PSADownText,
-                         "the price of the security increases to",
+                         "the price of the security",
+                         movesTo(d.m_PriceDown),
                          m_PriceDownText,
                          ". Likewise an increase in yield by the same amount to",
                          m_YieldUpText,
                          "and a change in PSA to",
                          m_PSAUpText,
-                         "decreases the price of the security to",
+                         movesThe(d.m_PriceUp, "the price of the security"),
                          m_PriceUpText,
                          ".",
                          defined,

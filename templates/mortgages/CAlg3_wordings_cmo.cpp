@@ -12,14 +12,14 @@ namespace marovin {
 
 using namespace mortgage::names;
 
-std::string CAlg3::QuestionSeqPay1(std::int16_t probChoice) const {
+std::string CAlg3::SeqPay1Story(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText({FemaleName(),
                          ", an analyst at",
                          kInvestmentFirm,
-                         "is considering adding a CMO to her portfolio. The CMO has an outstanding "
-                         "balance of",
+                         ", is considering adding a CMO to her portfolio. The CMO has an "
+                         "outstanding balance of",
                          m_PoolBalanceText,
                          ", and the mortgages in its pool were issued with an original term of",
                          m_TermYearsText,
@@ -115,16 +115,16 @@ std::string CAlg3::QuestionSeqPay1(std::int16_t probChoice) const {
     }
 }
 
-std::string CAlg3::QuestionSeqPay2(std::int16_t probChoice) const {
+std::string CAlg3::SeqPay2Story(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText(
-            {FemaleName(), "an analyst at", kInvestmentFirm,
-             "is considering adding a CMO to her portfolio. Tranche A has an "
+            {FemaleName(), ", an analyst at", kInvestmentFirm,
+             ", is considering adding a CMO to her portfolio. Tranche A has an "
              "outstanding balance of",
-             m_TrancheAParText, "and pays", m_SchedPrincipalText, "in principal in month",
-             m_MonthText, ". Research indicates the PSA is", m_PSAText,
-             "and the pass-through rate for tranche A is", m_TrancheARateText,
+             m_TrancheAParText, ", and the CMO makes a scheduled principal payment of",
+             m_SchedPrincipalText, "in month", m_MonthText, ". Research indicates the PSA is",
+             m_PSAText, "and the pass-through rate for tranche A is", m_TrancheARateText,
              ". If all of the principal is paid to tranche A and the outstanding "
              "balance on the CMO is",
              m_PoolBalanceText, "what is the cash flow to tranche A in month", m_MonthText, "?"});
@@ -173,10 +173,10 @@ std::string CAlg3::QuestionSeqPay2(std::int16_t probChoice) const {
     case 6:
         return JoinText({"You have invested in a collateralized mortgage obligation with a PSA "
                          "of",
-                         m_PSAText, "a pass-through rate and outstanding balance of",
-                         m_TrancheARateText, m_PoolBalanceText,
-                         "respectively. Your research indicates the CMO will make a scheduled "
-                         "principal payment this month of",
+                         m_PSAText, ", a pass-through rate for tranche A of", m_TrancheARateText,
+                         "and an outstanding balance of", m_PoolBalanceText,
+                         ". Your research indicates the CMO will make a scheduled principal "
+                         "payment this month of",
                          m_SchedPrincipalText,
                          ". If all principal is being paid to tranche A and tranche A has an "
                          "outstanding balance of",
@@ -217,7 +217,7 @@ std::string CAlg3::QuestionSeqPay3(std::int16_t probChoice) const {
                          m_TermYearsText, "years."});
     case 4:
         return JoinText({FemaleName(),
-                         "a superior analyst is trying to analyze the cash flows of a CMO she "
+                         ", a superior analyst, is trying to analyze the cash flows of a CMO she "
                          "currently holds in a portfolio. The tranche she holds currently is not "
                          "receiving principal payment. If the outstanding balance on tranche B "
                          "is",
@@ -257,25 +257,25 @@ namespace {
 // What the accrual wordings say of the two tranches; `z` names the accrual tranche the z tranche.
 std::string Tranches(const std::string& parA, const std::string& rateA, const std::string& parZ,
                      const std::string& rateZ, bool z) {
-    return JoinText({"Tranche A has an outstanding balance of", parA, "and a pass through rate of",
+    return JoinText({"Tranche A has an outstanding balance of", parA, "and a pass-through rate of",
                      rateA,
                      z ? ", the accrual tranche (z tranche) has an outstanding balance of"
                        : ", the accrual tranche has an outstanding balance of",
-                     parZ, "and a pass through rate of", rateZ, "."});
+                     parZ, "and a pass-through rate of", rateZ, "."});
 }
 
 } // namespace
 
-std::string CAlg3::QuestionAccrual1(std::int16_t probChoice) const {
+std::string CAlg3::Accrual1Story(std::int16_t probChoice) const {
     const std::string tranches = Tranches(m_TrancheAParText, m_TrancheARateText, m_TrancheBParText,
                                           m_TrancheBRateText, false);
     switch (probChoice) {
     case 1:
         return JoinText({FemaleName(),
-                         "an analyst at",
+                         ", an analyst at",
                          kInvestmentFirm,
-                         "is considering adding a CMO to her portfolio. The CMO has an outstanding "
-                         "balance of",
+                         ", is considering adding a CMO to her portfolio. The CMO has an "
+                         "outstanding balance of",
                          m_PoolBalanceText,
                          ", and the mortgages in its pool were issued with an original term of",
                          m_TermYearsText,
@@ -348,7 +348,7 @@ std::string CAlg3::QuestionAccrual1(std::int16_t probChoice) const {
     }
 }
 
-std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
+std::string CAlg3::Accrual2Story(std::int16_t probChoice) const {
     const std::string tranches = Tranches(m_TrancheAParText, m_TrancheARateText, m_TrancheBParText,
                                           m_TrancheBRateText, false);
     const std::string zTranches = Tranches(m_TrancheAParText, m_TrancheARateText, m_TrancheBParText,
@@ -356,9 +356,9 @@ std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText({FemaleName(),
-                         "an analyst at",
+                         ", an analyst at",
                          kInvestmentFirm,
-                         "is considering adding a CMO with a PSA of",
+                         ", is considering adding a CMO with a PSA of",
                          m_PSAText,
                          "to her portfolio. The CMO has an outstanding balance of",
                          m_PoolBalanceText,
@@ -366,7 +366,7 @@ std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
                          m_TermYearsText,
                          "years.",
                          FemaleName(),
-                         "'s research indicates the principal payment for month",
+                         "'s research indicates the scheduled principal payment for month",
                          m_MonthText,
                          "to be",
                          m_SchedPrincipalText,
@@ -382,21 +382,22 @@ std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
         return JoinText({"If principal is currently being paid to tranche A in", kDealName,
                          "what is the monthly cash flow for tranche A in month", m_MonthText,
                          "on a CMO with a mortgage rate of", m_MortgageRateText, "?", zTranches,
-                         "It is calculated that principal payment will be", m_SchedPrincipalText,
-                         "and the PSA is", m_PSAText,
+                         "It is calculated that the scheduled principal payment will be",
+                         m_SchedPrincipalText, "and the PSA is", m_PSAText,
                          "this month. Currently the outstanding balance on the CMO is",
                          m_PoolBalanceText, "and the original term of the mortgage pool is",
                          m_TermYearsText, "years."});
     case 3:
-        return JoinText(
-            {MaleName(),
-             "is considering investing in a Collateralized Mortgage Obligation with a "
-             "PSA of",
-             m_PSAText, "an outstanding balance of", m_PoolBalanceText, ". The mortgage rate is",
-             m_MortgageRateText, ", the principal payment this month is", m_SchedPrincipalText,
-             "and the original term is", m_TermYearsText, "years. Research indicates",
-             "t" + tranches.substr(1), "What is the monthly cash flow to tranche A in month",
-             m_MonthText, "if all principal is currently being paid to tranche A?"});
+        return JoinText({MaleName(),
+                         "is considering investing in a Collateralized Mortgage Obligation with a "
+                         "PSA of",
+                         m_PSAText, "and an outstanding balance of", m_PoolBalanceText,
+                         ". The mortgage rate is", m_MortgageRateText,
+                         ", the scheduled principal payment this month is", m_SchedPrincipalText,
+                         "and the original term is", m_TermYearsText, "years. Research indicates",
+                         "t" + tranches.substr(1),
+                         "What is the monthly cash flow to tranche A in month", m_MonthText,
+                         "if all principal is currently being paid to tranche A?"});
     case 4:
         return JoinText({MaleName(), "is a mortgage analyst for", kBrokerageFirm,
                          "who is interested in calculating the monthly cash flow of a CMO with a "
@@ -406,14 +407,14 @@ std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
                          "years and a PSA of", m_PSAText, ".", tranches, MaleName(),
                          "'s analysis indicates all principal is currently being paid to tranche "
                          "A. What is the monthly cash flow in month",
-                         m_MonthText, "to tranche A if principal payment is", m_SchedPrincipalText,
-                         "?"});
+                         m_MonthText, "to tranche A if the scheduled principal payment is",
+                         m_SchedPrincipalText, "?"});
     case 5:
         return JoinText({"The current mortgage rate on a", m_TermYearsText + "-year",
                          "CMO with a PSA of", m_PSAText, "is", m_MortgageRateText, ".", MaleName(),
                          "is considering adding a Collateralized Mortgage Obligation to his "
-                         "portfolio. It is calculated that this security will pay a principal "
-                         "payment of",
+                         "portfolio. It is calculated that this security will pay a scheduled "
+                         "principal payment of",
                          m_SchedPrincipalText, "this month and has an outstanding balance of",
                          m_PoolBalanceText, ". Research indicates", "t" + tranches.substr(1),
                          "If the outstanding balance in tranche A is", m_TrancheAParText,
@@ -425,7 +426,8 @@ std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
                          m_PSAText, ") with a mortgage rate of", m_MortgageRateText,
                          "and an outstanding mortgage balance of", m_PoolBalanceText,
                          ". Your research indicates the original term of the CMO is",
-                         m_TermYearsText, "years and the principal payment for the month is",
+                         m_TermYearsText,
+                         "years and the scheduled principal payment for the month is",
                          m_SchedPrincipalText, ".", tranches,
                          "If all principal is being paid to tranche A and tranche A has an "
                          "outstanding balance of",
@@ -434,6 +436,32 @@ std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
     default:
         return IncorrectProblemNumber();
     }
+}
+
+std::string CAlg3::RoundedAsWorked(const std::string& question) const {
+    if (question.empty()) {
+        return question;
+    }
+    // 1406, 1420 and 1423 give the prepayment and leave the scheduled principal to the student;
+    // 1421 and 1424 give the scheduled principal and leave the prepayment.
+    const bool speedGiven = m_templateId == 1421 || m_templateId == 1424;
+    return JoinText({question, speedGiven ? kSpeedFiguresRounded : kPoolFiguresRounded});
+}
+
+std::string CAlg3::QuestionSeqPay1(std::int16_t probChoice) const {
+    return RoundedAsWorked(SeqPay1Story(probChoice));
+}
+
+std::string CAlg3::QuestionSeqPay2(std::int16_t probChoice) const {
+    return RoundedAsWorked(SeqPay2Story(probChoice));
+}
+
+std::string CAlg3::QuestionAccrual1(std::int16_t probChoice) const {
+    return RoundedAsWorked(Accrual1Story(probChoice));
+}
+
+std::string CAlg3::QuestionAccrual2(std::int16_t probChoice) const {
+    return RoundedAsWorked(Accrual2Story(probChoice));
 }
 
 } // namespace marovin

@@ -163,10 +163,10 @@ std::string CAlg3::QuestionLoanBalance(std::int16_t probChoice) const {
                          BankName(), "'s", termYear, "mortgage lending rate is", m_MortgageRateText,
                          "."});
     case 3:
-        return JoinText(
-            {FemaleName(), "has an outstanding mortgage on her home at", m_MortgageRateText, "for",
-             m_TermYearsText, "years. If she refinanced her", m_LoanAmountText,
-             "mortgage, what will be her mortgage balance at the end of month", m_MonthText, "?"});
+        return JoinText({FemaleName(), "took out a", termYear + ",", m_LoanAmountText,
+                         "mortgage on her home at", m_MortgageRateText,
+                         ". She plans to refinance it at the end of month", m_MonthText,
+                         ". What will her outstanding balance be then?"});
     case 4:
         return JoinText({MaleName(), "finds that his local bank", BankName(), "is offering",
                          termYear, "mortgages at", m_MortgageRateText, ". If", MaleName(),

@@ -235,7 +235,7 @@ std::string CAlg3::QuestionPrepayment(std::int16_t probChoice) const {
     }
 }
 
-std::string CAlg3::QuestionPassThroughCF(std::int16_t probChoice) const {
+std::string CAlg3::PassThroughCFStory(std::int16_t probChoice) const {
     const std::string termYear = m_TermYearsText + "-year";
     switch (probChoice) {
     case 1:
@@ -283,6 +283,10 @@ std::string CAlg3::QuestionPassThroughCF(std::int16_t probChoice) const {
     default:
         return IncorrectProblemNumber();
     }
+}
+
+std::string CAlg3::QuestionPassThroughCF(std::int16_t probChoice) const {
+    return RoundedAsWorked(PassThroughCFStory(probChoice));
 }
 
 } // namespace marovin

@@ -85,8 +85,8 @@ void CalcPoolFromIssue(MortgageModel& d) {
     CalcNoPrepayPrincipalSchedule(d.m_MortgageRate, d.m_OrigBalance,
                                   Months(d, d.m_NoPrepayPrincipal));
     CalcCashFlowSchedule(d.m_MortgageRate, d.m_PassThroughRate, Months(d, d.m_SMMSchedule),
-                         Months(d, d.m_Survival), d.m_OrigPayment,
-                         Months(d, d.m_NoPrepayPrincipal), Months(d, d.m_CashFlowSchedule));
+                         Months(d, d.m_Survival), d.m_OrigPayment, Months(d, d.m_NoPrepayPrincipal),
+                         Months(d, d.m_CashFlowSchedule));
 }
 
 // The pool's principal, payment and balance month by month: only the durations and the average
@@ -138,17 +138,52 @@ void CalcShiftedCashFlows(MortgageModel& d, std::int16_t psa, Schedule& cpr, Sch
                          d.m_OrigPayment, Months(d, d.m_NoPrepayPrincipal), Months(d, cashFlow));
 }
 
-void CalcEffectiveMeasures(MortgageModel& d, std::int16_t decimals, RandomSource& rng) {
+// The shifted schedules of the speeds a round's pool has been given, for the markets after the
+// first: a speed is one of five (the drawn one and 10 or 20 either way), and its schedules depend
+// on the pool alone.
+class SpeedSchedules {
+public:
+    void Forget() { m_count = 0; }
+
+    void Shift(MortgageModel& d, std::int16_t psa, Schedule& cpr, Schedule& smm, Schedule& survival,
+               Schedule& cashFlow) {
+        for (std::size_t i = 0; i < m_count; ++i) {
+            const Entry& e = m_entries[i];
+            if (e.psa == psa) {
+                cpr = e.cpr;
+                smm = e.smm;
+                survival = e.survival;
+                cashFlow = e.cashFlow;
+                return;
+            }
+        }
+        CalcShiftedCashFlows(d, psa, cpr, smm, survival, cashFlow);
+        if (m_count < m_entries.size()) {
+            m_entries[m_count++] = {psa, cpr, smm, survival, cashFlow};
+        }
+    }
+
+private:
+    struct Entry {
+        std::int16_t psa;
+        Schedule cpr, smm, survival, cashFlow;
+    };
+    std::array<Entry, 5> m_entries;
+    std::size_t m_count = 0;
+};
+
+void CalcEffectiveMeasures(MortgageModel& d, std::int16_t decimals, RandomSource& rng,
+                           SpeedSchedules& speeds) {
     d.m_YieldShift = DrawYieldShift(rng);
     d.m_YieldUp = ShiftYieldUp(d.m_MonthlyYield, d.m_YieldShift);
     d.m_YieldDown = ShiftYieldDown(d.m_MonthlyYield, d.m_YieldShift);
     d.m_PSAUp = DrawPSAUp(rng, d.m_PSA);
     d.m_PSADown = DrawPSADown(rng, d.m_PSA);
 
-    CalcShiftedCashFlows(d, d.m_PSAUp, d.m_CPRScheduleUp, d.m_SMMScheduleUp, d.m_SurvivalUp,
-                         d.m_CashFlowUp);
-    CalcShiftedCashFlows(d, d.m_PSADown, d.m_CPRScheduleDown, d.m_SMMScheduleDown, d.m_SurvivalDown,
-                         d.m_CashFlowDown);
+    speeds.Shift(d, d.m_PSAUp, d.m_CPRScheduleUp, d.m_SMMScheduleUp, d.m_SurvivalUp,
+                 d.m_CashFlowUp);
+    speeds.Shift(d, d.m_PSADown, d.m_CPRScheduleDown, d.m_SMMScheduleDown, d.m_SurvivalDown,
+                 d.m_CashFlowDown);
 
     d.m_PriceUp = CalcPrice(Months(d, d.m_CashFlowUp), d.m_Month, d.m_YieldUp, decimals);
     d.m_PriceDown = CalcPrice(Months(d, d.m_CashFlowDown), d.m_Month, d.m_YieldDown, decimals);
@@ -199,8 +234,18 @@ void DrawMortgageRound(MortgageModel& model, std::int16_t templateId, RandomSour
     DrawLoan(model, rng);
     DrawTranches(model, rng);
     CalcPoolFromIssue(model);
-    CalcValuation(model, decimals, rng);
-    CalcEffectiveMeasures(model, decimals, rng);
+    // The effective convexity keeps its pool and draws its market again: most markets of a pool
+    // miss what a textbook prints, and a market costs a fraction of a whole round.
+    const int markets = templateId == 1436 ? kMarketRounds : 1;
+    thread_local SpeedSchedules speeds;
+    speeds.Forget();
+    for (int market = 1; market <= markets; ++market) {
+        CalcValuation(model, decimals, rng);
+        CalcEffectiveMeasures(model, decimals, rng, speeds);
+        if (MeasuresAsInTextbooks(model, templateId)) {
+            break;
+        }
+    }
     DrawHorizon(model, templateId, rng);
 }
 
@@ -222,8 +267,11 @@ bool MeasuresAsInTextbooks(const MortgageModel& model, std::int16_t templateId) 
     }
     const bool duration =
         model.m_EffDuration >= kTextbookDurationLow && model.m_EffDuration <= kTextbookDurationHigh;
+    // Prepayments speed up when rates fall: the lower yield goes with the faster speed, and the
+    // pass-through shows the negative convexity a textbook teaches.
     const bool convexity =
-        templateId != 1436 || std::abs(model.m_EffConvexity) <= kTextbookConvexity;
+        templateId != 1436 || (model.m_PSADown > model.m_PSAUp && model.m_EffConvexity < 0.0f &&
+                               model.m_EffConvexity >= -kTextbookConvexity);
     return duration && convexity;
 }
 

@@ -128,7 +128,10 @@ std::span<const float> Months(const MortgageModel& model, const Schedule& schedu
 // its schedules; the cash-flow yield, monthly yield, price and BEY; duration; average life; the
 // yield shift, the shifted yields, the speed at the higher yield and the one at the lower; the
 // shifted schedules, prices and effective measures; the horizon, reinvestment rate, horizon price
-// and total return. Sixteen draws in all. `templateId` sets the horizon and the prices' decimals.
+// and total return. Sixteen draws in all, but for the effective convexity (1436), whose pool draws
+// its market (the cash-flow yield, the shift and the two speeds) again until its measures lie
+// where a textbook prints them, at most kMarketRounds times. `templateId` sets the horizon and
+// the prices' decimals.
 // The names a question tells its story with are drawn by the caller after this.
 void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSource& rng);
 
@@ -145,10 +148,15 @@ void CompleteMortgageRound(MortgageModel& model, std::int16_t templateId);
 // convexities in the hundreds of thousands; a problem asking for a measure is drawn again until
 // what it shows lies here: the duration for 1435, the duration and the convexity for 1436 (its
 // prices imply the duration too). Any other id takes any draw.
+// The convexity, besides, is that of a pass-through whose prepayments speed up as rates fall:
+// the speed at the lower yield is the faster, and the convexity is negative.
 inline constexpr float kTextbookDurationLow = 1.0f;
 inline constexpr float kTextbookDurationHigh = 10.0f;
 inline constexpr float kTextbookConvexity = 300.0f;
 bool MeasuresAsInTextbooks(const MortgageModel& model, std::int16_t templateId);
+// How many markets a pool of 1436 is given before the whole round is drawn again: most pools find
+// one within a few, and a pool that none of them suits (a deep discount) is given up.
+inline constexpr int kMarketRounds = 12;
 
 // Whether a stored term fits the schedules (1 to 301 months).
 bool TermFitsSchedules(std::int16_t termMonths);

@@ -156,22 +156,22 @@ std::optional<float> CalcConvexity(std::int16_t years, float yield, float coupon
     return FiniteSingle(RoundTo(static_cast<float>(*halfYearsSquared / 4.0), 2));
 }
 
-std::optional<float> CalcMarketDuration(double price, std::int16_t shift, double priceYieldDown,
-                                        double priceYieldUp) {
-    const double change = shift / 10000.0;
-    if (price == 0.0 || shift == 0) {
-        return std::nullopt;
-    }
-    return FiniteSingle((priceYieldDown - priceYieldUp) / (2.0 * price * change));
-}
-
-std::optional<float> CalcMarketConvexity(double price, std::int16_t shift, double priceYieldDown,
+std::optional<double> CalcMarketDuration(double price, std::int16_t shift, double priceYieldDown,
                                          double priceYieldUp) {
     const double change = shift / 10000.0;
     if (price == 0.0 || shift == 0) {
         return std::nullopt;
     }
-    return FiniteSingle((priceYieldDown + priceYieldUp - 2.0 * price) / (price * change * change));
+    return FiniteFigure((priceYieldDown - priceYieldUp) / (2.0 * price * change));
+}
+
+std::optional<double> CalcMarketConvexity(double price, std::int16_t shift, double priceYieldDown,
+                                          double priceYieldUp) {
+    const double change = shift / 10000.0;
+    if (price == 0.0 || shift == 0) {
+        return std::nullopt;
+    }
+    return FiniteFigure((priceYieldDown + priceYieldUp - 2.0 * price) / (price * change * change));
 }
 
 } // namespace marovin::callable

@@ -67,9 +67,9 @@ std::optional<float> CalcConvexity(std::int16_t years, float yield, float coupon
 // of 0. The prices are taken in double precision so that a caller can pass them exactly as
 // quoted: the convexity is a difference of cents over a tiny square, and a single's few
 // hundred-thousandths of a dollar off the quoted cents would move it by a percent.
-std::optional<float> CalcMarketDuration(double price, std::int16_t shift, double priceYieldDown,
-                                        double priceYieldUp);
-std::optional<float> CalcMarketConvexity(double price, std::int16_t shift, double priceYieldDown,
+std::optional<double> CalcMarketDuration(double price, std::int16_t shift, double priceYieldDown,
                                          double priceYieldUp);
+std::optional<double> CalcMarketConvexity(double price, std::int16_t shift, double priceYieldDown,
+                                          double priceYieldUp);
 
 } // namespace marovin::callable

@@ -15,11 +15,16 @@ void CAlg4::InitForVars() {
     // A drawn problem whose answer cannot give four options that read apart is drawn again,
     // whole; both loops are bounded, so a fault can never hang the problem window. A draw that
     // finds no usable problem at all (a chance far below one in 10^20) keeps the last one.
+    const callable::DrawFor asked =
+        m_templateId == 1813 ? callable::DrawFor::OptionAdjConvexity : callable::DrawFor::AnyId;
+    m_DrawPasses = 0;
     for (int draws = 1; draws <= kMaxDrawRounds; ++draws) {
+        int passes = 0;
         if (const std::optional<callable::CallableBondProblem> drawn =
-                callable::DrawCallableBondProblem(m_NameList)) {
+                callable::DrawCallableBondProblem(m_NameList, asked, &passes)) {
             m_Bond = *drawn;
         }
+        m_DrawPasses += passes;
         if (!Serves(m_templateId) || CorrectValueReadsApart()) {
             break;
         }

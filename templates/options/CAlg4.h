@@ -12,6 +12,7 @@
 // maturity trees' bond and call values to four, delta to five and gamma to seven.
 
 #include "templates/FamilyTemplate.h"
+#include "templates/options/CallableAnswers.h"
 #include "templates/options/CallableBondDraw.h"
 
 #include <cstdint>
@@ -93,13 +94,18 @@ protected:
     // sheets.
     WorksheetVar ShiftedPrice(int key) const;
 
-    // The correct value that is one figure of the draw.
-    template <float callable::CallableBondProblem::*Field> static Variant Figure(const CAlg4& t) {
-        return t.m_Bond.*Field;
+    // The correct value: what a student works from the printed figures (CallableAnswers.h), in
+    // double precision; the draw's own single where the figures have none.
+    template <callable::Asked asked, float callable::CallableBondProblem::*Field>
+    static Variant Worked(const CAlg4& t) {
+        const std::optional<double> worked = callable::WorkedAnswer(t.m_Bond, asked);
+        return worked ? Variant(*worked) : Variant(t.m_Bond.*Field);
     }
 
     // Every figure of the problem, in the order the record stores them.
     callable::CallableBondProblem m_Bond;
+    // The passes the last InitForVars drew, all its rounds together. Never stored.
+    int m_DrawPasses = 0;
 
     // Display texts, rebuilt by FormatForVars; never stored.
     std::string m_YearsText;

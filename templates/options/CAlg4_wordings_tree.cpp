@@ -15,6 +15,11 @@ namespace {
 constexpr const char* kTreeDiscounting = "Each half-year step of the tree discounts by the factor "
                                          "e^(-r), where r is half the annual rate at its node.";
 
+// The volatility wordings leave the tree's factors to the student; the trees are built from
+// them rounded, which a student who keeps every digit misses by a few cents.
+constexpr const char* kFactorsRounded =
+    "Round the tree's factors u, d, p and a to four decimals before building the tree.";
+
 } // namespace
 
 std::string CAlg4::QuestionDelta(std::int16_t probChoice) const {
@@ -236,18 +241,29 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          m_GrowthRateText, "and the initial interest rate is", m_YieldText,
                          askedWhere, treeYear, "semi-annual bond pays a coupon of",
                          m_CouponRateText, "and the call price is", m_CallPriceText, ".",
-                         kTreeDiscounting});
+                         kTreeDiscounting, kFactorsRounded});
     case 2:
-        return JoinText({Corp(), "has just issued", treeYear,
-                         "par value bonds. The coupon rate on the bonds is", m_CouponRateText,
-                         "paid on a semi-annual basis. The bonds can be called at", m_CallPriceText,
-                         ". A binomial interest rate tree is built", callable ? "given" : "with",
-                         "an annual volatility of", m_VolatilityText,
-                         ", a constant annual growth rate of interest of", m_GrowthRateText,
-                         "and an initial interest rate of", m_YieldText,
+        return JoinText({Corp(),
+                         "has just issued",
+                         treeYear,
+                         "par value bonds. The coupon rate on the bonds is",
+                         m_CouponRateText,
+                         "paid on a semi-annual basis. The bonds can be called at",
+                         m_CallPriceText,
+                         ". A binomial interest rate tree is built",
+                         callable ? "given" : "with",
+                         "an annual volatility of",
+                         m_VolatilityText,
+                         ", a constant annual growth rate of interest of",
+                         m_GrowthRateText,
+                         "and an initial interest rate of",
+                         m_YieldText,
                          ". Using the noncallable bond prices on the tree, calculate the value "
                          "of the",
-                         asked, ".", kTreeDiscounting});
+                         asked,
+                         ".",
+                         kTreeDiscounting,
+                         kFactorsRounded});
     case 3:
         return JoinText({"You check bond prices with your broker and find that a", treeYear, Corp(),
                          "bond pays a", m_CouponRateText,
@@ -259,23 +275,34 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          callable ? ". Find the value of the callable bond using the noncallable "
                                     "bond prices on the tree."
                                   : ". Use it to find the value of the call option.",
-                         kTreeDiscounting});
+                         kTreeDiscounting, kFactorsRounded});
     case 4: {
         // The callable-bond wording names the maturity in its opening, the other after the
         // coupon.
         const std::string opening = callable ? treeYear : "";
         const std::string maturity = callable ? "" : "and matures in " + m_TreeYearsText + " years";
-        return JoinText({"A", opening, Corp(),
+        return JoinText({"A",
+                         opening,
+                         Corp(),
                          "bond carries a call option that can be exercised at a call price of",
-                         m_CallPriceText, ". The bond pays a", m_CouponRateText,
-                         "semi-annual coupon", maturity,
+                         m_CallPriceText,
+                         ". The bond pays a",
+                         m_CouponRateText,
+                         "semi-annual coupon",
+                         maturity,
                          ". A binomial interest rate tree is built with a constant annual growth "
                          "rate of interest of",
-                         m_GrowthRateText, ", an annual volatility of", m_VolatilityText,
-                         "and an initial interest rate of", m_YieldText,
+                         m_GrowthRateText,
+                         ", an annual volatility of",
+                         m_VolatilityText,
+                         "and an initial interest rate of",
+                         m_YieldText,
                          ". Based on the noncallable bond values on the tree, what is the value "
                          "of the",
-                         asked, "?", kTreeDiscounting});
+                         asked,
+                         "?",
+                         kTreeDiscounting,
+                         kFactorsRounded});
     }
     case 5:
         return JoinText({"A", treeYear,
@@ -285,7 +312,8 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          ", the constant annual growth rate is", m_GrowthRateText,
                          "and the initial interest rate is", m_YieldText, askedWhere, treeYear,
                          "semi-annual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
+                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting,
+                         kFactorsRounded});
     default:
         return IncorrectProblemNumber();
     }

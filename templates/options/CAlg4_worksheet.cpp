@@ -12,6 +12,7 @@
 
 #include "platform/Dialogs.h"
 #include "templates/options/BondMath.h"
+#include "templates/options/CallableAnswers.h"
 #include "templates/options/OptionMeasures.h"
 #include "templates/options/RateTree.h"
 
@@ -52,24 +53,39 @@ WorksheetVar TreeBond(int number, float value) {
 
 // A tree factor as the question shows it, four decimals.
 WorksheetVar Factor(int number, float value, Variant lower, Variant upper) {
-    return Var(number, value).Decimals(4).Bounds(std::move(lower), std::move(upper)).Step(0.0001);
+    return Var(number, AsShown(value, 4))
+        .Decimals(4)
+        .Bounds(std::move(lower), std::move(upper))
+        .Step(0.0001);
 }
 
+// A rate in percent as the question shows it, to the hundredth.
 WorksheetVar Rate(int number, float value, Variant lower, Variant upper) {
-    return Var(number, value).Bounds(std::move(lower), std::move(upper)).Step(0.01).Suffix("%");
+    return Var(number, AsShown(value, 2))
+        .Bounds(std::move(lower), std::move(upper))
+        .Step(0.01)
+        .Suffix("%");
 }
 
 // The smallest move of a quoted price.
 constexpr double kCent = 0.01;
 
-void Put(const SheetFigures& w, int number, std::optional<float> value) {
+// A result worked in double goes to its box as the double, so that the box rounds it once, as
+// the option rounds the answer.
+void Put(const SheetFigures& w, int number, std::optional<double> value) {
     if (value) {
-        w.Report(number, *value);
+        w.ReportValue(std::to_string(number), *value);
     }
 }
 
-void Put(const SheetFigures& w, int number, std::optional<double> value) {
-    w.Report(std::to_string(number), value);
+// The yield to a redemption after whole `years`, as the answer is worked: none for less than a
+// year, which has no coupon period left.
+std::optional<double> YieldOfYears(std::int16_t years, double coupon, double price,
+                                   double redemption) {
+    if (years < 1) {
+        return std::nullopt;
+    }
+    return YieldOf(2 * years, coupon, price, redemption);
 }
 
 // The maturity of a tree sheet, or nothing, with the reason said, where the trees cannot hold
@@ -91,10 +107,10 @@ void ReportTree(const SheetFigures& w, const std::optional<CallableBondValues>& 
     if (!tree) {
         return;
     }
-    w.Report(41, tree->up.bond);
-    w.Report(31, tree->root.call);
+    Put(w, 41, tree->up.bond);
+    Put(w, 31, tree->root.call);
     if (callable) {
-        w.Report(27, tree->root.Callable());
+        Put(w, 27, tree->root.Callable());
     }
 }
 
@@ -117,7 +133,7 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
         return price;
     }
     case kCoupon:
-        return Money(key, b.coupon, WholeBound(30), WholeBound(70)).Step(0.5);
+        return Money(key, AsShown(b.coupon, 2), WholeBound(30), WholeBound(70)).Step(0.5);
     case kYearsToCall:
         return Var(key, b.yearsToCall)
             .Decimals(0)
@@ -201,13 +217,14 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     case kCallableValue:
         return Var(key, b.callableValue).Prefix("$");
     case kBondValue:
-        return Money(key, b.bondValue, WholeBound(500), WholeBound(1500)).Step(0.01);
+        // In cents, as the question prints it.
+        return Money(key, AsShown(b.bondValue, 2), WholeBound(500), WholeBound(1500)).Step(0.01);
     case kGrowthRate:
         return Rate(key, b.growthRate, WholeBound(0), WholeBound(14));
     case kVolatility:
         return Rate(key, b.volatility, WholeBound(1), WholeBound(100));
     case kCallValue:
-        return Money(key, b.callValue, WholeBound(0), WholeBound(500)).Step(0.01);
+        return Money(key, AsShown(b.callValue, 2), WholeBound(0), WholeBound(500)).Step(0.01);
     case kIntrinsicValue:
         return Var(key, b.intrinsicValue).Prefix("$");
     case kTimeValue:
@@ -284,22 +301,21 @@ void CAlg4::Solve(const SheetFigures& w) const {
     case 1800: {
         const std::optional<std::int16_t> years = w.WholeInRange(1);
         if (years) {
-            Put(w, kYieldToCall, CalcYieldToCall(w.Single(2), w.Single(4), w.Single(3), *years));
+            Put(w, kYieldToCall, YieldOfYears(*years, w.Value(2), w.Value(4), w.Value(3)));
         }
         break;
     }
     case 1801: {
         const std::optional<std::int16_t> toCall = w.WholeInRange(1);
         const std::optional<std::int16_t> years = w.WholeInRange(2);
-        const std::optional<float> ytc =
-            toCall ? CalcYieldToCall(w.Single(5), w.Single(6), w.Single(3), *toCall) : std::nullopt;
-        const std::optional<float> ytm =
-            years ? CalcYieldToMaturity(*years, w.Single(5), w.Single(4), w.Single(6))
-                  : std::nullopt;
+        const std::optional<double> ytc =
+            toCall ? YieldOfYears(*toCall, w.Value(5), w.Value(6), w.Value(3)) : std::nullopt;
+        const std::optional<double> ytm =
+            years ? YieldOfYears(*years, w.Value(5), w.Value(6), w.Value(4)) : std::nullopt;
         Put(w, kYieldToCall, ytc);
         Put(w, kYieldToMaturity, ytm);
         if (ytc && ytm) {
-            w.Report(kYieldToWorst, CalcYieldToWorst(*ytm, *ytc));
+            Put(w, kYieldToWorst, std::min(*ytm, *ytc));
         }
         break;
     }
@@ -341,8 +357,8 @@ void CAlg4::Solve(const SheetFigures& w) const {
         }
         RateTrees trees;
         ReportTree(w,
-                   ValueCallableBond(w.Single(4), w.Single(5), w.Single(7), w.Single(3), *years,
-                                     CalcCoupon(w.Single(2)), w.Single(8), trees),
+                   ValueCallableBond(w.Value(4), w.Value(5), w.Value(7), w.Value(3), *years,
+                                     5.0 * w.Value(2), w.Value(8), trees),
                    m_templateId == 1808);
         break;
     }
@@ -353,24 +369,24 @@ void CAlg4::Solve(const SheetFigures& w) const {
         if (!years) {
             break;
         }
-        const float up = CalcUpFactor(w.Single(5));
-        const float down = CalcDownFactor(w.Single(5));
-        const std::optional<float> p = CalcUpProbability(up, down, CalcGrowthFactor(w.Single(4)));
+        const double up = CalcUpFactor(w.Value(5));
+        const double down = CalcDownFactor(w.Value(5));
+        const std::optional<double> p = CalcUpProbability(up, down, CalcGrowthFactor(w.Value(4)));
         if (!p) {
             break;
         }
         RateTrees trees;
         ReportTree(w,
-                   ValueCallableBond(up, down, *p, w.Single(3), *years, CalcCoupon(w.Single(2)),
-                                     w.Single(6), trees),
+                   ValueCallableBond(up, down, *p, w.Value(3), *years, 5.0 * w.Value(2), w.Value(6),
+                                     trees),
                    m_templateId == 1809);
         break;
     }
     case 1810:
-        w.Report(kIntrinsicValue, CalcIntrinsicValue(w.Value(1), w.Value(2)));
+        Put(w, kIntrinsicValue, CalcIntrinsicValue(w.Value(1), w.Value(2)));
         break;
     case 1811:
-        w.Report(kTimeValue, CalcTimeValue(w.Value(2), w.Value(1), w.Value(3)));
+        Put(w, kTimeValue, CalcTimeValue(w.Value(2), w.Value(1), w.Value(3)));
         break;
     case 1812:
         Put(w, kOptionAdjDuration,

@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "templates/options/BondMath.h"
+#include "templates/options/CallableAnswers.h"
 #include "templates/options/OptionMeasures.h"
 
 #include <cmath>
@@ -17,12 +18,27 @@ float PercentLattice(float cells, float half, double centre) {
     return static_cast<float>((DrawSingle(cells) - half) * 0.01 + centre);
 }
 
+// The figures the trees are built from, as the questions print them: the initial rate and the
+// coupon rate to the hundredth, the factors to four decimals. Read once a pass, for the four
+// trees it values.
+struct TreeFigures {
+    double up;
+    double down;
+    double probability;
+    double yield;
+    double coupon;
+};
+
+TreeFigures PrintedTreeFigures(const CallableBondProblem& b) {
+    return {AsShown(b.upFactor, 4), AsShown(b.downFactor, 4), AsShown(b.upProbability, 4),
+            AsShown(b.yield, 2), 5.0 * AsShown(b.couponRate, 2)};
+}
+
 // The current values of one maturity tree: the bond and the call at its root, today.
-std::optional<NodeValues> ReadMaturityTree(const CallableBondProblem& b, double initialRate,
-                                           RateTrees& trees) {
-    const std::optional<CallableBondValues> values =
-        ValueCallableBond(b.upFactor, b.downFactor, b.upProbability,
-                          static_cast<float>(initialRate), b.years, b.coupon, b.callPrice, trees);
+std::optional<NodeValues> ReadMaturityTree(const CallableBondProblem& b, const TreeFigures& f,
+                                           double initialRate, RateTrees& trees) {
+    const std::optional<CallableBondValues> values = ValueCallableBond(
+        f.up, f.down, f.probability, initialRate, b.years, f.coupon, b.callPrice, trees);
     if (!values) {
         return std::nullopt;
     }
@@ -64,15 +80,15 @@ bool DrawStraightBond(CallableBondProblem& b) {
     const double quoted = AsShown(b.price, kPriceDecimals);
     const double quotedDown = AsShown(b.priceYieldDown, kPriceDecimals);
     const double quotedUp = AsShown(b.priceYieldUp, kPriceDecimals);
-    const std::optional<float> marketDuration =
+    const std::optional<double> marketDuration =
         CalcMarketDuration(quoted, b.rateShift, quotedDown, quotedUp);
-    const std::optional<float> marketConvexity =
+    const std::optional<double> marketConvexity =
         CalcMarketConvexity(quoted, b.rateShift, quotedDown, quotedUp);
-    if (!marketDuration || !marketConvexity || !(*marketConvexity > 0.0f)) {
+    if (!marketDuration || !marketConvexity || !(*marketConvexity > 0.0)) {
         return false;
     }
-    b.marketDuration = *marketDuration;
-    b.marketConvexity = *marketConvexity;
+    b.marketDuration = static_cast<float>(*marketDuration);
+    b.marketConvexity = static_cast<float>(*marketConvexity);
     return true;
 }
 
@@ -113,23 +129,29 @@ bool SolveYields(CallableBondProblem& b) {
     return true;
 }
 
-// Steps 17 to 22: the tree factors and the option tree of the short bond. False unless the
-// call, its intrinsic value and its time value are all positive.
+// Steps 17 to 22: the tree factors and the option tree of the short bond, from the figures as
+// printed (the factors worked from the printed volatility and growth rate, four decimals each).
+// False unless the call, its intrinsic value and its time value, as a student works them from
+// the printed values, are all positive.
 bool DrawOptionTree(CallableBondProblem& b, RateTrees& trees) {
     b.growthRate = DrawGrowthRate();
     b.volatility = DrawVolatility();
-    b.upFactor = CalcUpFactor(b.volatility);
-    b.downFactor = CalcDownFactor(b.volatility);
-    b.growthFactor = CalcGrowthFactor(b.growthRate);
-    const std::optional<float> p = CalcUpProbability(b.upFactor, b.downFactor, b.growthFactor);
+    const double volatility = AsShown(b.volatility, 2);
+    const double up = CalcUpFactor(volatility);
+    const double down = CalcDownFactor(volatility);
+    const double growth = CalcGrowthFactor(AsShown(b.growthRate, 2));
+    const std::optional<double> p = CalcUpProbability(up, down, growth);
     if (!p) {
         return false;
     }
-    b.upProbability = *p;
+    b.upFactor = static_cast<float>(up);
+    b.downFactor = static_cast<float>(down);
+    b.growthFactor = static_cast<float>(growth);
+    b.upProbability = static_cast<float>(*p);
 
-    const std::optional<CallableBondValues> tree =
-        ValueCallableBond(b.upFactor, b.downFactor, b.upProbability, b.yield, b.treeYears, b.coupon,
-                          b.callPrice, trees);
+    const TreeFigures f = PrintedTreeFigures(b);
+    const std::optional<CallableBondValues> tree = ValueCallableBond(
+        f.up, f.down, f.probability, f.yield, b.treeYears, f.coupon, b.callPrice, trees);
     if (!tree) {
         return false;
     }
@@ -142,16 +164,18 @@ bool DrawOptionTree(CallableBondProblem& b, RateTrees& trees) {
     b.callableValue = static_cast<float>(tree->root.Callable());
 
     b.yieldDropPoints = DrawYieldDropPoints(b.yield);
-    b.intrinsicValue = static_cast<float>(CalcIntrinsicValue(b.bondValue, b.callPrice));
-    b.timeValue = static_cast<float>(CalcTimeValue(b.callValue, b.bondValue, b.callPrice));
-    return b.callValue > 0.0f && b.intrinsicValue > 0.0f && b.timeValue > 0.0f;
+    const double intrinsic = PrintedIntrinsicValue(b);
+    const double time = PrintedTimeValue(b);
+    b.intrinsicValue = static_cast<float>(intrinsic);
+    b.timeValue = static_cast<float>(time);
+    return b.callValue > 0.0f && intrinsic > 0.0 && time > 0.0;
 }
 
 // Delta up, delta down and gamma from one set of the three readings.
 struct Sensitivity {
     double deltaUp = 0.0;
     double deltaDown = 0.0;
-    float gamma = 0.0f;
+    double gamma = 0.0;
 };
 
 std::optional<Sensitivity> Sensitivities(const NodeValues& at, const NodeValues& raised,
@@ -161,7 +185,7 @@ std::optional<Sensitivity> Sensitivities(const NodeValues& at, const NodeValues&
     if (!up || !down) {
         return std::nullopt;
     }
-    const std::optional<float> gamma = CalcGamma(raised.bond, lowered.bond, *up, *down);
+    const std::optional<double> gamma = CalcGamma(raised.bond, lowered.bond, *up, *down);
     if (!gamma) {
         return std::nullopt;
     }
@@ -181,13 +205,14 @@ bool Agree(float gamma, const std::optional<Sensitivity>& other) {
     return other && std::abs(gamma - other->gamma) <= kGammaReadTolerance * other->gamma;
 }
 
-std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, RateTrees& trees);
+std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, const TreeFigures& f,
+                                                  RateTrees& trees);
 
 // Steps 23 to 27. False unless delta up and gamma are positive and readable
 // (kGammaReadTolerance). Most passes that come this far fail here, so the straight bond's
 // durations and the option-adjusted measures, which only a kept pass needs, are left to after.
 bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
-    const std::optional<MaturityReadings> full = ReadMaturityTrees(b, trees);
+    const std::optional<MaturityReadings> full = ReadMaturityTrees(b, PrintedTreeFigures(b), trees);
     if (!full || !(b.deltaUp > 0.0f && b.gamma > 0.0f)) {
         return false;
     }
@@ -201,11 +226,12 @@ bool DrawMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
 }
 
 // The trees' readings, the opt... figures, delta and gamma, as ValueMaturityTrees fills them.
-std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
+std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, const TreeFigures& f,
+                                                  RateTrees& trees) {
     const double shift = b.rateShift / 100.0;
-    const std::optional<NodeValues> at = ReadMaturityTree(b, b.yield, trees);
-    const std::optional<NodeValues> raised = ReadMaturityTree(b, shift + b.yield, trees);
-    const std::optional<NodeValues> lowered = ReadMaturityTree(b, b.yield - shift, trees);
+    const std::optional<NodeValues> at = ReadMaturityTree(b, f, f.yield, trees);
+    const std::optional<NodeValues> raised = ReadMaturityTree(b, f, f.yield + shift, trees);
+    const std::optional<NodeValues> lowered = ReadMaturityTree(b, f, f.yield - shift, trees);
     if (!at || !raised || !lowered) {
         return std::nullopt;
     }
@@ -226,33 +252,34 @@ std::optional<MaturityReadings> ReadMaturityTrees(CallableBondProblem& b, RateTr
     }
     b.deltaUp = static_cast<float>(shown->deltaUp);
     b.deltaDown = static_cast<float>(shown->deltaDown);
-    b.gamma = shown->gamma;
+    b.gamma = static_cast<float>(shown->gamma);
     return MaturityReadings{*at, *raised, *lowered};
 }
 
-// The option-adjusted measures, from the figures their questions show: the trees' readings and
-// the straight bond's duration and convexity. False where one does not exist.
+// The option-adjusted measures, worked from the figures their questions show: the trees'
+// readings and the straight bond's duration and convexity. False where one does not exist.
 bool OptionAdjustedMeasures(CallableBondProblem& b) {
-    const double bond = AsShown(b.optBondValue, kOptionValueDecimals);
-    const double callable = AsShown(b.optCallableValue, kOptionValueDecimals);
-    const double modified = AsShown(b.modifiedDuration, kDurationDecimals);
-    const double delta = AsShown(b.deltaUp, kDeltaDecimals);
-    const std::optional<float> duration = CalcOptionAdjDuration(bond, modified, callable, delta);
-    const std::optional<float> convexity =
-        CalcOptionAdjConvexity(bond, modified, AsShown(b.convexity, kDurationDecimals), callable,
-                               delta, AsShown(b.gamma, kGammaDecimals));
-    if (!duration || !convexity) {
+    const std::optional<double> duration = WorkedAnswer(b, Asked::OptionAdjDuration);
+    const std::optional<double> convexity = WorkedAnswer(b, Asked::OptionAdjConvexity);
+    if (!duration || !convexity || !std::isfinite(*duration) || !std::isfinite(*convexity)) {
         return false;
     }
-    b.optionAdjDuration = *duration;
-    b.optionAdjConvexity = *convexity;
+    b.optionAdjDuration = static_cast<float>(*duration);
+    b.optionAdjConvexity = static_cast<float>(*convexity);
     return true;
+}
+
+// Whether the problem holds what its question asks for: an option-adjusted convexity a textbook
+// prints where that is asked, anything else where it is not.
+bool AsTextbooksPrint(const CallableBondProblem& b, DrawFor asked) {
+    return asked != DrawFor::OptionAdjConvexity ||
+           std::abs(b.optionAdjConvexity) <= kTextbookOptionAdjConvexity;
 }
 
 } // namespace
 
 std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
-    std::optional<MaturityReadings> readings = ReadMaturityTrees(b, trees);
+    std::optional<MaturityReadings> readings = ReadMaturityTrees(b, PrintedTreeFigures(b), trees);
     if (!readings || !OptionAdjustedMeasures(b)) {
         return std::nullopt;
     }
@@ -300,15 +327,20 @@ float DrawYieldDropPoints(float yield) {
     return static_cast<float>((yield - lowered) * 100.0);
 }
 
-std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* names) {
+std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* names, DrawFor asked,
+                                                           int* passes) {
     // The trees of every problem of the thread, allocated once rather than once a problem.
     thread_local RateTrees trees;
     for (int pass = 0; pass < kMaxDrawPasses; ++pass) {
+        if (passes) {
+            *passes = pass + 1;
+        }
         CallableBondProblem b;
         // No draw follows the option tree, so the checks after it may come in any order: those
         // that throw most passes away first, what only a kept pass needs last.
         if (DrawStraightBond(b) && DrawOptionTree(b, trees) && DrawMaturityTrees(b, trees) &&
-            SolveDurations(b) && OptionAdjustedMeasures(b) && SolveYields(b)) {
+            SolveDurations(b) && OptionAdjustedMeasures(b) && AsTextbooksPrint(b, asked) &&
+            SolveYields(b)) {
             b.nameIdx = names ? names->NewNameIdx() : std::int16_t{0};
             b.corpIdx = names ? names->NewCorpIdx() : std::int16_t{0};
             b.femaleIdx = names ? names->NewFemaleIdx() : std::int16_t{0};

@@ -46,7 +46,8 @@ struct CallableBondProblem {
     float marketConvexity = 0;
     float growthRate = 0; // annual growth of the rate, 4.50 to 5.50
     float volatility = 0; // annual volatility of the rate, 49.00 to 51.00
-    float upFactor = 0;   // u, d, a, p: four decimals, the figures the trees are built from
+    float upFactor = 0;   // u, d, a, p: four decimals, the figures the trees are built from,
+                          // worked from the printed volatility and growth rate
     float downFactor = 0;
     float growthFactor = 0;
     float upProbability = 0;
@@ -59,8 +60,9 @@ struct CallableBondProblem {
     float bondValueDown = 0;
     float callableValue = 0;
     float yieldDropPoints = 0; // 0 to 400; drawn and kept, asked by no question
-    float intrinsicValue = 0;  // the larger of bondValue - callPrice and 0
-    float timeValue = 0;       // callValue less the intrinsic value
+    // Both from the bond and call values as printed, in cents (CallableAnswers.h).
+    float intrinsicValue = 0; // the larger of bondValue - callPrice and 0
+    float timeValue = 0;      // callValue less the intrinsic value
     // The maturity trees (years years) read at their roots, today's values: at the yield, and at
     // the yield raised ("Up") and lowered ("Down") by the shift.
     float optCallValue = 0;
@@ -94,7 +96,6 @@ inline constexpr std::int16_t kDurationDecimals = 2;
 inline constexpr std::int16_t kOptionValueDecimals = 4;
 inline constexpr std::int16_t kDeltaDecimals = 5;
 inline constexpr std::int16_t kGammaDecimals = 7;
-
 
 // Gamma is a difference of two slopes, each worked from values rounded to kOptionValueDecimals
 // (or held as singles, which near $1000 are no finer); where the curvature is slight that rounding
@@ -137,11 +138,26 @@ struct MaturityReadings {
 // used, where a tree cannot be built or a figure does not exist. Draws nothing.
 std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees);
 
+// What a problem asks of its draw beyond what every problem needs.
+enum class DrawFor {
+    AnyId,
+    // The option-adjusted convexity: the trees, worked at shifts of a few basis points, give
+    // convexities down to -4000 where the call's gamma is large; a problem asking for it keeps
+    // one within kTextbookOptionAdjConvexity of zero, the range a textbook prints and the one
+    // the mortgage-backed securities' effective convexity keeps (MortgageModel.h). About one
+    // pass in five that gets so far is drawn again.
+    OptionAdjConvexity,
+};
+inline constexpr double kTextbookOptionAdjConvexity = 300.0;
+
 // One whole problem: passes drawn again until the market convexity is positive, the option
-// tree's call, intrinsic and time values are positive, and delta up and gamma are positive and
+// tree's call, intrinsic and time values are positive, delta up and gamma are positive and
 // readable from the shown figures (every figure a question or worksheet can ask for then
-// exists); then the name indices from `names` (0 each without one). Empty only when
-// kMaxDrawPasses passes all fail.
-std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* names);
+// exists), and what `asked` demands holds; then the name indices from `names` (0 each without
+// one). Empty only when kMaxDrawPasses passes all fail. `passes`, where given, receives the
+// passes drawn.
+std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* names,
+                                                           DrawFor asked = DrawFor::AnyId,
+                                                           int* passes = nullptr);
 
 } // namespace marovin::callable

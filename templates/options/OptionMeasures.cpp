@@ -20,12 +20,12 @@ std::optional<double> CalcDelta(double bondBefore, double bondAfter, double call
     return delta;
 }
 
-std::optional<float> CalcGamma(double bondUp, double bondDown, double deltaUp, double deltaDown) {
+std::optional<double> CalcGamma(double bondUp, double bondDown, double deltaUp, double deltaDown) {
     const double between = (bondDown - bondUp) / 2.0;
     if (!(std::abs(between) >= kMinBondMove)) {
         return std::nullopt;
     }
-    return FiniteSingle((deltaDown - deltaUp) / between);
+    return FiniteFigure((deltaDown - deltaUp) / between);
 }
 
 double CalcIntrinsicValue(double bond, double callPrice) {
@@ -36,20 +36,20 @@ double CalcTimeValue(double call, double bond, double callPrice) {
     return call - CalcIntrinsicValue(bond, callPrice);
 }
 
-std::optional<float> CalcOptionAdjDuration(double bond, double modifiedDuration, double callable,
-                                           double delta) {
+std::optional<double> CalcOptionAdjDuration(double bond, double modifiedDuration, double callable,
+                                            double delta) {
     if (callable == 0.0) {
         return std::nullopt;
     }
-    return FiniteSingle(bond / callable * modifiedDuration * (1.0 - delta));
+    return FiniteFigure(bond / callable * modifiedDuration * (1.0 - delta));
 }
 
-std::optional<float> CalcOptionAdjConvexity(double bond, double modifiedDuration, double convexity,
-                                            double callable, double delta, double gamma) {
+std::optional<double> CalcOptionAdjConvexity(double bond, double modifiedDuration, double convexity,
+                                             double callable, double delta, double gamma) {
     if (callable == 0.0) {
         return std::nullopt;
     }
-    return FiniteSingle(
+    return FiniteFigure(
         ((1.0 - delta) * convexity - modifiedDuration * modifiedDuration * (bond * gamma)) *
         (bond / callable));
 }

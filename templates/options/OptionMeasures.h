@@ -22,7 +22,7 @@ std::optional<double> CalcDelta(double bondBefore, double bondAfter, double call
 // values at the yield and at the raised yield, delta down between the yield and the lowered
 // yield; the two slopes stand for the midpoints of their intervals, which lie
 // (bondDown - bondUp) / 2 apart.
-std::optional<float> CalcGamma(double bondUp, double bondDown, double deltaUp, double deltaDown);
+std::optional<double> CalcGamma(double bondUp, double bondDown, double deltaUp, double deltaDown);
 
 // The call's intrinsic value, what calling the bond now would bring: the bond less the call
 // price, never below nothing (a call is not exercised at a loss). The time value is what the call
@@ -35,9 +35,9 @@ double CalcTimeValue(double call, double bond, double callPrice);
 // moves by (1 - delta) of the bond's, and its curvature loses gamma x (the bond's price move)^2.
 //   duration  = B / CB x D x (1 - delta)
 //   convexity = ((1 - delta) x C - D^2 x B x gamma) x B / CB
-std::optional<float> CalcOptionAdjDuration(double bond, double modifiedDuration, double callable,
-                                           double delta);
-std::optional<float> CalcOptionAdjConvexity(double bond, double modifiedDuration, double convexity,
-                                            double callable, double delta, double gamma);
+std::optional<double> CalcOptionAdjDuration(double bond, double modifiedDuration, double callable,
+                                            double delta);
+std::optional<double> CalcOptionAdjConvexity(double bond, double modifiedDuration, double convexity,
+                                             double callable, double delta, double gamma);
 
 } // namespace marovin::callable

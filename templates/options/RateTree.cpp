@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "platform/MarovinError.h"
 #include "templates/PeriodTables.h"
+#include "templates/QuestionText.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,8 +24,20 @@ constexpr std::size_t TriangleSize(int steps) {
     return n * (n + 1) / 2;
 }
 
-float FourDecimals(double value) {
-    return RoundTo(static_cast<float>(value), 4);
+// A factor to four decimals, rounded once from the double, halves away from zero: what a
+// student's calculator shows of the same exponential.
+double FourDecimals(double value) {
+    return std::round(value * 1e4) / 1e4;
+}
+
+// A figure of at most four decimals as its whole number of ten-thousandths, or nothing for one
+// with more (a worksheet box the student typed more into).
+std::optional<std::int64_t> TenThousandths(double value) {
+    const double scaled = value * 1e4;
+    if (!(std::abs(scaled) < 1e15) || std::abs(scaled - std::nearbyint(scaled)) > 1e-6) {
+        return std::nullopt;
+    }
+    return std::llround(scaled);
 }
 
 bool Finite(const NodeValues& node) {
@@ -37,29 +50,37 @@ bool FitsTree(std::int16_t years) {
     return years >= 1 && years <= kMaxTreeYears;
 }
 
-float CalcUpFactor(float volatility) {
+double CalcUpFactor(double volatility) {
     return FourDecimals(std::exp(volatility / 100.0 * std::sqrt(kStepYears)));
 }
 
-float CalcDownFactor(float volatility) {
+double CalcDownFactor(double volatility) {
     return FourDecimals(std::exp(-volatility / 100.0 * std::sqrt(kStepYears)));
 }
 
-float CalcGrowthFactor(float growthRate) {
+double CalcGrowthFactor(double growthRate) {
     return FourDecimals(std::exp(growthRate / 100.0 * kStepYears));
 }
 
-std::optional<float> CalcUpProbability(float up, float down, float growth) {
+std::optional<double> CalcUpProbability(double up, double down, double growth) {
     if (up == down) {
         // The rate stays where it is whatever the move, so the probability weighs nothing.
         if (growth == up) {
-            return 0.5f;
+            return 0.5;
         }
         return std::nullopt;
     }
-    const double p = (static_cast<double>(growth) - down) / (static_cast<double>(up) - down);
+    const double p = (growth - down) / (up - down);
     if (!(p >= 0.0 && p <= 1.0)) {
         return std::nullopt;
+    }
+    // Factors of four decimals make p a quotient of whole ten-thousandths, which can end exactly
+    // on a half of its fourth decimal; worked in whole numbers, that half goes up.
+    const std::optional<std::int64_t> u = TenThousandths(up);
+    const std::optional<std::int64_t> d = TenThousandths(down);
+    const std::optional<std::int64_t> a = TenThousandths(growth);
+    if (u && d && a) {
+        return RoundedQuotient((*a - *d) * 10000, *u - *d) / 1e4;
     }
     return FourDecimals(p);
 }
@@ -82,7 +103,8 @@ void RateTrees::NoNode(int step, int state) const {
                        " steps");
 }
 
-bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, RateTrees& trees) {
+bool BuildRateTree(double up, double down, double initialRate, std::int16_t years,
+                   RateTrees& trees) {
     if (!FitsTree(years) || !trees.SetSteps(kStepsPerYear * years)) {
         return false;
     }
@@ -94,8 +116,8 @@ bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, 
     const std::span<const double> downPower = KeptPowers().UpTo(down, steps);
     RateTrees::Discounted& discounted = trees.m_discounted;
     const RateTrees::Discounted figures{
-        std::bit_cast<std::uint32_t>(up), std::bit_cast<std::uint32_t>(down),
-        std::bit_cast<std::uint32_t>(initialRate), discounted.steps};
+        std::bit_cast<std::uint64_t>(up), std::bit_cast<std::uint64_t>(down),
+        std::bit_cast<std::uint64_t>(initialRate), discounted.steps};
     if (figures.up != discounted.up || figures.down != discounted.down ||
         figures.initialRate != discounted.initialRate) {
         discounted = figures;
@@ -116,7 +138,8 @@ namespace {
 
 // The bond worked back; the steps before `discountedSteps` take the discounts already held, the
 // others work theirs out from the rates and keep them. Returns the steps now discounted.
-int BondBack(float coupon, float upProbability, RateTrees& trees, float face, int discountedSteps) {
+int BondBack(double coupon, double upProbability, RateTrees& trees, double face,
+             int discountedSteps) {
     const int n = trees.Steps();
     const double p = upProbability;
     const RateTrees::Row last = trees.StepRow(n);
@@ -143,7 +166,7 @@ int BondBack(float coupon, float upProbability, RateTrees& trees, float face, in
 
 } // namespace
 
-void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face) {
+void ValueBondOnTree(double coupon, double upProbability, RateTrees& trees, double face) {
     BondBack(coupon, upProbability, trees, face, 0);
     trees.m_discounted.steps = 0;
 }
@@ -153,7 +176,7 @@ namespace {
 // The call worked back; with `storedDiscount` each node's e^-rate is the one the bond valuation
 // kept, otherwise it is worked out from the rate tree as it stands.
 template <bool storedDiscount>
-void CallBack(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
+void CallBack(double strike, double upProbability, RateTrees& trees, int firstExerciseStep) {
     const int n = trees.Steps();
     const double p = upProbability;
     if (n == 0) {
@@ -184,16 +207,16 @@ void CallBack(float strike, float upProbability, RateTrees& trees, int firstExer
 
 } // namespace
 
-void ValueCallOnTree(float strike, float upProbability, RateTrees& trees, int firstExerciseStep) {
+void ValueCallOnTree(double strike, double upProbability, RateTrees& trees, int firstExerciseStep) {
     CallBack<false>(strike, upProbability, trees, firstExerciseStep);
 }
 
-std::optional<CallableBondValues> ValueCallableBond(float up, float down, float upProbability,
-                                                    float initialRate, std::int16_t years,
-                                                    float coupon, float callPrice,
+std::optional<CallableBondValues> ValueCallableBond(double up, double down, double upProbability,
+                                                    double initialRate, std::int16_t years,
+                                                    double coupon, double callPrice,
                                                     RateTrees& trees) {
-    const bool usable = std::isfinite(up) && std::isfinite(down) && up > 0.0f && down > 0.0f &&
-                        upProbability >= 0.0f && upProbability <= 1.0f &&
+    const bool usable = std::isfinite(up) && std::isfinite(down) && up > 0.0 && down > 0.0 &&
+                        upProbability >= 0.0 && upProbability <= 1.0 &&
                         std::isfinite(initialRate) && std::isfinite(coupon) &&
                         std::isfinite(callPrice);
     if (!usable || !BuildRateTree(up, down, initialRate, years, trees)) {

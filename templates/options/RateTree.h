@@ -38,17 +38,18 @@ inline constexpr int kMaxTreeSteps = kStepsPerYear * kMaxTreeYears;
 // Whether a bond of `years` whole years fits the trees (1 to kMaxTreeYears).
 bool FitsTree(std::int16_t years);
 
-// The tree factors of a half-year step from annual percentages, each to four decimals, the
-// figures a question shows and the tree is then built from: u = e^(sigma sqrt(1/2)),
-// d = e^(-sigma sqrt(1/2)) (the spread of a lognormal rate grows with the square root of time),
-// a = e^(g / 2) (the expected rate grows in proportion to time).
-float CalcUpFactor(float volatility);
-float CalcDownFactor(float volatility);
-float CalcGrowthFactor(float growthRate);
-// p = (a - d) / (u - d) to four decimals. With u = d (no volatility) the rate cannot move, so
-// any p values the tree alike and 1/2 is given when a = u too; otherwise, and whenever a lies
-// outside [d, u] (no probability grows the rate by a), the result is empty.
-std::optional<float> CalcUpProbability(float up, float down, float growth);
+// The tree factors of a half-year step from annual percentages, each to four decimals (rounded
+// once from the double, halves away from zero), the figures a question shows and the tree is
+// then built from: u = e^(sigma sqrt(1/2)), d = e^(-sigma sqrt(1/2)) (the spread of a lognormal
+// rate grows with the square root of time), a = e^(g / 2) (the expected rate grows in proportion
+// to time).
+double CalcUpFactor(double volatility);
+double CalcDownFactor(double volatility);
+double CalcGrowthFactor(double growthRate);
+// p = (a - d) / (u - d) to four decimals, halves up. With u = d (no volatility) the rate cannot
+// move, so any p values the tree alike and 1/2 is given when a = u too; otherwise, and whenever
+// a lies outside [d, u] (no probability grows the rate by a), the result is empty.
+std::optional<double> CalcUpProbability(double up, double down, double growth);
 
 struct CallableBondValues;
 
@@ -100,10 +101,10 @@ private:
     }
     [[noreturn]] void NoNode(int step, int state) const;
 
-    friend bool BuildRateTree(float, float, float, std::int16_t, RateTrees&);
-    friend void ValueBondOnTree(float, float, RateTrees&, float);
+    friend bool BuildRateTree(double, double, double, std::int16_t, RateTrees&);
+    friend void ValueBondOnTree(double, double, RateTrees&, double);
     friend std::optional<CallableBondValues>
-    ValueCallableBond(float, float, float, float, std::int16_t, float, float, RateTrees&);
+    ValueCallableBond(double, double, double, double, std::int16_t, double, double, RateTrees&);
 
     // Which discounts (e^-rate of each node) are those of the rates as they now stand: the
     // steps 0 to steps - 1 of the tree last built from these figures. A callable bond valued
@@ -111,9 +112,9 @@ private:
     // the same yield) finds the discounts of its first steps worked out already. A plain bond
     // valuation leaves none counted, since the rates may have been set node by node before it.
     struct Discounted {
-        std::uint32_t up = 0;
-        std::uint32_t down = 0;
-        std::uint32_t initialRate = 0;
+        std::uint64_t up = 0;
+        std::uint64_t down = 0;
+        std::uint64_t initialRate = 0;
         int steps = 0;
     };
 
@@ -128,17 +129,19 @@ private:
 // Fills the rate tree of a bond of `years` years (2 x years steps): rate(i, j) = r0 / 200 x
 // u^(i - j) x d^j, the root's rate half the initial annual rate (percent) as a fraction. False,
 // and the trees untouched, for a maturity that does not fit.
-bool BuildRateTree(float up, float down, float initialRate, std::int16_t years, RateTrees& trees);
+bool BuildRateTree(double up, double down, double initialRate, std::int16_t years,
+                   RateTrees& trees);
 
 // Works the noncallable bond back over the rate tree: the face at maturity, and at every node
 // before it the discounted expectation of the next step's values plus the coupon paid there.
-void ValueBondOnTree(float coupon, float upProbability, RateTrees& trees, float face = kParValue);
+void ValueBondOnTree(double coupon, double upProbability, RateTrees& trees,
+                     double face = kParValue);
 
 // Works the call on the bond tree back, struck at `strike`: at each step from
 // `firstExerciseStep` up to the last coupon date before maturity the holder takes the larger of
 // exercising now (bond less strike) and holding on; before `firstExerciseStep` only holding on
 // counts. No coupon goes to the call. The problems' call can be exercised from today (step 0).
-void ValueCallOnTree(float strike, float upProbability, RateTrees& trees,
+void ValueCallOnTree(double strike, double upProbability, RateTrees& trees,
                      int firstExerciseStep = 0);
 
 // Bond and call value at one node; the callable bond is the bond less the call.
@@ -159,9 +162,9 @@ struct CallableBondValues {
 // callable at `callPrice` from today. Empty, with nothing written past the trees, for a maturity
 // that does not fit (FitsTree), factors that are not positive, a probability outside [0, 1], a
 // figure that is not a finite number, or values that overflow.
-std::optional<CallableBondValues> ValueCallableBond(float up, float down, float upProbability,
-                                                    float initialRate, std::int16_t years,
-                                                    float coupon, float callPrice,
+std::optional<CallableBondValues> ValueCallableBond(double up, double down, double upProbability,
+                                                    double initialRate, std::int16_t years,
+                                                    double coupon, double callPrice,
                                                     RateTrees& trees);
 
 } // namespace marovin::callable

@@ -225,6 +225,10 @@ TEST_F(CAlg3Draw, TheEffectiveMeasuresLieWhereATextbookPrintsThem) {
             EXPECT_LE(d.m_EffDuration, 10.0f);
             if (id == 1436) {
                 EXPECT_LE(std::abs(d.m_EffConvexity), 300.0f);
+                // Prepayments speed up as rates fall: the lower yield goes with the faster
+                // speed, and the pass-through shows a negative convexity.
+                EXPECT_GT(d.m_PSADown, d.m_PSAUp);
+                EXPECT_LT(d.m_EffConvexity, 0.0f);
             }
             EXPECT_GE(t.m_DrawRounds, 1);
             EXPECT_LT(t.m_DrawRounds, 100);
@@ -232,6 +236,47 @@ TEST_F(CAlg3Draw, TheEffectiveMeasuresLieWhereATextbookPrintsThem) {
         }
         EXPECT_LT(draws, static_cast<int>(kSeeds) * (id == 1435 ? 2 : 6)) << id;
     }
+}
+
+// Whether a price "increases to" or "decreases to" a figure, or "stays at" it, is what the printed
+// figures say: a faster speed can take more off a premium pool than a fall of the yield adds.
+TEST_F(CAlg3Draw, TheEffectiveMeasuresSayWhichWayThePriceMoves) {
+    const std::regex moved(
+        R"((increases|decreases)(?: the price of the security)? to \$([0-9.]+))");
+    int against = 0;
+    for (const std::int16_t id : {std::int16_t{1435}, std::int16_t{1436}}) {
+        for (std::int16_t wording = 1; wording <= 5; ++wording) {
+            for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << id << " wording " << wording << " seed " << seed);
+                SeedRandom(seed * 977u + static_cast<std::uint32_t>(id + wording));
+                TestableCAlg3 t = test::DrawProblem<TestableCAlg3>(names, id, wording);
+                t.FormatForVars();
+                const std::string q = t.GenerateQuestion();
+                const double price = test::PrintedFigure(t.m_PriceText);
+                int moves = 0;
+                for (auto it = std::sregex_iterator(q.begin(), q.end(), moved);
+                     it != std::sregex_iterator(); ++it) {
+                    const double to = std::stod((*it)[2].str());
+                    ++moves;
+                    EXPECT_EQ((*it)[1].str(), to > price ? "increases" : "decreases")
+                        << price << " " << (*it)[0].str() << "\n"
+                        << q;
+                }
+                // A fall of the yield that lowers the price, or a rise that raises it.
+                against += test::PrintedFigure(t.m_PriceDownText) < price ||
+                                   test::PrintedFigure(t.m_PriceUpText) > price
+                               ? 1
+                               : 0;
+                EXPECT_EQ(moves + static_cast<int>(q.find("stays at") != std::string::npos) +
+                              static_cast<int>(q.find("leaves the price") != std::string::npos),
+                          2)
+                    << q;
+            }
+        }
+    }
+    // The draws give such prices: the checks above are no formality.
+    EXPECT_GT(against, 0);
 }
 
 // The same sixteen draws over and over: every round of a problem draws the same model.
@@ -331,16 +376,17 @@ protected:
     CNameList names;
 };
 
-// The time-weighted sum is in dollar-months of the money the price is quoted in: over the price
-// and twelve it is the marked duration in years.
+// The time-weighted sum is in dollar-months of the money the price is quoted in, millions: over
+// the price and twelve it is the marked duration in years.
 TEST_F(CAlg3FromTheQuestion, TheDurationFollowsFromTheShownPriceAndSum) {
     for (std::int16_t wording = 1; wording <= 5; ++wording) {
         for (std::uint32_t seed = 1; seed <= 100; ++seed) {
             SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
             TestableCAlg3 t;
             const std::string text = Asked(t, 1431, wording, seed);
-            const std::vector<double> prices = Figures(text, R"(\$([0-9]+\.[0-9]+))");
-            const std::vector<double> sums = Figures(text, R"(([0-9.]+) dollar-months)");
+            // The price in millions, and the sum in the millions the price is in.
+            const std::vector<double> prices = Figures(text, R"(\$([0-9]+\.[0-9]+) million)");
+            const std::vector<double> sums = Figures(text, R"(([0-9.]+) million dollar-months)");
             ASSERT_EQ(prices.size(), 1u) << text;
             ASSERT_EQ(sums.size(), 1u) << text;
             const double years = sums[0] / prices[0] / 12.0;

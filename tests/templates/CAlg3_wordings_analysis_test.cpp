@@ -70,9 +70,9 @@ protected:
         problem.m_Model.m_HorizonMonths = id == 1433 ? 3 : 4;
         problem.FormatForVars();
         const bool fourPlaces = id == 1436;
-        // The total-return and effective-measure questions quote prices in millions.
+        // The analysis questions quote prices, and their sums, in millions.
         const auto price = [id](const std::string& figure) {
-            return id >= 1433 ? figure + " million" : figure;
+            return id >= 1431 ? figure + " million" : figure;
         };
         inserts = {
             {"<term>", "20"},
@@ -88,11 +88,11 @@ protected:
             {"<tranche B rate>", "10.55%"},
             {"<monthly yield>", "0.72%"},
             {"<price>", price(fourPlaces ? "$251.3712" : "$251.37")},
-            {"<time-weighted PV>", "17080.14 dollar-months"},
-            {"<time-weighted principal>", "$4321.09"},
-            {"<time-weighted prepayments>", "$9876.54"},
-            {"<principal PV>", "$61.23"},
-            {"<prepayment PV>", "$170.11"},
+            {"<time-weighted PV>", "17080.14 million dollar-months"},
+            {"<time-weighted principal>", "4321.09 million dollar-months"},
+            {"<time-weighted prepayments>", "9876.54 million dollar-months"},
+            {"<principal PV>", "$61.23 million"},
+            {"<prepayment PV>", "$170.11 million"},
             {"<yield up>", "0.7283%"},
             {"<yield down>", "0.7116%"},
             {"<PSA up>", "110"},
@@ -106,6 +106,8 @@ protected:
             {"<brokerage firm>", kBrokerageFirm},
             {"<financial newspaper>", kFinancialNewspaper},
             {"<deal name>", mortgage::names::kDealName},
+            {"<pool figures rounded>", mortgage::names::kPoolFiguresRounded},
+            {"<speed figures rounded>", mortgage::names::kSpeedFiguresRounded},
         };
         if (id == 1433 || id == 1434) {
             inserts.insert(
@@ -134,28 +136,31 @@ protected:
 // weighted average maturity), and a "<term>-year CMO" is hyphenated.
 const QuotedWording kQuoted[] = {
     {1420, 1,
-     "<female name>, an analyst at <investment firm> is considering adding a CMO to her "
+     "<female name>, an analyst at <investment firm>, is considering adding a CMO to her "
      "portfolio. The CMO has an outstanding balance of <CMO balance>, and the mortgages in its "
      "pool were issued with an original term of <term> years. <female name>'s research "
      "indicates the prepayment for month <month> to be <prepayment>. The market mortgage rate on "
      "this security is <mortgage rate>. "
      "Tranche A has an outstanding balance of <tranche A balance> and a pass-through rate of "
      "<tranche A rate>. If all principal is currently being paid to tranche A, what is its cash "
-     "flow in month <month>?"},
+     "flow in month <month>? "
+     "<pool figures rounded>"},
     {1420, 2,
      "Your research indicates that principal is currently being paid to tranche A in <deal "
      "name> on a CMO with a mortgage rate of <mortgage rate> and a pass-through rate of <tranche "
      "A rate>. Also, you estimate that prepayment will be <prepayment> this month which is month "
      "<month>. Currently the outstanding balance for tranche A is <tranche A balance>, the "
      "outstanding balance on the CMO is <CMO balance> and the original term of the mortgage pool "
-     "is <term> years. What is this month's cash flow for tranche A?"},
+     "is <term> years. What is this month's cash flow for tranche A? "
+     "<pool figures rounded>"},
     {1420, 3,
      "<male name> is considering investing in a Collateralized Mortgage Obligation with an "
      "outstanding balance of <CMO balance>. The mortgage rate is <mortgage rate>, prepayment is "
      "expected to be <prepayment> and the original term was <term> years. Research indicates the "
      "mortgage balance for tranche A is <tranche A balance> and the pass-through rate is "
      "<tranche A rate>. What is the monthly cash flow to tranche A in month <month> if all "
-     "principal is currently being paid to tranche A?"},
+     "principal is currently being paid to tranche A? "
+     "<pool figures rounded>"},
     {1420, 4,
      "<male name> is a mortgage analyst for <brokerage firm> who is interested in calculating "
      "the monthly cash flow of a CMO with a mortgage rate of <mortgage rate> and an outstanding "
@@ -163,7 +168,8 @@ const QuotedWording kQuoted[] = {
      "outstanding balance in tranche A is <tranche A balance>. <male name>'s analysis indicates "
      "all principal is currently being paid to tranche A. What is the monthly cash flow in month "
      "<month> to tranche A if prepayment is <prepayment> and the pass-through rate is <tranche A "
-     "rate>?"},
+     "rate>? "
+     "<pool figures rounded>"},
     {1420, 5,
      "The current mortgage rate on a <term>-year CMO is <mortgage rate>. <male name> is "
      "considering investing in this Collateralized Mortgage Obligation which yields a <tranche A "
@@ -171,54 +177,64 @@ const QuotedWording kQuoted[] = {
      "of <prepayment> this month and has an outstanding balance of <CMO balance>. If the "
      "outstanding balance in tranche A is <tranche A balance> and all principal is currently "
      "being paid to tranche A, calculate the monthly cash flow paid to tranche A for month "
-     "<month>."},
+     "<month>. "
+     "<pool figures rounded>"},
     {1420, 6,
      "You have invested in a collateralized mortgage obligation with a mortgage rate of "
      "<mortgage rate> a pass-through rate of <tranche A rate> and an outstanding mortgage "
      "balance of <CMO balance>. Your research indicates the original term of the CMO is <term> "
      "years and the prepayment for the month is <prepayment>. If all principal is being paid to "
      "tranche A and tranche A has an outstanding balance of <tranche A balance> what is the cash "
-     "flow paid to tranche A for month <month>?"},
+     "flow paid to tranche A for month <month>? "
+     "<pool figures rounded>"},
     {1421, 1,
-     "<female name> an analyst at <investment firm> is considering adding a CMO to her "
-     "portfolio. Tranche A has an outstanding balance of <tranche A balance> and pays "
-     "<scheduled principal> in principal in month <month>. Research indicates the PSA is <PSA> "
+     "<female name>, an analyst at <investment firm>, is considering adding a CMO to her "
+     "portfolio. Tranche A has an outstanding balance of <tranche A balance>, and the CMO makes "
+     "a scheduled principal payment of <scheduled principal> in month <month>. Research indicates "
+     "the PSA is <PSA> "
      "and the pass-through rate for tranche A is <tranche A rate>. If all of the principal is "
      "paid to tranche A and the outstanding balance on the CMO is <CMO balance> what is the cash "
-     "flow to tranche A in month <month>?"},
+     "flow to tranche A in month <month>? "
+     "<speed figures rounded>"},
     {1421, 2,
      "If principal is currently being paid to tranche A in <deal name> what is the monthly cash "
      "flow for tranche A in month <month> with a pass-through rate of <tranche A rate>? It is "
      "calculated that scheduled principal payment will be <scheduled principal> this month and "
      "the outstanding CMO balance is <CMO balance>. Currently the outstanding balance for "
-     "tranche A is <tranche A balance> and PSA is <PSA>."},
+     "tranche A is <tranche A balance> and PSA is <PSA>. "
+     "<speed figures rounded>"},
     {1421, 3,
      "<male name> is considering investing in a Collateralized Mortgage Obligation with an "
      "outstanding balance of <CMO balance>. The pass-through rate is <tranche A rate> and PSA is "
      "<PSA>. Analysis indicates the mortgage balance for tranche A is <tranche A balance> and the "
      "scheduled principal payment is <scheduled principal>. What is the cash flow to tranche A "
-     "in month <month> if all principal is currently being paid to tranche A?"},
+     "in month <month> if all principal is currently being paid to tranche A? "
+     "<speed figures rounded>"},
     {1421, 4,
      "<male name> is a mortgage analyst for <brokerage firm> who is interested in calculating "
      "the monthly cash flow of a CMO with a PSA of <PSA>. The security currently has an "
      "outstanding balance of <CMO balance>. <male name>'s analysis indicates all principal is "
      "currently being paid to tranche A which has an outstanding balance of <tranche A "
      "balance>. What is the monthly cash flow in month <month> to tranche A if scheduled "
-     "principal payment is <scheduled principal> if the pass-through rate is <tranche A rate>?"},
+     "principal payment is <scheduled principal> if the pass-through rate is <tranche A rate>? "
+     "<speed figures rounded>"},
     {1421, 5,
      "The current pass-through rate for tranche A is <tranche A rate>. <male name> is "
      "considering investing in this Collateralized Mortgage Obligation which has a PSA of <PSA> "
      "and an outstanding balance of <CMO balance>. It is calculated that this security will have "
      "a scheduled principal payment of <scheduled principal> this month. If all of the principal "
      "is currently being paid to tranche A and the outstanding balance in tranche A is <tranche "
-     "A balance> what is the cash flow paid to tranche A in month <month>?"},
+     "A balance> what is the cash flow paid to tranche A in month <month>? "
+     "<speed figures rounded>"},
     {1421, 6,
-     "You have invested in a collateralized mortgage obligation with a PSA of <PSA> a "
-     "pass-through rate and outstanding balance of <tranche A rate> <CMO balance> respectively. "
+     "You have invested in a collateralized mortgage obligation with a PSA of <PSA>, a "
+     "pass-through rate for tranche A of <tranche A rate> and an outstanding balance of <CMO "
+     "balance>. "
      "Your research indicates the CMO will make a scheduled principal payment this month of "
      "<scheduled principal>. If all principal is being paid to tranche A and tranche A has an "
      "outstanding balance of <tranche A balance>, compute the projected monthly cash flow paid to "
-     "tranche A for month <month>."},
+     "tranche A for month <month>. "
+     "<speed figures rounded>"},
     {1422, 1,
      "<male name> and <female name> have invested in a CMO. The tranche they invested in "
      "currently is not receiving principal payment. What is the cash flow to the tranche if the "
@@ -237,7 +253,7 @@ const QuotedWording kQuoted[] = {
      "tranche B is <tranche B rate>. Currently the outstanding balance for tranche B is "
      "<tranche B balance> and the original term of the mortgage pool was <term> years."},
     {1422, 4,
-     "<female name> a superior analyst is trying to analyze the cash flows of a CMO she "
+     "<female name>, a superior analyst, is trying to analyze the cash flows of a CMO she "
      "currently holds in a portfolio. The tranche she holds currently is not receiving principal "
      "payment. If the outstanding balance on tranche B is <tranche B balance> and the "
      "pass-through rate on tranche B is <tranche B rate> what is the cash flow to tranche B?"},
@@ -256,71 +272,83 @@ const QuotedWording kQuoted[] = {
      "projected monthly cash flow paid to tranche B if the pass-through rate for tranche B is "
      "<tranche B rate>."},
     {1423, 1,
-     "<female name> an analyst at <investment firm> is considering adding a CMO to her "
+     "<female name>, an analyst at <investment firm>, is considering adding a CMO to her "
      "portfolio. The CMO has an outstanding balance of <CMO balance>, and the mortgages in its "
      "pool were issued with an original term of <term> years. <female name>'s research "
      "indicates the prepayment for month <month> to be <prepayment>. The market mortgage rate on "
      "this security is <mortgage rate>. "
-     "Tranche A has an outstanding balance of <tranche A balance> and a pass through rate of "
+     "Tranche A has an outstanding balance of <tranche A balance> and a pass-through rate of "
      "<tranche A rate>, the accrual tranche has an outstanding balance of <tranche B balance> "
-     "and a pass through rate of <tranche B rate>. If all principal is currently being paid to "
-     "tranche A, what is the cash flow to tranche A in month <month>?"},
+     "and a pass-through rate of <tranche B rate>. If all principal is currently being paid to "
+     "tranche A, what is the cash flow to tranche A in month <month>? "
+     "<pool figures rounded>"},
     {1423, 2,
      "If principal is currently being paid to tranche A in <deal name> what is the monthly cash "
      "flow for tranche A in month <month> on a CMO with a mortgage rate of <mortgage rate>? "
-     "Tranche A has an outstanding balance of <tranche A balance> and a pass through rate of "
+     "Tranche A has an outstanding balance of <tranche A balance> and a pass-through rate of "
      "<tranche A rate>, the accrual tranche has an outstanding balance of <tranche B balance> "
-     "and a pass through rate of <tranche B rate>. It is calculated that prepayment will be "
+     "and a pass-through rate of <tranche B rate>. It is calculated that prepayment will be "
      "<prepayment> this month. Currently the outstanding balance on the CMO is <CMO balance> and "
-     "the original term of the mortgage pool is <term> years."},
+     "the original term of the mortgage pool is <term> years. "
+     "<pool figures rounded>"},
     {1423, 6,
      "You have invested in a collateralized mortgage obligation with a mortgage rate of "
      "<mortgage rate> and an outstanding mortgage balance of <CMO balance>. Your research "
      "indicates the original term of the CMO is <term> years and the prepayment for the month is "
-     "<prepayment>. Tranche A has an outstanding balance of <tranche A balance> and a pass "
-     "through rate of <tranche A rate>, the accrual tranche has an outstanding balance of "
-     "<tranche B balance> and a pass through rate of <tranche B rate>. If all principal is being "
+     "<prepayment>. Tranche A has an outstanding balance of <tranche A balance> and a pass-through "
+     "rate of <tranche A rate>, the accrual tranche has an outstanding balance of "
+     "<tranche B balance> and a pass-through rate of <tranche B rate>. If all principal is being "
      "paid to tranche A and tranche A has an outstanding balance of <tranche A balance> what is "
-     "the cash flow paid to tranche A for month <month>?"},
+     "the cash flow paid to tranche A for month <month>? "
+     "<pool figures rounded>"},
     {1424, 1,
-     "<female name> an analyst at <investment firm> is considering adding a CMO with a PSA of "
+     "<female name>, an analyst at <investment firm>, is considering adding a CMO with a PSA of "
      "<PSA> to her portfolio. The CMO has an outstanding balance of <CMO balance>, and the "
      "mortgages in its pool were issued with an original term of <term> years. <female name>'s "
-     "research indicates the principal payment for month <month> to be <scheduled principal>. "
+     "research indicates the scheduled principal payment for month <month> to be <scheduled "
+     "principal>. "
      "The market mortgage rate on this security is <mortgage rate>. Tranche A has an outstanding "
-     "balance of <tranche A balance> and a pass "
-     "through rate of <tranche A rate>, the accrual tranche (z tranche) has an outstanding "
-     "balance of <tranche B balance> and a pass through rate of <tranche B rate>. If all "
+     "balance of <tranche A balance> and a pass-through "
+     "rate of <tranche A rate>, the accrual tranche (z tranche) has an outstanding "
+     "balance of <tranche B balance> and a pass-through rate of <tranche B rate>. If all "
      "principal is currently being paid to tranche A, what is the cash flow to tranche A in "
-     "month <month>?"},
+     "month <month>? "
+     "<speed figures rounded>"},
     {1424, 2,
      "If principal is currently being paid to tranche A in <deal name> what is the monthly cash "
      "flow for tranche A in month <month> on a CMO with a mortgage rate of <mortgage rate>? "
-     "Tranche A has an outstanding balance of <tranche A balance> and a pass through rate of "
+     "Tranche A has an outstanding balance of <tranche A balance> and a pass-through rate of "
      "<tranche A rate>, the accrual tranche (z tranche) has an outstanding balance of <tranche B "
-     "balance> and a pass through rate of <tranche B rate>. It is calculated that principal "
-     "payment will be <scheduled principal> and the PSA is <PSA> this month. Currently the "
+     "balance> and a pass-through rate of <tranche B rate>. It is calculated that the "
+     "scheduled principal payment will be <scheduled principal> and the PSA is <PSA> this month. "
+     "Currently the "
      "outstanding balance on the CMO is <CMO balance> and the original term of the mortgage pool "
-     "is <term> years."},
+     "is <term> years. "
+     "<speed figures rounded>"},
     {1424, 5,
      "The current mortgage rate on a <term>-year CMO with a PSA of <PSA> is <mortgage rate>. "
      "<male name> is considering adding a Collateralized Mortgage Obligation to his portfolio. "
-     "It is calculated that this security will pay a principal payment of <scheduled principal> "
+     "It is calculated that this security will pay a scheduled principal payment of <scheduled "
+     "principal> "
      "this month and has an outstanding balance of <CMO balance>. Research indicates tranche A "
-     "has an outstanding balance of <tranche A balance> and a pass through rate of <tranche A "
-     "rate>, the accrual tranche has an outstanding balance of <tranche B balance> and a pass "
-     "through rate of <tranche B rate>. If the outstanding balance in tranche A is <tranche A "
+     "has an outstanding balance of <tranche A balance> and a pass-through rate of <tranche A "
+     "rate>, the accrual tranche has an outstanding balance of <tranche B balance> and a "
+     "pass-through "
+     "rate of <tranche B rate>. If the outstanding balance in tranche A is <tranche A "
      "balance> and all principal is currently being paid to tranche A, calculate the monthly cash "
-     "flow paid to tranche A for month <month>."},
+     "flow paid to tranche A for month <month>. "
+     "<speed figures rounded>"},
     {1424, 6,
      "You have invested in a collateralized mortgage obligation (PSA <PSA>) with a mortgage "
      "rate of <mortgage rate> and an outstanding mortgage balance of <CMO balance>. Your "
-     "research indicates the original term of the CMO is <term> years and the principal payment "
-     "for the month is <scheduled principal>. Tranche A has an outstanding balance of <tranche A "
-     "balance> and a pass through rate of <tranche A rate>, the accrual tranche has an "
-     "outstanding balance of <tranche B balance> and a pass through rate of <tranche B rate>. If "
+     "research indicates the original term of the CMO is <term> years and the scheduled principal "
+     "payment for the month is <scheduled principal>. Tranche A has an outstanding balance of "
+     "<tranche A "
+     "balance> and a pass-through rate of <tranche A rate>, the accrual tranche has an "
+     "outstanding balance of <tranche B balance> and a pass-through rate of <tranche B rate>. If "
      "all principal is being paid to tranche A and tranche A has an outstanding balance of "
-     "<tranche A balance>, what is the cash flow paid to tranche A for month <month>?"},
+     "<tranche A balance>, what is the cash flow paid to tranche A for month <month>? "
+     "<speed figures rounded>"},
     {1430, 1,
      "The monthly interest rate that will make the present value of the cash flows equal to the "
      "price is <monthly yield>. Compute the bond equivalent yield for this security."},
@@ -413,28 +441,30 @@ TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
 const FurtherWording kFurther[] = {
     {1423, 3,
      "<male name><CMO balance><mortgage rate><prepayment><term><tranche A balance><tranche A "
-     "rate><tranche B balance><tranche B rate><month>",
+     "rate><tranche B balance><tranche B rate><month><pool figures rounded>",
      "What is the monthly cash flow to tranche A in month <month> if all principal is currently "
-     "being paid to tranche A?"},
+     "being paid to tranche A? <pool figures rounded>"},
     {1423, 4,
      "<male name><brokerage firm><mortgage rate><CMO balance><term><tranche A balance><tranche "
-     "A rate><tranche B balance><tranche B rate><month><prepayment>",
+     "A rate><tranche B balance><tranche B rate><month><prepayment><pool figures rounded>",
      "What is the monthly cash flow in month <month> to tranche A if prepayment is "
-     "<prepayment>?"},
+     "<prepayment>? <pool figures rounded>"},
     {1423, 5,
      "<term><mortgage rate><male name><prepayment><CMO balance><tranche A balance><tranche A "
-     "rate><tranche B balance><tranche B rate><month>",
-     "calculate the monthly cash flow paid to tranche A for month <month>."},
+     "rate><tranche B balance><tranche B rate><month><pool figures rounded>",
+     "calculate the monthly cash flow paid to tranche A for month <month>. <pool figures "
+     "rounded>"},
     {1424, 3,
      "<male name><PSA><CMO balance><mortgage rate><scheduled principal><term><tranche A "
-     "balance><tranche A rate><tranche B balance><tranche B rate><month>",
+     "balance><tranche A rate><tranche B balance><tranche B rate><month><speed figures rounded>",
      "What is the monthly cash flow to tranche A in month <month> if all principal is currently "
-     "being paid to tranche A?"},
+     "being paid to tranche A? <speed figures rounded>"},
     {1424, 4,
      "<male name><brokerage firm><mortgage rate><CMO balance><term><PSA><tranche A "
-     "balance><tranche A rate><tranche B balance><tranche B rate><month><scheduled principal>",
-     "What is the monthly cash flow in month <month> to tranche A if principal payment is "
-     "<scheduled principal>?"},
+     "balance><tranche A rate><tranche B balance><tranche B rate><month><scheduled principal>"
+     "<speed figures rounded>",
+     "What is the monthly cash flow in month <month> to tranche A if the scheduled principal "
+     "payment is <scheduled principal>? <speed figures rounded>"},
     {1430, 2, "<monthly yield>", "Compute the bond equivalent yield for this security."},
     {1430, 3, "<person name><monthly yield>", "What is the BEY for this security?"},
     {1430, 4, "<person name><monthly yield>",

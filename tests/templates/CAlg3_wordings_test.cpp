@@ -74,6 +74,7 @@ protected:
             {"<financial newspaper>", kFinancialNewspaper},
             {"<brokerage firm>", kBrokerageFirm},
             {"<government mortgage agency>", mortgage::names::kMortgageAgency},
+            {"<pool figures rounded>", mortgage::names::kPoolFiguresRounded},
         };
     }
 };
@@ -160,7 +161,7 @@ TEST_F(CAlg3Wordings, WordingsWrittenOutWholeReadExactlyAsQuoted) {
          "pass-through rate of <pass-through rate> and an outstanding mortgage balance of "
          "<balance>. If the original term of the mortgage pool is <term years> years and the "
          "prepayment is <prepayment>, compute the projected monthly cash flow for month "
-         "<month>."},
+         "<month>. <pool figures rounded>"},
         {1410, 1,
          "<male first name> is a loan officer at <bank name>. One of his jobs is to ensure that "
          "customers can comfortably make monthly mortgage payments. What would be the PTI ratio "
@@ -249,24 +250,26 @@ const FurtherWording kFurther[] = {
      "mortality rate is <SMM>?"},
     {1405, 5, "<government mortgage agency><balance><scheduled principal><SMM><PSA>",
      "Based on your calculations what is the prepayment this month if PSA equals <PSA>?"},
-    {1406, 2, "<month><mortgage rate><pass-through rate><prepayment><balance><term years>",
+    {1406, 2,
+     "<month><mortgage rate><pass-through rate><prepayment><balance><term years>"
+     "<pool figures rounded>",
      "The current outstanding mortgage balance is <balance> and the original term on the "
-     "mortgage pool was for <term years> years."},
+     "mortgage pool was for <term years> years. <pool figures rounded>"},
     {1406, 3,
      "<female first name><mortgage rate><term years><prepayment><balance><pass-through rate>"
-     "<month>",
+     "<month><pool figures rounded>",
      "If the mortgage balance is <balance> and the pass-through rate is <pass-through rate>, "
-     "find the monthly cash flow in month <month>."},
+     "find the monthly cash flow in month <month>. <pool figures rounded>"},
     {1406, 4,
      "<male first name><investment firm><mortgage rate><term years><balance><month><prepayment>"
-     "<pass-through rate>",
+     "<pass-through rate><pool figures rounded>",
      "What is the monthly cash flow in month <month> if prepayment is <prepayment> and the "
-     "pass-through rate is <pass-through rate>?"},
+     "pass-through rate is <pass-through rate>? <pool figures rounded>"},
     {1406, 5,
      "<term years><mortgage rate><male first name><pass-through rate><prepayment><balance>"
-     "<month>",
+     "<month><pool figures rounded>",
      "If the outstanding mortgage balance is <balance>, find the monthly cash flow for month "
-     "<month>."},
+     "<month>. <pool figures rounded>"},
     {1410, 3, "<monthly income><monthly payment>", "What is your PTI ratio?"},
     {1410, 4, "<male first name><female first name><monthly income><monthly payment>",
      "Calculate their PTI ratio."},
@@ -297,9 +300,9 @@ const FurtherWording kFurther[] = {
      "mortgage that it made at an interest rate of <mortgage rate>."},
     {1414, 2, "<month><term years><loan amount><bank name><mortgage rate>",
      "<bank name>'s <term years>-year mortgage lending rate is <mortgage rate>."},
-    {1414, 3, "<female first name><mortgage rate><term years><loan amount><month>",
-     "If she refinanced her <loan amount> mortgage, what will be her mortgage balance at the "
-     "end of month <month>?"},
+    {1414, 3, "<female first name><term years><loan amount><mortgage rate><month>",
+     "She plans to refinance it at the end of month <month>. What will her outstanding balance "
+     "be then?"},
     {1414, 4, "<male first name><bank name><term years><mortgage rate><loan amount><month>",
      "If <male first name> decides to take the mortgage for <loan amount>, what will be his "
      "outstanding mortgage balance at the end of month <month>?"},

@@ -3,6 +3,7 @@
 // back by hand, CallableBondChecks.h), and it must be the marked option.
 
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
 #include "templates/CallableBondChecks.h"
@@ -168,6 +169,47 @@ TEST_F(CallableFromTheQuestion, TreeValuesFromTheShownFactorsAreTheMarkedOption)
             EXPECT_NEAR(value, Val(digits), 0.005 + 1e-9);
         }
     }
+}
+
+// The examiner's cases: each drawn as the examiner drew it (the generator seeded with the seed,
+// then the problem window's order) or set from the figures the examiner read. The option is the
+// answer worked from the printed figures in double and rounded once: the tree of 1809 at seed
+// 218548 comes to $971.28495, once $971.29 through a single; the time value of a bond printed at
+// $1053.96 with its call at $71.98, callable at $1023, is 71.98 - 30.96 = $41.02, once $41.01
+// from the unrounded values behind the print.
+TEST_F(CallableFromTheQuestion, TheExaminersCasesAreMarkedFromThePrintedFigures) {
+    struct Seeded {
+        std::int16_t id;
+        std::int16_t wording;
+        std::uint32_t seed;
+        const char* marked;
+    };
+    const Seeded seeded[] = {
+        {1809, 1, 218548, "$971.28"},
+        {1808, 2, 904544, "$971.68"},
+    };
+    for (const Seeded& c : seeded) {
+        SCOPED_TRACE(c.id);
+        SeedRandom(c.seed);
+        TestableCAlg4 t;
+        t.SetListObject(&names);
+        t.setTemplateId(c.id);
+        const ProblemText shown = RunNewProblem(t, c.wording);
+        EXPECT_EQ(shown.options[static_cast<std::size_t>(shown.correctIdx)], c.marked)
+            << shown.question;
+    }
+
+    SeedRandom(1);
+    TestableCAlg4 t = test::DrawProblem<TestableCAlg4>(names, 1811, 1);
+    t.m_Bond.bondValue = 1053.964f;
+    t.m_Bond.callValue = 71.977f;
+    t.m_Bond.callPrice = 1023.0f;
+    t.FormatForVars();
+    t.BuildAnswers();
+    const std::string q = t.GenerateQuestion();
+    ASSERT_NE(q.find("$1053.96"), std::string::npos) << q;
+    ASSERT_NE(q.find("$71.98"), std::string::npos) << q;
+    EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()), "$41.02");
 }
 
 // The number in the first match of `pattern`'s one group.

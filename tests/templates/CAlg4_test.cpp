@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/QuestionText.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
 #include "templates/OptionFigure.h"
@@ -156,8 +157,10 @@ TEST_F(AL4Draw, SeededProblemsHoldTogetherAndOfferFourDistinctOptions) {
             EXPECT_GT(b.deltaUp, 0.0f);
             EXPECT_GT(b.gamma, 0.0f);
             EXPECT_NEAR(b.callableValue, b.bondValue - b.callValue, 1e-3);
-            EXPECT_NEAR(b.intrinsicValue, std::max(b.bondValue - b.callPrice, 0.0f), 1e-3);
-            EXPECT_NEAR(b.timeValue, b.callValue - b.intrinsicValue, 1e-3);
+            // The intrinsic and time values of the bond and call values printed in cents.
+            const double bond = AsShown(b.bondValue, 2);
+            EXPECT_NEAR(b.intrinsicValue, std::max(bond - b.callPrice, 0.0), 1e-3);
+            EXPECT_NEAR(b.timeValue, AsShown(b.callValue, 2) - b.intrinsicValue, 1e-3);
             EXPECT_LE(b.callableValue, b.bondValue) << "a call never adds to the bond";
 
             std::set<std::string> shown;
@@ -166,10 +169,43 @@ TEST_F(AL4Draw, SeededProblemsHoldTogetherAndOfferFourDistinctOptions) {
             }
             EXPECT_EQ(shown.size(), 4u);
             EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
-                      test::OptionOnce(*test::FormOf(id), std::get<float>(t.CorrectSolution())));
+                      test::OptionOnce(*test::FormOf(id), std::get<double>(t.CorrectSolution())));
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The option-adjusted convexity is asked only where a textbook would print it: a problem of 1813
+// is drawn again, pass by pass, until its convexity lies within 300 of zero (as the effective
+// convexity of a pass-through does), which the trees give some four passes in five that get so
+// far. The passes are counted and bounded; the other ids take any convexity, as before.
+TEST_F(AL4Draw, TheOptionAdjustedConvexityAskedLiesWhereATextbookPrintsIt) {
+    int outside = 0;
+    int passes = 0;
+    constexpr std::uint32_t kSeeds = 200;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        for (const std::int16_t id : {std::int16_t{1812}, std::int16_t{1813}}) {
+            SeedRandom(seed);
+            TestableCAlg4 t = test::DrawProblem<TestableCAlg4>(names, id, 1);
+            const double convexity =
+                VariantToDouble(test::TestableCAlg4::Table().rows[13].correct(t));
+            EXPECT_GE(t.m_DrawPasses, 1);
+            EXPECT_LE(t.m_DrawPasses, callable::kMaxDrawPasses);
+            if (id == 1813) {
+                EXPECT_LE(std::abs(convexity), 300.0) << t.m_Bond.optionAdjConvexity;
+                EXPECT_EQ(t.FormatAnswer(t.CorrectIdx()),
+                          test::OptionOnce(AnswerForm::Fixed2, convexity));
+                passes += t.m_DrawPasses;
+            } else {
+                outside += std::abs(convexity) > 300.0 ? 1 : 0;
+            }
+        }
+    }
+    // The demand is no formality: without it a good share of the problems lie outside.
+    EXPECT_GT(outside, static_cast<int>(kSeeds) / 10);
+    // About fifteen passes a problem, a third more with the demand.
+    EXPECT_LT(passes, static_cast<int>(kSeeds) * 30);
 }
 
 // --- The record -------------------------------------------------------------------------------

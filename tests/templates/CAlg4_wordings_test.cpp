@@ -266,7 +266,8 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "rate of interest is <G> and the initial interest rate is <Yld>. Calculate the value "
          "of the call option where the <TY>-year semi-annual bond pays a coupon of <CR> and the "
          "call price is <CP>. Each half-year step of the tree discounts by the factor e^(-r), "
-         "where r is half the annual rate at its node."},
+         "where r is half the annual rate at its node. Round the tree's factors u, d, p and a "
+         "to four decimals before building the tree."},
         {1808, 1,
          "<person>, a bond analyst, constructed a <TY>-year interest rate binomial tree and "
          "calculated noncallable bond prices on the tree where u=<u>, d=<d>, a=<a>, p=<p> and "
@@ -281,7 +282,8 @@ TEST_F(CallableWordings, QuotedWordingsReadExactly) {
          "rate of interest is <G> and the initial interest rate is <Yld>. Calculate the value "
          "of the callable bond where the <TY>-year semi-annual bond pays a coupon of <CR> and the "
          "call price is <CP>. Each half-year step of the tree discounts by the factor e^(-r), "
-         "where r is half the annual rate at its node."},
+         "where r is half the annual rate at its node. Round the tree's factors u, d, p and a "
+         "to four decimals before building the tree."},
         {1810, 1,
          "The intrinsic value of a callable bond is the difference between the noncallable bond "
          "price and the call price. The price of a similar <CR> semi-annual noncallable bond is "
@@ -345,21 +347,25 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
          "Using the noncallable bond prices on the tree, calculate the value of the call "
          "option. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1807, 3, "<TY><corporation><CR><CP><V><G><Yld>",
          "Use it to find the value of the call option. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1807, 4, "<corporation><CP><CR><TY><G><V><Yld>",
          "Based on the noncallable bond values on the tree, what is the value of the call "
          "option? "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1807, 5, "<TY><V><G><Yld><CR><CP>",
          "Calculate the value of the call option where the <TY>-year semi-annual bond pays a "
          "coupon of <CR> and the call price is <CP>. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1808, 2, "<financial newspaper><CR><TY><CP><u><d><a><p><Yld>",
          "what is the value of the callable bond? "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
@@ -381,21 +387,25 @@ TEST_F(CallableWordings, FurtherWordingsGiveTheirFiguresInOrderAndAsk) {
          "Using the noncallable bond prices on the tree, calculate the value of the callable "
          "bond. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1809, 3, "<TY><corporation><CR><CP><V><G><Yld>",
          "Find the value of the callable bond using the noncallable bond prices on the tree. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1809, 4, "<TY><corporation><CP><CR><G><V><Yld>",
          "Based on the noncallable bond values on the tree, what is the value of the callable "
          "bond? "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1809, 5, "<TY><V><G><Yld><CR><CP>",
          "Calculate the value of the callable bond where the <TY>-year semi-annual bond pays a "
          "coupon of <CR> and the call price is <CP>. "
          "Each half-year step of the tree discounts by the factor e^(-r), where r is half the "
-         "annual rate at its node."},
+         "annual rate at its node. "
+         "Round the tree's factors u, d, p and a to four decimals before building the tree."},
         {1810, 2, "<corporation><TY><BV><CV><CP>",
          "calculate the intrinsic value of the call option."},
         {1810, 3, "<corporation><CR><BV><CP><CV>",
@@ -560,6 +570,21 @@ TEST_F(CallableWordings, EveryTreeWordingSaysHowTheTreeDiscounts) {
             const std::string text = Question(id, wording);
             const bool tree = id >= 1806 && id <= 1809;
             EXPECT_EQ(Count(text, kTreeClause), tree ? 1u : 0u) << text;
+        }
+    }
+}
+
+// The volatility wordings leave the factors to the student, and the tree is built from them
+// rounded: each says so, and the factors' wordings, which print them rounded, need not.
+TEST_F(CallableWordings, EveryVolatilityWordingSaysTheFactorsAreRounded) {
+    const std::string rounded =
+        "Round the tree's factors u, d, p and a to four decimals before building the tree.";
+    for (std::int16_t id = 1800; id <= 1813; ++id) {
+        problem.setTemplateId(id);
+        for (std::int16_t wording = 1; wording <= problem.NumProbs(); ++wording) {
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+            const std::string text = Question(id, wording);
+            EXPECT_EQ(Count(text, rounded), id == 1807 || id == 1809 ? 1u : 0u) << text;
         }
     }
 }

@@ -222,9 +222,11 @@ TEST_F(AL4Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
             for (std::size_t k = 0; k < layout.solved.size(); ++k) {
                 EXPECT_EQ(sheet.assigned[k].first, layout.solved[k].name);
             }
-            const float solved = std::get<float>(sheet.assigned.back().second);
-            const float correct = std::get<float>(t.CorrectSolution());
-            EXPECT_EQ(OptionText(form, GeneralText(solved)), OptionText(form, GeneralText(correct)))
+            // Worked in double from the figures as printed, the last box holds the very figure
+            // the option rounds.
+            const double solved = std::get<double>(sheet.assigned.back().second);
+            const double correct = std::get<double>(t.CorrectSolution());
+            EXPECT_EQ(RoundedSlot(form, solved), RoundedSlot(form, correct))
                 << solved << " against " << correct;
         }
     }
@@ -241,7 +243,7 @@ TEST_F(AL4Worksheet, AParBondCalledAtParYieldsItsCoupon) {
     sheet.vars[3].setVarVal(1000.0); // price
     t.SolveEquation(sheet, sheet.vars);
     ASSERT_EQ(sheet.assigned.size(), 1u);
-    EXPECT_NEAR(std::get<float>(sheet.assigned[0].second), 10.0f, 1e-5);
+    EXPECT_NEAR(std::get<double>(sheet.assigned[0].second), 10.0, 1e-9);
 }
 
 // The yield to worst on the sheet is the smaller of the two yields the sheet shows.
@@ -254,9 +256,9 @@ TEST_F(AL4Worksheet, TheYieldToWorstIsTheSmallerOfTheTwo) {
         sheet.vars[5].setVarVal(price);
         t.SolveEquation(sheet, sheet.vars);
         ASSERT_EQ(sheet.assigned.size(), 3u);
-        const float ytc = std::get<float>(sheet.assigned[0].second);
-        const float ytm = std::get<float>(sheet.assigned[1].second);
-        EXPECT_EQ(std::get<float>(sheet.assigned[2].second), std::min(ytc, ytm));
+        const double ytc = std::get<double>(sheet.assigned[0].second);
+        const double ytm = std::get<double>(sheet.assigned[1].second);
+        EXPECT_EQ(std::get<double>(sheet.assigned[2].second), std::min(ytc, ytm));
     }
 }
 
@@ -286,8 +288,8 @@ TEST_F(AL4Worksheet, TheLongestMaturityIsValued) {
     sheet.vars[0].setVarVal(std::int16_t{30});
     t.SolveEquation(sheet, sheet.vars);
     ASSERT_EQ(sheet.assigned.size(), 3u);
-    const float call = std::get<float>(sheet.assigned[1].second);
-    EXPECT_GE(call, 0.0f);
+    const double call = std::get<double>(sheet.assigned[1].second);
+    EXPECT_GE(call, 0.0);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -316,7 +318,7 @@ TEST_F(AL4Worksheet, DegenerateFiguresGiveNoFigureRatherThanAFault) {
         sheet.vars[3].setVarVal(1.0); // a delta of 1 leaves no duration
         t.SolveEquation(sheet, sheet.vars);
         ASSERT_EQ(sheet.assigned.size(), 1u);
-        EXPECT_NEAR(std::get<float>(sheet.assigned[0].second), 0.0f, 1e-6);
+        EXPECT_NEAR(std::get<double>(sheet.assigned[0].second), 0.0, 1e-6);
     }
 }
 

@@ -223,7 +223,7 @@ TEST_F(BondAnswers, EachIdAnswersWithItsResultInItsUnit) {
         {1205, "-0.4952", "-0.495%"},
         {1206, "-4.9512", "-$4.95"},
         {1207, "232.87", "232.87"},
-        {1208, "58.2175", "58.22 years"},
+        {1208, "58.2175", "58.22"}, // in years squared, which the question says
         {1209, "-17.96432", "-17.96%"},
         {1210, "12.37498", "12.37 years"},
         {1211, "9", "9.00 years"},

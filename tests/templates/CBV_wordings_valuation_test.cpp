@@ -214,21 +214,22 @@ TEST_F(BondValuationWordings, FirstWordingsReadExactlyAsQuoted) {
                "pays a semi-annual coupon of <CouponPaymentText>. If the investors require an "
                "annual return of <MarketYieldText> from bonds of similar quality, what is the "
                "market value of the bond in % Price Quote?"},
-        {1002, "The <country> government has just issued a <YearsToMaturityText>-year treasury "
-               "note with a maturity value of $1000. The required return on this bond is "
-               "<MarketYieldText>. What price is this bond selling at?"},
+        {1002, "The <country> government has just issued a <YearsToMaturityText>-year "
+               "zero-coupon bond with a maturity value of $1000. The required return on this "
+               "bond is <MarketYieldText>, compounded semi-annually. What price is this bond "
+               "selling at?"},
         {1003, "An investor purchases a bond that matures in <YearsToMaturityText> years and "
-               "<DaysToNextCouponText> days. The bond pays a <CouponPaymentText> coupon and has "
-               "a face value of $1000. Similar issues have a required return of "
+               "<DaysToNextCouponText> days. The bond pays a <CouponPaymentText> semi-annual "
+               "coupon and has a face value of $1000. Similar issues have a required return of "
                "<MarketYieldText>. What is the bond's price?"},
         {1004, "An investor purchases a municipal bond that matures in <YearsToMaturityText> "
                "years and <DaysToNextCouponText> days. The bond pays a <CouponPaymentText> "
-               "coupon and has a face value of $1000. What is the accrued interest of this "
-               "bond?"},
+               "semi-annual coupon and has a face value of $1000. What is the accrued interest "
+               "of this bond?"},
         {1005, "An investor purchases a municipal bond that matures in <YearsToMaturityText> "
                "years and <DaysToNextCouponText> days. The bond pays a <CouponPaymentText> "
-               "coupon and has a face value of $1000. Similar issues have a required return of "
-               "<MarketYieldText>. What is the full price of this bond?"},
+               "semi-annual coupon and has a face value of $1000. Similar issues have a required "
+               "return of <MarketYieldText>. What is the full price of this bond?"},
         {1006, "<Name>, your broker, calls you with the following information on a $1000 par "
                "value bond with <YearsToMaturityText> years to maturity - market price: "
                "<BondPriceText>, yield to maturity (YTM): <MarketYieldText>. <Name> does not "
@@ -271,16 +272,17 @@ constexpr FurtherWording kFurther[] = {
      "Price Quote?"},
     {1002, 2, "<YearsToMaturityText><MarketYieldText>",
      "What is the value of a <YearsToMaturityText>-year, $1000 par value, zero-coupon bond if "
-     "interest rates are <MarketYieldText>?"},
+     "interest rates are <MarketYieldText>, compounded semi-annually?"},
     {1002, 3, "<YearsToMaturityText><MarketYieldText>",
-     "What is the price of a <YearsToMaturityText> year Treasury Bill with a face value of "
-     "$1000 and a required return of <MarketYieldText>?"},
+     "What is the price of a <YearsToMaturityText>-year zero-coupon Treasury bond with a face "
+     "value of $1000 and a required return of <MarketYieldText>, compounded semi-annually?"},
     {1002, 4, "<YearsToMaturityText><MarketYieldText>",
-     "What is the value of a <YearsToMaturityText> year, $1000 par value bond if the interest "
-     "rate is <MarketYieldText>?"},
+     "What is the value of a <YearsToMaturityText>-year, $1000 par value bond if the interest "
+     "rate is <MarketYieldText>, compounded semi-annually?"},
     {1002, 5, "<Name><MarketYieldText><YearsToMaturityText>",
      "How much would <Name> pay for a zero-coupon bond if it had a face value of $1000, a "
-     "required return of <MarketYieldText> and matures in <YearsToMaturityText> years?"},
+     "required return of <MarketYieldText> compounded semi-annually and matures in "
+     "<YearsToMaturityText> years?"},
     {1003, 2,
      "<CouponPaymentText><Corp><YearsToMaturityText><DaysToNextCouponText><MarketYieldText>",
      "What is the current price of a <CouponPaymentText> <Corp> coupon bond maturing in "
@@ -301,8 +303,8 @@ constexpr FurtherWording kFurther[] = {
      "What is the accrued interest of a <CouponPaymentText> <Corp> coupon bond maturing in "
      "<YearsToMaturityText> years and <DaysToNextCouponText> days?"},
     {1004, 3, "<CouponPaymentText><YearsToMaturityText><DaysToNextCouponText>",
-     "The bond pays a <CouponPaymentText> coupon, has a face value of $1000 and matures in "
-     "<YearsToMaturityText> years and <DaysToNextCouponText> days."},
+     "The bond pays a <CouponPaymentText> semi-annual coupon, has a face value of $1000 and "
+     "matures in <YearsToMaturityText> years and <DaysToNextCouponText> days."},
     {1004, 4, "<Corp><CouponPaymentText><YearsToMaturityText><DaysToNextCouponText>",
      "What is the accrued interest of the <Corp> bond?"},
     {1004, 5,

@@ -181,7 +181,7 @@ constexpr QuotedWording kQuoted[] = {
      "<Corp> has issued a <YearsToMaturityText>-year semi-annual bond with a coupon rate of "
      "<CouponRateText>. Similar bonds issued by other companies earn a <MarketYieldText> rate of "
      "return. If the bond is currently selling for <BondPriceText>, what is the modified "
-     "duration of this bond?"},
+     "duration (in half-years) of this bond?"},
     {1204, 7,
      "<Corp> has issued a <YearsToMaturityText>-year, semi-annual bond with a coupon rate of "
      "<CouponRateText>. Similar bonds issued by other companies earn a return rate of "
@@ -191,16 +191,17 @@ constexpr QuotedWording kQuoted[] = {
      "<Corp> has issued a <YearsToMaturityText>-year semi-annual bond with a coupon rate of "
      "<CouponRateText>. Similar debt issued by other companies earns a rate of return of "
      "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
-     "convexity of this bond?"},
+     "convexity (in half-years squared) of this bond?"},
     {1208, 1,
-     "What is the annualized convexity of a bond that pays a <CouponRateText> semi-annual coupon "
-     "for <YearsToMaturityText> years and is priced at <BondPriceText> if investors require "
+     "What is the annualized convexity (in years squared) of a bond that pays a <CouponRateText> "
+     "semi-annual coupon for <YearsToMaturityText> years and is priced at <BondPriceText> if "
+     "investors require "
      "a return of <MarketYieldText> on the bond?"},
     {1208, 7,
      "<Corp> has issued a <YearsToMaturityText>-year semi-annual bond with a coupon rate of "
      "<CouponRateText>. Similar debt issued by other companies earns a return rate of "
      "<MarketYieldText>. If the bond is currently selling for <BondPriceText>, what is the "
-     "annualized convexity of this bond?"},
+     "annualized convexity (in years squared) of this bond?"},
     {1205, 1,
      "A <YearsToMaturityText>-year <CouponRateText> semi-annual coupon bond is selling for "
      "<BondPriceText> to yield <MarketYieldText>. The modified duration for the bond is "
@@ -208,8 +209,8 @@ constexpr QuotedWording kQuoted[] = {
      "<SignedSmallChangeBPText>, what is "
      "the approximate percentage change in price?"},
     {1206, 1,
-     "A <CouponRateText> semi-annual, <YearsToMaturityText> year bond, is selling for "
-     "<BondPriceText>, to yield <MarketYieldText>. The modified duration of the bond is "
+     "A <CouponRateText> semi-annual, <YearsToMaturityText>-year bond is selling for "
+     "<BondPriceText> to yield <MarketYieldText>. The modified duration of the bond is "
      "<ModifiedDurationText> half-years. What is the price change if required return "
      "<DirectionWordText> by "
      "<SignedSmallChangeBPText>?"},
@@ -235,27 +236,30 @@ constexpr QuotedWording kQuoted[] = {
      "<MarketYieldText>. <Name> examines this bond and finds that a fall in yield by "
      "<SignedSmallChangeBPText> increases price to <PriceYieldDownText> and a rise in yield by "
      "<SignedSmallChangeBPText> decreases the price to <PriceYieldUpText>. What is the "
-     "approximate convexity of this bond?"},
+     "approximate convexity of this bond (defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the "
+     "change in yield as a decimal)?"},
     {1211, 1,
      "A bond pays a <CouponRateText> semi-annual coupon for <YearsToMaturityText> years and is "
      "priced at <BondPriceText>. Assume investors require a return of <MarketYieldText> on the "
      "bond. A decrease in yield of <SignedSmallChangeBPText> increases price to "
-     "<PriceYieldDownText>. Calculate the corresponding price when the yield increases by the "
-     "same amount and use it to find the approximate duration of the bond."},
+     "<PriceYieldDownText>. Calculate the corresponding price, to the cent, when the yield "
+     "increases by the same amount and use it to find the approximate duration of the bond."},
     {1213, 1,
      "A bond pays a <CouponRateText> semi-annual coupon for <YearsToMaturityText> years and is "
      "priced at <BondPriceText>. Assume investors require a return of <MarketYieldText> on the "
      "bond. A decrease in yield of <SignedSmallChangeBPText> increases the price to "
-     "<PriceYieldDownText>. Calculate the corresponding price when the yield increases by the "
-     "same amount and use it to find the approximate convexity."},
+     "<PriceYieldDownText>. Calculate the corresponding price, to the cent, when the yield "
+     "increases by the same amount and use it to find the approximate convexity (defined as (P+ + "
+     "P- - 2 x P) / (P x dy^2) with dy the change in yield as a decimal)."},
     {1213, 3,
      "Your broker offers you a bond that sells for <BondPriceText>. This issue pays a "
      "<CouponRateText> semi-annual coupon and matures in <YearsToMaturityText> years. Similar "
      "issues have a required rate of return of <MarketYieldText>. As an experienced investor you "
      "are interested in the approximate convexity of the bond. Analysis of the bond shows that if "
      "yield decreases by <SignedSmallChangeBPText> bond price increases to <PriceYieldDownText>. "
-     "Find the bond price if yield increases by the same amount and use it to calculate "
-     "approximate convexity."},
+     "Find the bond price, to the cent, if yield increases by the same amount and use it to "
+     "calculate approximate convexity (defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the "
+     "change in yield as a decimal)."},
 };
 
 TEST_F(BondVolatilityWordings, QuotedWordingsReadExactly) {
@@ -284,8 +288,9 @@ TEST_F(BondVolatilityWordings, TheOtherMeasuresTellTheStoriesOfTheDuration) {
         {1208, 1, " on the debt?", " on the bond?"},
     };
     for (const Measure& m :
-         {Measure{1203, "modified duration"}, Measure{1204, "annualized duration"},
-          Measure{1207, "convexity"}, Measure{1208, "annualized convexity"}}) {
+         {Measure{1203, "modified duration (in half-years)"}, Measure{1204, "annualized duration"},
+          Measure{1207, "convexity (in half-years squared)"},
+          Measure{1208, "annualized convexity (in years squared)"}}) {
         for (std::int16_t wording = 1; wording <= 10; ++wording) {
             if (wording == 7) {
                 continue; // quoted whole above
@@ -307,12 +312,16 @@ TEST_F(BondVolatilityWordings, TheOtherMeasuresTellTheStoriesOfTheDuration) {
     }
 }
 
+// The convexity's stories are the duration's, the convexity defined where it is asked for.
 TEST_F(BondVolatilityWordings, ConvexityFromBothPricesTellsTheStoriesOfDuration) {
+    const std::string defined = " (defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change "
+                                "in yield as a decimal)";
     for (const std::int16_t wording : {std::int16_t{1}, std::int16_t{4}}) {
         SCOPED_TRACE(wording);
-        EXPECT_EQ(
-            Question(1212, wording),
-            ReplaceAll(Question(1210, wording), "approximate duration", "approximate convexity"));
+        std::string expected =
+            ReplaceAll(Question(1210, wording), "approximate duration", "approximate convexity");
+        expected.insert(expected.size() - 1, defined);
+        EXPECT_EQ(Question(1212, wording), expected);
     }
 }
 
@@ -450,18 +459,18 @@ constexpr FurtherWording kFurther[] = {
     {1211, 2,
      "<Corp><BondPriceText><MarketYieldText><CouponPaymentText><YearsToMaturityText>"
      "<SignedSmallChangeBPText><PriceYieldUpText>",
-     "Find the approximate duration by calculating the corresponding bond price when the "
-     "required return decreases by the same amount."},
+     "Find the approximate duration by calculating the corresponding bond price, to the cent, "
+     "when the required return decreases by the same amount."},
     {1211, 3,
      "<BondPriceText><CouponRateText><YearsToMaturityText><MarketYieldText>"
      "<SignedSmallChangeBPText><PriceYieldDownText>",
-     "Find the bond price if yield increases by the same amount and use it to calculate "
-     "approximate duration."},
+     "Find the bond price, to the cent, if yield increases by the same amount and use it to "
+     "calculate approximate duration."},
     {1211, 4,
      "<financial newspaper><Corp><BondPriceText><MarketYieldText><CouponRateText>"
      "<YearsToMaturityText><SignedSmallChangeBPText><PriceYieldUpText>",
-     "Calculate the corresponding price if interest rates were to fall by the same amount and "
-     "use it to find the approximate duration of the bond."},
+     "Calculate the corresponding price, to the cent, if interest rates were to fall by the same "
+     "amount and use it to find the approximate duration of the bond."},
     {1211, 5,
      "<Name><YearsToMaturityText><Corp><SignedSmallChangeBPText><PriceYieldDownText>"
      "<CouponRateText><BondPriceText><MarketYieldText>",
@@ -469,25 +478,30 @@ constexpr FurtherWording kFurther[] = {
     {1212, 2,
      "<Female><SignedSmallChangeBPText><PriceYieldUpText><PriceYieldDownText><BondPriceText>"
      "<MarketYieldText>",
-     "What is the approximate convexity of the bond?"},
+     "What is the approximate convexity of the bond (defined as (P+ + P- - 2 x P) / (P x dy^2) "
+     "with dy the change in yield as a decimal)?"},
     {1212, 5,
      "<Name><brokerage firm><Corp><SignedSmallChangeBPText><PriceYieldUpText>"
      "<PriceYieldDownText><BondPriceText><MarketYieldText>",
-     "What is the approximate convexity of the bond?"},
+     "What is the approximate convexity of the bond (defined as (P+ + P- - 2 x P) / (P x dy^2) "
+     "with dy the change in yield as a decimal)?"},
     {1213, 2,
      "<Corp><BondPriceText><MarketYieldText><CouponRateText><YearsToMaturityText>"
      "<SignedSmallChangeBPText><PriceYieldUpText>",
-     "Find the approximate convexity by calculating the corresponding bond price when the "
-     "required return decreases by the same amount."},
+     "Find the approximate convexity (defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change "
+     "in yield as a decimal) by calculating the corresponding bond price, to "
+     "the cent, when the required return decreases by the same amount."},
     {1213, 4,
      "<financial newspaper><Corp><BondPriceText><MarketYieldText><CouponRateText>"
      "<YearsToMaturityText><SignedSmallChangeBPText><PriceYieldUpText>",
-     "Calculate the corresponding price if interest rates were to fall by the same amount and "
-     "use it to find approximate convexity."},
+     "Calculate the corresponding price, to the cent, if interest rates were to fall by the same "
+     "amount and use it to find approximate convexity (defined as (P+ + P- - 2 x P) / (P x dy^2) "
+     "with dy the change in yield as a decimal)."},
     {1213, 5,
      "<Name><YearsToMaturityText><Corp><SignedSmallChangeBPText><PriceYieldDownText>"
      "<CouponRateText><BondPriceText><MarketYieldText>",
-     "What is the approximate convexity of the bond?"},
+     "What is the approximate convexity of the bond (defined as (P+ + P- - 2 x P) / (P x dy^2) "
+     "with dy the change in yield as a decimal)?"},
 };
 
 TEST_F(BondVolatilityWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQuestion) {

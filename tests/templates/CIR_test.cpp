@@ -1,12 +1,15 @@
 #include "templates/bonds/CIR.h"
 
 #include "core/CNameList.h"
+#include "core/ProblemRunner.h"
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
 #include "templates/OptionFigure.h"
+#include "templates/PrintedFigure.h"
+#include "templates/QuestionText.h"
 #include "templates/RecordTest.h"
 #include "templates/TestableCIR.h"
 
@@ -327,6 +330,54 @@ TEST_F(TermStructureDraw, ScriptedDrawsLandOnTheEndsOfTheirLattices) {
     }
 }
 
+// An arbitrage's decision holds across the precision of the printed rates: the Treasury's strips,
+// valued at every printed spot rate moved half a hundredth of a percent against the decision, are
+// still worth more than 100 for "Buy Treasury" (less for "Sell Treasury") by half a cent, so the
+// worksheet's value to the cent never reads 100.00. A draw the printed rates leave open is drawn
+// again: some one in seventy, never more than a few times. At seed 1205972 the fifth wording of
+// 1308 once marked "Buy Treasury" for strips worth 100.005.
+TEST_F(TermStructureDraw, AnArbitrageDecisionHoldsAcrossThePrintedRates) {
+    int rounds = 0;
+    int problems = 0;
+    for (const std::int16_t id : {std::int16_t{1308}, std::int16_t{1309}, std::int16_t{1310}}) {
+        for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            SeedRandom(seed == 1 && id == 1308 ? 1205972u
+                                               : seed * 613u + static_cast<std::uint32_t>(id));
+            TestableCIR t;
+            t.SetListObject(&names);
+            t.setTemplateId(id);
+            const ProblemText shown = RunNewProblem(t, seed == 1 && id == 1308 ? 5 : 1);
+            const std::size_t last = static_cast<std::size_t>(id - 1307);
+            const double c = test::PrintedFigure(t.m_MarketCouponText[last]) / 2.0;
+            ASSERT_NE(shown.question.find(t.m_MarketCouponText[last]), std::string::npos);
+            const auto valued = [&](double move) {
+                double value = 0.0;
+                for (std::size_t j = 0; j <= last; ++j) {
+                    const double rate = test::PrintedFigure(t.m_SpotRateText[j]) + move;
+                    const double periods = static_cast<double>(j) + 1.0;
+                    value +=
+                        (c + (j == last ? 100.0 : 0.0)) / std::pow(1.0 + rate / 200.0, periods);
+                }
+                return value;
+            };
+            const std::string marked = shown.options[static_cast<std::size_t>(shown.correctIdx)];
+            if (marked == "Buy Treasury") {
+                EXPECT_GE(valued(0.005), 100.005) << shown.question;
+            } else {
+                EXPECT_EQ(marked, "Sell Treasury");
+                EXPECT_LE(valued(-0.005), 99.995) << shown.question;
+            }
+            EXPECT_NE(FixedText(t.m_TreasuryPrice, 2), "100.00") << shown.question;
+            EXPECT_GE(t.m_DrawRounds, 1);
+            EXPECT_LE(t.m_DrawRounds, 5);
+            rounds += t.m_DrawRounds;
+            ++problems;
+        }
+    }
+    EXPECT_LT(rounds, problems + problems / 10);
+}
+
 TEST_F(TermStructureDraw, TheMiddleProblemWorkedByHand) {
     ScriptedRandom draws;
     Push(draws, {Cell(400, 801), Cell(100, 201), Cell(50, 101), Cell(100, 201), Cell(50, 101),
@@ -483,7 +534,9 @@ TEST_F(TermStructureDraw, SeededProblemsAreSoundAndAlikeForEveryId) {
     int buys = 0;
     int arbitrageProblems = 0;
     for (std::uint32_t seed = 1; seed <= kSeeds && !HasFailure(); ++seed) {
-        // The id picks only the question: a seed gives the same problem to all sixteen.
+        // The id picks only the question: a seed gives the same problem to all sixteen, but for
+        // an arbitrage whose printed rates leave the decision open, which draws its curves again
+        // (each time twenty par coupons, a spot rate and twenty market coupons).
         std::vector<Curve> firstCurves;
         for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
             SCOPED_TRACE(testing::Message() << "id " << id << ", seed " << seed);
@@ -495,7 +548,7 @@ TEST_F(TermStructureDraw, SeededProblemsAreSoundAndAlikeForEveryId) {
             t.InitForVars();
             // Two yields, the tax rate, twenty par coupons, a spot rate, twenty market coupons,
             // and five names.
-            EXPECT_EQ(source.draws, 49);
+            EXPECT_EQ(source.draws, 49 + 41 * (t.m_DrawRounds - 1));
             ExpectASoundProblem(t, id);
             // The yields and the tax rate went before the curves, the names after them.
             const std::vector<Curve> curves = {
@@ -505,7 +558,9 @@ TEST_F(TermStructureDraw, SeededProblemsAreSoundAndAlikeForEveryId) {
             if (id == kFirstId) {
                 firstCurves = curves;
             }
-            EXPECT_EQ(curves, firstCurves);
+            if (t.m_DrawRounds == 1) {
+                EXPECT_EQ(curves, firstCurves);
+            }
             if (IsArbitrage(id)) {
                 ++arbitrageProblems;
                 buys += t.m_ArbitrageAnswer == kBuy ? 1 : 0;

@@ -7,6 +7,8 @@
 #include "platform/Random.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/OptionFigure.h"
+#include "templates/SubTopicTable.h"
 #include "templates/TestableCIR.h"
 #include "templates/WorksheetTest.h"
 
@@ -193,13 +195,18 @@ TEST_F(TermStructureWorksheet, EveryIdDeclaresItsLayoutInOrder) {
         EXPECT_EQ(form.title, "");
         EXPECT_EQ(form.titleY, "");
 
+        // The figure asked shows the decimals of its options; a decision's sheet, two.
+        const std::optional<AnswerForm> asked = test::FormOf(layout.id);
+        ASSERT_TRUE(asked);
+        const std::int16_t askedDecimals = OptionDecimals(*asked).value_or(2);
         ASSERT_EQ(form.vars.size(), layout.vars.size());
         for (std::size_t i = 0; i < layout.vars.size(); ++i) {
             const Row& row = layout.vars[i];
             const bool solved = i + 1 == layout.vars.size();
             SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << row.number);
             test::ExpectDeclaredAs(form, i,
-                                   {varNames[i], FieldOf(t, row.number), 1, 2, solved,
+                                   {varNames[i], FieldOf(t, row.number), 1,
+                                    solved ? askedDecimals : std::int16_t{2}, solved,
                                     row.range.lower, row.range.upper, row.range.step, row.prefix,
                                     row.suffix, AidePicture(row.picture)});
         }

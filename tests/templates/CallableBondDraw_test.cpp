@@ -167,9 +167,11 @@ void ExpectTreesFollowFromInputs(const CallableBondProblem& b) {
     EXPECT_NEAR(b.bondValueUp, At(option.bond, 1, 0), 1e-3);
     EXPECT_NEAR(b.bondValueDown, At(option.bond, 1, 1), 1e-3);
     EXPECT_NEAR(b.callableValue, At(option.bond, 0, 0) - At(option.call, 0, 0), 1e-3);
-    const double intrinsic = std::max(b.bondValue - static_cast<double>(b.callPrice), 0.0);
+    // The intrinsic and time values from the bond and call values as printed, in cents.
+    const double intrinsic =
+        std::max(Printed(b.bondValue, 2) - static_cast<double>(b.callPrice), 0.0);
     EXPECT_NEAR(b.intrinsicValue, intrinsic, 1e-4);
-    EXPECT_NEAR(b.timeValue, b.callValue - intrinsic, 1e-4);
+    EXPECT_NEAR(b.timeValue, Printed(b.callValue, 2) - intrinsic, 1e-4);
 
     // The maturity trees at the yield and the yield moved either way, read at their roots: the
     // bond's and the call's values today.

@@ -57,9 +57,9 @@ TEST(RateTreeFactors, HalfYearFactorsToFourDecimals) {
     };
     for (const FactorCase& c : cases) {
         SCOPED_TRACE("volatility " + std::to_string(c.volatility));
-        const float u = CalcUpFactor(c.volatility);
-        const float d = CalcDownFactor(c.volatility);
-        const float a = CalcGrowthFactor(c.growthRate);
+        const double u = CalcUpFactor(c.volatility);
+        const double d = CalcDownFactor(c.volatility);
+        const double a = CalcGrowthFactor(c.growthRate);
         EXPECT_NEAR(u, c.up, 1e-6);
         EXPECT_NEAR(d, c.down, 1e-6);
         EXPECT_NEAR(a, c.growth, 1e-6);
@@ -71,13 +71,13 @@ TEST(RateTreeFactors, TheMovesCarryTheAnnualVolatilityAndTheGrowth) {
     for (float sigma = 5.0f; sigma <= 80.0f; sigma += 2.5f) {
         for (float g = 0.0f; g <= 6.0f; g += 1.5f) {
             SCOPED_TRACE(std::to_string(sigma) + "% volatility, " + std::to_string(g) + "% growth");
-            const float u = CalcUpFactor(sigma);
-            const float d = CalcDownFactor(sigma);
-            const float a = CalcGrowthFactor(g);
+            const double u = CalcUpFactor(sigma);
+            const double d = CalcDownFactor(sigma);
+            const double a = CalcGrowthFactor(g);
             // Half a year of log-rate variance sigma^2 / 2 is one step up or down.
             EXPECT_NEAR(std::log(u) * std::log(u) / 0.5, std::pow(sigma / 100.0, 2), 2e-4);
             EXPECT_NEAR(u * d, 1.0, 2e-4);
-            const std::optional<float> p = CalcUpProbability(u, d, a);
+            const std::optional<double> p = CalcUpProbability(u, d, a);
             if (a > u) {
                 // The growth outruns an up move: no probability reaches it.
                 EXPECT_FALSE(p);
@@ -182,9 +182,9 @@ TEST(RateTree, TextbookCallableBond) {
 // --- Zero volatility and convergence ----------------------------------------------------------
 
 TEST(RateTree, WithoutVolatilityTheTreeIsTheClosedForm) {
-    const float u = CalcUpFactor(0.0f);
-    const float d = CalcDownFactor(0.0f);
-    const float p = CalcUpProbability(u, d, CalcGrowthFactor(0.0f)).value();
+    const double u = CalcUpFactor(0.0);
+    const double d = CalcDownFactor(0.0);
+    const double p = CalcUpProbability(u, d, CalcGrowthFactor(0.0)).value();
     RateTrees trees;
     for (std::int16_t years = 1; years <= kMaxTreeYears; ++years) {
         for (double r0 : {6.0, 10.0, 14.0}) {
@@ -249,9 +249,9 @@ TEST_F(RateTreeProperties, CallNeverNegativeAndCallableNeverAboveStraight) {
     for (int trial = 0; trial < 300; ++trial) {
         const auto years = static_cast<std::int16_t>(1 + static_cast<int>(Rnd() * kMaxTreeYears));
         const float sigma = Rnd() * 80.0f;
-        const float u = CalcUpFactor(sigma);
-        const float d = CalcDownFactor(sigma);
-        const float p = sigma == 0.0f ? 0.5f : Rnd();
+        const double u = CalcUpFactor(sigma);
+        const double d = CalcDownFactor(sigma);
+        const double p = sigma == 0.0f ? 0.5 : Rnd();
         const float r0 = Rnd() * 20.0f;
         const float coupon = Rnd() * 80.0f;
         const float strike = 900.0f + Rnd() * 300.0f;
@@ -352,8 +352,8 @@ TEST(RateTree, RatesTakeTheirOwnFactorsPowersWhateverCameBefore) {
     };
     std::vector<Build> builds = {{1.4219f, 0.7033f, 5}};
     for (int k = 1; k <= 2100; ++k) {
-        builds.push_back({1.0f + static_cast<float>(k) * 1e-4f,
-                          1.0f - static_cast<float>(k) * 1e-4f, 2});
+        builds.push_back(
+            {1.0f + static_cast<float>(k) * 1e-4f, 1.0f - static_cast<float>(k) * 1e-4f, 2});
     }
     builds.push_back({1.0001f, 0.9999f, 12});
     builds.push_back({1.4219f, 0.7033f, 12});

@@ -11,6 +11,8 @@
 #include "templates/AnswerTies.h"
 #include "templates/DrawTest.h"
 #include "templates/OptionFigure.h"
+#include "templates/CallableBondChecks.h"
+#include "templates/TestableCAlg4.h"
 #include "templates/TestableCBV.h"
 #include "templates/TestableCCAPM.h"
 #include "templates/TestableCDCF.h"
@@ -211,16 +213,18 @@ TEST_F(ServedAnswers, Bonds) {
                 return ExpectMarkedExactly(
                     t, (std::pow(1.0 + ytm(periods, 1000) / 200.0, 2) - 1.0) * 100.0);
             case 1103:
-                return ExpectMarkedExactly(t, ytm(2 * static_cast<int>(PrintedFigure(t.m_YearsToCallText)),
-                                                  PrintedFigure(t.m_CallPriceText)));
+                return ExpectMarkedExactly(
+                    t, ytm(2 * static_cast<int>(PrintedFigure(t.m_YearsToCallText)),
+                           PrintedFigure(t.m_CallPriceText)));
             case 1104:
                 return ExpectMarkedExactly(
                     t, std::min(ytm(periods, 1000),
                                 ytm(2 * static_cast<int>(PrintedFigure(t.m_YearsToCallText)),
                                     PrintedFigure(t.m_CallPriceText))));
             case 1105:
-                return ExpectMarkedExactly(
-                    t, TotalReturn(periods, coupon, PrintedFigure(t.m_ReinvestmentRateText), 1000, price));
+                return ExpectMarkedExactly(t, TotalReturn(periods, coupon,
+                                                          PrintedFigure(t.m_ReinvestmentRateText),
+                                                          1000, price));
             case 1106:
             case 1107: {
                 const int horizon = static_cast<int>(PrintedFigure(t.m_HorizonYearsText));
@@ -327,9 +331,9 @@ TEST_F(ServedAnswers, TermStructure) {
             case 1307: {
                 const int periods = id - 1302; // 3, 4 or 5 half-years
                 return ExpectMarkedExactly(
-                    t,
-                    bootstrapped(periods,
-                                 PrintedFigure(t.m_ParCouponText[static_cast<std::size_t>(periods - 1)])));
+                    t, bootstrapped(periods,
+                                    PrintedFigure(
+                                        t.m_ParCouponText[static_cast<std::size_t>(periods - 1)])));
             }
             case 1308:
             case 1309:
@@ -360,6 +364,138 @@ TEST_F(ServedAnswers, TermStructure) {
                 ADD_FAILURE() << "no textbook answer for " << id;
             }
         });
+}
+
+// --- Callable bonds -----------------------------------------------------------------------------
+
+// The tree's factors as a student works them from a volatility and a growth rate in percent, each
+// to four decimals as the question says: u and d of the volatility over half a year, a of the
+// growth, and p from those three, a quotient of whole ten-thousandths rounded half up.
+struct TreeFactors {
+    double u;
+    double d;
+    double p;
+};
+
+TreeFactors FactorsOf(double volatility, double growth) {
+    const auto four = [](double x) { return std::round(x * 1e4) / 1e4; };
+    const double u = four(std::exp(volatility / 100.0 * std::sqrt(0.5)));
+    const double d = four(std::exp(-volatility / 100.0 * std::sqrt(0.5)));
+    const double a = four(std::exp(growth / 200.0));
+    const auto units = [](double x) { return std::llround(x * 1e4); };
+    const long long over = (units(a) - units(d)) * 10000;
+    const long long under = units(u) - units(d);
+    return {u, d, static_cast<double>((2 * over + under) / (2 * under)) / 1e4};
+}
+
+// The figure a callable-bond question asks for, worked from the figures it prints.
+std::optional<double> CallableWorked(test::TestableCAlg4& t, std::int16_t id, std::int16_t,
+                                     const std::string& q) {
+    // Every figure is read from its text in the question.
+    const auto printed = [&q](const std::string& text) {
+        EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+        return PrintedFigure(text);
+    };
+    const auto price = [&] { return printed(t.m_PriceText); };
+    // The half-year coupon, or the annual coupon rate it is half of.
+    const auto coupon = [&] {
+        return q.find(t.m_CouponText) != std::string::npos ? printed(t.m_CouponText)
+                                                           : printed(t.m_CouponRateText) * 5.0;
+    };
+    const auto callPrice = [&] { return printed(t.m_CallPriceText); };
+    const auto yieldTo = [&](int years, double redemption) {
+        return Solve([&](double r) { return Value(2 * years, r, coupon(), redemption); }, price());
+    };
+    const auto toCall = [&] {
+        return yieldTo(static_cast<int>(printed(t.m_YearsToCallText)), callPrice());
+    };
+    const auto shift = [&] { return printed(t.m_RateShiftText) / 10000.0; };
+    const auto bond = [&] { return printed(t.m_OptBondValueText); };
+    const auto call = [&] { return printed(t.m_OptCallValueText); };
+    const auto deltaOf = [&](const std::string& bondMoved, const std::string& callMoved) {
+        return (printed(callMoved) - call()) / (printed(bondMoved) - bond());
+    };
+    // The short bond's tree from the factors and the printed rate, coupon rate and call
+    // price: the call at its root, and the bond less the call.
+    const auto tree = [&](const TreeFactors& f) {
+        const int steps = 2 * static_cast<int>(printed(t.m_TreeYearsText));
+        return test::WorkBack(test::LognormalRates(f.u, f.d, printed(t.m_YieldText)), steps, f.p,
+                              printed(t.m_CouponRateText) * 5.0, 1000.0, callPrice());
+    };
+    const auto factorsShown = [&] {
+        return TreeFactors{printed(t.m_UpFactorText), printed(t.m_DownFactorText),
+                           printed(t.m_UpProbabilityText)};
+    };
+    const auto factorsWorked = [&] {
+        return FactorsOf(printed(t.m_VolatilityText), printed(t.m_GrowthRateText));
+    };
+    const auto intrinsic = [&] { return std::max(printed(t.m_BondValueText) - callPrice(), 0.0); };
+    const auto adjusted = [&](bool convexity) {
+        const double ratio = bond() / printed(t.m_OptCallableValueText);
+        const double duration = printed(t.m_ModifiedDurationText);
+        const double delta = printed(t.m_DeltaUpText);
+        if (!convexity) {
+            return ratio * duration * (1.0 - delta);
+        }
+        return ((1.0 - delta) * printed(t.m_ConvexityText) -
+                duration * duration * bond() * printed(t.m_GammaText)) *
+               ratio;
+    };
+    switch (id) {
+    case 1800:
+        return toCall();
+    case 1801:
+        return std::min(toCall(), yieldTo(static_cast<int>(printed(t.m_YearsText)), 1000.0));
+    case 1802:
+        return (printed(t.m_PriceYieldDownText) - printed(t.m_PriceYieldUpText)) /
+               (2.0 * price() * shift());
+    case 1803:
+        return (printed(t.m_PriceYieldDownText) + printed(t.m_PriceYieldUpText) - 2.0 * price()) /
+               (price() * shift() * shift());
+    case 1804:
+        return deltaOf(t.m_OptBondValueUpText, t.m_OptCallValueUpText);
+    case 1805: {
+        const double spread =
+            (printed(t.m_OptBondValueDownText) - printed(t.m_OptBondValueUpText)) / 2.0;
+        return (deltaOf(t.m_OptBondValueDownText, t.m_OptCallValueDownText) -
+                deltaOf(t.m_OptBondValueUpText, t.m_OptCallValueUpText)) /
+               spread;
+    }
+    case 1806:
+        return tree(factorsShown()).call[0][0];
+    case 1807:
+        return tree(factorsWorked()).call[0][0];
+    case 1808: {
+        const test::HandTree h = tree(factorsShown());
+        return h.bond[0][0] - h.call[0][0];
+    }
+    case 1809: {
+        const test::HandTree h = tree(factorsWorked());
+        return h.bond[0][0] - h.call[0][0];
+    }
+    case 1810:
+        return intrinsic();
+    case 1811:
+        return printed(t.m_CallValueText) - intrinsic();
+    case 1812:
+        return adjusted(false);
+    case 1813:
+        return adjusted(true);
+    default:
+        ADD_FAILURE() << "no textbook answer for " << id;
+        return std::nullopt;
+    }
+}
+
+TEST_F(ServedAnswers, CallableBonds) {
+    ForEveryProblem<test::TestableCAlg4>(CAlg4::ServedIds(), 40,
+                                         [this](test::TestableCAlg4& t, std::int16_t id,
+                                                std::int16_t wording, const std::string& q) {
+                                             if (const std::optional<double> worked =
+                                                     CallableWorked(t, id, wording, q)) {
+                                                 ExpectMarkedExactly(t, *worked);
+                                             }
+                                         });
 }
 
 // --- CAPM ---------------------------------------------------------------------------------------
@@ -528,8 +664,8 @@ TEST_F(ServedAnswers, FinancialStatements) {
                 return ExpectMarked(t, ratio, relative(ratio));
             }
             case 2509: {
-                const double ratio = (item("Current Liabilities") + item("Long Term Debt")) /
-                                     item("Total Assets");
+                const double ratio =
+                    (item("Current Liabilities") + item("Long Term Debt")) / item("Total Assets");
                 return ExpectMarked(t, ratio, relative(ratio));
             }
             case 2510: {
@@ -1071,12 +1207,14 @@ TEST_F(ServedAnswers, NoAnswerLiesHalfwayBetweenTwoOptions) {
     const test::WorkedAnswer<test::TestableCSV> stock = StockWorked;
     const test::WorkedAnswer<test::TestableCDCF> cashFlow = CashFlowWorked;
     const test::WorkedAnswer<test::TestableCPD> portfolio = PortfolioWorked;
+    const test::WorkedAnswer<test::TestableCAlg4> callable = CallableWorked;
     EXPECT_GT(ExpectNoAnswerOnATie(names, CCAPM::ServedIds(), 600, capm), 0);
     // Portfolio betas near zero have options a display unit apart: many more draws of those.
     EXPECT_GT(ExpectNoAnswerOnATie(names, {2006, 2007, 2008}, 4000, capm), 0);
     EXPECT_GT(ExpectNoAnswerOnATie(names, CSV::ServedIds(), 200, stock), 0);
     EXPECT_GT(ExpectNoAnswerOnATie(names, CDCF::ServedIds(), 200, cashFlow), 0);
     EXPECT_GT(ExpectNoAnswerOnATie(names, CPD::ServedIds(), 600, portfolio), 0);
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CAlg4::ServedIds(), 100, callable), 0);
 }
 
 // The draws an examiner found marked off the printed figures, each drawn again as the problem

@@ -21,6 +21,7 @@ public:
     using CAlg4::m_CouponText;
     using CAlg4::m_DeltaUpText;
     using CAlg4::m_DownFactorText;
+    using CAlg4::m_DrawPasses;
     using CAlg4::m_GammaText;
     using CAlg4::m_GrowthFactorText;
     using CAlg4::m_GrowthRateText;

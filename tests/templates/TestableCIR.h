@@ -32,6 +32,7 @@ public:
     using CIR::m_MarketCoupon;
     using CIR::m_TreasuryPrice;
     using CIR::m_ArbitrageAnswer;
+    using CIR::m_DrawRounds;
     using CIR::m_NameIdx;
     using CIR::m_FemaleIdx;
     using CIR::m_MaleIdx;

@@ -256,6 +256,30 @@ TEST_F(Worksheet, NegativeMoneyShowsItsSignBeforeTheDollar) {
     EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), -1500.0);
 }
 
+// A solved figure lying on a half of its last decimal reads as the option rounds it, up, whether
+// it was worked in single or in double precision (a single 12.775 holds 12.7749996).
+TEST_F(Worksheet, ASolvedHalfRoundsUpAsTheOptionDoes) {
+    const struct {
+        Variant result;
+        std::int16_t decimals;
+        const char* shown;
+    } cases[] = {
+        {12.775f, 2, "12.78%"},
+        {1.005, 2, "1.01%"},
+        {0.0945, 3, "0.095%"},
+        {-3.125f, 2, "-3.13%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        fake.vars[3] = {"6", 0.0f, 1, c.decimals, true, -100.0, 100.0, 0.0, "", "%", 101};
+        fake.results = {{"6", c.result}};
+        frmWork& w = Open(fake);
+        w.cmdSolve()->click();
+        EXPECT_EQ(w.txtValue(3)->text().toStdString(), c.shown);
+        delete work.data();
+    }
+}
+
 TEST_F(Worksheet, AssignValOfAGivenVariableReadsBackAndClearsTheResults) {
     frmWork& w = Open(fake);
     w.Solve();

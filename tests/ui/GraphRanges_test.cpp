@@ -501,8 +501,8 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
 INSTANTIATE_TEST_SUITE_P(Families, EveryGraph,
                          testing::Values(10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24,
                                          25),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "ids" + std::to_string(info.param) + "xx";
+                         [](const testing::TestParamInfo<int>& family) {
+                             return "ids" + std::to_string(family.param) + "xx";
                          });
 
 } // namespace

@@ -61,8 +61,8 @@ void CFileText::Put(const std::string& text) {
     }
 }
 
-void CFileText::WriteQuestion(const std::string& questionStr,
-                              std::span<const std::string> options, std::int16_t optionSize) {
+void CFileText::WriteQuestion(const std::string& questionStr, std::span<const std::string> options,
+                              std::int16_t optionSize) {
     WriteQuestion(static_cast<std::int16_t>(m_count + 1), questionStr, options, optionSize);
 }
 
@@ -70,7 +70,8 @@ void CFileText::WriteQuestion(std::int16_t number, const std::string& questionSt
                               std::span<const std::string> options, std::int16_t optionSize) {
     ++m_count;
     std::string group = kHeading + std::to_string(number) + kNewLine + questionStr + kNewLine;
-    for (std::int16_t j = 1; j <= optionSize && static_cast<std::size_t>(j) <= options.size(); ++j) {
+    for (std::int16_t j = 1; j <= optionSize && static_cast<std::size_t>(j) <= options.size();
+         ++j) {
         group += std::to_string(j) + ".  " + options[static_cast<std::size_t>(j - 1)] + kNewLine;
     }
     Put(group + kNewLine);
@@ -94,15 +95,19 @@ void CFileText::WriteAnswer(const std::string& answerStr) {
     Put(kAnswer + answerStr + kNewLine + kNewLine);
 }
 
-void CFileText::WriteLine(const std::string& lineStr) { Put(lineStr + kNewLine); }
+void CFileText::WriteLine(const std::string& lineStr) {
+    Put(lineStr + kNewLine);
+}
 
-void CFileText::BlankLine() { Put(kNewLine); }
+void CFileText::BlankLine() {
+    Put(kNewLine);
+}
 
 void CFileText::WriteProblem(const std::string& questionStr) {
     ++m_count;
     std::string lines;
-    for (const std::string& item : {kHeading + std::to_string(m_count), std::string(), questionStr,
-                                    std::string()}) {
+    for (const std::string& item :
+         {kHeading + std::to_string(m_count), std::string(), questionStr, std::string()}) {
         lines += "\"" + item + "\"" + kNewLine;
     }
     Put(lines);

@@ -20,11 +20,11 @@ public:
     static constexpr std::int16_t kNotPlottable = 3;
 
     // A variable as a template declares it on a worksheet window, the eleven fields at once.
-    static CForVar Declared(const std::string& varName, const Variant& varVal,
-                            std::int16_t varType, std::int16_t varDecimal, bool varSolve,
-                            const Variant& varLBound, const Variant& varUBound,
-                            const Variant& varIncrement, const std::string& prefix,
-                            const std::string& suffix, std::int16_t displayMode) {
+    static CForVar Declared(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                            std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                            const Variant& varUBound, const Variant& varIncrement,
+                            const std::string& prefix, const std::string& suffix,
+                            std::int16_t displayMode) {
         CForVar v;
         v.m_varName = varName;
         v.m_varVal = varVal;

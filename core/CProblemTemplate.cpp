@@ -23,7 +23,9 @@ void CProblemTemplate::AssignIncorrectSolutions(AnswerSlots& values, std::int16_
     const int arrangement = static_cast<int>(Int(8.0f * Rnd() + 1.0f));
     const bool correctLargest = arrangement <= 2;
     const bool correctSmallest = arrangement == 3 || arrangement == 4;
-    const auto at = [&values](int i) -> std::string& { return values[static_cast<std::size_t>(i)]; };
+    const auto at = [&values](int i) -> std::string& {
+        return values[static_cast<std::size_t>(i)];
+    };
     const auto written = [&write](double value) {
         return write ? write(value) : GeneralText(static_cast<float>(value));
     };
@@ -37,7 +39,8 @@ void CProblemTemplate::AssignIncorrectSolutions(AnswerSlots& values, std::int16_
         for (int attempt = 1;; ++attempt) {
             at(i) = written(PerturbValue(correct));
             const double wrong = Val(at(i));
-            bool redraw = (correctLargest && correct < wrong) || (correctSmallest && correct > wrong);
+            bool redraw =
+                (correctLargest && correct < wrong) || (correctSmallest && correct > wrong);
             for (int j = 0; j < i && !redraw; ++j) {
                 redraw = Val(at(j)) == wrong;
             }

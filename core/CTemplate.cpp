@@ -45,7 +45,9 @@ std::int16_t CTemplate::ID() const {
     return m_ids[static_cast<std::size_t>(m_cursor)];
 }
 
-bool CTemplate::IsLastTemplate() const { return count() > 0 && m_cursor >= count() - 1; }
+bool CTemplate::IsLastTemplate() const {
+    return count() > 0 && m_cursor >= count() - 1;
+}
 
 std::int16_t CTemplate::GetTemplateID(std::int16_t idx) const {
     if (idx < 0 || idx >= count()) {

@@ -7,9 +7,13 @@
 namespace marovin {
 namespace {
 
-bool inRoom(int index, int room) { return index >= 0 && index < room; }
+bool inRoom(int index, int room) {
+    return index >= 0 && index < room;
+}
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 } // namespace
 

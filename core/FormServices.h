@@ -22,9 +22,15 @@ constexpr std::int32_t RGB(int red, int green, int blue) {
 
 enum class RunMode : std::int16_t { Practice = 0, Practitioner = 1, Test = 2 };
 
-constexpr std::int32_t PracticeColor() { return RGB(73, 73, 148); }
-constexpr std::int32_t PractitionerColor() { return RGB(95, 138, 95); }
-constexpr std::int32_t TestColor() { return RGB(135, 56, 56); }
+constexpr std::int32_t PracticeColor() {
+    return RGB(73, 73, 148);
+}
+constexpr std::int32_t PractitionerColor() {
+    return RGB(95, 138, 95);
+}
+constexpr std::int32_t TestColor() {
+    return RGB(135, 56, 56);
+}
 std::int32_t RunModeColor(RunMode mode);
 
 // Where a window of the given size goes to stand in the middle of the screen: the difference

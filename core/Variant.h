@@ -10,9 +10,12 @@
 
 namespace marovin {
 
-using Variant = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string>;
+using Variant =
+    std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string>;
 
-inline bool IsEmpty(const Variant& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool IsEmpty(const Variant& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
 
 // The number a variant holds: empty is 0, a text is read as its leading number.
 double VariantToDouble(const Variant& v);

@@ -13,8 +13,8 @@ std::int16_t HighResolutionFlag(std::int32_t screenWidthPixels, std::int32_t scr
 
 ScreenRect CentredInside(const ScreenRect& available, std::int32_t width, std::int32_t height,
                          const ScreenRect& anchor) {
-    ScreenRect r{anchor.left + (anchor.width - width) / 2, anchor.top + (anchor.height - height) / 2,
-                 width, height};
+    ScreenRect r{anchor.left + (anchor.width - width) / 2,
+                 anchor.top + (anchor.height - height) / 2, width, height};
     // The right and bottom edges first, so that the left and top edges win when both cannot.
     r.left = std::min(r.left, available.left + available.width - width);
     r.top = std::min(r.top, available.top + available.height - height);

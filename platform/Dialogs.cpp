@@ -67,16 +67,24 @@ MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
     return CurrentDialogs().Show(Message{text, caption, buttons, icon});
 }
 
-void Beep() { CurrentDialogs().Beep(); }
+void Beep() {
+    CurrentDialogs().Beep();
+}
 
-void SetDialogs(Dialogs* dialogs) { current() = dialogs ? dialogs : &quietDialogs(); }
+void SetDialogs(Dialogs* dialogs) {
+    current() = dialogs ? dialogs : &quietDialogs();
+}
 
-Dialogs& CurrentDialogs() { return *current(); }
+Dialogs& CurrentDialogs() {
+    return *current();
+}
 
 ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : m_previous(&CurrentDialogs()) {
     SetDialogs(&dialogs);
 }
 
-ScopedDialogs::~ScopedDialogs() { SetDialogs(m_previous); }
+ScopedDialogs::~ScopedDialogs() {
+    SetDialogs(m_previous);
+}
 
 } // namespace marovin

@@ -34,8 +34,8 @@ std::string generalText(double x, int digits) {
     // to_chars, unlike printf, ignores the C locale, which the windowing library sets from the
     // user's environment: a German desktop must not turn 0.5 into "0,5".
     char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
-                                       digits - 1);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
     const std::string text(buf, written.ptr);
     const std::size_t ePos = text.find('e');
     const int exponent = std::atoi(text.c_str() + ePos + 1);
@@ -72,12 +72,22 @@ std::string generalText(double x, int digits) {
 
 } // namespace
 
-std::int16_t CInt(double x) { return roundHalfEven<std::int16_t>(x, "CInt"); }
-std::int32_t CLng(double x) { return roundHalfEven<std::int32_t>(x, "CLng"); }
+std::int16_t CInt(double x) {
+    return roundHalfEven<std::int16_t>(x, "CInt");
+}
+std::int32_t CLng(double x) {
+    return roundHalfEven<std::int32_t>(x, "CLng");
+}
 
-std::string GeneralText(float x) { return generalText(static_cast<double>(x), 7); }
-std::string GeneralText(double x) { return generalText(x, 15); }
-std::string GeneralText(std::int32_t x) { return std::to_string(x); }
+std::string GeneralText(float x) {
+    return generalText(static_cast<double>(x), 7);
+}
+std::string GeneralText(double x) {
+    return generalText(x, 15);
+}
+std::string GeneralText(std::int32_t x) {
+    return std::to_string(x);
+}
 
 double Val(std::string_view text) {
     std::size_t i = 0;
@@ -101,12 +111,15 @@ double Val(std::string_view text) {
         // exponent's sign.
         const std::string_view digits(first, static_cast<std::size_t>(end - first));
         const std::size_t e = digits.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
+        const bool tiny =
+            e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
 }
 
-float ValSingle(std::string_view text) { return static_cast<float>(Val(text)); }
+float ValSingle(std::string_view text) {
+    return static_cast<float>(Val(text));
+}
 
 } // namespace marovin

@@ -19,8 +19,12 @@
 
 namespace marovin {
 
-inline double Int(double x) { return std::floor(x); }
-inline float Int(float x) { return std::floor(x); }
+inline double Int(double x) {
+    return std::floor(x);
+}
+inline float Int(float x) {
+    return std::floor(x);
+}
 
 // Throw MarovinError when the rounded value does not fit the type.
 std::int16_t CInt(double x);

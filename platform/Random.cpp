@@ -35,7 +35,9 @@ float ScriptedRandom::Next() {
     return draw;
 }
 
-float Rnd() { return currentSource()->Next(); }
+float Rnd() {
+    return currentSource()->Next();
+}
 
 float DrawSingle(float n) {
     return Int(n * Rnd());
@@ -45,7 +47,9 @@ double DrawDouble(double n) {
     return Int(static_cast<double>(Rnd()) * n);
 }
 
-RandomSource& CurrentRandomSource() { return *currentSource(); }
+RandomSource& CurrentRandomSource() {
+    return *currentSource();
+}
 
 void RandomizeFromClock() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
@@ -62,6 +66,8 @@ ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(curren
     currentSource() = &source;
 }
 
-ScopedRandomSource::~ScopedRandomSource() { currentSource() = m_previous; }
+ScopedRandomSource::~ScopedRandomSource() {
+    currentSource() = m_previous;
+}
 
 } // namespace marovin

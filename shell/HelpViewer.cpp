@@ -33,10 +33,10 @@ QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::Stan
     auto* action = new QAction(parent->style()->standardIcon(icon), text, button);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(key.isEmpty() ? text
-                                     : text + QStringLiteral(" (") +
-                                           key.toString(QKeySequence::NativeText) +
-                                           QLatin1Char(')'));
+    action->setToolTip(key.isEmpty()
+                           ? text
+                           : text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                                 QLatin1Char(')'));
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);

@@ -45,7 +45,9 @@ PageWindow::PageWindow(frmMain& main, ShellCommands* commands, QWidget* parent)
     WindowRegistry::Instance().Register(this);
 }
 
-PageWindow::~PageWindow() { WindowRegistry::Instance().Unregister(this); }
+PageWindow::~PageWindow() {
+    WindowRegistry::Instance().Unregister(this);
+}
 
 void PageWindow::Navigate(const QString& address) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -47,8 +47,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(
-        ButtonIcon(QStringLiteral("marovin")).pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
+    icon->setPixmap(ButtonIcon(QStringLiteral("marovin"))
+                        .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
 
     m_lblTitle = new QLabel(QString::fromLatin1(kProgramTitle) + ", " + VersionText(), this);
     m_lblTitle->setFont(ScaledUiFont(1.3, true));
@@ -87,9 +87,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     int textWidth = 0;
     for (const QString& text : lines) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        textWidth = std::max(textWidth, tab < 0 ? metrics.horizontalAdvance(text)
-                                                : tabStop + metrics.horizontalAdvance(
-                                                                text.mid(tab + 1)));
+        textWidth =
+            std::max(textWidth, tab < 0 ? metrics.horizontalAdvance(text)
+                                        : tabStop + metrics.horizontalAdvance(text.mid(tab + 1)));
     }
     m_creditsSize = QSize(textWidth + 2 * metrics.averageCharWidth(),
                           // A laid-out line may stand a pixel taller than the font's spacing.

@@ -47,9 +47,9 @@ constexpr BarButton kToolbar[] = {
     {4, "next", 215, 6, "Next Problem"},  {5, "dnext", 265, 6, "Next Form"},
 };
 constexpr BarButton kSidebar[] = {
-    {10, "prob", 4, 5, "Problem"},      {11, "work", 4, 55, "Worksheet"},
+    {10, "prob", 4, 5, "Problem"},       {11, "work", 4, 55, "Worksheet"},
     {12, "graph", 4, 105, "Graphsheet"}, {13, "zavaide", 4, 155, "ZavAide"},
-    {14, "zavdoc", 4, 205, "ZavDoc"},   {15, "zavhelp", 4, 255, "ZavHelp"},
+    {14, "zavdoc", 4, 205, "ZavDoc"},    {15, "zavhelp", 4, 255, "ZavHelp"},
     {16, "zavtext", 4, 305, "ZavText"},
 };
 
@@ -62,7 +62,9 @@ constexpr int kFileBoxChars = 18;
 constexpr int kCountBoxChars = 14;
 constexpr QSize kMinimumWindow{kMinimumWindowWidth, kMinimumWindowHeight};
 
-QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
+QSettings Settings() {
+    return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+}
 
 // Marks on a child's subwindow: adopted by the main window, and being closed by the program.
 constexpr const char* kAdopted = "marovinChildWindow";
@@ -146,7 +148,9 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     WindowRegistry::Instance().Register(this);
 }
 
-frmMain::~frmMain() { WindowRegistry::Instance().Unregister(this); }
+frmMain::~frmMain() {
+    WindowRegistry::Instance().Unregister(this);
+}
 
 void frmMain::Load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -339,8 +343,12 @@ void frmMain::TBSetButtonToolTip(std::int16_t btnIdx, const QString& btnToolTip)
     m_barTop->SetToolTip(QString::number(btnIdx), btnToolTip);
 }
 
-void frmMain::TBHide() { m_picToolbar->hide(); }
-void frmMain::TBShow() { m_picToolbar->show(); }
+void frmMain::TBHide() {
+    m_picToolbar->hide();
+}
+void frmMain::TBShow() {
+    m_picToolbar->show();
+}
 
 void frmMain::SetProblemAids(std::function<bool(std::int16_t key)> has) {
     m_problemAids = std::move(has);
@@ -372,14 +380,24 @@ void frmMain::SBBtnActive(std::int16_t btnIdx) {
     }
     m_barSide->SetState(QString::number(btnIdx), ButtonBar::Active);
 }
-void frmMain::SBHide() { m_picSidebar->hide(); }
-void frmMain::SBReset() { m_picSidebar->show(); }
+void frmMain::SBHide() {
+    m_picSidebar->hide();
+}
+void frmMain::SBReset() {
+    m_picSidebar->show();
+}
 
 // --- Status bar -----------------------------------------------------------------------------
 
-void frmMain::StatBarShow() { m_picStatBar->show(); }
-void frmMain::StatBarHide() { m_picStatBar->hide(); }
-std::int32_t frmMain::StatBarHeight() const { return m_picStatBar->height() * kTwipsPerPixel; }
+void frmMain::StatBarShow() {
+    m_picStatBar->show();
+}
+void frmMain::StatBarHide() {
+    m_picStatBar->hide();
+}
+std::int32_t frmMain::StatBarHeight() const {
+    return m_picStatBar->height() * kTwipsPerPixel;
+}
 void frmMain::StatBarMessage(const QString& message) {
     m_txtStatMessage->setStatusText(message);
 }
@@ -444,7 +462,9 @@ QWidget* frmMain::ActiveChildWindow() const {
     return sub ? sub->widget() : nullptr;
 }
 
-ChildForm* frmMain::ActiveChild() const { return dynamic_cast<ChildForm*>(ActiveChildWindow()); }
+ChildForm* frmMain::ActiveChild() const {
+    return dynamic_cast<ChildForm*>(ActiveChildWindow());
+}
 
 void frmMain::AdoptChildWindow(QMdiSubWindow* sub, bool captioned) {
     if (!sub) {

@@ -107,8 +107,9 @@ protected:
         }
         if (target.top() > 0) {
             painter.drawPixmap(QRect(0, 0, width(), target.top()), m_cache, QRect(0, 0, w, 1));
-            painter.drawPixmap(QRect(0, target.bottom() + 1, width(), height() - target.bottom() - 1),
-                               m_cache, QRect(0, h - 1, w, 1));
+            painter.drawPixmap(
+                QRect(0, target.bottom() + 1, width(), height() - target.bottom() - 1), m_cache,
+                QRect(0, h - 1, w, 1));
         }
         painter.drawPixmap(target.topLeft(), m_cache);
     }
@@ -279,7 +280,8 @@ void frmTitle::PlaceTitleButtons() {
         const QSize size = QSize(qRound(kButtonWidth * grow), qRound(kButtonHeight * grow))
                                .expandedTo(button->sizeHint());
         button->setFixedSize(size);
-        const QPoint place = picture.topLeft() + ((high ? design->high : design->low) * scale).toPoint();
+        const QPoint place =
+            picture.topLeft() + ((high ? design->high : design->low) * scale).toPoint();
         places[i] = QRect(QPoint(place.x(), std::max(place.y(), below)), size);
         below = places[i].bottom() + 1 + kLeastButtonGap;
     }
@@ -379,8 +381,10 @@ bool frmTitle::focusNextPrevChild(bool next) {
                                                  m_barRun->Button(kButtonKey),
                                                  m_barExit->Button(kButtonKey)};
     const auto at = std::find(buttons.begin(), buttons.end(), focusWidget());
-    const std::size_t index = at == buttons.end() ? 0 : static_cast<std::size_t>(at - buttons.begin());
-    const std::size_t to = at == buttons.end() ? 0 : (index + (next ? 1 : buttons.size() - 1)) % buttons.size();
+    const std::size_t index =
+        at == buttons.end() ? 0 : static_cast<std::size_t>(at - buttons.begin());
+    const std::size_t to =
+        at == buttons.end() ? 0 : (index + (next ? 1 : buttons.size() - 1)) % buttons.size();
     buttons[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

@@ -68,8 +68,8 @@ protected:
             return false;
         }
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (!button || !button->isEnabled() ||
-            qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+        if (!button || !button->isEnabled() || qobject_cast<QCheckBox*>(button) ||
+            qobject_cast<QRadioButton*>(button)) {
             return false;
         }
         if (const auto* push = qobject_cast<QPushButton*>(button);
@@ -89,7 +89,9 @@ void UseDesktopLook(QApplication& app) {
     app.installEventFilter(new ReturnPressesButtons(&app));
 }
 
-QFont UiFont() { return QApplication::font(); }
+QFont UiFont() {
+    return QApplication::font();
+}
 
 QFont ScaledUiFont(qreal factor, bool bold) {
     QFont font = UiFont();
@@ -102,6 +104,8 @@ QFont ScaledUiFont(qreal factor, bool bold) {
     return font;
 }
 
-QFont ProblemTextFont() { return ScaledUiFont(1.2); }
+QFont ProblemTextFont() {
+    return ScaledUiFont(1.2);
+}
 
 } // namespace marovin

@@ -12,7 +12,9 @@ namespace {
 const QString kFilter = QStringLiteral("Marovin files (*.zav);;Text files (*.txt)");
 const QString kFolderKey = QStringLiteral("Files/folder");
 
-QSettings Settings() { return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin")); }
+QSettings Settings() {
+    return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+}
 
 std::optional<FileChoice> Run(QFileDialog& dialog) {
     dialog.setNameFilter(kFilter);

@@ -24,7 +24,8 @@ void WindowRegistry::Register(QWidget* window) {
 }
 
 void WindowRegistry::Unregister(QWidget* window) {
-    std::erase_if(m_windows, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+    std::erase_if(m_windows,
+                  [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
 }
 
 std::vector<QWidget*> WindowRegistry::Loaded() const {
@@ -49,7 +50,9 @@ void RefreshFileState(FileStateView& mainWindow) {
     mainWindow.InitMenu();
 }
 
-void CenterForm(QWidget& window) { window_frame::CenterOnScreen(window); }
+void CenterForm(QWidget& window) {
+    window_frame::CenterOnScreen(window);
+}
 
 namespace {
 
@@ -69,8 +72,7 @@ std::int16_t FrameSize(BorderStyle style, bool height) {
         break;
     default:
         if (height) {
-            ZavMsgNotice("Error", "Encountered Error #11", kZavButtonsOk, 312,
-                         kZavIconExclamation);
+            ZavMsgNotice("Error", "Encountered Error #11", kZavButtonsOk, 312, kZavIconExclamation);
         } else {
             MsgBox("Encountered Error #10", MsgButtons::Ok, MsgIcon::None, "Error");
         }
@@ -81,9 +83,15 @@ std::int16_t FrameSize(BorderStyle style, bool height) {
 
 } // namespace
 
-std::int16_t BorderHeight(BorderStyle style) { return FrameSize(style, true); }
-std::int16_t BorderWidth(BorderStyle style) { return FrameSize(style, false); }
-std::int16_t CaptionHeight() { return Metric(QStyle::PM_TitleBarHeight); }
+std::int16_t BorderHeight(BorderStyle style) {
+    return FrameSize(style, true);
+}
+std::int16_t BorderWidth(BorderStyle style) {
+    return FrameSize(style, false);
+}
+std::int16_t CaptionHeight() {
+    return Metric(QStyle::PM_TitleBarHeight);
+}
 
 TiledBackground::TiledBackground(const QPixmap& tile, std::int32_t heightTwips,
                                  std::int32_t widthTwips, QWidget* parent)
@@ -103,7 +111,9 @@ void TiledBackground::paintEvent(QPaintEvent*) {
     }
 }
 
-QString VersionText() { return QStringLiteral("Version " MAROVIN_VERSION); }
+QString VersionText() {
+    return QStringLiteral("Version " MAROVIN_VERSION);
+}
 
 void MinimiseWindow(QWidget* window) {
     auto* sub = qobject_cast<QMdiSubWindow*>(window);

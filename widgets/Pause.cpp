@@ -41,6 +41,8 @@ ScopedPause::ScopedPause(std::function<void(int)> pause) : m_previous(Current())
     Current() = std::move(pause);
 }
 
-ScopedPause::~ScopedPause() { Current() = std::move(m_previous); }
+ScopedPause::~ScopedPause() {
+    Current() = std::move(m_previous);
+}
 
 } // namespace marovin

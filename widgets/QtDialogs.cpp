@@ -72,6 +72,8 @@ MsgResult QtDialogs::Show(const Message& message) {
     return resultOf(box.exec(), message.buttons);
 }
 
-void QtDialogs::Beep() { QApplication::beep(); }
+void QtDialogs::Beep() {
+    QApplication::beep();
+}
 
 } // namespace marovin

@@ -44,12 +44,14 @@ QMargins Margins(const QWidget& window) {
     return {border, border + caption, border, border};
 }
 
-void CenterOnScreen(QWidget& window) { CenterOnWindow(window, nullptr); }
+void CenterOnScreen(QWidget& window) {
+    CenterOnWindow(window, nullptr);
+}
 
 void CenterOnWindow(QWidget& window, const QWidget* anchor) {
     const bool around = anchor != nullptr && anchor->isVisible();
-    const QScreen* screen = around ? QGuiApplication::screenAt(anchor->frameGeometry().center())
-                                   : window.screen();
+    const QScreen* screen =
+        around ? QGuiApplication::screenAt(anchor->frameGeometry().center()) : window.screen();
     if (screen == nullptr) {
         screen = around ? anchor->screen() : QGuiApplication::primaryScreen();
     }
@@ -81,9 +83,8 @@ void CenterOnWindow(QWidget& window, const QWidget* anchor) {
 namespace {
 
 // The standard icon of each kind of message, in the image place of its index.
-constexpr QStyle::StandardPixmap kIcons[3] = {QStyle::SP_MessageBoxCritical,
-                                              QStyle::SP_MessageBoxWarning,
-                                              QStyle::SP_MessageBoxInformation};
+constexpr QStyle::StandardPixmap kIcons[3] = {
+    QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation};
 
 QLabel* makeIcon(QWidget* parent, int index) {
     auto* icon = new QLabel(parent);

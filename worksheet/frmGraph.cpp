@@ -656,7 +656,8 @@ void frmGraph::TickAxes() {
     QCategoryAxis* axisX = nullptr;
     QCategoryAxis* axisY = nullptr;
     for (QAbstractAxis* axis : Chart()->axes()) {
-        (axis->orientation() == Qt::Horizontal ? axisX : axisY) = qobject_cast<QCategoryAxis*>(axis);
+        (axis->orientation() == Qt::Horizontal ? axisX : axisY) =
+            qobject_cast<QCategoryAxis*>(axis);
     }
     if (!axisX || !axisY || m_RowX.empty()) {
         return;
@@ -674,8 +675,8 @@ void frmGraph::TickAxes() {
     const int plotHeight = std::max(m_graMain->height() - kAxisRoom, kAxisRoom);
     const auto fit = [&metrics](QCategoryAxis* axis, double low, double high, const CForVar* v,
                                 int length, bool across) {
-        const auto decimals = static_cast<std::int16_t>(
-            v && v->varType() == CForVar::kDecimal ? v->varDecimal() : 0);
+        const auto decimals =
+            static_cast<std::int16_t>(v && v->varType() == CForVar::kDecimal ? v->varDecimal() : 0);
         const std::string prefix = v ? v->varPrefix() : std::string();
         const std::string suffix = v ? v->varSuffix() : std::string();
         AxisTicks ticks;

@@ -56,8 +56,7 @@ frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
     };
     row(QStringLiteral("Independent Variable Lower Bound"), m_lblLB, m_txtLB, m_updLB);
     row(QStringLiteral("Independent Variable Upper Bound"), m_lblUB, m_txtUB, m_updUB);
-    row(QStringLiteral("Number of Sample Points to Graph"), m_lblSample, m_txtSample,
-        m_updSample);
+    row(QStringLiteral("Number of Sample Points to Graph"), m_lblSample, m_txtSample, m_updSample);
 
     m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);

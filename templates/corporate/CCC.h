@@ -30,15 +30,15 @@ public:
 
     // --- Calculation procedures (each a function of its arguments alone) ---------------------
     static float CalcDifference(float a, float b);
-    static float CalcD1(float a, float b); // (b + 1) a
-    static float CalcNetOf(float a, float b); // a (1 - b)
+    static float CalcD1(float a, float b);                  // (b + 1) a
+    static float CalcNetOf(float a, float b);               // a (1 - b)
     static float CalcEquityRate(float a, float b, float c); // (a / b + c) x 100
-    static float CalcBeta(float a, float b, float c); // (a - b) / (c - b)
-    static float CalcCoupon(float a); // a x 1000
+    static float CalcBeta(float a, float b, float c);       // (a - b) / (c - b)
+    static float CalcCoupon(float a);                       // a x 1000
     // The price of a $1000 bond paying coupon c a year for n years at yield y (a fraction).
     static float CalcBondPrice(float c, float y, std::int16_t n);
-    static float CalcGrossPrice(float a, float b); // a / (1 - b)
-    static float CalcCapE(float a, float b); // 100 - a - b, weights in percent
+    static float CalcGrossPrice(float a, float b);   // a / (1 - b)
+    static float CalcCapE(float a, float b);         // 100 - a - b, weights in percent
     static float CalcRatioPercent(float a, float b); // a / b x 100
     // a/100 d + b/100 e + c/100 f: the weighted average of three costs, weights in percent.
     static float CalcWACC(float a, float b, float c, float d, float e, float f);

@@ -44,8 +44,8 @@ const FamilyTable<CCC>& CCC::Table() {
                  .form = AnswerForm::Percent2,
                  .help = "cc.htm#eq2",
                  .text = "cc.htm",
-                 .sheets = {Sheet("XCC_EQ2", {kPrice, kGrowth, kD1}, {kRate})
-                                .TitleY("Cost of Equity")}},
+                 .sheets =
+                     {Sheet("XCC_EQ2", {kPrice, kGrowth, kD1}, {kRate}).TitleY("Cost of Equity")}},
                 {.id = 2303,
                  .wordings = 3,
                  .question = &CCC::WordCostOfEquity4,
@@ -106,8 +106,8 @@ const FamilyTable<CCC>& CCC::Table() {
                             Sheet("XCC_WC1", {kCapE, kCapD, kCostE, kCostD}, {kWACC},
                                   Wordings({4, 5, 6}))
                                 .TitleY("WACC"),
-                            Sheet("XCC_WC1", {kDByE, kTaxRate, kCostE, kPreCostD},
-                                  {kCostD, kWACC}, Wordings({7}))
+                            Sheet("XCC_WC1", {kDByE, kTaxRate, kCostE, kPreCostD}, {kCostD, kWACC},
+                                  Wordings({7}))
                                 .TitleY("WACC"),
                             Sheet("XCC_WC1", {kDByE, kCostE, kCostD}, {kCapE, kCapD, kWACC})
                                 .TitleY("WACC")}},
@@ -122,8 +122,7 @@ const FamilyTable<CCC>& CCC::Table() {
                                   {kCapE, kCapD, kCapP, kCostE, kPreCostD, kCostP, kTaxRate},
                                   {kCostD, kWACC}, Wordings({1, 2, 3}))
                                 .TitleY("WACC"),
-                            Sheet("XCC_WC2", {kCapE, kCapD, kCapP, kCostE, kCostD, kCostP},
-                                  {kWACC})
+                            Sheet("XCC_WC2", {kCapE, kCapD, kCapP, kCostE, kCostD, kCostP}, {kWACC})
                                 .TitleY("WACC")}},
                 {.id = 2310,
                  .wordings = 3,

@@ -69,11 +69,10 @@ std::string CCC::WordCostOfEquity1(std::int16_t probChoice) const {
                          "and the expected return on the market is", m_MktRateStr,
                          ", what is the firm's cost of equity?"});
     case 3:
-        return JoinText({"The beta of", CorpName(), "stock is", m_ProjectBetaStr,
-                         ", the market risk premium is", m_PremStr, "and Treasury bills yield",
-                         m_TBillStr,
-                         ". What is your best estimate of the cost of equity capital for",
-                         CorpName(), "?"});
+        return JoinText(
+            {"The beta of", CorpName(), "stock is", m_ProjectBetaStr,
+             ", the market risk premium is", m_PremStr, "and Treasury bills yield", m_TBillStr,
+             ". What is your best estimate of the cost of equity capital for", CorpName(), "?"});
     case 4:
         return JoinText({"The treasurer at", CorpName(), "knows that the equity beta of",
                          CorpName(), "is", m_BetaStr,
@@ -119,12 +118,13 @@ std::string CCC::WordCostOfEquity2(std::int16_t probChoice) const {
         return JoinText({CorpName(), "just paid an annual dividend of", m_D0Str,
                          "per share on its common stock. The company expects to maintain a "
                          "constant",
-                         m_GrowthStr, "growth in dividends indefinitely. With a current share "
-                                      "price of",
+                         m_GrowthStr,
+                         "growth in dividends indefinitely. With a current share "
+                         "price of",
                          m_PriceStr, ", what is the firm's cost of equity?"});
     case 2:
-        return JoinText({StockSetting("The last annual dividend was", m_D0Str), kNoFlotation,
-                         CorpName(), "?"});
+        return JoinText(
+            {StockSetting("The last annual dividend was", m_D0Str), kNoFlotation, CorpName(), "?"});
     case 3:
         return JoinText({ProjectSetting(kInternalEquity, "last dividend was", m_D0Str),
                          "What is the cost of internal equity for the project?"});
@@ -137,16 +137,17 @@ std::string CCC::WordCostOfEquity3(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText({"The next annual dividend for", CorpName(), "common stock will be",
-                         m_D1Str,
-                         "per share. The company expects to maintain a constant", m_GrowthStr,
+                         m_D1Str, "per share. The company expects to maintain a constant",
+                         m_GrowthStr,
                          "growth in dividends indefinitely. With a current share price of",
                          m_PriceStr, ", what is the firm's cost of equity?"});
     case 2:
         return JoinText({StockSetting("The next annual dividend is expected to be", m_D1Str),
                          kNoFlotation, CorpName(), "?"});
     case 3:
-        return JoinText({ProjectSetting(kInternalEquity, "next dividend is expected to be", m_D1Str),
-                         "What is the cost of internal equity for the project?"});
+        return JoinText(
+            {ProjectSetting(kInternalEquity, "next dividend is expected to be", m_D1Str),
+             "What is the cost of internal equity for the project?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -155,15 +156,14 @@ std::string CCC::WordCostOfEquity3(std::int16_t probChoice) const {
 std::string CCC::WordCostOfEquity4(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(),
-                         "must determine the cost of capital for a new stock issue. A dividend of",
-                         m_D0Str,
-                         "was just paid on its common stock outstanding. The company expects to "
-                         "maintain a constant",
-                         m_GrowthStr,
-                         "growth in dividends indefinitely. With a current share price of",
-                         m_PriceStr, "and flotation costs of", m_FlotStr,
-                         ", what is the firm's cost of equity?"});
+        return JoinText(
+            {CorpName(), "must determine the cost of capital for a new stock issue. A dividend of",
+             m_D0Str,
+             "was just paid on its common stock outstanding. The company expects to "
+             "maintain a constant",
+             m_GrowthStr, "growth in dividends indefinitely. With a current share price of",
+             m_PriceStr, "and flotation costs of", m_FlotStr,
+             ", what is the firm's cost of equity?"});
     case 2:
         return JoinText({StockSetting("The last dividend was", m_D0Str),
                          "If there are flotation costs of", m_FlotStr,
@@ -220,8 +220,8 @@ std::string CCC::BondSetting(std::int16_t probChoice) const {
     case 3:
         return JoinText({"To finance a major investment,", CorpName(),
                          "will issue new bonds at a price of", m_MktValueStr,
-                         ". The bonds will mature in", m_MatStr, "years and pay an annual coupon of",
-                         m_CouponStr, "."});
+                         ". The bonds will mature in", m_MatStr,
+                         "years and pay an annual coupon of", m_CouponStr, "."});
     case 4:
         return JoinText({"A $1000 par bond with", m_MatStr, "years to maturity sells for",
                          m_MktValueStr, "and pays an annual coupon of", m_CouponStr, "."});
@@ -235,13 +235,12 @@ std::string CCC::BondSetting(std::int16_t probChoice) const {
                          ". The investment bankers estimate that the bonds will sell for",
                          m_MktValueStr, "."});
     case 7:
-        return JoinText({"A bond of", CorpName(), "pays an annual coupon rate of",
-                         m_CouponRateStr, ", has a par value of $1000 and matures in", m_MatStr,
-                         "years."});
+        return JoinText({"A bond of", CorpName(), "pays an annual coupon rate of", m_CouponRateStr,
+                         ", has a par value of $1000 and matures in", m_MatStr, "years."});
     default:
         return JoinText({"Looking up bond prices in the", kFinancialNewspaper,
-                         ", you find that the $1000 par bonds of", CorpName(),
-                         ", which mature in", m_MatStr, "years, sell for", m_MktValueStr,
+                         ", you find that the $1000 par bonds of", CorpName(), ", which mature in",
+                         m_MatStr, "years, sell for", m_MktValueStr,
                          ". They pay an annual coupon of", m_CouponStr, "."});
     }
 }
@@ -249,16 +248,14 @@ std::string CCC::BondSetting(std::int16_t probChoice) const {
 std::string CCC::WordCostOfDebt1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(),
-                         "has a $1000 par value bond outstanding with a current price of",
-                         m_MktValueStr, ". It has", m_MatStr,
-                         "years to maturity, and an annual coupon rate of", m_CouponRateStr,
-                         ". What is the pre-tax cost of debt?"});
+        return JoinText(
+            {CorpName(), "has a $1000 par value bond outstanding with a current price of",
+             m_MktValueStr, ". It has", m_MatStr, "years to maturity, and an annual coupon rate of",
+             m_CouponRateStr, ". What is the pre-tax cost of debt?"});
     case 2:
         return JoinText({"Find the pre-tax cost of debt for", CorpName(), ".", BondSetting(2)});
     case 3:
-        return JoinText(
-            {BondSetting(3), "What is the pre-tax cost of debt for", CorpName(), "?"});
+        return JoinText({BondSetting(3), "What is the pre-tax cost of debt for", CorpName(), "?"});
     case 4:
         return JoinText({BondSetting(4), "Find the pre-tax cost of debt."});
     case 5:
@@ -279,12 +276,11 @@ std::string CCC::WordCostOfDebt1(std::int16_t probChoice) const {
 std::string CCC::WordCostOfDebt2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(),
-                         "has a $1000 par value bond outstanding with a current price of",
-                         m_MktValueStr, ", years to maturity", m_MatStr,
-                         "years, and an annual coupon rate of", m_CouponRateStr,
-                         ". If the tax rate is", m_TaxRateStr,
-                         ", what is the after-tax cost of debt?"});
+        return JoinText(
+            {CorpName(), "has a $1000 par value bond outstanding with a current price of",
+             m_MktValueStr, ", years to maturity", m_MatStr, "years, and an annual coupon rate of",
+             m_CouponRateStr, ". If the tax rate is", m_TaxRateStr,
+             ", what is the after-tax cost of debt?"});
     case 2:
         return JoinText({"Find the after-tax cost of debt for", CorpName(), ".", BondSetting(2),
                          "The tax rate is", m_TaxRateStr, "."});
@@ -316,13 +312,12 @@ std::string CCC::WordCostOfDebt2(std::int16_t probChoice) const {
 std::string CCC::WordCostOfDebt3(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(),
-                         "has a $1000 par value bond outstanding with a current price of",
-                         m_MktValueStr, ", years to maturity", m_MatStr,
-                         "years, and an annual coupon rate of", m_CouponRateStr,
-                         ". If the flotation costs are", m_DebtFlotStr,
-                         "of bond price and the tax rate is", m_TaxRateStr,
-                         ", what is the after-tax cost of debt?"});
+        return JoinText(
+            {CorpName(), "has a $1000 par value bond outstanding with a current price of",
+             m_MktValueStr, ", years to maturity", m_MatStr, "years, and an annual coupon rate of",
+             m_CouponRateStr, ". If the flotation costs are", m_DebtFlotStr,
+             "of bond price and the tax rate is", m_TaxRateStr,
+             ", what is the after-tax cost of debt?"});
     case 2:
         return JoinText({"Find the after-tax cost of debt for", CorpName(),
                          ". Its new bonds will sell for", m_MktValueStr,
@@ -359,8 +354,7 @@ std::string CCC::WordCostOfDebt3(std::int16_t probChoice) const {
     case 7:
         return JoinText({BondSetting(7), "If the bond currently sells for", m_MktValueStr,
                          ", what is the after-tax cost of debt? Assume that the tax rate is",
-                         m_TaxRateStr, "and flotation costs are", m_DebtFlotStr,
-                         "of bond price."});
+                         m_TaxRateStr, "and flotation costs are", m_DebtFlotStr, "of bond price."});
     case 8:
         return JoinText({BondSetting(8), "What is", CorpName(),
                          "'s after-tax cost of debt assuming a tax rate of", m_TaxRateStr,
@@ -375,16 +369,16 @@ std::string CCC::WordCostOfDebt3(std::int16_t probChoice) const {
 std::string CCC::WordWACC1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(), "has a target capital structure of", m_CapEStr,
-                         "equity and", m_CapDStr, "debt. The marginal tax rate is", m_TaxRateStr,
+        return JoinText({CorpName(), "has a target capital structure of", m_CapEStr, "equity and",
+                         m_CapDStr, "debt. The marginal tax rate is", m_TaxRateStr,
                          ". The cost of equity capital is", m_CostEStr,
-                         "and the pre-tax cost of debt is", m_PreCostDStr,
-                         ". What is the WACC for", CorpName(), "?"});
+                         "and the pre-tax cost of debt is", m_PreCostDStr, ". What is the WACC for",
+                         CorpName(), "?"});
     case 2:
         return JoinText({"The managers of", CorpName(),
-                         "are setting the hurdle rate for a new project, to be financed",
-                         m_CapDStr, "by debt and the rest by common equity. The cost of equity is",
-                         m_CostEStr, ", the pre-tax cost of debt is", m_PreCostDStr,
+                         "are setting the hurdle rate for a new project, to be financed", m_CapDStr,
+                         "by debt and the rest by common equity. The cost of equity is", m_CostEStr,
+                         ", the pre-tax cost of debt is", m_PreCostDStr,
                          "and the effective tax rate is", m_TaxRateStr, ". What is the WACC?"});
     case 3:
         return JoinText({"Your boss demands a new WACC for your company. The target capital "
@@ -430,8 +424,8 @@ std::string CCC::WordWACC1(std::int16_t probChoice) const {
     case 11:
         return JoinText({"If", CorpName(), "has a debt-to-equity ratio of", m_DByEStr,
                          ", a cost of equity capital of", m_CostEStr,
-                         ", and an after-tax cost of debt of", m_CostDStr,
-                         ", what is the WACC for", CorpName(), "?"});
+                         ", and an after-tax cost of debt of", m_CostDStr, ", what is the WACC for",
+                         CorpName(), "?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -440,9 +434,8 @@ std::string CCC::WordWACC1(std::int16_t probChoice) const {
 std::string CCC::WordWACC2(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({"Find the WACC for", CorpName(),
-                         ". The target capital structure has", m_CapDStr, "debt,", m_CapPStr,
-                         "preferred stock, and", m_CapEStr,
+        return JoinText({"Find the WACC for", CorpName(), ". The target capital structure has",
+                         m_CapDStr, "debt,", m_CapPStr, "preferred stock, and", m_CapEStr,
                          "common equity. The cost of common stock is", m_CostEStr,
                          ", and the cost of preferred is", m_CostPStr,
                          ". The pre-tax cost of debt is", m_PreCostDStr, "and the tax rate is",
@@ -452,10 +445,9 @@ std::string CCC::WordWACC2(std::int16_t probChoice) const {
                          "has two marginal costs of capital, the lower of which is financed with "
                          "internal equity. For that one, the cost of equity is",
                          m_CostEStr, ", the pre-tax cost of debt is", m_PreCostDStr,
-                         "and the cost of preferred stock is", m_CostPStr,
-                         ". With a tax rate of", m_TaxRateStr, ", and a capital structure of",
-                         m_CapEStr, "common,", m_CapPStr, "preferred, and", m_CapDStr,
-                         "debt, what is the WACC?"});
+                         "and the cost of preferred stock is", m_CostPStr, ". With a tax rate of",
+                         m_TaxRateStr, ", and a capital structure of", m_CapEStr, "common,",
+                         m_CapPStr, "preferred, and", m_CapDStr, "debt, what is the WACC?"});
     case 3:
         return JoinText({"Your manager asks you for the WACC from the following information. "
                          "The cost of common equity is",
@@ -467,8 +459,9 @@ std::string CCC::WordWACC2(std::int16_t probChoice) const {
     case 4:
         return JoinText({"Find the WACC for", CorpName(),
                          ". Its capital structure is approximately", m_CapEStr, "equity and",
-                         m_CapDStr, "debt, with the remainder in preferred equity. The cost of "
-                                    "equity is",
+                         m_CapDStr,
+                         "debt, with the remainder in preferred equity. The cost of "
+                         "equity is",
                          m_CostEStr, ", the after-tax cost of debt is", m_CostDStr,
                          "and the cost of preferred equity is", m_CostPStr, "."});
     case 5:
@@ -476,14 +469,13 @@ std::string CCC::WordWACC2(std::int16_t probChoice) const {
                          "common equity,", m_CapPStr, "preferred equity and", m_CapDStr,
                          "debt. The required return on its common stock is", m_CostEStr,
                          ", the cost of preferred is", m_CostPStr,
-                         "and the after-tax cost of debt is", m_CostDStr,
-                         ". What is the WACC for", CorpName(), "?"});
+                         "and the after-tax cost of debt is", m_CostDStr, ". What is the WACC for",
+                         CorpName(), "?"});
     case 6:
         return JoinText({"You have determined that the cost of common equity of your firm is",
                          m_CostEStr, ", the cost of its preferred capital is", m_CostPStr,
                          "and its after-tax cost of debt is", m_CostDStr,
-                         ". Management finances new investment", m_CapDStr, "with debt,",
-                         m_CapPStr,
+                         ". Management finances new investment", m_CapDStr, "with debt,", m_CapPStr,
                          "with preferred stock and the rest with common equity. What is the "
                          "weighted average cost of capital?"});
     default:
@@ -496,16 +488,16 @@ std::string CCC::WordWACC2(std::int16_t probChoice) const {
 std::string CCC::WordWACCStructure1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(), "has a target capital structure of", m_CapEStr,
-                         "equity and", m_CapDStr, "debt. The marginal tax rate is", m_TaxRateStr,
+        return JoinText({CorpName(), "has a target capital structure of", m_CapEStr, "equity and",
+                         m_CapDStr, "debt. The marginal tax rate is", m_TaxRateStr,
                          ". The cost of equity capital is", m_CostEStr, "and the WACC is",
                          m_WACCStr, ". What is the pre-tax cost of debt for", CorpName(), "?"});
     case 2:
         return JoinText({"The managers of", CorpName(),
                          "have set the hurdle rate for a new project at", m_WACCStr,
                          ". The project will be financed", m_CapDStr,
-                         "by debt and the rest by common equity, the cost of equity is",
-                         m_CostEStr, "and the effective tax rate is", m_TaxRateStr,
+                         "by debt and the rest by common equity, the cost of equity is", m_CostEStr,
+                         "and the effective tax rate is", m_TaxRateStr,
                          ". What is the pre-tax cost of debt for", CorpName(), "?"});
     case 3:
         // The cost of equity as a plain number, as the boss wrote it down.
@@ -550,8 +542,9 @@ std::string CCC::WordWACCStructure3(std::int16_t probChoice) const {
                          "and a cost of capital of", m_WACCStr,
                          ". The firm plans to change the amount of debt in the capital structure "
                          "to",
-                         m_CapDStr, ", with the rest in common equity. If the pre-tax cost of "
-                                    "debt is",
+                         m_CapDStr,
+                         ", with the rest in common equity. If the pre-tax cost of "
+                         "debt is",
                          m_PreCostDStr, "and the marginal tax rate is", m_TaxRateStr,
                          ", what is the cost of equity under the new capital structure?"});
     case 2:
@@ -563,12 +556,12 @@ std::string CCC::WordWACCStructure3(std::int16_t probChoice) const {
                          "and the marginal tax rate is", m_TaxRateStr,
                          ". What is the cost of equity under the new capital structure?"});
     case 3:
-        return JoinText({CorpName(), "is changing its capital structure from a debt-equity ratio of",
-                         m_OldDByEStr, "to", m_CapEStr, "equity and", m_CapDStr,
-                         "debt. The marginal tax rate of", CorpName(), "is", m_TaxRateStr,
-                         ", its WACC is", m_WACCStr,
-                         "and the pre-tax cost of debt under the new structure is", m_PreCostDStr,
-                         ". What will be the new cost of equity capital?"});
+        return JoinText(
+            {CorpName(), "is changing its capital structure from a debt-equity ratio of",
+             m_OldDByEStr, "to", m_CapEStr, "equity and", m_CapDStr,
+             "debt. The marginal tax rate of", CorpName(), "is", m_TaxRateStr, ", its WACC is",
+             m_WACCStr, "and the pre-tax cost of debt under the new structure is", m_PreCostDStr,
+             ". What will be the new cost of equity capital?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -577,16 +570,16 @@ std::string CCC::WordWACCStructure3(std::int16_t probChoice) const {
 std::string CCC::WordWACCStructure4(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({CorpName(), "has an optimal capital structure of", m_CapEStr,
-                         "equity and", m_CapDStr, "debt. The pre-tax cost of debt for", CorpName(),
-                         "is", m_PreCostDStr, ". The cost of equity capital is", m_CostEStr,
+        return JoinText({CorpName(), "has an optimal capital structure of", m_CapEStr, "equity and",
+                         m_CapDStr, "debt. The pre-tax cost of debt for", CorpName(), "is",
+                         m_PreCostDStr, ". The cost of equity capital is", m_CostEStr,
                          "and the WACC is", m_WACCStr, ". What is the marginal tax rate?"});
     case 2:
         return JoinText({"The managers of", CorpName(),
                          "have set the hurdle rate for a new project at", m_WACCStr,
                          ". The project will be financed", m_CapDStr,
-                         "by debt and the rest by common equity, the cost of equity is",
-                         m_CostEStr, "and the pre-tax cost of debt is", m_PreCostDStr,
+                         "by debt and the rest by common equity, the cost of equity is", m_CostEStr,
+                         "and the pre-tax cost of debt is", m_PreCostDStr,
                          ". What is the effective tax rate for", CorpName(), "?"});
     case 3:
         return JoinText({"You have determined that the WACC of your firm is", m_WACCStr,

@@ -202,8 +202,8 @@ CCC::SheetResults(const std::function<float(std::size_t)>& item) const {
             BondYield(static_cast<std::int16_t>(years), coupon, static_cast<float>(price));
         out.push_back({"PreRate", r ? std::optional<float>(Percent(*r)) : std::nullopt});
         if (tax >= 0) {
-            out.push_back({"RateCD", r ? std::optional<float>(Percent(*r * (1.0 - tax)))
-                                       : std::nullopt});
+            out.push_back(
+                {"RateCD", r ? std::optional<float>(Percent(*r * (1.0 - tax))) : std::nullopt});
         }
     };
 
@@ -211,8 +211,8 @@ CCC::SheetResults(const std::function<float(std::size_t)>& item) const {
     switch (m_templateId) {
     case 2300:
         if (StatesMarketReturn(m_ProbChoice)) { // TBill, Beta, MktRate
-            out.push_back({"Rate", static_cast<float>(
-                                       CalcDifference(item(3), item(1)) * x(2) + x(1))});
+            out.push_back(
+                {"Rate", static_cast<float>(CalcDifference(item(3), item(1)) * x(2) + x(1))});
         } else { // TBill, Beta, Prem
             out.push_back({"Rate", static_cast<float>(x(2) * x(3) + x(1))});
         }
@@ -337,9 +337,8 @@ Variant CCC::AnswerFromTheQuestion() const {
     for (const SheetVar& v : sheet->given) {
         given.push_back(static_cast<float>(VariantToDouble(SheetVariable(v.key()).value)));
     }
-    const std::vector<SheetResult> results = SheetResults([&given](std::size_t i) {
-        return i >= 1 && i <= given.size() ? given[i - 1] : 0.0f;
-    });
+    const std::vector<SheetResult> results = SheetResults(
+        [&given](std::size_t i) { return i >= 1 && i <= given.size() ? given[i - 1] : 0.0f; });
     if (results.empty() || !results.back().value) {
         return {};
     }

@@ -134,8 +134,8 @@ void CFSA::DrawStatements() {
     m_Receivables = Times(m_Cash, 2.0, 0.2, 16.0);
     m_Inventory = Times(m_Cash, 2.0, 0.2, 16.0);
     m_OtherCurrentAssets = Times(m_Cash, 0.5, 0.1, 11.0);
-    m_CurrentAssets = Sum({m_Cash, m_MarketableSecurities, m_Receivables, m_Inventory,
-                           m_OtherCurrentAssets});
+    m_CurrentAssets =
+        Sum({m_Cash, m_MarketableSecurities, m_Receivables, m_Inventory, m_OtherCurrentAssets});
 
     // Fixed assets, as multiples of current assets.
     m_GrossFixedAssets = Times(m_CurrentAssets, 1.5, 0.1, 11.0);
@@ -154,8 +154,8 @@ void CFSA::DrawStatements() {
     m_OtherCurrentLiabilities = static_cast<float>(
         (currentAssets - m_AccountsPayable - m_NotesPayable - m_AccruedExpenses) -
         Whole(currentAssets * (0.10 + 0.03 * DrawDouble(11.0))));
-    m_CurrentLiabilities = Sum(
-        {m_AccountsPayable, m_NotesPayable, m_AccruedExpenses, m_OtherCurrentLiabilities});
+    m_CurrentLiabilities =
+        Sum({m_AccountsPayable, m_NotesPayable, m_AccruedExpenses, m_OtherCurrentLiabilities});
 
     // Long-term claims, as multiples of net fixed assets; common stock balances the sheet.
     m_LongTermDebt = Times(m_NetFixedAssets, 0.1, 0.1, 4.0);
@@ -166,8 +166,7 @@ void CFSA::DrawStatements() {
                            m_LongTermDebt - m_PreferredStock);
     m_CommonStock = CalcDifference(beforeRetained, m_RetainedEarnings);
     m_ShareholdersEquity = Sum({m_PreferredStock, m_RetainedEarnings, m_CommonStock});
-    m_TotalLiabilitiesAndEquity =
-        Sum({m_CurrentLiabilities, m_LongTermDebt, m_ShareholdersEquity});
+    m_TotalLiabilitiesAndEquity = Sum({m_CurrentLiabilities, m_LongTermDebt, m_ShareholdersEquity});
 
     // The income statement, each expense a share of sales.
     m_Sales = Times(m_TotalAssets, 0.200, 0.001, 301.0);
@@ -189,8 +188,8 @@ void CFSA::DrawStatements() {
     m_PrefDividends = Times(m_PreferredStock, 0.05, 0.01, 6.0);
     m_StockOutstanding = Times(m_CommonStock, 0.05, 0.01, 6.0);
     m_CommonDividends = Times(m_StockOutstanding, 0.05, 0.01, 6.0);
-    m_AdditionToRetainedEarnings = static_cast<float>(static_cast<double>(m_NetIncome) -
-                                                      m_PrefDividends - m_CommonDividends);
+    m_AdditionToRetainedEarnings =
+        static_cast<float>(static_cast<double>(m_NetIncome) - m_PrefDividends - m_CommonDividends);
     m_RetainedEarningsStart = CalcDifference(m_RetainedEarnings, m_AdditionToRetainedEarnings);
     m_ScheduleTax = CalcCorporateTax(m_EBT, false);
     m_ScheduleTaxTopBracket = CalcCorporateTax(m_EBT, true);
@@ -270,10 +269,14 @@ float CFSA::CalcCorporateTax(float income, bool topBracketOnly) {
     // The base is kept as a single, as the schedule's sums always have been: the last one,
     // 6,416,666.54, is held as 6,416,666.5.
     static constexpr Bracket kBrackets[] = {
-        {50000.0, 0.15, 0.0f},          {75000.0, 0.25, 7500.0f},
-        {100000.0, 0.34, 6250.0f},      {335000.0, 0.39, 8500.0f},
-        {10000000.0, 0.34, 91650.0f},   {15000000.0, 0.35, 3286100.0f},
-        {18333333.0, 0.38, 1750000.0f}, {std::numeric_limits<double>::infinity(), 0.35, 1266666.54f},
+        {50000.0, 0.15, 0.0f},
+        {75000.0, 0.25, 7500.0f},
+        {100000.0, 0.34, 6250.0f},
+        {335000.0, 0.39, 8500.0f},
+        {10000000.0, 0.34, 91650.0f},
+        {15000000.0, 0.35, 3286100.0f},
+        {18333333.0, 0.38, 1750000.0f},
+        {std::numeric_limits<double>::infinity(), 0.35, 1266666.54f},
     };
     float base = 0.0f;
     double below = 0.0;

@@ -65,7 +65,7 @@ public:
         kCommonDividends,
         kAdditionToRetainedEarnings,
         kRetainedEarningsStart,
-        kScheduleTax,         // tax on EBT by the corporate schedule
+        kScheduleTax,           // tax on EBT by the corporate schedule
         kScheduleTaxTopBracket, // the part of it in the top bracket reached
         kEPS,
         kInvTurnover,
@@ -144,25 +144,25 @@ protected:
                                   std::span<const Item> items, int lineBreaks = 2) const;
     std::string StatementQuestion(std::int16_t probChoice, const char* asked,
                                   std::initializer_list<Item> items, int lineBreaks = 2) const {
-        return StatementQuestion(probChoice, asked, std::span<const Item>(items.begin(), items.size()),
-                                 lineBreaks);
+        return StatementQuestion(probChoice, asked,
+                                 std::span<const Item>(items.begin(), items.size()), lineBreaks);
     }
     static std::span<const Item> IncomeItems();
     const std::string& CorpName() const { return TemplateBase::CorpName(m_CorpIdx); }
 
     // Wording builders, one per sub-topic.
-    std::string QuestionEPS(std::int16_t probChoice) const;              // 2500
-    std::string QuestionNetIncome(std::int16_t probChoice) const;        // 2501
-    std::string QuestionEBIT(std::int16_t probChoice) const;             // 2502
-    std::string QuestionGrossProfit(std::int16_t probChoice) const;      // 2503
-    std::string QuestionCashFlow(std::int16_t probChoice) const;         // 2504
-    std::string QuestionInvTurnover(std::int16_t probChoice) const;      // 2505
-    std::string QuestionCurrentRatio(std::int16_t probChoice) const;     // 2506
-    std::string QuestionWorkCapital(std::int16_t probChoice) const;      // 2507
-    std::string QuestionQuickRatio(std::int16_t probChoice) const;       // 2508
-    std::string QuestionTotalDebtAssets(std::int16_t probChoice) const;  // 2509
-    std::string QuestionTotalDebtEquity(std::int16_t probChoice) const;  // 2510
-    std::string QuestionReturnOnEquity(std::int16_t probChoice) const;   // 2511
+    std::string QuestionEPS(std::int16_t probChoice) const;             // 2500
+    std::string QuestionNetIncome(std::int16_t probChoice) const;       // 2501
+    std::string QuestionEBIT(std::int16_t probChoice) const;            // 2502
+    std::string QuestionGrossProfit(std::int16_t probChoice) const;     // 2503
+    std::string QuestionCashFlow(std::int16_t probChoice) const;        // 2504
+    std::string QuestionInvTurnover(std::int16_t probChoice) const;     // 2505
+    std::string QuestionCurrentRatio(std::int16_t probChoice) const;    // 2506
+    std::string QuestionWorkCapital(std::int16_t probChoice) const;     // 2507
+    std::string QuestionQuickRatio(std::int16_t probChoice) const;      // 2508
+    std::string QuestionTotalDebtAssets(std::int16_t probChoice) const; // 2509
+    std::string QuestionTotalDebtEquity(std::int16_t probChoice) const; // 2510
+    std::string QuestionReturnOnEquity(std::int16_t probChoice) const;  // 2511
 
     // The quantity fields of the record, by index.
     static float CFSA::*Field(int k);

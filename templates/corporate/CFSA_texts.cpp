@@ -69,9 +69,9 @@ std::string CFSA::StatementQuestion(std::int16_t probChoice, const char* asked,
 // The income statement from sales down to taxes, cost of goods first: what the questions of net
 // income, EBIT and gross profit all list, needed or not.
 std::span<const CFSA::Item> CFSA::IncomeItems() {
-    static constexpr Item kItems[] = {{"Cost of Goods", kCostOfGoods}, {"Sales", kSales},
-                                      {"GA Expenses", kGAExpenses},   {"Depreciation", kDepreciation},
-                                      {"Interest", kInterest},        {"Taxes", kTaxes}};
+    static constexpr Item kItems[] = {
+        {"Cost of Goods", kCostOfGoods}, {"Sales", kSales},       {"GA Expenses", kGAExpenses},
+        {"Depreciation", kDepreciation}, {"Interest", kInterest}, {"Taxes", kTaxes}};
     return kItems;
 }
 

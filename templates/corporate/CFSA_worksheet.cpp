@@ -25,38 +25,70 @@ bool IsDivisor(int k) {
 // The picture that labels each quantity on a sheet; 0 for one no sheet shows.
 int PictureOf(int k) {
     switch (k) {
-    case CFSA::kCash: return 1001;
-    case CFSA::kCashFlow: return 1002;
-    case CFSA::kCostOfGoods: return 1003;
-    case CFSA::kCurrentAssets: return 1004;
-    case CFSA::kCurrentLiabilities: return 1005;
-    case CFSA::kCurrentRatio: return 1006;
-    case CFSA::kDepreciation: return 1007;
-    case CFSA::kEBDIT: return 1008;
-    case CFSA::kEBIT: return 1009;
-    case CFSA::kEBT: return 1010;
-    case CFSA::kEPS: return 1011;
-    case CFSA::kGAExpenses: return 1013;
-    case CFSA::kGrossProfit: return 1014;
-    case CFSA::kInterest: return 1015;
-    case CFSA::kInvTurnover: return 1016;
-    case CFSA::kLongTermDebt: return 1017;
-    case CFSA::kMarketableSecurities: return 1018;
-    case CFSA::kNetIncome: return 1019;
-    case CFSA::kWorkCapital: return 1020;
-    case CFSA::kPrefDividends: return 1021;
-    case CFSA::kQuickRatio: return 1022;
-    case CFSA::kReceivables: return 1023;
-    case CFSA::kReturnOnEquity: return 1024;
-    case CFSA::kSales: return 1025;
-    case CFSA::kShareholdersEquity: return 1026;
-    case CFSA::kStockOutstanding: return 1027;
-    case CFSA::kTaxes: return 1028;
-    case CFSA::kTotalAssets: return 1029;
-    case CFSA::kTotalDebtAssetsRatio: return 1030;
-    case CFSA::kTotalDebtEquity: return 1031;
-    case CFSA::kInventory: return 1032;
-    default: return 0;
+    case CFSA::kCash:
+        return 1001;
+    case CFSA::kCashFlow:
+        return 1002;
+    case CFSA::kCostOfGoods:
+        return 1003;
+    case CFSA::kCurrentAssets:
+        return 1004;
+    case CFSA::kCurrentLiabilities:
+        return 1005;
+    case CFSA::kCurrentRatio:
+        return 1006;
+    case CFSA::kDepreciation:
+        return 1007;
+    case CFSA::kEBDIT:
+        return 1008;
+    case CFSA::kEBIT:
+        return 1009;
+    case CFSA::kEBT:
+        return 1010;
+    case CFSA::kEPS:
+        return 1011;
+    case CFSA::kGAExpenses:
+        return 1013;
+    case CFSA::kGrossProfit:
+        return 1014;
+    case CFSA::kInterest:
+        return 1015;
+    case CFSA::kInvTurnover:
+        return 1016;
+    case CFSA::kLongTermDebt:
+        return 1017;
+    case CFSA::kMarketableSecurities:
+        return 1018;
+    case CFSA::kNetIncome:
+        return 1019;
+    case CFSA::kWorkCapital:
+        return 1020;
+    case CFSA::kPrefDividends:
+        return 1021;
+    case CFSA::kQuickRatio:
+        return 1022;
+    case CFSA::kReceivables:
+        return 1023;
+    case CFSA::kReturnOnEquity:
+        return 1024;
+    case CFSA::kSales:
+        return 1025;
+    case CFSA::kShareholdersEquity:
+        return 1026;
+    case CFSA::kStockOutstanding:
+        return 1027;
+    case CFSA::kTaxes:
+        return 1028;
+    case CFSA::kTotalAssets:
+        return 1029;
+    case CFSA::kTotalDebtAssetsRatio:
+        return 1030;
+    case CFSA::kTotalDebtEquity:
+        return 1031;
+    case CFSA::kInventory:
+        return 1032;
+    default:
+        return 0;
     }
 }
 

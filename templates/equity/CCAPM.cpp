@@ -43,12 +43,11 @@ bool RiskFreeRateFollowsFromTheQuestion(float tBill, float market, float ret) {
 // The same for the beta of the third stock worked back from a portfolio beta shown to the
 // thousandth: the rounding of the portfolio beta, divided by the third weight, must leave the
 // figure nearer the right option, the options being shown to the thousandth too.
-bool ThirdBetaFollowsFromTheQuestion(std::int16_t w1, std::int16_t w2, std::int16_t w3,
-                                     float beta1, float beta2, float beta3, float portfolio) {
+bool ThirdBetaFollowsFromTheQuestion(std::int16_t w1, std::int16_t w2, std::int16_t w3, float beta1,
+                                     float beta2, float beta3, float portfolio) {
     const double shown = ValSingle(FixedText(portfolio, 3));
-    const double workedBack = (shown * 100.0 - w1 * static_cast<double>(beta1) -
-                               w2 * static_cast<double>(beta2)) /
-                              w3;
+    const double workedBack =
+        (shown * 100.0 - w1 * static_cast<double>(beta1) - w2 * static_cast<double>(beta2)) / w3;
     return std::abs(workedBack - beta3) < 0.05 * std::abs(beta3) - 0.0005;
 }
 constexpr std::int16_t kBuy = 1;

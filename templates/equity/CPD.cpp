@@ -88,19 +88,19 @@ void CPD::DrawProblem() {
     m_IndexRet2 = DrawReturnState2();
     m_StockRet3 = DrawReturnState3();
     m_IndexRet3 = DrawReturnState3();
-    m_StockExpRet =
-        CalcWeightedAverage3(m_Weight1, m_Weight2, m_Weight3, m_StockRet1, m_StockRet2, m_StockRet3);
-    m_IndexExpRet =
-        CalcWeightedAverage3(m_Weight1, m_Weight2, m_Weight3, m_IndexRet1, m_IndexRet2, m_IndexRet3);
+    m_StockExpRet = CalcWeightedAverage3(m_Weight1, m_Weight2, m_Weight3, m_StockRet1, m_StockRet2,
+                                         m_StockRet3);
+    m_IndexExpRet = CalcWeightedAverage3(m_Weight1, m_Weight2, m_Weight3, m_IndexRet1, m_IndexRet2,
+                                         m_IndexRet3);
     m_StockVar = CalcVariance(m_Weight1, m_Weight2, m_Weight3, m_StockRet1, m_StockRet2,
                               m_StockRet3, m_StockExpRet);
     m_IndexVar = CalcVariance(m_Weight1, m_Weight2, m_Weight3, m_IndexRet1, m_IndexRet2,
                               m_IndexRet3, m_IndexExpRet);
     m_StockStdDev = CalcStdDev(m_StockVar);
     m_IndexStdDev = CalcStdDev(m_IndexVar);
-    m_Covariance = CalcCovariance(m_Weight1, m_Weight2, m_Weight3, m_StockRet1, m_StockRet2,
-                                  m_StockRet3, m_IndexRet1, m_IndexRet2, m_IndexRet3, m_StockExpRet,
-                                  m_IndexExpRet);
+    m_Covariance =
+        CalcCovariance(m_Weight1, m_Weight2, m_Weight3, m_StockRet1, m_StockRet2, m_StockRet3,
+                       m_IndexRet1, m_IndexRet2, m_IndexRet3, m_StockExpRet, m_IndexExpRet);
 
     // The portfolio of stocks.
     m_ExpRet1 = DrawExpectedReturn();
@@ -219,8 +219,8 @@ float CPD::CalcCovariance(std::int16_t w1, std::int16_t w2, std::int16_t w3, flo
     const auto product = [meanA, meanB](float a, float b) {
         return (static_cast<double>(a) - meanA) * (static_cast<double>(b) - meanB);
     };
-    return static_cast<float>(
-        (w1 * product(a1, b1) + w2 * product(a2, b2) + w3 * product(a3, b3)) / 10000.0);
+    return static_cast<float>((w1 * product(a1, b1) + w2 * product(a2, b2) + w3 * product(a3, b3)) /
+                              10000.0);
 }
 
 float CPD::CalcVarFromStdDev(float stdDev) {
@@ -236,7 +236,8 @@ float CPD::CalcPortfolioVar(std::int16_t w1, std::int16_t w2, float cov, float v
     const std::int32_t cross = 2 * std::int32_t{w1} * w2;
     const std::int32_t squareA = std::int32_t{w1} * w1;
     const std::int32_t squareB = std::int32_t{w2} * w2;
-    return static_cast<float>((cross * static_cast<double>(cov) + squareA * static_cast<double>(varA) +
+    return static_cast<float>((cross * static_cast<double>(cov) +
+                               squareA * static_cast<double>(varA) +
                                squareB * static_cast<double>(varB)) /
                               10000.0);
 }

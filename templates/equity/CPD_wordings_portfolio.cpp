@@ -57,8 +57,8 @@ std::string CPD::WordPortfolioReturnThreeStocks(std::int16_t probChoice) const {
                          m_ExpRet1Text, ",", m_ExpRet2Text, ", and", m_ExpRet3Text,
                          ", respectively. Find the weighted average portfolio return."});
     case 2:
-        return JoinText({"Find the portfolio expected return with weights of", m_Weight1Text,
-                         ",", m_Weight2Text, "and", m_Weight3Text,
+        return JoinText({"Find the portfolio expected return with weights of", m_Weight1Text, ",",
+                         m_Weight2Text, "and", m_Weight3Text,
                          "in three stocks whose expected returns are", m_ExpRet1Text, ",",
                          m_ExpRet2Text, "and", m_ExpRet3Text, ", respectively."});
     case 3:
@@ -70,12 +70,12 @@ std::string CPD::WordPortfolioReturnThreeStocks(std::int16_t probChoice) const {
     case 4:
         return JoinText({"Find the portfolio expected return for your cousin when", m_Weight1Text,
                          "is in Stock Q,", m_Weight2Text, "in Stock R and", m_Weight3Text,
-                         "in Stock X, and those stocks are expected to return", m_ExpRet1Text,
-                         ",", m_ExpRet2Text, "and", m_ExpRet3Text, "."});
+                         "in Stock X, and those stocks are expected to return", m_ExpRet1Text, ",",
+                         m_ExpRet2Text, "and", m_ExpRet3Text, "."});
     case 5:
         return JoinText({"You rebalance your portfolio:", m_Weight1Text,
-                         "goes into a stock expected to return", m_ExpRet1Text, ",",
-                         m_Weight2Text, "into one expected to return", m_ExpRet2Text,
+                         "goes into a stock expected to return", m_ExpRet1Text, ",", m_Weight2Text,
+                         "into one expected to return", m_ExpRet2Text,
                          ", and the rest into one expected to return", m_ExpRet3Text,
                          ". What is the portfolio expected return?"});
     default:
@@ -89,22 +89,21 @@ std::string CPD::WordThirdStockReturn(std::int16_t probChoice) const {
         return JoinText({"You've been told that the expected return of a three-stock portfolio "
                          "is",
                          m_PortExpRetText,
-                         ". The expected returns of the first and second stocks are",
-                         m_ExpRet1Text, "and", m_ExpRet2Text,
-                         ". With investment proportions of", m_Weight1Text, ",", m_Weight2Text,
-                         "and", m_Weight3Text, ", what is the expected return of the third stock?"});
+                         ". The expected returns of the first and second stocks are", m_ExpRet1Text,
+                         "and", m_ExpRet2Text, ". With investment proportions of", m_Weight1Text,
+                         ",", m_Weight2Text, "and", m_Weight3Text,
+                         ", what is the expected return of the third stock?"});
     case 2:
-        return JoinText({"Suppose that the expected return of a three-stock portfolio is",
-                         m_PortExpRetText,
-                         ", and that the first and second stocks are expected to return",
-                         m_ExpRet1Text, "and", m_ExpRet2Text, ". If the portfolio holds",
-                         m_Weight1Text, ",", m_Weight2Text, "and", m_Weight3Text,
-                         "of the three stocks, find the expected return of the third stock."});
+        return JoinText(
+            {"Suppose that the expected return of a three-stock portfolio is", m_PortExpRetText,
+             ", and that the first and second stocks are expected to return", m_ExpRet1Text, "and",
+             m_ExpRet2Text, ". If the portfolio holds", m_Weight1Text, ",", m_Weight2Text, "and",
+             m_Weight3Text, "of the three stocks, find the expected return of the third stock."});
     case 3:
         return JoinText({"You hold", m_Weight1Text, "of your portfolio in Stock X,", m_Weight2Text,
                          "in Stock Y and the rest in Stock Z. The portfolio is expected to return",
-                         m_PortExpRetText, ", Stock X", m_ExpRet1Text, "and Stock Y",
-                         m_ExpRet2Text, ". What is the expected return of Stock Z?"});
+                         m_PortExpRetText, ", Stock X", m_ExpRet1Text, "and Stock Y", m_ExpRet2Text,
+                         ". What is the expected return of Stock Z?"});
     case 4:
         return JoinText({"A class case builds a mock portfolio of three stocks with an expected "
                          "return of",

@@ -284,8 +284,8 @@ void CSV::RecordBlock(RecordFields& r) {
 // As InitForVars draws them: a forecast of 2 to 7 years, which the ids that ask about one must
 // have (a table of no years asks "for the next 0 years"), and a holding of 4 to 7 years.
 bool CSV::WholeNumbersAsDrawn() const {
-    const bool forecast = Within(m_ForecastYears, 2, 7) ||
-                          (m_ForecastYears == 0 && !HasForecast(m_templateId));
+    const bool forecast =
+        Within(m_ForecastYears, 2, 7) || (m_ForecastYears == 0 && !HasForecast(m_templateId));
     return forecast && Within(m_HoldingYears, 4, 7) && Within(m_PeriodIndex, 1, 2) &&
            NameIndex(m_NameIdx, CNameList::kNameCount) &&
            NameIndex(m_CorpIdx, CNameList::kCorpCount);

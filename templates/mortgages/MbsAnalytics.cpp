@@ -131,8 +131,8 @@ std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV) {
 
 float CalcTimeWeightedPrincipalPV(int k, float y, std::span<const float> principal) {
     return Cents(DiscountedSum(
-        principal.size(), k, 0, y,
-        [&](std::size_t i) { return static_cast<double>(principal[i]); }, MonthNumber));
+        principal.size(), k, 0, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
+        MonthNumber));
 }
 
 float CalcTimeWeightedPrepayPV(int k, float y, std::span<const float> smm,
@@ -140,14 +140,14 @@ float CalcTimeWeightedPrepayPV(int k, float y, std::span<const float> smm,
     RequireSameMonths(smm, principal, "CalcTimeWeightedPrepayPV");
     RequireSameMonths(smm, balance, "CalcTimeWeightedPrepayPV");
     return Cents(DiscountedSum(
-        smm.size(), k, 0, y,
-        [&](std::size_t i) { return Prepayment(smm, principal, balance, i); }, MonthNumber));
+        smm.size(), k, 0, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
+        MonthNumber));
 }
 
 float CalcPrincipalPV(int k, float y, std::span<const float> principal) {
     return Cents(DiscountedSum(
-        principal.size(), k, 0, y,
-        [&](std::size_t i) { return static_cast<double>(principal[i]); }, One));
+        principal.size(), k, 0, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
+        One));
 }
 
 float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const float> principal,
@@ -155,8 +155,8 @@ float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const f
     RequireSameMonths(smm, principal, "CalcPrepayPV");
     RequireSameMonths(smm, balance, "CalcPrepayPV");
     return Cents(DiscountedSum(
-        smm.size(), k, 0, y,
-        [&](std::size_t i) { return Prepayment(smm, principal, balance, i); }, One));
+        smm.size(), k, 0, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
+        One));
 }
 
 std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWeightedPrepayPV,

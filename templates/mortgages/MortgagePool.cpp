@@ -269,8 +269,7 @@ void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const flo
     const std::size_t n = cashFlow.size();
     const auto annuity = Annuities().UpTo(MonthlyRateAsSingle(rate), n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double startBalance =
-            payment0 * SurvivalBefore(smm, survival, i) * annuity[n - i];
+        const double startBalance = payment0 * SurvivalBefore(smm, survival, i) * annuity[n - i];
         // Scheduled principal less its own prepaid share, plus the prepaid share of the whole
         // balance, plus the pass-through interest.
         cashFlow[i] = static_cast<float>(static_cast<double>(noPrepayPrincipal[i]) * survival[i] +

@@ -92,29 +92,29 @@ protected:
     }
 
     // Inputs and results (all in the record but the display texts).
-    float m_Rate = 0;          // stated annual rate r, percent
-    float m_APR = 0;           // always equal to m_Rate
-    float m_EAR = 0;           // effective annual rate, percent
+    float m_Rate = 0;                  // stated annual rate r, percent
+    float m_APR = 0;                   // always equal to m_Rate
+    float m_EAR = 0;                   // effective annual rate, percent
     std::int16_t m_PeriodsPerYear = 0; // m: 1, 4, 12 or 52
-    float m_PeriodRate = 0;    // i = r / 100 / m, a fraction
-    std::int16_t m_AmountClass = 0; // k: 1 small, 2 medium, 3 large
-    float m_Years = 0;         // term n, whole or half years
-    std::string m_PeriodWord;  // "year", "quarter", "month", "week"
-    std::string m_Item;        // the thing bought in the stories
+    float m_PeriodRate = 0;            // i = r / 100 / m, a fraction
+    std::int16_t m_AmountClass = 0;    // k: 1 small, 2 medium, 3 large
+    float m_Years = 0;                 // term n, whole or half years
+    std::string m_PeriodWord;          // "year", "quarter", "month", "week"
+    std::string m_Item;                // the thing bought in the stories
     float m_PV = 0;
     float m_FV = 0;
-    std::string m_YearsWords;  // n in words up to four years, else ""
+    std::string m_YearsWords;   // n in words up to four years, else ""
     std::int32_t m_Payment = 0; // annuity payment per period, whole dollars
     float m_PVA = 0;
     float m_PVADue = 0;
     float m_FVA = 0;
     float m_FVADue = 0;
-    std::string m_YearsText;   // n with no decimals, rebuilt by FormatForVars
+    std::string m_YearsText; // n with no decimals, rebuilt by FormatForVars
     // The years text as a stored record holds it, written back unchanged: a record rewritten in
     // place must keep its length, whatever text the record brought.
     std::optional<std::string> m_StoredYearsText;
-    float m_PerpPayment = 0;   // perpetuity payment per period C
-    float m_Growth = 0;        // growth rate g, percent a year, below r
+    float m_PerpPayment = 0; // perpetuity payment per period C
+    float m_Growth = 0;      // growth rate g, percent a year, below r
     float m_PVPerp = 0;
     std::int16_t m_NameIdx = 0;
 
@@ -136,32 +136,32 @@ protected:
 
     // Wording builders, one per sub-topic: the question text of wording probChoice. A number the
     // builder does not serve shows "Incorrect problem number" and gives "".
-    std::string QuestionFutureValue1(std::int16_t probChoice) const;   // 1500
-    std::string QuestionFutureValue2(std::int16_t probChoice) const;   // 1501
-    std::string QuestionPresentValue1(std::int16_t probChoice) const;  // 1502
-    std::string QuestionPresentValue2(std::int16_t probChoice) const;  // 1503
-    std::string QuestionDiscountRate(std::int16_t probChoice) const;   // 1504
-    std::string QuestionAPR(std::int16_t probChoice) const;            // 1505
-    std::string QuestionEAR(std::int16_t probChoice) const;            // 1506
-    std::string QuestionAnnuityFutureValue1(std::int16_t probChoice) const;  // 1600
-    std::string QuestionAnnuityFutureValue2(std::int16_t probChoice) const;  // 1601
-    std::string QuestionAnnuityPresentValue1(std::int16_t probChoice) const; // 1602
-    std::string QuestionAnnuityPresentValue2(std::int16_t probChoice) const; // 1603
-    std::string QuestionAnnuityFutureValue3(std::int16_t probChoice) const;  // 1604
-    std::string QuestionAnnuityFutureValue4(std::int16_t probChoice) const;  // 1605
-    std::string QuestionAnnuityPresentValue3(std::int16_t probChoice) const; // 1606
-    std::string QuestionAnnuityPresentValue4(std::int16_t probChoice) const; // 1607
-    std::string QuestionAnnuityDiscountRate(std::int16_t probChoice) const;  // 1608
-    std::string QuestionAnnuityEAR(std::int16_t probChoice) const;           // 1609
-    std::string QuestionAnnuityPayment(std::int16_t probChoice) const;       // 1610
-    std::string QuestionAnnuityTime(std::int16_t probChoice) const;          // 1611
+    std::string QuestionFutureValue1(std::int16_t probChoice) const;           // 1500
+    std::string QuestionFutureValue2(std::int16_t probChoice) const;           // 1501
+    std::string QuestionPresentValue1(std::int16_t probChoice) const;          // 1502
+    std::string QuestionPresentValue2(std::int16_t probChoice) const;          // 1503
+    std::string QuestionDiscountRate(std::int16_t probChoice) const;           // 1504
+    std::string QuestionAPR(std::int16_t probChoice) const;                    // 1505
+    std::string QuestionEAR(std::int16_t probChoice) const;                    // 1506
+    std::string QuestionAnnuityFutureValue1(std::int16_t probChoice) const;    // 1600
+    std::string QuestionAnnuityFutureValue2(std::int16_t probChoice) const;    // 1601
+    std::string QuestionAnnuityPresentValue1(std::int16_t probChoice) const;   // 1602
+    std::string QuestionAnnuityPresentValue2(std::int16_t probChoice) const;   // 1603
+    std::string QuestionAnnuityFutureValue3(std::int16_t probChoice) const;    // 1604
+    std::string QuestionAnnuityFutureValue4(std::int16_t probChoice) const;    // 1605
+    std::string QuestionAnnuityPresentValue3(std::int16_t probChoice) const;   // 1606
+    std::string QuestionAnnuityPresentValue4(std::int16_t probChoice) const;   // 1607
+    std::string QuestionAnnuityDiscountRate(std::int16_t probChoice) const;    // 1608
+    std::string QuestionAnnuityEAR(std::int16_t probChoice) const;             // 1609
+    std::string QuestionAnnuityPayment(std::int16_t probChoice) const;         // 1610
+    std::string QuestionAnnuityTime(std::int16_t probChoice) const;            // 1611
     std::string QuestionAnnuityDueFutureValue(std::int16_t probChoice) const;  // 1612
     std::string QuestionAnnuityDuePresentValue(std::int16_t probChoice) const; // 1613
-    std::string QuestionPerpetuity1(std::int16_t probChoice) const;       // 1700
-    std::string QuestionPerpetuity2(std::int16_t probChoice) const;       // 1701
-    std::string QuestionGrowthPerpetuity1(std::int16_t probChoice) const; // 17202
-    std::string QuestionGrowthPerpetuity2(std::int16_t probChoice) const; // 1703
-    std::string QuestionPerpetuityRate(std::int16_t probChoice) const;    // 1704
+    std::string QuestionPerpetuity1(std::int16_t probChoice) const;            // 1700
+    std::string QuestionPerpetuity2(std::int16_t probChoice) const;            // 1701
+    std::string QuestionGrowthPerpetuity1(std::int16_t probChoice) const;      // 17202
+    std::string QuestionGrowthPerpetuity2(std::int16_t probChoice) const;      // 1703
+    std::string QuestionPerpetuityRate(std::int16_t probChoice) const;         // 1704
     // Shared by the annuity-value builders.
     std::string QuestionAnnuityFutureValueAnnual(std::int16_t probChoice) const;
     std::string QuestionAnnuityFutureValueCompounded(std::int16_t probChoice) const;

@@ -32,7 +32,9 @@ private:
 };
 
 // The draw that makes Int(8 * u + 1) equal the arrangement code b.
-float arrangementDraw(int b) { return (static_cast<float>(b) - 0.5f) / 8.0f; }
+float arrangementDraw(int b) {
+    return (static_cast<float>(b) - 0.5f) / 8.0f;
+}
 
 std::multiset<float> wrongValues(const AnswerSlots& slots, int numAns, int correctAns) {
     std::multiset<float> out;
@@ -53,9 +55,12 @@ struct ArrangementCase {
     std::multiset<float> expected; // empty: any distinct perturbations
 };
 
-void PrintTo(const ArrangementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ArrangementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class WrongAnswers : public test::MarovinTest, public testing::WithParamInterface<ArrangementCase> {};
+class WrongAnswers : public test::MarovinTest,
+                     public testing::WithParamInterface<ArrangementCase> {};
 
 TEST_P(WrongAnswers, FollowTheArrangementAndKeepTheCorrectSlot) {
     const ArrangementCase& c = GetParam();
@@ -78,8 +83,9 @@ TEST_P(WrongAnswers, FollowTheArrangementAndKeepTheCorrectSlot) {
         const float v = ValSingle(c.correct);
         for (float w : wrong) {
             const float ratio = w / v;
-            EXPECT_TRUE(std::ranges::any_of(std::array{0.7f, 0.8f, 0.9f, 1.1f, 1.2f, 1.3f},
-                                            [ratio](float r) { return std::abs(ratio - r) < 1e-6f; }))
+            EXPECT_TRUE(
+                std::ranges::any_of(std::array{0.7f, 0.8f, 0.9f, 1.1f, 1.2f, 1.3f},
+                                    [ratio](float r) { return std::abs(ratio - r) < 1e-6f; }))
                 << w;
         }
         // Slots beyond the answer count are left alone.
@@ -91,14 +97,13 @@ TEST_P(WrongAnswers, FollowTheArrangementAndKeepTheCorrectSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, WrongAnswers,
-    testing::Values(
-        ArrangementCase{"LargestPositive", "100", 4, 0, 1, {70.0f, 80.0f, 90.0f}},
-        ArrangementCase{"SmallestPositive", "100", 4, 3, 4, {110.0f, 120.0f, 130.0f}},
-        ArrangementCase{"LargestNegative", "-50", 4, 2, 2, {-55.0f, -60.0f, -65.0f}},
-        ArrangementCase{"SmallestNegative", "-50", 4, 1, 3, {-35.0f, -40.0f, -45.0f}},
-        ArrangementCase{"FreeFourOptions", "1199.1", 4, 1, 7, {}},
-        ArrangementCase{"TwoOptionsFree", "100", 2, 1, 6, {}},
-        ArrangementCase{"TwoOptionsLargest", "0.0725", 2, 0, 1, {}}),
+    testing::Values(ArrangementCase{"LargestPositive", "100", 4, 0, 1, {70.0f, 80.0f, 90.0f}},
+                    ArrangementCase{"SmallestPositive", "100", 4, 3, 4, {110.0f, 120.0f, 130.0f}},
+                    ArrangementCase{"LargestNegative", "-50", 4, 2, 2, {-55.0f, -60.0f, -65.0f}},
+                    ArrangementCase{"SmallestNegative", "-50", 4, 1, 3, {-35.0f, -40.0f, -45.0f}},
+                    ArrangementCase{"FreeFourOptions", "1199.1", 4, 1, 7, {}},
+                    ArrangementCase{"TwoOptionsFree", "100", 2, 1, 6, {}},
+                    ArrangementCase{"TwoOptionsLargest", "0.0725", 2, 0, 1, {}}),
     [](const auto& tp) { return tp.param.name; });
 
 TEST_F(WrongAnswerMaker, CorrectValueIsLargestOrSmallestInAboutAQuarterOfProblemsEach) {
@@ -137,7 +142,8 @@ TEST_F(WrongAnswerMaker, CalcPeriodIndexStaysBetweenOneAndCountMinusOne) {
         std::int16_t count;
         std::set<std::int16_t> seen;
     };
-    for (const Case& c : {Case{3, {1, 2}}, Case{2, {1}}, Case{1, {1}}, Case{10, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}) {
+    for (const Case& c :
+         {Case{3, {1, 2}}, Case{2, {1}}, Case{1, {1}}, Case{10, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}) {
         SCOPED_TRACE(c.count);
         std::set<std::int16_t> seen;
         for (int i = 0; i < 500; ++i) {

@@ -267,8 +267,8 @@ TEST(NumberText, MinAndMaxOfSingles) {
 }
 
 TEST_F(NumberTextKeys, DigitsOnlyKeyPassesDigitsAndBackspaceAndSwallowsTheRest) {
-    for (std::int16_t key : {std::int16_t{8}, std::int16_t{'0'}, std::int16_t{'5'},
-                             std::int16_t{'9'}}) {
+    for (std::int16_t key :
+         {std::int16_t{8}, std::int16_t{'0'}, std::int16_t{'5'}, std::int16_t{'9'}}) {
         std::int16_t k = key;
         EXPECT_EQ(DigitsOnlyKey(k), key);
         EXPECT_EQ(k, key);

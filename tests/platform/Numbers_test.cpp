@@ -21,8 +21,16 @@ TEST(Numbers, WholeNumberConversionsRoundHalfToEven) {
         double in;
         std::int32_t out;
     };
-    for (const Case c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
-                         {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {32767.4, 32767}}) {
+    for (const Case c : {Case{0.5, 0},
+                         {1.5, 2},
+                         {2.5, 2},
+                         {3.5, 4},
+                         {-2.5, -2},
+                         {-3.5, -4},
+                         {2.4999, 2},
+                         {2.5001, 3},
+                         {-0.4, 0},
+                         {32767.4, 32767}}) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(CInt(c.in), c.out);
         EXPECT_EQ(CLng(c.in), c.out);
@@ -96,8 +104,14 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
         const char* text;
         double value;
     };
-    for (const Case c : {Case{"2.9E+07", 2.9e7}, {"  -55", -55.0}, {"+1.5", 1.5}, {".5", 0.5},
-                         {"12abc", 12.0}, {"abc", 0.0}, {"", 0.0}, {"1E-05", 1e-5},
+    for (const Case c : {Case{"2.9E+07", 2.9e7},
+                         {"  -55", -55.0},
+                         {"+1.5", 1.5},
+                         {".5", 0.5},
+                         {"12abc", 12.0},
+                         {"abc", 0.0},
+                         {"", 0.0},
+                         {"1E-05", 1e-5},
                          {"-0.00", 0.0}}) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(Val(c.text), c.value);

@@ -68,9 +68,9 @@ public:
     }
     void Show() override { calls.push_back("Show"); }
 
-    std::vector<CForVar> vars;            // as the window's variable list
-    std::vector<Variant> pictures;        // one per declared variable
-    std::vector<std::string> calls;       // declarations in order (AssignVal not included)
+    std::vector<CForVar> vars;      // as the window's variable list
+    std::vector<Variant> pictures;  // one per declared variable
+    std::vector<std::string> calls; // declarations in order (AssignVal not included)
     std::vector<std::pair<std::string, Variant>> assigned;
     Variant formula;
     const CWorkGrid* grid = nullptr;
@@ -159,7 +159,7 @@ public:
         lastRead = read;
     }
 
-    MarkerState state;   // what FileOutFormState writes
+    MarkerState state; // what FileOutFormState writes
     MarkerState lastRead;
     std::optional<MarkerState> applied;
     int written = 0;

@@ -15,8 +15,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::mt19937 names{std::random_device{}()};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("marovin-test-" + std::to_string(names()));
+        m_path =
+            std::filesystem::temp_directory_path() / ("marovin-test-" + std::to_string(names()));
         std::filesystem::create_directories(m_path);
         const char* old = std::getenv("TMPDIR");
         m_oldTmp = old ? old : "";

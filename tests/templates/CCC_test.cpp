@@ -187,13 +187,14 @@ TEST_F(CostOfCapitalProcedures, TheBondYieldIsTheRootBisectionFinds) {
         double yield; // percent, where known by hand; otherwise only against bisection
     };
     const Bond bonds[] = {
-        {1000, 100, 10, 10.0},  {800, 200, 14, 25.28},  {1000, 80, 30, 8.0},
-        {436.5, 50, 30, -1},    {2307, 120, 30, -1},    {950, 70, 3, -1},
-        {400, 1, 1, 150.25},    {2400, 500, 30, -1},    {1200, 50, 5, -1},
+        {1000, 100, 10, 10.0}, {800, 200, 14, 25.28}, {1000, 80, 30, 8.0},
+        {436.5, 50, 30, -1},   {2307, 120, 30, -1},   {950, 70, 3, -1},
+        {400, 1, 1, 150.25},   {2400, 500, 30, -1},   {1200, 50, 5, -1},
     };
     for (const Bond& b : bonds) {
         SCOPED_TRACE(testing::Message() << b.price << " " << b.coupon << " " << b.years);
-        const std::optional<double> r = CCC::BondYield(b.years, b.coupon, static_cast<float>(b.price));
+        const std::optional<double> r =
+            CCC::BondYield(b.years, b.coupon, static_cast<float>(b.price));
         ASSERT_TRUE(r);
         EXPECT_NEAR(*r, YieldByBisection(static_cast<float>(b.price), b.coupon, b.years), 1e-7);
         if (b.yield >= 0) {
@@ -202,7 +203,8 @@ TEST_F(CostOfCapitalProcedures, TheBondYieldIsTheRootBisectionFinds) {
     }
 }
 
-// --- The draw -------------------------------------------------------------------------------------
+// --- The draw
+// -------------------------------------------------------------------------------------
 
 class CostOfCapitalDraw : public test::MarovinTest {
 protected:
@@ -306,7 +308,8 @@ TEST_F(CostOfCapitalDraw, EachIdTakesItsOwnNumberOfDraws) {
     }
 }
 
-// --- The answers ------------------------------------------------------------------------------------
+// --- The answers
+// ------------------------------------------------------------------------------------
 
 class CostOfCapitalAnswers : public test::MarovinTest {
 protected:
@@ -321,7 +324,8 @@ TEST_F(CostOfCapitalAnswers, TheMarkedAnswerFollowsFromTheQuestion) {
         probe.setTemplateId(id);
         for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
             for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-                SCOPED_TRACE(testing::Message() << id << " wording " << wording << " seed " << seed);
+                SCOPED_TRACE(testing::Message()
+                             << id << " wording " << wording << " seed " << seed);
                 SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id * 16 + wording));
                 TestableCCC t;
                 NewProblem(t, names, id, wording);
@@ -357,14 +361,14 @@ TEST_F(CostOfCapitalAnswers, WordingCountsAndAnIdOutsideTheClass) {
     EXPECT_TRUE(IsEmpty(t.CorrectSolution()));
     t.setProblemChoice(1);
     EXPECT_EQ(t.GenerateQuestion(), "");
-    EXPECT_EQ(dialogs.Shown(),
-              (std::vector<Message>{
-                  {"Undefined local template", kProgramTitle},
-                  {"CCC:CorrectSolution:  Unknown template", "Marovin internal error",
-                   MsgButtons::Ok, MsgIcon::Critical}}));
+    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"Undefined local template", kProgramTitle},
+                                                     {"CCC:CorrectSolution:  Unknown template",
+                                                      "Marovin internal error", MsgButtons::Ok,
+                                                      MsgIcon::Critical}}));
 }
 
-// --- The record -----------------------------------------------------------------------------------
+// --- The record
+// -----------------------------------------------------------------------------------
 
 template <typename T> using Stored = test::Stored<TestableCCC, T>;
 
@@ -380,21 +384,21 @@ const std::vector<Stored<std::int16_t>>& StoredIntegers() {
 
 const std::vector<Stored<float>>& StoredSingles() {
     static const std::vector<Stored<float>> fields = {
-        {2, &TestableCCC::m_TBill},       {6, &TestableCCC::m_MktRate},
-        {10, &TestableCCC::m_Beta},       {14, &TestableCCC::m_Prem},
-        {18, &TestableCCC::m_Growth},     {22, &TestableCCC::m_D0},
-        {26, &TestableCCC::m_D1},         {30, &TestableCCC::m_Price},
-        {34, &TestableCCC::m_NPrice},     {38, &TestableCCC::m_EquityRate},
+        {2, &TestableCCC::m_TBill},        {6, &TestableCCC::m_MktRate},
+        {10, &TestableCCC::m_Beta},        {14, &TestableCCC::m_Prem},
+        {18, &TestableCCC::m_Growth},      {22, &TestableCCC::m_D0},
+        {26, &TestableCCC::m_D1},          {30, &TestableCCC::m_Price},
+        {34, &TestableCCC::m_NPrice},      {38, &TestableCCC::m_EquityRate},
         {42, &TestableCCC::m_ProjectBeta}, {46, &TestableCCC::m_Flot},
-        {50, &TestableCCC::m_TaxRate},    {54, &TestableCCC::m_DebtFlot},
-        {60, &TestableCCC::m_CouponRate}, {64, &TestableCCC::m_Coupon},
-        {68, &TestableCCC::m_PreRate},    {72, &TestableCCC::m_NetPrice},
-        {76, &TestableCCC::m_MktValue},   {80, &TestableCCC::m_RateCD},
-        {84, &TestableCCC::m_CapD},       {88, &TestableCCC::m_CapP},
-        {92, &TestableCCC::m_CapE},       {96, &TestableCCC::m_DByE},
-        {100, &TestableCCC::m_OldDByE},   {104, &TestableCCC::m_PreCostD},
-        {108, &TestableCCC::m_CostD},     {112, &TestableCCC::m_CostP},
-        {116, &TestableCCC::m_CostE},     {120, &TestableCCC::m_WACC},
+        {50, &TestableCCC::m_TaxRate},     {54, &TestableCCC::m_DebtFlot},
+        {60, &TestableCCC::m_CouponRate},  {64, &TestableCCC::m_Coupon},
+        {68, &TestableCCC::m_PreRate},     {72, &TestableCCC::m_NetPrice},
+        {76, &TestableCCC::m_MktValue},    {80, &TestableCCC::m_RateCD},
+        {84, &TestableCCC::m_CapD},        {88, &TestableCCC::m_CapP},
+        {92, &TestableCCC::m_CapE},        {96, &TestableCCC::m_DByE},
+        {100, &TestableCCC::m_OldDByE},    {104, &TestableCCC::m_PreCostD},
+        {108, &TestableCCC::m_CostD},      {112, &TestableCCC::m_CostP},
+        {116, &TestableCCC::m_CostE},      {120, &TestableCCC::m_WACC},
     };
     return fields;
 }
@@ -446,7 +450,8 @@ TEST_F(CostOfCapitalRecord, AProblemReadBackIsTheProblemWritten) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// --- The pages ------------------------------------------------------------------------------------
+// --- The pages
+// ------------------------------------------------------------------------------------
 
 class CostOfCapitalPages : public test::ReferencePagesTest {};
 
@@ -454,17 +459,23 @@ TEST_F(CostOfCapitalPages, EachIdOpensItsHelpSectionAndTheTextPage) {
     const auto box = [](const char* text) {
         return Message{text, "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical};
     };
-    ExpectPagesByTemplateId<TestableCCC>(
-        {{2300, "cc.htm#eq1", "cc.htm"}, {2301, "cc.htm#eq2", "cc.htm"},
-         {2302, "cc.htm#eq2", "cc.htm"}, {2303, "cc.htm#eq3", "cc.htm"},
-         {2304, "cc.htm#eq3", "cc.htm"}, {2305, "cc.htm#db1", "cc.htm"},
-         {2306, "cc.htm#db1", "cc.htm"}, {2307, "cc.htm#db2", "cc.htm"},
-         {2308, "cc.htm#wc1", "cc.htm"}, {2309, "cc.htm#wc2", "cc.htm"},
-         {2310, "cc.htm#cs1", "cc.htm"}, {2311, "cc.htm#cs1", "cc.htm"},
-         {2312, "cc.htm#cs2", "cc.htm"}, {2313, "cc.htm#cs3", "cc.htm"},
-         {2299, "", ""}},
-        {box("CC1:DisplayZavHelp: Unknown template id"),
-         box("CC1:DisplayZavText: Unknown template id")});
+    ExpectPagesByTemplateId<TestableCCC>({{2300, "cc.htm#eq1", "cc.htm"},
+                                          {2301, "cc.htm#eq2", "cc.htm"},
+                                          {2302, "cc.htm#eq2", "cc.htm"},
+                                          {2303, "cc.htm#eq3", "cc.htm"},
+                                          {2304, "cc.htm#eq3", "cc.htm"},
+                                          {2305, "cc.htm#db1", "cc.htm"},
+                                          {2306, "cc.htm#db1", "cc.htm"},
+                                          {2307, "cc.htm#db2", "cc.htm"},
+                                          {2308, "cc.htm#wc1", "cc.htm"},
+                                          {2309, "cc.htm#wc2", "cc.htm"},
+                                          {2310, "cc.htm#cs1", "cc.htm"},
+                                          {2311, "cc.htm#cs1", "cc.htm"},
+                                          {2312, "cc.htm#cs2", "cc.htm"},
+                                          {2313, "cc.htm#cs3", "cc.htm"},
+                                          {2299, "", ""}},
+                                         {box("CC1:DisplayZavHelp: Unknown template id"),
+                                          box("CC1:DisplayZavText: Unknown template id")});
 }
 
 } // namespace

@@ -68,20 +68,20 @@ protected:
         problem.m_WACC = 12.0849f;
         problem.FormatForVars();
         inserts = {
-            {"<m_TBillStr>", "6.00%"},        {"<m_MktRateStr>", "14.37%"},
-            {"<m_PremStr>", "8.37%"},         {"<m_BetaStr>", "0.93"},
-            {"<m_ProjectBetaStr>", "1.18"},   {"<m_GrowthStr>", "4.61%"},
-            {"<m_D0Str>", "$3.70"},           {"<m_D1Str>", "$3.87"},
-            {"<m_PriceStr>", "$47.63"},       {"<m_FlotStr>", "6.82%"},
-            {"<m_TaxRateStr>", "38.5%"},      {"<m_DebtFlotStr>", "7.19%"},
-            {"<m_MatStr>", "23"},             {"<m_CouponRateStr>", "9.25%"},
-            {"<m_CouponStr>", "$92.50"},      {"<m_MktValueStr>", "$1,086.41"},
-            {"<m_CapDStr>", "31.26%"},        {"<m_CapPStr>", "12.44%"},
-            {"<m_CapEStr>", "56.30%"},        {"<m_DByEStr>", "44.36%"},
-            {"<m_OldDByEStr>", "52.91%"},     {"<m_PreCostDStr>", "7.42%"},
-            {"<m_CostDStr>", "4.56%"},        {"<m_CostPStr>", "11.73%"},
-            {"<m_CostEStr>", "16.40%"},       {"<m_CostE%>", "16.4%"},
-            {"<m_WACCStr>", "12.08%"},        {"<corporation>", names.Corp(kCorpIdx)},
+            {"<m_TBillStr>", "6.00%"},      {"<m_MktRateStr>", "14.37%"},
+            {"<m_PremStr>", "8.37%"},       {"<m_BetaStr>", "0.93"},
+            {"<m_ProjectBetaStr>", "1.18"}, {"<m_GrowthStr>", "4.61%"},
+            {"<m_D0Str>", "$3.70"},         {"<m_D1Str>", "$3.87"},
+            {"<m_PriceStr>", "$47.63"},     {"<m_FlotStr>", "6.82%"},
+            {"<m_TaxRateStr>", "38.5%"},    {"<m_DebtFlotStr>", "7.19%"},
+            {"<m_MatStr>", "23"},           {"<m_CouponRateStr>", "9.25%"},
+            {"<m_CouponStr>", "$92.50"},    {"<m_MktValueStr>", "$1,086.41"},
+            {"<m_CapDStr>", "31.26%"},      {"<m_CapPStr>", "12.44%"},
+            {"<m_CapEStr>", "56.30%"},      {"<m_DByEStr>", "44.36%"},
+            {"<m_OldDByEStr>", "52.91%"},   {"<m_PreCostDStr>", "7.42%"},
+            {"<m_CostDStr>", "4.56%"},      {"<m_CostPStr>", "11.73%"},
+            {"<m_CostEStr>", "16.40%"},     {"<m_CostE%>", "16.4%"},
+            {"<m_WACCStr>", "12.08%"},      {"<corporation>", names.Corp(kCorpIdx)},
         };
     }
 };
@@ -341,20 +341,20 @@ TEST_F(CostOfCapitalWordings, WordingsThatOpenWithTheTaskGiveTheirFiguresAfterIt
 // "your company" or a bond with no issuer.
 TEST_F(CostOfCapitalWordings, EachWordingNamesTheCorporationAsOftenAsItsSettingSays) {
     const std::size_t times[][11] = {
-        {1, 1, 2, 2, 3},                         // 2300
-        {1, 2, 1},                               // 2301
-        {1, 2, 1},                               // 2302
-        {1, 2, 1},                               // 2303
-        {1, 2, 1},                               // 2304
-        {1, 1, 2, 0, 1, 0, 1, 2},                // 2305
-        {1, 1, 2, 0, 1, 0, 1, 2},                // 2306
-        {1, 1, 2, 0, 1, 0, 1, 2},                // 2307
-        {2, 1, 0, 1, 2, 0, 2, 2, 1, 1, 2},       // 2308
-        {1, 1, 0, 1, 2, 0},                      // 2309
-        {2, 2, 0},                               // 2310
-        {1, 2, 0},                               // 2311
-        {1, 0, 2},                               // 2312
-        {2, 2, 0},                               // 2313
+        {1, 1, 2, 2, 3},                   // 2300
+        {1, 2, 1},                         // 2301
+        {1, 2, 1},                         // 2302
+        {1, 2, 1},                         // 2303
+        {1, 2, 1},                         // 2304
+        {1, 1, 2, 0, 1, 0, 1, 2},          // 2305
+        {1, 1, 2, 0, 1, 0, 1, 2},          // 2306
+        {1, 1, 2, 0, 1, 0, 1, 2},          // 2307
+        {2, 1, 0, 1, 2, 0, 2, 2, 1, 1, 2}, // 2308
+        {1, 1, 0, 1, 2, 0},                // 2309
+        {2, 2, 0},                         // 2310
+        {1, 2, 0},                         // 2311
+        {1, 0, 2},                         // 2312
+        {2, 2, 0},                         // 2313
     };
     for (std::int16_t id = 2300; id <= 2313; ++id) {
         for (std::int16_t w = 1; w <= WordingsOf(id); ++w) {

@@ -125,8 +125,8 @@ TEST_F(CashFlowProblems, EveryIdAndWordingGivesASoundProblemThatSurvivesTheFile)
         probe.setTemplateId(id);
         for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
             for (std::uint32_t seed = 1; seed <= 25; ++seed) {
-                SCOPED_TRACE(testing::Message() << "id " << id << ", wording " << wording
-                                                << ", seed " << seed);
+                SCOPED_TRACE(testing::Message()
+                             << "id " << id << ", wording " << wording << ", seed " << seed);
                 SeedRandom(seed * 7919u + static_cast<std::uint32_t>(id));
                 TestableCDCF t;
                 t.SetListObject(&names);
@@ -184,15 +184,15 @@ float U(double wanted, double n, double offset = 0.0) {
 
 TEST_F(CashFlowProblems, ThousandDollarsAtTenPercentForTwoYears) {
     ScriptedRandom draws{
-        U(0, 81, -40),     // rate 10.0
-        0.0f,              // compounding code (1500 compounds yearly anyway)
-        0.0f,              // amount category 1
-        U(2, 2, 1),        // 2 years
-        0.0f,              // item
-        U(25, 51, -25),    // PV 1000
-        0.5f,              // perpetuity payment
-        0.5f,              // growth
-        0.0f,              // name
+        U(0, 81, -40),  // rate 10.0
+        0.0f,           // compounding code (1500 compounds yearly anyway)
+        0.0f,           // amount category 1
+        U(2, 2, 1),     // 2 years
+        0.0f,           // item
+        U(25, 51, -25), // PV 1000
+        0.5f,           // perpetuity payment
+        0.5f,           // growth
+        0.0f,           // name
     };
     ScopedRandomSource guard(draws);
     TestableCDCF t;
@@ -217,8 +217,8 @@ TEST_F(CashFlowProblems, ThousandDollarsAtTenPercentForTwoYears) {
 TEST_F(CashFlowProblems, EightPercentCompoundedQuarterly) {
     // Rate 8.0, quarters, amount category 2, 3 years; then item, PV, payment, perpetuity,
     // growth and name.
-    ScriptedRandom draws{U(-20, 81, -40), U(2, 4, 1), 0.9f, U(1, 4), 0.0f, 0.5f,
-                         0.5f, 0.5f, 0.5f, 0.0f};
+    ScriptedRandom draws{
+        U(-20, 81, -40), U(2, 4, 1), 0.9f, U(1, 4), 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f};
     ScopedRandomSource guard(draws);
     TestableCDCF t;
     t.SetListObject(&names);
@@ -253,8 +253,8 @@ TEST_F(CashFlowProblems, AnnuityPaymentsAreTheAnnualAmountSpreadOverThePeriods) 
 
 TEST_F(CashFlowProblems, GrowthIsDrawnAgainUntilItIsBelowTheRate) {
     // Rate 6.0; growth 6.5 and 6.0 are refused, 5.9 is kept.
-    ScriptedRandom draws{U(-40, 81, -40), 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f,
-                         U(15, 41, -20), U(10, 41, -20), U(9, 41, -20), 0.0f};
+    ScriptedRandom draws{U(-40, 81, -40), 0.0f,           0.0f,          0.0f, 0.0f, 0.5f, 0.5f,
+                         U(15, 41, -20),  U(10, 41, -20), U(9, 41, -20), 0.0f};
     ScopedRandomSource guard(draws);
     TestableCDCF t;
     t.SetListObject(&names);
@@ -304,10 +304,9 @@ TEST_F(CashFlowProblems, UnservedIdsAreReportedAndGiveEmptyTexts) {
     t.setTemplateId(1500);
     t.GenerateQuestion();
     EXPECT_EQ(dialogs.Texts(),
-              (std::vector<std::string>{"Undefined template", "Unknown template",
-                                        "Undefined template",
-                                        "CDCF:GenerateQuestion:  invalid m_ProbChoice)",
-                                        "Incorrect problem number"}));
+              (std::vector<std::string>{
+                  "Undefined template", "Unknown template", "Undefined template",
+                  "CDCF:GenerateQuestion:  invalid m_ProbChoice)", "Incorrect problem number"}));
 }
 
 using CashFlowPages = test::ReferencePagesTest;

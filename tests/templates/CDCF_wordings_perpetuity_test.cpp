@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(PerpetuityWordings, EveryWordingMatchesTheGoldenTable) {
-    const std::vector<test::GoldenRow> rows = test::ReadWordingGolden("tvm/wordings_perpetuity.tsv");
+    const std::vector<test::GoldenRow> rows =
+        test::ReadWordingGolden("tvm/wordings_perpetuity.tsv");
     ASSERT_EQ(rows.size(), std::size(kIds) * 5);
     for (const test::GoldenRow& row : rows) {
         SCOPED_TRACE(testing::Message() << row.id << " wording " << row.wording);

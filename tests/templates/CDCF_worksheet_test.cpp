@@ -265,15 +265,14 @@ TEST_F(CashFlowWorksheet, ARateEqualToTheGrowthReportsNothing) {
 }
 
 TEST_F(CashFlowWorksheet, SolvingTheDeclaredValuesGivesTheCorrectOption) {
-    for (int id : {1500, 1501, 1502, 1503, 1504, 1505, 1506, 1600, 1601, 1602, 1603, 1604, 1605,
-                   1606, 1607, 1608, 1609, 1610, 1611, 1612, 1613, 1700, 1701, 17202, 1703,
-                   1704}) {
+    for (int id : {1500, 1501, 1502, 1503, 1504, 1505, 1506, 1600, 1601, 1602, 1603,  1604, 1605,
+                   1606, 1607, 1608, 1609, 1610, 1611, 1612, 1613, 1700, 1701, 17202, 1703, 1704}) {
         TestableCDCF probe;
         probe.setTemplateId(static_cast<std::int16_t>(id));
         for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
             for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-                SCOPED_TRACE(testing::Message() << id << " wording " << wording << " seed "
-                                                << seed);
+                SCOPED_TRACE(testing::Message()
+                             << id << " wording " << wording << " seed " << seed);
                 SeedRandom(seed * 104729u + static_cast<std::uint32_t>(id));
                 TestableCDCF t;
                 t.SetListObject(&names);

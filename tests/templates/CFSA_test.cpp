@@ -85,9 +85,9 @@ double ScheduleTax(double income, bool topOnly) {
 }
 
 TEST_F(FSAProcedures, TheTaxScheduleTaxesEachBracketAtItsRateAndTopsAreInclusive) {
-    for (const double income : {-1000.0, 0.0, 1.0, 50000.0, 50001.0, 75000.0, 75001.0, 100000.0,
-                                175500.0, 335000.0, 335001.0, 1e6, 1e7, 1.0000001e7, 1.5e7,
-                                1.6e7, 18333333.0, 18333334.0, 2e7}) {
+    for (const double income :
+         {-1000.0, 0.0, 1.0, 50000.0, 50001.0, 75000.0, 75001.0, 100000.0, 175500.0, 335000.0,
+          335001.0, 1e6, 1e7, 1.0000001e7, 1.5e7, 1.6e7, 18333333.0, 18333334.0, 2e7}) {
         SCOPED_TRACE(income);
         const float x = static_cast<float>(income);
         EXPECT_NEAR(CFSA::CalcCorporateTax(x, false), ScheduleTax(x, false),
@@ -157,8 +157,7 @@ void ExpectStatementsAddUp(TestableCFSA& t) {
                        "quick ratio");
     const double debt = q(F::kCurrentLiabilities) + q(F::kLongTermDebt);
     ExpectNearRelative(q(F::kTotalDebtAssetsRatio), debt / q(F::kTotalAssets), "debt to assets");
-    ExpectNearRelative(q(F::kTotalDebtEquity), debt / q(F::kShareholdersEquity),
-                       "debt to equity");
+    ExpectNearRelative(q(F::kTotalDebtEquity), debt / q(F::kShareholdersEquity), "debt to equity");
     ExpectNearRelative(q(F::kReturnOnEquity), q(F::kNetIncome) / q(F::kShareholdersEquity),
                        "return on equity");
 }
@@ -300,7 +299,8 @@ protected:
 // Every draw at its foot, the tax rate 35: the statements worked through by hand.
 TEST_F(FSADraw, TheLowestStatements) {
     // The last draw is the corporation's.
-    TestableCFSA t = Drawn(2500, Repeated(test::Cell(7, 141), 1, Repeated(0.0f, kDrawsPerStatement)));
+    TestableCFSA t =
+        Drawn(2500, Repeated(test::Cell(7, 141), 1, Repeated(0.0f, kDrawsPerStatement)));
     EXPECT_EQ(t.m_CorpIdx, 7);
 
     const double expected[CFSA::kQuantityCount] = {
@@ -321,9 +321,8 @@ TEST_F(FSADraw, TheLowestStatements) {
 }
 
 TEST_F(FSADraw, TheLowestStatementsAnswerEveryId) {
-    const char* const answers[] = {"$2.38", "$114,075", "$195,000", "$273,000",
-                                   "$153,075", "1.95", "1.11", "$65,000",
-                                   "0.68", "0.37", "0.58", "0.09"};
+    const char* const answers[] = {"$2.38", "$114,075", "$195,000", "$273,000", "$153,075", "1.95",
+                                   "1.11",  "$65,000",  "0.68",     "0.37",     "0.58",     "0.09"};
     for (std::int16_t id = kFirstId; id <= kLastId; ++id) {
         SCOPED_TRACE(id);
         TestableCFSA t = Drawn(id, Repeated(0.0f, kDrawsPerStatement + 1));

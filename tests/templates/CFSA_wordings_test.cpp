@@ -139,8 +139,7 @@ TEST_F(FSAWordings, TheFixtureProblemReadsAsItsPlaceholders) {
         {"<shares outstanding>", CFSA::kStockOutstanding},
     };
     for (const auto& [placeholder, k] : texts) {
-        EXPECT_EQ(problem.m_Texts[static_cast<std::size_t>(k)], Insert(placeholder))
-            << placeholder;
+        EXPECT_EQ(problem.m_Texts[static_cast<std::size_t>(k)], Insert(placeholder)) << placeholder;
     }
     EXPECT_EQ(problem.CorpName(), Insert("<corporation name>"));
 }
@@ -230,21 +229,20 @@ TEST_F(FSAPages, EachIdOpensItsHelpSectionAndTheTextPage) {
                               MsgButtons::Ok, MsgIcon::Critical};
     const Message textOutside{"FSA:DisplayZavText: Unknown template id", "Marovin internal error",
                               MsgButtons::Ok, MsgIcon::Critical};
-    ExpectPagesByTemplateId<TestableCFSA>(
-        {{2500, "fsa.htm#eps", "fsa.htm"},
-         {2501, "fsa.htm#ni", "fsa.htm"},
-         {2502, "fsa.htm#ebit", "fsa.htm"},
-         {2503, "fsa.htm#gp", "fsa.htm"},
-         {2504, "fsa.htm#cf", "fsa.htm"},
-         {2505, "fsa.htm#it", "fsa.htm"},
-         {2506, "fsa.htm#cr", "fsa.htm"},
-         {2507, "fsa.htm#nwc", "fsa.htm"},
-         {2508, "fsa.htm#qr", "fsa.htm"},
-         {2509, "fsa.htm#tda", "fsa.htm"},
-         {2510, "fsa.htm#tde", "fsa.htm"},
-         {2511, "fsa.htm#roe", "fsa.htm"},
-         {2512, "", ""}},
-        {helpOutside, textOutside});
+    ExpectPagesByTemplateId<TestableCFSA>({{2500, "fsa.htm#eps", "fsa.htm"},
+                                           {2501, "fsa.htm#ni", "fsa.htm"},
+                                           {2502, "fsa.htm#ebit", "fsa.htm"},
+                                           {2503, "fsa.htm#gp", "fsa.htm"},
+                                           {2504, "fsa.htm#cf", "fsa.htm"},
+                                           {2505, "fsa.htm#it", "fsa.htm"},
+                                           {2506, "fsa.htm#cr", "fsa.htm"},
+                                           {2507, "fsa.htm#nwc", "fsa.htm"},
+                                           {2508, "fsa.htm#qr", "fsa.htm"},
+                                           {2509, "fsa.htm#tda", "fsa.htm"},
+                                           {2510, "fsa.htm#tde", "fsa.htm"},
+                                           {2511, "fsa.htm#roe", "fsa.htm"},
+                                           {2512, "", ""}},
+                                          {helpOutside, textOutside});
 }
 
 } // namespace

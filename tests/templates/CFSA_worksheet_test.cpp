@@ -105,9 +105,8 @@ const std::map<int, int> kPictures = {
 // The quantities a sheet divides by start at 1, every other amount at 0.
 const std::set<int> kDivisors = {F::kInventory, F::kCurrentLiabilities, F::kTotalAssets,
                                  F::kShareholdersEquity, F::kStockOutstanding};
-const std::set<int> kRatios = {F::kInvTurnover,          F::kCurrentRatio,
-                               F::kQuickRatio,           F::kTotalDebtAssetsRatio,
-                               F::kTotalDebtEquity,      F::kReturnOnEquity};
+const std::set<int> kRatios = {F::kInvTurnover,          F::kCurrentRatio,    F::kQuickRatio,
+                               F::kTotalDebtAssetsRatio, F::kTotalDebtEquity, F::kReturnOnEquity};
 
 Variant Whole32(std::int32_t value) {
     return value;
@@ -179,8 +178,8 @@ TEST_F(FSAWorksheet, AnIdOutsideTheFamilyDeclaresNothingAndASolveReportsTheFault
     t.SolveEquation(form, vars);
     EXPECT_TRUE(form.assigned.empty());
     EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"FSA:SolveWorksheet: Unknown template id",
-                                                       "Marovin internal error", MsgButtons::Ok,
-                                                       MsgIcon::Critical}}));
+                                                      "Marovin internal error", MsgButtons::Ok,
+                                                      MsgIcon::Critical}}));
 }
 
 // A turnover stored as sales over total assets, as records of earlier versions hold it, is
@@ -230,7 +229,7 @@ TEST_F(FSAWorksheet, AnEarlierTurnoverIsDeclaredOnTheSheetItWasWorkedOn) {
 struct Worked {
     const char* what;
     std::int16_t id;
-    std::vector<double> sheet; // by position
+    std::vector<double> sheet;                           // by position
     std::vector<std::pair<std::string, double>> written; // in the order written
 };
 
@@ -240,7 +239,10 @@ const Worked kWorked[] = {
      2501,
      {390000, 117000, 39000, 39000, 19500, 61425},
      {{"24", 273000}, {"26", 234000}, {"28", 195000}, {"30", 175500}, {"33", 114075}}},
-    {"EBIT", 2502, {390000, 117000, 39000, 39000}, {{"24", 273000}, {"26", 234000}, {"28", 195000}}},
+    {"EBIT",
+     2502,
+     {390000, 117000, 39000, 39000},
+     {{"24", 273000}, {"26", 234000}, {"28", 195000}}},
     {"gross profit", 2503, {390000, 117000}, {{"24", 273000}}},
     {"EPS", 2500, {114075, 1300, 47450}, {{"42", 112775.0 / 47450}}},
     {"cash flow: net income first, depreciation second", 2504, {114075, 39000}, {{"34", 153075}}},

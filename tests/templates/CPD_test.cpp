@@ -106,9 +106,8 @@ void ExpectResultsFollowFromInputs(const TestableCPD& t) {
     EXPECT_NEAR(t.m_Var1, s1 * s1, 1e-8);
     EXPECT_NEAR(t.m_Var2, s2 * s2, 1e-8);
     EXPECT_NEAR(t.m_Cov12, s1 * s2 * t.m_Correl, 1e-8);
-    const double portfolio =
-        TwoAssetVariance(t.m_Weight1 / 100.0, t.m_Weight2 / 100.0, s1 * s1, s2 * s2,
-                         s1 * s2 * t.m_Correl);
+    const double portfolio = TwoAssetVariance(t.m_Weight1 / 100.0, t.m_Weight2 / 100.0, s1 * s1,
+                                              s2 * s2, s1 * s2 * t.m_Correl);
     EXPECT_NEAR(t.m_PortVar, portfolio, 1e-7);
     EXPECT_NEAR(t.m_PortStdDev, std::sqrt(portfolio), 1e-6);
 }
@@ -125,8 +124,8 @@ TEST_F(PortfolioProcedures, TheWorkedExamplesHold) {
     EXPECT_NEAR(v, 15.0, 1e-5);
     EXPECT_NEAR(CPD::CalcStdDev(v), 3.873, 5e-4);
     // The index with the same returns: the covariance is the variance over 100.
-    EXPECT_NEAR(CPD::CalcCovariance(30, 30, 40, 16.0f, 6.0f, 11.0f, 16.0f, 6.0f, 11.0f, e, e),
-                0.15, 1e-7);
+    EXPECT_NEAR(CPD::CalcCovariance(30, 30, 40, 16.0f, 6.0f, 11.0f, 16.0f, 6.0f, 11.0f, e, e), 0.15,
+                1e-7);
     // Weights 50 and 50, deviations 28 % and 30 %, correlation 0.2.
     const float v1 = CPD::CalcVarFromStdDev(28.0f);
     const float v2 = CPD::CalcVarFromStdDev(30.0f);
@@ -182,14 +181,13 @@ protected:
 // 4, 11; the stocks' returns 12, 6 and 18, their deviations 28 and 24, and a correlation of 0.6.
 TEST_F(PortfolioDraw, ScriptedDrawsLandWhereTheyShouldInTheirOrder) {
     ScriptedRandom draws;
-    for (const float d :
-         {Cell(1, 2), Cell(7, 8), Cell(4, 5),          // period, index, states
-          Cell(5, 11), Cell(5, 11),                    // the first and the third probability
-          Cell(200, 401), kTop, Cell(200, 401), 0.0f,  // state 1 and 2: stock, index
-          Cell(200, 401), Cell(200, 401),              // state 3
-          Cell(600, 1201), 0.0f, kTop,                 // the three stocks' returns
-          Cell(500, 1001), kTop, Cell(1000, 1201),     // deviations, correlation
-          Cell(5, 146), Cell(13, 141)}) {
+    for (const float d : {Cell(1, 2), Cell(7, 8), Cell(4, 5), // period, index, states
+                          Cell(5, 11), Cell(5, 11),           // the first and the third probability
+                          Cell(200, 401), kTop, Cell(200, 401), 0.0f, // state 1 and 2: stock, index
+                          Cell(200, 401), Cell(200, 401),             // state 3
+                          Cell(600, 1201), 0.0f, kTop,                // the three stocks' returns
+                          Cell(500, 1001), kTop, Cell(1000, 1201),    // deviations, correlation
+                          Cell(5, 146), Cell(13, 141)}) {
         draws.Push(d);
     }
     ScopedRandomSource guard(draws);
@@ -241,12 +239,9 @@ TEST_F(PortfolioDraw, TheWeightsOfEachKindOfIdTakeTheirDraws) {
         std::array<std::int16_t, 3> weights;
     };
     const Case cases[] = {
-        {2200, {0.0f}, {10, 90, 0}},
-        {2212, {kTop}, {90, 10, 0}},
-        {2208, {Cell(40, 81)}, {50, 50, 0}},
-        {2207, {0.0f, 0.0f}, {15, 35, 50}},
-        {2203, {kTop, kTop}, {25, 15, 60}},
-        {2209, {kTop, kTop}, {45, 10, 45}},
+        {2200, {0.0f}, {10, 90, 0}},         {2212, {kTop}, {90, 10, 0}},
+        {2208, {Cell(40, 81)}, {50, 50, 0}}, {2207, {0.0f, 0.0f}, {15, 35, 50}},
+        {2203, {kTop, kTop}, {25, 15, 60}},  {2209, {kTop, kTop}, {45, 10, 45}},
         {2210, {0.0f, 0.0f}, {21, 58, 21}},
     };
     for (const Case& c : cases) {
@@ -453,10 +448,10 @@ TEST_F(PortfolioAnswers, EachIdAnswersWithWhatItsPrintedFiguresGive) {
 
 TEST_F(PortfolioAnswers, OptionsShowTheUnitOfTheirId) {
     const test::ShownOption cases[] = {
-        {2200, "11", "11.0%"},       {2201, "10.75", "10.8%"},     {2204, "3.872983", "3.9%"},
-        {2205, "4.44", "4.4%"},      {2208, "13.8", "13.8%"},      {2209, "12.066", "12.1%"},
-        {2210, "17.75", "17.8%"},    {2202, "15", "15.00"},        {2203, "11.1875", "11.19"},
-        {2206, "0.156625", "0.1566"}, {2207, "0.0324", "0.0324"},  {2211, "0.0505", "0.0505"},
+        {2200, "11", "11.0%"},        {2201, "10.75", "10.8%"},   {2204, "3.872983", "3.9%"},
+        {2205, "4.44", "4.4%"},       {2208, "13.8", "13.8%"},    {2209, "12.066", "12.1%"},
+        {2210, "17.75", "17.8%"},     {2202, "15", "15.00"},      {2203, "11.1875", "11.19"},
+        {2206, "0.156625", "0.1566"}, {2207, "0.0324", "0.0324"}, {2211, "0.0505", "0.0505"},
         {2212, "0.010768", "0.0108"}, {2212, "0.0404", "0.0404"},
     };
     test::ExpectOptionsShown<TestableCPD>(cases, {"7", "7", "", "7"}, 2);
@@ -648,9 +643,9 @@ TEST_F(PortfolioAnswers, IdsOutsideTheClassAreReported) {
         EXPECT_EQ(t.FormatAnswer(0), "");
         const Variant correct = t.CorrectSolution();
         EXPECT_TRUE(std::holds_alternative<std::monostate>(correct));
-        EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{box("Unknown template"),
-                                                         box("Unknown template"),
-                                                         box("Unknown template")}));
+        EXPECT_EQ(dialogs.Shown(),
+                  (std::vector<Message>{box("Unknown template"), box("Unknown template"),
+                                        box("Unknown template")}));
     }
 }
 
@@ -662,23 +657,22 @@ TEST_F(PortfolioPages, EachIdOpensItsHelpSectionAndTheTextPage) {
     const auto box = [](const char* text) {
         return Message{text, "Marovin internal error", MsgButtons::Ok, MsgIcon::Critical};
     };
-    ExpectPagesByTemplateId<TestableCPD>(
-        {{2200, "pd.htm#mve", "pd.htm"},
-         {2201, "pd.htm#mve", "pd.htm"},
-         {2202, "pd.htm#mvsv", "pd.htm"},
-         {2203, "pd.htm#mvsv", "pd.htm"},
-         {2204, "pd.htm#mvsv", "pd.htm"},
-         {2205, "pd.htm#mvsv", "pd.htm"},
-         {2206, "pd.htm#mvc1", "pd.htm"},
-         {2207, "pd.htm#mvc1", "pd.htm"},
-         {2208, "pd.htm#pte", "pd.htm"},
-         {2209, "pd.htm#pte", "pd.htm"},
-         {2210, "pd.htm#pte", "pd.htm"},
-         {2211, "pd.htm#ptv1", "pd.htm"},
-         {2212, "pd.htm#ptv2", "pd.htm"},
-         {2213, "", ""}},
-        {box("PD1:DisplayZavHelp: Unknown template id"),
-         box("PD1:DisplayZavText: Unknown template id")});
+    ExpectPagesByTemplateId<TestableCPD>({{2200, "pd.htm#mve", "pd.htm"},
+                                          {2201, "pd.htm#mve", "pd.htm"},
+                                          {2202, "pd.htm#mvsv", "pd.htm"},
+                                          {2203, "pd.htm#mvsv", "pd.htm"},
+                                          {2204, "pd.htm#mvsv", "pd.htm"},
+                                          {2205, "pd.htm#mvsv", "pd.htm"},
+                                          {2206, "pd.htm#mvc1", "pd.htm"},
+                                          {2207, "pd.htm#mvc1", "pd.htm"},
+                                          {2208, "pd.htm#pte", "pd.htm"},
+                                          {2209, "pd.htm#pte", "pd.htm"},
+                                          {2210, "pd.htm#pte", "pd.htm"},
+                                          {2211, "pd.htm#ptv1", "pd.htm"},
+                                          {2212, "pd.htm#ptv2", "pd.htm"},
+                                          {2213, "", ""}},
+                                         {box("PD1:DisplayZavHelp: Unknown template id"),
+                                          box("PD1:DisplayZavText: Unknown template id")});
 }
 
 // --- The record -----------------------------------------------------------------------------
@@ -761,7 +755,8 @@ TEST_F(PortfolioRecord, AProblemReadBackIsTheProblemWritten) {
             TestableCPD back;
             back.SetListObject(&names);
             back.setTemplateId(id);
-            EXPECT_TRUE(RoundTrip(t, back, "PD1")) << "the block read is as long as the one written";
+            EXPECT_TRUE(RoundTrip(t, back, "PD1"))
+                << "the block read is as long as the one written";
             back.FormatForVars();
 
             EXPECT_EQ(back.templateId(), id);

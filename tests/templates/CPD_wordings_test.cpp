@@ -53,12 +53,12 @@ TEST_F(PortfolioDisplayTexts, EachTextHasItsDecimalsAndSign) {
     t.m_Correl = -0.125f;
     t.FormatForVars();
     const std::pair<const std::string&, const char*> cases[] = {
-        {t.m_Weight1Text, "45%"},      {t.m_Weight2Text, "55%"},      {t.m_Weight3Text, "0%"},
-        {t.m_StockRet1Text, "16.25%"}, {t.m_StockRet2Text, "4.00%"},  {t.m_StockRet3Text, "13.00%"},
-        {t.m_IndexRet1Text, "14.01%"}, {t.m_IndexRet2Text, "7.50%"},  {t.m_IndexRet3Text, "9.00%"},
-        {t.m_ExpRet1Text, "12.07%"},   {t.m_ExpRet2Text, "6.00%"},    {t.m_ExpRet3Text, "18.00%"},
+        {t.m_Weight1Text, "45%"},       {t.m_Weight2Text, "55%"},     {t.m_Weight3Text, "0%"},
+        {t.m_StockRet1Text, "16.25%"},  {t.m_StockRet2Text, "4.00%"}, {t.m_StockRet3Text, "13.00%"},
+        {t.m_IndexRet1Text, "14.01%"},  {t.m_IndexRet2Text, "7.50%"}, {t.m_IndexRet3Text, "9.00%"},
+        {t.m_ExpRet1Text, "12.07%"},    {t.m_ExpRet2Text, "6.00%"},   {t.m_ExpRet3Text, "18.00%"},
         {t.m_PortExpRetText, "12.07%"}, {t.m_StdDev1Text, "28.41%"},  {t.m_StdDev2Text, "14.00%"},
-        {t.m_Var1Text, "0.08071"},     {t.m_Var2Text, "0.01960"},     {t.m_Cov12Text, "-0.01235"},
+        {t.m_Var1Text, "0.08071"},      {t.m_Var2Text, "0.01960"},    {t.m_Cov12Text, "-0.01235"},
         {t.m_CorrelText, "-0.125"},
     };
     EXPECT_EQ(std::size(cases), 19u);

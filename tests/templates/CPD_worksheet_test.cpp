@@ -68,52 +68,128 @@ struct Layout {
 
 const std::vector<Layout>& Layouts() {
     static const std::vector<Layout> layouts = {
-        {2200, "XPD_MVE1",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 702}, {9, &kReturn, 703},
+        {2200,
+         "XPD_MVE1",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {7, &kReturn, 702},
+          {9, &kReturn, 703},
           {13, &kAskedPercent, 701}}},
-        {2201, "XPD_MVE2",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {6, &kWeight, 718}, {7, &kReturn, 702},
-          {9, &kReturn, 703}, {11, &kReturn, 704}, {13, &kAskedPercent, 701}}},
-        {2202, "XPD_MVV1",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 702}, {9, &kReturn, 703},
-          {13, &kPercentResult, 701}, {15, &kResult, 713}}},
-        {2203, "XPD_MVV2",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {6, &kWeight, 718}, {7, &kReturn, 702},
-          {9, &kReturn, 703}, {11, &kReturn, 704}, {13, &kPercentResult, 701},
+        {2201,
+         "XPD_MVE2",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {6, &kWeight, 718},
+          {7, &kReturn, 702},
+          {9, &kReturn, 703},
+          {11, &kReturn, 704},
+          {13, &kAskedPercent, 701}}},
+        {2202,
+         "XPD_MVV1",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {7, &kReturn, 702},
+          {9, &kReturn, 703},
+          {13, &kPercentResult, 701},
           {15, &kResult, 713}}},
-        {2204, "XPD_MVS1",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 702}, {9, &kReturn, 703},
-          {13, &kPercentResult, 701}, {15, &kResult, 713}, {17, &kAskedPercent, 714}}},
-        {2205, "XPD_MVS2",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {6, &kWeight, 718}, {7, &kReturn, 702},
-          {9, &kReturn, 703}, {11, &kReturn, 704}, {13, &kPercentResult, 701},
-          {15, &kResult, 713}, {17, &kAskedPercent, 714}}},
+        {2203,
+         "XPD_MVV2",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {6, &kWeight, 718},
+          {7, &kReturn, 702},
+          {9, &kReturn, 703},
+          {11, &kReturn, 704},
+          {13, &kPercentResult, 701},
+          {15, &kResult, 713}}},
+        {2204,
+         "XPD_MVS1",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {7, &kReturn, 702},
+          {9, &kReturn, 703},
+          {13, &kPercentResult, 701},
+          {15, &kResult, 713},
+          {17, &kAskedPercent, 714}}},
+        {2205,
+         "XPD_MVS2",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {6, &kWeight, 718},
+          {7, &kReturn, 702},
+          {9, &kReturn, 703},
+          {11, &kReturn, 704},
+          {13, &kPercentResult, 701},
+          {15, &kResult, 713},
+          {17, &kAskedPercent, 714}}},
         // The stock's returns, then the index's: the names interleave.
-        {2206, "XPD_MVC1",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {7, &kReturn, 707}, {9, &kReturn, 708},
-          {8, &kReturn, 709}, {10, &kReturn, 710}, {13, &kPercentResult, 705},
-          {14, &kPercentResult, 706}, {19, &kSmallResult, 715}}},
-        {2207, "XPD_MVC2",
-         {{4, &kWeight, 716}, {5, &kWeight, 717}, {6, &kWeight, 718}, {7, &kReturn, 707},
-          {9, &kReturn, 708}, {11, &kReturn, 711}, {8, &kReturn, 709}, {10, &kReturn, 710},
-          {12, &kReturn, 712}, {13, &kPercentResult, 705}, {14, &kPercentResult, 706},
+        {2206,
+         "XPD_MVC1",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {7, &kReturn, 707},
+          {9, &kReturn, 708},
+          {8, &kReturn, 709},
+          {10, &kReturn, 710},
+          {13, &kPercentResult, 705},
+          {14, &kPercentResult, 706},
           {19, &kSmallResult, 715}}},
-        {2208, "XPD_PTE1",
-         {{4, &kWeight, 723}, {5, &kWeight, 724}, {20, &kReturn, 705}, {21, &kReturn, 706},
+        {2207,
+         "XPD_MVC2",
+         {{4, &kWeight, 716},
+          {5, &kWeight, 717},
+          {6, &kWeight, 718},
+          {7, &kReturn, 707},
+          {9, &kReturn, 708},
+          {11, &kReturn, 711},
+          {8, &kReturn, 709},
+          {10, &kReturn, 710},
+          {12, &kReturn, 712},
+          {13, &kPercentResult, 705},
+          {14, &kPercentResult, 706},
+          {19, &kSmallResult, 715}}},
+        {2208,
+         "XPD_PTE1",
+         {{4, &kWeight, 723},
+          {5, &kWeight, 724},
+          {20, &kReturn, 705},
+          {21, &kReturn, 706},
           {23, &kAskedPercent, 719}}},
-        {2209, "XPD_PTE2",
-         {{4, &kWeight, 723}, {5, &kWeight, 724}, {6, &kWeight, 725}, {20, &kReturn, 705},
-          {21, &kReturn, 706}, {22, &kReturn, 722}, {23, &kAskedPercent, 719}}},
+        {2209,
+         "XPD_PTE2",
+         {{4, &kWeight, 723},
+          {5, &kWeight, 724},
+          {6, &kWeight, 725},
+          {20, &kReturn, 705},
+          {21, &kReturn, 706},
+          {22, &kReturn, 722},
+          {23, &kAskedPercent, 719}}},
         // The portfolio's return is given before the third stock's, which is found.
-        {2210, "XPD_PTE2I",
-         {{4, &kWeight, 723}, {5, &kWeight, 724}, {6, &kWeight, 725}, {20, &kReturn, 705},
-          {21, &kReturn, 706}, {23, &kReturn, 719}, {22, &kAskedPercent, 722}}},
-        {2211, "XPD_PTV1",
-         {{4, &kWeight, 723}, {5, &kWeight, 724}, {26, &kVariance, 727}, {27, &kVariance, 728},
-          {29, &kCovariance, 715}, {30, &kSmallResult, 726}}},
-        {2212, "XPD_PTV2",
-         {{4, &kWeight, 723}, {5, &kWeight, 724}, {26, &kVariance, 727}, {27, &kVariance, 728},
-          {28, &kCorrelation, 729}, {30, &kSmallResult, 726}}},
+        {2210,
+         "XPD_PTE2I",
+         {{4, &kWeight, 723},
+          {5, &kWeight, 724},
+          {6, &kWeight, 725},
+          {20, &kReturn, 705},
+          {21, &kReturn, 706},
+          {23, &kReturn, 719},
+          {22, &kAskedPercent, 722}}},
+        {2211,
+         "XPD_PTV1",
+         {{4, &kWeight, 723},
+          {5, &kWeight, 724},
+          {26, &kVariance, 727},
+          {27, &kVariance, 728},
+          {29, &kCovariance, 715},
+          {30, &kSmallResult, 726}}},
+        {2212,
+         "XPD_PTV2",
+         {{4, &kWeight, 723},
+          {5, &kWeight, 724},
+          {26, &kVariance, 727},
+          {27, &kVariance, 728},
+          {28, &kCorrelation, 729},
+          {30, &kSmallResult, 726}}},
     };
     return layouts;
 }
@@ -121,30 +197,54 @@ const std::vector<Layout>& Layouts() {
 // The field each variable is declared from.
 Variant FieldOf(const TestableCPD& t, int name) {
     switch (name) {
-    case 4: return t.m_Weight1;
-    case 5: return t.m_Weight2;
-    case 6: return t.m_Weight3;
-    case 7: return t.m_StockRet1;
-    case 8: return t.m_IndexRet1;
-    case 9: return t.m_StockRet2;
-    case 10: return t.m_IndexRet2;
-    case 11: return t.m_StockRet3;
-    case 12: return t.m_IndexRet3;
-    case 13: return t.m_StockExpRet;
-    case 14: return t.m_IndexExpRet;
-    case 15: return t.m_StockVar;
-    case 17: return t.m_StockStdDev;
-    case 19: return t.m_Covariance;
-    case 20: return t.m_ExpRet1;
-    case 21: return t.m_ExpRet2;
-    case 22: return t.m_ExpRet3;
-    case 23: return t.m_PortExpRet;
-    case 26: return t.m_Var1;
-    case 27: return t.m_Var2;
-    case 28: return t.m_Correl;
-    case 29: return t.m_Cov12;
-    case 30: return t.m_PortVar;
-    default: return {};
+    case 4:
+        return t.m_Weight1;
+    case 5:
+        return t.m_Weight2;
+    case 6:
+        return t.m_Weight3;
+    case 7:
+        return t.m_StockRet1;
+    case 8:
+        return t.m_IndexRet1;
+    case 9:
+        return t.m_StockRet2;
+    case 10:
+        return t.m_IndexRet2;
+    case 11:
+        return t.m_StockRet3;
+    case 12:
+        return t.m_IndexRet3;
+    case 13:
+        return t.m_StockExpRet;
+    case 14:
+        return t.m_IndexExpRet;
+    case 15:
+        return t.m_StockVar;
+    case 17:
+        return t.m_StockStdDev;
+    case 19:
+        return t.m_Covariance;
+    case 20:
+        return t.m_ExpRet1;
+    case 21:
+        return t.m_ExpRet2;
+    case 22:
+        return t.m_ExpRet3;
+    case 23:
+        return t.m_PortExpRet;
+    case 26:
+        return t.m_Var1;
+    case 27:
+        return t.m_Var2;
+    case 28:
+        return t.m_Correl;
+    case 29:
+        return t.m_Cov12;
+    case 30:
+        return t.m_PortVar;
+    default:
+        return {};
     }
 }
 
@@ -162,7 +262,16 @@ Variant DeclaredOf(const TestableCPD& t, int name, std::int16_t wording) {
         (t.templateId() == 2211 || t.templateId() == 2212) && wording != 1 && wording != 3;
     const auto field = [&] { return static_cast<double>(std::get<float>(FieldOf(t, name))); };
     switch (name) {
-    case 7: case 8: case 9: case 10: case 11: case 12: case 20: case 21: case 22: case 23:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
         return Printed(field(), 2);
     case 26:
     case 27: {
@@ -187,11 +296,12 @@ void FillFieldsDistinctly(TestableCPD& t) {
     t.m_Weight2 = 22;
     t.m_Weight3 = 23;
     float x = 1.0f;
-    for (float* f : {&t.m_StockRet1, &t.m_IndexRet1, &t.m_StockRet2, &t.m_IndexRet2,
-                     &t.m_StockRet3, &t.m_IndexRet3, &t.m_StockExpRet, &t.m_IndexExpRet,
-                     &t.m_StockVar, &t.m_StockStdDev, &t.m_Covariance, &t.m_ExpRet1, &t.m_ExpRet2,
-                     &t.m_ExpRet3, &t.m_PortExpRet, &t.m_Var1, &t.m_Var2, &t.m_Correl,
-                     &t.m_Cov12, &t.m_PortVar, &t.m_StdDev1, &t.m_StdDev2}) {
+    for (float* f :
+         {&t.m_StockRet1,  &t.m_IndexRet1,   &t.m_StockRet2,   &t.m_IndexRet2, &t.m_StockRet3,
+          &t.m_IndexRet3,  &t.m_StockExpRet, &t.m_IndexExpRet, &t.m_StockVar,  &t.m_StockStdDev,
+          &t.m_Covariance, &t.m_ExpRet1,     &t.m_ExpRet2,     &t.m_ExpRet3,   &t.m_PortExpRet,
+          &t.m_Var1,       &t.m_Var2,        &t.m_Correl,      &t.m_Cov12,     &t.m_PortVar,
+          &t.m_StdDev1,    &t.m_StdDev2}) {
         *f = x;
         x += 1.25f;
     }
@@ -226,8 +336,7 @@ TEST_F(PortfolioWorksheet, EveryIdDeclaresItsLayoutInOrder) {
                 const Kind& k = *d.kind;
                 // A variance the square of a deviation printed to the hundredth has eight
                 // decimals, all of which the sheet shows.
-                const bool squared =
-                    (d.name == 26 || d.name == 27) && wording != 1 && wording != 3;
+                const bool squared = (d.name == 26 || d.name == 27) && wording != 1 && wording != 3;
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << d.name);
                 test::ExpectDeclaredAs(form, i,
                                        {varNames[i], DeclaredOf(t, d.name, wording), k.type,
@@ -268,16 +377,22 @@ const std::vector<Worked>& WorkedSheets() {
         {"three states", 2201, {30, 30, 40, 16, 6, 11}, {{"13", 11.0}}},
         {"three-state variance", 2203, {30, 30, 40, 16, 6, 11}, {{"13", 11.0}, {"15", 15.0}}},
         // The figure asked is rounded once to its box: a deviation of 3.873 % shows 3.9 %.
-        {"three-state deviation", 2205, {30, 30, 40, 16, 6, 11},
+        {"three-state deviation",
+         2205,
+         {30, 30, 40, 16, 6, 11},
          {{"13", 11.0}, {"15", 15.0}, {"17", 3.9}}},
-        {"three-state covariance", 2207, {30, 30, 40, 16, 6, 11, 16, 6, 11},
+        {"three-state covariance",
+         2207,
+         {30, 30, 40, 16, 6, 11, 16, 6, 11},
          {{"13", 11.0}, {"14", 11.0}, {"19", 0.15}}},
         // Two states at 40/60 with 15 and 5: 9 %, 0.4 x 36 + 0.6 x 16 = 24, deviation 4.899 %.
         {"two states", 2200, {40, 60, 15, 5}, {{"13", 9.0}}},
         {"two-state variance", 2202, {40, 60, 15, 5}, {{"13", 9.0}, {"15", 24.0}}},
         {"two-state deviation", 2204, {40, 60, 15, 5}, {{"13", 9.0}, {"15", 24.0}, {"17", 4.9}}},
         // The index at 18 and 4 (mean 9.6): (0.4 x 6 x 8.4 + 0.6 x -4 x -5.6) / 100.
-        {"two-state covariance", 2206, {40, 60, 15, 5, 18, 4},
+        {"two-state covariance",
+         2206,
+         {40, 60, 15, 5, 18, 4},
          {{"13", 9.0}, {"14", 9.6}, {"19", 0.336}}},
         // Whole percents, halves to the even neighbour: 40.5 is 40 and 59.5 is 60.
         {"halves of a probability", 2200, {40.5, 59.5, 15, 5}, {{"13", 9.0}}},
@@ -287,7 +402,9 @@ const std::vector<Worked>& WorkedSheets() {
         // (100 x 11 - 20 x 10 - 30 x 20) / 50 = 6.
         {"the third stock", 2210, {20, 30, 50, 10, 20, 11}, {{"22", 6.0}}},
         // (1100 - 205 - 600) / 49.5 = 5.96.
-        {"the third stock, its weights as typed", 2210, {20.5, 30, 49.5, 10, 20, 11},
+        {"the third stock, its weights as typed",
+         2210,
+         {20.5, 30, 49.5, 10, 20, 11},
          {{"22", 6.0}}},
         {"no third weight, no third return", 2210, {20, 30, 0, 10, 20, 11}, {}},
         // 50/50, deviations 28 % and 30 %, correlation 0.2: a covariance of 0.0168.
@@ -296,11 +413,15 @@ const std::vector<Worked>& WorkedSheets() {
         // 30.5/69.5 as typed: a = 0.305, b = 0.695.
         // 0.305 x 0.305 x 0.04 + 0.695 x 0.695 x 0.16 - 2 x 0.305 x 0.695 x 0.4 x 0.2 x 0.4 =
         // 0.0674386.
-        {"weights as typed with the correlation", 2212, {30.5, 69.5, 0.04, 0.16, -0.4},
+        {"weights as typed with the correlation",
+         2212,
+         {30.5, 69.5, 0.04, 0.16, -0.4},
          {{"30", 0.0674}}},
         // 0.3 x 0.3 x 0.04 + 0.7 x 0.7 x 0.16 - 2 x 0.3 x 0.7 x 0.032 = 0.06856, a half that
         // goes up.
-        {"whole weights with the covariance", 2211, {30.5, 69.5, 0.04, 0.16, -0.032},
+        {"whole weights with the covariance",
+         2211,
+         {30.5, 69.5, 0.04, 0.16, -0.032},
          {{"30", 0.0686}}},
     };
     return worked;

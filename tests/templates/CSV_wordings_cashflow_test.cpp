@@ -154,24 +154,12 @@ TEST_F(CSVCashFlowWordings, FurtherWordingsGiveTheirTextsInOrderAndEndWithTheirQ
 
 TEST_F(CSVCashFlowWordings, RepeatedNamesAndYearsAreTheSameEachTime) {
     ExpectOccurrences({
-        {1705, 1, "<person>", 0},
-        {1705, 1, "<corporation>", 0},
-        {1705, 2, "<corporation>", 3},
-        {1705, 2, "<years>", 2},
-        {1705, 3, "<person>", 3},
-        {1705, 3, "<years>", 2},
-        {1706, 1, "<years>", 2},
-        {1706, 1, "<corporation>", 2},
-        {1706, 1, "<person>", 0},
-        {1706, 2, "<person>", 2},
-        {1706, 2, "<corporation>", 2},
-        {2112, 1, "<corporation>", 0},
-        {2112, 2, "<person>", 3},
-        {2112, 2, "<corporation>", 2},
-        {2112, 3, "<person>", 2},
-        {2113, 2, "<person>", 2},
-        {2113, 2, "<corporation>", 2},
-        {2113, 3, "<person>", 2},
+        {1705, 1, "<person>", 0}, {1705, 1, "<corporation>", 0}, {1705, 2, "<corporation>", 3},
+        {1705, 2, "<years>", 2},  {1705, 3, "<person>", 3},      {1705, 3, "<years>", 2},
+        {1706, 1, "<years>", 2},  {1706, 1, "<corporation>", 2}, {1706, 1, "<person>", 0},
+        {1706, 2, "<person>", 2}, {1706, 2, "<corporation>", 2}, {2112, 1, "<corporation>", 0},
+        {2112, 2, "<person>", 3}, {2112, 2, "<corporation>", 2}, {2112, 3, "<person>", 2},
+        {2113, 2, "<person>", 2}, {2113, 2, "<corporation>", 2}, {2113, 3, "<person>", 2},
         {2113, 3, "<years>", 2},
     });
 }

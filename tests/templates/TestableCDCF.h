@@ -10,7 +10,6 @@ namespace marovin::test {
 class TestableCDCF : public CDCF {
 public:
     using CDCF::CorrectSolution;
-    using TemplateBase::m_Answers;
     using CDCF::m_AmountClass;
     using CDCF::m_APR;
     using CDCF::m_EAR;
@@ -26,11 +25,11 @@ public:
     using CDCF::m_NameIdx;
     using CDCF::m_Payment;
     using CDCF::m_PaymentText;
-    using CDCF::m_PerpPayment;
-    using CDCF::m_PerpPaymentText;
     using CDCF::m_PeriodRate;
     using CDCF::m_PeriodsPerYear;
     using CDCF::m_PeriodWord;
+    using CDCF::m_PerpPayment;
+    using CDCF::m_PerpPaymentText;
     using CDCF::m_PV;
     using CDCF::m_PVA;
     using CDCF::m_PVADue;
@@ -44,6 +43,7 @@ public:
     using CDCF::m_Years;
     using CDCF::m_YearsText;
     using CDCF::m_YearsWords;
+    using TemplateBase::m_Answers;
 };
 
 } // namespace marovin::test

@@ -24,8 +24,7 @@ namespace {
 class FileDialogFolders : public test::MarovinTest {
 protected:
     FileDialogFolders() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           Path("settings"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
         // The documents folder as the desktop names it in the user's folder list.
         std::filesystem::create_directories(folder.path() / "config");
         std::ofstream(folder.path() / "config" / "user-dirs.dirs")

@@ -80,7 +80,9 @@ TEST_F(FormServicesUi, TiledBackgroundCoversTheArea) {
     EXPECT_EQ(background.height(), 15 * 52);
 }
 
-TEST_F(FormServicesUi, VersionText) { EXPECT_EQ(VersionText(), "Version 2.0.0"); }
+TEST_F(FormServicesUi, VersionText) {
+    EXPECT_EQ(VersionText(), "Version 2.0.0");
+}
 
 } // namespace
 } // namespace marovin

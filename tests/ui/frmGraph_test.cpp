@@ -64,8 +64,7 @@ public:
     std::string FormatAnswer(std::int16_t) override { return {}; }
     void DisplayEquation(EquationForm& frm) override {
         frm.AddVarAndResource("x", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 102, 1);
-        frm.AddVarAndResource("face", 1000.0f, 0, 0, false, 1000.0, 1000.0, 0.0, "$", "", 103,
-                              3);
+        frm.AddVarAndResource("face", 1000.0f, 0, 0, false, 1000.0, 1000.0, 0.0, "$", "", 103, 3);
         frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 1000.0, 0.0, "", "", 101, 1);
         frm.Titles("Twice x", "y");
         frm.Show();
@@ -314,8 +313,7 @@ TEST_F(Graphsheet, CancelAndEscapePutTheParametersBack) {
         QTimer::singleShot(0, [&shown] {
             auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            shown = {dialog->txtLB()->text(), dialog->txtUB()->text(),
-                     dialog->txtSample()->text()};
+            shown = {dialog->txtLB()->text(), dialog->txtUB()->text(), dialog->txtSample()->text()};
             dialog->cmdCancel()->click();
         });
         g.cmdGraph()->click();

@@ -157,8 +157,8 @@ TEST_F(MainWindow, ADeclinedCommandGetsTheDefaultAfterTheChildsPause) {
         EXPECT_EQ(commands.calls, c.commands);
         EXPECT_EQ(pauses, std::vector<int>{1000});
         if (*c.message) {
-            EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{c.message, "Marovin",
-                                                              MsgButtons::Ok, MsgIcon::None}}));
+            EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{
+                                           {c.message, "Marovin", MsgButtons::Ok, MsgIcon::None}}));
         } else {
             EXPECT_TRUE(dialogs.Shown().empty());
         }
@@ -552,16 +552,18 @@ TEST_F(MainWindow, ToolbarAndSidebarEventsGoToTheChildFirst) {
     main.TBClick(5);
     main.TBClick(1);
     EXPECT_EQ(commands.calls, (std::vector<std::string>{"ShowCalculator", "ShowHelp"}));
-    EXPECT_EQ(child->calls, (std::vector<std::string>{"TBClick 0", "FormPrev", "TBClick 2",
-                                                      "TBClick 3", "TBClick 5", "FormNext",
-                                                      "TBClick 1"}));
+    EXPECT_EQ(child->calls,
+              (std::vector<std::string>{"TBClick 0", "FormPrev", "TBClick 2", "TBClick 3",
+                                        "TBClick 5", "FormNext", "TBClick 1"}));
     child->calls.clear();
     struct Hover {
         std::int16_t btn;
         const char* text;
     };
-    for (const Hover& h : {Hover{0, "Go to the previous form"}, {2, "Open the calculator"},
-                           {3, "Start Marovin help"}, {5, "Go to the next form"}}) {
+    for (const Hover& h : {Hover{0, "Go to the previous form"},
+                           {2, "Open the calculator"},
+                           {3, "Start Marovin help"},
+                           {5, "Go to the next form"}}) {
         main.TBMouseMove(h.btn);
         EXPECT_EQ(main.txtStatMessage()->text(), h.text);
     }
@@ -588,7 +590,7 @@ TEST_F(MainWindow, PlacementIsStoredAndComesBack) {
     frmMain next(&commands);
     next.InitWindowPosition(QSize(1024, 768));
     EXPECT_EQ(next.geometry(), QRect(40, 30, 800, 600));
-    next.InitWindowPosition(QSize(640, 480)) ;
+    next.InitWindowPosition(QSize(640, 480));
     EXPECT_EQ(next.geometry(), QRect(0, 0, 640, 480)) << "stored on a larger screen";
 }
 

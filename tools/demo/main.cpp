@@ -102,9 +102,9 @@ int main(int argc, char* argv[]) {
         main.TBShow();
         if (view == QStringLiteral("intro")) {
             auto* intro = new marovin::frmIntro(main, nullptr);
-            intro->setURL(QUrl::fromLocalFile(marovin::FindDataFile(marovin::DataFolder(),
-                                                                    "intro/intro.htm"))
-                              .toString());
+            intro->setURL(
+                QUrl::fromLocalFile(marovin::FindDataFile(marovin::DataFolder(), "intro/intro.htm"))
+                    .toString());
             main.MdiArea()->addSubWindow(intro);
             intro->Load();
             main.SetActiveChild(intro);
@@ -131,13 +131,11 @@ int main(int argc, char* argv[]) {
     services.equationWindows = &aids;
     marovin::frmProb* problem = marovin::ShowProblemWindow(main, std::move(services));
 
-    const std::map<QString, std::int16_t> sidebar = {{QStringLiteral("worksheet"), 11},
-                                                     {QStringLiteral("graphsheet"), 12},
-                                                     {QStringLiteral("graphparameters"), 12},
-                                                     {QStringLiteral("zavaide"), 13},
-                                                     {QStringLiteral("zavdoc"), 14},
-                                                     {QStringLiteral("zavhelp"), 15},
-                                                     {QStringLiteral("zavtext"), 16}};
+    const std::map<QString, std::int16_t> sidebar = {
+        {QStringLiteral("worksheet"), 11},       {QStringLiteral("graphsheet"), 12},
+        {QStringLiteral("graphparameters"), 12}, {QStringLiteral("zavaide"), 13},
+        {QStringLiteral("zavdoc"), 14},          {QStringLiteral("zavhelp"), 15},
+        {QStringLiteral("zavtext"), 16}};
     if (problem && sidebar.count(view)) {
         // Once the problem window has settled, as a student's click would come.
         const std::int16_t key = sidebar.at(view);

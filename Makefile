@@ -45,12 +45,19 @@ fuzz:
 	cd build-fuzz && ./tests/marovin_problem_file_fuzz -max_total_time=$(FUZZ_SECONDS) \
 		-timeout=5 corpus
 
+# Every C++ source of the project; a copy without git (as CI makes) is searched, build folders
+# left out.
+SOURCES = $(shell git ls-files '*.h' '*.cpp' 2>/dev/null || find . -type d \( -name 'build*' \
+	-o -name node_modules -o -name .git \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) \
+	-print)
+
 format:
-	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+	clang-format -i $(SOURCES)
 
 # Fails on the first file that `make format` would change.
 format-check:
-	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+	@echo "clang-format: checking $(words $(SOURCES)) files"
+	@[ -n "$(strip $(SOURCES))" ] && clang-format --dry-run --Werror $(SOURCES)
 
 clean:
 	rm -rf build build-asan build-fuzz

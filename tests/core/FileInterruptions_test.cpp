@@ -11,10 +11,10 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "support/WriteStops.h"
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -79,9 +79,7 @@ std::vector<Interruption> Interruptions() {
     };
 }
 
-// What the disk holds when the program stops during a write: the writes up to one of them, and
-// that one cut anywhere. A pointer or letter changed in place is a few bytes inside one sector of
-// the disk and one page of the system's cache, which no stop tears; it is written or not.
+// What the disk holds when the program stops during a write, and where it stopped.
 struct Stop {
     std::string where;
     std::string disk;
@@ -90,34 +88,13 @@ struct Stop {
 std::vector<Stop> Stops(const std::string& before,
                         const std::vector<BinaryFile::WriteEvent>& events) {
     std::vector<Stop> stops;
-    std::string prior = before; // the disk once the writes before the one at hand are done
-    for (std::size_t k = 0; k < events.size(); ++k) {
-        const BinaryFile::WriteEvent& e = events[k];
-        const auto at = static_cast<std::size_t>(e.offset);
-        const std::size_t length = e.bytes.size();
-        const bool inPlace = !e.cut && at + length <= prior.size() && length <= 8;
-        std::set<std::size_t> cuts = {0, length};
-        if (!e.cut && !inPlace) {
-            cuts.insert({1, length / 2, length - 1});
-        }
-        for (std::size_t cut : cuts) {
-            std::string disk = prior;
-            if (e.cut) {
-                disk.resize(std::min(disk.size(), at));
-            } else {
-                if (disk.size() < at + cut) {
-                    disk.resize(at + cut, '\0');
-                }
-                disk.replace(at, cut, e.bytes, 0, cut);
-            }
-            if (cut == length) {
-                prior = disk;
-            }
+    test::ForEachStop(
+        before, events, true,
+        [&stops](std::size_t k, std::size_t cut, std::size_t length, const std::string& disk) {
             stops.push_back({"stopped in write " + std::to_string(k) + " after " +
                                  std::to_string(cut) + " of " + std::to_string(length) + " bytes",
-                             std::move(disk)});
-        }
-    }
+                             disk});
+        });
     return stops;
 }
 

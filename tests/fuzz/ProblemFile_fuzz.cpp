@@ -11,6 +11,7 @@
 #include "core/CFile.h"
 #include "platform/BinaryFile.h"
 #include "platform/TempFile.h"
+#include "support/WriteStops.h"
 #include "templates/GetClassFromTemplate.h"
 
 #include <algorithm>
@@ -202,42 +203,20 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
 
 // A program stopped at any moment of an append: the disk holds the writes up to one of them,
 // that one cut short. Each such file must open with every record it held before, and at most
-// the one appended. A pointer or letter changed in place (a few bytes within one sector of the
-// disk and one page of the system's cache) is written whole or not at all.
+// the one appended.
 void RequireEveryStopSound(const std::string& before,
                            const std::vector<BinaryFile::WriteEvent>& writes, int records) {
     static const std::filesystem::path stopped = CreateTempFile("zfs");
-    std::string prior = before; // the disk once the writes before the one at hand are done
-    for (std::size_t k = 0; k < writes.size(); ++k) {
-        const BinaryFile::WriteEvent& e = writes[k];
-        const auto at = static_cast<std::size_t>(e.offset);
-        const std::size_t length = e.bytes.size();
-        const bool inPlace = at + length <= prior.size() && length <= 8;
-        for (std::size_t cut : {std::size_t{0}, length / 2, length}) {
-            if (e.cut ? cut != length : inPlace && cut != 0 && cut != length) {
-                continue;
-            }
-            std::string disk = prior;
-            if (e.cut) {
-                disk.resize(std::min(disk.size(), at));
-            } else {
-                if (disk.size() < at + cut) {
-                    disk.resize(at + cut, '\0');
-                }
-                disk.replace(at, cut, e.bytes, 0, cut);
-            }
-            if (cut == length) {
-                prior = disk;
-            }
-            {
-                std::ofstream out(stopped, std::ios::binary | std::ios::trunc);
-                out.write(disk.data(), static_cast<std::streamsize>(disk.size()));
-            }
-            const int sound = SoundRecords(stopped);
-            Require(sound == records || sound == records + 1,
-                    "an append stopped at any moment leaves every earlier record");
-        }
-    }
+    test::ForEachStop(before, writes, false,
+                      [records](std::size_t, std::size_t, std::size_t, const std::string& disk) {
+                          {
+                              std::ofstream out(stopped, std::ios::binary | std::ios::trunc);
+                              out.write(disk.data(), static_cast<std::streamsize>(disk.size()));
+                          }
+                          const int sound = SoundRecords(stopped);
+                          Require(sound == records || sound == records + 1,
+                                  "an append stopped at any moment leaves every earlier record");
+                      });
 }
 
 } // namespace

@@ -207,16 +207,25 @@ TEST_F(MainWindow, AHeldKeyGivesOneCommandNotOneARepeat) {
 }
 
 // Run by ctest a second time with QT_SCALE_FACTOR=2 (tests/CMakeLists.txt): the offscreen
-// screen of 800 x 600 device pixels is then 400 x 300 of the desktop's pixels.
-TEST(ScaledScreen, IsJudgedByItsDevicePixels) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    if (screen->devicePixelRatio() < 2) {
-        GTEST_SKIP() << "needs a screen scaled by two";
+// screen of 800 x 600 device pixels is then 400 x 300 of the desktop's pixels. The settings go to
+// a folder of the test's own.
+class ScaledScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        if (screen->devicePixelRatio() < 2) {
+            GTEST_SKIP() << "needs a screen scaled by two";
+        }
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
     }
+
+    const QScreen* screen = nullptr;
     test::TempFolder folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.path().string()));
+};
+
+TEST_F(ScaledScreen, IsJudgedByItsDevicePixels) {
     const QSize device = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
     ASSERT_TRUE(screen->size().width() < 800 || screen->size().height() < 600);
     frmMain main;
@@ -228,15 +237,7 @@ TEST(ScaledScreen, IsJudgedByItsDevicePixels) {
 // pixels, so that it comes back as large on the screen, and in the same place, at any scale: the
 // whole of this screen is 400 x 300 of the desktop's pixels, 800 x 600 of its own, 12000 x 9000
 // twips.
-TEST(ScaledScreen, APlacementIsStoredInTheScreensOwnPixels) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    if (screen->devicePixelRatio() < 2) {
-        GTEST_SKIP() << "needs a screen scaled by two";
-    }
-    test::TempFolder folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.path().string()));
+TEST_F(ScaledScreen, APlacementIsStoredInTheScreensOwnPixels) {
     const QRect whole(QPoint(0, 0), screen->size());
     {
         frmMain closing;

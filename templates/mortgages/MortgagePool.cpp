@@ -107,8 +107,11 @@ float CalcSchedPrincipal(float payment, float interest) {
                        kMoneyPlaces);
 }
 
-float CalcPrepayment(float balance, float schedPrincipal, float smm) {
+float CalcPrepayment(float balance, float schedPrincipal, float smm, bool rounded) {
     const double left = Decimal(balance, kMoneyPlaces) - Decimal(schedPrincipal, kMoneyPlaces);
+    if (!rounded) {
+        return static_cast<float>(left * smm / 100.0);
+    }
     return RoundFigure(left * Decimal(smm, kSmmPlaces) / 100.0, kMoneyPlaces);
 }
 
@@ -118,23 +121,29 @@ float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepaymen
                        kMoneyPlaces);
 }
 
-float CalcBaseCPR(float m) {
-    return m <= kRampMonths - 1 ? RoundFigure(m / 5.0, 2) : 6.0f;
+float CalcBaseCPR(float m, bool rounded) {
+    if (m > kRampMonths - 1) {
+        return 6.0f;
+    }
+    return rounded ? RoundFigure(m / 5.0, 2) : static_cast<float>(m / 5.0);
 }
 
-float CalcBaseSMM(float m) {
+float CalcBaseSMM(float m, bool rounded) {
     const double cpr = m <= kRampMonths ? m / 5.0 : 6.0;
-    return RoundFigure(SmmPercent(cpr), kSmmPlaces);
+    return rounded ? RoundFigure(SmmPercent(cpr), kSmmPlaces) : static_cast<float>(SmmPercent(cpr));
 }
 
-float CalcCPR(float m, float psa) {
+float CalcCPR(float m, float psa, bool rounded) {
     // The two branches meet in month 30, so where the ramp ends makes no difference there.
     const double speed = psa;
     const double cpr = m <= kRampMonths - 1 ? m * speed / 500.0 : speed * 6.0 / 100.0;
-    return RoundFigure(cpr, 2);
+    return rounded ? RoundFigure(cpr, 2) : static_cast<float>(cpr);
 }
 
-float CalcSMM(float cpr) {
+float CalcSMM(float cpr, bool rounded) {
+    if (!rounded) {
+        return static_cast<float>(SmmPercent(cpr));
+    }
     return RoundFigure(SmmPercent(Decimal(cpr, 2)), kSmmPlaces);
 }
 

@@ -45,17 +45,19 @@ float CalcPoolPayment(float n, float rate, float m, float balance);
 float CalcMonthInterest(float rate, float balance);
 // Payment less interest, to three decimals.
 float CalcSchedPrincipal(float payment, float interest);
-// (balance - scheduled principal) x SMM, to three decimals.
-float CalcPrepayment(float balance, float schedPrincipal, float smm);
+// (balance - scheduled principal) x SMM, to three decimals (as worked, for a point of a graph,
+// with `rounded` false).
+float CalcPrepayment(float balance, float schedPrincipal, float smm, bool rounded = true);
 // Scheduled principal + prepayment + interest at the pass-through rate, to three decimals.
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment);
 
 // The PSA benchmark: at 100 PSA the CPR is 0.2 % in month 1, rises by 0.2 % a month to 6 % in
-// month 30 and stays there; p PSA is p / 100 times that.
-float CalcBaseCPR(float m);        // CPR of month m at 100 PSA, two decimals
-float CalcBaseSMM(float m);        // SMM of month m at 100 PSA, five decimals
-float CalcCPR(float m, float psa); // CPR of month m at the speed, two decimals
-float CalcSMM(float cpr);          // SMM of a CPR, five decimals
+// month 30 and stays there; p PSA is p / 100 times that. With `rounded` false each is as worked,
+// for a point of a graph.
+float CalcBaseCPR(float m, bool rounded = true);        // CPR of month m at 100 PSA, two decimals
+float CalcBaseSMM(float m, bool rounded = true);        // SMM of month m at 100 PSA, five decimals
+float CalcCPR(float m, float psa, bool rounded = true); // CPR of month m at the speed, two decimals
+float CalcSMM(float cpr, bool rounded = true);          // SMM of a CPR, five decimals
 
 // Schedules from issue, not rounded; each fills its last span.
 void CalcCPRSchedule(float psa, std::span<float> cpr);

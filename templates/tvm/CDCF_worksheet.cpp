@@ -161,8 +161,10 @@ void CDCF::Solve(const SheetFigures& w) const {
                 w.ReportValue("7", WholeOf<std::int32_t>(RoundedOnce(*r.value, 0)).value_or(0));
             }
         } else if (m_templateId == 1611) {
-            // Whole years, a half going up as the option's does.
-            w.Report(r.number, RoundedOnce(r.value.value_or(0.0), 0));
+            // Whole years, a half going up as the option's does; a graph's line follows the
+            // years as worked.
+            const double years = r.value.value_or(0.0);
+            w.Report(r.number, w.Plotting() ? years : RoundedOnce(years, 0));
         } else if (k + 1 == results.size()) {
             w.ReportRounded(r.number, r.value);
         } else if (r.value) {

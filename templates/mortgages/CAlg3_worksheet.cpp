@@ -204,7 +204,9 @@ void CAlg3::Solve(const SheetFigures& w) const {
         w.Report(kBaseSMM, CalcBaseSMM(x(1), !w.Plotting()));
         break;
     case 1402: { // standard CPR, PSA: the month is the one whose benchmark CPR that is
-        const float month = Int(RoundTo(static_cast<float>(x(1) / 0.2), 0));
+        // A graph's line follows the month as worked, not the whole month it rounds to.
+        const float worked = static_cast<float>(x(1) / 0.2);
+        const float month = w.Plotting() ? worked : Int(RoundTo(worked, 0));
         w.Report(kSMM, CalcSMM(CalcCPR(month, x(2), !w.Plotting()), !w.Plotting()));
         break;
     }

@@ -40,11 +40,12 @@ std::int16_t DrawPSA(RandomSource& rng);
 
 // The month's figures. `balance` is the pool's balance at the start of month m of a term of n
 // months; the payment is the level payment over the n - m + 1 months left, to three decimals.
-float CalcPoolPayment(float n, float rate, float m, float balance);
+// With `rounded` false, each of these is as worked, for a point of a graph.
+float CalcPoolPayment(float n, float rate, float m, float balance, bool rounded = true);
 // A month's interest at `rate` on `balance`, to three decimals.
-float CalcMonthInterest(float rate, float balance);
+float CalcMonthInterest(float rate, float balance, bool rounded = true);
 // Payment less interest, to three decimals.
-float CalcSchedPrincipal(float payment, float interest);
+float CalcSchedPrincipal(float payment, float interest, bool rounded = true);
 // (balance - scheduled principal) x SMM, to three decimals (as worked, for a point of a graph,
 // with `rounded` false).
 float CalcPrepayment(float balance, float schedPrincipal, float smm, bool rounded = true);

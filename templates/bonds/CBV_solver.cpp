@@ -76,8 +76,8 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
         w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(w.Single(2)), w.Single(1)));
         break;
     case 1101: // MarkVal, Coupon, Maturity, FaceVal
-        w.Report("YTM",
-                 CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        w.Report("YTM", CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1),
+                                                 !w.Plotting()));
         break;
     case 1102: // as 1101
         w.Report("EAY", CBV::CalcEquivalentAnnualYield(w.Single(3), w.Single(2), w.Single(4),

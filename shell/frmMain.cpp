@@ -119,6 +119,8 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     m_picStatBar = new QWidget(central);
     m_txtStatMessage = StatusPanel(m_picStatBar, 0);
     m_txtStatMessage->setAccessibleName(QStringLiteral("Status"));
+    // A message is read whole: on a narrow bar it takes a second line.
+    m_txtStatMessage->setTwoLines(true);
     m_txtStatFileName = StatusPanel(m_picStatBar, kFileBoxChars);
     m_txtStatCount = StatusPanel(m_picStatBar, kCountBoxChars);
     auto* statusRow = new QHBoxLayout(m_picStatBar);

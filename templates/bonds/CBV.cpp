@@ -262,19 +262,21 @@ float CBV::CalcBondPrice(float years, float yield, float coupon, float face) {
     return Cents(PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face));
 }
 
-float CBV::CalcPercentPriceQuote(float years, float yield, float coupon, float face) {
+float CBV::CalcPercentPriceQuote(float years, float yield, float coupon, float face, bool toCent) {
     // From the value itself, not from the value in cents: a price of $1,236.345 is quoted at
     // 123.63, where $1,236.35 would give 123.64.
     const double value = PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face);
-    return Once(value / Shown(face) * 100.0, 2);
+    const double quote = value / Shown(face) * 100.0;
+    return toCent ? Once(quote, 2) : static_cast<float>(quote);
 }
 
 float CBV::CalcZeroCouponValue(float years, float yield, float face) {
     return Cents(Shown(face) / std::pow(1.0 + HalfYearRate(Shown(yield)), 2.0 * years));
 }
 
-float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price) {
-    return Cents(HalfYearYield(2.0 * years, coupon, price, face) * 2.0 * 100.0);
+float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price, bool toCent) {
+    const double yield = HalfYearYield(2.0 * years, coupon, price, face) * 2.0 * 100.0;
+    return toCent ? Cents(yield) : static_cast<float>(yield);
 }
 
 float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, float price) {
@@ -298,8 +300,10 @@ float CBV::DrawYearsToCall(float years) {
     return DrawSingle(years / 2.0f) + 3.0f;
 }
 
-float CBV::CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall) {
-    return Cents(HalfYearYield(2.0 * yearsToCall, coupon, price, callPrice) * 2.0 * 100.0);
+float CBV::CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall,
+                           bool toCent) {
+    const double yield = HalfYearYield(2.0 * yearsToCall, coupon, price, callPrice) * 2.0 * 100.0;
+    return toCent ? Cents(yield) : static_cast<float>(yield);
 }
 
 float CBV::CalcYieldToWorst(float yieldToMaturity, float yieldToCall) {
@@ -323,14 +327,16 @@ float CBV::CalcPeriodFraction(float daysToNextCoupon) {
     return static_cast<float>(daysToNextCoupon / 180.0);
 }
 
-float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, float fraction) {
+float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, float fraction,
+                          bool toCent) {
     // A bond that matures in `years` years and a fraction of a half-year pays the next coupon
     // after `fraction` of a half-year and 2n coupons and the face after it. Valued at the next
     // coupon date (that coupon plus the 2n half-years that follow) and brought back over the
     // fraction, that is the full price the buyer pays; the quoted price leaves out the interest
     // the seller has earned since the last coupon, C x (1 - fraction).
     const double full = FullPriceOf(years, yield, coupon, face, fraction);
-    return Cents(full - Shown(coupon) * (1.0 - static_cast<double>(fraction)));
+    const double clean = full - Shown(coupon) * (1.0 - static_cast<double>(fraction));
+    return toCent ? Cents(clean) : static_cast<float>(clean);
 }
 
 float CBV::CalcFullPrice(float years, float yield, float coupon, float face, float fraction) {

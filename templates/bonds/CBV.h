@@ -37,20 +37,26 @@ public:
     static float CalcCoupon(float couponRate);
     static float GetParValue();
     static float CalcBondPrice(float years, float yield, float coupon, float face);
-    static float CalcPercentPriceQuote(float years, float yield, float coupon, float face);
+    // The quotes, yields and clean price below are in cents or hundredths of a percent; with
+    // `toCent` false, as worked, for a point of a graph.
+    static float CalcPercentPriceQuote(float years, float yield, float coupon, float face,
+                                       bool toCent = true);
     static float CalcZeroCouponValue(float years, float yield, float face);
-    static float CalcYieldToMaturity(float years, float coupon, float face, float price);
+    static float CalcYieldToMaturity(float years, float coupon, float face, float price,
+                                     bool toCent = true);
     static float CalcEquivalentAnnualYield(float years, float coupon, float face, float price);
     static float CalcCurrentYield(float coupon, float price);
     static float DrawCallPrice(float face);
     static float DrawYearsToCall(float years);
-    static float CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall);
+    static float CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall,
+                                 bool toCent = true);
     static float CalcYieldToWorst(float yieldToMaturity, float yieldToCall);
     static std::int16_t DrawDaysToNextCoupon();
     static std::int16_t CalcDaysSinceCoupon(std::int16_t daysToNextCoupon);
     static float CalcAccruedInterest(float coupon, float daysSinceCoupon);
     static float CalcPeriodFraction(float daysToNextCoupon);
-    static float CalcCleanPrice(float years, float yield, float coupon, float face, float fraction);
+    static float CalcCleanPrice(float years, float yield, float coupon, float face, float fraction,
+                                bool toCent = true);
     static float CalcFullPrice(float years, float yield, float coupon, float face, float fraction);
     static std::int16_t DrawHorizonYears(float years);
     static float DrawHorizonYield();

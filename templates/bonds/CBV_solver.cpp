@@ -26,8 +26,8 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
         w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
         break;
     case 1001: // as 1000
-        w.Report("PPQ",
-                 CBV::CalcPercentPriceQuote(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
+        w.Report("PPQ", CBV::CalcPercentPriceQuote(w.Single(3), w.Single(2), w.Single(1),
+                                                   w.Single(4), !w.Plotting()));
         break;
     case 1002: // Rate, Maturity, FaceVal
         w.Report("ZCMV", CBV::CalcZeroCouponValue(w.Single(2), w.Single(1), w.Single(3)));
@@ -35,7 +35,7 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
     case 1003: // Coupon, Rate, Maturity, DaysNext, FaceVal
         w.Report("CleanPrice",
                  CBV::CalcCleanPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(5),
-                                     CBV::CalcPeriodFraction(w.Single(4))));
+                                     CBV::CalcPeriodFraction(w.Single(4)), !w.Plotting()));
         break;
     case 1004: // Coupon, DaysNext
         w.Report("AccrInt", CBV::CalcAccruedInterest(w.Single(1),
@@ -76,8 +76,8 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
         w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(w.Single(2)), w.Single(1)));
         break;
     case 1101: // MarkVal, Coupon, Maturity, FaceVal
-        w.Report("YTM",
-                 CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        w.Report("YTM", CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1),
+                                                 !w.Plotting()));
         break;
     case 1102: // as 1101
         w.Report("EAY", CBV::CalcEquivalentAnnualYield(w.Single(3), w.Single(2), w.Single(4),
@@ -89,9 +89,10 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     case 1104: // MarkVal, Coupon, Maturity, FaceVal, CallYears, CallPrice; then YTM, YTC
         // The call first, though the worksheet lists the yield to maturity first: the worst of
         // the two is what the problem asks and goes last.
-        w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(6), w.Single(5)));
-        w.Report("YTM",
-                 CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(6), w.Single(5),
+                                             !w.Plotting()));
+        w.Report("YTM", CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1),
+                                                 !w.Plotting()));
         w.Report("YTW", CBV::CalcYieldToWorst(w.Single(7), w.Single(8)));
         break;
     case 1105: // MarkVal, Coupon, Maturity, ReinvestRate

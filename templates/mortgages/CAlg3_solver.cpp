@@ -31,11 +31,14 @@ struct MonthFigures {
     float prepayment;
 };
 
-MonthFigures PoolMonth(float rate, float month, float years, float psa, float balance) {
-    const float smm = CalcSMM(CalcCPR(month, psa));
-    const float payment = CalcPoolPayment(YearsToMonths(years), rate, month, balance);
-    const float principal = CalcSchedPrincipal(payment, CalcMonthInterest(rate, balance));
-    return {smm, principal, CalcPrepayment(balance, principal, smm)};
+// With `rounded` false, as worked, for a point of a graph.
+MonthFigures PoolMonth(float rate, float month, float years, float psa, float balance,
+                       bool rounded) {
+    const float smm = CalcSMM(CalcCPR(month, psa, rounded), rounded);
+    const float payment = CalcPoolPayment(YearsToMonths(years), rate, month, balance, rounded);
+    const float principal =
+        CalcSchedPrincipal(payment, CalcMonthInterest(rate, balance, rounded), rounded);
+    return {smm, principal, CalcPrepayment(balance, principal, smm, rounded)};
 }
 
 // The pool from issue rebuilt on the sheet's rate, month, term and speed, with the problem's own
@@ -88,25 +91,28 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
     case 1420: { // rate, month, term, balance, prepayment, tranche A balance and rate
         // The question gives the month's prepayment and tranche A's balance, and no speed: the
         // sheet takes them as given and works the scheduled principal from the pool.
-        const float payment = CalcPoolPayment(YearsToMonths(x(3)), x(1), x(2), x(4));
-        const float principal = CalcSchedPrincipal(payment, CalcMonthInterest(x(1), x(4)));
+        const bool rounded = !w.Plotting();
+        const float payment = CalcPoolPayment(YearsToMonths(x(3)), x(1), x(2), x(4), rounded);
+        const float principal =
+            CalcSchedPrincipal(payment, CalcMonthInterest(x(1), x(4), rounded), rounded);
         w.Report(kSchedPrincipal, principal);
-        w.Report(kTrancheACF, CalcTrancheACF(principal, x(5), x(6), x(7)));
+        w.Report(kTrancheACF, CalcTrancheACF(principal, x(5), x(6), x(7), rounded));
         break;
     }
     case 1421: { // rate, month, term, PSA, balance, tranche A rate, tranche A share
-        const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5));
+        const bool rounded = !w.Plotting();
+        const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5), rounded);
         const float parA = CalcTrancheAPar(x(5), x(7));
         w.Report(kSchedPrincipal, f.principal);
         w.Report(kTrancheAPar, parA);
-        w.Report(kTrancheACF, CalcTrancheACF(f.principal, f.prepayment, parA, x(6)));
+        w.Report(kTrancheACF, CalcTrancheACF(f.principal, f.prepayment, parA, x(6), rounded));
         break;
     }
     case 1422: // tranche B's coupon and balance, as the question gives them
         w.Report(kTrancheBInterest, CalcTrancheBInterest(x(2), x(1)));
         break;
     default: { // 1423, 1424: rate, month, term, PSA, balance, tranche A rate, tranche A share
-        const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5));
+        const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5), true);
         w.Report(m_templateId == 1423 ? kPrepayment : kSchedPrincipal,
                  m_templateId == 1423 ? f.prepayment : f.principal);
         // A share of 1 leaves no accrual tranche and so no rate of its own (nor interest).

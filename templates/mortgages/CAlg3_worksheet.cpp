@@ -200,12 +200,14 @@ void CAlg3::Solve(const SheetFigures& w) const {
         w.Report(kSMM, CalcSMM(x(1)));
         break;
     case 1401: // month
-        w.Report(kBaseCPR, CalcBaseCPR(x(1)));
-        w.Report(kBaseSMM, CalcBaseSMM(x(1)));
+        w.Report(kBaseCPR, CalcBaseCPR(x(1), !w.Plotting()));
+        w.Report(kBaseSMM, CalcBaseSMM(x(1), !w.Plotting()));
         break;
     case 1402: { // standard CPR, PSA: the month is the one whose benchmark CPR that is
-        const float month = Int(RoundTo(static_cast<float>(x(1) / 0.2), 0));
-        w.Report(kSMM, CalcSMM(CalcCPR(month, x(2))));
+        // A graph's line follows the month as worked, not the whole month it rounds to.
+        const float worked = static_cast<float>(x(1) / 0.2);
+        const float month = w.Plotting() ? worked : Int(RoundTo(worked, 0));
+        w.Report(kSMM, CalcSMM(CalcCPR(month, x(2), !w.Plotting()), !w.Plotting()));
         break;
     }
     case 1403: // rate, month, term, balance
@@ -215,7 +217,7 @@ void CAlg3::Solve(const SheetFigures& w) const {
         w.Report(kNetInterest, CalcMonthInterest(x(1), x(2)));
         break;
     case 1405: // balance, scheduled principal, SMM
-        w.Report(kPrepayment, CalcPrepayment(x(1), x(2), x(3)));
+        w.Report(kPrepayment, CalcPrepayment(x(1), x(2), x(3), !w.Plotting()));
         break;
     case 1406: { // rate, pass-through rate, month, term, balance, PSA
         const float smm = CalcSMM(CalcCPR(x(3), x(6)));

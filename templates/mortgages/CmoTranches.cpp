@@ -6,7 +6,9 @@ namespace marovin::mortgage {
 
 using detail::Decimal;
 using detail::DrawCell;
+using detail::Held;
 using detail::MonthlyRateOf;
+using detail::Rounded;
 using detail::RoundFigure;
 
 namespace {
@@ -46,12 +48,12 @@ std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float 
     return static_cast<float>((passThroughRate - static_cast<double>(share) * trancheARate) / rest);
 }
 
-float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar,
-                     float trancheARate) {
+float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
+                     bool rounded) {
     const double cashFlow = Interest(trancheAPar, trancheARate) +
-                            Decimal(prepayment, kMoneyPlaces) +
-                            Decimal(schedPrincipal, kMoneyPlaces);
-    return RoundFigure(cashFlow, 2);
+                            Held(prepayment, kMoneyPlaces, rounded) +
+                            Held(schedPrincipal, kMoneyPlaces, rounded);
+    return Rounded(cashFlow, 2, rounded);
 }
 
 float CalcTrancheBInterest(float trancheBPar, float trancheBRate) {

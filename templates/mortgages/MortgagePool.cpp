@@ -16,11 +16,13 @@ namespace {
 using detail::AnnuityFactor;
 using detail::Decimal;
 using detail::DrawCell;
+using detail::Held;
 using detail::Index;
 using detail::MonthlyRate;
 using detail::MonthlyRateAsSingle;
 using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
+using detail::Rounded;
 using detail::RoundFigure;
 
 // a(k) at a monthly rate, as AnnuityFactor gives it: a round's balances and its cash flows at
@@ -89,27 +91,29 @@ std::int16_t DrawPSA(RandomSource& rng) {
     return CInt((DrawCell(rng, 11.0f) - 5.0) * 10.0 + 100.0);
 }
 
-float CalcPoolPayment(float n, float rate, float m, float balance) {
+float CalcPoolPayment(float n, float rate, float m, float balance, bool rounded) {
     // Past the last scheduled payment whatever is still outstanding falls due at once, as in the
     // last month itself.
     const double monthsLeft = std::max(static_cast<double>(n) - m + 1.0, 1.0);
-    return RoundFigure(Decimal(balance, kMoneyPlaces) /
-                           AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
-                       kMoneyPlaces);
+    return Rounded(Held(balance, kMoneyPlaces, rounded) /
+                       AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
+                   kMoneyPlaces, rounded);
 }
 
-float CalcMonthInterest(float rate, float balance) {
-    return RoundFigure(MonthlyRateOf(rate) * Decimal(balance, kMoneyPlaces), kMoneyPlaces);
+float CalcMonthInterest(float rate, float balance, bool rounded) {
+    return Rounded(MonthlyRateOf(rate) * Held(balance, kMoneyPlaces, rounded), kMoneyPlaces,
+                   rounded);
 }
 
-float CalcSchedPrincipal(float payment, float interest) {
-    return RoundFigure(Decimal(payment, kMoneyPlaces) - Decimal(interest, kMoneyPlaces),
-                       kMoneyPlaces);
+float CalcSchedPrincipal(float payment, float interest, bool rounded) {
+    return Rounded(Held(payment, kMoneyPlaces, rounded) - Held(interest, kMoneyPlaces, rounded),
+                   kMoneyPlaces, rounded);
 }
 
-float CalcPrepayment(float balance, float schedPrincipal, float smm) {
-    const double left = Decimal(balance, kMoneyPlaces) - Decimal(schedPrincipal, kMoneyPlaces);
-    return RoundFigure(left * Decimal(smm, kSmmPlaces) / 100.0, kMoneyPlaces);
+float CalcPrepayment(float balance, float schedPrincipal, float smm, bool rounded) {
+    const double left =
+        Held(balance, kMoneyPlaces, rounded) - Held(schedPrincipal, kMoneyPlaces, rounded);
+    return Rounded(left * Held(smm, kSmmPlaces, rounded) / 100.0, kMoneyPlaces, rounded);
 }
 
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment) {
@@ -118,23 +122,29 @@ float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepaymen
                        kMoneyPlaces);
 }
 
-float CalcBaseCPR(float m) {
-    return m <= kRampMonths - 1 ? RoundFigure(m / 5.0, 2) : 6.0f;
+float CalcBaseCPR(float m, bool rounded) {
+    if (m > kRampMonths - 1) {
+        return 6.0f;
+    }
+    return rounded ? RoundFigure(m / 5.0, 2) : static_cast<float>(m / 5.0);
 }
 
-float CalcBaseSMM(float m) {
+float CalcBaseSMM(float m, bool rounded) {
     const double cpr = m <= kRampMonths ? m / 5.0 : 6.0;
-    return RoundFigure(SmmPercent(cpr), kSmmPlaces);
+    return rounded ? RoundFigure(SmmPercent(cpr), kSmmPlaces) : static_cast<float>(SmmPercent(cpr));
 }
 
-float CalcCPR(float m, float psa) {
+float CalcCPR(float m, float psa, bool rounded) {
     // The two branches meet in month 30, so where the ramp ends makes no difference there.
     const double speed = psa;
     const double cpr = m <= kRampMonths - 1 ? m * speed / 500.0 : speed * 6.0 / 100.0;
-    return RoundFigure(cpr, 2);
+    return rounded ? RoundFigure(cpr, 2) : static_cast<float>(cpr);
 }
 
-float CalcSMM(float cpr) {
+float CalcSMM(float cpr, bool rounded) {
+    if (!rounded) {
+        return static_cast<float>(SmmPercent(cpr));
+    }
     return RoundFigure(SmmPercent(Decimal(cpr, 2)), kSmmPlaces);
 }
 

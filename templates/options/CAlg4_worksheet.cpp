@@ -80,8 +80,7 @@ void Put(const SheetFigures& w, int number, std::optional<double> value) {
 
 // The yield to a redemption after whole `years`, as the answer is worked: none for less than a
 // year, which has no coupon period left.
-std::optional<double> YieldOfYears(std::int16_t years, double coupon, double price,
-                                   double redemption) {
+std::optional<double> YieldOfYears(double years, double coupon, double price, double redemption) {
     if (years < 1) {
         return std::nullopt;
     }
@@ -306,8 +305,15 @@ void CAlg4::Solve(const SheetFigures& w) const {
         break;
     }
     case 1801: {
-        const std::optional<std::int16_t> toCall = w.WholeInRange(1);
-        const std::optional<std::int16_t> years = w.WholeInRange(2);
+        // Whole years, but a graph's line follows the years as worked.
+        const auto yearsOf = [&w](std::size_t position) -> std::optional<double> {
+            if (w.Plotting()) {
+                return w.Value(position);
+            }
+            return w.WholeInRange(position);
+        };
+        const std::optional<double> toCall = yearsOf(1);
+        const std::optional<double> years = yearsOf(2);
         const std::optional<double> ytc =
             toCall ? YieldOfYears(*toCall, w.Value(5), w.Value(6), w.Value(3)) : std::nullopt;
         const std::optional<double> ytm =

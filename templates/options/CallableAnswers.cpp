@@ -27,14 +27,14 @@ double Rate2(float percent) {
 }
 
 // The bond's value at `i` a half-year: `periods` coupons and the redemption with the last.
-double ValueAt(int periods, double i, double coupon, double redemption) {
+double ValueAt(double periods, double i, double coupon, double redemption) {
     const double discount = std::pow(1.0 + i, -periods);
     return coupon * (1.0 - discount) / i + redemption * discount;
 }
 
 } // namespace
 
-std::optional<double> YieldOf(int periods, double coupon, double price, double redemption) {
+std::optional<double> YieldOf(double periods, double coupon, double price, double redemption) {
     const std::optional<double> rate = Rate(periods, coupon, -price, redemption);
     if (!rate) {
         return std::nullopt;

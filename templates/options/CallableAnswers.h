@@ -39,7 +39,7 @@ std::optional<double> WorkedAnswer(const CallableBondProblem& b, Asked asked);
 // `periods` half-years and `redemption` with the last is worth `price`. The platform's solver
 // stops within 1e-10 of the rate; one Newton step from there takes the root to the double, so
 // that a figure rounded to the option's hundredths is the root's own. Empty where no rate fits.
-std::optional<double> YieldOf(int periods, double coupon, double price, double redemption);
+std::optional<double> YieldOf(double periods, double coupon, double price, double redemption);
 
 // The intrinsic value of the call as a student works it from the printed noncallable bond value
 // and call price, and the time value from that and the printed call value: the figures the draw

@@ -78,9 +78,10 @@ protected:
         std::optional<double> value;
     };
     // What the problem's sheet works out, in double precision (Settled), from its given figures
-    // read by position (from 1), the quantity asked last.
+    // read by position (from 1), the quantity asked last; for a point of a graph (`plotting`),
+    // with whole periods as worked.
     using Item = std::function<double(std::size_t)>;
-    std::vector<SheetResult> SheetResults(const Item& item) const;
+    std::vector<SheetResult> SheetResults(const Item& item, bool plotting = false) const;
     // The answer the figures the question prints give: the problem's own sheet solved from the
     // figures it declares, which are those. Nothing where they give none.
     std::optional<double> AnswerFromTheQuestion() const;

@@ -153,7 +153,7 @@ WorksheetVar CDCF::FoundVariable(int key) const {
 // worksheet reads what the marked option reads.
 void CDCF::Solve(const SheetFigures& w) const {
     const std::vector<SheetResult> results =
-        SheetResults([&w](std::size_t i) { return w.Value(i); });
+        SheetResults([&w](std::size_t i) { return w.Value(i); }, w.Plotting());
     for (std::size_t k = 0; k < results.size(); ++k) {
         const SheetResult& r = results[k];
         if (m_templateId == 1610) {
@@ -161,8 +161,10 @@ void CDCF::Solve(const SheetFigures& w) const {
                 w.ReportValue("7", WholeOf<std::int32_t>(RoundedOnce(*r.value, 0)).value_or(0));
             }
         } else if (m_templateId == 1611) {
-            // Whole years, a half going up as the option's does.
-            w.Report(r.number, RoundedOnce(r.value.value_or(0.0), 0));
+            // Whole years, a half going up as the option's does; a graph's line follows the
+            // years as worked.
+            const double years = r.value.value_or(0.0);
+            w.Report(r.number, w.Plotting() ? years : RoundedOnce(years, 0));
         } else if (k + 1 == results.size()) {
             w.ReportRounded(r.number, r.value);
         } else if (r.value) {
@@ -175,7 +177,7 @@ std::optional<double> CDCF::AnswerFromTheQuestion() const {
     return LastResultOfTheDeclaredSheet([this](const Item& item) { return SheetResults(item); });
 }
 
-std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
+std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item, bool plotting) const {
     const std::int16_t id = m_templateId;
     const double v1 = item(1);
     const double v2 = item(2);
@@ -231,7 +233,8 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
     case 1609: {
         // A rate that cannot be found, or more periods than a 16-bit count holds, gives 0.
         double rho = 0.0;
-        const double periods = std::nearbyint(v3 * v4);
+        // Whole periods, but a graph's line follows the periods as worked.
+        const double periods = plotting ? v3 * v4 : std::nearbyint(v3 * v4);
         if (periods >= 1.0 && periods <= 32767.0) {
             const std::optional<double> rate =
                 presentForm ? Rate(periods, id == 1608 ? -v2 : v2, id == 1608 ? v1 : -v1)

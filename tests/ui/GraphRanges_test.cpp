@@ -412,8 +412,9 @@ protected:
 
 // Every graph of every served sub-topic, in every wording: each input it offers starts around
 // the problem's own figure, moves the answer over that range, gives a point everywhere, keeps
-// away from poles (no step inside the range as high as half the line, no spike), and at the
-// problem's own figures meets the answer the worksheet solves, to the digit its box shows.
+// away from poles (no step inside the range as high as half the line, no spike), follows the
+// formula rather than the rounding of the answer's box (no staircase), and at the problem's own
+// figures meets the answer the worksheet solves, to the digit its box shows.
 TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
     const std::vector<std::int16_t> ids = FamilyIds(GetParam());
     ASSERT_FALSE(ids.empty());
@@ -481,6 +482,20 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                 const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
                 const double span = *high - *low;
                 EXPECT_GT(span, 0.0) << "a flat line";
+                // The formula's line, not the rounding of its box: a line may rest on one level
+                // once (a payoff's floor), a staircase does again and again. The changes by
+                // duration are worked from the duration as its own box shows it, in hundredths,
+                // and step with it.
+                const bool fromAShownFigure = id == 1205 || id == 1206;
+                int landings = 0;
+                for (std::size_t k = 1; k + 1 < ys.size(); ++k) {
+                    if (ys[k] == ys[k - 1] && ys[k + 1] != ys[k]) {
+                        ++landings;
+                    }
+                }
+                if (!fromAShownFigure) {
+                    EXPECT_LT(landings, 2) << "a staircase of " << landings << " steps";
+                }
                 for (std::size_t k = 2; k + 1 < ys.size(); ++k) {
                     const double step = ys[k] - ys[k - 1];
                     SCOPED_TRACE(testing::Message() << "between " << xs[k - 1] << " and " << xs[k]);

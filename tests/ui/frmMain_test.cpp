@@ -519,6 +519,26 @@ TEST_F(MainWindow, StatusPanelsArePlainTextThatShortensInTheMiddle) {
     }
     EXPECT_LE(main.width(), 640) << "a long message does not widen the window";
 
+    // A sentence too long for one line of the bar but not for two is read whole, on two lines.
+    {
+        const StatusLabel* panel = main.txtStatMessage();
+        const int width = panel->contentsRect().width();
+        QString sentence = QStringLiteral("Choose");
+        while (panel->fontMetrics().horizontalAdvance(sentence) < width * 3 / 2) {
+            sentence += QStringLiteral(" the mode");
+        }
+        main.StatBarMessage(sentence);
+        QApplication::processEvents();
+        const QStringList lines = panel->shownText().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), sentence) << "nothing left out";
+        for (const QString& line : lines) {
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(line), panel->contentsRect().width());
+        }
+        EXPECT_GE(panel->contentsRect().height(), 2 * panel->fontMetrics().height())
+            << "both lines in sight";
+    }
+
     main.StatBarMessageReset();
     EXPECT_EQ(main.txtStatMessage()->toolTip(), "") << "no tooltip left from the last message";
     main.StatBarFileName(QStringLiteral("Review: ") + longText);

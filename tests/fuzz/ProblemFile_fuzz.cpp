@@ -7,10 +7,10 @@
 //   rewrite was refused, its old bytes);
 // - a record appended to a sound file leaves a sound file one record longer.
 
-#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "platform/BinaryFile.h"
 #include "platform/TempFile.h"
+#include "support/Fakes.h"
 #include "templates/GetClassFromTemplate.h"
 
 #include <algorithm>
@@ -156,8 +156,10 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
             }
             auto problem = TemplateFor(ids.GetTemplateID(i), code);
             problem->setTemplateId(ids.GetTemplateID(i));
-            AnswerMarkerCopy window(problem->numAns());
+            test::RecordingAnswerMarkers window(problem->numAns());
             const bool accepted = review.FileInProblemBinary(&window, *problem, true, number);
+            // Written back as it was read, so only the answers the walk changes differ.
+            window.state = window.lastRead;
             const auto end = static_cast<std::size_t>(review.Position() - 1);
             if (accepted) {
                 // Whatever numbers the block held, the problem is shown as the window shows
@@ -168,7 +170,7 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
                     problem->FormatAnswer(a);
                 }
                 if (data[static_cast<std::size_t>(i) % size] & 1) {
-                    std::int16_t& correct = window.Result(0);
+                    std::int16_t& correct = window.state.results[0];
                     correct = correct == 0 ? std::int16_t{-1} : std::int16_t{0};
                     answered.push_back({start, end, problem->numAns(), correct});
                 }
@@ -265,7 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         save.setWarning(false);
         Require(save.OpenFileSave(), "a sound file opens for appending");
         GenericTemplate problem;
-        AnswerMarkerCopy unanswered(problem.numAns());
+        test::RecordingAnswerMarkers unanswered(problem.numAns());
         save.FileOutProblemBinary(&unanswered, problem, 1);
         save.CloseFile();
         BinaryFile::SetWriteObserver(nullptr);

@@ -10,6 +10,7 @@
 #include "core/CFile.h"
 #include "platform/BinaryFile.h"
 #include "platform/TempFile.h"
+#include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -32,29 +33,18 @@ using namespace marovin;
 
 // Reads a block the way template classes do (numbers, texts, answer texts) for ids that no
 // class of the program serves yet.
-class GenericTemplate final : public TemplateClass {
+class GenericTemplate final : public test::StubTemplate {
 public:
     explicit GenericTemplate(std::string code = "DCF") : m_code(std::move(code)) {}
     std::string Name() const override { return m_code; }
     std::int16_t templateId() const override { return m_id; }
     void setTemplateId(std::int16_t id) override { m_id = id; }
-    std::int16_t NumProbs() const override { return 2; }
-    std::int16_t numAns() const override { return 4; }
     std::int16_t ProblemChoice() const override { return m_choice; }
     void setProblemChoice(std::int16_t choice) override { m_choice = choice; }
     std::int16_t CorrectIdx() const override { return m_correct; }
     void setCorrectIdx(std::int16_t index) override { m_correct = index; }
-    void SetListObject(CNameList*) override {}
-    void InitForm() override {}
-    void InitForVars() override {}
-    void FormatForVars() override {}
     std::string GenerateQuestion() override { return m_text; }
-    void BuildAnswers() override {}
     std::string FormatAnswer(std::int16_t i) override { return m_answers[i & 3]; }
-    void DisplayEquation(EquationForm&) override {}
-    void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
-    bool DisplayZavHelp(ReferencePage&) override { return true; }
-    bool DisplayZavText(ReferencePage&) override { return true; }
     void FileOutProblemBinary(CFile& file) override {
         file.PutInteger(m_id);
         file.PutSingle(m_value);

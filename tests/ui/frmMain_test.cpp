@@ -4,6 +4,7 @@
 #include "shell/frmAbout.h"
 #include "shell/ShellCommands.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/Pause.h"
@@ -91,8 +92,7 @@ public:
 class MainWindow : public test::MarovinTest {
 protected:
     MainWindow() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         G().runMode = RunMode::Practice;
         main.Load();
         auto* sub = main.MdiArea()->addSubWindow(child);
@@ -215,8 +215,7 @@ TEST(ScaledScreen, IsJudgedByItsDevicePixels) {
         GTEST_SKIP() << "needs a screen scaled by two";
     }
     test::TempFolder folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.path().string()));
+    test::KeepSettingsIn(folder.path());
     const QSize device = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
     ASSERT_TRUE(screen->size().width() < 800 || screen->size().height() < 600);
     frmMain main;
@@ -235,8 +234,7 @@ TEST(ScaledScreen, APlacementIsStoredInTheScreensOwnPixels) {
         GTEST_SKIP() << "needs a screen scaled by two";
     }
     test::TempFolder folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.path().string()));
+    test::KeepSettingsIn(folder.path());
     const QRect whole(QPoint(0, 0), screen->size());
     {
         frmMain closing;

@@ -480,6 +480,23 @@ void frmMain::AdoptChildWindow(QMdiSubWindow* sub, bool captioned) {
     }
 }
 
+void frmMain::AdoptBareChildWindow(QWidget& window, ChildForm& child,
+                                   QPointer<QMdiSubWindow>& adopted) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!sub || sub == adopted) {
+        return;
+    }
+    adopted = sub;
+    AdoptChildWindow(sub, false);
+    connect(sub, &QMdiSubWindow::windowStateChanged, &window,
+            [this, &child, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                if ((oldState & Qt::WindowMinimized) && !(newState & Qt::WindowMinimized) &&
+                    MdiArea()->activeSubWindow() == sub) {
+                    child.Activate();
+                }
+            });
+}
+
 bool frmMain::UnloadChildWindow(QWidget* window) {
     if (!window) {
         return false;

@@ -232,13 +232,7 @@ void SelectionWindow::MinimiseAndDisable() {
 }
 
 void SelectionWindow::RestoreMaximised() {
-    setEnabled(true);
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->showMaximized();
-    } else {
-        showMaximized();
-    }
-    m_main.SetActiveChild(this);
+    m_main.RestoreBareChildWindow(*this);
 }
 
 void SelectionWindow::EnsureInFront() {

@@ -497,6 +497,32 @@ void frmMain::AdoptBareChildWindow(QWidget& window, ChildForm& child,
             });
 }
 
+void frmMain::RestoreBareChildWindow(QWidget& window) {
+    window.setEnabled(true);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        sub->showMaximized();
+    } else {
+        window.showMaximized();
+    }
+    SetActiveChild(&window);
+}
+
+void frmMain::ShowAidWindow(QWidget& window) {
+    QWidget* host = &window;
+    if (!window.parentWidget() && MdiArea()) {
+        QMdiSubWindow* sub = MdiArea()->addSubWindow(&window);
+        AdoptChildWindow(sub);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        host = sub;
+    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        host = sub;
+    }
+    host->showMaximized();
+    if (host != &window) {
+        window.show();
+    }
+}
+
 bool frmMain::UnloadChildWindow(QWidget* window) {
     if (!window) {
         return false;

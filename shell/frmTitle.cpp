@@ -402,13 +402,7 @@ void frmTitle::Deactivate() {
 }
 
 void frmTitle::Restore() {
-    setEnabled(true);
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->showMaximized();
-    } else {
-        showMaximized();
-    }
-    m_main.SetActiveChild(this);
+    m_main.RestoreBareChildWindow(*this);
     Activate();
 }
 

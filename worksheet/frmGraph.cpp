@@ -22,8 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -244,20 +242,7 @@ void frmGraph::Show() {
             return;
         }
     }
-    QWidget* host = this;
-    if (!parentWidget() && m_main.MdiArea()) {
-        QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
-        // A caption but no control box: the problem window decides when a graphsheet goes.
-        m_main.AdoptChildWindow(sub);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        host = sub;
-    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        host = sub;
-    }
-    host->showMaximized();
-    if (host != this) {
-        QWidget::show();
-    }
+    m_main.ShowAidWindow(*this);
     LayoutGraphsheet();
 }
 

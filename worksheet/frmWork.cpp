@@ -18,8 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRubberBand>
@@ -256,20 +254,7 @@ void frmWork::Show() {
         }
         EventLoad();
     }
-    QWidget* host = this;
-    if (!parentWidget() && m_main.MdiArea()) {
-        QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
-        // A caption but no control box: the problem window decides when a worksheet goes.
-        m_main.AdoptChildWindow(sub);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        host = sub;
-    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        host = sub;
-    }
-    host->showMaximized();
-    if (host != this) {
-        QWidget::show();
-    }
+    m_main.ShowAidWindow(*this);
     ArrangePanes();
 }
 

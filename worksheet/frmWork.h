@@ -152,6 +152,14 @@ private:
     void SetBoxText(std::size_t i, const std::string& text);
     void GridKey(QChar key);
 
+    // The events the window watches, by what they are about: a value box's keys, pastes and
+    // focus; the grid's keys; dragging the split bar; the status-bar hint of what the mouse is
+    // over.
+    bool ValueBoxEvent(std::size_t i, QEvent& event);
+    bool GridEvent(QEvent& event);
+    bool SplitBarEvent(QEvent& event);
+    void HoverHint(const QObject& watched);
+
     // Frame.
     void MenuInit();
     void UpdateModeMenuChecks();

@@ -232,13 +232,7 @@ void SelectionWindow::MinimiseAndDisable() {
 }
 
 void SelectionWindow::RestoreMaximised() {
-    setEnabled(true);
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->showMaximized();
-    } else {
-        showMaximized();
-    }
-    m_main.SetActiveChild(this);
+    m_main.RestoreBareChildWindow(*this);
 }
 
 void SelectionWindow::EnsureInFront() {
@@ -254,25 +248,10 @@ void SelectionWindow::Unload() {
 
 bool SelectionWindow::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
-        if (QMdiSubWindow* sub = SubWindow(); sub && sub != m_adopted) {
-            AdoptSubWindow(sub);
-        }
+        // No caption bar and no control box: the window is left through its own commands.
+        m_main.AdoptBareChildWindow(*this, *this, m_adopted);
     }
     return QWidget::event(event);
-}
-
-void SelectionWindow::AdoptSubWindow(QMdiSubWindow* sub) {
-    m_adopted = sub;
-    // No caption bar and no control box: the window is left through its own commands.
-    m_main.AdoptChildWindow(sub, false);
-    // Restored while the area still counts it as the active child: that is an activation too.
-    connect(sub, &QMdiSubWindow::windowStateChanged, this,
-            [this, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                if ((oldState & Qt::WindowMinimized) && !(newState & Qt::WindowMinimized) &&
-                    m_main.MdiArea()->activeSubWindow() == sub) {
-                    Activate();
-                }
-            });
 }
 
 void SelectionWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -137,7 +137,6 @@ protected:
 
 private:
     QMdiSubWindow* SubWindow() const;
-    void AdoptSubWindow(QMdiSubWindow* sub);
 
     QPointer<QMdiSubWindow> m_adopted;
 };

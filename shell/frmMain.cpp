@@ -482,6 +482,49 @@ void frmMain::AdoptChildWindow(QMdiSubWindow* sub, bool captioned) {
     }
 }
 
+void frmMain::AdoptBareChildWindow(QWidget& window, ChildForm& child,
+                                   QPointer<QMdiSubWindow>& adopted) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!sub || sub == adopted) {
+        return;
+    }
+    adopted = sub;
+    AdoptChildWindow(sub, false);
+    connect(sub, &QMdiSubWindow::windowStateChanged, &window,
+            [this, &child, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                if ((oldState & Qt::WindowMinimized) && !(newState & Qt::WindowMinimized) &&
+                    MdiArea()->activeSubWindow() == sub) {
+                    child.Activate();
+                }
+            });
+}
+
+void frmMain::RestoreBareChildWindow(QWidget& window) {
+    window.setEnabled(true);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        sub->showMaximized();
+    } else {
+        window.showMaximized();
+    }
+    SetActiveChild(&window);
+}
+
+void frmMain::ShowAidWindow(QWidget& window) {
+    QWidget* host = &window;
+    if (!window.parentWidget() && MdiArea()) {
+        QMdiSubWindow* sub = MdiArea()->addSubWindow(&window);
+        AdoptChildWindow(sub);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        host = sub;
+    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        host = sub;
+    }
+    host->showMaximized();
+    if (host != &window) {
+        window.show();
+    }
+}
+
 bool frmMain::UnloadChildWindow(QWidget* window) {
     if (!window) {
         return false;

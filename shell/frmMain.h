@@ -12,6 +12,7 @@
 
 #include <QKeyCombination>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <deque>
@@ -61,6 +62,17 @@ public:
     // that reaches the subwindow from outside the program's own commands becomes the child's
     // CloseRequested.
     void AdoptChildWindow(QMdiSubWindow* sub, bool captioned = true);
+    // For a bare child window (the title screen, the selection windows) whose parent changed:
+    // a subwindow it now stands in other than `adopted` is adopted bare and becomes `adopted`.
+    // Restored while the area still counts it as the active subwindow, the child is activated,
+    // as by any other activation.
+    void AdoptBareChildWindow(QWidget& window, ChildForm& child, QPointer<QMdiSubWindow>& adopted);
+    // A bare child window enabled again, maximised (its subwindow when it has one) and made the
+    // active child.
+    void RestoreBareChildWindow(QWidget& window);
+    // An aid window (the worksheet, the graphsheet) maximised; on its first showing it is put in
+    // a subwindow with a caption but no control box: the problem window decides when it goes.
+    void ShowAidWindow(QWidget& window);
     // The program's own closing of a child window (of its subwindow when it has one); false
     // when the window refused (the title screen asks first). It is no longer found open.
     static bool UnloadChildWindow(QWidget* window);

@@ -322,26 +322,11 @@ bool frmTitle::IsMinimised() const {
 
 bool frmTitle::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
-        if (QMdiSubWindow* sub = SubWindow(); sub && sub != m_adopted) {
-            AdoptSubWindow(sub);
-        }
+        // No caption bar, no control box: the title screen is left by its own buttons and
+        // menus, and a restore by the window it handed over to activates it.
+        m_main.AdoptBareChildWindow(*this, *this, m_adopted);
     }
     return QWidget::event(event);
-}
-
-void frmTitle::AdoptSubWindow(QMdiSubWindow* sub) {
-    m_adopted = sub;
-    // No caption bar, no control box: the title screen is left by its own buttons and menus.
-    m_main.AdoptChildWindow(sub, false);
-    // Restored by the window it handed over to: that is an activation too, even when the area
-    // still counts it as the active subwindow.
-    connect(sub, &QMdiSubWindow::windowStateChanged, this,
-            [this, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                if ((oldState & Qt::WindowMinimized) && !(newState & Qt::WindowMinimized) &&
-                    m_main.MdiArea()->activeSubWindow() == sub) {
-                    Activate();
-                }
-            });
 }
 
 void frmTitle::showEvent(QShowEvent* event) {
@@ -417,13 +402,7 @@ void frmTitle::Deactivate() {
 }
 
 void frmTitle::Restore() {
-    setEnabled(true);
-    if (QMdiSubWindow* sub = SubWindow()) {
-        sub->showMaximized();
-    } else {
-        showMaximized();
-    }
-    m_main.SetActiveChild(this);
+    m_main.RestoreBareChildWindow(*this);
     Activate();
 }
 

@@ -93,7 +93,6 @@ private:
     void TBInit();
     void MenuInit();
     // The subwindow gets no frame, no caption bar and no buttons, and fills the area.
-    void AdoptSubWindow(QMdiSubWindow* sub);
     void HandOver();
     void Unload();
     QMdiSubWindow* SubWindow() const;

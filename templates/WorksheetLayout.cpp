@@ -191,8 +191,21 @@ double SheetFigures::Value(std::size_t position) const {
                : 0.0;
 }
 
+double SheetFigures::Value(const std::string& name) const {
+    for (const CForVar& v : m_vars) {
+        if (v.varName() == name) {
+            return VariantToDouble(v.varVal());
+        }
+    }
+    return 0.0;
+}
+
 std::int16_t SheetFigures::Whole(std::size_t position) const {
     return CInt(Value(position));
+}
+
+std::int16_t SheetFigures::Whole(const std::string& name) const {
+    return CInt(Value(name));
 }
 
 bool SheetFigures::Plotting() const {

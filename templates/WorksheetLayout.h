@@ -291,8 +291,8 @@ void DeclineWorksheet();
 // AideFiles. A picture number stays as it is.
 Variant PicturePath(const Variant& picture, SheetPictures pictures);
 
-// The worksheet figures by their position in the declaration order, and the window to report
-// the results to by name.
+// The worksheet figures by their position in the declaration order or by name, and the window to
+// report the results to by name.
 class SheetFigures {
 public:
     SheetFigures(EquationForm& frm, const std::vector<CForVar>& vars) : m_frm(frm), m_vars(vars) {}
@@ -303,6 +303,10 @@ public:
     float Single(std::size_t position) const { return static_cast<float>(Value(position)); }
     // A whole number as the procedures take it, halves to the even neighbour.
     std::int16_t Whole(std::size_t position) const;
+    // The figure of the first item of that name; 0 where the sheet has none.
+    double Value(const std::string& name) const;
+    float Single(const std::string& name) const { return static_cast<float>(Value(name)); }
+    std::int16_t Whole(const std::string& name) const;
     // The same, or nothing where no 16-bit number holds the figure (the graphsheet may sample
     // anywhere on its axis).
     std::optional<std::int16_t> WholeInRange(std::size_t position) const {

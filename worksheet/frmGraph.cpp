@@ -22,8 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -180,37 +178,6 @@ frmGraph::~frmGraph() {
 
 // --- Declarations ---------------------------------------------------------------------------
 
-void frmGraph::AddVar(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                      std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                      const Variant& varUBound, const Variant& varIncrement,
-                      const std::string& prefix, const std::string& suffix,
-                      std::int16_t displayMode) {
-    m_Vars.push_back(CForVar::Declared(varName, varVal, varType, varDecimal, varSolve, varLBound,
-                                       varUBound, varIncrement, prefix, suffix, displayMode));
-}
-
-void frmGraph::AddVarAndResource(const std::string& varName, const Variant& varVal,
-                                 std::int16_t varType, std::int16_t varDecimal, bool varSolve,
-                                 const Variant& varLBound, const Variant& varUBound,
-                                 const Variant& varIncrement, const std::string& prefix,
-                                 const std::string& suffix, const Variant& resourceId,
-                                 std::int16_t displayMode) {
-    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
-           prefix, suffix, displayMode);
-    m_ResourceIds.push_back(resourceId);
-}
-
-void frmGraph::AddVarAndImage(const std::string& varName, const Variant& varVal,
-                              std::int16_t varType, std::int16_t varDecimal, bool varSolve,
-                              const Variant& varLBound, const Variant& varUBound,
-                              const Variant& varIncrement, const std::string& prefix,
-                              const std::string& suffix, const std::string& Filename,
-                              std::int16_t displayMode) {
-    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
-           prefix, suffix, displayMode);
-    m_ImageFiles.push_back(Filename);
-}
-
 void frmGraph::Titles(const std::string& title, const std::string& titleY) {
     m_title = title;
     m_titleY = titleY;
@@ -275,20 +242,7 @@ void frmGraph::Show() {
             return;
         }
     }
-    QWidget* host = this;
-    if (!parentWidget() && m_main.MdiArea()) {
-        QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
-        // A caption but no control box: the problem window decides when a graphsheet goes.
-        m_main.AdoptChildWindow(sub);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        host = sub;
-    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        host = sub;
-    }
-    host->showMaximized();
-    if (host != this) {
-        QWidget::show();
-    }
+    m_main.ShowAidWindow(*this);
     LayoutGraphsheet();
 }
 

@@ -7,7 +7,7 @@
 // and the value the template reports through AssignVal becomes that point of the line.
 
 #include "core/CForVar.h"
-#include "core/EquationForm.h"
+#include "core/DeclaringForm.h"
 #include "core/Variant.h"
 #include "shell/ChildForm.h"
 
@@ -38,7 +38,7 @@ class frmMain;
 class TemplateClass;
 class UpDown;
 
-class frmGraph : public QWidget, public EquationForm, public ChildForm {
+class frmGraph : public QWidget, public DeclaringForm, public ChildForm {
     Q_OBJECT
 
 public:
@@ -50,22 +50,7 @@ public:
              std::function<ChildForm*()> problemWindow, QWidget* parent = nullptr);
     ~frmGraph() override;
 
-    // EquationForm.
-    void AddVarAndResource(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                           std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                           const Variant& varUBound, const Variant& varIncrement,
-                           const std::string& prefix, const std::string& suffix,
-                           const Variant& resourceId, std::int16_t displayMode) override;
-    void AddVarAndImage(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                        std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                        const Variant& varUBound, const Variant& varIncrement,
-                        const std::string& prefix, const std::string& suffix,
-                        const std::string& Filename, std::int16_t displayMode) override;
-    void AddVar(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                const Variant& varUBound, const Variant& varIncrement, const std::string& prefix,
-                const std::string& suffix, std::int16_t displayMode);
-    void AddVarImage(const std::string& Filename) { m_ImageFiles.push_back(Filename); }
+    // EquationForm (the variables are kept by DeclaringForm).
     void SetFormulaResourceId(const Variant& /*resourceId*/) override {}
     void SetFormulaImage(const std::string& /*Filename*/) override {}
     void SetGrid(const CWorkGrid& /*gridObj*/) override {}
@@ -97,9 +82,6 @@ public:
     void EditParameters();
 
     // What the window holds, for the problem window and for inspection.
-    const std::vector<CForVar>& Vars() const { return m_Vars; }
-    const std::vector<Variant>& ResourceIds() const { return m_ResourceIds; }
-    const std::vector<std::string>& ImageFiles() const { return m_ImageFiles; }
     const std::string& Title() const { return m_title; }
     const std::string& TitleY() const { return m_titleY; }
     bool IsLoaded() const { return m_loaded; }
@@ -165,9 +147,6 @@ private:
     std::function<ChildForm*()> m_problemWindow;
 
     // The declarations.
-    std::vector<CForVar> m_Vars;
-    std::vector<Variant> m_ResourceIds;
-    std::vector<std::string> m_ImageFiles;
     std::string m_title;
     std::string m_titleY;
 

@@ -18,8 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRubberBand>
@@ -206,37 +204,6 @@ void frmWork::SetMode(std::int16_t modeVal) {
     MsgBox("frmWork:SetMode:  invalid mode value", MsgButtons::Ok, MsgIcon::Critical);
 }
 
-void frmWork::AddVar(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                     std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                     const Variant& varUBound, const Variant& varIncrement,
-                     const std::string& prefix, const std::string& suffix,
-                     std::int16_t displayMode) {
-    m_Vars.push_back(CForVar::Declared(varName, varVal, varType, varDecimal, varSolve, varLBound,
-                                       varUBound, varIncrement, prefix, suffix, displayMode));
-}
-
-void frmWork::AddVarAndResource(const std::string& varName, const Variant& varVal,
-                                std::int16_t varType, std::int16_t varDecimal, bool varSolve,
-                                const Variant& varLBound, const Variant& varUBound,
-                                const Variant& varIncrement, const std::string& prefix,
-                                const std::string& suffix, const Variant& resourceId,
-                                std::int16_t displayMode) {
-    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
-           prefix, suffix, displayMode);
-    m_ResourceIds.push_back(resourceId);
-}
-
-void frmWork::AddVarAndImage(const std::string& varName, const Variant& varVal,
-                             std::int16_t varType, std::int16_t varDecimal, bool varSolve,
-                             const Variant& varLBound, const Variant& varUBound,
-                             const Variant& varIncrement, const std::string& prefix,
-                             const std::string& suffix, const std::string& Filename,
-                             std::int16_t displayMode) {
-    AddVar(varName, varVal, varType, varDecimal, varSolve, varLBound, varUBound, varIncrement,
-           prefix, suffix, displayMode);
-    m_ImageFiles.push_back(Filename);
-}
-
 void frmWork::SetFormulaResourceId(const Variant& resourceId) {
     m_FormulaResourceId = resourceId;
 }
@@ -287,20 +254,7 @@ void frmWork::Show() {
         }
         EventLoad();
     }
-    QWidget* host = this;
-    if (!parentWidget() && m_main.MdiArea()) {
-        QMdiSubWindow* sub = m_main.MdiArea()->addSubWindow(this);
-        // A caption but no control box: the problem window decides when a worksheet goes.
-        m_main.AdoptChildWindow(sub);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        host = sub;
-    } else if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        host = sub;
-    }
-    host->showMaximized();
-    if (host != this) {
-        QWidget::show();
-    }
+    m_main.ShowAidWindow(*this);
     ArrangePanes();
 }
 
@@ -781,116 +735,134 @@ void frmWork::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool frmWork::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
     for (std::size_t i = 0; i < m_txtValue.size(); ++i) {
-        if (watched != m_txtValue[i]) {
-            continue;
+        if (watched == m_txtValue[i]) {
+            return ValueBoxEvent(i, *event);
         }
-        if (i < m_Vars.size() && TakePastedText(*m_txtValue[i], *event, ValueRules(i))) {
-            return true;
-        }
-        if (type == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                // Solve is the worksheet's default button: the value is checked as on leaving
-                // the box, and the problem solved with it when it stands.
-                if (ValueLostFocus(i) && m_cmdSolve->isVisible()) {
-                    m_cmdSolve->click();
-                }
-                return true;
-            }
-            // Select all, copy, cut, undo and redo work as in any line edit.
-            if (IsEditingCommand(*key)) {
-                return false;
-            }
-            const QString text = key->text();
-            // Keys without a character (arrows, Delete, Tab) never reach the filter.
-            if (text.size() != 1 || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
-                key->key() == Qt::Key_Backtab) {
-                return false;
-            }
-            return !ValueKeyPress(i, text.front());
-        }
-        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-            // Another window taking the activation (a message box, another program) is neither
-            // leaving the box nor coming back to it.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-                return false;
-            }
-            if (type == QEvent::FocusIn) {
-                ValueGotFocus(i);
-            } else {
-                ValueLostFocus(i);
-            }
-        }
-        return false;
     }
-    if (watched == m_grdData && type == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1 && (text.front() == u'<' || text.front() == u'>')) {
-            GridKey(text.front());
-            return true;
-        }
-        return false;
-    }
-    if (watched == m_cmdSolve && type == QEvent::MouseMove) {
-        m_main.StatBarMessage(QStringLiteral("Click this button to solve the problem"));
-        return false;
+    if (watched == m_grdData) {
+        return GridEvent(*event);
     }
     if (watched == m_picSplitBar) {
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
-            type == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const int y = m_picSplitBar->mapTo(this, mouse->position().toPoint()).y();
-            const std::array<QWidget*, 5> held{m_picData[0], m_picData[1], m_picData[2],
-                                               m_txtQuestion, txtValue(0)};
-            if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-                m_draggingSplit = true;
-                for (QWidget* w : held) {
-                    if (w) {
-                        w->setEnabled(false);
-                    }
-                }
-                m_splitOutline->setGeometry(0, m_picSplitBar->y(), width(), kSplitBarHeight);
-                m_splitOutline->show();
-                m_splitOutline->raise();
-            } else if (type == QEvent::MouseMove && m_draggingSplit) {
-                m_splitOutline->move(0, y);
-            } else if (type == QEvent::MouseButtonRelease && m_draggingSplit) {
-                m_draggingSplit = false;
-                m_splitOutline->hide();
-                for (QWidget* w : held) {
-                    if (w) {
-                        // The solve boxes stay disabled: only the first box is a given one.
-                        w->setEnabled(w != txtValue(0) || !m_Vars[0].varSolve());
-                    }
-                }
-                const QPoint at = m_picSplitBar->mapTo(this, mouse->position().toPoint());
-                // Only a drop inside one of the panes moves the split.
-                if (at.x() >= 0 && at.x() < width() &&
-                    (m_picSplit[0]->geometry().contains(at) ||
-                     m_picSplit[1]->geometry().contains(at))) {
-                    DropSplitBar(at.y());
-                }
+        return SplitBarEvent(*event);
+    }
+    if (event->type() == QEvent::MouseMove) {
+        HoverHint(*watched);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmWork::ValueBoxEvent(std::size_t i, QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (i < m_Vars.size() && TakePastedText(*m_txtValue[i], event, ValueRules(i))) {
+        return true;
+    }
+    if (type == QEvent::KeyPress) {
+        const auto& key = static_cast<QKeyEvent&>(event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            // Solve is the worksheet's default button: the value is checked as on leaving the
+            // box, and the problem solved with it when it stands.
+            if (ValueLostFocus(i) && m_cmdSolve->isVisible()) {
+                m_cmdSolve->click();
             }
             return true;
         }
-        return false;
+        // Select all, copy, cut, undo and redo work as in any line edit.
+        if (IsEditingCommand(key)) {
+            return false;
+        }
+        const QString text = key.text();
+        // Keys without a character (arrows, Delete, Tab) never reach the filter.
+        if (text.size() != 1 || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Tab ||
+            key.key() == Qt::Key_Backtab) {
+            return false;
+        }
+        return !ValueKeyPress(i, text.front());
     }
-    if (type == QEvent::MouseMove) {
-        for (std::size_t i = 0; i < m_picData.size(); ++i) {
-            if (watched == m_picData[i] || (i < m_picSplit.size() && watched == m_picSplit[i])) {
-                if (i == 0) {
-                    m_main.StatBarMessage(QString::fromLatin1(kLookingAtFormula));
-                } else {
-                    UpdateStatBar();
-                }
-                return false;
-            }
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        // Another window taking the activation (a message box, another program) is neither
+        // leaving the box nor coming back to it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+            return false;
+        }
+        if (type == QEvent::FocusIn) {
+            ValueGotFocus(i);
+        } else {
+            ValueLostFocus(i);
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
+}
+
+bool frmWork::GridEvent(QEvent& event) {
+    if (event.type() != QEvent::KeyPress) {
+        return false;
+    }
+    const QString text = static_cast<QKeyEvent&>(event).text();
+    if (text.size() == 1 && (text.front() == u'<' || text.front() == u'>')) {
+        GridKey(text.front());
+        return true;
+    }
+    return false;
+}
+
+bool frmWork::SplitBarEvent(QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto& mouse = static_cast<QMouseEvent&>(event);
+    const int y = m_picSplitBar->mapTo(this, mouse.position().toPoint()).y();
+    const std::array<QWidget*, 5> held{m_picData[0], m_picData[1], m_picData[2], m_txtQuestion,
+                                       txtValue(0)};
+    if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton) {
+        m_draggingSplit = true;
+        for (QWidget* w : held) {
+            if (w) {
+                w->setEnabled(false);
+            }
+        }
+        m_splitOutline->setGeometry(0, m_picSplitBar->y(), width(), kSplitBarHeight);
+        m_splitOutline->show();
+        m_splitOutline->raise();
+    } else if (type == QEvent::MouseMove && m_draggingSplit) {
+        m_splitOutline->move(0, y);
+    } else if (type == QEvent::MouseButtonRelease && m_draggingSplit) {
+        m_draggingSplit = false;
+        m_splitOutline->hide();
+        for (QWidget* w : held) {
+            if (w) {
+                // The solve boxes stay disabled: only the first box is a given one.
+                w->setEnabled(w != txtValue(0) || !m_Vars[0].varSolve());
+            }
+        }
+        const QPoint at = m_picSplitBar->mapTo(this, mouse.position().toPoint());
+        // Only a drop inside one of the panes moves the split.
+        if (at.x() >= 0 && at.x() < width() &&
+            (m_picSplit[0]->geometry().contains(at) || m_picSplit[1]->geometry().contains(at))) {
+            DropSplitBar(at.y());
+        }
+    }
+    return true;
+}
+
+void frmWork::HoverHint(const QObject& watched) {
+    if (&watched == m_cmdSolve) {
+        m_main.StatBarMessage(QStringLiteral("Click this button to solve the problem"));
+        return;
+    }
+    for (std::size_t i = 0; i < m_picData.size(); ++i) {
+        if (&watched == m_picData[i] || (i < m_picSplit.size() && &watched == m_picSplit[i])) {
+            if (i == 0) {
+                m_main.StatBarMessage(QString::fromLatin1(kLookingAtFormula));
+            } else {
+                UpdateStatBar();
+            }
+            return;
+        }
+    }
 }
 
 } // namespace marovin

@@ -9,7 +9,7 @@
 
 #include "core/CForVar.h"
 #include "core/CWorkGrid.h"
-#include "core/EquationForm.h"
+#include "core/DeclaringForm.h"
 #include "core/NumberEntry.h"
 #include "core/Variant.h"
 #include "shell/ChildForm.h"
@@ -39,7 +39,7 @@ class frmMain;
 class TemplateClass;
 class UpDown;
 
-class frmWork : public QWidget, public EquationForm, public ChildForm {
+class frmWork : public QWidget, public DeclaringForm, public ChildForm {
     Q_OBJECT
 
 public:
@@ -58,23 +58,9 @@ public:
     std::int16_t Mode() const { return m_Mode; }
     void setQuestionText(const std::string& questionStr) { m_QuestionText = questionStr; }
 
-    // EquationForm.
-    void AddVarAndResource(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                           std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                           const Variant& varUBound, const Variant& varIncrement,
-                           const std::string& prefix, const std::string& suffix,
-                           const Variant& resourceId, std::int16_t displayMode) override;
-    void AddVarAndImage(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                        std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                        const Variant& varUBound, const Variant& varIncrement,
-                        const std::string& prefix, const std::string& suffix,
-                        const std::string& Filename, std::int16_t displayMode) override;
-    void AddVar(const std::string& varName, const Variant& varVal, std::int16_t varType,
-                std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
-                const Variant& varUBound, const Variant& varIncrement, const std::string& prefix,
-                const std::string& suffix, std::int16_t displayMode);
-    void AddVarImage(const std::string& Filename) { m_ImageFiles.push_back(Filename); }
     void AddVarResourceId(const std::string& resourceId) { m_ResourceIds.emplace_back(resourceId); }
+
+    // EquationForm (the variables are kept by DeclaringForm).
     void SetFormulaResourceId(const Variant& resourceId) override;
     void SetFormulaImage(const std::string& Filename) override;
     void SetGrid(const CWorkGrid& gridObj) override;
@@ -95,9 +81,6 @@ public:
     void CloseRequested() override;
 
     // What the window holds, for the problem window and for inspection.
-    const std::vector<CForVar>& Vars() const { return m_Vars; }
-    const std::vector<Variant>& ResourceIds() const { return m_ResourceIds; }
-    const std::vector<std::string>& ImageFiles() const { return m_ImageFiles; }
     const Variant& FormulaResourceId() const { return m_FormulaResourceId; }
     const std::string& FormulaImageFile() const { return m_FormulaImageFile; }
     const CWorkGrid* Grid() const { return m_Grid; }
@@ -169,6 +152,14 @@ private:
     void SetBoxText(std::size_t i, const std::string& text);
     void GridKey(QChar key);
 
+    // The events the window watches, by what they are about: a value box's keys, pastes and
+    // focus; the grid's keys; dragging the split bar; the status-bar hint of what the mouse is
+    // over.
+    bool ValueBoxEvent(std::size_t i, QEvent& event);
+    bool GridEvent(QEvent& event);
+    bool SplitBarEvent(QEvent& event);
+    void HoverHint(const QObject& watched);
+
     // Frame.
     void MenuInit();
     void UpdateModeMenuChecks();
@@ -188,9 +179,6 @@ private:
     std::function<ChildForm*()> m_problemWindow;
 
     // The declarations.
-    std::vector<CForVar> m_Vars;
-    std::vector<Variant> m_ResourceIds;
-    std::vector<std::string> m_ImageFiles;
     Variant m_FormulaResourceId;
     std::string m_FormulaImageFile;
     // The window's own copy: the template that declared it may make a new grid for another of

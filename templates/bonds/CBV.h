@@ -103,6 +103,15 @@ public:
     static float CalcCouponFromPrice(float years, float yield, float face, float price);
     static float CalcCouponRateFromPrice(float years, float yield, float face, float price);
 
+    // The five measures whose questions share the stories of the Macaulay duration.
+    enum class Measure {
+        Duration,
+        ModifiedDuration,
+        AnnualizedDuration,
+        Convexity,
+        AnnualConvexity
+    };
+
 protected:
     friend class FamilyTemplate<CBV>;
 
@@ -317,6 +326,8 @@ protected:
     std::string QuestionApproxDurationII(std::int16_t probChoice) const;         // 1211
     std::string QuestionApproxConvexityI(std::int16_t probChoice) const;         // 1212
     std::string QuestionApproxConvexityII(std::int16_t probChoice) const;        // 1213
+    // The shared story of wording probChoice, asking for measure m.
+    std::string MeasureQuestion(Measure m, std::int16_t probChoice) const;
 };
 
 } // namespace marovin

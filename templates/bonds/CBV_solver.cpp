@@ -119,22 +119,25 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     }
 }
 
-// 1200-1213. From 1202 on the price is solved first and read back as item 5, so every later
-// step prices from the figure the worksheet shows.
+// 1200-1213. From 1202 on the price is solved first and read back, so every later step prices
+// from the figure the worksheet shows.
 void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float oneBasisPoint) {
     // The procedures that move the yield take the face as a whole number.
     const std::int16_t wholeFace = CInt(face);
+    const float yield = w.Single("Rate");
+    const float years = w.Single("Maturity");
     switch (id) {
-    case 1200: // MarkVal, Coupon, Maturity, Rate
+    case 1200:
         // The direction is the problem's: the worksheet has no box for it.
         w.Report("PriceOneBasisPointChange",
-                 CBV::CalcPriceValueBasisPoint(w.Single(4), oneBasisPoint, w.Single(2), w.Single(3),
-                                               w.Single(1), wholeFace));
+                 CBV::CalcPriceValueBasisPoint(yield, oneBasisPoint, w.Single("Coupon"), years,
+                                               w.Single("MarkVal"), wholeFace));
         return;
-    case 1201: // MarkVal, Coupon, Maturity, Rate, SmallChangeInBasisPoints
+    case 1201:
         w.Report("PercentPriceSmallChange",
-                 CBV::CalcPercentPriceChange(w.Single(4), w.Single(5), w.Single(2), w.Single(3),
-                                             w.Single(1), wholeFace));
+                 CBV::CalcPercentPriceChange(yield, w.Single("SmallChangeInBasisPoints"),
+                                             w.Single("Coupon"), years, w.Single("MarkVal"),
+                                             wholeFace));
         return;
     case 1202:
     case 1203:
@@ -153,46 +156,37 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
         return;
     }
 
-    // CouponRate, Rate, Maturity, then FaceVal or the change; MarkVal is item 5. Only the
-    // duration and convexity worksheets let the student change the face, and the coupon is the
-    // rate's share of the face the sheet holds.
+    // Only the duration and convexity worksheets let the student change the face, and the
+    // coupon is the rate's share of the face the sheet holds.
     const bool faceOnSheet = id == 1202 || id == 1203 || id == 1204 || id == 1207 || id == 1208;
-    const float f = faceOnSheet ? w.Single(4) : face;
-    const auto coupon = [&w, f] { return CBV::CalcCouponOnFace(w.Single(1), f); };
-    w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), coupon(), f));
-    const float price = w.Single(5);
-    const auto macaulay = [&] {
-        return CBV::CalcMacaulayDuration(w.Single(3), coupon(), w.Single(2), f, price);
-    };
-    const auto modified = [&] {
-        return CBV::CalcModifiedDuration(w.Single(3), coupon(), w.Single(2), f, price);
-    };
-    const auto convexity = [&] {
-        return CBV::CalcConvexity(w.Single(3), coupon(), w.Single(2), f, price);
-    };
+    const float f = faceOnSheet ? w.Single("FaceVal") : face;
+    const float coupon = CBV::CalcCouponOnFace(w.Single("CouponRate"), f);
+    w.Report("MarkVal", CBV::CalcBondPrice(years, yield, coupon, f));
+    const float price = w.Single("MarkVal");
+    const auto modified = [&] { return CBV::CalcModifiedDuration(years, coupon, yield, f, price); };
+    const auto convexity = [&] { return CBV::CalcConvexity(years, coupon, yield, f, price); };
 
     switch (id) {
     case 1202:
-        w.Report("MacaulayDuration", macaulay());
+        w.Report("MacaulayDuration", CBV::CalcMacaulayDuration(years, coupon, yield, f, price));
         break;
     case 1203:
         w.Report("ModifiedDuration", modified());
         break;
     case 1204:
         // The duration in half-years is a step only: this worksheet has no box for it.
-        w.Report("AnnualDuration",
-                 CBV::CalcAnnualDuration(w.Single(3), coupon(), w.Single(2), f, price));
+        w.Report("AnnualDuration", CBV::CalcAnnualDuration(years, coupon, yield, f, price));
         break;
     case 1205:
     case 1206: {
         const float shown = modified();
+        const float change = w.Single("SmallChangeInBasisPoints");
         w.Report("ModifiedDuration", shown);
         if (id == 1205) {
-            w.Report("PerPriceModDurSmallChange",
-                     CBV::CalcPercentChangeByDuration(shown, w.Single(4)));
+            w.Report("PerPriceModDurSmallChange", CBV::CalcPercentChangeByDuration(shown, change));
         } else {
             w.Report("PriceModDurationSmallChange",
-                     CBV::CalcDollarChangeByDuration(shown, price, w.Single(4)));
+                     CBV::CalcDollarChangeByDuration(shown, price, change));
         }
         break;
     }
@@ -200,26 +194,26 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
         w.Report("Convexity", convexity());
         break;
     case 1208:
-        w.Report("AnnualConvexity",
-                 CBV::CalcAnnualConvexity(w.Single(3), coupon(), w.Single(2), f, price));
+        w.Report("AnnualConvexity", CBV::CalcAnnualConvexity(years, coupon, yield, f, price));
         break;
     case 1209:
         w.Report("ModifiedDuration", modified());
         w.Report("Convexity", convexity());
         w.Report("PercentPriceLargeChange",
-                 CBV::CalcPercentChangeDurConv(w.Single(6), w.Whole(4), w.Single(7)));
+                 CBV::CalcPercentChangeDurConv(w.Single("ModifiedDuration"),
+                                               w.Whole("LargeChangeInBasisPoints"),
+                                               w.Single("Convexity")));
         break;
-    default: { // 1210-1213: SmallIncInBasisPoints; then PMinus and PPlus as items 6 and 7
-        w.Report("PMinus", CBV::CalcPriceYieldDown(w.Single(2), w.Single(4), coupon(), w.Single(3),
-                                                   wholeFace));
-        w.Report("PPlus",
-                 CBV::CalcPriceYieldUp(w.Single(2), w.Single(4), coupon(), w.Single(3), wholeFace));
+    default: { // 1210-1213: the prices either side of the yield, then the approximation
+        const float increase = w.Single("SmallIncInBasisPoints");
+        w.Report("PMinus", CBV::CalcPriceYieldDown(yield, increase, coupon, years, wholeFace));
+        w.Report("PPlus", CBV::CalcPriceYieldUp(yield, increase, coupon, years, wholeFace));
+        const float down = w.Single("PMinus");
+        const float up = w.Single("PPlus");
         if (id == 1210 || id == 1211) {
-            w.Report("ApproxDuration",
-                     CBV::CalcApproxDuration(w.Single(6), w.Single(7), w.Single(5), w.Single(4)));
+            w.Report("ApproxDuration", CBV::CalcApproxDuration(down, up, price, increase));
         } else {
-            w.Report("ApproxConvexity",
-                     CBV::CalcApproxConvexity(w.Single(6), w.Single(7), w.Single(5), w.Single(4)));
+            w.Report("ApproxConvexity", CBV::CalcApproxConvexity(down, up, price, increase));
         }
         break;
     }

@@ -20,8 +20,7 @@ namespace {
 constexpr const char* kConvexityDefined = "(defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the "
                                           "change in yield as a decimal)";
 
-// The five measures that share the ten stories of the Macaulay duration.
-enum class Measure { Duration, ModifiedDuration, AnnualizedDuration, Convexity, AnnualConvexity };
+using Measure = CBV::Measure;
 
 // The name of a measure as a question asks for it. The options of the duration and the
 // annualized duration carry their unit; the modified duration and the convexities are asked in
@@ -232,25 +231,23 @@ std::string CBV::QuestionPercentPriceChange(std::int16_t probChoice) const {
     }
 }
 
-std::string CBV::QuestionMacaulayDuration(std::int16_t probChoice) const {
-    const std::string text = MeasureStory(Measure::Duration, probChoice,
+std::string CBV::MeasureQuestion(Measure m, std::int16_t probChoice) const {
+    const std::string text = MeasureStory(m, probChoice,
                                           {CorpName(), PersonName(), m_YearsToMaturityText,
                                            m_CouponRateText, m_BondPriceText, m_MarketYieldText});
     return text.empty() ? IncorrectProblemNumber() : text;
+}
+
+std::string CBV::QuestionMacaulayDuration(std::int16_t probChoice) const {
+    return MeasureQuestion(Measure::Duration, probChoice);
 }
 
 std::string CBV::QuestionModifiedDuration(std::int16_t probChoice) const {
-    const std::string text = MeasureStory(Measure::ModifiedDuration, probChoice,
-                                          {CorpName(), PersonName(), m_YearsToMaturityText,
-                                           m_CouponRateText, m_BondPriceText, m_MarketYieldText});
-    return text.empty() ? IncorrectProblemNumber() : text;
+    return MeasureQuestion(Measure::ModifiedDuration, probChoice);
 }
 
 std::string CBV::QuestionAnnualizedDuration(std::int16_t probChoice) const {
-    const std::string text = MeasureStory(Measure::AnnualizedDuration, probChoice,
-                                          {CorpName(), PersonName(), m_YearsToMaturityText,
-                                           m_CouponRateText, m_BondPriceText, m_MarketYieldText});
-    return text.empty() ? IncorrectProblemNumber() : text;
+    return MeasureQuestion(Measure::AnnualizedDuration, probChoice);
 }
 
 // The questions call the change of a few basis points "a basis point"; the answer is the change
@@ -373,17 +370,11 @@ std::string CBV::QuestionDollarChangeModDuration(std::int16_t probChoice) const 
 }
 
 std::string CBV::QuestionConvexity(std::int16_t probChoice) const {
-    const std::string text = MeasureStory(Measure::Convexity, probChoice,
-                                          {CorpName(), PersonName(), m_YearsToMaturityText,
-                                           m_CouponRateText, m_BondPriceText, m_MarketYieldText});
-    return text.empty() ? IncorrectProblemNumber() : text;
+    return MeasureQuestion(Measure::Convexity, probChoice);
 }
 
 std::string CBV::QuestionAnnualConvexity(std::int16_t probChoice) const {
-    const std::string text = MeasureStory(Measure::AnnualConvexity, probChoice,
-                                          {CorpName(), PersonName(), m_YearsToMaturityText,
-                                           m_CouponRateText, m_BondPriceText, m_MarketYieldText});
-    return text.empty() ? IncorrectProblemNumber() : text;
+    return MeasureQuestion(Measure::AnnualConvexity, probChoice);
 }
 
 // The change here is the large one of the draw; wordings 1 and 3 give no price, 2 to 4 no yield.

@@ -222,9 +222,16 @@ protected:
     std::string WordProjectNPV3(std::int16_t probChoice) const; // 2406
     std::string WordIRR2(std::int16_t probChoice) const;        // 2408
     std::string WordPI2(std::int16_t probChoice) const;         // 2412
-    // The stories of 2402 and 2410, and of 2404 and 2408, asking for `measure`.
+    // The stories of 2400 and 2407, of 2401 and 2409, and of 2402 and 2410, asking for `measure`
+    // (`shortMeasure` where it is short); the rate of return is asked without the discount rate
+    // where it does not need one.
+    std::string LevelInflowQuestion(std::int16_t probChoice, const std::string& measure,
+                                    const std::string& shortMeasure) const;
+    std::string CashFlowTableQuestion(std::int16_t probChoice, const std::string& measure,
+                                      const std::string& shortMeasure) const;
     std::string GrowingStreamQuestion(std::int16_t probChoice, const std::string& measure,
                                       const std::string& shortMeasure) const;
+    // The stories of 2404 and 2408, asking for `measure`.
     std::string RevenueProjectQuestion(std::int16_t probChoice, const std::string& measure) const;
     // The stories of 2405 and 2412, asking for `measure` (`shortMeasure` where it is short).
     std::string WorkingCapitalQuestion(std::int16_t probChoice, const std::string& measure,

@@ -13,47 +13,7 @@ namespace marovin {
 
 // A level yearly inflow; the net present value asked.
 std::string CPV::WordNPV1(std::int16_t probChoice) const {
-    switch (probChoice) {
-    case 1:
-        return JoinText({CorpName(), "has decided to invest in a project that will pay back",
-                         m_YearsText, "annual cash flows of", m_FirstCashFlowText,
-                         "beginning one year from now. The initial investment required today is",
-                         m_InitialCostText, ". If the firm's hurdle rate is", m_DiscountRateText,
-                         ", what is the net present value for this investment?"});
-    case 2:
-        return JoinText({"Find the NPV of an investment with an initial cost of", m_InitialCostText,
-                         "and", m_YearsText, "annual cash flows of", m_FirstCashFlowText,
-                         "beginning one year from now. The discount rate is", m_DiscountRateText,
-                         "."});
-    case 3:
-        return JoinText({"Your manager at", CorpName(), "asks you to evaluate a new project in the",
-                         m_Industry, ". The project requires an initial investment of",
-                         m_InitialCostText, "and is expected to generate cash inflows of",
-                         m_FirstCashFlowText, "per year for the next", m_YearsText,
-                         "years. The cost of capital is", m_DiscountRateText,
-                         ". What is the NPV?"});
-    case 4:
-        return JoinText({CorpName(), "has the opportunity to invest in a project that will pay",
-                         m_FirstCashFlowText, "every year for the next", m_YearsText,
-                         "years. The project requires an initial investment of", m_InitialCostText,
-                         "today. If the project's required rate of return is", m_DiscountRateText,
-                         ", what is the net present value?"});
-    case 5:
-        return JoinText({"Find the NPV of an investment in the", m_Industry,
-                         "with an initial outlay of", m_InitialCostText,
-                         ". The investment's cash inflows are an annuity of", m_FirstCashFlowText,
-                         "a year for", m_YearsText, "years, and the discount rate is",
-                         m_DiscountRateText, "."});
-    case 6:
-        return JoinText({"Your boss at", CorpName(),
-                         "wants to know the NPV of a proposed project. The project costs",
-                         m_InitialCostText, "today and is expected to return", m_FirstCashFlowText,
-                         "at the end of each of the next", m_YearsText,
-                         "years. The required return is", m_DiscountRateText,
-                         ". What is the NPV?"});
-    default:
-        return IncorrectProblemNumber();
-    }
+    return LevelInflowQuestion(probChoice, "net present value", "NPV");
 }
 
 // A level yearly inflow and the net present value; the initial investment asked.
@@ -102,59 +62,7 @@ std::string CPV::WordNPV2(std::int16_t probChoice) const {
 
 // Yearly inflows in a table; the net present value asked.
 std::string CPV::WordNPV3(std::int16_t probChoice) const {
-    std::string question;
-    switch (probChoice) {
-    case 1:
-        question = JoinText(
-            {PersonName(), "is analyzing a new project for", CorpName(),
-             ". The accompanying table gives the annual cash inflows expected for the next",
-             m_YearsText, "years. The initial investment is", m_InitialCostText,
-             "and the required return is", m_DiscountRateText, ". What is the NPV?"});
-        break;
-    case 2:
-        question = JoinText({"Find the net present value for the following investment in the",
-                             m_Industry, ". The initial cost is", m_InitialCostText,
-                             ", the annual cash inflows for the next", m_YearsText,
-                             "years are given in the table, and the discount rate is",
-                             m_DiscountRateText, "."});
-        break;
-    case 3:
-        question = JoinText(
-            {"The officers of", CorpName(),
-             "must decide whether to accept or reject a new project that requires an initial "
-             "investment of",
-             m_InitialCostText, ". The table gives the cash inflows expected over the next",
-             m_YearsText, "years. If the hurdle rate is", m_DiscountRateText,
-             ", what is the NPV of the project?"});
-        break;
-    case 4:
-        question = JoinText(
-            {"The table below gives the annual cash inflows of a new project in the", m_Industry,
-             "for the next", m_YearsText, "years. The project requires an initial investment of",
-             m_InitialCostText, "and its required return is", m_DiscountRateText,
-             ". What is the project's NPV?"});
-        break;
-    case 5:
-        question = JoinText({"A new project in the", m_Industry,
-                             "requires an initial investment of", m_InitialCostText,
-                             "and is expected to produce the cash inflows in the table over the "
-                             "next",
-                             m_YearsText, "years. If the required return is", m_DiscountRateText,
-                             ", find its NPV."});
-        break;
-    case 6:
-        question =
-            JoinText({CorpName(), "must decide whether to accept or reject a new project in the",
-                      m_Industry, ". The project costs", m_InitialCostText,
-                      "today, and its expected cash inflows for the next", m_YearsText,
-                      "years are given in the table. If the appropriate discount rate is",
-                      m_DiscountRateText, ", what is the NPV of the project?"});
-        break;
-    default:
-        question = IncorrectProblemNumber();
-        break;
-    }
-    return question + FormatCashFlowTable(m_Years);
+    return CashFlowTableQuestion(probChoice, "net present value", "NPV");
 }
 
 // A first-year inflow growing at a steady rate; the net present value asked.
@@ -164,38 +72,55 @@ std::string CPV::WordNPV4(std::int16_t probChoice) const {
 
 // A level yearly inflow; the internal rate of return asked, no discount rate given.
 std::string CPV::WordIRR1(std::int16_t probChoice) const {
+    return LevelInflowQuestion(probChoice, "internal rate of return", "IRR");
+}
+
+std::string CPV::LevelInflowQuestion(std::int16_t probChoice, const std::string& measure,
+                                     const std::string& shortMeasure) const {
+    const bool npv = shortMeasure == "NPV";
+    const std::string rate = npv ? m_DiscountRateText : "";
     switch (probChoice) {
     case 1:
         return JoinText({CorpName(), "has decided to invest in a project that will pay back",
                          m_YearsText, "annual cash flows of", m_FirstCashFlowText,
                          "beginning one year from now. The initial investment required today is",
-                         m_InitialCostText,
-                         ". What is the internal rate of return for this investment?"});
+                         m_InitialCostText, npv ? ". If the firm's hurdle rate is" : "", rate,
+                         std::string(npv ? ", what" : ". What") + " is the " + measure +
+                             " for this investment?"});
     case 2:
-        return JoinText({"Find the IRR of an investment with an initial cost of", m_InitialCostText,
-                         "and", m_YearsText, "annual cash flows of", m_FirstCashFlowText,
-                         "beginning one year from now. There are no other cash flows."});
+        return JoinText({"Find the " + shortMeasure + " of an investment with an initial cost of",
+                         m_InitialCostText, "and", m_YearsText, "annual cash flows of",
+                         m_FirstCashFlowText, "beginning one year from now.",
+                         npv ? "The discount rate is" : "There are no other cash flows.", rate,
+                         npv ? "." : ""});
     case 3:
         return JoinText({"Your manager at", CorpName(), "asks you to evaluate a new project in the",
                          m_Industry, ". The project requires an initial investment of",
                          m_InitialCostText, "and is expected to generate cash inflows of",
-                         m_FirstCashFlowText, "per year for the next", m_YearsText,
-                         "years. What is the IRR?"});
+                         m_FirstCashFlowText, "per year for the next", m_YearsText, "years.",
+                         npv ? "The cost of capital is" : "", rate, npv ? "." : "",
+                         "What is the " + shortMeasure + "?"});
     case 4:
         return JoinText({CorpName(), "has the opportunity to invest in a project that will pay",
                          m_FirstCashFlowText, "every year for the next", m_YearsText,
                          "years. The project requires an initial investment of", m_InitialCostText,
-                         "today. What is the internal rate of return of the project?"});
+                         "today.", npv ? "If the project's required rate of return is" : "", rate,
+                         npv ? ", what is the " + measure + "?"
+                             : "What is the " + measure + " of the project?"});
     case 5:
-        return JoinText({"Find the IRR for an investment in the", m_Industry,
+        return JoinText({"Find the " + shortMeasure + " for an investment in the", m_Industry,
                          "with an initial outlay of", m_InitialCostText,
                          ". The investment's cash inflows are an annuity of", m_FirstCashFlowText,
-                         "a year for", m_YearsText, "years."});
+                         "a year for", m_YearsText, "years",
+                         npv ? ", and the discount rate is" : "", rate, "."});
     case 6:
-        return JoinText({"Your boss at", CorpName(),
-                         "wants to know the IRR of a proposed project. The project costs",
-                         m_InitialCostText, "today and is expected to return", m_FirstCashFlowText,
-                         "at the end of each of the next", m_YearsText, "years. What is the IRR?"});
+        return JoinText(
+            {"Your boss at", CorpName(),
+             "wants to know the " + shortMeasure + " of a proposed project. The project costs",
+             m_InitialCostText, "today and is expected to return", m_FirstCashFlowText,
+             "at the end of each of the next", m_YearsText, "years.",
+             npv ? "The required return is" : "", rate, npv ? "." : "",
+             "What is the " + shortMeasure + "?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -203,6 +128,13 @@ std::string CPV::WordIRR1(std::int16_t probChoice) const {
 
 // Yearly inflows in a table; the internal rate of return asked.
 std::string CPV::WordIRR3(std::int16_t probChoice) const {
+    return CashFlowTableQuestion(probChoice, "internal rate of return", "IRR");
+}
+
+std::string CPV::CashFlowTableQuestion(std::int16_t probChoice, const std::string& measure,
+                                       const std::string& shortMeasure) const {
+    const bool npv = shortMeasure == "NPV";
+    const std::string rate = npv ? m_DiscountRateText : "";
     std::string question;
     switch (probChoice) {
     case 1:
@@ -211,13 +143,15 @@ std::string CPV::WordIRR3(std::int16_t probChoice) const {
              ". The accompanying table gives the annual cash inflows expected for the next",
              m_YearsText, "years. The initial investment is", m_InitialCostText,
              "and the required return is", m_DiscountRateText,
-             ". What is the IRR of the project?"});
+             ". What is the " + shortMeasure + (npv ? "?" : " of the project?")});
         break;
     case 2:
-        question = JoinText({"Find the internal rate of return for the following investment in the",
+        question = JoinText({"Find the " + measure + " for the following investment in the",
                              m_Industry, ". The initial cost is", m_InitialCostText,
-                             ", and the annual cash inflows for the next", m_YearsText,
-                             "years are given in the table."});
+                             npv ? ", the annual cash inflows for the next"
+                                 : ", and the annual cash inflows for the next",
+                             m_YearsText, "years are given in the table",
+                             npv ? ", and the discount rate is" : "", rate, "."});
         break;
     case 3:
         question = JoinText(
@@ -225,29 +159,36 @@ std::string CPV::WordIRR3(std::int16_t probChoice) const {
              "must decide whether to accept or reject a new project that requires an initial "
              "investment of",
              m_InitialCostText, ". The table gives the cash inflows expected over the next",
-             m_YearsText, "years, and the firm's hurdle rate is", m_DiscountRateText,
-             ". What is the IRR of the project?"});
+             m_YearsText,
+             npv ? "years. If the hurdle rate is" : "years, and the firm's hurdle rate is",
+             m_DiscountRateText,
+             std::string(npv ? ", what" : ". What") + " is the " + shortMeasure +
+                 " of the project?"});
         break;
     case 4:
         question = JoinText(
             {"The table below gives the annual cash inflows of a new project in the", m_Industry,
              "for the next", m_YearsText, "years. The project requires an initial investment of",
              m_InitialCostText, "and its required return is", m_DiscountRateText,
-             ". What is the project's IRR?"});
+             ". What is the project's " + shortMeasure + "?"});
         break;
     case 5:
         question = JoinText({"A new project in the", m_Industry,
                              "requires an initial investment of", m_InitialCostText,
                              "and is expected to produce the cash inflows in the table over the "
                              "next",
-                             m_YearsText, "years. Find its IRR."});
+                             m_YearsText, "years.", npv ? "If the required return is" : "", rate,
+                             std::string(npv ? ", find" : "Find") + " its " + shortMeasure + "."});
         break;
     case 6:
         question =
             JoinText({CorpName(), "must decide whether to accept or reject a new project in the",
                       m_Industry, ". The project costs", m_InitialCostText,
                       "today, and its expected cash inflows for the next", m_YearsText,
-                      "years are given in the table. What is the IRR of the project?"});
+                      "years are given in the table.",
+                      npv ? "If the appropriate discount rate is" : "", rate,
+                      std::string(npv ? ", what" : "What") + " is the " + shortMeasure +
+                          " of the project?"});
         break;
     default:
         question = IncorrectProblemNumber();

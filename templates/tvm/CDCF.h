@@ -168,6 +168,10 @@ protected:
     std::string QuestionAnnuityFutureValueCompounded(std::int16_t probChoice) const;
     std::string QuestionAnnuityPresentValueAnnual(std::int16_t probChoice) const;
     std::string QuestionAnnuityPresentValueCompounded(std::int16_t probChoice) const;
+    // The stories of 1608 and 1609, asking for `rate` (with `shortRate` where the question names
+    // it).
+    std::string AnnualRateQuestion(std::int16_t probChoice, const std::string& rate,
+                                   const std::string& shortRate) const;
 };
 
 } // namespace marovin

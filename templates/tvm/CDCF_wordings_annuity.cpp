@@ -281,66 +281,47 @@ std::string CDCF::QuestionAnnuityPresentValue4(std::int16_t probChoice) const {
     }
 }
 
-// Wordings 1-4 state the amount borrowed or sold (the present value), wording 5 a savings goal
-// (the future value); the worksheet follows the same split.
 std::string CDCF::QuestionAnnuityDiscountRate(std::int16_t probChoice) const {
-    switch (probChoice) {
-    case 1:
-        return JoinText({PersonName(), "has just purchased a", m_Item, "and borrowed", m_PVAText,
-                         "toward the purchase. The amount is to be repaid over a period of",
-                         m_YearsText, "years, in payments of", m_PaymentText, "each", m_PeriodWord,
-                         ". What is the annual percentage rate (APR) on the loan?"});
-    case 2:
-        return JoinText({"If you borrow", m_PVAText, "for", m_YearsText, "years and pay",
-                         m_PaymentText, "every", m_PeriodWord,
-                         ", what is the annual percentage rate (APR) on the loan?"});
-    case 3:
-        return JoinText({"Find the annual percentage rate (APR) on a loan of", m_PVAText, "for",
-                         m_YearsText, "years, which has a payment of", m_PaymentText, "every",
-                         m_PeriodWord, "."});
-    case 4:
-        return JoinText({PersonName(), "proposes to sell family assets worth", m_PVAText,
-                         "and invest the proceeds in stocks.", PersonName(),
-                         "expects the investment to pay", m_PaymentText, "every", m_PeriodWord,
-                         "for", m_YearsText,
-                         "years. What is the annual percentage rate on the investment?"});
-    case 5:
-        return JoinText({PersonName(), "plans to save", m_PaymentText, "every", m_PeriodWord, "for",
-                         m_YearsText, "years and expects to accumulate", m_FVAText,
-                         "in the retirement fund by the end. What is the annual percentage rate of "
-                         "return on the savings?"});
-    default:
-        return IncorrectProblemNumber();
-    }
+    return AnnualRateQuestion(probChoice, "annual percentage rate", "APR");
 }
 
-// The same split as the APR wordings: 1-4 the present value, 5 the future value.
 std::string CDCF::QuestionAnnuityEAR(std::int16_t probChoice) const {
+    return AnnualRateQuestion(probChoice, "equivalent annual rate", "EAR");
+}
+
+// Wordings 1-4 state the amount borrowed or sold (the present value), wording 5 a savings goal
+// (the future value); the worksheet follows the same split.
+std::string CDCF::AnnualRateQuestion(std::int16_t probChoice, const std::string& rate,
+                                     const std::string& shortRate) const {
+    const bool apr = shortRate == "APR";
+    const std::string named = rate + " (" + shortRate + ")";
     switch (probChoice) {
     case 1:
         return JoinText({PersonName(), "has just purchased a", m_Item, "and borrowed", m_PVAText,
                          "toward the purchase. The amount is to be repaid over a period of",
                          m_YearsText, "years, in payments of", m_PaymentText, "each", m_PeriodWord,
-                         ". What is the equivalent annual rate (EAR) on the loan?"});
+                         ". What is the " + named + " on the loan?"});
     case 2:
         return JoinText({"If you borrow", m_PVAText, "for", m_YearsText, "years and pay",
                          m_PaymentText, "every", m_PeriodWord,
-                         ", what is the equivalent annual rate (EAR) on the loan?"});
+                         ", what is the " + named + " on the loan?"});
     case 3:
-        return JoinText({"Find the equivalent annual rate (EAR) on a loan of", m_PVAText, "for",
-                         m_YearsText, "years, which has a payment of", m_PaymentText, "every",
-                         m_PeriodWord, "."});
+        return JoinText({"Find the " + named + " on a loan of", m_PVAText, "for", m_YearsText,
+                         "years, which has a payment of", m_PaymentText, "every", m_PeriodWord,
+                         "."});
     case 4:
-        return JoinText({PersonName(), "plans to sell their old family home for", m_PVAText,
-                         "and invest the proceeds in stocks.", PersonName(),
+        return JoinText({PersonName(),
+                         apr ? "proposes to sell family assets worth"
+                             : "plans to sell their old family home for",
+                         m_PVAText, "and invest the proceeds in stocks.", PersonName(),
                          "expects the investment to pay", m_PaymentText, "every", m_PeriodWord,
                          "for", m_YearsText,
-                         "years. What is the equivalent annual rate (EAR) on the investment?"});
+                         "years. What is the " + (apr ? rate : named) + " on the investment?"});
     case 5:
         return JoinText({PersonName(), "plans to save", m_PaymentText, "every", m_PeriodWord, "for",
                          m_YearsText, "years and expects to accumulate", m_FVAText,
-                         "in the retirement fund by the end. What is the equivalent annual rate of "
-                         "return on the savings?"});
+                         "in the retirement fund by the end. What is the " + rate +
+                             " of return on the savings?"});
     default:
         return IncorrectProblemNumber();
     }

@@ -1,6 +1,5 @@
 #include "core/CFile.h"
 
-#include "core/AnswerMarkerCopy.h"
 #include "core/CFileList.h"
 #include "platform/MarovinError.h"
 #include "support/FakeTemplate.h"
@@ -591,7 +590,7 @@ TEST_F(ProblemFile, ARecordUnderAnotherClassesCodeIsDamaged) {
     EXPECT_EQ(test::ReadBytes(path), before);
 }
 
-TEST_F(ProblemFile, AMarkerCopyWritesTheBlockBackByteForByte) {
+TEST_F(ProblemFile, ABlockWrittenBackAsReadKeepsItsBytes) {
     // Values the window never writes: any non-zero flag, a system colour, a colour that is no
     // number at all.
     MarkerState odd = Unanswered(2);
@@ -608,10 +607,11 @@ TEST_F(ProblemFile, AMarkerCopyWritesTheBlockBackByteForByte) {
     std::string code;
     ASSERT_TRUE(review.ReadProblemFileFormName(code));
     FakeTemplate problem(1500, "", 2);
-    AnswerMarkerCopy copy(problem.numAns());
+    RecordingAnswerMarkers copy(problem.numAns());
     std::int16_t number = 0;
     ASSERT_TRUE(review.FileInProblemBinary(&copy, problem, true, number));
-    EXPECT_EQ(copy.Result(2), 5);
+    EXPECT_EQ(copy.lastRead.results[2], 5);
+    copy.state = copy.lastRead;
     review.AdjustOpenFilePtr();
     review.FileOutProblemBinary(&copy, problem, number);
     review.CloseFile();

@@ -7,10 +7,11 @@
 //   rewrite was refused, its old bytes);
 // - a record appended to a sound file leaves a sound file one record longer.
 
-#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "platform/BinaryFile.h"
 #include "platform/TempFile.h"
+#include "support/FakeTemplate.h"
+#include "support/Fakes.h"
 #include "support/WriteStops.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -33,29 +34,18 @@ using namespace marovin;
 
 // Reads a block the way template classes do (numbers, texts, answer texts) for ids that no
 // class of the program serves yet.
-class GenericTemplate final : public TemplateClass {
+class GenericTemplate final : public test::StubTemplate {
 public:
     explicit GenericTemplate(std::string code = "DCF") : m_code(std::move(code)) {}
     std::string Name() const override { return m_code; }
     std::int16_t templateId() const override { return m_id; }
     void setTemplateId(std::int16_t id) override { m_id = id; }
-    std::int16_t NumProbs() const override { return 2; }
-    std::int16_t numAns() const override { return 4; }
     std::int16_t ProblemChoice() const override { return m_choice; }
     void setProblemChoice(std::int16_t choice) override { m_choice = choice; }
     std::int16_t CorrectIdx() const override { return m_correct; }
     void setCorrectIdx(std::int16_t index) override { m_correct = index; }
-    void SetListObject(CNameList*) override {}
-    void InitForm() override {}
-    void InitForVars() override {}
-    void FormatForVars() override {}
     std::string GenerateQuestion() override { return m_text; }
-    void BuildAnswers() override {}
     std::string FormatAnswer(std::int16_t i) override { return m_answers[i & 3]; }
-    void DisplayEquation(EquationForm&) override {}
-    void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
-    bool DisplayZavHelp(ReferencePage&) override { return true; }
-    bool DisplayZavText(ReferencePage&) override { return true; }
     void FileOutProblemBinary(CFile& file) override {
         file.PutInteger(m_id);
         file.PutSingle(m_value);
@@ -157,8 +147,10 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
             }
             auto problem = TemplateFor(ids.GetTemplateID(i), code);
             problem->setTemplateId(ids.GetTemplateID(i));
-            AnswerMarkerCopy window(problem->numAns());
+            test::RecordingAnswerMarkers window(problem->numAns());
             const bool accepted = review.FileInProblemBinary(&window, *problem, true, number);
+            // Written back as it was read, so only the answers the walk changes differ.
+            window.state = window.lastRead;
             const auto end = static_cast<std::size_t>(review.Position() - 1);
             if (accepted) {
                 // Whatever numbers the block held, the problem is shown as the window shows
@@ -169,7 +161,7 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
                     problem->FormatAnswer(a);
                 }
                 if (data[static_cast<std::size_t>(i) % size] & 1) {
-                    std::int16_t& correct = window.Result(0);
+                    std::int16_t& correct = window.state.results[0];
                     correct = correct == 0 ? std::int16_t{-1} : std::int16_t{0};
                     answered.push_back({start, end, problem->numAns(), correct});
                 }
@@ -244,7 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         save.setWarning(false);
         Require(save.OpenFileSave(), "a sound file opens for appending");
         GenericTemplate problem;
-        AnswerMarkerCopy unanswered(problem.numAns());
+        test::RecordingAnswerMarkers unanswered(problem.numAns());
         save.FileOutProblemBinary(&unanswered, problem, 1);
         save.CloseFile();
         BinaryFile::SetWriteObserver(nullptr);

@@ -6,11 +6,11 @@
 //
 //   marovin_fuzz_seeds tests/data/fuzz
 
-#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
 #include "platform/Random.h"
+#include "support/Fakes.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/TestableCAlg3.h"
 #include "templates/TestableCAlg4.h"
@@ -77,7 +77,7 @@ bool Write(const std::filesystem::path& path, const std::vector<Problem>& proble
     }
     std::int16_t number = 0;
     for (const Problem& t : problems) {
-        AnswerMarkerCopy unanswered(t->numAns());
+        test::RecordingAnswerMarkers unanswered(t->numAns());
         file.FileOutProblemBinary(&unanswered, *t, ++number);
     }
     file.CloseFile();

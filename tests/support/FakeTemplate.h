@@ -1,8 +1,9 @@
 #pragma once
 
-// A template with a small, known record block, for the problem-file tests: the template id, one
-// text and the answer count's worth of answer texts. Its fields are public so a test can set
-// what is written and see what was read.
+// Stand-in templates. StubTemplate answers every call of the interface with nothing, so a test's
+// own template overrides only what its test is about. FakeTemplate has a small, known record
+// block, for the problem-file tests: the template id and one text. Its fields are public so a
+// test can set what is written and see what was read.
 
 #include "core/CFile.h"
 #include "core/TemplateClass.h"
@@ -12,17 +13,13 @@
 
 namespace marovin::test {
 
-class FakeTemplate : public TemplateClass {
+class StubTemplate : public TemplateClass {
 public:
-    FakeTemplate(std::int16_t templateIdValue = 1500, std::string textValue = "",
-                 std::int16_t answerCount = 4)
-        : id(templateIdValue), text(std::move(textValue)), answers(answerCount) {}
-
-    std::string Name() const override { return code; }
-    std::int16_t templateId() const override { return id; }
-    void setTemplateId(std::int16_t aTemplateId) override { id = aTemplateId; }
+    std::string Name() const override { return "DCF"; }
+    std::int16_t templateId() const override { return 1; }
+    void setTemplateId(std::int16_t) override {}
     std::int16_t NumProbs() const override { return 2; }
-    std::int16_t numAns() const override { return answers; }
+    std::int16_t numAns() const override { return 4; }
     std::int16_t ProblemChoice() const override { return 1; }
     void setProblemChoice(std::int16_t) override {}
     std::int16_t CorrectIdx() const override { return 0; }
@@ -31,13 +28,28 @@ public:
     void InitForm() override {}
     void InitForVars() override {}
     void FormatForVars() override {}
-    std::string GenerateQuestion() override { return text; }
+    std::string GenerateQuestion() override { return {}; }
     void BuildAnswers() override {}
     std::string FormatAnswer(std::int16_t) override { return {}; }
     void DisplayEquation(EquationForm&) override {}
     void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
     bool DisplayZavHelp(ReferencePage&) override { return true; }
     bool DisplayZavText(ReferencePage&) override { return true; }
+    void FileOutProblemBinary(CFile&) override {}
+    void FileInProblemBinary(CFile&) override {}
+};
+
+class FakeTemplate : public StubTemplate {
+public:
+    FakeTemplate(std::int16_t templateIdValue = 1500, std::string textValue = "",
+                 std::int16_t answerCount = 4)
+        : id(templateIdValue), text(std::move(textValue)), answers(answerCount) {}
+
+    std::string Name() const override { return code; }
+    std::int16_t templateId() const override { return id; }
+    void setTemplateId(std::int16_t aTemplateId) override { id = aTemplateId; }
+    std::int16_t numAns() const override { return answers; }
+    std::string GenerateQuestion() override { return text; }
 
     void FileOutProblemBinary(CFile& file) override {
         file.PutInteger(id);

@@ -106,12 +106,7 @@ TEST_F(AL4Class, HelpPagesOpenAndTheTextPageIsNotAvailable) {
 class AL4Answers : public test::MarovinTest {};
 
 TEST_F(AL4Answers, OptionsShowTheUnitOfTheirId) {
-    struct Case {
-        std::int16_t id;
-        const char* slot;
-        const char* shown;
-    };
-    const Case cases[] = {
+    const test::ShownOption cases[] = {
         {1800, "9.6449", "9.64%"},      {1801, "10.005", "10.01%"},
         {1802, "6.4512", "6.45 years"}, {1803, "61.2", "61.20"},
         {1804, "0.421134", "0.42113"},  {1805, "0.00135276", "0.0013528"},
@@ -119,13 +114,7 @@ TEST_F(AL4Answers, OptionsShowTheUnitOfTheirId) {
         {1811, "3.004", "$3.00"},       {1812, "5.3456", "5.35"},
         {1813, "-12.344", "-12.34"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        TestableCAlg4 t;
-        t.setTemplateId(c.id);
-        t.m_Answers = {c.slot, "1", "1", "1"};
-        EXPECT_EQ(t.FormatAnswer(0), c.shown);
-    }
+    test::ExpectOptionsShown<TestableCAlg4>(cases, {"", "1", "1", "1"}, 0);
 }
 
 // --- Draws ------------------------------------------------------------------------------------

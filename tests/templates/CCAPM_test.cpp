@@ -440,13 +440,8 @@ TEST_F(CAPMAnswers, EachIdAnswersWithWhatItsPrintedFiguresGive) {
 }
 
 TEST_F(CAPMAnswers, OptionsShowTheUnitOfTheirId) {
-    struct Case {
-        std::int16_t id;
-        const char* slot;
-        const char* shown;
-    };
     // Rates to the tenth of a percent, betas to the thousandth, the decision in words.
-    const Case cases[] = {
+    const test::ShownOption cases[] = {
         {2000, "5.23", "5.2%"},
         {2000, "3", "3.0%"},
         {2001, "18.09", "18.1%"},
@@ -468,13 +463,7 @@ TEST_F(CAPMAnswers, OptionsShowTheUnitOfTheirId) {
         {kBuyOrSell, "1.5", ""},
         {kBuyOrSell, "", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.slot);
-        TestableCCAPM t;
-        t.setTemplateId(c.id);
-        t.m_Answers = {"7", "7", c.slot, "7"};
-        EXPECT_EQ(t.FormatAnswer(2), c.shown);
-    }
+    test::ExpectOptionsShown<TestableCCAPM>(cases, {"7", "7", "", "7"}, 2);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -713,14 +713,9 @@ TEST_F(TermStructureAnswers, EachIdAnswersWithItsResult) {
 }
 
 TEST_F(TermStructureAnswers, OptionsShowTheUnitOfTheirId) {
-    struct Case {
-        std::int16_t id;
-        const char* slot;
-        const char* shown;
-    };
     // Spreads in whole basis points, every rate to the hundredth of a percent, the action as it
     // is.
-    const Case cases[] = {
+    const test::ShownOption cases[] = {
         {1300, "55.99999", "56 basis points"},
         {1300, "150", "150 basis points"},
         {1300, "249.9999", "250 basis points"},
@@ -738,13 +733,7 @@ TEST_F(TermStructureAnswers, OptionsShowTheUnitOfTheirId) {
         {1309, "Sell Treasury", "Sell Treasury"},
         {1310, "Buy Treasury", "Buy Treasury"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << " " << c.slot);
-        TestableCIR t;
-        t.setTemplateId(c.id);
-        t.m_Answers = {"7", c.slot, "", ""};
-        EXPECT_EQ(t.FormatAnswer(1), c.shown);
-    }
+    test::ExpectOptionsShown<TestableCIR>(cases, {"7", "", "", ""}, 1);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -388,12 +388,7 @@ TEST_F(ProjectValuationRecord, ALifePastTheTenStoredYearsIsADamagedRecord) {
 class ProjectValuationAnswers : public test::ReferencePagesTest {};
 
 TEST_F(ProjectValuationAnswers, OptionsShowTheAnswerInItsUnit) {
-    struct Case {
-        std::int16_t id;
-        const char* slot;
-        const char* shown;
-    };
-    const Case cases[] = {
+    const test::ShownOption cases[] = {
         {2400, "8.1234", "$8.123 million"},
         {2403, "12345.6785", "$12,345.679 million"},
         {2402, "-0.4117", "-$0.412 million"},
@@ -403,13 +398,7 @@ TEST_F(ProjectValuationAnswers, OptionsShowTheAnswerInItsUnit) {
         {2412, "0.987", "0.99"},
         {2414, "2.5", "$2.500 million"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        TestableCPV t;
-        t.setTemplateId(c.id);
-        t.m_Answers[1] = c.slot;
-        EXPECT_EQ(t.FormatAnswer(1), c.shown);
-    }
+    test::ExpectOptionsShown<TestableCPV>(cases, {"", "", "", ""}, 1);
     TestableCPV outside;
     outside.setTemplateId(2415);
     outside.m_Answers[0] = "1.5";

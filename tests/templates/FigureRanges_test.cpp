@@ -4,7 +4,6 @@
 // window says the one damaged-record message) and shows the records after it as ever. No freshly
 // drawn problem is ever refused for it.
 
-#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/CTemplate.h"
@@ -189,7 +188,7 @@ protected:
             const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
             t->SetListObject(&names);
             t->setTemplateId(id);
-            AnswerMarkerCopy markers(t->numAns());
+            test::RecordingAnswerMarkers markers(t->numAns());
             shown.push_back(RunStoredProblem(*t, [&] {
                 std::int16_t number = 0;
                 return file.FileInProblemBinary(&markers, *t, true, number);

@@ -2,13 +2,13 @@
 // correct option is the family's correct value rounded once, the wrong ones are that figure moved
 // by tenths and rounded alike, and a problem stored before keeps the options it showed.
 
-#include "core/AnswerMarkerCopy.h"
 #include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/CTemplate.h"
 #include "core/ProblemRunner.h"
 #include "core/Variant.h"
 #include "platform/Numbers.h"
+#include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
@@ -293,7 +293,7 @@ TEST_F(ServedOptions, StoredProblemsShowTheOptionsTheyAlwaysShowed) {
             ASSERT_TRUE(t);
             t->SetListObject(&names);
             t->setTemplateId(id);
-            AnswerMarkerCopy markers(t->numAns());
+            test::RecordingAnswerMarkers markers(t->numAns());
             const std::optional<ProblemText> stored = RunStoredProblem(*t, [&] {
                 std::int16_t number = 0;
                 return file.FileInProblemBinary(&markers, *t, true, number);

@@ -6,6 +6,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/ProblemFiles.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "support/UnwritablePaths.h"
 #include "widgets/FileDialogs.h"
@@ -66,9 +67,8 @@ public:
 class FileCommandsTest : public test::MarovinTest {
 protected:
     FileCommandsTest() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
-        ResetGlobals();
+        test::KeepSettingsIn(folder.path());
+        test::ResetGlobals();
         hooks.showProblemWindow = [this] { calls.push_back("problem window"); };
         hooks.endProgram = [this] { calls.push_back("end"); };
         commands = std::make_unique<FileCommands>(main, files, hooks);
@@ -76,14 +76,7 @@ protected:
         main.InitGlobals(QSize(1024, 768));
         main.StatBarInitialize();
     }
-    ~FileCommandsTest() override { ResetGlobals(); }
-
-    static void ResetGlobals() {
-        Globals& g = G();
-        test::CloseProblemFiles();
-        g.ProblemList = CTemplate();
-        g.TempFileList.DeleteFilesFromList();
-    }
+    ~FileCommandsTest() override { test::ResetGlobals(); }
 
     // A problem file with the given texts, as a save run would write it.
     void WriteProblems(const std::string& path, std::initializer_list<const char*> texts) {
@@ -221,7 +214,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsOneMessageWithItsReasonAndSta
                 continue;
             }
             SCOPED_TRACE(testing::Message() << commandName << ", " << place.kind);
-            ResetGlobals();
+            test::ResetGlobals();
             dialogs.Clear();
             calls.clear();
             std::map<std::string, std::string> before;
@@ -264,7 +257,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsOneMessageWithItsReasonAndSta
             if (!readOnlyReview) {
                 EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
             }
-            ResetGlobals();
+            test::ResetGlobals();
             EXPECT_EQ(test::FolderContents(root), before);
         }
     }

@@ -5,6 +5,7 @@
 #include "widgets/FileDialogs.h"
 
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/TextWindow.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QSettings>
 #include <QTimer>
 
 #include <filesystem>
@@ -24,7 +24,7 @@ namespace {
 class FileDialogFolders : public test::MarovinTest {
 protected:
     FileDialogFolders() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
+        test::KeepSettingsIn(folder.path() / "settings");
         // The documents folder as the desktop names it in the user's folder list.
         std::filesystem::create_directories(folder.path() / "config");
         std::ofstream(folder.path() / "config" / "user-dirs.dirs")

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/WorksheetLayout.h"
@@ -21,7 +22,6 @@
 
 #include <QPointer>
 #include <QRadioButton>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,7 @@ namespace {
 class GraphRanges : public test::MarovinTest {
 protected:
     GraphRanges() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         G().runMode = RunMode::Practice;
         main.resize(1000, 700);
         main.show();

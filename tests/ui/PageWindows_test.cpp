@@ -7,6 +7,7 @@
 #include "core/ProgramFolders.h"
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/DataFolder.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSettings>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QCoreApplication>
@@ -53,8 +53,7 @@ public:
 class PageWindows : public test::MarovinTest {
 protected:
     PageWindows() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         main.Load();
         G().runMode = RunMode::Practice;
     }

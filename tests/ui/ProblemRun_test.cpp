@@ -14,6 +14,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/ProblemFiles.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "support/UnwritablePaths.h"
 #include "practice/GenerateTest.h"
@@ -49,7 +50,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -221,9 +221,8 @@ private:
 class ProblemRunTest : public test::MarovinTest {
 protected:
     ProblemRunTest() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
-        ResetGlobals();
+        test::KeepSettingsIn(folder.path());
+        test::ResetGlobals();
         main.SetCommands(&commands);
         main.Load();
         main.show();
@@ -233,18 +232,7 @@ protected:
             delete w->parentWidget();
         }
         Flush();
-        ResetGlobals();
-    }
-
-    static void ResetGlobals() {
-        Globals& g = G();
-        test::CloseProblemFiles();
-        g.TempFileList.DeleteFilesFromList();
-        g.ProblemList = CTemplate();
-        g.runMode = RunMode::Practice;
-        g.ProblemNumber = 0;
-        g.NewProblemCount = 0;
-        g.ZavCalcAllowed = g.ZavAideAllowed = g.ZavHelpAllowed = g.ZavTextAllowed = true;
+        test::ResetGlobals();
     }
 
     ProblemRunServices Services() {
@@ -346,7 +334,7 @@ protected:
 
     // Between the runs of one test: the program as at its start, the main window shown.
     void StartOver() {
-        ResetGlobals();
+        test::ResetGlobals();
         main.show();
         files.Clear();
         dialogs.Clear();
@@ -1799,7 +1787,7 @@ TEST_F(ProblemRunTest, EveryWayOutClosesTheAidWindowsButNotTheCalculator) {
         {"next and previous", [this] { run->ProbNext(); }},
     };
     for (const Exit& exit : exits) {
-        ResetGlobals();
+        test::ResetGlobals();
         Start({1500, 1501, 1502});
         window->SBClick(11, window);
         window->SBClick(12, window);
@@ -1836,7 +1824,7 @@ TEST_F(ProblemRunTest, ATestClosesACalculatorItDoesNotAllow) {
                           {RunMode::Practice, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " allowed " << c.allowed);
-        ResetGlobals();
+        test::ResetGlobals();
         ShowCalculator();
         ASSERT_NE(OpenCalculator(), nullptr);
         G().runMode = c.mode;
@@ -1864,7 +1852,7 @@ TEST_F(ProblemRunTest, TheWindowsAProblemLacksAreGreyed) {
         {1800, {16}}, {1813, {16}}, {1433, {11, 12, 13, 14}}, {1436, {11, 12, 13, 14}}, {1500, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        ResetGlobals();
+        test::ResetGlobals();
         Start({c.id});
         window->Activate();
         for (std::int16_t key = 11; key <= 16; ++key) {
@@ -1895,7 +1883,7 @@ TEST_F(ProblemRunTest, AWindowTheProblemLacksIsSaidMissingOncePerCommand) {
     const Case cases[] = {{1800, 26}, {1433, 21}, {1433, 22}, {1433, 23}, {1433, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " menu " << c.menuIdx);
-        ResetGlobals();
+        test::ResetGlobals();
         Start({c.id});
         QWidget aid;
         dialogs.Clear();

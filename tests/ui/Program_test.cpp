@@ -17,6 +17,7 @@
 #include "shell/frmTitle.h"
 #include "support/MarovinTest.h"
 #include "support/ProblemFiles.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/FileDialogs.h"
@@ -40,7 +41,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSettings>
 #include <QToolButton>
 
 namespace marovin {
@@ -84,8 +84,7 @@ void WriteProblemFile(const std::string& path, std::initializer_list<std::int16_
 // The whole program, started offscreen and left through File > Exit.
 TEST(ProgramSmoke, ExitThroughTheFileMenuLeavesNoTemporaryFile) {
     test::TempFolder folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.path().string()));
+    test::KeepSettingsIn(folder.path());
     RecordingDialogs dialogs;
     ScopedDialogs guard(dialogs);
     NoFileDialogs files;
@@ -144,8 +143,7 @@ void Settle() {
 class ChildFrames : public test::MarovinTest {
 protected:
     ChildFrames() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         program.StartWithoutSplash();
         G().runMode = RunMode::Practice;
     }

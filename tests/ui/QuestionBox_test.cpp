@@ -10,6 +10,7 @@
 #include "shell/frmMain.h"
 #include "support/FakeTemplate.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TableColumns.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
@@ -21,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -86,8 +86,7 @@ std::vector<Longest> LongestQuestions() {
 class QuestionBox : public test::MarovinTest {
 protected:
     QuestionBox() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         main.Load();
         main.show();
     }

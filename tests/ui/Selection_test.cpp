@@ -14,7 +14,9 @@
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "templates/GetClassFromTemplate.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/CBound.h"
@@ -38,7 +40,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTest>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -70,16 +71,6 @@ public:
     std::vector<std::string> calls;
 };
 
-void ResetGlobals() {
-    Globals& g = G();
-    g.runMode = RunMode::Practice;
-    g.TopicList = CTopic();
-    g.SubTopicList = CSubTopic();
-    g.ProblemList = CTemplate();
-    g.ProblemNumber = 0;
-    g.ZavCalcAllowed = g.ZavAideAllowed = g.ZavHelpAllowed = g.ZavTextAllowed = true;
-}
-
 // Once anything has called QCoreApplication::exit() (the program's tests end the program that
 // way), every modal loop returns at once; one turn of the application's own loop clears that.
 void AllowModalLoops() {
@@ -105,9 +96,8 @@ void MoveOver(QWidget* widget) {
 class Selection : public test::MarovinTest {
 protected:
     Selection() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
-        ResetGlobals();
+        test::KeepSettingsIn(folder.path());
+        test::ResetGlobals();
         AllowModalLoops();
         main.Load();
         main.show();
@@ -120,7 +110,7 @@ protected:
     }
     ~Selection() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetGlobals();
+        test::ResetGlobals();
     }
 
     bool ToolbarEnabled(int btn) const {
@@ -1394,10 +1384,10 @@ TEST_F(Selection, OnlyTopicsAndSubTopicsThatAClassServesAreOffered) {
 class TestPreferences : public test::MarovinTest {
 protected:
     TestPreferences() {
-        ResetGlobals();
+        test::ResetGlobals();
         AllowModalLoops();
     }
-    ~TestPreferences() override { ResetGlobals(); }
+    ~TestPreferences() override { test::ResetGlobals(); }
 
     // Ticks the named boxes once the dialog shows, then presses OK.
     int Answer(frmConfigureTestMode& dialog, std::vector<QCheckBox*> ticks) {
@@ -1587,12 +1577,11 @@ public:
 
 TEST(SelectionProgram, TheTitleScreensRunOpensTheModeWindow) {
     test::TempFolder folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.path().string()));
+    test::KeepSettingsIn(folder.path());
     RecordingDialogs dialogs;
     ScopedDialogs guard(dialogs);
     NoFileDialogs files;
-    ResetGlobals();
+    test::ResetGlobals();
     {
         Program program(files);
         program.StartWithoutSplash();
@@ -1613,7 +1602,7 @@ TEST(SelectionProgram, TheTitleScreensRunOpensTheModeWindow) {
         EXPECT_FALSE(program.Title()->IsMinimised());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    ResetGlobals();
+    test::ResetGlobals();
 }
 
 } // namespace

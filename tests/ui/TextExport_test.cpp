@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
@@ -28,15 +29,13 @@ constexpr std::int16_t kTwo = 9002;  // a Buy-or-Sell kind with two
 // A template whose text shows everything it was given: its id, its wording and the one value it
 // draws. The correct option follows from the value, so the answer lines can be worked out by
 // hand from the draws.
-class ExportTemplate final : public TemplateClass {
+class ExportTemplate final : public test::StubTemplate {
 public:
     ExportTemplate(std::int16_t templateIdValue, std::vector<std::string>* log)
         : id(templateIdValue), calls(log) {}
 
-    std::string Name() const override { return "DCF"; }
     std::int16_t templateId() const override { return id; }
     void setTemplateId(std::int16_t aTemplateId) override { id = aTemplateId; }
-    std::int16_t NumProbs() const override { return 2; }
     std::int16_t numAns() const override { return id == kTwo ? 2 : 4; }
     std::int16_t ProblemChoice() const override { return choice; }
     void setProblemChoice(std::int16_t probChoice) override {
@@ -45,7 +44,6 @@ public:
     }
     std::int16_t CorrectIdx() const override { return correct; }
     void setCorrectIdx(std::int16_t anIndex) override { correct = anIndex; }
-    void SetListObject(CNameList*) override {}
     void InitForm() override { Log("InitForm"); }
     void InitForVars() override {
         Log("InitForVars");
@@ -61,10 +59,6 @@ public:
         correct = static_cast<std::int16_t>(value % numAns());
     }
     std::string FormatAnswer(std::int16_t k) override { return "$" + std::to_string(value + k); }
-    void DisplayEquation(EquationForm&) override {}
-    void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
-    bool DisplayZavHelp(ReferencePage&) override { return true; }
-    bool DisplayZavText(ReferencePage&) override { return true; }
     // Every template's block begins with its id.
     void FileOutProblemBinary(CFile& file) override {
         file.PutInteger(id);

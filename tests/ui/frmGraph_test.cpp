@@ -5,7 +5,9 @@
 #include "core/TemplateClass.h"
 #include "platform/Random.h"
 #include "shell/frmMain.h"
+#include "support/FakeTemplate.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/options/CAlg4.h"
@@ -30,7 +32,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -44,24 +45,11 @@ namespace {
 
 // y = 2x: x is the given input, y the unknown. A hole in the range makes the template report
 // nothing there, and display mode 3 keeps a third input off the axis choice.
-class DoublingTemplate : public TemplateClass {
+class DoublingTemplate : public test::StubTemplate {
 public:
     std::string Name() const override { return "FAKE"; }
-    std::int16_t templateId() const override { return 1; }
-    void setTemplateId(std::int16_t) override {}
     std::int16_t NumProbs() const override { return 1; }
-    std::int16_t numAns() const override { return 4; }
-    std::int16_t ProblemChoice() const override { return 1; }
-    void setProblemChoice(std::int16_t) override {}
-    std::int16_t CorrectIdx() const override { return 0; }
-    void setCorrectIdx(std::int16_t) override {}
-    void SetListObject(CNameList*) override {}
-    void InitForm() override {}
-    void InitForVars() override {}
-    void FormatForVars() override {}
     std::string GenerateQuestion() override { return "Twice what?"; }
-    void BuildAnswers() override {}
-    std::string FormatAnswer(std::int16_t) override { return {}; }
     void DisplayEquation(EquationForm& frm) override {
         frm.AddVarAndResource("x", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 102, 1);
         frm.AddVarAndResource("face", 1000.0f, 0, 0, false, 1000.0, 1000.0, 0.0, "$", "", 103, 3);
@@ -77,10 +65,6 @@ public:
         }
         frm.AssignVal("y", 2.0 * x);
     }
-    bool DisplayZavHelp(ReferencePage&) override { return true; }
-    bool DisplayZavText(ReferencePage&) override { return true; }
-    void FileOutProblemBinary(CFile&) override {}
-    void FileInProblemBinary(CFile&) override {}
 
     double holeFrom = 1.0e9;
     double holeTo = -1.0e9;
@@ -90,8 +74,7 @@ public:
 class Graphsheet : public test::MarovinTest {
 protected:
     Graphsheet() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         G().runMode = RunMode::Practice;
         main.resize(1000, 700);
         main.show();

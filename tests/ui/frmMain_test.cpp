@@ -4,6 +4,7 @@
 #include "shell/frmAbout.h"
 #include "shell/ShellCommands.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/Pause.h"
@@ -91,8 +92,7 @@ public:
 class MainWindow : public test::MarovinTest {
 protected:
     MainWindow() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         G().runMode = RunMode::Practice;
         main.Load();
         auto* sub = main.MdiArea()->addSubWindow(child);
@@ -217,8 +217,7 @@ protected:
         if (screen->devicePixelRatio() < 2) {
             GTEST_SKIP() << "needs a screen scaled by two";
         }
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
     }
 
     const QScreen* screen = nullptr;

@@ -8,6 +8,7 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/ProblemFiles.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
@@ -21,7 +22,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -39,12 +39,11 @@ using Calls = std::vector<std::string>;
 // A template whose answers, correct index and wordings the test chooses. It logs the calls the
 // window makes that matter for the order of a problem's steps, and stores its id, wording and
 // correct index in its record block.
-class ScriptedTemplate final : public TemplateClass {
+class ScriptedTemplate final : public test::StubTemplate {
 public:
     ScriptedTemplate(std::shared_ptr<Calls> log, std::int16_t answers, std::int16_t correct)
         : m_log(std::move(log)), m_answers(answers), m_correct(correct) {}
 
-    std::string Name() const override { return "DCF"; }
     std::int16_t templateId() const override { return m_id; }
     void setTemplateId(std::int16_t id) override {
         m_id = id;
@@ -78,10 +77,6 @@ public:
         m_log->push_back("FormatAnswer " + std::to_string(i));
         return "$" + std::to_string(1000 * (i + 1)) + ".00";
     }
-    void DisplayEquation(EquationForm&) override {}
-    void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
-    bool DisplayZavHelp(ReferencePage&) override { return true; }
-    bool DisplayZavText(ReferencePage&) override { return true; }
     void FileOutProblemBinary(CFile& file) override {
         file.PutInteger(m_id);
         file.PutInteger(m_choice);
@@ -216,26 +211,14 @@ const QString kNoClassMessage =
 class ProblemWindow : public test::MarovinTest {
 protected:
     ProblemWindow() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
-        ResetGlobals();
+        test::KeepSettingsIn(folder.path());
+        test::ResetGlobals();
         main.Load();
         main.show();
     }
     ~ProblemWindow() override {
         delete window;
-        ResetGlobals();
-    }
-
-    static void ResetGlobals() {
-        Globals& g = G();
-        test::CloseProblemFiles();
-        g.TempFileList.DeleteFilesFromList();
-        g.ProblemList = CTemplate();
-        g.runMode = RunMode::Practice;
-        g.ProblemNumber = 0;
-        g.NewProblemCount = 0;
-        g.ZavCalcAllowed = g.ZavAideAllowed = g.ZavHelpAllowed = g.ZavTextAllowed = true;
+        test::ResetGlobals();
     }
 
     static void SetProblems(std::initializer_list<std::int16_t> ids) {
@@ -410,7 +393,7 @@ TEST_F(ProblemWindow, TheNumberTakesTheRunModesColour) {
                                                       {RunMode::Practitioner, PractitionerColor()},
                                                       {RunMode::Test, TestColor()}};
     for (const auto& [mode, colour] : cases) {
-        ResetGlobals();
+        test::ResetGlobals();
         G().runMode = mode;
         delete window;
         frmProb& w = Start({1500});
@@ -492,7 +475,7 @@ TEST_F(ProblemWindow, EveryAnswerCardStandsInTheWindowAtEverySizeAndScale) {
     };
     // A short question, a long one and one with a table.
     for (const std::int16_t id : {std::int16_t{1000}, std::int16_t{1436}, std::int16_t{2501}}) {
-        ResetGlobals();
+        test::ResetGlobals();
         delete window;
         frmProb& w = Start({id}, true);
         ASSERT_NE(w.ProbTemplate(), nullptr) << id;

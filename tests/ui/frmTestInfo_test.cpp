@@ -4,6 +4,7 @@
 #include "practice/frmProb.h"
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/FormServices.h"
 
@@ -190,8 +191,7 @@ protected:
         while (QApplication::overrideCursor()) {
             QApplication::restoreOverrideCursor();
         }
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
     }
 
     std::unique_ptr<frmTestInfo> Make() {

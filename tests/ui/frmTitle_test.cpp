@@ -5,6 +5,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/Pause.h"
@@ -20,7 +21,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -112,8 +112,7 @@ TEST_F(SplashScreen, AClickOnThePictureClosesIt) {
 class TitleScreen : public test::MarovinTest {
 protected:
     TitleScreen() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         main.Load();
         main.show();
         commands.calls.clear();

@@ -9,7 +9,9 @@
 #include "platform/Random.h"
 #include "shell/frmMain.h"
 #include "support/EditSteps.h"
+#include "support/FakeTemplate.h"
 #include "support/MarovinTest.h"
+#include "support/SettingsFolder.h"
 #include "support/TableColumns.h"
 #include "support/TempFolder.h"
 #include "templates/bonds/CIR.h"
@@ -32,7 +34,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -47,7 +48,7 @@ namespace {
 
 // A template whose declarations and solution a test writes: DisplayEquation declares `vars`,
 // SolveEquation reports `results` by name.
-class ScriptedTemplate final : public TemplateClass {
+class ScriptedTemplate final : public test::StubTemplate {
 public:
     struct Var {
         std::string name;
@@ -64,21 +65,7 @@ public:
     };
 
     std::string Name() const override { return "FAKE"; }
-    std::int16_t templateId() const override { return 1; }
-    void setTemplateId(std::int16_t) override {}
-    std::int16_t NumProbs() const override { return 2; }
-    std::int16_t numAns() const override { return 4; }
-    std::int16_t ProblemChoice() const override { return 1; }
-    void setProblemChoice(std::int16_t) override {}
-    std::int16_t CorrectIdx() const override { return 0; }
-    void setCorrectIdx(std::int16_t) override {}
-    void SetListObject(CNameList*) override {}
-    void InitForm() override {}
-    void InitForVars() override {}
-    void FormatForVars() override {}
     std::string GenerateQuestion() override { return "A question?"; }
-    void BuildAnswers() override {}
-    std::string FormatAnswer(std::int16_t) override { return {}; }
     void DisplayEquation(EquationForm& frm) override {
         frm.SetFormulaResourceId(formula);
         for (const Var& v : vars) {
@@ -97,10 +84,6 @@ public:
             frm.AssignVal(name, value);
         }
     }
-    bool DisplayZavHelp(ReferencePage&) override { return true; }
-    bool DisplayZavText(ReferencePage&) override { return true; }
-    void FileOutProblemBinary(CFile&) override {}
-    void FileInProblemBinary(CFile&) override {}
 
     Variant formula = std::string("XDCF_SFV1");
     std::vector<Var> vars;
@@ -112,8 +95,7 @@ public:
 class Worksheet : public test::MarovinTest {
 protected:
     Worksheet() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        test::KeepSettingsIn(folder.path());
         G().runMode = RunMode::Practice;
         main.resize(1000, 700);
         main.show();

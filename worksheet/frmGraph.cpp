@@ -468,6 +468,18 @@ bool frmGraph::DrawsALine(std::size_t position) {
     // inside its range; a line that keeps turning back, or jumps back, is the rounding of figures
     // the answer is worked from, not the formula. Steps too small to see do not count.
     const double visible = std::max(unit / 2.0, span / 50.0);
+    // A line that rests on a level, moves on and rests again is a staircase: the answer follows
+    // a figure worked from this input and shown rounded (a duration in hundredths), not the input
+    // itself. One rest is a line's floor or cap.
+    int rests = 0;
+    for (std::size_t i = 1; i + 1 < ys.size(); ++i) {
+        if (ys[i] == ys[i - 1] && ys[i + 1] != ys[i]) {
+            ++rests;
+        }
+    }
+    if (rests > 1) {
+        return false;
+    }
     int turns = 0;
     double last = 0.0;
     for (std::size_t i = 1; i < ys.size(); ++i) {

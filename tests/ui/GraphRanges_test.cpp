@@ -482,19 +482,14 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                 const double span = *high - *low;
                 EXPECT_GT(span, 0.0) << "a flat line";
                 // The formula's line, not the rounding of its box: a line may rest on one level
-                // once (a payoff's floor), a staircase does again and again. The changes by
-                // duration are worked from the duration as its own box shows it, in hundredths,
-                // and step with it.
-                const bool fromAShownFigure = id == 1205 || id == 1206;
+                // once (a payoff's floor), a staircase does again and again.
                 int landings = 0;
                 for (std::size_t k = 1; k + 1 < ys.size(); ++k) {
                     if (ys[k] == ys[k - 1] && ys[k + 1] != ys[k]) {
                         ++landings;
                     }
                 }
-                if (!fromAShownFigure) {
-                    EXPECT_LT(landings, 2) << "a staircase of " << landings << " steps";
-                }
+                EXPECT_LT(landings, 2) << "a staircase of " << landings << " steps";
                 for (std::size_t k = 2; k + 1 < ys.size(); ++k) {
                     const double step = ys[k] - ys[k - 1];
                     SCOPED_TRACE(testing::Message() << "between " << xs[k - 1] << " and " << xs[k]);

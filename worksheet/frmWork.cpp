@@ -51,6 +51,9 @@ constexpr double kFormulaEm = 34.0;
 // bars take over.
 constexpr double kMaxFormulaWidth = 680.0;
 constexpr double kMinFormulaEm = 13.0;
+// The words of a formula drawn to its pane's width keep this much of the pane's ground either
+// side, so that they never run into the pane's edge.
+constexpr int kFormulaMargin = 12;
 constexpr double kSymbolEm = 21.0;
 // Outlines measure one em as 1000 units of their view box.
 constexpr double kUnitsPerEm = 1000.0;
@@ -344,11 +347,12 @@ void frmWork::FitFormula(int paneWidth, int paneHeight) {
     // line (often the one the problem needs first) would fall below the pane. Only a picture that
     // would have to be drawn smaller than is easy to read keeps a vertical scroll bar beside it.
     const int barWidth = m_vsbData[0]->sizeHint().width();
+    const int room = paneWidth - 2 * kFormulaMargin;
     const double heightEm = (paneHeight - 1) * kUnitsPerEm / m_formulaBox.height();
     double em =
-        std::min(FormulaEm(m_formulaBox.width(), paneWidth - 1), std::max(heightEm, kMinFormulaEm));
+        std::min(FormulaEm(m_formulaBox.width(), room - 1), std::max(heightEm, kMinFormulaEm));
     if (m_formulaBox.height() / kUnitsPerEm * em > paneHeight) {
-        em = std::min(em, FormulaEm(m_formulaBox.width(), paneWidth - barWidth - 1));
+        em = std::min(em, FormulaEm(m_formulaBox.width(), room - barWidth - 1));
     }
     // Rounded down: a pixel more of height would make it several pixels wider than the room.
     const auto height = static_cast<int>(std::floor(m_formulaBox.height() / kUnitsPerEm * em));

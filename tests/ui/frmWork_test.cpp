@@ -616,7 +616,8 @@ TEST_F(Worksheet, SumLabelsStayWithinTheirRows) {
 }
 
 // The term-structure sheets set sentences beside their formulas: the picture is drawn to the
-// width of the pane, whole from its first line, at any width a worksheet is used at.
+// width of the pane, whole from its first line, its words clear of the pane's sides, at any width
+// a worksheet is used at.
 TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
     for (const std::int16_t id : {std::int16_t{1305}, std::int16_t{1310}}) {
         for (const int width : {1000, 800, 640}) {
@@ -632,8 +633,8 @@ TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
             frmWork& w = Open(problem);
             ASSERT_FALSE(w.FormulaLabel()->pixmap().isNull());
             EXPECT_FALSE(w.hsbData(0)->isVisibleTo(&w));
-            EXPECT_LE(w.picData(0)->x() + w.picData(0)->width(), w.picSplit(0)->width());
-            EXPECT_GE(w.picData(0)->x(), 0);
+            EXPECT_LE(w.picData(0)->x() + w.picData(0)->width(), w.picSplit(0)->width() - 8);
+            EXPECT_GE(w.picData(0)->x(), 8);
             EXPECT_GE(w.picData(0)->y(), 0) << "the first line shows";
             // Drawn for the size it is shown at, so the outlines stay sharp.
             EXPECT_EQ(w.FormulaLabel()->pixmap().deviceIndependentSize().toSize(),
@@ -644,13 +645,20 @@ TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// In the window Marovin first opens (800 x 600), every served sub-topic's formula shows whole
-// in the worksheet and in ZavAide, drawn for the size it is shown at: nothing of it lies past its
-// pane, but for the few formulas of many lines that would be too small to read at that height,
-// whose last line the pane's scroll bar reaches. The statement and EAC formulas, whose last
-// line is the one the problem needs first, fit without one.
-TEST_F(Worksheet, EveryFormulaShowsWholeInTheWindowMarovinOpens) {
-    main.resize(800, 600);
+// In the window Marovin first opens on an 800 x 600 screen, and in the one it first opens on a
+// 1920 x 1080 screen whose desktop draws everything twice as large (960 x 540 of its pixels),
+// every served sub-topic's formula shows whole in the worksheet and in ZavAide, its words clear of
+// the pane's sides, drawn for the size it is shown at: nothing of it lies past its pane, but for
+// the few formulas of many lines that would be too small to read at that height, whose last line
+// the pane's scroll bar reaches. The statement and EAC formulas, whose last line is the one the
+// problem needs first, fit without one in the larger window.
+class EveryFormula : public Worksheet, public testing::WithParamInterface<QSize> {};
+
+TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
+    main.Load();
+    main.SBReset();
+    main.InitWindowPosition(GetParam());
+    const bool larger = GetParam().width() >= 800;
     const std::set<std::int16_t> fitsWhole = {2413, 2414, 2501, 2502, 2503};
     int shown = 0;
     int scrolled = 0;
@@ -675,17 +683,21 @@ TEST_F(Worksheet, EveryFormulaShowsWholeInTheWindowMarovinOpens) {
             const QRect at(formula->mapTo(w.picSplit(pane), QPoint(0, 0)), formula->size());
             const QWidget* area = w.picSplit(pane);
             const QScrollBar* bar = w.vsbData(pane);
-            EXPECT_GE(at.left(), 0);
-            EXPECT_LE(at.right(), area->width() - 1);
             EXPECT_FALSE(w.hsbData(pane)->isVisibleTo(&w));
+            const int right = area->width() - 1 - (bar->isVisibleTo(&w) ? bar->width() : 0);
+            EXPECT_GE(at.left(), 8) << "in a pane " << area->width() << " wide";
+            EXPECT_LE(at.right(), right - 8) << "in a pane " << area->width() << " wide";
             if (bar->isVisibleTo(&w)) {
                 ++scrolled;
                 EXPECT_GE(bar->maximum(), at.bottom() + 1 - area->height()) << "the last line";
-                EXPECT_FALSE(fitsWhole.count(id));
+                if (larger) {
+                    EXPECT_FALSE(fitsWhole.count(id));
+                }
             } else {
-                EXPECT_TRUE(area->rect().contains(at))
-                    << "formula at " << at.x() << "," << at.y() << " " << at.width() << "x"
-                    << at.height() << " in a pane " << area->width() << "x" << area->height();
+                EXPECT_GE(at.top(), 0);
+                EXPECT_LE(at.bottom(), area->height() - 1)
+                    << "formula " << at.width() << "x" << at.height() << " in a pane "
+                    << area->width() << "x" << area->height();
             }
             EXPECT_EQ(formula->pixmap().deviceIndependentSize().toSize(), formula->size());
             ++shown;
@@ -693,8 +705,16 @@ TEST_F(Worksheet, EveryFormulaShowsWholeInTheWindowMarovinOpens) {
         }
     }
     EXPECT_GT(shown, 200);
-    EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
+    if (larger) {
+        EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryFormula, testing::Values(QSize(800, 600), QSize(960, 540)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return "screen" + std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 // Boxes headed by words (the statement sheets) carry them as text in the desktop's face; symbols
 // stay pictures.

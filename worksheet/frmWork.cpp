@@ -242,6 +242,7 @@ void frmWork::AssignVal(const std::string& varName, const Variant& varVal) {
 }
 
 void frmWork::Show() {
+    const bool loading = !m_loaded;
     if (!m_loaded) {
         m_loaded = true;
         if (m_Mode == 0) {
@@ -259,6 +260,11 @@ void frmWork::Show() {
     }
     m_main.ShowAidWindow(*this);
     ArrangePanes();
+    if (loading) {
+        // Shown before its pane had its size, the question scrolled to keep its caret in a view
+        // of no height: a question longer than its pane is read from its first line.
+        m_txtQuestion->verticalScrollBar()->setValue(0);
+    }
 }
 
 // --- Loading --------------------------------------------------------------------------------

@@ -970,5 +970,30 @@ TEST_F(CashFlowWorksheetWindow, SolvingWithoutEditsShowsTheCorrectAnswerForEvery
     }
 }
 
+// A question longer than ZavAide's pane shows from its first line, in the window Marovin first
+// opens on a screen scaled by two.
+TEST_F(Worksheet, ZavAideShowsALongQuestionFromItsFirstLine) {
+    main.Load();
+    main.SBReset();
+    main.InitWindowPosition(QSize(960, 540));
+    const auto t = GetClassFromTemplate(2401);
+    t->SetListObject(&G().NameList());
+    t->setTemplateId(2401);
+    RunNewProblem(*t, 1);
+    std::string question = "What is the project worth?\n\nYear\tCash inflow";
+    for (int year = 1; year <= 30; ++year) {
+        question += "\n" + std::to_string(year) + "\t$1.000";
+    }
+    work = new frmWork(
+        main, [&t] { return t.get(); }, [] { return nullptr; });
+    work->SetMode(frmWork::kModeZavAide);
+    work->setQuestionText(question);
+    t->DisplayEquation(*work);
+    QApplication::processEvents();
+    const QScrollBar* bar = work->txtQuestion()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the question is longer than its pane";
+    EXPECT_EQ(bar->value(), 0);
+}
+
 } // namespace
 } // namespace marovin

@@ -12,6 +12,8 @@ namespace {
 
 // Ticks closer to a whole number of steps than this count as on it: floating-point noise.
 constexpr double kSnap = 1e-9;
+// The relative precision of a single (FLT_EPSILON).
+constexpr double kSingleNoise = 1.2e-7;
 constexpr double kMillion = 1e6;
 // Amounts in millions are written to thousandths at most ("$8.123 million").
 constexpr std::int16_t kMillionsDecimals = 3;
@@ -61,10 +63,13 @@ AxisTicks NiceTicks(double low, double high, std::int32_t maxIntervals, std::int
         }
     }
     step = std::max(step, finest);
+    // The figures a graph plots are singles: within their own precision of a tick they are on it.
+    const double noise =
+        std::max(kSnap, kSingleNoise * std::max(std::abs(low), std::abs(high)) / step);
     AxisTicks ticks;
     ticks.step = step;
-    ticks.first = std::floor(low / step + kSnap) * step;
-    double last = std::ceil(high / step - kSnap) * step;
+    ticks.first = std::floor(low / step + noise) * step;
+    double last = std::ceil(high / step - noise) * step;
     if (last <= ticks.first) {
         last = ticks.first + step;
     }

@@ -24,6 +24,14 @@ TEST(AxisTicks, RoundStepsThatCoverTheRange) {
         {"15 over 6 is 2.5: steps of 5 from 0 to 20", 2.5, 17.5, 6, 2, {0, 5, 5}},
         {"whole numbers step by 1 at least", 1, 3, 8, 0, {1, 1, 3}},
         {"no width: one step of the last decimal", 7, 7, 5, 2, {7, 0.01, 2}},
+        // A graph's figures are singles: $1,197.16 is held as 1197.1600341796875, which is on
+        // its tick, not a hair past it that would add a step of empty axis.
+        {"prices held in single precision end on their ticks",
+         1197.14f,
+         1197.16f,
+         8,
+         2,
+         {1197.14, 0.01, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

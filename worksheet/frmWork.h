@@ -169,6 +169,8 @@ private:
 
     // Layout.
     void LayoutTwoColumns();
+    // Two columns of boxes where they fit `width`, else one.
+    void FitColumns(int width);
     void LayoutOneRow();
     void ArrangePanes();
     void ArrangePane(std::size_t content, int paneTop, int paneHeight, int width, bool bottom);
@@ -198,6 +200,7 @@ private:
     std::int16_t m_View = 0;
     int m_MaxPictureHeight = 0;
     int m_MaxPictureWidth = 0;
+    bool m_oneColumn = false;
     std::vector<std::int32_t> m_columnTwips;
 
     // Controls.

@@ -68,11 +68,18 @@ void frmWork::LayoutTwoColumns() {
         return;
     }
     const bool worksheet = m_Mode == kModeWorksheet;
+    // A pane too narrow for two columns (wide pictures, a desktop that draws everything twice as
+    // large) stacks the boxes in one, so that none stands past its edge.
+    const std::size_t columns = m_oneColumn ? 1 : 2;
     QLineEdit* box1 = m_txtValue[0];
     QLineEdit* box2 = m_txtValue[1];
     box1->move(4 + m_MaxPictureWidth, 3);
     PlaceBeside(m_imaVar[0], box1);
-    box2->move(Right(box1) + kColumnGap + m_MaxPictureWidth + 1, 3);
+    if (columns == 2) {
+        box2->move(Right(box1) + kColumnGap + m_MaxPictureWidth + 1, 3);
+    } else {
+        box2->move(box1->x(), Bottom(box1) + kRowGap);
+    }
     PlaceBeside(m_imaVar[1], box2);
     if (worksheet) {
         // As wide as the arrows need at the box's height, and never narrower than designed.
@@ -81,14 +88,16 @@ void frmWork::LayoutTwoColumns() {
         m_updVar[1]->setGeometry(Right(box2) + 1, box2->y(), arrows, box2->height());
     }
     for (std::size_t k = 3; k <= n; ++k) {
-        // Left column for odd k, right column for even k, each below the box two before it.
+        // In two columns the left one holds odd k and the right one even k, each box below the
+        // one two before it; in one column each box stands below the one before it.
+        const std::size_t column = (k - 1) % columns;
         QLineEdit* box = m_txtValue[k - 1];
-        const QLineEdit* above = m_txtValue[k - 3];
-        const QLineEdit* head = m_txtValue[k % 2 == 1 ? 0 : 1];
+        const QLineEdit* above = m_txtValue[k - 1 - columns];
+        const QLineEdit* head = m_txtValue[column];
         box->move(head->x(), Bottom(above) + kRowGap);
         PlaceBeside(m_imaVar[k - 1], box);
         if (worksheet) {
-            const UpDown* headUpDown = m_updVar[k % 2 == 1 ? 0 : 1];
+            const UpDown* headUpDown = m_updVar[column];
             m_updVar[k - 1]->setGeometry(headUpDown->x(), box->y(), headUpDown->width(),
                                          box->height());
         }
@@ -97,13 +106,32 @@ void frmWork::LayoutTwoColumns() {
     if (m_Mode == kModeZavAide) {
         panel->resize(m_formula ? m_formula->size() : QSize());
     } else {
-        const int right = worksheet ? Right(m_updVar[1]) : Right(box2);
+        const std::size_t last = columns - 1;
+        const int right = worksheet ? Right(m_updVar[last]) : Right(m_txtValue[last]);
         panel->resize(right + 4, Bottom(m_txtValue[n - 1]) + 15);
     }
     m_picData[2]->resize(m_grdData->width() + 2 * kGridMargin,
                          m_grdData->height() + 2 * kGridMargin);
     m_grdData->move(kGridMargin, kGridMargin);
     m_grdData->setVisible(m_Grid != nullptr);
+}
+
+void frmWork::FitColumns(int width) {
+    if (m_Mode == kModeZavAide || m_txtValue.size() < 2) {
+        return;
+    }
+    const bool wasOne = m_oneColumn;
+    m_oneColumn = false;
+    LayoutTwoColumns();
+    m_oneColumn = m_picData[1]->width() > width - m_vsbData[1]->sizeHint().width();
+    if (m_oneColumn) {
+        LayoutTwoColumns();
+    }
+    if (m_oneColumn != wasOne) {
+        // The boxes moved under a scroll position kept from the other layout.
+        m_vsbData[1]->setValue(0);
+        m_hsbData[1]->setValue(0);
+    }
 }
 
 void frmWork::LayoutOneRow() {
@@ -235,6 +263,7 @@ void frmWork::ArrangePanes() {
     m_picSplit[0]->setGeometry(0, 0, W, S);
     m_picSplit[1]->setGeometry(0, T1, W, P1);
     ArrangePane(0, 0, S, W, false);
+    FitColumns(W);
 
     const std::size_t shown = m_View == 1 ? 2 : 1;
     const std::size_t hidden = m_View == 1 ? 1 : 2;

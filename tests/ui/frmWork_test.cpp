@@ -651,7 +651,8 @@ TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
 // the pane's sides, drawn for the size it is shown at: nothing of it lies past its pane, but for
 // the few formulas of many lines that would be too small to read at that height, whose last line
 // the pane's scroll bar reaches. The statement and EAC formulas, whose last line is the one the
-// problem needs first, fit without one in the larger window.
+// problem needs first, fit without one in the larger window. The worksheet's boxes stand within
+// the width of their pane, in one column where two would not fit.
 class EveryFormula : public Worksheet, public testing::WithParamInterface<QSize> {};
 
 TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
@@ -700,6 +701,10 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
                     << area->width() << "x" << area->height();
             }
             EXPECT_EQ(formula->pixmap().deviceIndependentSize().toSize(), formula->size());
+            if (mode == frmWork::kModeWorksheet && w.View() != 1) {
+                EXPECT_FALSE(w.hsbData(1)->isVisibleTo(&w))
+                    << "boxes " << w.picData(1)->width() << " wide in a pane " << w.width();
+            }
             ++shown;
             delete work.data();
         }

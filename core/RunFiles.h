@@ -70,6 +70,8 @@ public:
     RunFiles(const RunFiles&) = delete;
     RunFiles& operator=(const RunFiles&) = delete;
 
+    // The files themselves, for what reads them (the status bar, the menus, the printed copies);
+    // every write into them is one of the moves below.
     CFile& TempProblemFile() { return m_TempProblemFile; }
     const CFile& TempProblemFile() const { return m_TempProblemFile; }
     CFile& SaveFile() { return m_SaveFile; }

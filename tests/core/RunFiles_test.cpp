@@ -78,15 +78,7 @@ class RunFilesTest : public test::MarovinTest {
 protected:
     void SetUp() override {
         path = folder / "work.zav";
-        CFile save;
-        save.setName(path);
-        ASSERT_TRUE(save.OpenFileSave());
-        for (const std::string& text : kOld) {
-            Show(text);
-            shown.Save(save, 0);
-        }
-        save.CloseFile();
-        set = CTemplate();
+        ASSERT_TRUE(test::WriteSaveFile(path, kOld));
     }
     void TearDown() override {
         BinaryFile::SetWriteBudget(std::nullopt);
@@ -162,91 +154,70 @@ void PrintTo(const Move& m, std::ostream* os) {
     *os << m.name;
 }
 
+// The files before a move: a run of problems left, with a new one on display; the save file
+// appended to in the middle of a run; a run in which the student went back from "four" to "two"
+// before the save file was opened; a review standing on its first problem, answered anew.
+void RunGoingOn(RunFilesTest& t) {
+    t.Run({"one", "two"}, "three");
+}
+void SaveFileOpen(RunFilesTest& t) {
+    t.Run({"one"}, "two");
+    t.AppendTo(t.path);
+}
+void WentBack(RunFilesTest& t) {
+    t.Run({"one", "two", "three"}, "four");
+    t.Back();
+    t.Back();
+    t.AppendTo(t.path);
+}
+void Reviewing(RunFilesTest& t) {
+    ASSERT_TRUE(t.files.OpenReviewFile(t.path, "work.zav", t.set).Done());
+    t.Load();
+    t.shown.Select(2);
+}
+
+MoveOutcome SaveProblem(RunFilesTest& t) {
+    return t.files.SaveProblem(t.shown, t.number);
+}
+MoveOutcome SaveToSaveFile(RunFilesTest& t) {
+    return t.files.SaveToSaveFile(t.shown, t.number);
+}
+MoveOutcome Append(RunFilesTest& t) {
+    return t.files.OpenSaveFile(t.path, "work.zav", true);
+}
+MoveOutcome NewFile(RunFilesTest& t) {
+    return t.files.OpenSaveFile(t.path, "work.zav", false);
+}
+MoveOutcome Complete(RunFilesTest& t) {
+    const auto factory = [](std::int16_t) { return std::make_unique<FakeTemplate>(); };
+    return t.files.CompleteSaveFile(t.shown, t.number, t.set, factory, nullptr);
+}
+MoveOutcome WriteBack(RunFilesTest& t) {
+    return t.files.WriteBackAnswers(t.shown, t.number);
+}
+
+const Problems kOneTwo = {"one", "two"};
+
+// clang-format off
 const Move kMoves[] = {
-    {"SaveProblem",
-     [](RunFilesTest& t) {
-         t.Run({"one", "two"}, "three");
-     },
-     [](RunFilesTest& t) { return t.files.SaveProblem(t.shown, t.number); },
-     RunFile::Temporary,
-     {"one", "two", "three"},
-     kOld,
-     true,
-     false},
-    {"SaveProblemIntoTheSaveFileToo",
-     [](RunFilesTest& t) {
-         t.Run({"one"}, "two");
-         t.AppendTo(t.path);
-     },
-     [](RunFilesTest& t) { return t.files.SaveProblem(t.shown, t.number); },
-     RunFile::Save,
-     {"one", "two"},
-     Plus(kOld, {"one", "two"}),
-     false,
-     true,
-     true},
-    {"SaveProblemIntoTheSaveFileOnly",
-     [](RunFilesTest& t) {
-         t.Run({"one"}, "two");
-         t.AppendTo(t.path);
-     },
-     [](RunFilesTest& t) { return t.files.SaveToSaveFile(t.shown, t.number); },
-     RunFile::Save,
-     {"one"},
-     Plus(kOld, {"one", "two"}),
-     true,
-     false},
-    {"TransferARunByAppending",
-     [](RunFilesTest& t) {
-         t.Run({"one", "two"}, "three");
-     },
-     [](RunFilesTest& t) { return t.files.OpenSaveFile(t.path, "work.zav", true); },
-     RunFile::Save,
-     {"one", "two"},
-     Plus(kOld, {"one", "two"}),
-     false,
-     false},
-    {"TransferARunToANewFile",
-     [](RunFilesTest& t) {
-         t.Run({"one", "two"}, "three");
-     },
-     [](RunFilesTest& t) { return t.files.OpenSaveFile(t.path, "work.zav", false); },
-     RunFile::Save,
-     {"one", "two"},
-     {"one", "two"},
-     false,
-     false},
-    // The student went back from "four" to "two" before the save file was opened.
-    {"CompleteTheSaveFile",
-     [](RunFilesTest& t) {
-         t.Run({"one", "two", "three"}, "four");
-         t.Back();
-         t.Back();
-         t.AppendTo(t.path);
-     },
-     [](RunFilesTest& t) {
-         return t.files.CompleteSaveFile(
-             t.shown, t.number, t.set,
-             [](std::int16_t) { return std::make_unique<FakeTemplate>(); }, nullptr);
-     },
-     RunFile::Save,
-     {"one", "two", "three", "four"},
-     Plus(kOld, {"one", "two", "three", "four"}),
-     false,
-     true},
-    {"WriteBackTheAnswers",
-     [](RunFilesTest& t) {
-         ASSERT_TRUE(t.files.OpenReviewFile(t.path, "work.zav", t.set).Done());
-         t.Load();
-         t.shown.Select(2);
-     },
-     [](RunFilesTest& t) { return t.files.WriteBackAnswers(t.shown, t.number); },
-     RunFile::Review,
-     {},
-     {"first>2", "second", "third", "fourth"},
-     true,
-     false},
+    // name, before, move, the file it writes; the temporary file and the file at `path` after
+    // it; stays open, tells kept, full under it only
+    {"SaveProblem", RunGoingOn, SaveProblem, RunFile::Temporary,
+     {"one", "two", "three"}, kOld, true, false},
+    {"SaveProblemIntoTheSaveFileToo", SaveFileOpen, SaveProblem, RunFile::Save,
+     kOneTwo, Plus(kOld, kOneTwo), false, true, true},
+    {"SaveProblemIntoTheSaveFileOnly", SaveFileOpen, SaveToSaveFile, RunFile::Save,
+     {"one"}, Plus(kOld, kOneTwo), true, false},
+    {"TransferARunByAppending", RunGoingOn, Append, RunFile::Save,
+     kOneTwo, Plus(kOld, kOneTwo), false, false},
+    {"TransferARunToANewFile", RunGoingOn, NewFile, RunFile::Save,
+     kOneTwo, kOneTwo, false, false},
+    {"CompleteTheSaveFile", WentBack, Complete, RunFile::Save,
+     {"one", "two", "three", "four"}, Plus(kOld, {"one", "two", "three", "four"}), false, true},
+    {"WriteBackTheAnswers", Reviewing, WriteBack, RunFile::Review,
+     {}, {"first>2", "second", "third", "fourth"}, true, false},
 };
+// clang-format on
 
 class RunFileMove : public RunFilesTest, public testing::WithParamInterface<Move> {
 protected:

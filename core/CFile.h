@@ -15,9 +15,9 @@
 // breaks it is refused, never walked in circles.
 //
 // Three objects live as long as the program: the run's temporary file, the save file and the
-// reviewed file. Between calls the file position is where the next read or write happens; the
-// template and the problem window read and write their blocks through Put*/Get* and the string
-// members at that position.
+// reviewed file, owned by RunFiles, which makes every move between them. Between calls the file
+// position is where the next read or write happens; the template and the session read and write
+// their blocks through Put*/Get* and the string members at that position.
 //
 // What a file holds is never destroyed by writing into it: a record is rewritten in place only
 // when its new bytes are exactly as long as the old ones, a record read back as damaged is never

@@ -1,17 +1,17 @@
 #pragma once
 
-// The program-wide state the windows share: the three problem files, the temporary-file list,
-// the name tables, the problem set, the chosen topics and the catalogue, the run mode and the
-// test permissions. Created at start (the catalogue empty, Practice mode, every aid allowed) and
-// kept until exit.
+// The program-wide state the windows share: the run's problem files (their one owner), the
+// temporary-file list, the name tables, the problem set, the chosen topics and the catalogue, the
+// run mode and the test permissions. Created at start (the catalogue empty, Practice mode, every
+// aid allowed) and kept until exit.
 
-#include "core/CFile.h"
 #include "core/CFileList.h"
 #include "core/CNameList.h"
 #include "core/CSubTopic.h"
 #include "core/CTemplate.h"
 #include "core/CTopic.h"
 #include "core/FormServices.h"
+#include "core/RunFiles.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +20,8 @@
 namespace marovin {
 
 struct Globals {
-    CFile ReviewFile;
-    CFile SaveFile;
-    CFile TempProblemFile;
+    // The temporary, save and reviewed files and the moves between them.
+    RunFiles Files;
     CFileList TempFileList;
     CTemplate ProblemList;
     CTopic TopicList;
@@ -41,9 +40,7 @@ struct Globals {
     // Whether the problem window is among the views of the problem on display. A practitioner
     // works each new problem on its worksheet, with no question in sight; a review shows the
     // problems it reviews, with their answers, whatever the mode.
-    bool ProblemViewShown() const {
-        return runMode != RunMode::Practitioner || ReviewFile.IsFileOpen();
-    }
+    bool ProblemViewShown() const { return runMode != RunMode::Practitioner || Files.Reviewing(); }
 
     // The name tables are made on first use: most sessions that never reach a problem skip them.
     CNameList& NameList();

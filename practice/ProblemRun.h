@@ -1,10 +1,15 @@
 #pragma once
 
 // The run of problems behind one problem window: moving through the problem set and the run's
-// problem files (temporary, save and review, always in step), writing the problem on display
-// before the window leaves it, the end-of-set questions, leaving the run with its save
+// problem files (core/RunFiles: temporary, save and review, always in step), writing the problem
+// on display before the window leaves it, the end-of-set questions, leaving the run with its save
 // question and test summary, and the aid windows opened beside the problem, which belong to
 // the problem on display and never outlive the window.
+//
+// One class over several files by concern: ProblemRun.cpp (start, end, the program's problem
+// window), ProblemRun_moves.cpp (Next, Previous, Skip), ProblemRun_files.cpp (writing into the
+// run's files), ProblemRun_leaving.cpp (the ways out), ProblemRun_aids.cpp (the aid windows),
+// ProblemRun_export.cpp (the problems as text).
 
 #include "practice/frmProb.h"
 
@@ -144,9 +149,10 @@ private:
     // After a save file was opened on leaving: the problem on display and the stored problems
     // after it, which the transfer of the run's problems does not reach.
     void CompleteSaveFile();
-    void CopyStoredProblemsAfterDisplay();
     void ShowReviewProblem();
     void ShowTestSummary();
+    // A test that does not allow the calculator closes one opened before it.
+    void CloseCalculatorForTest();
     // Brings an open aid window forward in place of frm; false when none with that caption is
     // loaded.
     bool BringForward(const QString& caption, const QPointer<QWidget>& remembered, QWidget* frm);

@@ -7,7 +7,6 @@
 #include "core/FormServices.h"
 #include "core/Globals.h"
 #include "core/TemplateClass.h"
-#include "platform/MarovinError.h"
 #include "shell/frmMain.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
@@ -443,18 +442,13 @@ bool frmProb::eventFilter(QObject* watched, QEvent* event) {
 void frmProb::Load() {
     Host()->showMaximized();
     Globals& g = G();
-    if (!g.ReviewFile.IsFileOpen() && !g.TempProblemFile.IsFileOpen()) {
-        g.TempProblemFile.SetFileList(&g.TempFileList);
-        try {
-            g.TempProblemFile.OpenFileTempSave();
-        } catch (const MarovinError& failure) {
-            MsgBox(
-                "I am having trouble opening a temporary file: " +
-                    (failure.reason() ? failure.reason().message() : std::string(failure.what())) +
-                    ".",
-                MsgButtons::Ok, MsgIcon::Critical);
+    if (!g.Files.Reviewing() && !g.Files.TempProblemFile().IsFileOpen()) {
+        const MoveOutcome opened = g.Files.OpenTempFile(g.TempFileList);
+        if (const FileFailure* failure = opened.Failure(RunFile::Temporary)) {
+            MsgBox("I am having trouble opening a temporary file: " + failure->reason + ".",
+                   MsgButtons::Ok, MsgIcon::Critical);
         }
-        if (!g.TempProblemFile.IsFileOpen()) {
+        if (!g.Files.TempProblemFile().IsFileOpen()) {
             // A run keeps every problem it shows in its temporary file; without one no problem
             // is drawn, and the student has been told why.
             if (m_navigation) {
@@ -474,14 +468,13 @@ void frmProb::Load() {
 void frmProb::InitProblemCounter() {
     RefreshFileState(m_main);
     // A review brings its numbers with its records.
-    if (!G().ReviewFile.IsFileOpen()) {
+    if (!G().Files.Reviewing()) {
         G().ProblemNumber = 1;
     }
 }
 
 bool frmProb::IsNewProblem() const {
-    const CFile& temp = G().TempProblemFile;
-    return temp.IsFileOpen() && temp.NewProb();
+    return G().Files.AtNewProblem();
 }
 
 bool frmProb::CreateProblemTemplate(std::int16_t templateId) {
@@ -540,7 +533,7 @@ void frmProb::ShowProblem() {
         // file moves past it so the run stays in step, and the run goes on to the next problem
         // once this one is over; a new problem moves on to the next id.
         if (!isNew) {
-            PassOverStoredRecord();
+            G().Files.PassOverStoredProblem(G().ProblemNumber);
             ShowEmptyProblem();
             if (m_navigation) {
                 QTimer::singleShot(0, this, [this] {
@@ -598,7 +591,7 @@ bool frmProb::RunProblem(bool isNew) {
         Current().New();
         return true;
     }
-    return Current().Load([this] { return LoadProblemFromFile() != StoredRead::Damaged; });
+    return LoadStoredProblem();
 }
 
 void frmProb::ShowQuestionText(const QString& text) {
@@ -654,18 +647,18 @@ void frmProb::ShowSaveCount() {
         text = number <= setSize ? QStringLiteral("%1 of %2").arg(number).arg(setSize)
                                  : QStringLiteral("%1, set of %2").arg(number).arg(setSize);
     }
-    if (g.SaveFile.IsFileOpen()) {
-        const QString saved = QStringLiteral("%1 saved").arg(g.SaveFile.count());
+    if (g.Files.SaveFile().IsFileOpen()) {
+        const QString saved = QStringLiteral("%1 saved").arg(g.Files.SaveFile().count());
         text = text.isEmpty() ? saved : text + QStringLiteral(", ") + saved;
     }
     m_main.StatBarCount(text);
 }
 
 void frmProb::UpdateSkipButton() {
-    const Globals& g = G();
-    const CFile* file = g.TempProblemFile.IsFileOpen() ? &g.TempProblemFile
-                        : g.ReviewFile.IsFileOpen()    ? &g.ReviewFile
-                                                       : nullptr;
+    const RunFiles& files = G().Files;
+    const CFile* file = files.TempProblemFile().IsFileOpen() ? &files.TempProblemFile()
+                        : files.Reviewing()                  ? &files.ReviewFile()
+                                                             : nullptr;
     if (file) {
         m_main.TBBtnState(5, file->LastProblem() ? BtnStateDisabled : BtnStateEnabled);
     }

@@ -221,8 +221,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum class StoredRead { Read, NothingRead, Damaged };
-
     void BuildControls();
     void BuildLayout();
     void LayOut();
@@ -262,9 +260,9 @@ private:
     void SetAnswerColour(std::size_t i, std::int32_t colour);
     void SetSelected(std::size_t i, bool selected);
 
-    // Stored problems.
-    StoredRead LoadProblemFromFile();
-    void PassOverStoredRecord();
+    // The stored problem at the run's place, read from the run's files and drawn; false for a
+    // damaged record, said to the student.
+    bool LoadStoredProblem();
 
     // Commands.
     bool IsOwnMenuCommand(std::int16_t menuIdx) const;

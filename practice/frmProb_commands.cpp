@@ -118,7 +118,7 @@ void frmProb::UpdateStatBar() {
     const Globals& g = G();
     if (g.runMode == RunMode::Test) {
         m_main.StatBarMessage(QStringLiteral("Taking a test"));
-    } else if (g.ReviewFile.IsFileOpen()) {
+    } else if (g.Files.Reviewing()) {
         m_main.StatBarMessage(QStringLiteral("Practicing problems from a file"));
     } else {
         m_main.StatBarMessage(QStringLiteral("Practicing new problems"));
@@ -181,7 +181,7 @@ void frmProb::RunMenuCommand(std::int16_t menuIdx) {
         }
         break;
     case 3: {
-        const bool reviewing = g.ReviewFile.IsFileOpen();
+        const bool reviewing = g.Files.Reviewing();
         if (m_commands) {
             m_commands->CloseProblemFile(this, true);
         }
@@ -232,7 +232,7 @@ void frmProb::LeaveProblems() {
     if (!m_navigation) {
         return;
     }
-    if (G().SaveFile.IsFileOpen()) {
+    if (G().Files.SaveFile().IsFileOpen()) {
         m_navigation->SaveProblemState();
     }
     m_navigation->QuitProblems();

@@ -1,13 +1,12 @@
 // The stored side of a problem: the window's side of the answer-marker block (kept and written
-// by the session), reading a stored problem back from the run's problem file, and the hidden
-// Save Problem button.
+// by the session), drawing a stored problem read back from the run's files, and the hidden Save
+// Problem button.
 
 #include "frmProb.h"
 
 #include "core/CFile.h"
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
-#include "platform/MarovinError.h"
 #include "widgets/frmDialog.h"
 
 #include <QLabel>
@@ -16,37 +15,6 @@
 #include <string>
 
 namespace marovin {
-namespace {
-
-// Reads nothing of a template block, for a record whose id no class serves: the file then finds
-// the record's end through its chain and stands on the next record.
-class UnreadableBlock final : public TemplateClass {
-public:
-    std::string Name() const override { return {}; }
-    std::int16_t templateId() const override { return 0; }
-    void setTemplateId(std::int16_t) override {}
-    std::int16_t NumProbs() const override { return 2; }
-    std::int16_t numAns() const override { return frmProb::kMaxAnswers; }
-    std::int16_t ProblemChoice() const override { return 1; }
-    void setProblemChoice(std::int16_t) override {}
-    std::int16_t CorrectIdx() const override { return 0; }
-    void setCorrectIdx(std::int16_t) override {}
-    void SetListObject(CNameList*) override {}
-    void InitForm() override {}
-    void InitForVars() override {}
-    void FormatForVars() override {}
-    std::string GenerateQuestion() override { return {}; }
-    void BuildAnswers() override {}
-    std::string FormatAnswer(std::int16_t) override { return {}; }
-    void DisplayEquation(EquationForm&) override {}
-    void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
-    bool DisplayZavHelp(ReferencePage&) override { return false; }
-    bool DisplayZavText(ReferencePage&) override { return false; }
-    void FileOutProblemBinary(CFile&) override {}
-    void FileInProblemBinary(CFile&) override {}
-};
-
-} // namespace
 
 void frmProb::FileOutFormState(CFile& file) {
     Current().FileOutFormState(file);
@@ -58,7 +26,7 @@ void frmProb::FileInFormState(CFile& file, bool setState) {
         DrawAnswerArea();
     }
     // The save file's numbering is its own; the number shown is the run's.
-    if (&file != &G().SaveFile) {
+    if (&file != &G().Files.SaveFile()) {
         Current().setNumber(G().ProblemNumber);
         ShowNumber();
     }
@@ -68,11 +36,11 @@ namespace {
 
 // A damaged record is passed over with an empty problem area; the student hears why. In a
 // review the set's cursor counts the records, so it names the one passed over.
-void SayRecordDamaged(const CFile& file) {
+void SayRecordDamaged() {
     const Globals& g = G();
-    if (&file == &g.ReviewFile) {
+    if (g.Files.Reviewing()) {
         MsgBox("Problem " + std::to_string(g.ProblemList.cursor() + 1) + " of the file '" +
-                   file.title() + "' contains invalid data and cannot be shown.",
+                   g.Files.ReviewFile().title() + "' contains invalid data and cannot be shown.",
                MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
@@ -82,67 +50,37 @@ void SayRecordDamaged(const CFile& file) {
 
 } // namespace
 
-frmProb::StoredRead frmProb::LoadProblemFromFile() {
+bool frmProb::LoadStoredProblem() {
     Globals& g = G();
     ProblemSession& session = Current();
-    TemplateClass& problem = *session.Template();
-    // The session reads the answer-marker block through the window, which draws it with the
-    // run's number.
-    const auto read = [this, &problem](CFile& file) {
-        return file.FileInProblemBinary(this, problem, true, G().ProblemNumber);
-    };
-    // The answers a record holds are drawn as they are read, before the record is known to be
-    // damaged: they go with it before the message, so that nothing of it (a "Correct", a
-    // marker, a chosen option) stands behind the message.
-    const auto damaged = [this, &session](const CFile& file) {
+    if (!g.Files.Reviewing() && !g.Files.TempProblemFile().IsFileOpen()) {
+        return session.Load([] {
+            ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"),
+                         kZavButtonsOk, 312, kZavIconExclamation);
+            return true;
+        });
+    }
+    const bool whole = g.Files.LoadStoredProblem(session, g.ProblemNumber);
+    // With the run's number; a damaged record's answers go with it before the message, so that
+    // nothing of it (a "Correct", a marker, a chosen option) stands behind the message.
+    session.setNumber(g.ProblemNumber);
+    ShowNumber();
+    if (!whole) {
         session.ResetAnswers();
-        DrawAnswerArea();
-        SayRecordDamaged(file);
-        return StoredRead::Damaged;
-    };
-    if (g.ReviewFile.IsFileOpen()) {
-        return read(g.ReviewFile) ? StoredRead::Read : damaged(g.ReviewFile);
     }
-    if (!g.TempProblemFile.IsFileOpen()) {
-        ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"),
-                     kZavButtonsOk, 312, kZavIconExclamation);
-        return StoredRead::NothingRead;
+    DrawAnswerArea();
+    if (!whole) {
+        SayRecordDamaged();
     }
-    if (g.SaveFile.IsFileOpen() && !g.SaveFile.NewProb()) {
-        // Keeps the save file in step; its copy of the answer area is read and dropped.
-        g.SaveFile.FileInProblemBinary(&session, problem, true, g.ProblemNumber);
-    }
-    return read(g.TempProblemFile) ? StoredRead::Read : damaged(g.TempProblemFile);
-}
-
-void frmProb::PassOverStoredRecord() {
-    Globals& g = G();
-    UnreadableBlock block;
-    if (g.ReviewFile.IsFileOpen()) {
-        g.ReviewFile.FileInProblemBinary(nullptr, block, false, g.ProblemNumber);
-        return;
-    }
-    if (!g.TempProblemFile.IsFileOpen()) {
-        return;
-    }
-    if (g.SaveFile.IsFileOpen() && !g.SaveFile.NewProb()) {
-        g.SaveFile.FileInProblemBinary(nullptr, block, false, g.ProblemNumber);
-    }
-    g.TempProblemFile.FileInProblemBinary(nullptr, block, false, g.ProblemNumber);
+    return whole;
 }
 
 void frmProb::PressSaveProblem() {
-    CFile& save = G().SaveFile;
-    if (!save.IsFileOpen() || !ProbTemplate()) {
-        return;
-    }
-    try {
-        save.AdjustFilePtr();
-        Current().Save(save, G().ProblemNumber);
-    } catch (const MarovinError& failure) {
+    const MoveOutcome saved = G().Files.SaveToSaveFile(Current(), G().ProblemNumber);
+    if (const FileFailure* failure = saved.Failure(RunFile::Save)) {
         // Undone in the file, which keeps every problem saved in it before.
-        MsgBox("This problem cannot be saved in the file '" + save.title() +
-                   "': " + (failure.reason() ? failure.reason().message() : failure.what()) + ".",
+        MsgBox("This problem cannot be saved in the file '" + failure->title +
+                   "': " + failure->reason + ".",
                MsgButtons::Ok, MsgIcon::Exclamation);
     }
 }

@@ -263,14 +263,13 @@ void frmStudent::ChooseMode(RunMode mode) {
 }
 
 void frmStudent::CloseSaveFileForTest() {
-    CFile& save = G().SaveFile;
-    if (!save.IsFileOpen()) {
+    RunFiles& files = G().Files;
+    if (!files.SaveFile().IsFileOpen()) {
         return;
     }
-    const std::string title = save.title();
+    const std::string title = files.SaveFile().title();
     // Every problem reached it as the student left it; closing loses nothing.
-    save.CloseFile();
-    save.ResetFile();
+    files.CloseSaveFile();
     RefreshFileState(m_main);
     MsgBox("A test keeps no problem file.  The problem file '" + title +
                "' has been closed with the problems saved in it.",

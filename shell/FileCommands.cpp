@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
-#include "platform/MarovinError.h"
 #include "shell/frmMain.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
@@ -19,12 +18,6 @@ void Call(const std::function<void()>& hook) {
     }
 }
 
-// The system's reason for a failure, as the system words it ("Permission denied"), or the
-// failure's own description when the system gave none.
-std::string ReasonOf(const MarovinError& failure) {
-    return failure.reason() ? failure.reason().message() : std::string(failure.what());
-}
-
 // One box says what could not be done with which file, and why.
 void SayFileFailure(const std::string& text) {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -36,17 +29,16 @@ FileCommands::FileCommands(frmMain& main, FileDialogs& dialogs, WindowHooks hook
     : m_main(main), m_dialogs(dialogs), m_hooks(std::move(hooks)) {}
 
 bool FileCommands::OpenSaveFile(QWidget* frm, std::int16_t mode) {
-    Globals& g = G();
-    if (g.SaveFile.IsFileOpen()) {
+    RunFiles& files = G().Files;
+    if (files.SaveFile().IsFileOpen()) {
         if (MsgBox("You can only open one file at a time.  Do you wish to close the currently "
                    "open file and proceed?",
                    MsgButtons::YesNoCancel) != MsgResult::Yes) {
             return false;
         }
-        g.SaveFile.CloseFile();
-        g.SaveFile.ResetFile();
+        files.CloseSaveFile();
     }
-    if (g.SaveFile.IsFileOpen()) {
+    if (files.SaveFile().IsFileOpen()) {
         return false;
     }
     const bool append = mode != 1;
@@ -58,28 +50,14 @@ bool FileCommands::OpenSaveFile(QWidget* frm, std::int16_t mode) {
     if (!choice) {
         return false;
     }
-    g.SaveFile.setName(choice->Filename.toStdString());
-    g.SaveFile.settitle(choice->FileTitle.toStdString());
-    try {
-        if (append) {
-            if (!g.SaveFile.OpenFileSave()) {
-                return false;
-            }
-        } else {
-            // The old file of that name stays until the new one holds the run's problems.
-            g.SaveFile.OpenNewFileSave();
-        }
-        if (g.TempProblemFile.IsFileOpen()) {
-            // The problems of the run so far go into the new file.
-            g.SaveFile.TransferProblems(g.TempProblemFile);
-        }
-        g.SaveFile.CommitNewFile();
-    } catch (const MarovinError& failure) {
-        // The file is as it was: an append is undone, a new file never took the old one's place.
-        g.SaveFile.Abandon();
-        SayFileFailure("The problems cannot be saved in the file '" +
-                       choice->Filename.toStdString() + "': " + ReasonOf(failure) +
-                       ".  Please choose another file.");
+    const MoveOutcome opened =
+        files.OpenSaveFile(choice->Filename.toStdString(), choice->FileTitle.toStdString(), append);
+    if (const FileFailure* failure = opened.Failure(RunFile::Save)) {
+        SayFileFailure("The problems cannot be saved in the file '" + failure->name +
+                       "': " + failure->reason + ".  Please choose another file.");
+        return false;
+    }
+    if (!opened.Done()) {
         return false;
     }
     RefreshFileState(m_main);
@@ -88,16 +66,15 @@ bool FileCommands::OpenSaveFile(QWidget* frm, std::int16_t mode) {
 
 void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
     Globals& g = G();
-    if (g.ReviewFile.IsFileOpen()) {
+    if (g.Files.Reviewing()) {
         if (MsgBox("You can only open one review file at a time.  Do you wish to close the "
                    "current review file and proceed?",
                    MsgButtons::YesNoCancel, MsgIcon::Question) != MsgResult::Yes) {
             return;
         }
-        g.ReviewFile.CloseFile();
-        g.ReviewFile.ResetFile();
+        g.Files.CloseReviewFile();
     }
-    if (g.ReviewFile.IsFileOpen()) {
+    if (g.Files.Reviewing()) {
         return;
     }
     const std::optional<FileChoice> choice =
@@ -105,27 +82,22 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
     if (!choice) {
         return;
     }
-    g.ReviewFile.setName(choice->Filename.toStdString());
-    g.ReviewFile.settitle(choice->FileTitle.toStdString());
     const std::string path = choice->Filename.toStdString();
-    try {
-        if (!g.ReviewFile.OpenFileReview(g.ProblemList)) {
-            return;
-        }
-    } catch (const MarovinError& failure) {
-        g.ReviewFile.ResetFile();
-        SayFileFailure("The file '" + path + "' cannot be opened for review: " + ReasonOf(failure) +
+    const MoveOutcome opened =
+        g.Files.OpenReviewFile(path, choice->FileTitle.toStdString(), g.ProblemList);
+    if (const FileFailure* failure = opened.Failure(RunFile::Review)) {
+        SayFileFailure("The file '" + path + "' cannot be opened for review: " + failure->reason +
                        ".");
         return;
     }
-    if (const std::error_code& readOnly = g.ReviewFile.NotWritable()) {
-        SayFileFailure("The file '" + path + "' cannot be written: " + readOnly.message() +
+    if (!opened.Done()) {
+        return;
+    }
+    if (!opened.readOnly.empty()) {
+        SayFileFailure("The file '" + path + "' cannot be written: " + opened.readOnly +
                        ".  It is opened for review, but the answers you give will not be saved "
                        "in it.");
     }
-    std::string code;
-    g.ReviewFile.ReadProblemFileFormName(code);
-    g.ProblemList.NextTemplate();
     if (number == 1) {
         RefreshFileState(m_main);
         if (frm) {
@@ -138,24 +110,21 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
 }
 
 void FileCommands::CloseProblemFile(QWidget* frm, bool saveCurrent) {
-    Globals& g = G();
-    CFile* file = nullptr;
-    if (g.SaveFile.IsFileOpen()) {
+    RunFiles& files = G().Files;
+    if (files.SaveFile().IsFileOpen()) {
         if (saveCurrent) {
             if (auto* saver = dynamic_cast<CurrentProblemSaver*>(frm)) {
                 saver->PressSaveProblem();
             }
         }
-        file = &g.SaveFile;
-    } else if (g.ReviewFile.IsFileOpen()) {
-        file = &g.ReviewFile;
+        files.CloseSaveFile();
+    } else if (files.Reviewing()) {
+        files.CloseReviewFile();
     } else {
         ZavMsgNotice(QStringLiteral("Error"), QStringLiteral("Encountered Error #1"), kZavButtonsOk,
                      312, kZavIconExclamation);
         return;
     }
-    file->CloseFile();
-    file->ResetFile();
     RefreshFileState(m_main);
 }
 
@@ -175,16 +144,8 @@ bool FileCommands::ConfirmExit(QWidget* frm) {
     if (frm && frm != &m_main) {
         frm->hide();
     }
-    // Every record is written as the student leaves a problem; closing the files flushes them
-    // before the temporary ones are deleted.
-    Globals& g = G();
-    for (CFile* file : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
-        if (file->IsFileOpen()) {
-            file->setWarning(false);
-            file->CloseFile();
-        }
-    }
-    g.TempFileList.DeleteFilesFromList();
+    G().Files.CloseForExit();
+    G().TempFileList.DeleteFilesFromList();
     Call(m_hooks.endProgram);
     return true;
 }

@@ -2,7 +2,7 @@
 
 // The commands behind the File and Help menus and the program's exit: a new or appended save
 // file, a problem file to review, closing the open file, the calculator, help, About and the
-// exit question. They work on the program's three problem files and report through message
+// exit question. They open and close the run's files (core/RunFiles) and report through message
 // boxes; a cancelled dialog ends a command without a word, a file that cannot be opened ends it
 // with one box that names the file and the system's reason.
 

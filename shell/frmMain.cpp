@@ -421,19 +421,19 @@ void frmMain::StatBarCount(const QString& count) {
 
 void frmMain::StatBarInitialize() {
     const Globals& g = G();
-    if (g.SaveFile.IsFileOpen()) {
-        StatBarFileName("Save: " + QString::fromLatin1(g.SaveFile.title()));
-        StatBarCount(QString::number(g.SaveFile.count()));
-    } else if (g.ReviewFile.IsFileOpen()) {
-        StatBarFileName("Review: " + QString::fromLatin1(g.ReviewFile.title()));
-        StatBarCount(QString::number(g.ReviewFile.count()));
+    if (g.Files.SaveFile().IsFileOpen()) {
+        StatBarFileName("Save: " + QString::fromLatin1(g.Files.SaveFile().title()));
+        StatBarCount(QString::number(g.Files.SaveFile().count()));
+    } else if (g.Files.ReviewFile().IsFileOpen()) {
+        StatBarFileName("Review: " + QString::fromLatin1(g.Files.ReviewFile().title()));
+        StatBarCount(QString::number(g.Files.ReviewFile().count()));
     } else {
         StatBarFileName(QStringLiteral("NO FILE SPECIFIED"));
         StatBarCount(QString());
     }
     // Without a file the panel says so quietly: in the colour and the small letters of a hint,
     // not in shouting capitals (the text itself stays what it is).
-    const bool noFile = !g.SaveFile.IsFileOpen() && !g.ReviewFile.IsFileOpen();
+    const bool noFile = !g.Files.SaveFile().IsFileOpen() && !g.Files.ReviewFile().IsFileOpen();
     QPalette palette = m_txtStatFileName->parentWidget()->palette();
     if (noFile) {
         palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));

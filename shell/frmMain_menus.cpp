@@ -175,7 +175,7 @@ void frmMain::InitMenu() {
             MenuItem(static_cast<std::int16_t>(i))->setEnabled(false);
         }
     } else {
-        const bool fileOpen = g.ReviewFile.IsFileOpen() || g.SaveFile.IsFileOpen();
+        const bool fileOpen = g.Files.Reviewing() || g.Files.SaveFile().IsFileOpen();
         for (int i : {0, 1, 2}) {
             MenuItem(static_cast<std::int16_t>(i))->setEnabled(!fileOpen);
         }

@@ -45,6 +45,41 @@ bool IsFormOpen(const QString& caption) {
                        [&caption](const QWidget* w) { return w->windowTitle() == caption; });
 }
 
+QWidget* FindLoadedForm(const QString& caption) {
+    const std::vector<QWidget*> loaded = WindowRegistry::Instance().Loaded();
+    for (std::size_t i = loaded.size(); i > 1; --i) {
+        if (loaded[i - 1]->windowTitle() == caption) {
+            return loaded[i - 1];
+        }
+    }
+    return nullptr;
+}
+
+QMdiSubWindow* SubWindowOf(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
+        return sub;
+    }
+    return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+QWidget* HostOf(QWidget* window) {
+    QMdiSubWindow* sub = SubWindowOf(window);
+    return sub ? static_cast<QWidget*>(sub) : window;
+}
+
+void UnloadWindow(QWidget* window) {
+    WindowRegistry::Instance().Unregister(window);
+    QWidget* host = HostOf(window);
+    // Taken out of the area at once: the area counts a subwindow just added as the last one
+    // activated, and one that went away by itself would hand the activation on (with its
+    // maximised state) to the next in creation order, the title screen waiting minimised.
+    if (QMdiSubWindow* sub = SubWindowOf(window); sub && sub->mdiArea()) {
+        sub->mdiArea()->removeSubWindow(sub);
+    }
+    host->hide();
+    host->deleteLater();
+}
+
 void RefreshFileState(FileStateView& mainWindow) {
     mainWindow.StatBarInitialize();
     mainWindow.InitMenu();
@@ -116,10 +151,7 @@ QString VersionText() {
 }
 
 void MinimiseWindow(QWidget* window) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(window);
-    if (!sub) {
-        sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    }
+    QMdiSubWindow* sub = SubWindowOf(window);
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     if (!area) {
         window->showMinimized();

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+class QMdiSubWindow;
+
 namespace marovin {
 
 // The windows the program has loaded, oldest first. A window registers itself when it loads and
@@ -36,6 +38,18 @@ private:
 // Whether a window other than the first loaded one (the main window) has exactly this caption,
 // minimised or not.
 bool IsFormOpen(const QString& caption);
+// The newest such window, or null.
+QWidget* FindLoadedForm(const QString& caption);
+
+// The MDI subwindow that is the window or holds it, or null for a window outside the MDI area;
+// and what stands on the screen for the window: that subwindow, else the window itself.
+QMdiSubWindow* SubWindowOf(QWidget* window);
+QWidget* HostOf(QWidget* window);
+
+// Unloads a window at once as far as the program can see it (it leaves the registry, so it is
+// no longer found open, and disappears), and frees it once the command that may still run in
+// it is over.
+void UnloadWindow(QWidget* window);
 
 // What the file services need of the main window: its status-bar file fields and File menu.
 class FileStateView {

@@ -103,13 +103,7 @@ class SavedWork : public test::MarovinTest {
 protected:
     void SetUp() override {
         path = folder / "work.zav";
-        CFile save;
-        save.setName(path);
-        ASSERT_TRUE(save.OpenFileSave());
-        for (const std::string& text : kOld) {
-            Write(save, text);
-        }
-        save.CloseFile();
+        ASSERT_TRUE(test::WriteSaveFile(path, kOld));
         before = test::ReadBytes(path);
 
         temp.SetFileList(&list);

@@ -7,6 +7,7 @@
 
 #include "core/CFile.h"
 #include "core/TemplateClass.h"
+#include "support/Fakes.h"
 
 #include <string>
 #include <vector>
@@ -86,6 +87,23 @@ inline std::vector<std::string> RecordTexts(const std::string& path) {
     }
     review.CloseFile();
     return texts;
+}
+
+// A save file at `path` of records holding `texts`, none of them answered, as a run of those
+// problems saves them; false when the file cannot be opened for saving.
+inline bool WriteSaveFile(const std::string& path, const std::vector<std::string>& texts) {
+    CFile save;
+    save.setName(path);
+    if (!save.OpenFileSave()) {
+        return false;
+    }
+    for (const std::string& text : texts) {
+        RecordingAnswerMarkers unanswered;
+        FakeTemplate problem(1500, text);
+        save.FileOutProblemBinary(&unanswered, problem, 1);
+    }
+    save.CloseFile();
+    return true;
 }
 
 } // namespace marovin::test

@@ -12,7 +12,7 @@ namespace marovin::test {
 
 inline void CloseProblemFiles() {
     Globals& g = G();
-    for (CFile* file : {&g.SaveFile, &g.ReviewFile, &g.TempProblemFile}) {
+    for (CFile* file : {&g.Files.SaveFile(), &g.Files.ReviewFile(), &g.Files.TempProblemFile()}) {
         file->setWarning(false);
         if (file->IsFileOpen()) {
             file->CloseFile();

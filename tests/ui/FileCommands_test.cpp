@@ -103,7 +103,7 @@ protected:
 TEST_F(FileCommandsTest, NewThenCancelOpensNothing) {
     files.Cancel();
     EXPECT_FALSE(commands->OpenSaveFile(&window, 1));
-    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
     EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
     EXPECT_EQ(files.titles, std::vector<QString>{"Save to a New File"});
 }
@@ -113,8 +113,8 @@ TEST_F(FileCommandsTest, NewReplacesAnExistingFileAndShowsItInTheStatusBar) {
     WriteProblems(path, {"old"});
     files.Choose(path, "old.zav");
     EXPECT_TRUE(commands->OpenSaveFile(&window, 1));
-    EXPECT_TRUE(G().SaveFile.IsFileOpen());
-    EXPECT_EQ(G().SaveFile.count(), 0) << "no old record survives";
+    EXPECT_TRUE(G().Files.SaveFile().IsFileOpen());
+    EXPECT_EQ(G().Files.SaveFile().count(), 0) << "no old record survives";
     EXPECT_EQ(main.txtStatFileName()->text(), "Save: old.zav");
     EXPECT_EQ(main.txtStatCount()->text(), "0");
     EXPECT_FALSE(main.MenuItem(0)->isEnabled());
@@ -125,16 +125,16 @@ TEST_F(FileCommandsTest, AppendInTheMiddleOfARunKeepsTheRecordsAndAddsTheRun) {
     const std::string path = folder / "earlier.zav";
     WriteProblems(path, {"E1", "E2"});
     Globals& g = G();
-    g.TempProblemFile.SetFileList(&g.TempFileList);
-    g.TempProblemFile.OpenFileTempSave();
+    g.Files.TempProblemFile().SetFileList(&g.TempFileList);
+    g.Files.TempProblemFile().OpenFileTempSave();
     test::RecordingAnswerMarkers window2;
     test::FakeTemplate p1(1600, "P1");
-    g.TempProblemFile.FileOutProblemBinary(&window2, p1, 1);
+    g.Files.TempProblemFile().FileOutProblemBinary(&window2, p1, 1);
     files.Choose(path, "earlier.zav");
     EXPECT_TRUE(commands->OpenSaveFile(&window, 3));
     EXPECT_EQ(files.titles,
               std::vector<QString>{"Append Save to a File That Already Exists (must exist)"});
-    EXPECT_EQ(g.SaveFile.count(), 3);
+    EXPECT_EQ(g.Files.SaveFile().count(), 3);
     EXPECT_EQ(main.txtStatCount()->text(), "3");
 }
 
@@ -154,7 +154,7 @@ TEST_F(FileCommandsTest, ASecondSaveFileAsksFirst) {
     for (MsgResult answer : {MsgResult::No, MsgResult::Cancel}) {
         dialogs.Answer(answer);
         EXPECT_FALSE(commands->OpenSaveFile(&window, 1));
-        EXPECT_EQ(G().SaveFile.title(), "a.zav");
+        EXPECT_EQ(G().Files.SaveFile().title(), "a.zav");
     }
     EXPECT_EQ(dialogs.Shown().back(),
               (Message{"You can only open one file at a time.  Do you wish to close the "
@@ -172,7 +172,7 @@ TEST_F(FileCommandsTest, ReviewOpensTheFileAndShowsTheProblemWindow) {
     files.Choose(path, "saved.zav");
     commands->OpenReviewFile(&window, 1);
     EXPECT_EQ(files.titles, std::vector<QString>{"Review a problem file"});
-    EXPECT_TRUE(G().ReviewFile.IsFileOpen());
+    EXPECT_TRUE(G().Files.ReviewFile().IsFileOpen());
     EXPECT_EQ(G().ProblemList.count(), 2);
     EXPECT_EQ(G().ProblemList.ID(), 1600);
     EXPECT_EQ(main.txtStatFileName()->text(), "Review: saved.zav");
@@ -185,7 +185,7 @@ TEST_F(FileCommandsTest, AReviewFileThatFailsItsCheckShowsNoProblemWindow) {
     files.Choose(path, "empty.zav");
     window.show();
     commands->OpenReviewFile(&window, 1);
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(window.isMinimized());
     EXPECT_EQ(dialogs.Shown().size(), 1u);
@@ -250,8 +250,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeWrittenIsOneMessageWithItsReasonAndSta
             if (!dialogs.Shown().empty()) {
                 EXPECT_EQ(dialogs.Shown().back().icon, MsgIcon::Exclamation);
             }
-            EXPECT_FALSE(G().SaveFile.IsFileOpen());
-            EXPECT_EQ(G().ReviewFile.IsFileOpen(), readOnlyReview);
+            EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
+            EXPECT_EQ(G().Files.ReviewFile().IsFileOpen(), readOnlyReview);
             EXPECT_EQ(calls, readOnlyReview ? std::vector<std::string>{"problem window"}
                                             : std::vector<std::string>{});
             if (!readOnlyReview) {
@@ -269,7 +269,7 @@ TEST_F(FileCommandsTest, CloseSavesTheCurrentProblemOnlyWhenAsked) {
     ASSERT_TRUE(commands->OpenSaveFile(&problemWindow, 1));
     commands->CloseProblemFile(&problemWindow, true);
     EXPECT_EQ(problemWindow.pressed, 1);
-    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
     EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
     EXPECT_TRUE(main.MenuItem(0)->isEnabled());
 }
@@ -288,9 +288,9 @@ TEST_F(FileCommandsTest, CloseWithNothingOpenIsErrorOne) {
 
 TEST_F(FileCommandsTest, ExitAsksAndOnYesLeavesNoTemporaryFile) {
     Globals& g = G();
-    g.TempProblemFile.SetFileList(&g.TempFileList);
-    g.TempProblemFile.OpenFileTempSave();
-    const std::string temp = g.TempProblemFile.Name();
+    g.Files.TempProblemFile().SetFileList(&g.TempFileList);
+    g.Files.TempProblemFile().OpenFileTempSave();
+    const std::string temp = g.Files.TempProblemFile().Name();
     const std::string list = g.TempFileList.ListName();
     files.Choose(folder / "kept.zav", "kept.zav");
     ASSERT_TRUE(commands->OpenSaveFile(&window, 1));
@@ -309,7 +309,7 @@ TEST_F(FileCommandsTest, ExitAsksAndOnYesLeavesNoTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(temp));
     EXPECT_FALSE(std::filesystem::exists(list));
     EXPECT_TRUE(std::filesystem::exists(folder / "kept.zav")) << "the student's file stays";
-    EXPECT_FALSE(g.SaveFile.IsFileOpen());
+    EXPECT_FALSE(g.Files.SaveFile().IsFileOpen());
     QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
     EXPECT_EQ(settings.value("frmMain/left").toString(), "450");
 }

@@ -342,9 +342,9 @@ protected:
         programEnded = false;
     }
     static void CloseSaveFile() {
-        if (G().SaveFile.IsFileOpen()) {
-            G().SaveFile.CloseFile();
-            G().SaveFile.ResetFile();
+        if (G().Files.SaveFile().IsFileOpen()) {
+            G().Files.SaveFile().CloseFile();
+            G().Files.SaveFile().ResetFile();
         }
     }
     // The run's window gone, whether the run ended or not, and the save file closed.
@@ -441,9 +441,9 @@ TEST_F(ProblemRunTest, TenProblemRunMovesBackAndSkipsToTheLastRecord) {
     for (int i = 0; i < 5; ++i) {
         run->ProbNext();
     }
-    EXPECT_EQ(g.TempProblemFile.count(), 5);
+    EXPECT_EQ(g.Files.TempProblemFile().count(), 5);
     EXPECT_EQ(g.ProblemNumber, 6);
-    EXPECT_TRUE(g.TempProblemFile.NewProb());
+    EXPECT_TRUE(g.Files.TempProblemFile().NewProb());
     Answer(false);
     for (int i = 0; i < 3; ++i) {
         run->ProbPrev();
@@ -454,13 +454,13 @@ TEST_F(ProblemRunTest, TenProblemRunMovesBackAndSkipsToTheLastRecord) {
     EXPECT_EQ(Button5(), ButtonBar::Normal);
     run->SkipToLastProblem();
     EXPECT_EQ(g.ProblemNumber, 6);
-    EXPECT_TRUE(g.TempProblemFile.LastProblem());
+    EXPECT_TRUE(g.Files.TempProblemFile().LastProblem());
     EXPECT_EQ(Button5(), ButtonBar::Disabled);
     // Problem 6 was written when it was left: its wrong answer came back with it.
     EXPECT_TRUE(window->lblResult(1)->isVisibleTo(window));
     run->ProbNext();
     EXPECT_EQ(g.ProblemNumber, 7);
-    EXPECT_EQ(g.TempProblemFile.count(), 6);
+    EXPECT_EQ(g.Files.TempProblemFile().count(), 6);
     EXPECT_EQ(window->ProbTemplate()->templateId(), 1506);
     EXPECT_TRUE(dialogs.Texts().empty());
 }
@@ -559,25 +559,25 @@ TEST_F(ProblemRunTest, SaveAndTemporaryFilesAdvanceTogether) {
     run->ProbNext();
     run->ProbNext();
     run->ProbNext();
-    EXPECT_EQ(g.SaveFile.count(), 3);
+    EXPECT_EQ(g.Files.SaveFile().count(), 3);
     run->ProbPrev();
     run->ProbPrev();
-    EXPECT_FALSE(g.SaveFile.NewProb());
-    EXPECT_FALSE(g.TempProblemFile.NewProb());
+    EXPECT_FALSE(g.Files.SaveFile().NewProb());
+    EXPECT_FALSE(g.Files.TempProblemFile().NewProb());
     EXPECT_EQ(window->ProbTemplate()->templateId(), 1501);
     run->ProbPrev();
     run->ProbPrev(); // on the first: no more
     run->SkipToLastProblem();
     run->ProbNext();
-    EXPECT_TRUE(g.SaveFile.NewProb());
-    EXPECT_TRUE(g.TempProblemFile.NewProb());
-    EXPECT_EQ(g.SaveFile.count(), 4);
-    EXPECT_EQ(g.TempProblemFile.count(), 4);
+    EXPECT_TRUE(g.Files.SaveFile().NewProb());
+    EXPECT_TRUE(g.Files.TempProblemFile().NewProb());
+    EXPECT_EQ(g.Files.SaveFile().count(), 4);
+    EXPECT_EQ(g.Files.TempProblemFile().count(), 4);
     // Leaving with a save file open asks nothing and writes the problem on display.
     window->TBClick(0);
-    EXPECT_EQ(g.SaveFile.count(), 5);
+    EXPECT_EQ(g.Files.SaveFile().count(), 5);
     EXPECT_TRUE(dialogs.Texts() == std::vector<std::string>{"No more previous problems."});
-    EXPECT_TRUE(g.SaveFile.NewProb());
+    EXPECT_TRUE(g.Files.SaveFile().NewProb());
 }
 
 TEST_F(ProblemRunTest, EndOfSetQuestionsHaveTheirTexts) {
@@ -604,14 +604,14 @@ TEST_F(ProblemRunTest, CancelAfterTheEndOfSetQuestionLeavesEverythingAsItWas) {
     EXPECT_EQ(Count(kSaveQuestion), 1);
     ASSERT_TRUE(window);
     EXPECT_FALSE(run->Ended());
-    EXPECT_EQ(g.TempProblemFile.count(), 1);
+    EXPECT_EQ(g.Files.TempProblemFile().count(), 1);
     EXPECT_TRUE(g.ProblemList.IsLastTemplate());
     EXPECT_EQ(g.ProblemNumber, 2);
     EXPECT_EQ(g.NewProblemCount, 1);
     // Going on writes problem 2 once, and both problems read back with their own classes.
     dialogs.Answer(MsgResult::Yes);
     run->ProbNext();
-    EXPECT_EQ(g.TempProblemFile.count(), 2);
+    EXPECT_EQ(g.Files.TempProblemFile().count(), 2);
     run->ProbPrev();
     EXPECT_EQ(g.ProblemNumber, 2);
     EXPECT_EQ(window->ProbTemplate()->templateId(), 1501);
@@ -633,8 +633,8 @@ TEST_F(ProblemRunTest, SavingOnLeavingKeepsEveryProblemSeenTheLastIncluded) {
     window->TBClick(0);
     EXPECT_EQ(Count(kSaveQuestion), 1);
     EXPECT_TRUE(run == nullptr || CurrentProblemWindow() == nullptr);
-    ASSERT_TRUE(G().SaveFile.IsFileOpen());
-    EXPECT_EQ(G().SaveFile.count(), 3);
+    ASSERT_TRUE(G().Files.SaveFile().IsFileOpen());
+    EXPECT_EQ(G().Files.SaveFile().count(), 3);
     EXPECT_TRUE(returns == std::vector<std::string>{"topics"});
 }
 
@@ -650,11 +650,11 @@ TEST_F(ProblemRunTest, SavingOnLeavingAfterGoingBackKeepsTheLaterProblems) {
     dialogs.Answer(MsgResult::Yes);
     files.Choose(folder / "kept.zav");
     window->TBClick(0);
-    ASSERT_TRUE(G().SaveFile.IsFileOpen());
-    EXPECT_EQ(G().SaveFile.count(), 4);
+    ASSERT_TRUE(G().Files.SaveFile().IsFileOpen());
+    EXPECT_EQ(G().Files.SaveFile().count(), 4);
     // Read back in order as a review: every record with its own class.
-    G().SaveFile.CloseFile();
-    G().SaveFile.ResetFile();
+    G().Files.SaveFile().CloseFile();
+    G().Files.SaveFile().ResetFile();
     CFile review;
     review.setName(folder / "kept.zav");
     CTemplate ids;
@@ -877,8 +877,8 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 // Nothing moved: the answered problem is still on display, unwritten.
                 ASSERT_TRUE(window);
                 EXPECT_FALSE(run->Ended());
-                EXPECT_TRUE(G().TempProblemFile.IsFileOpen());
-                EXPECT_TRUE(G().TempProblemFile.NewProb());
+                EXPECT_TRUE(G().Files.TempProblemFile().IsFileOpen());
+                EXPECT_TRUE(G().Files.TempProblemFile().NewProb());
                 EXPECT_TRUE(window->Session().Scored());
                 EXPECT_TRUE(main.isVisible());
             }
@@ -922,7 +922,7 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
                                                     place.path + "': " + place.reason +
                                                     ".  Please choose another file."}));
             EXPECT_EQ(test::FolderContents(root), before);
-            EXPECT_FALSE(G().SaveFile.IsFileOpen());
+            EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
             EXPECT_FALSE(programEnded);
             EXPECT_TRUE(returns.empty());
             ASSERT_TRUE(window);
@@ -930,9 +930,9 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
             EXPECT_EQ(G().ProblemNumber, 2);
             EXPECT_EQ(window->QuestionText(), question);
             EXPECT_TRUE(window->Session().Scored());
-            EXPECT_TRUE(G().TempProblemFile.IsFileOpen());
-            EXPECT_TRUE(G().TempProblemFile.NewProb());
-            EXPECT_EQ(G().TempProblemFile.count(), 1);
+            EXPECT_TRUE(G().Files.TempProblemFile().IsFileOpen());
+            EXPECT_TRUE(G().Files.TempProblemFile().NewProb());
+            EXPECT_EQ(G().Files.TempProblemFile().count(), 1);
             EXPECT_EQ(G().NewProblemCount, 1);
             EXPECT_TRUE(main.isVisible());
             EndRun();
@@ -951,7 +951,7 @@ TEST_F(ProblemRunTest, AFullDiskUnderTheSaveFileClosesItWithItsProblemsAndTheRun
     Answer(true);
     run->ProbNext();
     run->ProbNext();
-    ASSERT_EQ(G().SaveFile.count(), 2);
+    ASSERT_EQ(G().Files.SaveFile().count(), 2);
     const std::string saved = test::ReadBytes(path);
     dialogs.Clear();
 
@@ -963,11 +963,11 @@ TEST_F(ProblemRunTest, AFullDiskUnderTheSaveFileClosesItWithItsProblemsAndTheRun
                                    "This problem cannot be saved in the file 'file.zav': No space "
                                    "left on device.  The file is closed and keeps the 2 problems "
                                    "saved in it before."});
-    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
     ASSERT_TRUE(window);
     EXPECT_FALSE(run->Ended());
     EXPECT_EQ(G().ProblemNumber, 4);
-    EXPECT_EQ(G().TempProblemFile.count(), 3);
+    EXPECT_EQ(G().Files.TempProblemFile().count(), 3);
     EXPECT_EQ(test::ReadBytes(path), saved);
     EXPECT_EQ(Markers(path).size(), 2u);
     EndRun();
@@ -983,7 +983,7 @@ TEST_F(ProblemRunTest, AFullTemporaryFolderEndsTheRunCleanly) {
         G().runMode = mode;
         Start({1500, 1501, 1502});
         Answer(true);
-        const std::string temp = G().TempProblemFile.Name();
+        const std::string temp = G().Files.TempProblemFile().Name();
         dialogs.Answer(MsgResult::No);
         BinaryFile::SetWriteBudget(0, temp);
         run->ProbNext();
@@ -1002,7 +1002,7 @@ TEST_F(ProblemRunTest, AFullTemporaryFolderEndsTheRunCleanly) {
         if (mode == RunMode::Test) {
             EXPECT_NE(std::find(infoLog.begin(), infoLog.end(), "mode 1"), infoLog.end());
         }
-        EXPECT_FALSE(G().TempProblemFile.IsFileOpen());
+        EXPECT_FALSE(G().Files.TempProblemFile().IsFileOpen());
         Flush();
     }
 }
@@ -1028,14 +1028,14 @@ TEST_F(ProblemRunTest, AppendingOnAFullDiskLeavesTheFileAsItWas) {
         EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
                                        "The problems cannot be saved in the file '" + path +
                                        "': No space left on device.  Please choose another file."});
-        EXPECT_FALSE(G().SaveFile.IsFileOpen());
+        EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
         EXPECT_EQ(test::ReadBytes(path), earlier);
         EXPECT_EQ(Markers(path).size(), records);
     }
     // With room again, the same append takes the run's problems after the file's own.
     files.Choose(path);
     ASSERT_TRUE(commands.OpenSaveFile(window, 2));
-    EXPECT_EQ(G().SaveFile.count(), static_cast<std::int16_t>(records + 2));
+    EXPECT_EQ(G().Files.SaveFile().count(), static_cast<std::int16_t>(records + 2));
     EndRun();
 }
 
@@ -1057,7 +1057,7 @@ TEST_F(ProblemRunTest, WithoutATemporaryFolderNoRunStarts) {
 TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
     const std::string path = folder / "review.zav";
     ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, ""));
-    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
     const std::size_t size = test::ReadBytes(path).size();
     EXPECT_EQ(Markers(path).size(), 3u);
 
@@ -1079,7 +1079,7 @@ TEST_F(ProblemRunTest, ReviewRunWritesTheAnswersBackInPlace) {
         Count("You are about to close the review file '" + path + "'.  Do you wish to proceed?"),
         1);
     Flush();
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
     EXPECT_EQ(test::ReadBytes(path).size(), size) << "written in place";
     std::vector<std::vector<std::int16_t>> results = Markers(path);
     ASSERT_EQ(results.size(), 3u);
@@ -1229,7 +1229,7 @@ TEST_P(ReviewWalkTest, ChangesOnlyTheAnswersGivenDuringTheWalk) {
     dialogs.Answer(MsgResult::Yes);
     window->TBClick(0);
     Flush();
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
     const std::string after = test::ReadBytes(path);
     ExpectSameBytesOutsideMarkers(after, before, GetParam().answered);
     EXPECT_EQ(Markers(path), GetParam().results);
@@ -1586,9 +1586,9 @@ TEST_F(ProblemRunTest, AppendingToAFullFileSaysSoAndTheRunKeepsItsProblems) {
               std::vector<std::string>{"The file 'file.zav' already holds 32,760 problems, as many "
                                        "as a problem file can hold and a review can open.  No "
                                        "more problems can be saved in it."});
-    EXPECT_FALSE(G().SaveFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
     run->ProbNext();
-    EXPECT_EQ(G().TempProblemFile.count(), 1);
+    EXPECT_EQ(G().Files.TempProblemFile().count(), 1);
     EXPECT_EQ(G().NewProblemCount, 1) << "leaving will still offer to save it";
     EXPECT_EQ(test::ReadBytes(path), full);
 }
@@ -1599,7 +1599,7 @@ TEST_F(ProblemRunTest, AFileWithMoreRecordsThanASetHoldsIsNotReviewed) {
     files.Choose(path);
     commands.OpenReviewFile(nullptr, 2);
     EXPECT_FALSE(window);
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
     EXPECT_EQ(dialogs.Texts(),
               std::vector<std::string>{"The file 'file.zav' holds 32,761 problems, more than the "
                                        "32,760 that can be reviewed at one time.  This file will "
@@ -1630,7 +1630,7 @@ TEST_F(ProblemRunTest, AReviewedProblemWithoutAClassIsReportedOnceAndPassedOver)
     Settle();
     expectShown(1501, "2");
     EXPECT_EQ(Count("GetClassFromTemplate:  No class exists for this template"), 1);
-    EXPECT_TRUE(G().ReviewFile.IsFileOpen());
+    EXPECT_TRUE(G().Files.ReviewFile().IsFileOpen());
 }
 
 // Print walks a file's records as a review does: a record that cannot be shown costs only
@@ -1654,7 +1654,7 @@ TEST_F(ProblemRunTest, PrintingAReviewedFileGoesPastTheRecordsItCannotShow) {
         if (window->ProbTemplate()) {
             shown[window->lblNumber()->text().toInt()] = window->QuestionText();
         }
-        if (G().ReviewFile.LastProblem()) {
+        if (G().Files.ReviewFile().LastProblem()) {
             break;
         }
         run->ProbNext();
@@ -1744,10 +1744,10 @@ TEST_F(ProblemRunTest, ASaveFileIsNeverWrittenPastWhatAReviewOpens) {
             test::FakeTemplate earlier(1500, "earlier");
             test::RecordingAnswerMarkers markers;
             for (int k = 0; k < c.before; ++k) {
-                G().TempProblemFile.FileOutProblemBinary(&markers, earlier,
-                                                         static_cast<std::int16_t>(k + 1));
+                G().Files.TempProblemFile().FileOutProblemBinary(&markers, earlier,
+                                                                 static_cast<std::int16_t>(k + 1));
             }
-            ASSERT_EQ(G().TempProblemFile.count(), c.before);
+            ASSERT_EQ(G().Files.TempProblemFile().count(), c.before);
             Answer(true);
             dialogs.Answer(MsgResult::Yes);
             files.Choose(path);
@@ -1992,7 +1992,7 @@ TEST_F(ProblemRunTest, TestWithASaveFileOpenStillEndsThroughItsQuestion) {
     EXPECT_EQ(Count(kTestQuestion), 1);
     EXPECT_TRUE(run->Ended());
     EXPECT_NE(std::find(infoLog.begin(), infoLog.end(), "mode 1"), infoLog.end());
-    EXPECT_EQ(G().SaveFile.count(), 2);
+    EXPECT_EQ(G().Files.SaveFile().count(), 2);
 }
 
 TEST_F(ProblemRunTest, CancelledTestDetailsEndTheRunWithoutSummary) {
@@ -2009,7 +2009,7 @@ TEST_F(ProblemRunTest, CancelledTestDetailsEndTheRunWithoutSummary) {
     };
     EXPECT_EQ(ShowProblemWindow(main, std::move(services)), nullptr);
     EXPECT_EQ(std::find(infoLog.begin(), infoLog.end(), "mode 1"), infoLog.end());
-    EXPECT_FALSE(G().TempProblemFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.TempProblemFile().IsFileOpen());
 }
 
 TEST_F(ProblemRunTest, SkipEndsWhenTheStudentStaysAtTheEndOfTheSet) {
@@ -2040,7 +2040,7 @@ TEST_F(ProblemRunTest, PractitionerLeavesWithoutAskingAndReviewBeforeSelectionGo
     EXPECT_TRUE(run == nullptr || run->Ended());
     EXPECT_TRUE(returns == std::vector<std::string>{"topics"});
     EXPECT_EQ(G().ProblemNumber, 0);
-    EXPECT_FALSE(G().TempProblemFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.TempProblemFile().IsFileOpen());
 }
 
 TEST_F(ProblemRunTest, OneProblemWindowAtATime) {
@@ -2143,7 +2143,7 @@ TEST_F(ProblemRunTest, PrintToEditorShowsTheChosenProblemsAndLeavesTheRunAsItWas
     std::vector<Seen> seen{SeenOn(*window)};
     run->ProbNext();
     seen.push_back(SeenOn(*window));
-    const std::int32_t position = G().TempProblemFile.Position();
+    const std::int32_t position = G().Files.TempProblemFile().Position();
     const std::int16_t cursor = G().ProblemList.cursor();
     const std::int16_t number = G().ProblemNumber;
 
@@ -2182,7 +2182,7 @@ TEST_F(ProblemRunTest, PrintToEditorShowsTheChosenProblemsAndLeavesTheRunAsItWas
     EXPECT_FALSE(main.MenuItem(0)->isEnabled());
     EXPECT_TRUE(main.MenuItem(3)->isEnabled());
 
-    EXPECT_EQ(G().TempProblemFile.Position(), position);
+    EXPECT_EQ(G().Files.TempProblemFile().Position(), position);
     EXPECT_EQ(G().ProblemList.cursor(), cursor);
     EXPECT_EQ(G().ProblemNumber, number);
     EXPECT_EQ(window->QuestionText(), seen[1].question);
@@ -2342,7 +2342,7 @@ TEST_F(RunFileBytes, AStoredRunReviewedWritesTheFileItAlwaysWrote) {
     dialogs.Answer(MsgResult::Yes);
     window->TBClick(0);
     Flush();
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
     ExpectSameAs(path, "reviewed-run.zav");
 }
 
@@ -2362,7 +2362,7 @@ TEST_F(RunFileBytes, AReviewOfAFileThatCannotBeWrittenShowsItAndLeavesItAsItWas)
     dialogs.Answer(MsgResult::Yes);
     window->TBClick(0);
     Flush();
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
     EXPECT_EQ(Count("The file '" + path +
                     "' cannot be written: Permission denied.  It is opened for review, but the "
                     "answers you give will not be saved in it."),
@@ -2386,8 +2386,8 @@ TEST_F(RunFileBytes, APracticeRunWritesEveryProblemAsItWasShownAndAnswered) {
     window->TBClick(0); // writes the problem on display and leaves
     Flush();
     ASSERT_FALSE(window);
-    G().SaveFile.CloseFile();
-    G().SaveFile.ResetFile();
+    G().Files.SaveFile().CloseFile();
+    G().Files.SaveFile().ResetFile();
 
     // One record a problem, in the order of their numbers, each as it was left.
     const std::vector<Played> records = ReadBack(path);

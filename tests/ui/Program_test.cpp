@@ -96,16 +96,16 @@ TEST(ProgramSmoke, ExitThroughTheFileMenuLeavesNoTemporaryFile) {
 
         // A run of problems registers its temporary problem file.
         Globals& g = G();
-        g.TempProblemFile.SetFileList(&g.TempFileList);
-        g.TempProblemFile.OpenFileTempSave();
-        ASSERT_TRUE(g.TempProblemFile.IsFileOpen());
+        g.Files.TempProblemFile().SetFileList(&g.TempFileList);
+        g.Files.TempProblemFile().OpenFileTempSave();
+        ASSERT_TRUE(g.Files.TempProblemFile().IsFileOpen());
 
         dialogs.Answer(MsgResult::Yes);
         program.Main().MenuItem(6)->trigger();
         EXPECT_NE(std::find(dialogs.Texts().begin(), dialogs.Texts().end(),
                             "Do you want to exit Marovin?"),
                   dialogs.Texts().end());
-        g.TempProblemFile.ResetFile();
+        g.Files.TempProblemFile().ResetFile();
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
@@ -248,7 +248,7 @@ TEST_F(ChildFrames, ClosingTheProgramDuringARunOffersToSaveTheAnsweredProblem) {
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
     EXPECT_TRUE(Main().isVisible());
     EXPECT_EQ(CurrentProblemWindow(), problem);
-    EXPECT_TRUE(G().TempProblemFile.IsFileOpen());
+    EXPECT_TRUE(G().Files.TempProblemFile().IsFileOpen());
 }
 
 // The toolbar belongs to every window but the title screen: whichever way a window is reached,
@@ -357,7 +357,7 @@ TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
     // Closed, the review gives way to new problems, which open on their worksheets again.
     Main().MenuClick(3);
     Settle();
-    EXPECT_FALSE(G().ReviewFile.IsFileOpen());
+    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
     problem = StartProblems();
     ASSERT_NE(problem, nullptr);
     Settle();

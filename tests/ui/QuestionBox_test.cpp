@@ -93,7 +93,7 @@ protected:
     ~QuestionBox() override {
         delete window;
         Globals& g = G();
-        g.TempProblemFile.ResetFile();
+        g.Files.TempProblemFile().ResetFile();
         g.TempFileList.DeleteFilesFromList();
         g.ProblemList = CTemplate();
     }
@@ -102,7 +102,7 @@ protected:
     frmProb& Show(const Longest& question) {
         delete window;
         Globals& g = G();
-        g.TempProblemFile.ResetFile();
+        g.Files.TempProblemFile().ResetFile();
         g.ProblemList = CTemplate();
         g.ProblemList.AddTemplate(question.id);
         g.ProblemList.NextTemplate();

@@ -242,7 +242,7 @@ TEST_F(Selection, ModeWindowStatusTextsFollowThePointer) {
 // mix with the test's.
 TEST_F(Selection, ChoosingTestModeClosesAnOpenSaveFileWithItsProblems) {
     const std::string path = folder / "practice.zav";
-    CFile& save = G().SaveFile;
+    CFile& save = G().Files.SaveFile();
     save.setName(path);
     save.settitle("practice.zav");
     ASSERT_TRUE(save.OpenFileSave());

@@ -413,7 +413,7 @@ TEST_F(MainWindow, MenuStatesFollowTheModeAndTheOpenFiles) {
     EXPECT_FALSE(main.MenuItem(3)->isEnabled());
     EXPECT_TRUE(main.MenuItem(27)->isEnabled());
 
-    CFile& save = G().SaveFile;
+    CFile& save = G().Files.SaveFile();
     save.setName(folder / "run.zav");
     save.settitle("run.zav");
     ASSERT_TRUE(save.OpenFileSave());
@@ -452,8 +452,8 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
     EXPECT_EQ(main.txtStatCount()->text(), "") << "no file: empty, not 0";
 
-    CFile& save = G().SaveFile;
-    CFile& review = G().ReviewFile;
+    CFile& save = G().Files.SaveFile();
+    CFile& review = G().Files.ReviewFile();
     save.setName(folder / "save.zav");
     save.settitle("save.zav");
     ASSERT_TRUE(save.OpenFileSave());

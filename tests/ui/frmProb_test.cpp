@@ -157,7 +157,7 @@ public:
     bool OpenSaveFile(QWidget*, std::int16_t mode) override {
         calls.push_back("OpenSaveFile " + std::to_string(mode));
         if (!saveTo.empty()) {
-            CFile& save = G().SaveFile;
+            CFile& save = G().Files.SaveFile();
             save.setName(saveTo);
             save.settitle("saved.zav");
             return save.OpenFileSave();
@@ -174,7 +174,7 @@ public:
                 saver->PressSaveProblem();
             }
         }
-        for (CFile* file : {&G().SaveFile, &G().ReviewFile}) {
+        for (CFile* file : {&G().Files.SaveFile(), &G().Files.ReviewFile()}) {
             if (file->IsFileOpen()) {
                 file->CloseFile();
                 file->ResetFile();
@@ -265,20 +265,20 @@ protected:
     // written, both move, and the window shows the problem that is there.
     static void Next(frmProb& w) {
         Globals& g = G();
-        g.TempProblemFile.AdjustFilePtr();
-        g.TempProblemFile.FileOutProblemBinary(&w, *w.ProbTemplate(), g.ProblemNumber);
-        g.TempProblemFile.GetNextProb();
+        g.Files.TempProblemFile().AdjustFilePtr();
+        g.Files.TempProblemFile().FileOutProblemBinary(&w, *w.ProbTemplate(), g.ProblemNumber);
+        g.Files.TempProblemFile().GetNextProb();
         g.ProblemList.NextTemplate();
-        if (g.TempProblemFile.NewProb()) {
+        if (g.Files.TempProblemFile().NewProb()) {
             ++g.ProblemNumber;
         }
         w.ShowProblem();
     }
     static void Previous(frmProb& w) {
         Globals& g = G();
-        g.TempProblemFile.AdjustFilePtr();
-        g.TempProblemFile.FileOutProblemBinary(&w, *w.ProbTemplate(), g.ProblemNumber);
-        ASSERT_TRUE(g.TempProblemFile.GetPrevProb());
+        g.Files.TempProblemFile().AdjustFilePtr();
+        g.Files.TempProblemFile().FileOutProblemBinary(&w, *w.ProbTemplate(), g.ProblemNumber);
+        ASSERT_TRUE(g.Files.TempProblemFile().GetPrevProb());
         g.ProblemList.PrevTemplate();
         w.ShowProblem();
     }
@@ -367,7 +367,7 @@ TEST_F(ProblemWindow, ANewProblemGoesThroughItsStepsInOrder) {
     EXPECT_EQ(w.LastChoice(), 2);
     EXPECT_EQ(w.LastTemplateId(), 1500);
     EXPECT_EQ(navigation.calls, Calls{"BeginRun"});
-    EXPECT_TRUE(G().TempProblemFile.IsFileOpen()) << "the run's temporary file";
+    EXPECT_TRUE(G().Files.TempProblemFile().IsFileOpen()) << "the run's temporary file";
     EXPECT_TRUE(Sub()->isMaximized());
     EXPECT_FALSE(main.barSide()->parentWidget()->isHidden()) << "the sidebar shows";
     EXPECT_FALSE(ButtonIcon(QStringLiteral("correct")).isNull());
@@ -775,9 +775,9 @@ TEST_F(ProblemWindow, ABlockReadWithoutStateChangesOnlyTheNumber) {
 TEST_F(ProblemWindow, TheSaveFilesBlockLeavesTheNumberAlone) {
     frmProb& w = Start({1500});
     G().ProblemNumber = 9;
-    OpenBlock(G().SaveFile, std::string(70, '\0'));
-    w.FileInFormState(G().SaveFile, false);
-    EXPECT_EQ(G().SaveFile.Position(), 71);
+    OpenBlock(G().Files.SaveFile(), std::string(70, '\0'));
+    w.FileInFormState(G().Files.SaveFile(), false);
+    EXPECT_EQ(G().Files.SaveFile().Position(), 71);
     EXPECT_EQ(w.lblNumber()->text(), "1");
 }
 
@@ -913,11 +913,11 @@ std::unique_ptr<TemplateClass> CashFlowProblem(std::int16_t id) {
 
 void OpenReview(const std::string& path) {
     Globals& g = G();
-    g.ReviewFile.setName(path);
-    g.ReviewFile.settitle("review.zav");
-    ASSERT_TRUE(g.ReviewFile.OpenFileReview(g.ProblemList));
+    g.Files.ReviewFile().setName(path);
+    g.Files.ReviewFile().settitle("review.zav");
+    ASSERT_TRUE(g.Files.ReviewFile().OpenFileReview(g.ProblemList));
     std::string code;
-    ASSERT_TRUE(g.ReviewFile.ReadProblemFileFormName(code));
+    ASSERT_TRUE(g.Files.ReviewFile().ReadProblemFileFormName(code));
     g.ProblemList.NextTemplate();
 }
 
@@ -931,15 +931,15 @@ TEST_F(ProblemWindow, AReviewedRecordWithoutAClassIsPassedOverInStep) {
     w.Load();
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNoClassMessage.toStdString()});
     EXPECT_EQ(w.ProbTemplate(), nullptr);
-    EXPECT_FALSE(G().TempProblemFile.IsFileOpen()) << "a review opens no temporary file";
+    EXPECT_FALSE(G().Files.TempProblemFile().IsFileOpen()) << "a review opens no temporary file";
     EXPECT_EQ(main.txtStatMessage()->text(), "Practicing problems from a file");
 
     // The review moves on as its navigation will: the next record is read whole.
     Globals& g = G();
-    g.ReviewFile.GetNextProb();
+    g.Files.ReviewFile().GetNextProb();
     g.ProblemList.NextTemplate();
     std::string code;
-    ASSERT_TRUE(g.ReviewFile.ReadProblemFileFormName(code));
+    ASSERT_TRUE(g.Files.ReviewFile().ReadProblemFileFormName(code));
     EXPECT_EQ(code, "DCF");
     w.ShowProblem();
     ASSERT_NE(w.ProbTemplate(), nullptr);
@@ -1099,9 +1099,9 @@ TEST_F(ProblemWindow, TheStatusTextFollowsTheModeAndTheReview) {
     G().runMode = RunMode::Practice;
     test::FakeTemplate one(1500, "one");
     WriteReviewFile(folder / "r.zav", {{&one, 1}});
-    G().ReviewFile.setName(folder / "r.zav");
+    G().Files.ReviewFile().setName(folder / "r.zav");
     CTemplate ids;
-    ASSERT_TRUE(G().ReviewFile.OpenFileReview(ids));
+    ASSERT_TRUE(G().Files.ReviewFile().OpenFileReview(ids));
     w.UpdateStatBar();
     EXPECT_EQ(main.txtStatMessage()->text(), "Practicing problems from a file");
     main.StatBarMessage("hover text");
@@ -1207,9 +1207,9 @@ TEST_F(ProblemWindow, CloseWithAReviewEndsTheRunAndWithASaveFileGoesOn) {
     test::FakeTemplate one(1500, "one");
     WriteReviewFile(folder / "r.zav", {{&one, 1}});
     frmProb& w = Start({1500});
-    G().ReviewFile.setName(folder / "r.zav");
+    G().Files.ReviewFile().setName(folder / "r.zav");
     CTemplate ids;
-    ASSERT_TRUE(G().ReviewFile.OpenFileReview(ids));
+    ASSERT_TRUE(G().Files.ReviewFile().OpenFileReview(ids));
     navigation.calls.clear();
     EXPECT_TRUE(w.MenuClick(3));
     EXPECT_EQ(commands.calls, Calls{"CloseProblemFile save"});
@@ -1234,8 +1234,8 @@ TEST_F(ProblemWindow, TheHiddenSaveButtonWritesOnlyIntoAnOpenSaveFile) {
     ASSERT_TRUE(w.MenuClick(0));
     w.optAnswer(2)->click();
     saver->PressSaveProblem();
-    EXPECT_EQ(G().SaveFile.count(), 1);
-    G().SaveFile.CloseFile();
+    EXPECT_EQ(G().Files.SaveFile().count(), 1);
+    G().Files.SaveFile().CloseFile();
     const std::string saved = test::ReadBytes(folder / "saved.zav");
     const std::string block = saved.substr(saved.size() - 71, 70);
     EXPECT_EQ(block.substr(32, 8), kYes + kNo + kYes + kYes) << "answer 2 right and chosen";

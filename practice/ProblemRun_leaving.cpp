@@ -1,0 +1,154 @@
+// Leaving the run: Prev Form and the window's close, File > Exit, the end of the program, and a
+// run whose own file failed. Each way out asks what it must first (ending a test, closing a
+// review, saving answered problems that no file holds) and never loses what the student did:
+// the problem on display reaches the open file before the run ends.
+
+#include "ProblemRun.h"
+
+#include "core/Globals.h"
+#include "platform/Dialogs.h"
+#include "shell/ShellCommands.h"
+#include "shell/frmMain.h"
+#include "widgets/FormServices.h"
+
+namespace marovin {
+
+bool ProblemRun::HasUnsavedProblems() const {
+    const Globals& g = G();
+    if (m_ended || IsReviewRun() || g.Files.SaveFile().IsFileOpen() ||
+        g.runMode != RunMode::Practice) {
+        return false;
+    }
+    if (g.NewProblemCount > 0 && m_state->Tally().numberAnswered > 0) {
+        return true;
+    }
+    const frmProb* window = m_window;
+    return window && window->ProbTemplate() && g.Files.AtNewProblem() &&
+           m_state->Current().Scored();
+}
+
+bool ProblemRun::QuitProblems() {
+    if (m_ended) {
+        return true;
+    }
+    if (TestGoingOn() && !m_testEndAgreed && !ConfirmEndingTest(false)) {
+        return false;
+    }
+    Globals& g = G();
+    if (IsReviewRun()) {
+        if (MsgBox("You are about to close the review file '" + g.Files.ReviewFile().Name() +
+                       "'.  Do you wish to proceed?",
+                   MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+            return false;
+        }
+        // The answers given to the problem on display reach the reviewed file too.
+        SaveProblemState();
+        g.Files.CloseReviewFile();
+        RefreshFileState(m_main);
+        UnloadFormsLoadedFromMe(m_window);
+        EndProblemSession();
+        return true;
+    }
+    if (HasUnsavedProblems() && !AskSaveBeforeExit(false)) {
+        return false;
+    }
+    UnloadFormsLoadedFromMe(m_window);
+    g.Files.ReleaseSaveFile();
+    EndProblemSession();
+    return true;
+}
+
+bool ProblemRun::ExitRun() {
+    if (m_ended) {
+        return true;
+    }
+    if (TestGoingOn() && !ConfirmEndingTest(false)) {
+        return false;
+    }
+    Globals& g = G();
+    if (HasUnsavedProblems()) {
+        if (!AskSaveBeforeExit(false)) {
+            return false;
+        }
+        // A file chosen now holds the whole run already; Exit closes it as it closes any file.
+        if (g.Files.SaveFile().IsFileOpen() && m_services.commands) {
+            m_services.commands->CloseProblemFile(m_window, false);
+        }
+    } else if ((IsReviewRun() || g.Files.SaveFile().IsFileOpen()) && m_services.commands) {
+        m_services.commands->CloseProblemFile(m_window, true);
+    }
+    EndProblemSession();
+    return true;
+}
+
+bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
+    if (TestGoingOn()) {
+        // The test question stands for the exit question; the summary comes before the end.
+        if (!ConfirmEndingTest(true)) {
+            return false;
+        }
+        SaveProblemState();
+        EndProblemSession();
+        return true;
+    }
+    if (HasUnsavedProblems()) {
+        return AskSaveBeforeExit(true);
+    }
+    if (!askExit()) {
+        return false;
+    }
+    // Leaving the problem on display is when it is written; a reviewed file has its answers
+    // already, as they were given.
+    if (!m_ended && !IsReviewRun() && G().Files.SaveFile().IsFileOpen()) {
+        SaveProblemState();
+    }
+    return true;
+}
+
+void ProblemRun::EndAfterWriteFailure() {
+    if (m_ended) {
+        return;
+    }
+    if (HasUnsavedProblems()) {
+        AskSaveBeforeExit(false);
+    }
+    UnloadFormsLoadedFromMe(m_window);
+    G().Files.ReleaseSaveFile();
+    EndProblemSession();
+}
+
+bool ProblemRun::TestGoingOn() const {
+    return !m_ended && G().runMode == RunMode::Test;
+}
+
+bool ProblemRun::ConfirmEndingTest(bool programEnds) {
+    const char* const question =
+        programEnds ? "You are taking a test.  Exiting Marovin ends it: the test summary shows "
+                      "your results so far, to print or e-mail, and then Marovin closes.  Do you "
+                      "want to end the test and exit?"
+                    : "Do you want to end the test now?  The test summary then shows your "
+                      "results so far, to print or e-mail; the test cannot be taken up again.";
+    return MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+}
+
+bool ProblemRun::AskSaveBeforeExit(bool programEnds) {
+    // Only the end of the program is an exit; a run ends back at the selection windows.
+    const char* const question = programEnds ? "Save file before exiting?"
+                                             : "Save these problems to a file before leaving them?";
+    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question)) {
+    case MsgResult::Yes:
+        if (m_services.commands && m_services.commands->OpenSaveFile(m_window, 1)) {
+            CompleteSaveFile();
+            if (m_window) {
+                m_window->ShowSaveCount();
+            }
+        }
+        return G().Files.SaveFile().IsFileOpen();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace marovin

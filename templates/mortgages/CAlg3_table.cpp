@@ -45,8 +45,8 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
     const auto cmoMoney = [](int key) {
         return V(key).Bounds(WholeBound(0), WholeBound(500)).Step(WholeBound(1));
     };
-    static const std::vector<SheetVar> cmoGiven = {cmoRate,    month,         cmoTerm,       kPSA,
-                                                   cmoBalance, kTrancheARate, kTrancheAShare};
+    // The sheets given the speed work the month's SMM on the way to its prepayment.
+    static const V monthSMM = V(kSMM, "A3_smmt");
     // clang-format off
     static const FamilyTable<CAlg3> table{
         .code = "AL3",
@@ -128,8 +128,10 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
             {.id = 1421, .wordings = 6, .question = &CAlg3::QuestionSeqPay2,
              .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR2", .text = "Text8b.htm",
-             .sheets = {S("T8_tr2", cmoGiven,
-                          {cmoMoney(kSchedPrincipal), kTrancheAPar, kTrancheACF})}},
+             .sheets = {S("T8_tr2",
+                          {month, kPSA, cmoBalance, cmoMoney(kSchedPrincipal), kTrancheAPar,
+                           kTrancheARate},
+                          {monthSMM, cmoMoney(kPrepayment), kTrancheACF})}},
             {.id = 1422, .wordings = 6, .question = &CAlg3::QuestionSeqPay3,
              .correct = Model<&MortgageModel::m_TrancheBInterest>,
              .form = AnswerForm::Money2Million,
@@ -138,15 +140,17 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
             {.id = 1423, .wordings = 6, .question = &CAlg3::QuestionAccrual1,
              .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR4", .text = "Text8d.htm",
-             .sheets = {S("T8_tr4", cmoGiven,
-                          {cmoMoney(kPrepayment), kTrancheBRate, kTrancheAPar, kTrancheBPar,
-                           cmoMoney(kPassThroughCF)})}},
+             .sheets = {S("T8_tr4",
+                          {cmoRate, month, cmoTerm, cmoBalance, cmoMoney(kPrepayment),
+                           kTrancheAPar, kTrancheARate, kTrancheBPar, kTrancheBRate},
+                          {cmoMoney(kSchedPrincipal), cmoMoney(kPassThroughCF)})}},
             {.id = 1424, .wordings = 6, .question = &CAlg3::QuestionAccrual2,
              .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR5", .text = "Text8e.htm",
-             .sheets = {S("T8_tr5", cmoGiven,
-                          {cmoMoney(kSchedPrincipal), kTrancheBRate, kTrancheAPar, kTrancheBPar,
-                           cmoMoney(kPassThroughCF)})}},
+             .sheets = {S("T8_tr5",
+                          {month, kPSA, cmoBalance, cmoMoney(kSchedPrincipal), kTrancheAPar,
+                           kTrancheARate, kTrancheBPar, kTrancheBRate},
+                          {monthSMM, cmoMoney(kPrepayment), cmoMoney(kPassThroughCF)})}},
             {.id = 1430, .wordings = 6, .question = &CAlg3::QuestionCFYield,
              .correct = Model<&MortgageModel::m_BEY>, .form = AnswerForm::Percent2,
              .help = "Help10.htm#TMP_MP_CFY1", .text = "Text10a.htm",

@@ -116,13 +116,6 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(WholeBound(1));
     case kBaseCPR:
         return Percent(key, d.m_BaseCPR, 1, "A3_cpr").Bounds(0.2, WholeBound(6)).Step(0.2);
-    case kTrancheAShare:
-        // A share of the balance: tranche A holds all of it at most.
-        return Var(key, d.m_TrancheAShare)
-            .Decimals(2)
-            .Bounds(WholeBound(0), WholeBound(1))
-            .Step(0.01)
-            .Picture("A3_w");
     case kTrancheAPar:
         return FromZero(Millions(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
     case kTrancheBPar:

@@ -90,6 +90,7 @@ const Layout kLayouts[] = {
       "9 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
       "13 | 1 | 5 | no | 1e-05 | 1 | 1e-05 |  | % | A3_smmt.wmf",
       "15 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_pre.wmf"}},
+    // The pass-through's flow from the prepayment its question gives, and no speed.
     {1406,
      "T7_mb4.wmf",
      {"2 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_i.wmf",
@@ -97,9 +98,7 @@ const Layout kLayouts[] = {
       "4 | 0 | 0 | no | 4 | 45 | 1 | Month  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
-      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "13 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smmt.wmf",
-      "15 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_pre.wmf",
+      "15 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
       "6 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_mpt.wmf",
       "7 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_int.wmf",
       "9 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_spt.wmf",
@@ -448,25 +447,23 @@ TEST_F(CAlg3Worksheet, WorkedSheetsGiveTheHandFigures) {
     EXPECT_NEAR(Reported(Solved(1414, {8.0, 60.0, 5.0, 100000.0}), "20"), 0.0, 1e-3);
 }
 
-// The cash-flow sheet reports every figure it declares as found, the cash flow last; at the
-// lowest rate its bounds admit, 0, the payment is the balance over the months left.
+// The cash-flow sheet takes the month's prepayment its question gives and reports every figure
+// it declares as found, the cash flow last: $300 million at 9 % with 221 of 240 payments left
+// passing 8.5 % through, $1.54 million prepaid, flows 0.534 + 1.54 + 2.125. At the lowest rate its
+// bounds admit, 0, the payment is the balance over the months left.
 TEST_F(CAlg3Worksheet, TheCashFlowSheetFillsEveryFoundBoxAndTakesARateOfZero) {
-    const RecordingEquationForm form = Solved(1406, {9.0, 8.5, 20.0, 20.0, 300.0, 100.0});
-    ASSERT_EQ(form.assigned.size(), 7u);
+    const RecordingEquationForm form = Solved(1406, {9.0, 8.5, 20.0, 20.0, 300.0, 1.54});
+    ASSERT_EQ(form.assigned.size(), 5u);
     EXPECT_EQ(form.assigned.back().first, "16");
-    const double sched = Reported(form, "9");
     EXPECT_NEAR(Reported(form, "6"), 2.784, 1e-6); // 2.7839557 to three places
     EXPECT_NEAR(Reported(form, "7"), 2.25, 1e-6);
-    EXPECT_NEAR(sched, 0.534, 1e-6);
+    EXPECT_NEAR(Reported(form, "9"), 0.534, 1e-6);
     EXPECT_NEAR(Reported(form, "8"), 2.125, 1e-6);
-    const double smm = 100.0 * (1.0 - std::pow(1.0 - 0.04, 1.0 / 12.0));
-    EXPECT_NEAR(Reported(form, "13"), smm, 5e-6);
-    EXPECT_NEAR(Reported(form, "15"), (300.0 - 0.534) * smm / 100.0, 1e-3);
-    EXPECT_NEAR(Reported(form, "16"), 0.534 + Reported(form, "15") + 2.125, 1e-5);
+    EXPECT_NEAR(Reported(form, "16"), 4.199, 1e-6);
 
-    const RecordingEquationForm free = Solved(1406, {0.0, 0.0, 20.0, 20.0, 300.0, 100.0});
+    const RecordingEquationForm free = Solved(1406, {0.0, 0.0, 20.0, 20.0, 300.0, 1.54});
     EXPECT_NEAR(Reported(free, "6"), 1.357, 1e-6); // 300 / 221 = 1.357466
-    EXPECT_TRUE(std::isfinite(Reported(free, "16")));
+    EXPECT_NEAR(Reported(free, "16"), 1.357 + 1.54, 1e-6);
 }
 
 // The text a question prints each figure a sheet can be given in, by the box's name.
@@ -526,7 +523,7 @@ TEST_F(CAlg3Worksheet, EveryGivenBoxIsAFigureItsQuestionPrints) {
     for (const Layout& layout : kLayouts) {
         // The duration and average-life sheets rebuild the pool from issue on a term their
         // questions leave out.
-        if (layout.id == 1431 || layout.id == 1432 || layout.id == 1406) {
+        if (layout.id == 1431 || layout.id == 1432) {
             continue;
         }
         TestableCAlg3 probe;

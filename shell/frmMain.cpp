@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace marovin {
 namespace {
@@ -151,6 +152,23 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
 }
 
 frmMain::~frmMain() {
+    // The child windows go now, while this window is whole: they leave word with it as they go
+    // (the problem window withdraws its aid windows, its run unloads them from the area), which
+    // after this destructor would reach a window that is no longer there. None of them is
+    // activated on the way out.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    std::vector<QPointer<QWidget>> going;
+    const QList<QMdiSubWindow*> open = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    going.assign(open.rbegin(), open.rend());
+    for (QObject* child : children()) {
+        if (auto* window = qobject_cast<QWidget*>(child); window && window->isWindow()) {
+            going.emplace_back(window);
+        }
+    }
+    // One child's going can take others with it (a run its aid windows).
+    for (const QPointer<QWidget>& window : going) {
+        delete window.data();
+    }
     WindowRegistry::Instance().Unregister(this);
 }
 
@@ -570,13 +588,6 @@ void frmMain::SetActiveChild(QWidget* child) {
     m_topLevelChild = child;
     if (auto* form = dynamic_cast<ChildForm*>(child)) {
         ShowToolbarFor(*form);
-    }
-    if (child) {
-        connect(child, &QObject::destroyed, this, [this, child] {
-            if (m_topLevelChild == child) {
-                m_topLevelChild = nullptr;
-            }
-        });
     }
 }
 

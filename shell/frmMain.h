@@ -181,7 +181,8 @@ private:
     StatusLabel* m_txtStatFileName = nullptr;
     StatusLabel* m_txtStatCount = nullptr;
     std::array<QAction*, kMenuItems> m_menu{};
-    QWidget* m_topLevelChild = nullptr;
+    // A child window outside the area; it leaves no trace when it goes.
+    QPointer<QWidget> m_topLevelChild;
     // The remembered bounds of a normal window, in the desktop's pixels.
     QRect m_bounds;
     // Device pixels to a pixel of the desktop's.

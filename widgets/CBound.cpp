@@ -372,7 +372,10 @@ void CBound::Attach(QLineEdit* txtBox, UpDown* upDown) {
 }
 
 bool CBound::eventFilter(QObject* watched, QEvent* event) {
-    if (m_box == nullptr || watched != m_box || m_replayingFocusOut) {
+    // A box on its way out still sends its last events, when it is a line edit no longer: they
+    // are not for the rules, and reading the box as a line edit then would be reading a part
+    // already gone.
+    if (qobject_cast<QLineEdit*>(watched) == nullptr || watched != m_box || m_replayingFocusOut) {
         return false;
     }
     if (TakePastedText(*m_box, *event, Rules())) {

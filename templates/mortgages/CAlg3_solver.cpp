@@ -1,10 +1,11 @@
 // The worksheets of the CMO sub-topics (1420-1424) and of the analysis sub-topics that have one
 // (1430-1432). Each recomputes its figures with the model's own procedures and roundings from the
-// sheet's figures, so that the figures as drawn give the problem's answer back. Where the model
-// drew a figure the sheet does not show (the pass-through rate behind the accrual tranche's
-// coupon and the analytics), the problem's own figure serves: solving twice gives the same
-// figures and the graphsheet plots a curve, not noise. Tranche B's sheet takes the coupon and
-// balance its question gives.
+// sheet's figures, so that the figures as drawn give the problem's answer back. The CMO sheets
+// take the figures their questions print (the tranches' balances and coupons, the month's
+// prepayment or scheduled principal) and work only what the question leaves to the student.
+// Where the model drew a figure the analysis sheets do not show (the analytics), the problem's
+// own figure serves: solving twice gives the same figures and the graphsheet plots a curve, not
+// noise.
 
 #include "templates/mortgages/CAlg3.h"
 
@@ -24,21 +25,24 @@ using namespace mortgage;
 // The longest term a sheet is solved for: a hundred years. The worksheets admit at most 45.
 constexpr int kLongestTerm = 1200;
 
-// The month's figures of the pool on the sheet: rate, month, term in years, speed and balance.
-struct MonthFigures {
+// The month's scheduled principal of the pool on the sheet from its rate, month, term in years
+// and balance: the level payment on what is left less the month's interest. With `rounded`
+// false, as worked, for a point of a graph.
+float SchedPrincipalOf(float rate, float month, float years, float balance, bool rounded) {
+    const float payment = CalcPoolPayment(YearsToMonths(years), rate, month, balance, rounded);
+    return CalcSchedPrincipal(payment, CalcMonthInterest(rate, balance, rounded), rounded);
+}
+
+// The month's SMM at the sheet's speed and the prepayment it takes of what the scheduled
+// principal leaves.
+struct Prepaid {
     float smm;
-    float principal;
     float prepayment;
 };
 
-// With `rounded` false, as worked, for a point of a graph.
-MonthFigures PoolMonth(float rate, float month, float years, float psa, float balance,
-                       bool rounded) {
+Prepaid PrepaymentOf(float month, float psa, float balance, float schedPrincipal, bool rounded) {
     const float smm = CalcSMM(CalcCPR(month, psa, rounded), rounded);
-    const float payment = CalcPoolPayment(YearsToMonths(years), rate, month, balance, rounded);
-    const float principal =
-        CalcSchedPrincipal(payment, CalcMonthInterest(rate, balance, rounded), rounded);
-    return {smm, principal, CalcPrepayment(balance, principal, smm, rounded)};
+    return {smm, CalcPrepayment(balance, schedPrincipal, smm, rounded)};
 }
 
 // The pool from issue rebuilt on the sheet's rate, month, term and speed, with the problem's own
@@ -86,46 +90,42 @@ std::optional<RebuiltPool> Rebuild(const MortgageModel& d, float rate, float mon
 
 void CAlg3::SolveTranches(const SheetFigures& w) const {
     const auto x = [&w](std::size_t position) { return w.Single(position); };
-    const float c = m_Model.m_PassThroughRate;
+    const bool rounded = !w.Plotting();
+    // Each question gives the tranches' balances and coupons, never tranche A's share nor the
+    // pass-through rate: the sheets take them as printed. 1420 and 1423 give the month's
+    // prepayment and leave its scheduled principal to be worked from the pool; 1421 and 1424
+    // give the scheduled principal and the speed, and leave the prepayment.
     switch (m_templateId) {
     case 1420: { // rate, month, term, balance, prepayment, tranche A balance and rate
-        // The question gives the month's prepayment and tranche A's balance, and no speed: the
-        // sheet takes them as given and works the scheduled principal from the pool.
-        const bool rounded = !w.Plotting();
-        const float payment = CalcPoolPayment(YearsToMonths(x(3)), x(1), x(2), x(4), rounded);
-        const float principal =
-            CalcSchedPrincipal(payment, CalcMonthInterest(x(1), x(4), rounded), rounded);
+        const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(4), rounded);
         w.Report(kSchedPrincipal, principal);
         w.Report(kTrancheACF, CalcTrancheACF(principal, x(5), x(6), x(7), rounded));
         break;
     }
-    case 1421: { // rate, month, term, PSA, balance, tranche A rate, tranche A share
-        const bool rounded = !w.Plotting();
-        const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5), rounded);
-        const float parA = CalcTrancheAPar(x(5), x(7));
-        w.Report(kSchedPrincipal, f.principal);
-        w.Report(kTrancheAPar, parA);
-        w.Report(kTrancheACF, CalcTrancheACF(f.principal, f.prepayment, parA, x(6), rounded));
+    case 1421: { // month, PSA, balance, scheduled principal, tranche A balance and rate
+        const Prepaid p = PrepaymentOf(x(1), x(2), x(3), x(4), rounded);
+        w.Report(kSMM, p.smm);
+        w.Report(kPrepayment, p.prepayment);
+        w.Report(kTrancheACF, CalcTrancheACF(x(4), p.prepayment, x(5), x(6), rounded));
         break;
     }
-    case 1422: // tranche B's coupon and balance, as the question gives them
+    case 1422: // tranche B's coupon and balance
         w.Report(kTrancheBInterest, CalcTrancheBInterest(x(2), x(1)));
         break;
-    default: { // 1423, 1424: rate, month, term, PSA, balance, tranche A rate, tranche A share
-        const MonthFigures f = PoolMonth(x(1), x(2), x(3), x(4), x(5), true);
-        w.Report(m_templateId == 1423 ? kPrepayment : kSchedPrincipal,
-                 m_templateId == 1423 ? f.prepayment : f.principal);
-        // A share of 1 leaves no accrual tranche and so no rate of its own (nor interest).
-        const std::optional<float> rateZ = CalcTrancheBRate(c, x(7), x(6));
-        if (rateZ) {
-            w.Report(kTrancheBRate, *rateZ);
-        }
-        const float parA = CalcTrancheAPar(x(5), x(7));
-        const float parZ = CalcDifference(x(5), parA);
-        w.Report(kTrancheAPar, parA);
-        w.Report(kTrancheBPar, parZ);
-        w.Report(kPassThroughCF,
-                 CalcAccrualCF(f.principal, f.prepayment, parA, x(6), parZ, rateZ.value_or(0.0f)));
+    // The accrual tranche's flow is answered to the $1,000 of the figures it adds, and a graph of
+    // it keeps their rounding: at the problem's own figures it meets the sheet's answer to its
+    // last digit.
+    case 1423: { // rate, month, term, balance, prepayment, both tranches' balances and coupons
+        const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(4), true);
+        w.Report(kSchedPrincipal, principal);
+        w.Report(kPassThroughCF, CalcAccrualCF(principal, x(5), x(6), x(7), x(8), x(9)));
+        break;
+    }
+    default: { // 1424: month, PSA, balance, scheduled principal, both tranches' balances, coupons
+        const Prepaid p = PrepaymentOf(x(1), x(2), x(3), x(4), true);
+        w.Report(kSMM, p.smm);
+        w.Report(kPrepayment, p.prepayment);
+        w.Report(kPassThroughCF, CalcAccrualCF(x(4), p.prepayment, x(5), x(6), x(7), x(8)));
         break;
     }
     }

@@ -37,16 +37,17 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
     static const V loanTerm = V(kTermYears).Upper(WholeBound(50));
     // The SMM is an input of the prepayment sheet, drawn from 0.04177 to 0.78284.
     static const V smmInput = V(kSMM, "A3_smmt").Bounds(0.00001, WholeBound(1)).Step(0.00001);
+    // A month's money in millions the student steps in whole millions up to $500 million.
+    const auto poolMoney = [](int key) {
+        return V(key).Bounds(WholeBound(0), WholeBound(500)).Step(WholeBound(1));
+    };
     // The CMO sheets: rates from 0.01 %, months without their label, money in millions.
     static const V cmoRate = V(kMortgageRate).Bounds(0.01, WholeBound(14));
     static const V month = V(kMonth).Bounds(WholeBound(4), WholeBound(45)).Prefix("");
     static const V cmoTerm = V(kTermYears).Bounds(WholeBound(4), WholeBound(45));
     static const V cmoBalance = V(kPoolBalance);
-    const auto cmoMoney = [](int key) {
-        return V(key).Bounds(WholeBound(0), WholeBound(500)).Step(WholeBound(1));
-    };
-    static const std::vector<SheetVar> cmoGiven = {cmoRate,    month,         cmoTerm,       kPSA,
-                                                   cmoBalance, kTrancheARate, kTrancheAShare};
+    // The sheets given the speed work the month's SMM on the way to its prepayment.
+    static const V monthSMM = V(kSMM, "A3_smmt");
     // clang-format off
     static const FamilyTable<CAlg3> table{
         .code = "AL3",
@@ -89,9 +90,10 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
                           {V(kMortgageRate).Bounds(WholeBound(0), WholeBound(14)),
                            V(kPassThroughRate).Bounds(WholeBound(0), WholeBound(14)),
                            V(kMonth).Bounds(WholeBound(4), WholeBound(45)),
-                           V(kTermYears).Lower(WholeBound(4)), kPoolBalance, kPSA},
-                          {V(kSMM, "A3_smmt"), kPrepayment, kPoolPayment, kGrossInterest,
-                           kSchedPrincipal, V(kNetInterest, "A3_intz"), kPassThroughCF})}},
+                           V(kTermYears).Lower(WholeBound(4)), kPoolBalance,
+                           poolMoney(kPrepayment)},
+                          {kPoolPayment, kGrossInterest, kSchedPrincipal,
+                           V(kNetInterest, "A3_intz"), kPassThroughCF})}},
             {.id = 1410, .wordings = 5, .question = &CAlg3::QuestionPTI,
              .correct = Model<&MortgageModel::m_PTI>, .form = AnswerForm::Percent1,
              .help = "Help6.htm#TMP_MP_PT1", .text = "Text6a.htm",
@@ -123,13 +125,15 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
              .help = "Help8.htm#TMP_MP_TR1", .text = "Text8a.htm",
              .sheets = {S("T8_tr1",
                           {cmoRate, month, V(kTermYears).Bounds(WholeBound(10), WholeBound(20)),
-                           cmoBalance, cmoMoney(kPrepayment), kTrancheAPar, kTrancheARate},
-                          {cmoMoney(kSchedPrincipal), kTrancheACF})}},
+                           cmoBalance, poolMoney(kPrepayment), kTrancheAPar, kTrancheARate},
+                          {poolMoney(kSchedPrincipal), kTrancheACF})}},
             {.id = 1421, .wordings = 6, .question = &CAlg3::QuestionSeqPay2,
              .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR2", .text = "Text8b.htm",
-             .sheets = {S("T8_tr2", cmoGiven,
-                          {cmoMoney(kSchedPrincipal), kTrancheAPar, kTrancheACF})}},
+             .sheets = {S("T8_tr2",
+                          {month, kPSA, cmoBalance, poolMoney(kSchedPrincipal), kTrancheAPar,
+                           kTrancheARate},
+                          {monthSMM, poolMoney(kPrepayment), kTrancheACF})}},
             {.id = 1422, .wordings = 6, .question = &CAlg3::QuestionSeqPay3,
              .correct = Model<&MortgageModel::m_TrancheBInterest>,
              .form = AnswerForm::Money2Million,
@@ -138,15 +142,17 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
             {.id = 1423, .wordings = 6, .question = &CAlg3::QuestionAccrual1,
              .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR4", .text = "Text8d.htm",
-             .sheets = {S("T8_tr4", cmoGiven,
-                          {cmoMoney(kPrepayment), kTrancheBRate, kTrancheAPar, kTrancheBPar,
-                           cmoMoney(kPassThroughCF)})}},
+             .sheets = {S("T8_tr4",
+                          {cmoRate, month, cmoTerm, cmoBalance, poolMoney(kPrepayment),
+                           kTrancheAPar, kTrancheARate, kTrancheBPar, kTrancheBRate},
+                          {poolMoney(kSchedPrincipal), poolMoney(kPassThroughCF)})}},
             {.id = 1424, .wordings = 6, .question = &CAlg3::QuestionAccrual2,
              .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR5", .text = "Text8e.htm",
-             .sheets = {S("T8_tr5", cmoGiven,
-                          {cmoMoney(kSchedPrincipal), kTrancheBRate, kTrancheAPar, kTrancheBPar,
-                           cmoMoney(kPassThroughCF)})}},
+             .sheets = {S("T8_tr5",
+                          {month, kPSA, cmoBalance, poolMoney(kSchedPrincipal), kTrancheAPar,
+                           kTrancheARate, kTrancheBPar, kTrancheBRate},
+                          {monthSMM, poolMoney(kPrepayment), poolMoney(kPassThroughCF)})}},
             {.id = 1430, .wordings = 6, .question = &CAlg3::QuestionCFYield,
              .correct = Model<&MortgageModel::m_BEY>, .form = AnswerForm::Percent2,
              .help = "Help10.htm#TMP_MP_CFY1", .text = "Text10a.htm",

@@ -116,13 +116,6 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(WholeBound(1));
     case kBaseCPR:
         return Percent(key, d.m_BaseCPR, 1, "A3_cpr").Bounds(0.2, WholeBound(6)).Step(0.2);
-    case kTrancheAShare:
-        // A share of the balance: tranche A holds all of it at most.
-        return Var(key, d.m_TrancheAShare)
-            .Decimals(2)
-            .Bounds(WholeBound(0), WholeBound(1))
-            .Step(0.01)
-            .Picture("A3_w");
     case kTrancheAPar:
         return FromZero(Millions(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
     case kTrancheBPar:
@@ -219,20 +212,17 @@ void CAlg3::Solve(const SheetFigures& w) const {
     case 1405: // balance, scheduled principal, SMM
         w.Report(kPrepayment, CalcPrepayment(x(1), x(2), x(3), !w.Plotting()));
         break;
-    case 1406: { // rate, pass-through rate, month, term, balance, PSA
-        const float smm = CalcSMM(CalcCPR(x(3), x(6)));
+    case 1406: { // rate, pass-through rate, month, term, balance, prepayment
+        // The question gives the month's prepayment and no speed: the sheet takes it as given.
         const float payment = CalcPoolPayment(12.0f * x(4), x(1), x(3), x(5));
         const float gross = CalcMonthInterest(x(1), x(5));
         const float net = CalcMonthInterest(x(2), x(5));
         const float principal = CalcSchedPrincipal(payment, gross);
-        const float prepayment = CalcPrepayment(x(5), principal, smm);
-        w.Report(kSMM, smm);
-        w.Report(kPrepayment, prepayment);
         w.Report(kPoolPayment, payment);
         w.Report(kGrossInterest, gross);
         w.Report(kSchedPrincipal, principal);
         w.Report(kNetInterest, net);
-        w.Report(kPassThroughCF, CalcPassThroughCF(net, principal, prepayment));
+        w.Report(kPassThroughCF, CalcPassThroughCF(net, principal, x(6)));
         break;
     }
     case 1410: // income, payment

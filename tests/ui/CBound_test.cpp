@@ -601,6 +601,19 @@ TEST_F(CBoundTest, WholeNumberBoundBeyondSixteenBitsNeitherWrapsNorOverflows) {
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Value out of bounds [0, 100000]"});
 }
 
+// A box that goes while the rules still watch it, the focus in it, sends its last events as it
+// goes: the rules take none of them for the student's leaving the box (no check against the
+// bounds, no message), and the value stays the one the box last held.
+TEST_F(CBoundTest, ABoxThatGoesWhileWatchedPassesItsLastEventsBy) {
+    InitCount(5);
+    ShowAndFocusBox();
+    box->setText(QStringLiteral("1234"));
+    delete box;
+    box = nullptr;
+    EXPECT_EQ(Value(), 1234);
+    EXPECT_TRUE(dialogs.Texts().empty());
+}
+
 TEST_F(CBoundTest, AnotherBoxAndASharedVariable) {
     InitCount(5);
     CBound second;

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace marovin {
@@ -661,6 +662,60 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
             EXPECT_EQ(next.geometry(), c.expected) << "brought back to its bounds";
         }
     }
+}
+
+// A child that records, where the test can still read it once the child is gone, each time it
+// is activated and whether its main window was still whole when it went (the problem window
+// leaves word with the main window as it goes).
+class LeavingChild : public QWidget, public ChildForm {
+public:
+    LeavingChild(QWidget& main, std::vector<std::string>& log) : m_main(main), m_log(log) {}
+    ~LeavingChild() override {
+        m_log.push_back(qobject_cast<frmMain*>(&m_main) ? "gone, main whole" : "gone, main not");
+    }
+    bool MenuClick(std::int16_t) override { return false; }
+    bool TBClick(std::int16_t) override { return false; }
+    bool TBMessage(std::int16_t) override { return false; }
+    void UpdateStatBar() override {}
+    void Activate() override { m_log.push_back("Activate"); }
+
+private:
+    QWidget& m_main;
+    std::vector<std::string>& m_log;
+};
+
+// The main window goes with its children open, as it does when the program ends: each child goes
+// while the main window is still whole, and none is activated on the way out.
+TEST_F(MainWindow, ItsChildrenGoWhileItIsWholeAndNoneIsActivated) {
+    std::vector<std::string> log;
+    auto closing = std::make_unique<frmMain>(&commands);
+    closing->Load();
+    for (int i = 0; i < 3; ++i) {
+        auto* form = new LeavingChild(*closing, log);
+        closing->MdiArea()->addSubWindow(form)->show();
+        closing->SetActiveChild(form);
+    }
+    // One outside the area, as the calculator stands.
+    auto* outside = new LeavingChild(*closing, log);
+    outside->setParent(closing.get(), Qt::Window);
+    closing->SetActiveChild(outside);
+    EXPECT_EQ(closing->ActiveChild(), static_cast<ChildForm*>(outside));
+    closing->show();
+    ASSERT_FALSE(log.empty());
+    log.clear();
+    closing.reset();
+    EXPECT_EQ(log, std::vector<std::string>(4, "gone, main whole"));
+}
+
+// A child outside the area that goes leaves the area's active child in front.
+TEST_F(MainWindow, AChildOutsideTheAreaThatGoesLeavesTheAreasChildInFront) {
+    std::vector<std::string> log;
+    auto* outside = new LeavingChild(main, log);
+    outside->setParent(&main, Qt::Window);
+    main.SetActiveChild(outside);
+    EXPECT_EQ(main.ActiveChild(), static_cast<ChildForm*>(outside));
+    delete outside;
+    EXPECT_EQ(main.ActiveChild(), static_cast<ChildForm*>(child));
 }
 
 TEST(AboutBox, TitleLineCreditsAndSystemInfo) {

@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QUrl>
 #include <QPushButton>
 #include <QTimer>
@@ -165,21 +166,22 @@ int main(int argc, char* argv[]) {
             prefs.exec();
         });
     }
-    // The student's details before a test, and the test summary after 7 of 9 right.
-    marovin::frmTestInfo summary;
-    if (view == QStringLiteral("details")) {
-        summary.setMode(0);
-        summary.setProbForm(problem);
-        summary.show();
-    }
-    if (view == QStringLiteral("summary")) {
-        summary.setMode(1);
-        summary.setNumberAttempted(9);
-        summary.setNumberCorrect(7);
-        summary.setProbForm(problem);
-        summary.show();
+    // The student's details before a test, and the test summary after 7 of 9 right. The window
+    // is loaded after the problem window, so the run unloads it with the problem's aid windows
+    // (Next problem): it lives on the heap, as the run's own does, and is watched, not owned.
+    QPointer<marovin::frmTestInfo> summary;
+    if (view == QStringLiteral("details") || view == QStringLiteral("summary")) {
+        summary = new marovin::frmTestInfo();
+        summary->setMode(view == QStringLiteral("details") ? 0 : 1);
+        if (view == QStringLiteral("summary")) {
+            summary->setNumberAttempted(9);
+            summary->setNumberCorrect(7);
+        }
+        summary->setProbForm(problem);
+        summary->show();
     }
     const int rc = QApplication::exec();
+    delete summary.data();
     marovin::SetDialogs(nullptr);
     return rc;
 }

@@ -187,6 +187,23 @@ protected:
         return *all.back().value;
     }
 
+    // The position (from 1) of the variable named `name` among the given variables of the sheet
+    // the problem declares, so that a family whose figures arrive in that order reads them by
+    // name; 0, a position that reads as no figure, where the sheet gives no such variable.
+    std::size_t GivenPosition(const std::string& name) const {
+        const SubTopic<Family>* row = Row();
+        const Sheet* sheet = row ? Self().SheetOf(*row) : nullptr;
+        if (!sheet) {
+            return 0;
+        }
+        for (std::size_t i = 0; i < sheet->given.size(); ++i) {
+            if (Self().SheetVariable(sheet->given[i].key()).name == name) {
+                return i + 1;
+            }
+        }
+        return 0;
+    }
+
 private:
     static const SubTopic<Family>* RowOf(std::int16_t templateId) {
         for (const SubTopic<Family>& row : Family::Table().rows) {

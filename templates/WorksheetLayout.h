@@ -8,9 +8,9 @@
 // variables solved for, in declaration order. The kit turns a sheet into a WorksheetLayout and
 // declares it (DeclareWorksheet): formula, variables, grid, titles, Show.
 //
-// Solving: SolveEquation reads the inputs by their position in that order (from 1) through
-// SheetFigures and reports each result by name; the variable the problem asks for goes last,
-// since the graphsheet plots the last value a solve reports. A solve never writes to the
+// Solving: SolveEquation reads the inputs through SheetFigures, by name or by their position in
+// that order (from 1), and reports each result by name; the variable the problem asks for goes
+// last, since the graphsheet plots the last value a solve reports. A solve never writes to the
 // template, so a worksheet or a plot never changes the problem or its answers.
 
 #include "core/CForVar.h"
@@ -311,6 +311,9 @@ public:
     // anywhere on its axis).
     std::optional<std::int16_t> WholeInRange(std::size_t position) const {
         return WholeOf<std::int16_t>(Value(position));
+    }
+    std::optional<std::int16_t> WholeInRange(const std::string& name) const {
+        return WholeOf<std::int16_t>(Value(name));
     }
 
     // The solve is one point of a graph (EquationForm::Plotting).

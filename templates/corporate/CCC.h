@@ -52,9 +52,11 @@ public:
         std::string name;
         std::optional<float> value;
     };
-    // The results of the current problem's sheet worked from its inputs, item i (from 1) being
-    // the i-th declared variable, in the order they are reported; the asked one is last.
-    std::vector<SheetResult> SheetResults(const std::function<float(std::size_t)>& item) const;
+    // The results of the current problem's sheet worked from its inputs, item(name) being the
+    // figure of the declared variable of that name, in the order they are reported; the asked one
+    // is last.
+    std::vector<SheetResult>
+    SheetResults(const std::function<float(const std::string&)>& item) const;
 
 protected:
     friend class FamilyTemplate<CCC>;

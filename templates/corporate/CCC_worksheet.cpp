@@ -4,9 +4,8 @@
 // answer is what the problem's own sheet gives from those figures: the student who works the
 // question by hand, the worksheet solved without edits and the marked option all agree.
 //
-// SheetResults reads the inputs by their position in the sheet's order (from 1). The graphsheet
-// solves once per plotted point, so the solver works only from the figures on the sheet and
-// never writes to the template.
+// SheetResults reads the inputs by name. The graphsheet solves once per plotted point, so the
+// solver works only from the figures on the sheet and never writes to the template.
 
 #include "templates/corporate/CCC.h"
 
@@ -189,132 +188,117 @@ WorksheetVar CCC::SheetVariable(int key) const {
 }
 
 std::vector<CCC::SheetResult>
-CCC::SheetResults(const std::function<float(std::size_t)>& item) const {
-    const auto x = [&item](std::size_t i) { return static_cast<double>(item(i)); };
-    const auto f = [&item](std::size_t i) { return static_cast<double>(Fraction(item(i))); };
+CCC::SheetResults(const std::function<float(const std::string&)>& item) const {
+    const auto x = [&item](const char* name) { return static_cast<double>(item(name)); };
+    const auto f = [&item](const char* name) { return static_cast<double>(Fraction(item(name))); };
     const auto wacc = [](double wE, double kE, double wD, double rStar) {
         return wE * kE + wD * rStar;
     };
-    // A bond bought at `price`: its yield before tax and after, both in percent.
-    const auto bond = [](double price, float coupon, float years, double tax,
-                         std::vector<SheetResult>& out) {
-        const std::optional<double> r =
-            BondYield(static_cast<std::int16_t>(years), coupon, static_cast<float>(price));
-        out.push_back({"PreRate", r ? std::optional<float>(Percent(*r)) : std::nullopt});
+    // The after-tax cost of debt from the pre-tax one, and from the WACC and the cost of equity.
+    const auto afterTax = [&f] { return (1.0 - f("TaxRate")) * f("PreCostD"); };
+    const auto debtFromWacc = [&f] { return (f("WACC") - f("CapE") * f("CostE")) / f("CapD"); };
+    // The bond on the sheet bought at `price`: its yield before tax and, for a tax rate of 0 or
+    // more, after.
+    const auto bond = [&item](double price, double tax) {
+        const std::optional<double> r = BondYield(static_cast<std::int16_t>(item("Mat")),
+                                                  item("Coupon"), static_cast<float>(price));
+        std::vector<SheetResult> out{
+            {"PreRate", r ? std::optional<float>(Percent(*r)) : std::nullopt}};
         if (tax >= 0) {
             out.push_back(
                 {"RateCD", r ? std::optional<float>(Percent(*r * (1.0 - tax))) : std::nullopt});
         }
+        return out;
     };
 
-    std::vector<SheetResult> out;
     switch (m_templateId) {
-    case 2300:
-        if (StatesMarketReturn(m_ProbChoice)) { // TBill, Beta, MktRate
-            out.push_back(
-                {"Rate", static_cast<float>(CalcDifference(item(3), item(1)) * x(2) + x(1))});
-        } else { // TBill, Beta, Prem
-            out.push_back({"Rate", static_cast<float>(x(2) * x(3) + x(1))});
+    case 2300: {
+        // The market's premium over the bill rate, as stated or from the market's return.
+        const double premium = StatesMarketReturn(m_ProbChoice)
+                                   ? CalcDifference(item("MktRate"), item("TBill"))
+                                   : x("Prem");
+        return {{"Rate", static_cast<float>(x("Beta") * premium + x("TBill"))}};
+    }
+    case 2301: {
+        const float g = Fraction(item("Growth"));
+        const float d1 = CalcD1(item("D0"), g);
+        return {{"D1", d1}, {"Rate", CalcEquityRate(d1, item("Price"), g)}};
+    }
+    case 2302:
+        return {{"Rate", CalcEquityRate(item("D1"), item("Price"), Fraction(item("Growth")))}};
+    case 2303: {
+        const float g = Fraction(item("Growth"));
+        const float d1 = CalcD1(item("D0"), g);
+        const float np = CalcNetOf(item("Price"), Fraction(item("Flot")));
+        return {{"D1", d1}, {"NPrice", np}, {"Rate", CalcEquityRate(d1, np, g)}};
+    }
+    case 2304: {
+        const float np = CalcNetOf(item("Price"), Fraction(item("Flot")));
+        return {{"NPrice", np}, {"Rate", CalcEquityRate(item("D1"), np, Fraction(item("Growth")))}};
+    }
+    case 2305:
+        return bond(x("MktValue"), -1.0);
+    case 2306:
+        return bond(x("MktValue"), f("TaxRate"));
+    case 2307: {
+        const auto netPrice = static_cast<float>((1.0 - f("Flot")) * x("MktValue"));
+        std::vector<SheetResult> out = bond(netPrice, f("TaxRate"));
+        out.insert(out.begin(), {"NetPrice", netPrice});
+        return out;
+    }
+    case 2308: {
+        if (StatesPreTaxDebt(m_ProbChoice)) {
+            const double rStar = afterTax();
+            return {{"CostD", Percent(rStar)},
+                    {"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), rStar))}};
         }
-        break;
-    case 2301: { // Price, D0, Growth
-        const float g = Fraction(item(3));
-        const float d1 = CalcD1(item(2), g);
-        out.push_back({"D1", d1});
-        out.push_back({"Rate", CalcEquityRate(d1, item(1), g)});
-        break;
-    }
-    case 2302: // Price, Growth, D1
-        out.push_back({"Rate", CalcEquityRate(item(3), item(1), Fraction(item(2)))});
-        break;
-    case 2303: { // Price, D0, Growth, Flot
-        const float g = Fraction(item(3));
-        const float d1 = CalcD1(item(2), g);
-        const float np = CalcNetOf(item(1), Fraction(item(4)));
-        out.push_back({"D1", d1});
-        out.push_back({"NPrice", np});
-        out.push_back({"Rate", CalcEquityRate(d1, np, g)});
-        break;
-    }
-    case 2304: { // Price, Growth, D1, Flot
-        const float np = CalcNetOf(item(1), Fraction(item(4)));
-        out.push_back({"NPrice", np});
-        out.push_back({"Rate", CalcEquityRate(item(3), np, Fraction(item(2)))});
-        break;
-    }
-    case 2305: // MktValue, Coupon, Mat, 1000
-        bond(x(1), item(2), item(3), -1.0, out);
-        break;
-    case 2306: // MktValue, Coupon, Mat, 1000, TaxRate
-        bond(x(1), item(2), item(3), f(5), out);
-        break;
-    case 2307: { // MktValue, Flot, Coupon, Mat, 1000, TaxRate
-        const auto netPrice = static_cast<float>((1.0 - f(2)) * x(1));
-        out.push_back({"NetPrice", netPrice});
-        bond(netPrice, item(3), item(4), f(6), out);
-        break;
-    }
-    case 2308:
-        if (StatesDebtEquityRatio(m_ProbChoice)) {
-            const double m = f(1);
-            const double wD = m / (m + 1.0);
-            const double wE = 1.0 - wD;
-            if (m_ProbChoice == 7) { // DByE, TaxRate, CostE, PreCostD
-                const double rStar = (1.0 - f(2)) * f(4);
-                out.push_back({"CostD", Percent(rStar)});
-                out.push_back({"WACC", Percent(wacc(wE, f(3), wD, rStar))});
-            } else { // DByE, CostE, CostD
-                out.push_back({"CapE", Percent(wE)});
-                out.push_back({"CapD", Percent(wD)});
-                out.push_back({"WACC", Percent(wacc(wE, f(2), wD, f(3)))});
-            }
-        } else if (StatesPreTaxDebt(m_ProbChoice)) { // CapE, CapD, TaxRate, CostE, PreCostD
-            const double rStar = (1.0 - f(3)) * f(5);
-            out.push_back({"CostD", Percent(rStar)});
-            out.push_back({"WACC", Percent(wacc(f(1), f(4), f(2), rStar))});
-        } else { // CapE, CapD, CostE, CostD
-            out.push_back({"WACC", Percent(wacc(f(1), f(3), f(2), f(4)))});
+        if (!StatesDebtEquityRatio(m_ProbChoice)) {
+            return {{"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), f("CostD")))}};
         }
-        break;
-    case 2309:
-        if (StatesPreTaxDebt(m_ProbChoice)) { // CapE, CapD, CapP, CostE, PreCostD, CostP, TaxRate
-            const double rStar = (1.0 - f(7)) * f(5);
-            out.push_back({"CostD", Percent(rStar)});
-            out.push_back({"WACC", Percent(wacc(f(1), f(4), f(2), rStar) + f(3) * f(6))});
-        } else { // CapE, CapD, CapP, CostE, CostD, CostP
-            out.push_back({"WACC", Percent(wacc(f(1), f(4), f(2), f(5)) + f(3) * f(6))});
+        // The weights from the debt-to-equity ratio m: debt is m / (m + 1) of the capital.
+        const double m = f("DByE");
+        const double wD = m / (m + 1.0);
+        const double wE = 1.0 - wD;
+        if (m_ProbChoice == 7) {
+            const double rStar = afterTax();
+            return {{"CostD", Percent(rStar)}, {"WACC", Percent(wacc(wE, f("CostE"), wD, rStar))}};
         }
-        break;
-    case 2310: { // WACC, CapE, CapD, CostE, TaxRate
-        const double rStar = (f(1) - f(2) * f(4)) / f(3);
-        out.push_back({"CostD", Percent(rStar)});
-        out.push_back({"PreCostD", Percent(rStar / (1.0 - f(5)))});
-        break;
+        return {{"CapE", Percent(wE)},
+                {"CapD", Percent(wD)},
+                {"WACC", Percent(wacc(wE, f("CostE"), wD, f("CostD")))}};
     }
-    case 2311: // WACC, CapE, CapD, CostE
-        out.push_back({"CostD", Percent((f(1) - f(2) * f(4)) / f(3))});
-        break;
-    case 2312: { // WACC, CapE, CapD, PreCostD, TaxRate
-        const double rStar = (1.0 - f(5)) * f(4);
-        out.push_back({"CostD", Percent(rStar)});
-        out.push_back({"CostE", Percent((f(1) - rStar * f(3)) / f(2))});
-        break;
+    case 2309: {
+        const double preferred = f("CapP") * f("CostP");
+        if (StatesPreTaxDebt(m_ProbChoice)) {
+            const double rStar = afterTax();
+            return {{"CostD", Percent(rStar)},
+                    {"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), rStar) + preferred)}};
+        }
+        return {{"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), f("CostD")) + preferred)}};
     }
-    case 2313: { // WACC, CapE, CapD, CostE, PreCostD
-        const double rStar = (f(1) - f(2) * f(4)) / f(3);
-        out.push_back({"CostD", Percent(rStar)});
-        out.push_back({"TaxRate", Percent(1.0 - rStar / f(5))});
-        break;
+    case 2310: {
+        const double rStar = debtFromWacc();
+        return {{"CostD", Percent(rStar)}, {"PreCostD", Percent(rStar / (1.0 - f("TaxRate")))}};
+    }
+    case 2311:
+        return {{"CostD", Percent(debtFromWacc())}};
+    case 2312: {
+        const double rStar = afterTax();
+        return {{"CostD", Percent(rStar)},
+                {"CostE", Percent((f("WACC") - rStar * f("CapD")) / f("CapE"))}};
+    }
+    case 2313: {
+        const double rStar = debtFromWacc();
+        return {{"CostD", Percent(rStar)}, {"TaxRate", Percent(1.0 - rStar / f("PreCostD"))}};
     }
     default:
-        break;
+        return {};
     }
-    return out;
 }
 
 void CCC::Solve(const SheetFigures& w) const {
     const std::vector<SheetResult> results =
-        SheetResults([&w](std::size_t i) { return w.Single(i); });
+        SheetResults([&w](const std::string& name) { return w.Single(name); });
     for (const SheetResult& r : results) {
         if (!r.value) {
             // No yield prices the bond as the sheet now stands: say so rather than show 0 %.
@@ -337,8 +321,10 @@ Variant CCC::AnswerFromTheQuestion() const {
     for (const SheetVar& v : sheet->given) {
         given.push_back(static_cast<float>(VariantToDouble(SheetVariable(v.key()).value)));
     }
-    const std::vector<SheetResult> results = SheetResults(
-        [&given](std::size_t i) { return i >= 1 && i <= given.size() ? given[i - 1] : 0.0f; });
+    const std::vector<SheetResult> results = SheetResults([this, &given](const std::string& name) {
+        const std::size_t i = GivenPosition(name);
+        return i >= 1 ? given[i - 1] : 0.0f;
+    });
     if (results.empty() || !results.back().value) {
         return {};
     }

@@ -1,9 +1,8 @@
 // The callable-bond worksheet variables and the formulas of the sheets (the sheets themselves are
-// rows of the table, CAlg4_table.cpp). Solve reads the inputs back by their position in the
-// sheet's order (from 1) and reports the results by name, the asked one last. It works only from
-// the figures on the sheet and never writes to the template. A figure that
-// does not exist for the student's inputs (no yield solves the price, a tree that cannot be
-// built) is not reported: its box keeps its "?".
+// rows of the table, CAlg4_table.cpp). Solve reads the inputs back by name and reports the
+// results by name, the asked one last. It works only from the figures on the sheet and never
+// writes to the template. A figure that does not exist for the student's inputs (no yield solves
+// the price, a tree that cannot be built) is not reported: its box keeps its "?".
 //
 // Each variable starts at the figure the question shows, so that solving the sheet as declared
 // gives the marked answer to the last digit.
@@ -89,8 +88,7 @@ std::optional<double> YieldOfYears(double years, double coupon, double price, do
 
 // The maturity of a tree sheet, or nothing, with the reason said, where the trees cannot hold
 // it: a maturity beyond them is refused, never valued on part of a tree.
-std::optional<std::int16_t> TreeMaturity(const SheetFigures& w) {
-    const std::optional<std::int16_t> years = w.WholeInRange(1);
+std::optional<std::int16_t> TreeMaturity(std::optional<std::int16_t> years) {
     if (!years || !FitsTree(*years)) {
         MsgBox("The rate tree holds maturities of 1 to " + std::to_string(kMaxTreeYears) +
                " years.");
@@ -296,28 +294,29 @@ WorksheetVar CAlg4::ShiftedPrice(int key) const {
 }
 
 void CAlg4::Solve(const SheetFigures& w) const {
+    // A variable is named by its key.
+    const auto v = [&w](SheetKey key) { return w.Value(std::to_string(key)); };
+    const auto whole = [&w](SheetKey key) { return w.WholeInRange(std::to_string(key)); };
     switch (m_templateId) {
-    case 1800: {
-        const std::optional<std::int16_t> years = w.WholeInRange(1);
-        if (years) {
-            Put(w, kYieldToCall, YieldOfYears(*years, w.Value(2), w.Value(4), w.Value(3)));
+    case 1800:
+        if (const std::optional<std::int16_t> years = whole(kYearsToCall)) {
+            Put(w, kYieldToCall, YieldOfYears(*years, v(kCoupon), v(kPrice), v(kCallPrice)));
         }
         break;
-    }
     case 1801: {
         // Whole years, but a graph's line follows the years as worked.
-        const auto yearsOf = [&w](std::size_t position) -> std::optional<double> {
+        const auto yearsOf = [&](SheetKey key) -> std::optional<double> {
             if (w.Plotting()) {
-                return w.Value(position);
+                return v(key);
             }
-            return w.WholeInRange(position);
+            return whole(key);
         };
-        const std::optional<double> toCall = yearsOf(1);
-        const std::optional<double> years = yearsOf(2);
+        const std::optional<double> toCall = yearsOf(kYearsToCall);
+        const std::optional<double> years = yearsOf(kYears);
         const std::optional<double> ytc =
-            toCall ? YieldOfYears(*toCall, w.Value(5), w.Value(6), w.Value(3)) : std::nullopt;
+            toCall ? YieldOfYears(*toCall, v(kCoupon), v(kPrice), v(kCallPrice)) : std::nullopt;
         const std::optional<double> ytm =
-            years ? YieldOfYears(*years, w.Value(5), w.Value(6), w.Value(4)) : std::nullopt;
+            years ? YieldOfYears(*years, v(kCoupon), v(kPrice), v(kParValue)) : std::nullopt;
         Put(w, kYieldToCall, ytc);
         Put(w, kYieldToMaturity, ytm);
         if (ytc && ytm) {
@@ -328,80 +327,74 @@ void CAlg4::Solve(const SheetFigures& w) const {
     case 1802:
     case 1803: {
         // From the prices as the question quotes them, to the cent (BondMath.h).
-        const std::optional<std::int16_t> shift = w.WholeInRange(1);
+        const std::optional<std::int16_t> shift = whole(kRateShift);
         if (!shift) {
             break;
         }
-        const double price = w.Value(2);
-        const double up = w.Value(3);
-        const double down = w.Value(4);
         if (m_templateId == 1802) {
-            Put(w, kMarketDuration, CalcMarketDuration(price, *shift, down, up));
+            Put(w, kMarketDuration,
+                CalcMarketDuration(v(kPrice), *shift, v(kPriceYieldDown), v(kPriceYieldUp)));
         } else {
-            Put(w, kMarketConvexity, CalcMarketConvexity(price, *shift, down, up));
+            Put(w, kMarketConvexity,
+                CalcMarketConvexity(v(kPrice), *shift, v(kPriceYieldDown), v(kPriceYieldUp)));
         }
         break;
     }
     case 1804:
-        Put(w, kDeltaUp, CalcDelta(w.Value(4), w.Value(3), w.Value(2), w.Value(1)));
+        Put(w, kDeltaUp,
+            CalcDelta(v(kOptBondValue), v(kOptBondValueUp), v(kOptCallValue), v(kOptCallValueUp)));
         break;
     case 1805: {
-        const std::optional<double> down =
-            CalcDelta(w.Value(5), w.Value(6), w.Value(2), w.Value(3));
-        const std::optional<double> up = CalcDelta(w.Value(5), w.Value(4), w.Value(2), w.Value(1));
+        const std::optional<double> down = CalcDelta(v(kOptBondValue), v(kOptBondValueDown),
+                                                     v(kOptCallValue), v(kOptCallValueDown));
+        const std::optional<double> up =
+            CalcDelta(v(kOptBondValue), v(kOptBondValueUp), v(kOptCallValue), v(kOptCallValueUp));
         if (up && down) {
-            Put(w, kGamma, CalcGamma(w.Value(4), w.Value(6), *up, *down));
+            Put(w, kGamma, CalcGamma(v(kOptBondValueUp), v(kOptBondValueDown), *up, *down));
         }
         break;
     }
     case 1806:
-    case 1808: {
-        // The factors as the sheet gives them; a is shown, but p already carries it.
-        const std::optional<std::int16_t> years = TreeMaturity(w);
-        if (!years) {
-            break;
-        }
-        RateTrees trees;
-        ReportTree(w,
-                   ValueCallableBond(w.Value(4), w.Value(5), w.Value(7), w.Value(3), *years,
-                                     5.0 * w.Value(2), w.Value(8), trees),
-                   m_templateId == 1808);
-        break;
-    }
     case 1807:
+    case 1808:
     case 1809: {
-        // The factors worked from the volatility and the growth rate, as the draw works them.
-        const std::optional<std::int16_t> years = TreeMaturity(w);
+        const std::optional<std::int16_t> years = TreeMaturity(whole(kTreeYears));
         if (!years) {
             break;
         }
-        const double up = CalcUpFactor(w.Value(5));
-        const double down = CalcDownFactor(w.Value(5));
-        const std::optional<double> p = CalcUpProbability(up, down, CalcGrowthFactor(w.Value(4)));
+        // The factors as the sheet gives them (a is shown, but p already carries it), or worked
+        // from the volatility and the growth rate as the draw works them.
+        const bool given = m_templateId == 1806 || m_templateId == 1808;
+        const double up = given ? v(kUpFactor) : CalcUpFactor(v(kVolatility));
+        const double down = given ? v(kDownFactor) : CalcDownFactor(v(kVolatility));
+        const std::optional<double> p =
+            given ? v(kUpProbability)
+                  : CalcUpProbability(up, down, CalcGrowthFactor(v(kGrowthRate)));
         if (!p) {
             break;
         }
         RateTrees trees;
         ReportTree(w,
-                   ValueCallableBond(up, down, *p, w.Value(3), *years, 5.0 * w.Value(2), w.Value(6),
-                                     trees),
-                   m_templateId == 1809);
+                   ValueCallableBond(up, down, *p, v(kYield), *years, 5.0 * v(kCouponRate),
+                                     v(kCallPrice), trees),
+                   m_templateId == 1808 || m_templateId == 1809);
         break;
     }
     case 1810:
-        Put(w, kIntrinsicValue, CalcIntrinsicValue(w.Value(1), w.Value(2)));
+        Put(w, kIntrinsicValue, CalcIntrinsicValue(v(kBondValue), v(kCallPrice)));
         break;
     case 1811:
-        Put(w, kTimeValue, CalcTimeValue(w.Value(2), w.Value(1), w.Value(3)));
+        Put(w, kTimeValue, CalcTimeValue(v(kCallValue), v(kBondValue), v(kCallPrice)));
         break;
     case 1812:
         Put(w, kOptionAdjDuration,
-            CalcOptionAdjDuration(w.Value(1), w.Value(2), w.Value(3), w.Value(4)));
+            CalcOptionAdjDuration(v(kOptBondValue), v(kModifiedDuration), v(kOptCallableValue),
+                                  v(kDeltaUp)));
         break;
     case 1813:
         Put(w, kOptionAdjConvexity,
-            CalcOptionAdjConvexity(w.Value(1), w.Value(2), w.Value(3), w.Value(4), w.Value(5),
-                                   w.Value(6)));
+            CalcOptionAdjConvexity(v(kOptBondValue), v(kModifiedDuration), v(kConvexity),
+                                   v(kOptCallableValue), v(kDeltaUp), v(kGamma)));
         break;
     default:
         break;

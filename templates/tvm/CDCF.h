@@ -77,9 +77,10 @@ protected:
         int number;
         std::optional<double> value;
     };
-    // What the problem's sheet works out, in double precision (Settled), from its given figures
-    // read by position (from 1), the quantity asked last; for a point of a graph (`plotting`),
-    // with whole periods as worked.
+    // What the problem's sheet works out, in double precision (Settled), from its given figures,
+    // the quantity asked last; for a point of a graph (`plotting`), with whole periods as worked.
+    // `item` gives the figures by their position in the declared sheet (from 1); the formulas
+    // read each by the number that names its variable.
     using Item = std::function<double(std::size_t)>;
     std::vector<SheetResult> SheetResults(const Item& item, bool plotting = false) const;
     // The answer the figures the question prints give: the problem's own sheet solved from the

@@ -2,8 +2,8 @@
 // (1600-1613) and perpetuities (1700, 1701, 17202, 1703, 1704). A row holds the wording builder
 // and the correct value of what it asks, how an option shows the answer, the help and text
 // pages, and the worksheet: the formula picture and the variables by number with the picture
-// each shows there, the one solved for last. The declaration order is the contract with Solve
-// (CDCF_worksheet.cpp), which reads its inputs by position.
+// each shows there, the one solved for last. Solve (CDCF_worksheet.cpp) reads the given figures
+// by the numbers of their variables, whatever their order.
 //
 // Where the question states the annuity's present value rather than its future value (1608 and
 // 1609 but for wording 5, 1610 and 1611 in wordings 1 and 2), the sheet follows the question.

@@ -1,10 +1,10 @@
 // The worksheet variables of the cash-flow sub-topics and how the unknown is solved from the
 // values the worksheet holds (the sheets themselves are rows of the table, CDCF_table.cpp). The
-// declaration order is the contract between the two: Solve reads its inputs by position. A given
-// figure is declared as the question prints it (a future value of $1,234.56 as $1,235, a weekly
-// payment of $9.46 as $9), and the correct answer is what the problem's own sheet works out from
-// those figures: the student who works the question by hand, the worksheet solved without edits
-// and the marked option all agree.
+// figures arrive in the order the sheet declares them, and the formulas read each by the number
+// that names its variable, wherever the sheet puts it. A given figure is declared as the question
+// prints it (a future value of $1,234.56 as $1,235, a weekly payment of $9.46 as $9), and the
+// correct answer is what the problem's own sheet works out from those figures: the student who
+// works the question by hand, the worksheet solved without edits and the marked option all agree.
 
 #include "templates/tvm/CDCF.h"
 
@@ -179,30 +179,31 @@ std::optional<double> CDCF::AnswerFromTheQuestion() const {
 
 std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item, bool plotting) const {
     const std::int16_t id = m_templateId;
-    const double v1 = item(1);
-    const double v2 = item(2);
-    const double v3 = item(3);
-    const double v4 = item(4);
+    // A given figure by the number that names its variable.
+    const auto v = [&](SheetKey number) { return item(GivenPosition(std::to_string(number))); };
     const bool presentForm = PresentValueForm(id, m_ProbChoice);
     const auto settled = [](double x) { return std::optional<double>(Settled(x)); };
 
     switch (id) {
     case 1500:
-        return {{6, settled(v1 * std::pow(1.0 + v2 / 100.0, v3))}};
+        return {{kFV, settled(v(kPV) * std::pow(1.0 + v(kRate) / 100.0, v(kYears)))}};
     case 1501: {
-        const double m = Whole16(v4);
-        return {{6, settled(v1 * std::pow(1.0 + v2 / (100.0 * m), m * v3))}};
+        const double m = Whole16(v(kPeriodsPerYear));
+        return {{kFV, settled(v(kPV) * std::pow(1.0 + v(kRate) / (100.0 * m), m * v(kYears)))}};
     }
     case 1502:
-        return {{5, settled(v1 / std::pow(1.0 + v2 / 100.0, v3))}};
-    case 1503:
-        return {{5, settled(v1 / std::pow(1.0 + v2 / (100.0 * v4), v3 * v4))}};
+        return {{kPV, settled(v(kFV) / std::pow(1.0 + v(kRate) / 100.0, v(kYears)))}};
+    case 1503: {
+        const double m = v(kPeriodsPerYear);
+        return {{kPV, settled(v(kFV) / std::pow(1.0 + v(kRate) / (100.0 * m), v(kYears) * m))}};
+    }
     case 1504:
-        return {{0, settled(100.0 * (std::pow(v1 / v2, 1.0 / v3) - 1.0))}};
+        return {{kRate, settled(100.0 * (std::pow(v(kFV) / v(kPV), 1.0 / v(kYears)) - 1.0))}};
     case 1505:
     case 1506: {
-        const double apr = 100.0 * v4 * (std::pow(v1 / v2, 1.0 / (v3 * v4)) - 1.0);
-        return {{0, settled(id == 1505 ? apr : EffectiveRate(apr, v4))}};
+        const double m = v(kPeriodsPerYear);
+        const double apr = 100.0 * m * (std::pow(v(kFV) / v(kPV), 1.0 / (v(kYears) * m)) - 1.0);
+        return {{kRate, settled(id == 1505 ? apr : EffectiveRate(apr, m))}};
     }
     case 1600:
     case 1601:
@@ -215,62 +216,67 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item, bool plottin
     case 1612:
     case 1613: {
         const bool yearly = id <= 1603;
-        const double m = yearly ? 1.0 : Whole16(v4);
-        const double i = v2 / (100.0 * m);
-        const double periods = m * v3;
-        const double pva = Whole32(v1) * (1.0 - std::pow(1.0 + i, -periods)) / i;
+        const double m = yearly ? 1.0 : Whole16(v(kPeriodsPerYear));
+        const double i = v(kRate) / (100.0 * m);
+        const double periods = m * v(kYears);
+        const double pva = Whole32(v(kPayment)) * (1.0 - std::pow(1.0 + i, -periods)) / i;
         const double fva = pva * std::pow(1.0 + i, periods);
         const bool future = id == 1600 || id == 1601 || id == 1604 || id == 1605 || id == 1612;
-        std::vector<SheetResult> results{{future ? 10 : 8, settled(future ? fva : pva)}};
+        std::vector<SheetResult> results{{future ? kFVA : kPVA, settled(future ? fva : pva)}};
         if (id == 1612) {
-            results.push_back({11, settled((1.0 + i) * fva)});
+            results.push_back({kFVADue, settled((1.0 + i) * fva)});
         } else if (id == 1613) {
-            results.push_back({9, settled((1.0 + i) * pva)});
+            results.push_back({kPVADue, settled((1.0 + i) * pva)});
         }
         return results;
     }
     case 1608:
     case 1609: {
-        // A rate that cannot be found, or more periods than a 16-bit count holds, gives 0.
-        double rho = 0.0;
+        const double m = v(kPeriodsPerYear);
+        const double payment = v(kPayment);
         // Whole periods, but a graph's line follows the periods as worked.
-        const double periods = plotting ? v3 * v4 : std::nearbyint(v3 * v4);
+        const double periods = plotting ? v(kYears) * m : std::nearbyint(v(kYears) * m);
+        // A rate that cannot be found, or more periods than a 16-bit count holds, gives 0.
+        std::optional<double> rate;
         if (periods >= 1.0 && periods <= 32767.0) {
-            const std::optional<double> rate =
-                presentForm ? Rate(periods, id == 1608 ? -v2 : v2, id == 1608 ? v1 : -v1)
-                            : Rate(periods, -v2, 0.0, v1);
-            rho = rate.value_or(0.0);
+            rate = !presentForm ? Rate(periods, -payment, 0.0, v(kFVA))
+                   : id == 1608 ? Rate(periods, -payment, v(kPVA))
+                                : Rate(periods, payment, -v(kPVA));
         }
-        const double apr = rho * 100.0 * v4;
-        return {{0, settled(id == 1608 ? apr : EffectiveRate(apr, v4))}};
+        const double apr = rate.value_or(0.0) * 100.0 * m;
+        return {{kRate, settled(id == 1608 ? apr : EffectiveRate(apr, m))}};
     }
     case 1610: {
-        const double i = v2 / (100.0 * Whole16(v4));
-        const double growth = std::pow(1.0 + i, v4 * v3);
-        return {
-            {7, settled(presentForm ? v1 * i / (1.0 - 1.0 / growth) : v1 * i / (growth - 1.0))}};
+        const double i = v(kRate) / (100.0 * Whole16(v(kPeriodsPerYear)));
+        const double growth = std::pow(1.0 + i, v(kPeriodsPerYear) * v(kYears));
+        return {{kPayment, settled(presentForm ? v(kPVA) * i / (1.0 - 1.0 / growth)
+                                               : v(kFVA) * i / (growth - 1.0))}};
     }
     case 1611: {
         // No number of years repays a loan whose interest the payment does not cover: 0.
-        const std::optional<double> n =
-            presentForm ? NPer(v3 / 100.0, v2, -v1) : NPer(v3 / 100.0, -v2, 0.0, v1);
-        return {{4, settled(n.value_or(0.0))}};
+        const double rate = v(kRate) / 100.0;
+        const std::optional<double> n = presentForm ? NPer(rate, v(kPayment), -v(kPVA))
+                                                    : NPer(rate, -v(kPayment), 0.0, v(kFVA));
+        return {{kYears, settled(n.value_or(0.0))}};
     }
     case 1700:
-        return {{14, settled(v1 / (v2 / 100.0))}};
+        return {{kPVPerp, settled(v(kPerpPayment) / (v(kRate) / 100.0))}};
     case 1701:
-        return {{14, settled(v1 / (v2 / (100.0 * v3)))}};
+        return {{kPVPerp, settled(v(kPerpPayment) / (v(kRate) / (100.0 * v(kPeriodsPerYear))))}};
     case 17202:
     case 1703: {
         // A rate equal to the growth has no present value.
-        const double m = id == 1703 ? v4 : 1.0;
-        if (v2 == v3) {
-            return {{14, std::nullopt}};
+        const double m = id == 1703 ? v(kPeriodsPerYear) : 1.0;
+        if (v(kRate) == v(kGrowth)) {
+            return {{kPVPerp, std::nullopt}};
         }
-        return {{14, settled(v1 / ((v2 - v3) / (100.0 * m)))}};
+        return {{kPVPerp, settled(v(kPerpPayment) / ((v(kRate) - v(kGrowth)) / (100.0 * m)))}};
     }
-    case 1704:
-        return {{0, settled(100.0 * v4 * (v2 / v1 + v3 / (100.0 * v4)))}};
+    case 1704: {
+        const double m = v(kPeriodsPerYear);
+        return {{kRate,
+                 settled(100.0 * m * (v(kPerpPayment) / v(kPVPerp) + v(kGrowth) / (100.0 * m)))}};
+    }
     default:
         return {};
     }

@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "templates/CallableBondChecks.h"
 #include "templates/DrawTest.h"
 #include "templates/SubTopicTable.h"
 #include "templates/TestableCAlg4.h"
@@ -259,6 +260,38 @@ TEST_F(AL4Worksheet, TheYieldToWorstIsTheSmallerOfTheTwo) {
         const double ytc = std::get<double>(sheet.assigned[0].second);
         const double ytm = std::get<double>(sheet.assigned[1].second);
         EXPECT_EQ(std::get<double>(sheet.assigned[2].second), std::min(ytc, ytm));
+    }
+}
+
+// The worst-yield sheet marks only the smaller yield, so each box is checked on its own here: the
+// yield to call discounts the coupons to the call date and the call price, the yield to maturity
+// the coupons to maturity and the par value, and each prices the bond at the sheet's price.
+TEST_F(AL4Worksheet, EachYieldOfTheWorstYieldSheetPricesTheBondToItsOwnRedemption) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        TestableCAlg4 t = Drawn(1801, seed * 104729u);
+        RecordingEquationForm sheet = Declared(t, 1801);
+        const auto figure = [&sheet](const std::string& name) {
+            for (const CForVar& v : sheet.vars) {
+                if (v.varName() == name) {
+                    return VariantToDouble(v.varVal());
+                }
+            }
+            ADD_FAILURE() << "no variable " << name;
+            return 0.0;
+        };
+        const double price = figure("1");
+        const double coupon = figure("2");
+        const int yearsToCall = static_cast<int>(figure("3"));
+        const int years = static_cast<int>(figure("7"));
+        const double callPrice = figure("4");
+        const double par = figure("40");
+        t.SolveEquation(sheet, sheet.vars);
+        ASSERT_EQ(sheet.assigned.size(), 3u);
+        const double ytc = std::get<double>(sheet.assigned[0].second);
+        const double ytm = std::get<double>(sheet.assigned[1].second);
+        EXPECT_NEAR(test::BondValue(yearsToCall, ytc, coupon, callPrice), price, 1e-6);
+        EXPECT_NEAR(test::BondValue(years, ytm, coupon, par), price, 1e-6);
     }
 }
 

@@ -345,6 +345,28 @@ TEST_F(CostOfCapitalWorksheet, WorkedSheetsGiveTheHandFigures) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// Where the question gives a debt-to-equity ratio m and the after-tax cost of debt, the sheet
+// shows the weights it works from the ratio before the WACC: equity is 1 / (1 + m) of the
+// capital, debt m / (1 + m). The WACC alone does not tell the two boxes apart.
+TEST_F(CostOfCapitalWorksheet, TheWeightsFromADebtToEquityRatioAreEachInTheirOwnBox) {
+    for (std::int16_t wording = 8; wording <= 11; ++wording) {
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
+            TestableCCC t =
+                Drawn(2308, wording, seed * 104729u + static_cast<std::uint32_t>(wording));
+            RecordingEquationForm form = DeclaredFor(t, 2308, wording);
+            t.SolveEquation(form, form.vars);
+            ASSERT_EQ(form.assigned.size(), 3u);
+            const double m = Read(t.m_DByEStr) / 100.0;
+            EXPECT_EQ(form.assigned[0].first, "CapE");
+            EXPECT_NEAR(VariantToDouble(form.assigned[0].second), 100.0 / (1.0 + m), 1e-4);
+            EXPECT_EQ(form.assigned[1].first, "CapD");
+            EXPECT_NEAR(VariantToDouble(form.assigned[1].second), 100.0 * m / (1.0 + m), 1e-4);
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 // A bond no yield prices (no price at all, or flotation costs that take the whole price): the
 // worksheet says so and reports nothing, rather than a yield of 0 %.
 TEST_F(CostOfCapitalWorksheet, ABondWithoutAYieldIsUnableToSolve) {

@@ -716,9 +716,9 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryFormula, testing::Values(QSize(800, 600), QSize(960, 540)),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                             return "screen" + std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
+                         [](const testing::TestParamInfo<QSize>& screen) {
+                             return "screen" + std::to_string(screen.param.width()) + "x" +
+                                    std::to_string(screen.param.height());
                          });
 
 // Boxes headed by words (the statement sheets) carry them as text in the desktop's face; symbols

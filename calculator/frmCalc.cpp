@@ -385,11 +385,13 @@ void CalcKey::paintEvent(QPaintEvent*) {
 
 // ---- frmCalc -----------------------------------------------------------------------------------
 
-frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QString::fromLatin1(kCalcCaption));
-    // A fixed single border: a title bar with minimise and close, and no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A fixed single border: a title bar with minimise and close, and no maximise. A dialog's
+    // type makes the window system keep it in front of the window it belongs to (the hint a
+    // plain window of a parent does not carry); it is modeless all the same.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ButtonIcon(QStringLiteral("calc")));
@@ -666,7 +668,8 @@ void frmCalc::closeEvent(QCloseEvent* event) {
 void ShowCalculator(QWidget* owner) {
     frmCalc* calculator = Instance();
     if (!calculator) {
-        // A window of its own, transient for the owner's: the window manager keeps it above.
+        // A window of its own, transient for the owner's: the window manager keeps it above
+        // even when the student clicks in the owner.
         calculator = new frmCalc(owner ? owner->window() : nullptr);
         Instance() = calculator;
     }

@@ -9,6 +9,7 @@
 #include "ProblemRun.h"
 
 #include "core/Globals.h"
+#include "shell/HelpViewer.h"
 #include "shell/frmMain.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/FormServices.h"
@@ -108,6 +109,10 @@ void ProblemRun::EndProblemSession() {
     }
     ShowTestSummary();
     g.Files.CloseTempFile();
+    if (g.runMode == RunMode::Test) {
+        // The pages the test closed are open again.
+        KeepPageRulesInOpenHelp();
+    }
     m_main.SBHide();
     if (CurrentWindow() == m_window) {
         CurrentWindow() = nullptr;
@@ -172,6 +177,10 @@ frmProb* ShowProblemWindow(frmMain& main, ProblemRunServices services) {
     CurrentRun() = run;
     main.SetActiveChild(window);
     window->Load();
+    if (CurrentWindow() && G().runMode == RunMode::Test) {
+        // The test's rules hold from its first problem, in a help window opened before it too.
+        KeepPageRulesInOpenHelp();
+    }
     return CurrentWindow();
 }
 

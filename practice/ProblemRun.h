@@ -101,8 +101,8 @@ public:
     bool ExitRun() override;
     void EndProblemSession() override;
 
-    // The program is about to end with the run going on. When leaving would lose answered
-    // problems that no file holds, the save question stands for the exit question; otherwise
+    // The program is about to end with the run going on. When leaving would drop new problems
+    // that no file holds, the save question stands for the exit question; otherwise
     // `askExit` asks it, and the problem on display then reaches an open save file. False when
     // the student stays.
     bool LeaveForProgramEnd(const std::function<bool()>& askExit);
@@ -131,14 +131,13 @@ public:
 
 private:
     bool IsReviewRun() const;
-    // Leaving now would lose work: Practice problems of this run written while no save file was
-    // open once the student has answered any problem of the run, or the problem on display once
-    // the student has answered it (it is written only when the student leaves it). Problems only
-    // looked at are no work to lose.
+    // Leaving now would drop problems that no file holds: new Practice problems of this run
+    // written while no save file was open, answered or not, or the new problem on display once
+    // the student has answered it (it is written only when the student leaves it).
     bool HasUnsavedProblems() const;
     void CountNewProblem();
-    // The save question: leaving the problems, or leaving the program when `programEnds`.
-    bool AskSaveBeforeExit(bool programEnds);
+    // The save question; true when the student leaves, with the problems saved or not.
+    bool AskSaveBeforeExit();
     // A test left before its last question: true when the student, told what becomes of the
     // results, chose to end it.
     bool TestGoingOn() const;

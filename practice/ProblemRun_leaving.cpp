@@ -1,6 +1,6 @@
 // Leaving the run: Prev Form and the window's close, File > Exit, the end of the program, and a
 // run whose own file failed. Each way out asks what it must first (ending a test, closing a
-// review, saving answered problems that no file holds) and never loses what the student did:
+// review, saving the new problems that no file holds) and never loses what the student did:
 // the problem on display reaches the open file before the run ends.
 
 #include "ProblemRun.h"
@@ -19,7 +19,9 @@ bool ProblemRun::HasUnsavedProblems() const {
         g.runMode != RunMode::Practice) {
         return false;
     }
-    if (g.NewProblemCount > 0 && m_state->Tally().numberAnswered > 0) {
+    // Every new problem the run has left unsaved counts, answered or only looked at: the student
+    // decides whether it is kept.
+    if (g.NewProblemCount > 0) {
         return true;
     }
     const frmProb* window = m_window;
@@ -49,7 +51,7 @@ bool ProblemRun::QuitProblems() {
         EndProblemSession();
         return true;
     }
-    if (HasUnsavedProblems() && !AskSaveBeforeExit(false)) {
+    if (HasUnsavedProblems() && !AskSaveBeforeExit()) {
         return false;
     }
     UnloadFormsLoadedFromMe(m_window);
@@ -67,7 +69,7 @@ bool ProblemRun::ExitRun() {
     }
     Globals& g = G();
     if (HasUnsavedProblems()) {
-        if (!AskSaveBeforeExit(false)) {
+        if (!AskSaveBeforeExit()) {
             return false;
         }
         // A file chosen now holds the whole run already; Exit closes it as it closes any file.
@@ -92,7 +94,7 @@ bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
         return true;
     }
     if (HasUnsavedProblems()) {
-        return AskSaveBeforeExit(true);
+        return AskSaveBeforeExit();
     }
     if (!askExit()) {
         return false;
@@ -110,7 +112,7 @@ void ProblemRun::EndAfterWriteFailure() {
         return;
     }
     if (HasUnsavedProblems()) {
-        AskSaveBeforeExit(false);
+        AskSaveBeforeExit();
     }
     UnloadFormsLoadedFromMe(m_window);
     G().Files.ReleaseSaveFile();
@@ -131,11 +133,8 @@ bool ProblemRun::ConfirmEndingTest(bool programEnds) {
     return MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
-bool ProblemRun::AskSaveBeforeExit(bool programEnds) {
-    // Only the end of the program is an exit; a run ends back at the selection windows.
-    const char* const question = programEnds ? "Save file before exiting?"
-                                             : "Save these problems to a file before leaving them?";
-    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question)) {
+bool ProblemRun::AskSaveBeforeExit() {
+    switch (MsgBox("Save file before exiting?", MsgButtons::YesNoCancel, MsgIcon::Question)) {
     case MsgResult::Yes:
         if (m_services.commands && m_services.commands->OpenSaveFile(m_window, 1)) {
             CompleteSaveFile();

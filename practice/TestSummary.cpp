@@ -30,12 +30,21 @@ std::int16_t TestScore(std::int16_t attempted, std::int16_t correct) {
 }
 
 std::string StudentName(const TestDetails& details) {
+    // The initial as typed, with or without its stop and blanks around it: the name gives it
+    // one stop, or leaves it out with nothing of it when nothing else is there.
+    std::string_view initial = details.middleInitial;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!initial.empty() && (blank(initial.back()) || initial.back() == '.')) {
+        initial.remove_suffix(1);
+    }
+    while (!initial.empty() && blank(initial.front())) {
+        initial.remove_prefix(1);
+    }
     std::string name = details.firstName;
-    if (!details.middleInitial.empty()) {
-        name += " " + details.middleInitial;
-        if (!details.middleInitial.ends_with('.')) {
-            name += ".";
-        }
+    if (!initial.empty()) {
+        name += " ";
+        name += initial;
+        name += ".";
     }
     return name + " " + details.lastName;
 }
@@ -50,7 +59,7 @@ std::string BuildResultsText(const TestSummary& summary) {
     const TestDetails& d = summary.details;
     // The labels are padded to one width so the values line up in a fixed-pitch mail reader.
     const std::array<std::pair<std::string_view, std::string>, 12> details{{
-        {"Student Name:    ", d.firstName + " " + d.middleInitial + ". " + d.lastName},
+        {"Student Name:    ", StudentName(d)},
         {"Student ID:      ", d.studentId},
         {"Class #:         ", d.classId},
         {"Prof. Name:      ", d.profName},

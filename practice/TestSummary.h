@@ -34,8 +34,8 @@ struct TestSummary {
 // 12, 3 of 8 is 38); 0 when nothing was attempted.
 std::int16_t TestScore(std::int16_t attempted, std::int16_t correct);
 
-// The student's name as the summary gives it on paper: the middle initial, when there is one,
-// with its full stop ("Ada B. Lovelace", "Ada Lovelace").
+// The student's name as the summary gives it, printed and mailed alike: the middle initial, when
+// there is one, with one full stop however it was typed ("Ada B. Lovelace", "Ada Lovelace").
 std::string StudentName(const TestDetails& details);
 
 // The aids the test allowed, a heading and one line each ("  ZavCalc = On").

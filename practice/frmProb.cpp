@@ -15,7 +15,10 @@
 #include "widgets/Pause.h"
 #include "widgets/TextTables.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFont>
 #include <QGridLayout>
@@ -93,6 +96,49 @@ QLabel* MarkerBox(QWidget* parent, const char* picture, std::int32_t background)
     box->hide();
     return box;
 }
+
+// Drops the student's presses and clicks aimed at one window for as long as it lives. Keys
+// with Alt or Ctrl and the function keys are the program's commands, which go on to wait their
+// turn.
+class EarlierInputDrop final : public QObject {
+public:
+    explicit EarlierInputDrop(QWidget* window) : m_window(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EarlierInputDrop() override { QCoreApplication::instance()->removeEventFilter(this); }
+    EarlierInputDrop(const EarlierInputDrop&) = delete;
+    EarlierInputDrop& operator=(const EarlierInputDrop&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!m_window || !widget || (widget != m_window && !m_window->isAncestorOf(widget))) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A button held down since then comes up without choosing anything.
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                button->setDown(false);
+            }
+            return true;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            const bool command =
+                (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) ||
+                (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+            return !command;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 } // namespace
 
@@ -538,7 +584,7 @@ void frmProb::ShowProblem() {
             if (m_navigation) {
                 QTimer::singleShot(0, this, [this] {
                     if (!ProbTemplate() && m_navigation) {
-                        m_navigation->PassOver();
+                        RunCommand([this] { m_navigation->PassOver(); });
                     }
                 });
             }
@@ -675,6 +721,9 @@ void frmProb::AnswerClicked(std::int16_t index) {
         for (std::size_t i = 0; i < kMaxAnswers; ++i) {
             SetSelected(i, Session().Mark(static_cast<int>(i)).selected);
         }
+        if (m_droppingEarlier) {
+            return; // made on the problem shown before this one
+        }
         const std::uint32_t shown = m_showing;
         Hold([this, index, shown] {
             if (shown == m_showing) {
@@ -767,6 +816,41 @@ void frmProb::Wait(int ms) {
     const bool outer = !m_waiting;
     m_waiting = true;
     PauseFor(ms);
+    if (outer) {
+        m_waiting = false;
+    }
+}
+
+void frmProb::RunCommand(const std::function<void()>& command) {
+    const QPointer<frmProb> self(this);
+    const std::uint32_t shown = m_showing;
+    command();
+    if (self && m_showing != shown) {
+        DropEarlierInput();
+    }
+}
+
+void frmProb::DropEarlierInput() {
+    const QPointer<frmProb> self(this);
+    const bool outer = !m_waiting;
+    m_waiting = true;
+    m_droppingEarlier = true;
+    // On screen first: input that comes after this was made on the problem now shown.
+    if (isVisible()) {
+        repaint();
+    }
+    {
+        const EarlierInputDrop drop(this);
+        // What the window system had queued by then arrives in one pass, and what it turns
+        // into (a click out of a press and release) in the next.
+        for (int pass = 0; pass < 2 && self; ++pass) {
+            QCoreApplication::processEvents();
+        }
+    }
+    if (!self) {
+        return;
+    }
+    m_droppingEarlier = false;
     if (outer) {
         m_waiting = false;
     }

@@ -67,7 +67,7 @@ public:
     // when the student chose to stay.
     virtual bool QuitProblems() = 0;
     // File > Exit: ends the run, closing the open save or review file (the save file takes the
-    // problem on display first), after the save question when leaving would lose answered
+    // problem on display first), after the save question when leaving would drop new
     // problems that no file holds; false when the student chose to stay.
     virtual bool ExitRun() = 0;
     // The test summary, the temporary file closed, back to the selection windows, the window
@@ -268,6 +268,7 @@ private:
     bool IsOwnMenuCommand(std::int16_t menuIdx) const;
     bool MenuCommand(std::int16_t menuIdx, bool wait);
     void RunMenuCommand(std::int16_t menuIdx);
+    void RunToolbarCommand(std::int16_t btn);
     void LeaveProblems();
     void ShowProblemWindow(QWidget* frm);
     void TBInit();
@@ -280,6 +281,13 @@ private:
     void Wait(int ms);
     void Hold(std::function<void()> action) { m_held.push_back(std::move(action)); }
     void RunHeld();
+    // Input belongs to the problem that was on screen when it was made. Once a command has put
+    // another problem there, the window paints it and takes in the input that had come by then,
+    // made on the problem before: its presses and clicks on the window are dropped, and the
+    // commands among it wait their turn as during the wait.
+    void DropEarlierInput();
+    // Runs `command`, which may show another problem.
+    void RunCommand(const std::function<void()>& command);
 
     frmMain& m_main;
     ShellCommands* m_commands;
@@ -309,6 +317,8 @@ private:
     std::array<QLabel*, kMaxAnswers> m_picIncorrect{};
 
     bool m_waiting = false;
+    // Taking in the input made before the problem on display was shown.
+    bool m_droppingEarlier = false;
     std::deque<std::function<void()>> m_held;
     // Counts the problems shown, so that a held click knows whether its problem still is.
     std::uint32_t m_showing = 0;

@@ -155,7 +155,7 @@ bool frmProb::MenuCommand(std::int16_t menuIdx, bool wait) {
         return own;
     }
     if (own) {
-        RunMenuCommand(menuIdx);
+        RunCommand([this, menuIdx] { RunMenuCommand(menuIdx); });
     }
     if (self) {
         RunHeld();
@@ -263,6 +263,11 @@ bool frmProb::TBClick(std::int16_t btn) {
         Hold([this, btn] { TBClick(btn); });
         return true;
     }
+    RunCommand([this, btn] { RunToolbarCommand(btn); });
+    return true;
+}
+
+void frmProb::RunToolbarCommand(std::int16_t btn) {
     switch (btn) {
     case 0:
         LeaveProblems();
@@ -288,7 +293,6 @@ bool frmProb::TBClick(std::int16_t btn) {
         }
         break;
     }
-    return true;
 }
 
 bool frmProb::TBMessage(std::int16_t btn) {

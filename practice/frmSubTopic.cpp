@@ -63,6 +63,7 @@ frmSubTopic* frmSubTopic::Return(frmMain& main, const SelectionServices& service
     }
     window->RestoreMaximised();
     window->ResetSubTopic();
+    ++window->m_returns;
     return window;
 }
 
@@ -330,10 +331,14 @@ void frmSubTopic::FormNext() {
     }
     ResetProblemNumber();
     g.ProblemList.NextTemplate();
+    const std::uint32_t returns = m_returns;
     if (m_services.showProblemWindow) {
         m_services.showProblemWindow();
     }
-    MinimiseAndDisable();
+    // A run that is over already has brought this window back, shown and enabled.
+    if (m_returns == returns) {
+        MinimiseAndDisable();
+    }
 }
 
 void frmSubTopic::GenerateTestCommand() {

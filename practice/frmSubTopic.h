@@ -230,6 +230,9 @@ private:
     std::int16_t m_SubTopicRows = 0;
     std::int16_t m_HeaderRows = 0;
     bool m_Activated = false;
+    // How often a run has brought the window back: a run that ends before its first problem
+    // (its test details cancelled, no temporary file) has done so by the time Next goes on.
+    std::uint32_t m_returns = 0;
     std::int16_t m_total = 0;
     int m_titlePicture = 0;
     int m_selectAllPicture = 0;

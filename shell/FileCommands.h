@@ -37,7 +37,7 @@ struct WindowHooks {
     std::function<void()> endProgram;
     // Before the program ends: the run of problems going on, if any, lets go of its problems.
     // It asks the exit question through the function it is given, or a question of its own
-    // that stands for it (whether to save answered problems no file holds yet), and writes
+    // that stands for it (whether to save the new problems no file holds yet), and writes
     // what it has not written; false when the student stays. Without it, or without a run,
     // the exit question alone decides.
     std::function<bool(const std::function<bool()>& askExit)> leaveRun;

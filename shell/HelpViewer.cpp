@@ -45,7 +45,13 @@ QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::Stan
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    // A dialog's type makes the window system keep the help in front of the program's window,
+    // which the student may click in while reading; it is modeless, and can be minimised and
+    // maximised as any window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral(" Help"));
     m_browser = new PageBrowser(this);
     // Pages are read like the problems: the desktop's face, a little larger.
@@ -111,8 +117,36 @@ void HelpViewer::closeEvent(QCloseEvent* event) {
     }
 }
 
-void ShowHelpViewer(QWidget* parent) {
+namespace {
+
+QPointer<HelpViewer>& OpenViewer() {
     static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+// The page on display again under the rules that hold now: a page they close gives way to the
+// index, with nothing of it left in the history; any other page shows with the links it may
+// show now.
+void KeepRulesIn(HelpViewer& viewer) {
+    if (viewer.Browser()->ShowsClosedPage()) {
+        const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
+        viewer.Browser()->setSource(QUrl::fromLocalFile(index));
+        viewer.Browser()->clearHistory();
+    } else {
+        viewer.Browser()->reload();
+    }
+}
+
+} // namespace
+
+void KeepPageRulesInOpenHelp() {
+    if (HelpViewer* viewer = OpenViewer()) {
+        KeepRulesIn(*viewer);
+    }
+}
+
+void ShowHelpViewer(QWidget* parent) {
+    QPointer<HelpViewer>& viewer = OpenViewer();
     if (!viewer) {
         viewer = new HelpViewer(parent);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
@@ -124,14 +158,8 @@ void ShowHelpViewer(QWidget* parent) {
         window_frame::CenterOnWindow(*viewer, parent ? parent->window() : nullptr);
         const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
         viewer->Browser()->setSource(QUrl::fromLocalFile(index));
-    } else if (viewer->Browser()->ShowsClosedPage()) {
-        // Nothing of a page the student may not see now stays, not even in the history.
-        const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
-        viewer->Browser()->setSource(QUrl::fromLocalFile(index));
-        viewer->Browser()->clearHistory();
     } else {
-        // The page again, with the links it may show now.
-        viewer->Browser()->reload();
+        KeepRulesIn(*viewer);
     }
     viewer->ReturnFocusOnClose(QApplication::focusWidget());
     viewer->show();

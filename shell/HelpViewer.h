@@ -50,4 +50,9 @@ private:
 // the focus now gets it back when the help closes.
 void ShowHelpViewer(QWidget* parent);
 
+// A test has begun or ended: the help window, when it is open, keeps the rules that hold now.
+// A page they close gives way to the index (how to use the program), as when Help is asked for
+// again; any other page shows again with the links it may show now.
+void KeepPageRulesInOpenHelp();
+
 } // namespace marovin

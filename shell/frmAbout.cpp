@@ -132,7 +132,7 @@ void frmAbout::showEvent(QShowEvent* event) {
 
 void frmAbout::StartSysInfo() {
     // The desktop offers no system information program to start, now or later.
-    MsgBox("No system information program is available on this computer.");
+    MsgBox("System Information Is Unavailable At This Time");
 }
 
 } // namespace marovin

@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
     poppler-utils # pdftotext: the tests read printed PDF files back
+    # The window-manager tests: an X server, a window manager, xprop and xdotool's clicks
+    xvfb openbox x11-utils xdotool
 )
 
 # A German locale lets the tests show that number text ignores the user's locale.

@@ -9,6 +9,9 @@
 #include "core/Globals.h"
 #include "core/EquationForm.h"
 #include "shell/FileCommands.h"
+#include "shell/HelpViewer.h"
+#include "shell/PageBrowser.h"
+#include "widgets/DataFolder.h"
 #include "shell/frmMain.h"
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
@@ -46,6 +49,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,12 +83,8 @@ const std::string kExerciseQuestion =
 const std::string kTestQuestion =
     "This is the last problem in the test.  Do you wish to stop taking the test?  Click 'Yes' to "
     "quit the test and see a test summary or click 'No' to review the test.";
-// The save question when the problems are left, and when the program ends.
-const std::string kSaveQuestion = "Save these problems to a file before leaving them?";
-const std::string kExitSaveQuestion = "Save file before exiting?";
-const std::string& SaveQuestion(bool programEnds) {
-    return programEnds ? kExitSaveQuestion : kSaveQuestion;
-}
+// The save question, whether the problems or the program are left.
+const std::string kSaveQuestion = "Save file before exiting?";
 const std::string kEndTestQuestion =
     "Do you want to end the test now?  The test summary then shows your results so far, to print "
     "or e-mail; the test cannot be taken up again.";
@@ -518,6 +521,159 @@ TEST_F(ProblemRunTest, AClickWhileNextWaitsAnswersNeitherProblem) {
     }
 }
 
+// What the student does in the last moment of a command's wait, arriving only once the wait is
+// over: a click on an option, Space on another (the one with the keyboard) and the keys 1 to 4.
+void PostLateInput(frmProb& w) {
+    QRadioButton* clicked = w.optAnswer(1);
+    const QPointF at = QRectF(clicked->rect()).center();
+    const QPointF global = clicked->mapToGlobal(at);
+    QCoreApplication::postEvent(clicked,
+                                new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(clicked,
+                                new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QRadioButton* focused = w.optAnswer(2);
+    focused->setFocus();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QCoreApplication::postEvent(
+            focused, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    }
+    for (int k = 0; k < 4; ++k) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(focused, new QKeyEvent(type, Qt::Key_1 + k, Qt::NoModifier,
+                                                               QString::number(k + 1)));
+        }
+    }
+}
+
+// Input belongs to the problem that was on screen when it was made. Made in the last moment of
+// the wait, it arrives once the command has shown the next problem, which the student has not
+// seen: it answers nothing there, in Practice, in a test and in a review (whose file keeps its
+// bytes), whether the command was Alt+Right, Alt+Left or one passed on from the worksheet.
+TEST_F(ProblemRunTest, InputMadeBeforeAProblemIsShownNeverActsOnIt) {
+    enum class Kind { Practising, Testing, Reviewing };
+    struct Command {
+        const char* name;
+        Qt::Key key;
+        std::int16_t menuIdx;
+        bool passedOn;
+    };
+    const Command kCommands[] = {{"Alt+Right", Qt::Key_Right, 10, false},
+                                 {"Alt+Left", Qt::Key_Left, 9, false},
+                                 {"Forward passed on from the worksheet", Qt::Key_Right, 10, true},
+                                 {"Backward passed on from the worksheet", Qt::Key_Left, 9, true}};
+    const std::string path = folder / "reviewed.zav";
+    for (const Kind kind : {Kind::Practising, Kind::Testing, Kind::Reviewing}) {
+        for (const Command& command : kCommands) {
+            SCOPED_TRACE(testing::Message() << command.name << " in "
+                                            << (kind == Kind::Practising ? "practice"
+                                                : kind == Kind::Testing  ? "a test"
+                                                                         : "a review"));
+            StartOver();
+            std::string bytes;
+            if (kind == Kind::Reviewing) {
+                ASSERT_NO_FATAL_FAILURE(SaveRun(path, {1500, 1501, 1502}, ""));
+                bytes = test::ReadBytes(path);
+                files.Choose(path);
+                commands.OpenReviewFile(nullptr, 2);
+            } else {
+                G().runMode = kind == Kind::Testing ? RunMode::Test : RunMode::Practice;
+                Start({1500, 1501, 1502});
+            }
+            ASSERT_TRUE(window);
+            run->ProbNext(); // Backward has a problem to go back to
+            const QString before = window->lblNumber()->text();
+            const std::int16_t correct = window->NumberCorrect();
+            main.SetActiveChild(window);
+            QApplication::setActiveWindow(&main);
+            window->txtQuestion()->setFocus();
+            dialogs.Clear();
+            {
+                ScopedPause lastMoment([this](int) { PostLateInput(*window); });
+                if (command.passedOn) {
+                    PauseFor(1000); // the worksheet's own wait
+                    window->PassedMenuClick(command.menuIdx);
+                } else {
+                    QTest::keyClick(window->txtQuestion(), command.key, Qt::AltModifier);
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::processEvents();
+            }
+            ASSERT_TRUE(window);
+            ASSERT_NE(window->lblNumber()->text(), before) << "the command showed a problem";
+            EXPECT_FALSE(window->Session().Scored());
+            EXPECT_FALSE(window->AnswerAreaChanged());
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(window->Session().Mark(i), AnswerMark{}) << i;
+                EXPECT_FALSE(window->optAnswer(i)->isChecked()) << i;
+                EXPECT_FALSE(window->optAnswer(i)->isDown()) << i;
+            }
+            EXPECT_FALSE(window->lblResult(0)->isVisibleTo(window));
+            EXPECT_FALSE(window->lblResult(1)->isVisibleTo(window));
+            EXPECT_EQ(window->NumberCorrect(), correct);
+            EXPECT_TRUE(dialogs.Texts().empty());
+            if (kind == Kind::Reviewing) {
+                EXPECT_EQ(test::ReadBytes(path), bytes);
+            }
+            // Input made once the problem is on screen is the student's answer to it.
+            window->optAnswer(3)->click();
+            EXPECT_TRUE(window->Session().Scored());
+            EndRun();
+            if (kind == Kind::Reviewing) {
+                std::filesystem::remove(path);
+            }
+        }
+    }
+}
+
+// A test's rules hold in a help window opened before it: once the test has begun, a topic help
+// page or a text page left on display gives way to how to use the program unless the test
+// allows that kind of page, as Help asked for again would do; a page the test allows stays.
+// Once the test is over, its page is the student's to go back to.
+TEST_F(ProblemRunTest, AHelpWindowOpenBeforeATestKeepsTheTestsRules) {
+    const auto page = [](const char* name) {
+        return QUrl::fromLocalFile(FindDataFile(DataFolder(), QString::fromLatin1(name)));
+    };
+    const QUrl index = page("zavhelp/index.htm");
+    for (const char* const shown : {"zavhelp/bv.htm", "zavtext/index.htm"}) {
+        for (const bool aids : {false, true}) {
+            SCOPED_TRACE(testing::Message() << shown << (aids ? ", aids on" : ", aids off"));
+            StartOver();
+            ShowHelpViewer(&main);
+            QPointer<HelpViewer> viewer;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* help = qobject_cast<HelpViewer*>(w)) {
+                    viewer = help;
+                }
+            }
+            ASSERT_TRUE(viewer);
+            viewer->Browser()->setSource(page(shown));
+            ASSERT_EQ(viewer->Browser()->source(), page(shown));
+            G().runMode = RunMode::Test;
+            G().ZavHelpAllowed = G().ZavTextAllowed = aids;
+            Start({1500, 1501});
+            ASSERT_TRUE(window);
+            EXPECT_EQ(viewer->Browser()->source(), aids ? page(shown) : index);
+            EXPECT_EQ(viewer->Browser()->isBackwardAvailable(), aids)
+                << "nothing of a closed page stays in the history";
+            EXPECT_EQ(
+                viewer->Browser()->toPlainText().contains("closed, as the test's preferences say"),
+                !aids);
+            EXPECT_TRUE(dialogs.Texts().empty());
+            // The test over, the index no longer speaks of closed pages.
+            dialogs.Answer(MsgResult::Yes);
+            window->MenuClick(6);
+            EXPECT_TRUE(run->Ended());
+            EXPECT_FALSE(
+                viewer->Browser()->toPlainText().contains("closed, as the test's preferences say"));
+            delete viewer.data();
+            EndRun();
+        }
+    }
+}
+
 // The status bar's count says where the student stands: the problem on display of the set's
 // size, and how many problems an open save file holds.
 TEST_F(ProblemRunTest, TheCountNamesTheProblemTheSetAndTheSavedProblems) {
@@ -740,7 +896,7 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
 
                 const bool unsaved = !saveOpen && answered > 0;
                 const std::vector<std::string> asked =
-                    unsaved           ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
+                    unsaved           ? std::vector<std::string>{kSaveQuestion}
                     : way.endsProgram ? std::vector<std::string>{exitQuestion}
                                       : std::vector<std::string>{};
                 EXPECT_EQ(dialogs.Texts(), asked);
@@ -812,29 +968,35 @@ TEST_F(ProblemRunTest, LeavingATestAsksFirstAndEndsItWithItsSummary) {
     EXPECT_TRUE(run->Ended());
 }
 
-// Problems only looked at are no work to lose: leaving them asks nothing, on every way out. The
-// question comes once a problem of the run has been answered, also one left before.
-TEST_F(ProblemRunTest, ProblemsOnlyLookedAtAreLeftWithoutTheSaveQuestion) {
+// New problems that no file holds are the student's to keep or drop, answered or only looked
+// at: every way out asks about them. Only a run whose first problem is still on display, never
+// left and never answered, has nothing to ask about.
+TEST_F(ProblemRunTest, NewProblemsOnlyLookedAtAreAskedAboutToo) {
     for (const WayOut& way : WaysOut()) {
-        for (const bool answeredFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message()
-                         << way.name << (answeredFirst ? ", first answered" : ""));
-            StartOver();
-            Start({1500, 1501, 1502});
-            if (answeredFirst) {
-                Answer(true);
-                dialogs.Answer(MsgResult::No); // leave without saving
+        for (const int left : {0, 1, 2}) {
+            for (const bool answeredFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << way.name << ", left " << left
+                                                << (answeredFirst ? ", first answered" : ""));
+                StartOver();
+                Start({1500, 1501, 1502});
+                if (answeredFirst) {
+                    Answer(true);
+                }
+                for (int i = 0; i < left; ++i) {
+                    run->ProbNext();
+                }
+                const bool unsaved = left > 0 || answeredFirst;
+                // No to the save question leaves without saving; Yes to the exit question.
+                dialogs.Answer(unsaved ? MsgResult::No : MsgResult::Yes);
+                way.leave(main);
+                const std::vector<std::string> asked =
+                    unsaved           ? std::vector<std::string>{kSaveQuestion}
+                    : way.endsProgram ? std::vector<std::string>{"Do you want to exit Marovin?"}
+                                      : std::vector<std::string>{};
+                EXPECT_EQ(dialogs.Texts(), asked);
+                EXPECT_TRUE(way.endsProgram ? programEnded : !returns.empty());
+                EndRun();
             }
-            run->ProbNext();
-            run->ProbNext();
-            way.leave(main);
-            const std::vector<std::string> asked =
-                answeredFirst     ? std::vector<std::string>{SaveQuestion(way.endsProgram)}
-                : way.endsProgram ? std::vector<std::string>{"Do you want to exit Marovin?"}
-                                  : std::vector<std::string>{};
-            EXPECT_EQ(dialogs.Texts(), asked);
-            EXPECT_TRUE(way.endsProgram ? programEnded : !returns.empty());
-            EndRun();
         }
     }
 }
@@ -869,7 +1031,7 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 files.Cancel();
             }
             way.leave(main);
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{SaveQuestion(way.endsProgram)});
+            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kSaveQuestion});
             const bool left = way.endsProgram ? programEnded : !returns.empty();
             EXPECT_EQ(left, reply.leaves);
             EXPECT_EQ(std::filesystem::exists(path), reply.chooseFile);
@@ -916,11 +1078,11 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
             files.Choose(place.path);
             way.leave(main);
 
-            EXPECT_EQ(dialogs.Texts(),
-                      (std::vector<std::string>{SaveQuestion(way.endsProgram),
-                                                "The problems cannot be saved in the file '" +
-                                                    place.path + "': " + place.reason +
-                                                    ".  Please choose another file."}));
+            EXPECT_EQ(
+                dialogs.Texts(),
+                (std::vector<std::string>{
+                    kSaveQuestion, "The problems cannot be saved in the file '" + place.path +
+                                       "': " + place.reason + ".  Please choose another file."}));
             EXPECT_EQ(test::FolderContents(root), before);
             EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
             EXPECT_FALSE(programEnded);

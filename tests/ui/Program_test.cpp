@@ -11,6 +11,8 @@
 #include "practice/frmStudent.h"
 #include "practice/frmSubTopic.h"
 #include "practice/frmTopic.h"
+#include "practice/frmConfigureTestMode.h"
+#include "practice/frmTestInfo.h"
 #include "app/AidWindows.h"
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
@@ -42,6 +44,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolButton>
+#include <QTimer>
 
 namespace marovin {
 namespace {
@@ -367,6 +370,73 @@ TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
     EXPECT_FALSE(Main().MenuItem(20)->isEnabled());
 }
 
+// A run that ends before its first problem (the test details left by Cancel, Escape or the
+// close button; no temporary file to keep the problems in) gives the sub-topic window back as
+// it was before Next: shown, enabled and in front, with no run going on and Prev Form leading
+// back.
+TEST_F(ChildFrames, ARunEndedBeforeItsFirstProblemGivesTheSubTopicsBack) {
+    program.Title()->barRun()->Button(QStringLiteral("Button1"))->click();
+    Settle();
+    auto* mode = dynamic_cast<frmStudent*>(Main().ActiveChild());
+    ASSERT_NE(mode, nullptr);
+    mode->cmdTest()->click();
+    Settle();
+    auto* topics = dynamic_cast<frmTopic*>(Main().ActiveChild());
+    ASSERT_NE(topics, nullptr);
+    topics->chkTopic(0)->click();
+    Main().MenuClick(8);
+    Settle();
+    QPointer<frmSubTopic> subTopics = dynamic_cast<frmSubTopic*>(Main().ActiveChild());
+    ASSERT_NE(subTopics, nullptr);
+
+    struct Way {
+        const char* name;
+        std::function<void(frmTestInfo&)> leave;
+        bool noTemporaryFolder;
+    };
+    const Way ways[] = {
+        {"Cancel", [](frmTestInfo& d) { d.cmdCancel()->click(); }, false},
+        {"Escape", [](frmTestInfo& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"close button", [](frmTestInfo& d) { d.close(); }, false},
+        {"no temporary file", [](frmTestInfo& d) { d.cmdOk()->click(); }, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(subTopics);
+        subTopics->chkSubTopic(0)->click();
+        Settle();
+        // The test's dialogs, answered as they come: the preferences with OK, the details the
+        // way this case leaves them.
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&way] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* prefs = qobject_cast<frmConfigureTestMode*>(modal)) {
+                prefs->cmdOK()->click();
+            } else if (auto* info = qobject_cast<frmTestInfo*>(modal)) {
+                way.leave(*info);
+            }
+        });
+        answer.start();
+        const std::string missing = folder / "missing";
+        if (way.noTemporaryFolder) {
+            ::setenv("TMPDIR", missing.c_str(), 1);
+        }
+        Main().MenuClick(8);
+        ::setenv("TMPDIR", folder.path().c_str(), 1);
+        answer.stop();
+        Settle();
+        EXPECT_EQ(CurrentProblemWindow(), nullptr) << "the run is over";
+        ASSERT_TRUE(subTopics);
+        EXPECT_EQ(Main().ActiveChild(), subTopics.data());
+        EXPECT_TRUE(subTopics->isEnabled());
+        EXPECT_TRUE(subTopics->isVisible());
+        EXPECT_FALSE(SubOf(subTopics)->isMinimized());
+        EXPECT_TRUE(Main().MenuItem(7)->isEnabled()) << "Prev Form leads back";
+        dialogs.Clear();
+    }
+}
+
 TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
     frmProb* problem = StartProblems();
     ASSERT_NE(problem, nullptr);
@@ -455,8 +525,7 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
     dialogs.Clear();
     dialogs.Answer(MsgResult::No);
     Press(Qt::Key_PageUp, Qt::AltModifier);
-    EXPECT_EQ(dialogs.Texts(),
-              std::vector<std::string>{"Save these problems to a file before leaving them?"});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
     ASSERT_NE(Front<frmSubTopic>(), nullptr) << "Prev Form leaves the problems";
     dialogs.Clear();
     Press(Qt::Key_PageUp, Qt::AltModifier);

@@ -736,8 +736,9 @@ TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
     EXPECT_FALSE(about.txtCredit()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     about.cmdSysInfo()->click();
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
-                                   "No system information program is available on this computer."});
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<Message>{{"System Information Is Unavailable At This Time", "Marovin",
+                                     MsgButtons::Ok, MsgIcon::None}}));
 }
 
 } // namespace

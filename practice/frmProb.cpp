@@ -833,6 +833,7 @@ void frmProb::RunCommand(const std::function<void()>& command) {
 void frmProb::DropEarlierInput() {
     const QPointer<frmProb> self(this);
     const bool outer = !m_waiting;
+    const bool outerDrop = !m_droppingEarlier;
     m_waiting = true;
     m_droppingEarlier = true;
     // On screen first: input that comes after this was made on the problem now shown.
@@ -841,8 +842,8 @@ void frmProb::DropEarlierInput() {
     }
     {
         const EarlierInputDrop drop(this);
-        // What the window system had queued by then arrives in one pass, and what it turns
-        // into (a click out of a press and release) in the next.
+        // What the window system had queued by then is read in one pass and delivered in the
+        // next.
         for (int pass = 0; pass < 2 && self; ++pass) {
             QCoreApplication::processEvents();
         }
@@ -850,7 +851,9 @@ void frmProb::DropEarlierInput() {
     if (!self) {
         return;
     }
-    m_droppingEarlier = false;
+    if (outerDrop) {
+        m_droppingEarlier = false;
+    }
     if (outer) {
         m_waiting = false;
     }

@@ -3,7 +3,7 @@
 // A real X server with a window manager, for the tests whose subject is what the window manager
 // does with the program's windows: Xvfb on a display it picks itself (so that tests running side
 // by side never share one), and openbox on it. The session lives as long as the object; where
-// either cannot run, Ready() is false and says why.
+// either cannot run, Ready() is false and Why() says why.
 
 #include <string>
 #include <vector>
@@ -19,6 +19,8 @@ public:
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
 
+    // The X server runs (the window manager may not).
+    bool ServerRuns() const { return m_server > 0; }
     bool Ready() const { return m_ready; }
     // Why there is no session, when there is none.
     const std::string& Why() const { return m_why; }

@@ -82,10 +82,13 @@ class UnderAWindowManager : public test::MarovinTest {
 protected:
     void SetUp() override {
         const test::X11Session* session = test::CurrentSession();
-        if (!session || !session->Ready()) {
-            GTEST_SKIP() << "no X server with a window manager here: "
-                         << (session ? session->Why() : std::string("none started"));
+        ASSERT_NE(session, nullptr);
+        // Only a machine where no X server can run at all is spared; the window manager and
+        // the tools come with the project's packages.
+        if (!session->ServerRuns()) {
+            GTEST_SKIP() << "no X server can run here: " << session->Why();
         }
+        ASSERT_TRUE(session->Ready()) << session->Why();
         folder = std::make_unique<test::TempFolder>();
         test::KeepSettingsIn(folder->path());
         main = std::make_unique<frmMain>();

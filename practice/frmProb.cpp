@@ -827,6 +827,10 @@ void frmProb::RunCommand(const std::function<void()>& command) {
     command();
     if (self && m_showing != shown) {
         DropEarlierInput();
+        // The commands that came meanwhile go now, in the order given.
+        if (self) {
+            RunHeld();
+        }
     }
 }
 

@@ -628,6 +628,34 @@ TEST_F(ProblemRunTest, InputMadeBeforeAProblemIsShownNeverActsOnIt) {
     }
 }
 
+// A command made in the last moment of a wait is no answer: it keeps its turn and runs once the
+// command before it has shown its problem, with its own wait.
+TEST_F(ProblemRunTest, ACommandMadeInTheLastMomentOfAWaitRunsAfterIt) {
+    Start({1500, 1501, 1502});
+    main.SetActiveChild(window);
+    QApplication::setActiveWindow(&main);
+    window->txtQuestion()->setFocus();
+    std::vector<int> waits;
+    {
+        ScopedPause lastMoment([&](int ms) {
+            waits.push_back(ms);
+            if (waits.size() == 1) {
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QCoreApplication::postEvent(
+                        window->txtQuestion(), new QKeyEvent(type, Qt::Key_Right, Qt::AltModifier));
+                }
+            }
+        });
+        QTest::keyClick(window->txtQuestion(), Qt::Key_Right, Qt::AltModifier);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("3"));
+    EXPECT_EQ(waits, (std::vector<int>{1000, 1000}));
+    EXPECT_FALSE(window->Session().Scored());
+}
+
 // A test's rules hold in a help window opened before it: once the test has begun, a topic help
 // page or a text page left on display gives way to how to use the program unless the test
 // allows that kind of page, as Help asked for again would do; a page the test allows stays.

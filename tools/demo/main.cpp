@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
                 marovin::MsgBox("Do you want to exit Marovin?", marovin::MsgButtons::YesNo,
                                 marovin::MsgIcon::Question);
             } else if (view == QStringLiteral("calculator")) {
-                marovin::ShowCalculator();
+                marovin::ShowCalculator(&main);
             } else if (view == QStringLiteral("help")) {
                 marovin::ShowHelpViewer(&main);
             } else if (view == QStringLiteral("progress")) {

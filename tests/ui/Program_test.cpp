@@ -403,7 +403,9 @@ TEST_F(ChildFrames, ARunEndedBeforeItsFirstProblemGivesTheSubTopicsBack) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         ASSERT_TRUE(subTopics);
-        subTopics->chkSubTopic(0)->click();
+        if (!subTopics->chkSubTopic(0)->isChecked()) {
+            subTopics->chkSubTopic(0)->click();
+        }
         Settle();
         // The test's dialogs, answered as they come: the preferences with OK, the details the
         // way this case leaves them.
@@ -433,6 +435,7 @@ TEST_F(ChildFrames, ARunEndedBeforeItsFirstProblemGivesTheSubTopicsBack) {
         EXPECT_TRUE(subTopics->isVisible());
         EXPECT_FALSE(SubOf(subTopics)->isMinimized());
         EXPECT_TRUE(Main().MenuItem(7)->isEnabled()) << "Prev Form leads back";
+        EXPECT_TRUE(subTopics->chkSubTopic(0)->isChecked()) << "the choice made for the run stands";
         dialogs.Clear();
     }
 }

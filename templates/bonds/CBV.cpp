@@ -508,9 +508,11 @@ float CBV::CalcCouponFromPrice(float years, float yield, float face, float price
     return Cents(CouponFromPrice(years, yield, face, price));
 }
 
-float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price) {
+float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price,
+                                   bool rounded) {
     // From the unrounded coupon: the rate is a fifth of it in percent on a $1000 face.
-    return Once(CouponFromPrice(years, yield, face, price) * 2.0 / 10.0, 2);
+    const double rate = CouponFromPrice(years, yield, face, price) * 2.0 / 10.0;
+    return rounded ? Once(rate, 2) : static_cast<float>(rate);
 }
 
 } // namespace marovin

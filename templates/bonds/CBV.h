@@ -101,7 +101,9 @@ public:
     // The half-year coupon of an annual coupon rate on a face value: R x F / 200.
     static float CalcCouponOnFace(float couponRate, float face);
     static float CalcCouponFromPrice(float years, float yield, float face, float price);
-    static float CalcCouponRateFromPrice(float years, float yield, float face, float price);
+    // To hundredths of a percent, or with `rounded` false as worked (a point of a graph).
+    static float CalcCouponRateFromPrice(float years, float yield, float face, float price,
+                                         bool rounded = true);
 
     // The five measures whose questions share the stories of the Macaulay duration.
     enum class Measure {

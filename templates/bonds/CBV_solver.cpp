@@ -70,11 +70,31 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
 // 1100-1107. Ids 1105-1107 show no face value; the bond's own par is redeemed.
 void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     switch (id) {
-    case 1100: // MarkVal, CouponRate
+    case 1100: { // MarkVal, CouponRate; or MarkVal, Rate, Maturity, FaceVal
+        float couponRate = 0.0f;
+        if (w.Has("Rate")) {
+            // The coupon rate at which the bond is worth the price: the price is in cents, and the
+            // drawn rate, in hundredths of a percent, comes back whole.
+            couponRate = CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4),
+                                                      w.Single(1), !w.Plotting());
+            w.Report("CouponRate", couponRate);
+        } else {
+            couponRate = w.Single(2);
+        }
+        if (w.Plotting()) {
+            // A point of a graph as worked: the annual coupon over the price, in percent.
+            const double price = w.Value(1);
+            if (price > 0.0) {
+                w.Report("CouponYield",
+                         2.0 * static_cast<double>(CBV::CalcCoupon(couponRate)) / price * 100.0);
+            }
+            break;
+        }
         // The coupon from the rate exactly as the draw made it, so an untouched worksheet shows
         // the drawn current yield to the last bit.
-        w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(w.Single(2)), w.Single(1)));
+        w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(couponRate), w.Single(1)));
         break;
+    }
     case 1101: // MarkVal, Coupon, Maturity, FaceVal
         w.Report("YTM", CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1),
                                                  !w.Plotting()));

@@ -383,9 +383,16 @@ void CAlg4::Solve(const SheetFigures& w) const {
     case 1810:
         Put(w, kIntrinsicValue, CalcIntrinsicValue(v(kBondValue), v(kCallPrice)));
         break;
-    case 1811:
-        Put(w, kTimeValue, CalcTimeValue(v(kCallValue), v(kBondValue), v(kCallPrice)));
+    case 1811: {
+        const double timeValue = CalcTimeValue(v(kCallValue), v(kBondValue), v(kCallPrice));
+        // A call worth less than its intrinsic value is no call a market prices: a graph's line
+        // stops where the time value would fall below nothing.
+        if (w.Plotting() && timeValue < 0.0) {
+            break;
+        }
+        Put(w, kTimeValue, timeValue);
         break;
+    }
     case 1812:
         Put(w, kOptionAdjDuration,
             CalcOptionAdjDuration(v(kOptBondValue), v(kModifiedDuration), v(kOptCallableValue),

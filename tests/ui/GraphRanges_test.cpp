@@ -406,8 +406,10 @@ protected:
         return solved;
     }
 
-    // The graph on display, drawn against an input whose own figure is `own`.
-    void ExpectALineThroughTheAnswer(const frmGraph& g, double own,
+    // The graph on display, drawn against an input whose own figure is `own`. A whole-number
+    // input (years of a table) may move the answer by a jump from one whole point to the next:
+    // only the line of a continuous one is held to having no wall.
+    void ExpectALineThroughTheAnswer(const frmGraph& g, double own, bool continuous,
                                      const std::pair<double, std::string>& solved) {
         const std::vector<float>& xs = g.RowX();
         ASSERT_GE(xs.size(), 2u);
@@ -446,7 +448,7 @@ protected:
                 }
             }
             EXPECT_LT(landings, 2) << "a staircase of " << landings << " steps";
-            for (std::size_t k = 2; k + 1 < ys.size(); ++k) {
+            for (std::size_t k = 2; continuous && k + 1 < ys.size(); ++k) {
                 const double step = ys[k] - ys[k - 1];
                 SCOPED_TRACE(testing::Message() << "at point " << k);
                 EXPECT_LE(std::abs(step), span / 2.0) << "a wall inside the range";
@@ -524,7 +526,8 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                     SCOPED_TRACE(v.varName());
                     const double own = VariantToDouble(v.varVal());
                     g.optVar(i)->click();
-                    ExpectALineThroughTheAnswer(g, own, *solved);
+                    const bool continuous = v.varType() == CForVar::kDecimal && v.varDecimal() > 0;
+                    ExpectALineThroughTheAnswer(g, own, continuous, *solved);
                 }
                 EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
                 dialogs.Clear();

@@ -20,6 +20,8 @@
 #include "widgets/CBound.h"
 #include "widgets/Pause.h"
 
+#include <QCategoryAxis>
+#include <QChart>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -228,6 +230,42 @@ TEST_F(GraphRanges, MarketDurationAndConvexityFollowTheQuotedPrices) {
                     ys.begin(), ys.end(), [](const auto& a, const auto& b) { return *a < *b; });
                 EXPECT_GT(**high - **low, 0.5 * std::abs(answer));
                 EXPECT_LT(**high - **low, 4.0 * std::abs(answer) + 1.0);
+            }
+        }
+    }
+}
+
+// Gamma is a small difference of two slopes: over the range each graph of it starts with, it runs
+// about its answer, so the y axis's ticks lie no further apart than the answer is from nothing
+// and carry the digits that tell the answer from its neighbours (not 0.000 for 0.00068).
+TEST_F(GraphRanges, GammaReadsApartFromItsNeighbours) {
+    for (const std::uint32_t seed : kSeeds) {
+        for (std::int16_t wording = 1; wording <= 2; ++wording) {
+            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
+            frmGraph& g = Open(1805, wording, seed);
+            ASSERT_GT(g.OptionCount(), 0);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                SCOPED_TRACE(g.Vars()[g.OptionVar(i)].varName());
+                g.optVar(i)->click();
+                ASSERT_TRUE(g.OwnY().has_value());
+                const double answer = std::abs(*g.OwnY());
+                ASSERT_GT(answer, 0.0);
+                QCategoryAxis* y = nullptr;
+                for (QAbstractAxis* axis : g.Chart()->axes()) {
+                    if (axis->orientation() == Qt::Vertical) {
+                        y = qobject_cast<QCategoryAxis*>(axis);
+                    }
+                }
+                ASSERT_NE(y, nullptr);
+                const QStringList labels = y->categoriesLabels();
+                ASSERT_GE(labels.size(), 2);
+                const double step = y->endValue(labels[1]) - y->endValue(labels[0]);
+                EXPECT_LE(step, answer * (1.0 + 1e-9))
+                    << "ticks " << step << " apart for an answer of " << answer;
+                // The labels say the ticks apart: as many decimals as the step needs.
+                EXPECT_NE(labels[0], labels[1]);
+                EXPECT_NEAR(labels[1].toDouble() - labels[0].toDouble(), step, step * 1e-6)
+                    << labels.join(" ").toStdString();
             }
         }
     }

@@ -40,8 +40,9 @@ namespace {
 
 constexpr const char* kInternalError = "Marovin internal error";
 constexpr const char* kStatus = "Graphing a relationship between 2 variables";
-constexpr const char* kPrintedFigures =
-    "The marked point is worked from the figures as printed; the line from unrounded figures.";
+constexpr const char* kPrintedFigures = "The marked point is worked from the figures as printed.";
+// The share of the line's height kept between the problem's own mark and the plot's frame.
+constexpr double kMarkRoom = 0.04;
 // Outlines measure one em as 1000 units of their view box; the variable pictures are drawn
 // the size the worksheet draws them.
 constexpr double kUnitsPerEm = 1000.0;
@@ -645,7 +646,19 @@ void frmGraph::TickAxes() {
     }
     // A flat line still needs a height to be drawn in.
     const double pad = high > low ? 0.0 : std::max(1.0, std::abs(high) * 0.05);
-    fit(axisY, low - pad, high + pad, solved, plotHeight, false);
+    double below = low - pad;
+    double above = high + pad;
+    // The problem's own mark stands inside the plot, not half over its frame.
+    if (const std::optional<double> y = OwnY(); y && high > low) {
+        const double room = (high - low) * kMarkRoom;
+        if (*y - low < room) {
+            below -= room;
+        }
+        if (high - *y < room) {
+            above += room;
+        }
+    }
+    fit(axisY, below, above, solved, plotHeight, false);
 }
 
 // --- Frame ----------------------------------------------------------------------------------

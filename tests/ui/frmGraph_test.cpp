@@ -390,8 +390,7 @@ TEST_F(Graphsheet, EveryInputIsOfferedAndTheLineIsWorkedFromUnroundedFigures) {
         EXPECT_NEAR(*g.OwnLineY(), 2.0 * c.x, 1e-5);
         EXPECT_EQ(g.Note()->isVisibleTo(&g), c.note);
         EXPECT_EQ(g.Note()->text().toStdString(),
-                  "The marked point is worked from the figures as printed; the line from "
-                  "unrounded figures.");
+                  "The marked point is worked from the figures as printed.");
         for (std::size_t k = 0; k < g.RowX().size(); ++k) {
             ASSERT_TRUE(g.RowValues()[k].has_value());
             EXPECT_NEAR(*g.RowValues()[k], 2.0 * static_cast<double>(g.RowX()[k]), 1e-5);

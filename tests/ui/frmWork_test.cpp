@@ -844,6 +844,54 @@ TEST_F(Worksheet, TheAskedBoxIsReachableInASmallWindow) {
     }
 }
 
+// On a desktop drawn twice as large the window settles its size after it is first shown (the
+// main window is maximised, the worksheet with it): the box the problem asks for stays in sight
+// through every such layout, until the student scrolls the values; then the scroll is theirs.
+TEST_F(Worksheet, TheAskedBoxStaysInSightUntilTheStudentScrolls) {
+    main.Load();
+    main.SBReset();
+    main.InitWindowPosition(QSize(960, 540));
+    int scrolled = 0;
+    for (const std::int16_t id : {std::int16_t{2501}, std::int16_t{1431}, std::int16_t{1432}}) {
+        SCOPED_TRACE(id);
+        const auto t = GetClassFromTemplate(id);
+        ASSERT_NE(t, nullptr);
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+        RunNewProblem(*t, 1);
+        main.resize(800, 460);
+        frmWork& w = Open(*t);
+        const QLineEdit* asked = nullptr;
+        for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+            if (w.Vars()[i].varSolve()) {
+                asked = w.txtValue(i);
+            }
+        }
+        ASSERT_NE(asked, nullptr);
+        const auto inSight = [&w, asked] {
+            QCoreApplication::processEvents();
+            const QRect seen(QPoint(0, 0), w.picSplit(1)->size());
+            return seen.contains(QRect(asked->mapTo(w.picSplit(1), QPoint(0, 0)), asked->size()));
+        };
+        for (const QSize size : {QSize(800, 460), QSize(760, 440), QSize(820, 450)}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+            main.resize(size);
+            EXPECT_TRUE(inSight());
+        }
+        QScrollBar* bar = w.vsbData(1);
+        if (bar->isVisibleTo(&w)) {
+            ++scrolled;
+            EXPECT_GT(bar->value(), 0);
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            main.resize(790, 455);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(bar->value(), 0) << "the student's scroll is kept";
+        }
+        delete work.data();
+    }
+    EXPECT_GT(scrolled, 0);
+}
+
 // ZavAide shows the question's table in columns, as the problem window does.
 TEST_F(Worksheet, ZavAideLinesUpTheQuestionsTable) {
     const auto t = GetClassFromTemplate(2501);

@@ -316,6 +316,9 @@ public:
         return WholeOf<std::int16_t>(Value(name));
     }
 
+    // Whether the sheet has an item of that name (a sub-topic whose sheet follows its wording).
+    bool Has(const std::string& name) const;
+
     // The solve is one point of a graph (EquationForm::Plotting).
     bool Plotting() const;
 

@@ -40,6 +40,9 @@ namespace {
 
 constexpr const char* kInternalError = "Marovin internal error";
 constexpr const char* kStatus = "Graphing a relationship between 2 variables";
+constexpr const char* kPrintedFigures = "The marked point is worked from the figures as printed.";
+// The share of the line's height kept between the problem's own mark and the plot's frame.
+constexpr double kMarkRoom = 0.04;
 // Outlines measure one em as 1000 units of their view box; the variable pictures are drawn
 // the size the worksheet draws them.
 constexpr double kUnitsPerEm = 1000.0;
@@ -64,8 +67,6 @@ constexpr QSize kChartMinimum(240, 180);
 constexpr int kOptionGap = 8;
 // Room between an option's button and its picture.
 constexpr int kOptionSpacing = 4;
-// The points an input is tried at before it is offered: as many as a graph starts with.
-constexpr int kProbePoints = 30;
 
 QString ResourceName(const Variant& id) {
     if (const auto* s = std::get_if<std::string>(&id)) {
@@ -148,6 +149,11 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     under->addWidget(m_imaIndependent);
     under->addStretch(1);
     under->addWidget(m_cmdGraph);
+    // Said only where the problem's answer and the line read apart at the problem's figures.
+    m_note = new QLabel(QString::fromLatin1(kPrintedFigures), this);
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_note->hide();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     grid->setHorizontalSpacing(kGap);
@@ -156,7 +162,8 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     grid->addWidget(m_imaDependent, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(m_graMain, 2, 0);
     grid->addLayout(under, 3, 0);
-    grid->addWidget(m_optionScroll, 1, 1, 3, 1);
+    grid->addWidget(m_note, 4, 0);
+    grid->addWidget(m_optionScroll, 1, 1, 4, 1);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(2, 1);
 
@@ -232,15 +239,6 @@ void frmGraph::Show() {
             return;
         }
         InitGraphsheet();
-        if (m_OptionCount == 0 && m_candidates > 0) {
-            // Not one input draws a line of this problem's answer: there is no graph to show.
-            if (QApplication::overrideCursor()) {
-                QApplication::restoreOverrideCursor();
-            }
-            MsgBox(kNotAvailable, MsgButtons::Ok, MsgIcon::Information);
-            deleteLater();
-            return;
-        }
     }
     m_main.ShowAidWindow(*this);
     LayoutGraphsheet();
@@ -302,12 +300,6 @@ void frmGraph::BuildVariableOptions() {
         }
         if (v.varDisplayMode() == CForVar::kNotPlottable ||
             static_cast<std::size_t>(m_OptionCount) >= kMaxOptions) {
-            continue;
-        }
-        // An input that cannot move the answer beyond the rounding of its last digit over the
-        // range its graph starts with, or only by jumps, would draw no line: it is not offered.
-        ++m_candidates;
-        if (!DrawsALine(k)) {
             continue;
         }
         const std::size_t i = static_cast<std::size_t>(m_OptionCount);
@@ -384,7 +376,7 @@ void frmGraph::EditParameters() {
 // --- Plotting -------------------------------------------------------------------------------
 
 void frmGraph::SolvePoint(std::size_t position, std::optional<double> x,
-                          std::optional<double>& result) {
+                          std::optional<double>& result, bool asWorked) {
     result.reset();
     TemplateClass* problem = m_problemTemplate ? m_problemTemplate() : nullptr;
     if (!problem) {
@@ -406,6 +398,7 @@ void frmGraph::SolvePoint(std::size_t position, std::optional<double> x,
     }
     const bool plotting = m_plotting;
     m_plotting = true;
+    m_asWorked = asWorked;
     m_sink = &result;
     try {
         problem->SolveEquation(*this, m_Vars);
@@ -415,91 +408,12 @@ void frmGraph::SolvePoint(std::size_t position, std::optional<double> x,
     }
     m_sink = nullptr;
     m_plotting = plotting;
+    m_asWorked = true;
     // The solver's reports may have moved the chosen variable as well.
     chosen.setVarVal(remembered);
     if (partner) {
         partner->setVarVal(partnerRemembered);
     }
-}
-
-bool frmGraph::DrawsALine(std::size_t position) {
-    const CForVar& v = m_Vars[position];
-    const bool ranged = !IsEmpty(v.plotLower()) && !IsEmpty(v.plotUpper());
-    double lower = VariantToDouble(ranged ? v.plotLower() : v.varLBound());
-    double upper = VariantToDouble(ranged ? v.plotUpper() : v.varUBound());
-    int count = kProbePoints;
-    const bool whole = v.varType() == CForVar::kWhole || v.varDecimal() == 0;
-    if (whole) {
-        lower = std::ceil(lower);
-        upper = std::floor(upper);
-        count = static_cast<int>(std::min<double>(count, upper - lower + 1.0));
-    }
-    if (!(upper > lower) || count < 2 || !m_problemTemplate || !m_problemTemplate()) {
-        return true; // nothing to judge by: the graph itself says what is wrong
-    }
-    // One unit of the last digit the answer shows.
-    std::int16_t decimals = 0;
-    for (const CForVar& var : m_Vars) {
-        if (var.varSolve()) {
-            decimals = var.varType() == CForVar::kDecimal ? var.varDecimal() : std::int16_t{0};
-        }
-    }
-    const double unit = std::pow(10.0, -std::clamp<int>(decimals, 0, 9));
-    std::vector<double> ys;
-    for (int i = 0; i < count; ++i) {
-        std::optional<double> y;
-        const double x = lower + (upper - lower) * i / (count - 1);
-        SolvePoint(position, whole ? std::round(x) : x, y);
-        // A point the template cannot compute is a gap in the line, which the rest still draws.
-        if (y) {
-            ys.push_back(*y);
-        }
-    }
-    if (ys.size() < 2) {
-        return false;
-    }
-    const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
-    const double span = *high - *low;
-    // A change of one unit is the rounding of the answer, not a line.
-    if (!(span > 1.5 * unit)) {
-        return false;
-    }
-    // A line turns at most once (a least or a greatest value), gently, and has no wall (a pole)
-    // inside its range; a line that keeps turning back, or jumps back, is the rounding of figures
-    // the answer is worked from, not the formula. Steps too small to see do not count.
-    const double visible = std::max(unit / 2.0, span / 50.0);
-    // A line that rests on a level, moves on and rests again is a staircase: the answer follows
-    // a figure worked from this input and shown rounded (a duration in hundredths), not the input
-    // itself. One rest is a line's floor or cap.
-    int rests = 0;
-    for (std::size_t i = 1; i + 1 < ys.size(); ++i) {
-        if (ys[i] == ys[i - 1] && ys[i + 1] != ys[i]) {
-            ++rests;
-        }
-    }
-    if (rests > 1) {
-        return false;
-    }
-    int turns = 0;
-    double last = 0.0;
-    for (std::size_t i = 1; i < ys.size(); ++i) {
-        const double step = ys[i] - ys[i - 1];
-        if (i > 1 && i + 1 < ys.size() && std::abs(step) > span / 2.0) {
-            return false;
-        }
-        if (std::abs(step) <= visible) {
-            continue;
-        }
-        if (last != 0.0 && (step > 0.0) != (last > 0.0)) {
-            // A line turns gently; one that turns by a quarter of its height at once is a spike.
-            if (std::abs(step) > span / 4.0 && std::abs(last) > span / 4.0) {
-                return false;
-            }
-            ++turns;
-        }
-        last = step;
-    }
-    return turns <= 1;
 }
 
 void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
@@ -531,14 +445,17 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_RowValues.assign(rows, std::nullopt);
     const std::size_t position = m_OptionVar[static_cast<std::size_t>(m_ChosenOption)];
     const double own = VariantToDouble(chosen.varVal());
-    // The problem's own point, where the range holds the problem's own figure: solved from
-    // exactly the figures the worksheet solves from, so the graph meets the worksheet's answer
-    // there. It is solved first, while every figure is still the problem's.
+    // The problem's own point, where the range holds the problem's own figure: solved as the
+    // worksheet solves it, from the figures as printed, so the mark is the problem's own answer.
+    // The line through it is worked from unrounded figures; where the two read apart, a note
+    // says why. Both are solved first, while every figure is still the problem's.
     m_OwnX.reset();
     m_OwnY.reset();
+    m_OwnLineY.reset();
     if (own >= lowerValue && own <= upperValue) {
         m_OwnX = static_cast<float>(own);
-        SolvePoint(position, std::nullopt, m_OwnY);
+        SolvePoint(position, std::nullopt, m_OwnY, false);
+        SolvePoint(position, std::nullopt, m_OwnLineY);
     }
     for (std::size_t i = 0; i < rows; ++i) {
         const double offset = static_cast<double>(i) * static_cast<double>(step);
@@ -615,7 +532,36 @@ void frmGraph::RedrawSeries() {
         ownPoint->attachAxis(axisX);
         ownPoint->attachAxis(axisY);
     }
+    m_note->setVisible(MarkLeavesTheLine());
     TickAxes();
+}
+
+bool frmGraph::MarkLeavesTheLine() const {
+    const std::optional<double> mark = OwnY();
+    if (!mark || !m_OwnLineY) {
+        return false;
+    }
+    const CForVar* solved = nullptr;
+    for (const CForVar& v : m_Vars) {
+        if (v.varSolve()) {
+            solved = &v;
+        }
+    }
+    if (solved && frmWork::FormatValue(*mark, solved->varType(), solved->varDecimal()) !=
+                      frmWork::FormatValue(*m_OwnLineY, solved->varType(), solved->varDecimal())) {
+        return true;
+    }
+    // Apart by more than the noise of single figures, and far enough to be seen on the chart.
+    double low = *mark;
+    double high = *mark;
+    for (const std::optional<double>& y : m_RowValues) {
+        if (y) {
+            low = std::min(low, *y);
+            high = std::max(high, *y);
+        }
+    }
+    const double apart = std::abs(*mark - *m_OwnLineY);
+    return apart > 1e-6 * std::max(1.0, std::abs(*mark)) && apart > (high - low) / 200.0;
 }
 
 void frmGraph::TickAxes() {
@@ -700,7 +646,19 @@ void frmGraph::TickAxes() {
     }
     // A flat line still needs a height to be drawn in.
     const double pad = high > low ? 0.0 : std::max(1.0, std::abs(high) * 0.05);
-    fit(axisY, low - pad, high + pad, solved, plotHeight, false);
+    double below = low - pad;
+    double above = high + pad;
+    // The problem's own mark stands inside the plot, not half over its frame.
+    if (const std::optional<double> y = OwnY(); y && high > low) {
+        const double room = (high - low) * kMarkRoom;
+        if (*y - low < room) {
+            below -= room;
+        }
+        if (high - *y < room) {
+            above += room;
+        }
+    }
+    fit(axisY, below, above, solved, plotHeight, false);
 }
 
 // --- Frame ----------------------------------------------------------------------------------

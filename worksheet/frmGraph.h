@@ -61,7 +61,9 @@ public:
     void PlotRange(const std::string& varName, const Variant& lower, const Variant& upper) override;
     void PlotPartner(const std::string& varName, const std::string& partnerName,
                      double total) override;
-    bool Plotting() const override { return m_plotting; }
+    // True while a point of the line is solved; the problem's own point is solved as the
+    // worksheet solves it.
+    bool Plotting() const override { return m_plotting && m_asWorked; }
     // Builds the window on the first call (into the main window's MDI area when it has no
     // parent yet), draws the first graph and shows it maximized.
     void Show() override;
@@ -110,6 +112,10 @@ public:
     // figure out (or nothing was reported for it).
     std::optional<float> OwnX() const { return m_OwnX; }
     std::optional<double> OwnY() const { return m_OwnX ? m_OwnY : std::nullopt; }
+    // The line's value at the problem's own figures, worked from unrounded figures.
+    std::optional<double> OwnLineY() const { return m_OwnX ? m_OwnLineY : std::nullopt; }
+    // The line under the graph that says the marked point is worked from the figures as printed.
+    QLabel* Note() const { return m_note; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,14 +130,16 @@ private:
     void FitOptionColumn();
     // Solves the problem with the input at `position` (and its partner) at x, or at its own
     // figure; the unknown's report goes to `result`. The inputs keep their values.
-    void SolvePoint(std::size_t position, std::optional<double> x, std::optional<double>& result);
-    // Over the range its graph starts with, the input at `position` moves the answer by more
-    // than the rounding of its last digit, and draws a line that turns at most once and has no
-    // wall inside the range.
-    bool DrawsALine(std::size_t position);
+    // A point of the line is worked from unrounded figures (Plotting); `asWorked` false solves
+    // it from the figures as printed, as the worksheet does.
+    void SolvePoint(std::size_t position, std::optional<double> x, std::optional<double>& result,
+                    bool asWorked = true);
     // The variable of that name, or none.
     CForVar* VarNamed(const std::string& name);
     void RedrawSeries();
+    // The problem's answer and the line read apart at the problem's own figures: apart at the
+    // digits the answer shows, or far enough apart to be seen.
+    bool MarkLeavesTheLine() const;
     // Round ticks on both axes, labelled like their variables, as many as the chart has room
     // for.
     void TickAxes();
@@ -154,8 +162,6 @@ private:
     bool m_loaded = false;
     std::array<std::size_t, kMaxOptions> m_OptionVar{};
     std::int16_t m_OptionCount = 0;
-    // The inputs that might have been offered, before those that draw no line were left out.
-    int m_candidates = 0;
     std::int16_t m_ChosenOption = 0;
     std::unique_ptr<CBound> m_LowerBound;
     std::unique_ptr<CBound> m_UpperBound;
@@ -165,16 +171,20 @@ private:
     std::vector<std::optional<double>> m_RowValues;
     std::size_t m_CurrentRow = 0;
     bool m_plotting = false;
+    bool m_asWorked = true;
     // Where the unknown's report goes while a point is solved.
     std::optional<double>* m_sink = nullptr;
     std::optional<float> m_OwnX;
     std::optional<double> m_OwnY;
+    // The line's own value at the problem's own figures.
+    std::optional<double> m_OwnLineY;
 
     // Controls.
     QChartView* m_graMain = nullptr;
     QLabel* m_picTitle = nullptr;
     QLabel* m_imaDependent = nullptr;
     QLabel* m_imaIndependent = nullptr;
+    QLabel* m_note = nullptr;
     QPushButton* m_cmdGraph = nullptr;
     QScrollArea* m_optionScroll = nullptr;
     QVBoxLayout* m_options = nullptr;

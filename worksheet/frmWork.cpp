@@ -141,6 +141,8 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
         connect(m_vsbData[i], &QScrollBar::valueChanged, content,
                 [content](int value) { content->move(content->x(), -value); });
     }
+    // Once the student scrolls the values, the window leaves the scroll position to them.
+    connect(m_vsbData[1], &QScrollBar::actionTriggered, this, [this] { m_askedInView = false; });
     m_picData[2]->hide();
 
     m_picSplitBar = new QWidget(this);
@@ -283,6 +285,7 @@ void frmWork::EventLoad() {
     BuildVariableControls();
     LayoutTwoColumns();
     ShowVariableControls();
+    m_boxesPlaced = true;
 }
 
 void frmWork::InitFromMode() {
@@ -389,7 +392,10 @@ void frmWork::BuildVariableControls() {
         box->hide();
         box->installEventFilter(this);
         m_txtValue.push_back(box);
-        connect(box, &QLineEdit::textChanged, this, [this, i] { ValueChanged(i); });
+        connect(box, &QLineEdit::textChanged, this, [this, i] {
+            ValueChanged(i);
+            FitBoxWidths();
+        });
 
         const Variant id = i < m_ResourceIds.size() ? m_ResourceIds[i] : Variant{};
         QLabel* picture = MakePicture(id, kSymbolEm, panel);
@@ -416,6 +422,8 @@ void frmWork::BuildVariableControls() {
             SetBoxText(i, FormatVarText(i + 1));
         }
     }
+
+    FitBoxWidths();
 
     m_formula = MakePicture(m_FormulaResourceId, kFormulaEm,
                             m_Mode == kModeZavAide ? m_picData[1] : m_picData[0]);

@@ -168,6 +168,13 @@ private:
     void SwitchView(std::int16_t view);
 
     // Layout.
+    // The width box i needs to show its whole text.
+    int BoxWidthFor(std::size_t i) const;
+    // Every box as wide as the widest text of any box needs (they share one size), the panel
+    // laid out again when they grew.
+    void FitBoxWidths();
+    // The values pane scrolled so that the box the problem asks for is in sight.
+    void BringAskedIntoView();
     void LayoutTwoColumns();
     // Two columns of boxes where they fit `width`, else one.
     void FitColumns(int width);
@@ -201,6 +208,10 @@ private:
     int m_MaxPictureHeight = 0;
     int m_MaxPictureWidth = 0;
     bool m_oneColumn = false;
+    // The boxes have their places (the window has loaded).
+    bool m_boxesPlaced = false;
+    // Until the student scrolls the values, every layout keeps the asked box in sight.
+    bool m_askedInView = true;
     std::vector<std::int32_t> m_columnTwips;
 
     // Controls.

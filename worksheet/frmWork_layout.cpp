@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -40,6 +42,10 @@ constexpr int kColumnGap = 50;
 constexpr int kButtonGap = 10;
 // Between two buttons side by side.
 constexpr int kButtonSpacing = 8;
+// A line edit keeps this much room either side of its text inside its contents, and the caret
+// a pixel or two more.
+constexpr int kLineEditMargin = 2;
+constexpr int kCaretRoom = 2;
 
 int Right(const QWidget* w) {
     return w->x() + w->width();
@@ -59,6 +65,69 @@ void PlaceBeside(QLabel* picture, const QLineEdit* box) {
 }
 
 } // namespace
+
+int frmWork::BoxWidthFor(std::size_t i) const {
+    const QLineEdit* box = m_txtValue[i];
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    // What the frame, the text margins and the caret take of the box's width.
+    const int around = box->width() - contents.width() + margins.left() + margins.right() +
+                       2 * kLineEditMargin + kCaretRoom;
+    return box->fontMetrics().horizontalAdvance(box->text()) + around;
+}
+
+void frmWork::FitBoxWidths() {
+    if (m_txtValue.empty()) {
+        return;
+    }
+    int width = m_txtValue.front()->width();
+    for (std::size_t i = 0; i < m_txtValue.size(); ++i) {
+        width = std::max(width, BoxWidthFor(i));
+    }
+    if (width == m_txtValue.front()->width()) {
+        return;
+    }
+    for (QLineEdit* box : m_txtValue) {
+        box->resize(width, box->height());
+    }
+    if (m_boxesPlaced) {
+        ArrangePanes();
+    }
+}
+
+void frmWork::BringAskedIntoView() {
+    const QScrollBar* bar = m_vsbData[1];
+    if (m_View == 1 || !bar->isVisibleTo(this)) {
+        return;
+    }
+    const QLineEdit* asked = nullptr;
+    for (std::size_t i = 0; i < m_Vars.size() && i < m_txtValue.size(); ++i) {
+        if (m_Vars[i].varSolve()) {
+            asked = m_txtValue[i]; // the last one found: the one the problem asks for
+        }
+    }
+    if (!asked) {
+        return;
+    }
+    const int seen = m_picSplit[1]->height();
+    const int top = asked->y() - kRowGap;
+    const int bottom = asked->y() + asked->height() + kRowGap;
+    int value = bar->value();
+    if (bottom - value > seen) {
+        value = bottom - seen;
+    }
+    if (top < value) {
+        value = top;
+    }
+    m_vsbData[1]->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
 
 void frmWork::LayoutTwoColumns() {
     const std::size_t n = m_txtValue.size();
@@ -273,6 +342,9 @@ void frmWork::ArrangePanes() {
     m_vsbData[hidden]->hide();
     ArrangePane(shown, T1, P1, W, true);
     CentreContent(1); // the pane of the hidden view too
+    if (m_askedInView) {
+        BringAskedIntoView();
+    }
 
     if (m_Mode == kModeZavAide || m_Mode == kModeZavDoc) {
         m_hsbData[0]->hide();

@@ -504,13 +504,53 @@ float CBV::CalcCouponOnFace(float couponRate, float face) {
     return static_cast<float>(static_cast<double>(CalcCoupon(couponRate)) * face / 1000.0);
 }
 
-float CBV::CalcCouponFromPrice(float years, float yield, float face, float price) {
-    return Cents(CouponFromPrice(years, yield, face, price));
+float CBV::CalcCouponFromPrice(float years, float yield, float face, float price, bool toCent) {
+    const double coupon = CouponFromPrice(years, yield, face, price);
+    return toCent ? Cents(coupon) : static_cast<float>(coupon);
 }
 
-float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price) {
+double CBV::WorkedVolatility(std::int16_t id, float years, float coupon, float yield, float face,
+                             float change) {
+    const double j = HalfYearRate(Shown(yield));
+    const double price = PresentValue(2.0 * years, j, coupon, face);
+    const double macaulay = Macaulay(years, coupon, yield, face, static_cast<float>(price));
+    const double modified = macaulay / (1.0 + j);
+    const double convexity = ConvexityOf(years, coupon, yield, face, static_cast<float>(price));
+    const double c = change;
+    // The prices one change either side of the yield.
+    const auto priceAt = [&](double moved) {
+        return PresentValue(2.0 * years, HalfYearRate(Shown(yield) + moved / 100.0), coupon, face);
+    };
+    switch (id) {
+    case 1202:
+        return macaulay;
+    case 1203:
+        return modified;
+    case 1204:
+        return macaulay / 2.0;
+    case 1205: // -D x c / 200 percent
+        return -modified * c / 200.0;
+    case 1206: // -D x P x c / 20000 dollars
+        return -modified * price * c / 20000.0;
+    case 1207:
+        return convexity;
+    case 1208:
+        return convexity / 4.0;
+    case 1209: // (C L^2 - 40000 D L) / 8000000 percent
+        return (convexity * c * c - 40000.0 * modified * c) / 8'000'000.0;
+    case 1210:
+    case 1211: // (P- - P+) / (2 P s / 10000)
+        return (priceAt(-c) - priceAt(c)) / (2.0 * price * c / 10000.0);
+    default: // 1212, 1213: (P- + P+ - 2 P) / (P (s / 10000)^2)
+        return (priceAt(-c) + priceAt(c) - 2.0 * price) / (price * c * c / 100'000'000.0);
+    }
+}
+
+float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price,
+                                   bool rounded) {
     // From the unrounded coupon: the rate is a fifth of it in percent on a $1000 face.
-    return Once(CouponFromPrice(years, yield, face, price) * 2.0 / 10.0, 2);
+    const double rate = CouponFromPrice(years, yield, face, price) * 2.0 / 10.0;
+    return rounded ? Once(rate, 2) : static_cast<float>(rate);
 }
 
 } // namespace marovin

@@ -100,8 +100,16 @@ public:
                                      float smallChange);
     // The half-year coupon of an annual coupon rate on a face value: R x F / 200.
     static float CalcCouponOnFace(float couponRate, float face);
-    static float CalcCouponFromPrice(float years, float yield, float face, float price);
-    static float CalcCouponRateFromPrice(float years, float yield, float face, float price);
+    static float CalcCouponFromPrice(float years, float yield, float face, float price,
+                                     bool toCent = true);
+    // The result of volatility id `id` (1202-1213) worked by its formula from unrounded figures,
+    // for a point of a graph: no price, duration or convexity is rounded on the way. `change` is
+    // the sheet's change in basis points (none for 1202-1204, 1207 and 1208).
+    static double WorkedVolatility(std::int16_t id, float years, float coupon, float yield,
+                                   float face, float change);
+    // To hundredths of a percent, or with `rounded` false as worked (a point of a graph).
+    static float CalcCouponRateFromPrice(float years, float yield, float face, float price,
+                                         bool rounded = true);
 
     // The five measures whose questions share the stories of the Macaulay duration.
     enum class Measure {

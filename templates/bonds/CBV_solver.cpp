@@ -55,12 +55,12 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
     // The other way round from the draw: the coupon at which the bond is worth the price. The
     // price was rounded to cents, so the drawn coupon comes back to within that rounding.
     case 1006: // MarkVal, Rate, Maturity, FaceVal
-        w.Report("Coupon",
-                 CBV::CalcCouponFromPrice(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        w.Report("Coupon", CBV::CalcCouponFromPrice(w.Single(3), w.Single(2), w.Single(4),
+                                                    w.Single(1), !w.Plotting()));
         break;
     case 1007: // as 1006
-        w.Report("CouponRate",
-                 CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
+        w.Report("CouponRate", CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4),
+                                                            w.Single(1), !w.Plotting()));
         break;
     default:
         break;
@@ -70,11 +70,31 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
 // 1100-1107. Ids 1105-1107 show no face value; the bond's own par is redeemed.
 void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     switch (id) {
-    case 1100: // MarkVal, CouponRate
+    case 1100: { // MarkVal, CouponRate; or MarkVal, Rate, Maturity, FaceVal
+        float couponRate = 0.0f;
+        if (w.Has("Rate")) {
+            // The coupon rate at which the bond is worth the price: the price is in cents, and the
+            // drawn rate, in hundredths of a percent, comes back whole.
+            couponRate = CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4),
+                                                      w.Single(1), !w.Plotting());
+            w.Report("CouponRate", couponRate);
+        } else {
+            couponRate = w.Single(2);
+        }
+        if (w.Plotting()) {
+            // A point of a graph as worked: the annual coupon over the price, in percent.
+            const double price = w.Value(1);
+            if (price > 0.0) {
+                w.Report("CouponYield",
+                         2.0 * static_cast<double>(CBV::CalcCoupon(couponRate)) / price * 100.0);
+            }
+            break;
+        }
         // The coupon from the rate exactly as the draw made it, so an untouched worksheet shows
         // the drawn current yield to the last bit.
-        w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(w.Single(2)), w.Single(1)));
+        w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(couponRate), w.Single(1)));
         break;
+    }
     case 1101: // MarkVal, Coupon, Maturity, FaceVal
         w.Report("YTM", CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1),
                                                  !w.Plotting()));
@@ -161,6 +181,33 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
     const bool faceOnSheet = id == 1202 || id == 1203 || id == 1204 || id == 1207 || id == 1208;
     const float f = faceOnSheet ? w.Single("FaceVal") : face;
     const float coupon = CBV::CalcCouponOnFace(w.Single("CouponRate"), f);
+    if (w.Plotting()) {
+        // A point of a graph: the id's own result, the last the graph reads, as worked.
+        const char* const asked[] = {"MacaulayDuration",
+                                     "ModifiedDuration",
+                                     "AnnualDuration",
+                                     "PerPriceModDurSmallChange",
+                                     "PriceModDurationSmallChange",
+                                     "Convexity",
+                                     "AnnualConvexity",
+                                     "PercentPriceLargeChange",
+                                     "ApproxDuration",
+                                     "ApproxDuration",
+                                     "ApproxConvexity",
+                                     "ApproxConvexity"};
+        float change = 0.0f;
+        if (id == 1205 || id == 1206) {
+            change = w.Single("SmallChangeInBasisPoints");
+        } else if (id == 1209) {
+            change = w.Single("LargeChangeInBasisPoints");
+        } else if (id >= 1210) {
+            change = w.Single("SmallIncInBasisPoints");
+        }
+        // The prices either side and the approximations take the face as a whole number.
+        const float priced = id >= 1210 ? static_cast<float>(wholeFace) : f;
+        w.Report(asked[id - 1202], CBV::WorkedVolatility(id, years, coupon, yield, priced, change));
+        return;
+    }
     w.Report("MarkVal", CBV::CalcBondPrice(years, yield, coupon, f));
     const float price = w.Single("MarkVal");
     const auto modified = [&] { return CBV::CalcModifiedDuration(years, coupon, yield, f, price); };

@@ -1,11 +1,9 @@
 // The worksheets of the CMO sub-topics (1420-1424) and of the analysis sub-topics that have one
 // (1430-1432). Each recomputes its figures with the model's own procedures and roundings from the
-// sheet's figures, so that the figures as drawn give the problem's answer back. The CMO sheets
-// take the figures their questions print (the tranches' balances and coupons, the month's
-// prepayment or scheduled principal) and work only what the question leaves to the student.
-// Where the model drew a figure the analysis sheets do not show (the analytics), the problem's
-// own figure serves: solving twice gives the same figures and the graphsheet plots a curve, not
-// noise.
+// sheet's figures, so that the figures as drawn give the problem's answer back. The sheets take
+// the figures their questions print (the tranches' balances and coupons, the month's prepayment
+// or scheduled principal, the analytics' sums and price) and work only what the question leaves
+// to the student.
 
 #include "templates/mortgages/CAlg3.h"
 
@@ -21,9 +19,6 @@ namespace marovin {
 namespace {
 
 using namespace mortgage;
-
-// The longest term a sheet is solved for: a hundred years. The worksheets admit at most 45.
-constexpr int kLongestTerm = 1200;
 
 // The month's scheduled principal of the pool on the sheet from its rate, month, term in years
 // and balance: the level payment on what is left less the month's interest. With `rounded`
@@ -43,47 +38,6 @@ struct Prepaid {
 Prepaid PrepaymentOf(float month, float psa, float balance, float schedPrincipal, bool rounded) {
     const float smm = CalcSMM(CalcCPR(month, psa, rounded), rounded);
     return {smm, CalcPrepayment(balance, schedPrincipal, smm, rounded)};
-}
-
-// The pool from issue rebuilt on the sheet's rate, month, term and speed, with the problem's own
-// balance, its survival to the month and its pass-through rate.
-struct RebuiltPool {
-    int month = 0;
-    std::vector<float> smm, survival, noPrepay, principal, payment, balance, cashFlow;
-};
-
-std::optional<RebuiltPool> Rebuild(const MortgageModel& d, float rate, float month, float years,
-                                   float psa) {
-    const std::optional<int> months = WholeOf<int>(YearsToMonths(years));
-    const std::optional<int> k = WholeOf<int>(month);
-    if (!months || !k || *months < 1 || *months > kLongestTerm) {
-        return std::nullopt;
-    }
-    const auto n = static_cast<std::size_t>(*months);
-    RebuiltPool p;
-    p.month = *k;
-    std::vector<float> cpr(n);
-    for (std::vector<float>* s :
-         {&p.smm, &p.survival, &p.noPrepay, &p.principal, &p.payment, &p.balance, &p.cashFlow}) {
-        s->resize(n);
-    }
-    CalcCPRSchedule(psa, cpr);
-    CalcSMMSchedule(cpr, p.smm);
-    CalcSurvivalSchedule(p.smm, p.survival);
-
-    const float payment =
-        CalcPoolPayment(static_cast<float>(*months), rate, month, d.m_PoolBalance);
-    const float smm = CalcSMM(CalcCPR(month, psa));
-    const float survivalAtMonth = GetSurvivalAtMonth(month, Months(d, d.m_Survival));
-    const float payment0 = CalcOrigPayment(payment, smm, survivalAtMonth);
-    const float balance0 = CalcOrigBalance(static_cast<float>(*months), rate, payment0);
-    CalcNoPrepayPrincipalSchedule(rate, balance0, p.noPrepay);
-    CalcPrincipalSchedule(p.smm, p.survival, p.noPrepay, p.principal);
-    CalcPaymentSchedule(p.smm, p.survival, payment0, p.payment);
-    CalcBalanceSchedule(rate, p.payment, p.balance);
-    CalcCashFlowSchedule(rate, d.m_PassThroughRate, p.smm, p.survival, payment0, p.noPrepay,
-                         p.cashFlow);
-    return p;
 }
 
 } // namespace
@@ -132,38 +86,38 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
 }
 
 void CAlg3::SolveAnalysis(const SheetFigures& w) const {
-    const auto x = [&w](std::size_t position) { return w.Single(position); };
-    const MortgageModel& d = m_Model;
-    const float y = d.m_MonthlyYield;
     if (m_templateId == 1430) { // monthly yield
-        w.Report(kBEY, CalcBEY(x(1)));
+        w.Report(kBEY, CalcBEY(w.Single(1)));
         return;
     }
-    // 1431, 1432: rate, month, term, PSA. A term the sheet cannot be solved for leaves the
-    // results unknown.
-    const std::optional<RebuiltPool> p = Rebuild(d, x(1), x(2), x(3), x(4));
-    if (!p) {
-        return;
-    }
+    // 1431, 1432: the rate, month and speed, then the sums and the price as the question prints
+    // them. The sums were worked from the rate, month and speed on the pool's own term, which no
+    // question gives: the measure follows from the sums alone, and the first three move nothing.
+    const auto figure = [&w](int key) { return w.Value(std::to_string(key)); };
+    const auto single = [&w](int key) { return w.Single(std::to_string(key)); };
     if (m_templateId == 1431) {
-        const float price = CalcPrice(p->cashFlow, p->month, y, GetPriceDecimals(m_templateId));
-        const float weighted = CalcTimeWeightedPV(p->cashFlow, p->month, y);
-        w.Report(kTimeWeightedPV, weighted);
-        w.Report(kPrice, price);
-        if (const std::optional<float> duration = CalcMacaulayDuration(price, weighted)) {
+        if (w.Plotting()) {
+            // A point of a graph as worked: months over twelve.
+            const double price = figure(kPrice);
+            if (price != 0.0) {
+                w.Report(kMacaulayDuration, figure(kTimeWeightedPV) / (price * 12.0));
+            }
+        } else if (const std::optional<float> duration =
+                       CalcMacaulayDuration(single(kPrice), single(kTimeWeightedPV))) {
             w.Report(kMacaulayDuration, *duration);
         }
         return;
     }
-    const float a = CalcTimeWeightedPrincipalPV(p->month, y, p->principal);
-    w.Report(kTimeWeightedPrincipalPV, a);
-    const float b = CalcTimeWeightedPrepayPV(p->month, y, p->smm, p->principal, p->balance);
-    w.Report(kTimeWeightedPrepayPV, b);
-    const float c = CalcPrincipalPV(p->month, y, p->principal);
-    w.Report(kPrincipalPV, c);
-    const float e = CalcPrepayPV(p->month, y, p->smm, p->principal, p->balance);
-    w.Report(kPrepayPV, e);
-    if (const std::optional<float> life = CalcAverageLife(a, b, c, e)) {
+    if (w.Plotting()) {
+        const double presentValue = figure(kPrincipalPV) + figure(kPrepayPV);
+        if (presentValue != 0.0) {
+            w.Report(kAverageLife,
+                     (figure(kTimeWeightedPrincipalPV) + figure(kTimeWeightedPrepayPV)) /
+                         (presentValue * 12.0));
+        }
+    } else if (const std::optional<float> life =
+                   CalcAverageLife(single(kTimeWeightedPrincipalPV), single(kTimeWeightedPrepayPV),
+                                   single(kPrincipalPV), single(kPrepayPV))) {
         w.Report(kAverageLife, *life);
     }
 }

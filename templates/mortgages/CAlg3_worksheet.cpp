@@ -140,8 +140,9 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
     case kBEY:
         return Percent(key, d.m_BEY, 2, "A3_bey").Bounds(WholeBound(1), WholeBound(20)).Step(0.01);
     case kPrice:
-        // A pool bought at a yield below its coupon costs more than its balance.
-        return FromZero(Dollars(key, d.m_Price, 2, "A3_p0"), WholeBound(1000));
+        // A pool bought at a yield below its coupon costs more than its balance; the questions
+        // quote it in millions, as the pool's money.
+        return FromZero(Millions(key, d.m_Price, 2, "A3_p0"), WholeBound(1000));
     case kTimeWeightedPV:
         // A price times the months of its flows: tens of thousands.
         return Var(key, d.m_TimeWeightedPV)
@@ -161,9 +162,9 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
         return FromZero(Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr"),
                         std::int32_t{100000});
     case kPrincipalPV:
-        return FromZero(Dollars(key, d.m_PrincipalPV, 2, "A3_densp"), WholeBound(1000));
+        return FromZero(Millions(key, d.m_PrincipalPV, 2, "A3_densp"), WholeBound(1000));
     case kPrepayPV:
-        return FromZero(Dollars(key, d.m_PrepayPV, 2, "A3_denpr"), WholeBound(1000));
+        return FromZero(Millions(key, d.m_PrepayPV, 2, "A3_denpr"), WholeBound(1000));
     default: // kAverageLife
         return Var(key, d.m_AverageLife)
             .Bounds(0.1, WholeBound(20))

@@ -170,21 +170,23 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     // nothing to twice its own), and a bond within half its distance from the neighbouring
     // node's bond, never onto it.
     case kOptCallValueUp:
-        return NodeValue(TreeCall(key, b.optCallValueUp), b.optCallValueUp, {b.optCallValue}, 1.0);
-    case kOptCallValueDown:
-        return NodeValue(TreeCall(key, b.optCallValueDown), b.optCallValueDown, {b.optCallValue},
+        return NodeValue(key, TreeCall(key, b.optCallValueUp), b.optCallValueUp, {b.optCallValue},
                          1.0);
+    case kOptCallValueDown:
+        return NodeValue(key, TreeCall(key, b.optCallValueDown), b.optCallValueDown,
+                         {b.optCallValue}, 1.0);
     case kOptCallValue:
-        return NodeValue(TreeCall(key, b.optCallValue), b.optCallValue,
+        return NodeValue(key, TreeCall(key, b.optCallValue), b.optCallValue,
                          {b.optCallValueUp, b.optCallValueDown}, 1.0);
     case kOptBondValue:
-        return NodeValue(TreeBond(key, b.optBondValue), b.optBondValue,
+        return NodeValue(key, TreeBond(key, b.optBondValue), b.optBondValue,
                          {b.optBondValueUp, b.optBondValueDown}, 0.5);
     case kOptBondValueUp:
-        return NodeValue(TreeBond(key, b.optBondValueUp), b.optBondValueUp, {b.optBondValue}, 0.5);
-    case kOptBondValueDown:
-        return NodeValue(TreeBond(key, b.optBondValueDown), b.optBondValueDown, {b.optBondValue},
+        return NodeValue(key, TreeBond(key, b.optBondValueUp), b.optBondValueUp, {b.optBondValue},
                          0.5);
+    case kOptBondValueDown:
+        return NodeValue(key, TreeBond(key, b.optBondValueDown), b.optBondValueDown,
+                         {b.optBondValue}, 0.5);
     case kDeltaUp:
         return Var(key, AsShown(b.deltaUp, kDeltaDecimals))
             .Decimals(kDeltaDecimals)
@@ -256,8 +258,8 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     }
 }
 
-WorksheetVar CAlg4::NodeValue(WorksheetVar var, float own, std::initializer_list<float> neighbours,
-                              double share) const {
+WorksheetVar CAlg4::NodeValue(int key, WorksheetVar var, float own,
+                              std::initializer_list<float> neighbours, double share) const {
     if (m_templateId != 1804 && m_templateId != 1805) {
         return var;
     }
@@ -269,7 +271,39 @@ WorksheetVar CAlg4::NodeValue(WorksheetVar var, float own, std::initializer_list
         nearest = any ? std::min(nearest, gap) : gap;
         any = true;
     }
-    return var.PlotWithin(std::max(share * nearest, kCent));
+    double halfWidth = std::max(share * nearest, kCent);
+    if (m_templateId == 1805) {
+        // Gamma is a small difference of two slopes and moves fast with any one value: over the
+        // range a graph starts with, it runs from about nothing to about twice its own, so the
+        // axis reads it to the digits that tell it from its neighbours.
+        const std::optional<double> gamma = GammaWith(key, shown);
+        const std::optional<double> above = GammaWith(key, shown + kCent);
+        const std::optional<double> below = GammaWith(key, shown - kCent);
+        if (gamma && above && below && *above != *below) {
+            const double slope = (*above - *below) / (2.0 * kCent);
+            halfWidth = std::min(halfWidth, std::max(std::abs(*gamma / slope), kCent));
+        }
+    }
+    return var.PlotWithin(halfWidth);
+}
+
+std::optional<double> CAlg4::GammaWith(int key, double value) const {
+    const CallableBondProblem& b = m_Bond;
+    const auto at = [&](int which, float own) {
+        return which == key ? value : AsShown(own, kOptionValueDecimals);
+    };
+    const double bond = at(kOptBondValue, b.optBondValue);
+    const double bondUp = at(kOptBondValueUp, b.optBondValueUp);
+    const double bondDown = at(kOptBondValueDown, b.optBondValueDown);
+    const double call = at(kOptCallValue, b.optCallValue);
+    const std::optional<double> up =
+        CalcDelta(bond, bondUp, call, at(kOptCallValueUp, b.optCallValueUp));
+    const std::optional<double> down =
+        CalcDelta(bond, bondDown, call, at(kOptCallValueDown, b.optCallValueDown));
+    if (!up || !down) {
+        return std::nullopt;
+    }
+    return CalcGamma(bondUp, bondDown, *up, *down);
 }
 
 double CAlg4::MarketSecondDifference() const {
@@ -383,9 +417,16 @@ void CAlg4::Solve(const SheetFigures& w) const {
     case 1810:
         Put(w, kIntrinsicValue, CalcIntrinsicValue(v(kBondValue), v(kCallPrice)));
         break;
-    case 1811:
-        Put(w, kTimeValue, CalcTimeValue(v(kCallValue), v(kBondValue), v(kCallPrice)));
+    case 1811: {
+        const double timeValue = CalcTimeValue(v(kCallValue), v(kBondValue), v(kCallPrice));
+        // A call worth less than its intrinsic value is no call a market prices: a graph's line
+        // stops where the time value would fall below nothing.
+        if (w.Plotting() && timeValue < 0.0) {
+            break;
+        }
+        Put(w, kTimeValue, timeValue);
         break;
+    }
     case 1812:
         Put(w, kOptionAdjDuration,
             CalcOptionAdjDuration(v(kOptBondValue), v(kModifiedDuration), v(kOptCallableValue),

@@ -202,21 +202,19 @@ const Layout kLayouts[] = {
      "T9_cd1.wmf",
      {"2 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
-      "0 | 0 | 0 | no | 1 | 30 | 1 |  |  years | A3_n.wmf",
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "43 | 1 | 2 | yes | 0 | 100000 | 1 |  |  | A3_num.wmf",
-      "41 | 1 | 2 | yes | 0 | 1000 | 1 | $ |  | A3_p0.wmf",
+      "43 | 1 | 2 | no | 0 | 100000 | 1 |  |  | A3_num.wmf",
+      "41 | 1 | 2 | no | 0 | 1000 | 1 | $ |  mil | A3_p0.wmf",
       "44 | 1 | 2 | yes | 0.1 | 20 | 0.1 |  |  years | A3_dur.wmf"}},
     {1432,
      "T9_al1.wmf",
      {"2 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
-      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "47 | 1 | 2 | yes | 0 | 1000 | 1 | $ |  | A3_densp.wmf",
-      "48 | 1 | 2 | yes | 0 | 1000 | 1 | $ |  | A3_denpr.wmf",
-      "45 | 1 | 2 | yes | 0 | 100000 | 1 | $ |  | A3_numsp.wmf",
-      "46 | 1 | 2 | yes | 0 | 100000 | 1 | $ |  | A3_numpr.wmf",
+      "47 | 1 | 2 | no | 0 | 1000 | 1 | $ |  mil | A3_densp.wmf",
+      "48 | 1 | 2 | no | 0 | 1000 | 1 | $ |  mil | A3_denpr.wmf",
+      "45 | 1 | 2 | no | 0 | 100000 | 1 | $ |  | A3_numsp.wmf",
+      "46 | 1 | 2 | no | 0 | 100000 | 1 | $ |  | A3_numpr.wmf",
       "49 | 1 | 2 | yes | 0.1 | 20 | 0.1 |  |  years | A3_al.wmf"}},
 };
 
@@ -380,28 +378,29 @@ TEST_F(CAlg3Worksheet, TheTrancheAndAnalysisSheetsGiveTheHandFigures) {
     EXPECT_NEAR(Reported(Solved(1421, {20.0, 150.0, 300.0, 0.534, 150.0, 7.55}), "15"), 1.54, 1e-6);
 }
 
-// The duration and average-life sheets rebuild the pool for any term their bounds admit (30 and
-// 45 years reach past the problem's 301 months) and for a month past the end of a short term.
-TEST_F(CAlg3Worksheet, TheAnalysisSheetsTakeEveryTermAndMonthTheyAdmit) {
-    SeedRandom(5);
-    TestableCAlg3 t;
-    t.setTemplateId(1431);
-    t.InitForVars();
-    for (const std::int16_t id : {std::int16_t{1431}, std::int16_t{1432}}) {
-        t.setTemplateId(id);
-        t.setProblemChoice(1);
-        for (const auto& [month, years] : std::initializer_list<std::pair<double, double>>{
-                 {45.0, 30.0}, {45.0, 45.0}, {45.0, 1.0}, {4.0, 1.0}, {13.0, 1.0}}) {
-            SCOPED_TRACE(testing::Message() << id << " month " << month << " term " << years);
-            RecordingEquationForm form;
-            t.DisplayEquation(form);
-            form.vars[1].setVarVal(month);
-            form.vars[2].setVarVal(years);
-            t.SolveEquation(form, form.vars);
-            for (const auto& [name, value] : form.assigned) {
-                EXPECT_TRUE(std::isfinite(VariantToDouble(value))) << name;
-            }
-        }
+// The duration and average-life sheets work the measure from the sums and the price their
+// questions print, to the hundredth of a year: $98.76 million against 5,000 million
+// dollar-months is 5000 / (98.76 x 12) = 4.2190 years; principal sums of 3,600 and 1,200
+// million dollar-months over $60 and $40 million are 4800 / (100 x 12) = 4 years. The rate, the
+// month and the speed the sums were worked from move nothing.
+TEST_F(CAlg3Worksheet, TheAnalysisSheetsWorkTheMeasureFromThePrintedSums) {
+    const struct {
+        std::int16_t id;
+        std::vector<double> given; // rate, month, speed, then the sums and price in order
+        double expected;
+    } cases[] = {
+        {1431, {8.0, 20.0, 100.0, 5000.0, 98.76}, 4.22},
+        {1431, {12.5, 44.0, 150.0, 5000.0, 98.76}, 4.22},
+        {1432, {8.0, 20.0, 100.0, 60.0, 40.0, 3600.0, 1200.0}, 4.0},
+        {1432, {3.0, 4.0, 50.0, 60.0, 40.0, 3600.0, 1200.0}, 4.0},
+        {1432, {8.0, 20.0, 100.0, 50.0, 25.0, 2000.0, 1000.0}, 3.33},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const RecordingEquationForm form = Solved(c.id, c.given);
+        ASSERT_EQ(form.assigned.size(), 1u);
+        EXPECT_EQ(form.assigned.back().first, c.id == 1431 ? "44" : "49");
+        EXPECT_NEAR(VariantToDouble(form.assigned.back().second), c.expected, 1e-6);
     }
 }
 
@@ -488,6 +487,12 @@ const std::map<std::string, std::string TestableCAlg3::*> kPrintedAs = {
     {"29", &TestableCAlg3::m_TrancheBRateText},
     {"32", &TestableCAlg3::m_BaseCPRText},
     {"40", &TestableCAlg3::m_MonthlyYieldText},
+    {"41", &TestableCAlg3::m_PriceText},
+    {"43", &TestableCAlg3::m_TimeWeightedPVText},
+    {"45", &TestableCAlg3::m_TimeWeightedPrincipalPVText},
+    {"46", &TestableCAlg3::m_TimeWeightedPrepayPVText},
+    {"47", &TestableCAlg3::m_PrincipalPVText},
+    {"48", &TestableCAlg3::m_PrepayPVText},
 };
 
 // Whether `question` prints `text` as a figure of its own: a bare number (a month, a term, a
@@ -521,11 +526,6 @@ bool Prints(const std::string& question, const std::string& text) {
 // out are figures no student has.
 TEST_F(CAlg3Worksheet, EveryGivenBoxIsAFigureItsQuestionPrints) {
     for (const Layout& layout : kLayouts) {
-        // The duration and average-life sheets rebuild the pool from issue on a term their
-        // questions leave out.
-        if (layout.id == 1431 || layout.id == 1432) {
-            continue;
-        }
         TestableCAlg3 probe;
         probe.setTemplateId(layout.id);
         for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {

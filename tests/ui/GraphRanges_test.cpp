@@ -20,6 +20,8 @@
 #include "widgets/CBound.h"
 #include "widgets/Pause.h"
 
+#include <QCategoryAxis>
+#include <QChart>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -233,6 +235,42 @@ TEST_F(GraphRanges, MarketDurationAndConvexityFollowTheQuotedPrices) {
     }
 }
 
+// Gamma is a small difference of two slopes: over the range each graph of it starts with, it runs
+// about its answer, so the y axis's ticks lie no further apart than the answer is from nothing
+// and carry the digits that tell the answer from its neighbours (not 0.000 for 0.00068).
+TEST_F(GraphRanges, GammaReadsApartFromItsNeighbours) {
+    for (const std::uint32_t seed : kSeeds) {
+        for (std::int16_t wording = 1; wording <= 2; ++wording) {
+            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
+            frmGraph& g = Open(1805, wording, seed);
+            ASSERT_GT(g.OptionCount(), 0);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                SCOPED_TRACE(g.Vars()[g.OptionVar(i)].varName());
+                g.optVar(i)->click();
+                ASSERT_TRUE(g.OwnY().has_value());
+                const double answer = std::abs(*g.OwnY());
+                ASSERT_GT(answer, 0.0);
+                QCategoryAxis* y = nullptr;
+                for (QAbstractAxis* axis : g.Chart()->axes()) {
+                    if (axis->orientation() == Qt::Vertical) {
+                        y = qobject_cast<QCategoryAxis*>(axis);
+                    }
+                }
+                ASSERT_NE(y, nullptr);
+                const QStringList labels = y->categoriesLabels();
+                ASSERT_GE(labels.size(), 2);
+                const double step = y->endValue(labels[1]) - y->endValue(labels[0]);
+                EXPECT_LE(step, answer * (1.0 + 1e-9))
+                    << "ticks " << step << " apart for an answer of " << answer;
+                // The labels say the ticks apart: as many decimals as the step needs.
+                EXPECT_NE(labels[0], labels[1]);
+                EXPECT_NEAR(labels[1].toDouble() - labels[0].toDouble(), step, step * 1e-6)
+                    << labels.join(" ").toStdString();
+            }
+        }
+    }
+}
+
 // The cost of equity over every offered input's default range: always a figure, and one a
 // share could have (above nothing and below 100 %), so the line is not squashed under a spike.
 TEST_F(GraphRanges, CostOfEquityStaysFiniteAndSensible) {
@@ -406,14 +444,80 @@ protected:
         return solved;
     }
 
+    // The graph on display, drawn against an input whose own figure is `own`. A whole-number
+    // input (years of a table) may move the answer by a jump from one whole point to the next:
+    // only the line of a continuous one is held to having no wall.
+    void ExpectALineThroughTheAnswer(const frmGraph& g, double own, bool continuous,
+                                     const std::pair<double, std::string>& solved) {
+        const std::vector<float>& xs = g.RowX();
+        ASSERT_GE(xs.size(), 2u);
+        EXPECT_LE(xs.front(), own);
+        EXPECT_GE(xs.back(), own);
+        if (own != 0.0) {
+            EXPECT_LE(xs.back() - xs.front(), 4.0 * std::abs(own))
+                << "a range far wider than the figure: " << xs.front() << " to " << xs.back();
+        }
+        ASSERT_TRUE(g.OwnY().has_value()) << "no point at the problem's own figure";
+        EXPECT_EQ(frmWork::FormatValue(*g.OwnY(), asked.varType(), asked.varDecimal()),
+                  solved.second)
+            << "the graph marks " << *g.OwnY() << " where the worksheet solves " << solved.first;
+        // The line runs without a hole: where it stops, it stops for good.
+        const std::vector<std::optional<double>>& rows = g.RowValues();
+        const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& y) { return y; });
+        const auto last = std::find_if(rows.rbegin(), rows.rend(), [](const auto& y) { return y; });
+        ASSERT_NE(first, rows.end()) << "no line";
+        std::vector<double> ys;
+        for (auto it = first; it != last.base(); ++it) {
+            EXPECT_TRUE(it->has_value()) << "a hole in the line";
+            if (*it) {
+                ys.push_back(**it);
+            }
+        }
+        ASSERT_GE(ys.size(), 2u);
+        const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+        const double span = *high - *low;
+        if (span > 1e-6 * std::max(1.0, std::abs(*high))) {
+            // The formula's line, not the rounding of figures: a line may rest on one level once
+            // (a payoff's floor), a staircase does again and again.
+            int landings = 0;
+            for (std::size_t k = 1; k + 1 < ys.size(); ++k) {
+                if (ys[k] == ys[k - 1] && ys[k + 1] != ys[k]) {
+                    ++landings;
+                }
+            }
+            EXPECT_LT(landings, 2) << "a staircase of " << landings << " steps";
+            for (std::size_t k = 2; continuous && k + 1 < ys.size(); ++k) {
+                const double step = ys[k] - ys[k - 1];
+                SCOPED_TRACE(testing::Message() << "at point " << k);
+                EXPECT_LE(std::abs(step), span / 2.0) << "a wall inside the range";
+                const double before = ys[k - 1] - ys[k - 2];
+                EXPECT_FALSE(before * step < 0.0 && std::abs(before) > span / 4.0 &&
+                             std::abs(step) > span / 4.0)
+                    << "a spike";
+            }
+        }
+        // The note under the graph stands where the marked answer and the line read apart at
+        // the box's digits.
+        if (const std::optional<double> line = g.OwnLineY()) {
+            const std::string lineText =
+                frmWork::FormatValue(*line, asked.varType(), asked.varDecimal());
+            if (lineText != solved.second) {
+                EXPECT_TRUE(g.Note()->isVisibleTo(&g))
+                    << "the line reads " << lineText << " at the problem's figures";
+            }
+        }
+    }
+
     CForVar asked;
 };
 
-// Every graph of every served sub-topic, in every wording: each input it offers starts around
-// the problem's own figure, moves the answer over that range, gives a point everywhere, keeps
-// away from poles (no step inside the range as high as half the line, no spike), follows the
-// formula rather than the rounding of the answer's box (no staircase), and at the problem's own
-// figures meets the answer the worksheet solves, to the digit its box shows.
+// Every graph of every served sub-topic, in every wording and from more than one seed: the
+// graphsheet opens and offers every input the sheet declares plottable, each starting around the
+// problem's own figure. The problem's own point reads as the worksheet's solved box, and the line
+// is worked from unrounded figures: flat where the answer does not move with the input, else the
+// formula's curve rather than the rounding of figures (no staircase), kept away from poles (no
+// step inside the range as high as half the line, no spike), and stopping, if at all, only at
+// an end of its range. Where the marked answer and the line read apart, a note says so.
 TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
     const std::vector<std::int16_t> ids = FamilyIds(GetParam());
     ASSERT_FALSE(ids.empty());
@@ -423,85 +527,49 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
         probe->setTemplateId(id);
         const std::int16_t wordings = probe->NumProbs();
         for (std::int16_t wording = 1; wording <= wordings; ++wording) {
-            const std::uint32_t seed = kSeeds[static_cast<std::size_t>(id + wording) % 3];
-            SCOPED_TRACE(testing::Message() << id << " wording " << wording << " seed " << seed);
-            SeedRandom(seed);
-            problem = GetClassFromTemplate(id);
-            problem->SetListObject(&names);
-            problem->setTemplateId(id);
-            RunNewProblem(*problem, wording);
-            const auto solved = SolvedOnTheWorksheet();
-            dialogs.Clear();
-            if (!solved) {
-                // No worksheet for this sub-topic, and so no graph.
-                continue;
-            }
-            TemplateClass* t = problem.get();
-            delete graph.data();
-            graph = new frmGraph(
-                main, [t] { return t; }, [] { return nullptr; });
-            problem->DisplayEquation(*graph);
-            frmGraph& g = *graph;
-            if (g.OptionCount() == 0) {
-                // Not one input draws a line through the answer (the answer hangs on the
-                // rounding of figures it works out): the student is told, and sees no window.
-                EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNotAvailable});
-                EXPECT_FALSE(g.isVisible());
+            for (const std::size_t draw : {std::size_t{0}, std::size_t{1}}) {
+                const std::uint32_t seed =
+                    kSeeds[(static_cast<std::size_t>(id + wording) + draw) % 3];
+                SCOPED_TRACE(testing::Message()
+                             << id << " wording " << wording << " seed " << seed);
+                SeedRandom(seed);
+                problem = GetClassFromTemplate(id);
+                problem->SetListObject(&names);
+                problem->setTemplateId(id);
+                RunNewProblem(*problem, wording);
+                const auto solved = SolvedOnTheWorksheet();
                 dialogs.Clear();
-                continue;
-            }
-            ++graphs;
-            for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
-                const CForVar& v = g.Vars()[g.OptionVar(i)];
-                SCOPED_TRACE(v.varName());
-                const double own = VariantToDouble(v.varVal());
-                g.optVar(i)->click();
-                const std::vector<float>& xs = g.RowX();
-                ASSERT_GE(xs.size(), 2u);
-                EXPECT_LE(xs.front(), own);
-                EXPECT_GE(xs.back(), own);
-                if (own != 0.0) {
-                    EXPECT_LE(xs.back() - xs.front(), 4.0 * std::abs(own))
-                        << "a range far wider than the figure: " << xs.front() << " to "
-                        << xs.back();
+                if (!solved) {
+                    // No worksheet for this sub-topic, and so no graph.
+                    continue;
                 }
-                ASSERT_TRUE(g.OwnY().has_value()) << "no point at the problem's own figure";
-                EXPECT_EQ(frmWork::FormatValue(*g.OwnY(), asked.varType(), asked.varDecimal()),
-                          solved->second)
-                    << "the graph gives " << *g.OwnY() << " where the worksheet solves "
-                    << solved->first;
-                std::vector<double> ys;
-                for (const std::optional<double>& y : g.RowValues()) {
-                    EXPECT_TRUE(y.has_value()) << "a gap in the line";
-                    if (y) {
-                        ys.push_back(*y);
+                TemplateClass* t = problem.get();
+                delete graph.data();
+                graph = new frmGraph(
+                    main, [t] { return t; }, [] { return nullptr; });
+                problem->DisplayEquation(*graph);
+                frmGraph& g = *graph;
+                EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+                ASSERT_TRUE(g.isVisible()) << "the graphsheet did not open";
+                std::vector<std::string> declared;
+                for (const CForVar& v : g.Vars()) {
+                    if (!v.varSolve() && v.varDisplayMode() != CForVar::kNotPlottable) {
+                        declared.push_back(v.varName());
                     }
                 }
-                ASSERT_GE(ys.size(), 2u);
-                const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
-                const double span = *high - *low;
-                EXPECT_GT(span, 0.0) << "a flat line";
-                // The formula's line, not the rounding of its box: a line may rest on one level
-                // once (a payoff's floor), a staircase does again and again.
-                int landings = 0;
-                for (std::size_t k = 1; k + 1 < ys.size(); ++k) {
-                    if (ys[k] == ys[k - 1] && ys[k + 1] != ys[k]) {
-                        ++landings;
-                    }
+                EXPECT_EQ(Offered(g), declared);
+                ++graphs;
+                for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                    const CForVar& v = g.Vars()[g.OptionVar(i)];
+                    SCOPED_TRACE(v.varName());
+                    const double own = VariantToDouble(v.varVal());
+                    g.optVar(i)->click();
+                    const bool continuous = v.varType() == CForVar::kDecimal && v.varDecimal() > 0;
+                    ExpectALineThroughTheAnswer(g, own, continuous, *solved);
                 }
-                EXPECT_LT(landings, 2) << "a staircase of " << landings << " steps";
-                for (std::size_t k = 2; k + 1 < ys.size(); ++k) {
-                    const double step = ys[k] - ys[k - 1];
-                    SCOPED_TRACE(testing::Message() << "between " << xs[k - 1] << " and " << xs[k]);
-                    EXPECT_LE(std::abs(step), span / 2.0) << "a wall inside the range";
-                    const double before = ys[k - 1] - ys[k - 2];
-                    EXPECT_FALSE(before * step < 0.0 && std::abs(before) > span / 4.0 &&
-                                 std::abs(step) > span / 4.0)
-                        << "a spike";
-                }
+                EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+                dialogs.Clear();
             }
-            EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
-            dialogs.Clear();
         }
     }
     EXPECT_GT(graphs, 0);

@@ -346,6 +346,78 @@ TEST_F(Graphsheet, ARangeMessageNamesItsField) {
     }
 }
 
+// y = 2x + 0 z, with the answer as the worksheet gives it worked from x printed to the whole
+// number (an answer worked from a printed, rounded figure) and the line worked from x as it is.
+class PrintedFigureTemplate final : public DoublingTemplate {
+public:
+    explicit PrintedFigureTemplate(float ownX) : x(ownX) {}
+
+    void DisplayEquation(EquationForm& frm) override {
+        frm.AddVarAndResource("x", x, 1, 2, false, 1.0, 10.0, 0.01, "", "", 102, 1);
+        frm.AddVarAndResource("z", 3.0f, 1, 2, false, 1.0, 10.0, 0.01, "", "", 103, 1);
+        frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 100.0, 0.0, "", "", 101, 1);
+        frm.Titles("Twice x", "y");
+        frm.Show();
+    }
+    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
+        const double value = VariantToDouble(vars[0].varVal());
+        frm.AssignVal("y", 2.0 * (frm.Plotting() ? value : std::round(value)));
+    }
+
+    float x;
+};
+
+// Every input the sheet declares is offered, though its answer moves by the printed rounding
+// only (x) or not at all (z): the line against x is worked from unrounded figures, smooth, with
+// the problem's own answer marked at its figure and a note under the graph where the two read
+// apart; the line against z is drawn flat.
+TEST_F(Graphsheet, EveryInputIsOfferedAndTheLineIsWorkedFromUnroundedFigures) {
+    const struct {
+        float x;
+        double answer;
+        bool note;
+    } cases[] = {{5.3f, 10.0, true}, {5.0f, 10.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        PrintedFigureTemplate printed(c.x);
+        frmGraph& g = Open(printed);
+        EXPECT_TRUE(dialogs.Shown().empty());
+        ASSERT_TRUE(g.isVisible());
+        ASSERT_EQ(g.OptionCount(), 2);
+        ASSERT_TRUE(g.OwnY().has_value());
+        EXPECT_DOUBLE_EQ(*g.OwnY(), c.answer);
+        ASSERT_TRUE(g.OwnLineY().has_value());
+        EXPECT_NEAR(*g.OwnLineY(), 2.0 * c.x, 1e-5);
+        EXPECT_EQ(g.Note()->isVisibleTo(&g), c.note);
+        EXPECT_EQ(g.Note()->text().toStdString(),
+                  "The marked point is worked from the figures as printed.");
+        for (std::size_t k = 0; k < g.RowX().size(); ++k) {
+            ASSERT_TRUE(g.RowValues()[k].has_value());
+            EXPECT_NEAR(*g.RowValues()[k], 2.0 * static_cast<double>(g.RowX()[k]), 1e-5);
+        }
+        // The mark is the answer, shown where the problem lies.
+        std::vector<QPointF> marks;
+        for (QAbstractSeries* series : g.Chart()->series()) {
+            if (series->type() == QAbstractSeries::SeriesTypeScatter) {
+                for (const QPointF& p : static_cast<QScatterSeries*>(series)->points()) {
+                    marks.push_back(p);
+                }
+            }
+        }
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_FLOAT_EQ(static_cast<float>(marks[0].x()), c.x);
+        EXPECT_DOUBLE_EQ(marks[0].y(), c.answer);
+
+        g.optVar(1)->click();
+        ASSERT_FALSE(g.RowValues().empty());
+        for (const std::optional<double>& y : g.RowValues()) {
+            ASSERT_TRUE(y.has_value());
+            EXPECT_NEAR(*y, 2.0 * c.x, 1e-5) << "the line against z is flat";
+        }
+        delete graph.data();
+    }
+}
+
 TEST_F(Graphsheet, AReportOutsidePlottingStillWritesTheCurrentRow) {
     frmGraph& g = Open(fake);
     g.AssignVal("nobody", 7.0);
@@ -402,7 +474,7 @@ TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
 
 // The call's intrinsic value over the whole range of the noncallable bond: nothing while the bond
 // is below the call price, the bond less the call price above it; the time value is the rest of
-// the call.
+// the call, as long as there is any.
 TEST_F(Graphsheet, TheIntrinsicValueOfTheCallNeverFallsBelowZero) {
     CNameList names;
     for (const std::int16_t id : {std::int16_t{1810}, std::int16_t{1811}}) {
@@ -431,21 +503,34 @@ TEST_F(Graphsheet, TheIntrinsicValueOfTheCallNeverFallsBelowZero) {
         }
         ASSERT_LT(bondOption, static_cast<std::size_t>(g.OptionCount()));
         g.optVar(bondOption)->click();
-        const std::vector<QPointF> points = Points(g);
-        ASSERT_EQ(points.size(), 30u);
+        ASSERT_EQ(g.RowX().size(), 30u);
         int belowTheCallPrice = 0;
-        for (const QPointF& p : points) {
-            SCOPED_TRACE(p.x());
-            const double intrinsic = std::max(p.x() - callPrice, 0.0);
-            if (id == 1810) {
-                EXPECT_GE(p.y(), 0.0);
-                EXPECT_NEAR(p.y(), intrinsic, 1e-3);
-            } else {
-                EXPECT_NEAR(p.y(), call - intrinsic, 1e-3);
+        int stopped = 0;
+        for (std::size_t k = 0; k < g.RowX().size(); ++k) {
+            const double x = g.RowX()[k];
+            SCOPED_TRACE(x);
+            const double intrinsic = std::max(x - callPrice, 0.0);
+            const double expected = id == 1810 ? intrinsic : call - intrinsic;
+            const std::optional<double>& y = g.RowValues()[k];
+            // The time value of a call below nothing is no call's: the line stops there.
+            if (expected < -1e-3) {
+                EXPECT_FALSE(y.has_value()) << "a time value of " << *y;
+                ++stopped;
+                continue;
             }
-            belowTheCallPrice += p.x() < callPrice ? 1 : 0;
+            if (expected > 1e-3) {
+                ASSERT_TRUE(y.has_value());
+            }
+            if (y) {
+                EXPECT_GE(*y, 0.0);
+                EXPECT_NEAR(*y, expected, 1e-3);
+            }
+            belowTheCallPrice += x < callPrice ? 1 : 0;
         }
         EXPECT_GT(belowTheCallPrice, 10) << "the bond's range runs from $500";
+        if (id == 1811) {
+            EXPECT_GT(stopped, 0) << "the bond's range reaches past the call plus its price";
+        }
         delete graph.data();
     }
 }

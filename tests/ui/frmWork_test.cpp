@@ -33,7 +33,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -715,6 +717,66 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
     }
 }
 
+// What of box's text the box shows: its whole text fits inside the frame and the margins a line
+// edit keeps either side of its text.
+void ExpectTheWholeFigure(const QLineEdit* box, const std::string& name) {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 2 * frame + 4;
+    EXPECT_LE(needed, box->width())
+        << "box " << name << " cuts \"" << box->text().toStdString() << "\"";
+}
+
+// Every served sub-topic's worksheet, solved as drawn in the window Marovin first opens: each box
+// shows its whole figure, and the box the problem asks for is in sight from the start.
+void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work) {
+    int sheets = 0;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        SCOPED_TRACE(id);
+        const auto t = GetClassFromTemplate(id);
+        ASSERT_NE(t, nullptr);
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+        RunNewProblem(*t, 1);
+        work = new frmWork(
+            main, [&t] { return t.get(); }, [] { return nullptr; });
+        work->SetMode(frmWork::kModeWorksheet);
+        t->DisplayEquation(*work);
+        if (!work || !work->IsLoaded()) {
+            delete work.data();
+            continue; // no worksheet for this sub-topic
+        }
+        frmWork& w = *work;
+        QCoreApplication::processEvents();
+        const QLineEdit* asked = nullptr;
+        for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+            if (w.Vars()[i].varSolve()) {
+                asked = w.txtValue(i);
+            }
+        }
+        ASSERT_NE(asked, nullptr);
+        const QRect seen(QPoint(0, 0), w.picSplit(1)->size());
+        const QRect at(asked->mapTo(w.picSplit(1), QPoint(0, 0)), asked->size());
+        EXPECT_TRUE(seen.contains(at)) << "the asked box at " << at.y() << " to " << at.bottom()
+                                       << " in a pane " << seen.height() << " high";
+        w.Solve();
+        QCoreApplication::processEvents();
+        for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+            ExpectTheWholeFigure(w.txtValue(i), w.Vars()[i].varName());
+        }
+        ++sheets;
+        delete work.data();
+    }
+    EXPECT_GT(sheets, 100);
+}
+
+TEST_P(EveryFormula, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight) {
+    main.Load();
+    main.SBReset();
+    main.InitWindowPosition(GetParam());
+    ExpectEverySheetShowsItsFigures(main, work);
+    dialogs.Clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EveryFormula, testing::Values(QSize(800, 600), QSize(960, 540)),
                          [](const testing::TestParamInfo<QSize>& screen) {
                              return "screen" + std::to_string(screen.param.width()) + "x" +
@@ -780,6 +842,54 @@ TEST_F(Worksheet, TheAskedBoxIsReachableInASmallWindow) {
         EXPECT_GT(asked, 0);
         delete work.data();
     }
+}
+
+// On a desktop drawn twice as large the window settles its size after it is first shown (the
+// main window is maximised, the worksheet with it): the box the problem asks for stays in sight
+// through every such layout, until the student scrolls the values; then the scroll is theirs.
+TEST_F(Worksheet, TheAskedBoxStaysInSightUntilTheStudentScrolls) {
+    main.Load();
+    main.SBReset();
+    main.InitWindowPosition(QSize(960, 540));
+    int scrolled = 0;
+    for (const std::int16_t id : {std::int16_t{2501}, std::int16_t{1431}, std::int16_t{1432}}) {
+        SCOPED_TRACE(id);
+        const auto t = GetClassFromTemplate(id);
+        ASSERT_NE(t, nullptr);
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+        RunNewProblem(*t, 1);
+        main.resize(800, 460);
+        frmWork& w = Open(*t);
+        const QLineEdit* asked = nullptr;
+        for (std::size_t i = 0; i < w.Vars().size(); ++i) {
+            if (w.Vars()[i].varSolve()) {
+                asked = w.txtValue(i);
+            }
+        }
+        ASSERT_NE(asked, nullptr);
+        const auto inSight = [&w, asked] {
+            QCoreApplication::processEvents();
+            const QRect seen(QPoint(0, 0), w.picSplit(1)->size());
+            return seen.contains(QRect(asked->mapTo(w.picSplit(1), QPoint(0, 0)), asked->size()));
+        };
+        for (const QSize size : {QSize(800, 460), QSize(760, 440), QSize(820, 450)}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+            main.resize(size);
+            EXPECT_TRUE(inSight());
+        }
+        QScrollBar* bar = w.vsbData(1);
+        if (bar->isVisibleTo(&w)) {
+            ++scrolled;
+            EXPECT_GT(bar->value(), 0);
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            main.resize(790, 455);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(bar->value(), 0) << "the student's scroll is kept";
+        }
+        delete work.data();
+    }
+    EXPECT_GT(scrolled, 0);
 }
 
 // ZavAide shows the question's table in columns, as the problem window does.
@@ -998,6 +1108,22 @@ TEST_F(Worksheet, ZavAideShowsALongQuestionFromItsFirstLine) {
     const QScrollBar* bar = work->txtQuestion()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the question is longer than its pane";
     EXPECT_EQ(bar->value(), 0);
+}
+
+// Run by ctest with QT_SCALE_FACTOR=2 (tests/CMakeLists.txt), as on a 1920 x 1080 desktop that
+// draws everything twice as large, in the window Marovin first opens there.
+class ScaledScreenWorksheet : public Worksheet {};
+
+TEST_F(ScaledScreenWorksheet, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->devicePixelRatio() < 2) {
+        GTEST_SKIP() << "needs a screen scaled by two";
+    }
+    main.Load();
+    main.SBReset();
+    main.InitWindowPosition(QSize(960, 540));
+    ExpectEverySheetShowsItsFigures(main, work);
+    dialogs.Clear();
 }
 
 } // namespace

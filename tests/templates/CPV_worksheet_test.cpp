@@ -211,8 +211,8 @@ TEST_F(ProjectValuationWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 const double correct = VariantToDouble(t.CorrectSolution());
                 // Rounded once from the double to the box's decimals, as the option is: never a
                 // single's neighbour (8.1424996 held as 8.1425 reads 8.143).
-                EXPECT_EQ(solved, static_cast<float>(
-                                      RoundedOnce(correct, form.vars.back().varDecimal())));
+                EXPECT_EQ(solved,
+                          static_cast<float>(RoundedOnce(correct, form.vars.back().varDecimal())));
                 // The figure the sheet shows is the one the marked option reads.
                 const std::string sheetShows = id >= 2407 && id <= 2410 ? PercentText(solved, 2)
                                                : id == 2411 || id == 2412

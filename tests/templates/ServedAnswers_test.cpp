@@ -1303,6 +1303,7 @@ TEST_F(ServedAnswers, NoAnswerLiesHalfwayBetweenTwoOptions) {
     const test::WorkedAnswer<test::TestableCDCF> cashFlow = CashFlowWorked;
     const test::WorkedAnswer<test::TestableCPD> portfolio = PortfolioWorked;
     const test::WorkedAnswer<test::TestableCAlg4> callable = CallableWorked;
+    const test::WorkedAnswer<test::TestableCCC> costOfCapital = CostOfCapitalWorked;
     EXPECT_GT(ExpectNoAnswerOnATie(names, CCAPM::ServedIds(), 600, capm), 0);
     // Portfolio betas near zero have options a display unit apart: many more draws of those.
     EXPECT_GT(ExpectNoAnswerOnATie(names, {2006, 2007, 2008}, 4000, capm), 0);
@@ -1310,6 +1311,8 @@ TEST_F(ServedAnswers, NoAnswerLiesHalfwayBetweenTwoOptions) {
     EXPECT_GT(ExpectNoAnswerOnATie(names, CDCF::ServedIds(), 200, cashFlow), 0);
     EXPECT_GT(ExpectNoAnswerOnATie(names, CPD::ServedIds(), 600, portfolio), 0);
     EXPECT_GT(ExpectNoAnswerOnATie(names, CAlg4::ServedIds(), 100, callable), 0);
+    // A beta and a premium of two decimals each put a cost of equity on a half often.
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CCC::ServedIds(), 200, costOfCapital), 0);
 }
 
 // The draws an examiner found marked off the printed figures, each drawn again as the problem

@@ -288,7 +288,7 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
     };
     const std::string fallAndRise =
         JoinText({"If the required return falls to", m_YieldDownText, "and the PSA changes to",
-                  m_PSADownText, "the price of the security", movesTo(d.m_PriceDown),
+                  m_PSADownText, ", the price of the security", movesTo(d.m_PriceDown),
                   m_PriceDownText, ". On the other hand an increase in yield by the same amount to",
                   m_YieldUpText, "and a change in PSA to", m_PSAUpText,
                   movesThe(d.m_PriceUp, "the price of the security"), m_PriceUpText, "."});
@@ -309,7 +309,7 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
                          m_YieldDownText,
                          "and the PSA changes to",
                          m_PSADownText,
-                         "the price of the security",
+                         ", the price of the security",
                          movesTo(d.m_PriceDown),
                          m_PriceDownText,
                          ". Likewise an increase in yield by the same amount to",

@@ -398,7 +398,7 @@ TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
     for (const std::int16_t id : {std::int16_t{1435}, std::int16_t{1436}}) {
         const std::string measure = id == 1435 ? "effective duration" : "effective convexity";
         const std::string fall = "If the required return falls to <yield down> and the PSA "
-                                 "changes to <PSA down> the price of the security increases to "
+                                 "changes to <PSA down>, the price of the security increases to "
                                  "<price down>.";
         const std::string rise = " an increase in yield by the same amount to <yield up> and a "
                                  "change in PSA to <PSA up> decreases the price of the security "

@@ -20,7 +20,25 @@ namespace {
 constexpr const char* kConvexityDefined = "(defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the "
                                           "change in yield as a decimal)";
 
+// The convexity that a change of yield is worked with: defined as the approximate convexity's
+// questions define it, in the half-years its duration and convexity are measured in, so that a
+// reader takes half of it into the price change (not the whole of it, as a halved definition
+// would have it).
+constexpr const char* kConvexityOfTheChange =
+    ". The convexity is defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change in the "
+    "half-year yield as a decimal.";
+
 using Measure = CBV::Measure;
+
+// A number of basis points before the change it measures, as one hyphenated adjective: "a
+// 9-basis-point increase", where the count alone reads "by 9 basis points".
+std::string AsAdjective(const std::string& basisPoints) {
+    constexpr std::string_view kUnit = " basis points";
+    if (basisPoints.size() > kUnit.size() && basisPoints.ends_with(kUnit)) {
+        return basisPoints.substr(0, basisPoints.size() - kUnit.size()) + "-basis-point";
+    }
+    return basisPoints;
+}
 
 // The name of a measure as a question asks for it. The options of the duration and the
 // annualized duration carry their unit; the modified duration and the convexities are asked in
@@ -378,6 +396,8 @@ std::string CBV::QuestionAnnualConvexity(std::int16_t probChoice) const {
 }
 
 // The change here is the large one of the draw; wordings 1 and 3 give no price, 2 to 4 no yield.
+// Each says how its convexity is defined, so that the half it enters the price change with
+// follows.
 std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
@@ -385,15 +405,15 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
                          m_YearsToMaturityText + "-year bond, is selling to yield",
                          m_MarketYieldText, ". The modified duration is", m_ModifiedDurationText,
                          "half-years", "and the convexity is", m_ConvexityText,
-                         "(in half-years squared)", ". If the market yield", m_DirectionWordText,
-                         "by", m_LargeChangeBPText,
+                         "(in half-years squared)", kConvexityOfTheChange, ". If the market yield",
+                         m_DirectionWordText, "by", m_LargeChangeBPText,
                          ", what is the approximate percent price change of the bond?"});
     case 2:
         return JoinText({CorpName(), "has just sold a new bond issue at", m_BondPriceText,
                          ". The new bonds have a convexity of", m_ConvexityText,
                          "(in half-years squared)", "and a modified duration of",
-                         m_ModifiedDurationText, "half-years", ". If the required return",
-                         m_DirectionWordText, "by", m_LargeChangeBPText,
+                         m_ModifiedDurationText, "half-years", kConvexityOfTheChange,
+                         ". If the required return", m_DirectionWordText, "by", m_LargeChangeBPText,
                          ", what is the approximate percent price change of the new issue?"});
     case 3:
         return JoinText({PersonName(), "holds a",
@@ -401,26 +421,52 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
                              "-year, $1000 par value bond that pays a semi-annual coupon of",
                          m_CouponPaymentText, ". The bond has a modified duration of",
                          m_ModifiedDurationText, "half-years", "and a convexity of",
-                         m_ConvexityText, "(in half-years squared)",
+                         m_ConvexityText, "(in half-years squared)", kConvexityOfTheChange,
                          ". What is the approximate percent price change of the debt if yield",
                          m_DirectionWordText, "by", m_LargeChangeBPText, "?"});
     case 4:
-        return JoinText({"A", CorpName(), "bond trades at", m_BondPriceText,
+        return JoinText({"A",
+                         CorpName(),
+                         "bond trades at",
+                         m_BondPriceText,
                          ". An economist forecasts that the required return on such bonds soon",
-                         m_DirectionWordText, "by", m_LargeChangeBPText,
-                         ". The bond has a convexity of", m_ConvexityText,
-                         "(in half-years squared)", "and a modified duration of",
-                         m_ModifiedDurationText, "half-years", ". If the required return",
-                         m_DirectionWordText, "by", m_LargeChangeBPText,
+                         m_DirectionWordText,
+                         "by",
+                         m_LargeChangeBPText,
+                         ". The bond has a convexity of",
+                         m_ConvexityText,
+                         "(in half-years squared)",
+                         "and a modified duration of",
+                         m_ModifiedDurationText,
+                         "half-years",
+                         kConvexityOfTheChange,
+                         ". If the required return",
+                         m_DirectionWordText,
+                         "by",
+                         m_LargeChangeBPText,
                          ", what is the approximate percent price change of the bond?"});
     case 5:
         return JoinText(
-            {"Suppose that market yield", m_DirectionWordText, "by", m_LargeChangeBPText,
-             ". The bond is currently trading at", m_BondPriceText, "to yield", m_MarketYieldText,
-             ". It has a convexity of", m_ConvexityText, "(in half-years squared)",
-             "and a modified duration of", m_ModifiedDurationText, "half-years",
+            {"Suppose that market yield",
+             m_DirectionWordText,
+             "by",
+             m_LargeChangeBPText,
+             ". The bond is currently trading at",
+             m_BondPriceText,
+             "to yield",
+             m_MarketYieldText,
+             ". It has a convexity of",
+             m_ConvexityText,
+             "(in half-years squared)",
+             "and a modified duration of",
+             m_ModifiedDurationText,
+             "half-years",
+             kConvexityOfTheChange,
              ". What is the approximate percent price change of the bond if market yield",
-             m_DirectionWordText, "by", m_LargeChangeBPText, "?"});
+             m_DirectionWordText,
+             "by",
+             m_LargeChangeBPText,
+             "?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -428,21 +474,20 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
 
 // The price after a rise in yield is the lower of the two, the price after a fall the higher.
 std::string CBV::QuestionApproxDurationI(std::int16_t probChoice) const {
+    const std::string change = AsAdjective(m_SignedSmallChangeBPText);
     switch (probChoice) {
     case 1:
         return JoinText({"A", CorpName(), "bond with a required return of", m_MarketYieldText,
-                         "sells for", m_BondPriceText, ". Suppose a", m_SignedSmallChangeBPText,
+                         "sells for", m_BondPriceText, ". Suppose a", change,
                          "increase in yield changes the price of the bond to", m_PriceYieldUpText,
-                         "and a", m_SignedSmallChangeBPText,
-                         "decrease changes the price of the bond to", m_PriceYieldDownText,
-                         ". What is the approximate duration of the bond?"});
+                         "and a", change, "decrease changes the price of the bond to",
+                         m_PriceYieldDownText, ". What is the approximate duration of the bond?"});
     case 2:
-        return JoinText({MaleName(m_MaleIdx), "finds that a", m_SignedSmallChangeBPText,
+        return JoinText({MaleName(m_MaleIdx), "finds that a", change,
                          "rise in the yield of a bond would lower its price to", m_PriceYieldUpText,
-                         ", while a", m_SignedSmallChangeBPText, "fall would raise it to",
-                         m_PriceYieldDownText, ". He notes that the bond now sells for",
-                         m_BondPriceText, "to yield", m_MarketYieldText,
-                         ". What is the approximate duration of the bond?"});
+                         ", while a", change, "fall would raise it to", m_PriceYieldDownText,
+                         ". He notes that the bond now sells for", m_BondPriceText, "to yield",
+                         m_MarketYieldText, ". What is the approximate duration of the bond?"});
     case 3:
         return JoinText({"A", CorpName(), "bond is currently selling for", m_BondPriceText,
                          "with a market return of", m_MarketYieldText, ".", PersonName(),
@@ -459,9 +504,8 @@ std::string CBV::QuestionApproxDurationI(std::int16_t probChoice) const {
                          ". Calculate the approximate duration of this bond."});
     case 5:
         return JoinText({PersonName(), ", an analyst at", kBrokerageFirm, ", examines a",
-                         CorpName(), "bond. A", m_SignedSmallChangeBPText,
-                         "increase in yield would move its price to", m_PriceYieldUpText, ", and a",
-                         m_SignedSmallChangeBPText, "decrease would move it to",
+                         CorpName(), "bond. A", change, "increase in yield would move its price to",
+                         m_PriceYieldUpText, ", and a", change, "decrease would move it to",
                          m_PriceYieldDownText, ". The bond is currently valued by the market at",
                          m_BondPriceText, "to yield", m_MarketYieldText,
                          ". What is the approximate duration of the bond?"});
@@ -523,23 +567,22 @@ std::string CBV::QuestionApproxDurationII(std::int16_t probChoice) const {
 
 // The stories of 1210 asking for the convexity.
 std::string CBV::QuestionApproxConvexityI(std::int16_t probChoice) const {
+    const std::string change = AsAdjective(m_SignedSmallChangeBPText);
     switch (probChoice) {
     case 1:
         return JoinText({"A", CorpName(), "bond with a required return of", m_MarketYieldText,
-                         "sells for", m_BondPriceText, ". Suppose a", m_SignedSmallChangeBPText,
+                         "sells for", m_BondPriceText, ". Suppose a", change,
                          "increase in yield changes the price of the bond to", m_PriceYieldUpText,
-                         "and a", m_SignedSmallChangeBPText,
-                         "decrease changes the price of the bond to", m_PriceYieldDownText,
-                         ". What is the approximate convexity of the bond", kConvexityDefined,
-                         "?"});
+                         "and a", change, "decrease changes the price of the bond to",
+                         m_PriceYieldDownText, ". What is the approximate convexity of the bond",
+                         kConvexityDefined, "?"});
     case 2:
-        return JoinText({FemaleName(m_FemaleIdx), "finds that a", m_SignedSmallChangeBPText,
+        return JoinText({FemaleName(m_FemaleIdx), "finds that a", change,
                          "rise in the yield of a bond would lower its price to", m_PriceYieldUpText,
-                         ", while a", m_SignedSmallChangeBPText, "fall would raise it to",
-                         m_PriceYieldDownText, ". She notes that the bond now sells for",
-                         m_BondPriceText, "to yield", m_MarketYieldText,
-                         ". What is the approximate convexity of the bond", kConvexityDefined,
-                         "?"});
+                         ", while a", change, "fall would raise it to", m_PriceYieldDownText,
+                         ". She notes that the bond now sells for", m_BondPriceText, "to yield",
+                         m_MarketYieldText, ". What is the approximate convexity of the bond",
+                         kConvexityDefined, "?"});
     case 3:
         return JoinText(
             {"A", CorpName(), "bond is currently selling for", m_BondPriceText,
@@ -562,11 +605,11 @@ std::string CBV::QuestionApproxConvexityI(std::int16_t probChoice) const {
                          ", needs the approximate convexity of a",
                          CorpName(),
                          "bond. A",
-                         m_SignedSmallChangeBPText,
+                         change,
                          "increase in yield would move its price to",
                          m_PriceYieldUpText,
                          ", and a",
-                         m_SignedSmallChangeBPText,
+                         change,
                          "decrease would move it to",
                          m_PriceYieldDownText,
                          ". The bond is currently valued by the market at",

@@ -128,7 +128,7 @@ std::string CIR::QuestionAfterTaxYield(std::int16_t probChoice) const {
         return JoinText({"You are in the", m_TaxRateText, "marginal tax bracket. Your broker,",
                          PersonName(), ", recommends a corporate bond that is priced to yield",
                          m_BondYieldText,
-                         ". If you buy this bond what will be your after-tax yield?"});
+                         ". If you buy this bond, what will be your after-tax yield?"});
     case 3:
         return JoinText({"An analyst at", kBrokerageFirm, "recommends a corporate bond that yields",
                          m_BondYieldText, ". Your marginal tax rate is", m_TaxRateText,

@@ -2,8 +2,9 @@
 // record. Every field of the three groups (cost of equity, cost of debt, capital structure) is
 // drawn for every id in one fixed order, so a stored problem always holds all of them; the id
 // decides only which of the flotation costs, the tax rate and the preferred weight are drawn
-// (the others stay 0 and take no random number). The procedures read no field, so the worksheet
-// solver computes with the same ones on the student's figures.
+// (the others stay 0 and take no random number). The procedures read no field and hold their
+// results as singles, as the record stores them; the answers and the worksheet are worked apart
+// from them, in double from the figures as the question prints them (CCC_worksheet.cpp).
 
 #include "templates/corporate/CCC.h"
 
@@ -148,8 +149,8 @@ float CCC::CalcWACC(float a, float b, float c, float d, float e, float f) {
     return static_cast<float>(a / 100.0 * d + b / 100.0 * e + c / 100.0 * f);
 }
 
-std::optional<double> CCC::BondYield(std::int16_t years, float coupon, float price) {
-    return Rate(years, coupon, -static_cast<double>(price), kParValue);
+std::optional<double> CCC::BondYield(std::int16_t years, double coupon, double price) {
+    return Rate(years, coupon, -price, kParValue);
 }
 
 // --- The record ---------------------------------------------------------------------------------

@@ -44,19 +44,19 @@ public:
     static float CalcWACC(float a, float b, float c, float d, float e, float f);
     // The yield to maturity, as a fraction, of a $1000 bond bought at `price` that pays `coupon`
     // for `years` years; nothing where no rate prices it so.
-    static std::optional<double> BondYield(std::int16_t years, float coupon, float price);
+    static std::optional<double> BondYield(std::int16_t years, double coupon, double price);
 
     // One result of a worksheet: its variable's name and its figure, nothing where the figures
     // on the sheet have no answer.
     struct SheetResult {
         std::string name;
-        std::optional<float> value;
+        std::optional<double> value;
     };
-    // The results of the current problem's sheet worked from its inputs, item(name) being the
-    // figure of the declared variable of that name, in the order they are reported; the asked one
-    // is last.
+    // The results of the current problem's sheet worked in double precision from its inputs,
+    // item(name) being the figure of the declared variable of that name, in the order they are
+    // reported; the asked one is last.
     std::vector<SheetResult>
-    SheetResults(const std::function<float(const std::string&)>& item) const;
+    SheetResults(const std::function<double(const std::string&)>& item) const;
 
 protected:
     friend class FamilyTemplate<CCC>;
@@ -64,8 +64,9 @@ protected:
     void RecordBlock(RecordFields& r) override;
     bool WholeNumbersAsDrawn() const override;
 
-    // The correct value: what the problem's own sheet gives from the figures the question shows,
-    // so the answer follows from the question as the student reads it.
+    // The correct value: what the problem's own sheet gives in double precision from the figures
+    // the question shows, settled to the decimal it stands for, so the answer follows from the
+    // question as the student reads it and a half goes away from zero.
     Variant AnswerFromTheQuestion() const;
     // That answer, or the drawn field should the sheet have none (a bond no yield prices, which
     // no drawn bond is).

@@ -1,8 +1,9 @@
 // The cost-of-capital worksheet variables and the formulas of the sheets (the sheets themselves
 // are rows of the table, CCC_table.cpp). A given figure is declared as the question shows it (a
 // price of $25.125 as 25.13, an after-tax cost of debt of 5.14755 % as 5.15), and the correct
-// answer is what the problem's own sheet gives from those figures: the student who works the
-// question by hand, the worksheet solved without edits and the marked option all agree.
+// answer is what the problem's own sheet gives from those figures, worked in double precision and
+// rounded once: the student who works the question by hand, the worksheet solved without edits
+// and the marked option all agree.
 //
 // SheetResults reads the inputs by name. The graphsheet solves once per plotted point, so the
 // solver works only from the figures on the sheet and never writes to the template.
@@ -11,6 +12,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "core/NumberText.h"
 #include "templates/QuestionText.h"
 
 #include <cstddef>
@@ -19,13 +21,14 @@
 namespace marovin {
 namespace {
 
-// A figure as the question prints it, kept a single as the sheet declares its figures.
-float ShownSingle(float figure, std::int16_t decimals) {
-    return static_cast<float>(AsShown(figure, decimals));
+// A figure as the question prints it, read back in double: the sheet works from the printed
+// decimal, not from a single's neighbour of it (8.34 rather than 8.3400001).
+double Shown(float figure, std::int16_t decimals) {
+    return AsShown(figure, decimals);
 }
 
-float Shown2(float figure) {
-    return ShownSingle(figure, 2);
+double Shown2(float figure) {
+    return Shown(figure, 2);
 }
 
 WorksheetVar Percent(const char* name, float value, Variant lower, Variant upper, Variant step,
@@ -51,13 +54,8 @@ WorksheetVar Weight(const char* name, float value, int picture) {
     return Percent(name, value, WholeBound(1), WholeBound(99), 0.5, picture);
 }
 
-// A rate of the worksheet as the fraction the formulas take.
-float Fraction(float percent) {
-    return static_cast<float>(static_cast<double>(percent) / 100.0);
-}
-
-float Percent(double fraction) {
-    return static_cast<float>(fraction * 100.0);
+double Percent(double fraction) {
+    return fraction * 100.0;
 }
 
 bool StatesMarketReturn(std::int16_t probChoice) {
@@ -130,7 +128,7 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Picture(916)
             .NotPlottable();
     case kTaxRate:
-        return Var("TaxRate", ShownSingle(m_TaxRate, 1))
+        return Var("TaxRate", Shown(m_TaxRate, 1))
             .Decimals(1)
             .Bounds(WholeBound(20), WholeBound(60))
             .Step(WholeBound(1))
@@ -188,9 +186,9 @@ WorksheetVar CCC::SheetVariable(int key) const {
 }
 
 std::vector<CCC::SheetResult>
-CCC::SheetResults(const std::function<float(const std::string&)>& item) const {
-    const auto x = [&item](const char* name) { return static_cast<double>(item(name)); };
-    const auto f = [&item](const char* name) { return static_cast<double>(Fraction(item(name))); };
+CCC::SheetResults(const std::function<double(const std::string&)>& item) const {
+    const auto x = [&item](const char* name) { return item(name); };
+    const auto f = [&item](const char* name) { return item(name) / 100.0; };
     const auto wacc = [](double wE, double kE, double wD, double rStar) {
         return wE * kE + wD * rStar;
     };
@@ -200,13 +198,11 @@ CCC::SheetResults(const std::function<float(const std::string&)>& item) const {
     // The bond on the sheet bought at `price`: its yield before tax and, for a tax rate of 0 or
     // more, after.
     const auto bond = [&item](double price, double tax) {
-        const std::optional<double> r = BondYield(static_cast<std::int16_t>(item("Mat")),
-                                                  item("Coupon"), static_cast<float>(price));
-        std::vector<SheetResult> out{
-            {"PreRate", r ? std::optional<float>(Percent(*r)) : std::nullopt}};
+        const std::optional<double> r =
+            BondYield(static_cast<std::int16_t>(item("Mat")), item("Coupon"), price);
+        std::vector<SheetResult> out{{"PreRate", r ? std::optional(*r * 100.0) : std::nullopt}};
         if (tax >= 0) {
-            out.push_back(
-                {"RateCD", r ? std::optional<float>(Percent(*r * (1.0 - tax))) : std::nullopt});
+            out.push_back({"RateCD", r ? std::optional(*r * (1.0 - tax) * 100.0) : std::nullopt});
         }
         return out;
     };
@@ -214,34 +210,33 @@ CCC::SheetResults(const std::function<float(const std::string&)>& item) const {
     switch (m_templateId) {
     case 2300: {
         // The market's premium over the bill rate, as stated or from the market's return.
-        const double premium = StatesMarketReturn(m_ProbChoice)
-                                   ? CalcDifference(item("MktRate"), item("TBill"))
-                                   : x("Prem");
-        return {{"Rate", static_cast<float>(x("Beta") * premium + x("TBill"))}};
+        const double premium =
+            StatesMarketReturn(m_ProbChoice) ? x("MktRate") - x("TBill") : x("Prem");
+        return {{"Rate", x("Beta") * premium + x("TBill")}};
     }
     case 2301: {
-        const float g = Fraction(item("Growth"));
-        const float d1 = CalcD1(item("D0"), g);
-        return {{"D1", d1}, {"Rate", CalcEquityRate(d1, item("Price"), g)}};
+        const double g = f("Growth");
+        const double d1 = x("D0") * (1.0 + g);
+        return {{"D1", d1}, {"Rate", (d1 / x("Price") + g) * 100.0}};
     }
     case 2302:
-        return {{"Rate", CalcEquityRate(item("D1"), item("Price"), Fraction(item("Growth")))}};
+        return {{"Rate", (x("D1") / x("Price") + f("Growth")) * 100.0}};
     case 2303: {
-        const float g = Fraction(item("Growth"));
-        const float d1 = CalcD1(item("D0"), g);
-        const float np = CalcNetOf(item("Price"), Fraction(item("Flot")));
-        return {{"D1", d1}, {"NPrice", np}, {"Rate", CalcEquityRate(d1, np, g)}};
+        const double g = f("Growth");
+        const double d1 = x("D0") * (1.0 + g);
+        const double np = x("Price") * (1.0 - f("Flot"));
+        return {{"D1", d1}, {"NPrice", np}, {"Rate", (d1 / np + g) * 100.0}};
     }
     case 2304: {
-        const float np = CalcNetOf(item("Price"), Fraction(item("Flot")));
-        return {{"NPrice", np}, {"Rate", CalcEquityRate(item("D1"), np, Fraction(item("Growth")))}};
+        const double np = x("Price") * (1.0 - f("Flot"));
+        return {{"NPrice", np}, {"Rate", (x("D1") / np + f("Growth")) * 100.0}};
     }
     case 2305:
         return bond(x("MktValue"), -1.0);
     case 2306:
         return bond(x("MktValue"), f("TaxRate"));
     case 2307: {
-        const auto netPrice = static_cast<float>((1.0 - f("Flot")) * x("MktValue"));
+        const double netPrice = (1.0 - f("Flot")) * x("MktValue");
         std::vector<SheetResult> out = bond(netPrice, f("TaxRate"));
         out.insert(out.begin(), {"NetPrice", netPrice});
         return out;
@@ -298,7 +293,7 @@ CCC::SheetResults(const std::function<float(const std::string&)>& item) const {
 
 void CCC::Solve(const SheetFigures& w) const {
     const std::vector<SheetResult> results =
-        SheetResults([&w](const std::string& name) { return w.Single(name); });
+        SheetResults([&w](const std::string& name) { return w.Value(name); });
     for (const SheetResult& r : results) {
         if (!r.value) {
             // No yield prices the bond as the sheet now stands: say so rather than show 0 %.
@@ -306,8 +301,14 @@ void CCC::Solve(const SheetFigures& w) const {
             return;
         }
     }
-    for (const SheetResult& r : results) {
-        w.Report(r.name, *r.value);
+    // The figures on the way stand as worked; the asked one reads as its option does, rounded
+    // once from the figure settled to the decimal it stands for.
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (i + 1 < results.size()) {
+            w.Report(results[i].name, *results[i].value);
+        } else {
+            w.ReportRounded(results[i].name, Settled(*results[i].value));
+        }
     }
 }
 
@@ -317,18 +318,20 @@ Variant CCC::AnswerFromTheQuestion() const {
     if (!sheet) {
         return {};
     }
-    std::vector<float> given;
+    std::vector<double> given;
     for (const SheetVar& v : sheet->given) {
-        given.push_back(static_cast<float>(VariantToDouble(SheetVariable(v.key()).value)));
+        given.push_back(VariantToDouble(SheetVariable(v.key()).value));
     }
     const std::vector<SheetResult> results = SheetResults([this, &given](const std::string& name) {
         const std::size_t i = GivenPosition(name);
-        return i >= 1 ? given[i - 1] : 0.0f;
+        return i >= 1 ? given[i - 1] : 0.0;
     });
     if (results.empty() || !results.back().value) {
         return {};
     }
-    return *results.back().value;
+    // Worked in double from the figures as printed and settled to the decimal it stands for, so
+    // that a half (1.25 x 8.34 + 5 = 15.425) goes away from zero as the option rounds it.
+    return Settled(*results.back().value);
 }
 
 } // namespace marovin

@@ -15,6 +15,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -89,7 +91,8 @@ public:
     // The quantity of index k (0 to 49); 0 for another index.
     float QuantityAt(int k) const;
 
-    // --- Ratios, usable by any caller: worked in double, held as a single. ----------------------
+    // --- Ratios, usable by any caller: worked in double, held as a single as the record stores
+    // them. The answers are worked apart from them, in double (AnswerFromTheQuestion). ---------
     // Total debt is current liabilities plus long-term debt throughout. No divisor is guarded:
     // the draw never makes one zero, and the worksheet's bounds keep each at 1 or more.
     static float CalcEPS(float vNetIncome, float vPrefDiv, float vStockOutstanding);
@@ -132,6 +135,12 @@ protected:
     const Sheet* SheetOf(const SubTopic<CFSA>& row) const;
     WorksheetVar SheetVariable(int key) const;
     void Solve(const SheetFigures& w) const;
+    // The figure the id asks for, worked in double from its sheet's given figures, x(i) being the
+    // i-th (from 1); nothing for an id outside the class.
+    std::optional<double> Worked(const std::function<double(std::size_t)>& x) const;
+    // The correct value: Worked on the figures the question lists, settled to the decimal it
+    // stands for, so that the option is that figure rounded once with a half away from zero.
+    static Variant AnswerFromTheQuestion(const CFSA& t);
 
     // One line of a question's table of statement items: a label and the quantity it shows.
     struct Item {

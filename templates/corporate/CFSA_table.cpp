@@ -5,17 +5,13 @@
 #include "templates/corporate/CFSA.h"
 
 namespace marovin {
-namespace {
-
-template <int K> Variant Asked(const CFSA& t) {
-    return t.QuantityAt(K);
-}
-
-} // namespace
 
 const FamilyTable<CFSA>& CFSA::Table() {
     // Earnings and cash amounts show whole dollars, earnings per share cents, ratios two
     // decimals. The income statement's sheets work down from sales as far as the figure asked.
+    // Every answer is the sheet's formula worked on the figures the question lists
+    // (AnswerFromTheQuestion).
+    const auto worked = &CFSA::AnswerFromTheQuestion;
     static const FamilyTable<CFSA> table{
         .code = "FSA",
         // The largest figures of the answers (statement figures up to $50 million) and the 30 % the
@@ -26,7 +22,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2500,
                  .wordings = 2,
                  .question = &CFSA::QuestionEPS,
-                 .correct = Asked<kEPS>,
+                 .correct = worked,
                  .form = AnswerForm::Money2,
                  .help = "fsa.htm#eps",
                  .text = "fsa.htm",
@@ -35,7 +31,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2501,
                  .wordings = 2,
                  .question = &CFSA::QuestionNetIncome,
-                 .correct = Asked<kNetIncome>,
+                 .correct = worked,
                  .form = AnswerForm::Money0,
                  .help = "fsa.htm#ni",
                  .text = "fsa.htm",
@@ -45,7 +41,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2502,
                  .wordings = 2,
                  .question = &CFSA::QuestionEBIT,
-                 .correct = Asked<kEBIT>,
+                 .correct = worked,
                  .form = AnswerForm::Money0,
                  .help = "fsa.htm#ebit",
                  .text = "fsa.htm",
@@ -55,7 +51,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2503,
                  .wordings = 2,
                  .question = &CFSA::QuestionGrossProfit,
-                 .correct = Asked<kGrossProfit>,
+                 .correct = worked,
                  .form = AnswerForm::Money0,
                  .help = "fsa.htm#gp",
                  .text = "fsa.htm",
@@ -63,7 +59,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2504,
                  .wordings = 2,
                  .question = &CFSA::QuestionCashFlow,
-                 .correct = Asked<kCashFlow>,
+                 .correct = worked,
                  .form = AnswerForm::Money0,
                  .help = "fsa.htm#cf",
                  .text = "fsa.htm",
@@ -71,7 +67,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2505,
                  .wordings = 2,
                  .question = &CFSA::QuestionInvTurnover,
-                 .correct = Asked<kInvTurnover>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed2,
                  .help = "fsa.htm#it",
                  .text = "fsa.htm",
@@ -82,7 +78,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2506,
                  .wordings = 2,
                  .question = &CFSA::QuestionCurrentRatio,
-                 .correct = Asked<kCurrentRatio>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed2,
                  .help = "fsa.htm#cr",
                  .text = "fsa.htm",
@@ -90,7 +86,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2507,
                  .wordings = 2,
                  .question = &CFSA::QuestionWorkCapital,
-                 .correct = Asked<kWorkCapital>,
+                 .correct = worked,
                  .form = AnswerForm::Money0,
                  .help = "fsa.htm#nwc",
                  .text = "fsa.htm",
@@ -98,7 +94,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2508,
                  .wordings = 2,
                  .question = &CFSA::QuestionQuickRatio,
-                 .correct = Asked<kQuickRatio>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed2,
                  .help = "fsa.htm#qr",
                  .text = "fsa.htm",
@@ -108,7 +104,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2509,
                  .wordings = 2,
                  .question = &CFSA::QuestionTotalDebtAssets,
-                 .correct = Asked<kTotalDebtAssetsRatio>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed2,
                  .help = "fsa.htm#tda",
                  .text = "fsa.htm",
@@ -118,7 +114,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2510,
                  .wordings = 2,
                  .question = &CFSA::QuestionTotalDebtEquity,
-                 .correct = Asked<kTotalDebtEquity>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed2,
                  .help = "fsa.htm#tde",
                  .text = "fsa.htm",
@@ -128,7 +124,7 @@ const FamilyTable<CFSA>& CFSA::Table() {
                 {.id = 2511,
                  .wordings = 2,
                  .question = &CFSA::QuestionReturnOnEquity,
-                 .correct = Asked<kReturnOnEquity>,
+                 .correct = worked,
                  .form = AnswerForm::Fixed2,
                  .help = "fsa.htm#roe",
                  .text = "fsa.htm",

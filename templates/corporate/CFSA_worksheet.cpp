@@ -1,11 +1,18 @@
 // The financial statement worksheet: one variable per quantity of the id's formula, named by the
-// quantity's index, and the formulas worked on the figures the student has on the sheet. Solve
-// works with the same ratios as the draw, so the declared figures solve to the problem's own
-// answer; it never writes to the template, so the problem and its answers stay as drawn.
+// quantity's index, and the formulas worked on the figures the student has on the sheet. The
+// correct value is the sheet's own formula worked in double on the figures the question lists
+// and rounded once, so the declared figures solve to the problem's own answer; Solve never
+// writes to the template, so the problem and its answers stay as drawn.
 
 #include "templates/corporate/CFSA.h"
 
+#include "core/NumberText.h"
+
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace marovin {
 namespace {
@@ -127,59 +134,87 @@ WorksheetVar CFSA::SheetVariable(int key) const {
     }
 }
 
-void CFSA::Solve(const SheetFigures& w) const {
-    const auto x = [&w](std::size_t position) { return w.Single(position); };
+std::optional<double> CFSA::Worked(const std::function<double(std::size_t)>& x) const {
     switch (m_templateId) {
     case 2500: // net income, preferred dividends, shares
-        w.ReportFinite(kEPS, CalcEPS(x(1), x(2), x(3)));
-        break;
-    case 2501:
-    case 2502:
-    case 2503: {
+        return (x(1) - x(2)) / x(3);
+    case 2501: // sales, cost of goods, GA expenses, depreciation, interest, taxes
+        return x(1) - x(2) - x(3) - x(4) - x(5) - x(6);
+    case 2502: // sales, cost of goods, GA expenses, depreciation
+        return x(1) - x(2) - x(3) - x(4);
+    case 2503: // sales, cost of goods
+        return x(1) - x(2);
+    case 2504: // net income, depreciation
+        return x(1) + x(2);
+    case 2505: // sales, inventory (or total assets, on an earlier turnover's sheet)
+    case 2506: // current assets, current liabilities
+    case 2511: // net income, shareholders' equity
+        return x(1) / x(2);
+    case 2507: // current assets, current liabilities
+        return x(1) - x(2);
+    case 2508: // cash, marketable securities, receivables, current liabilities
+        return (x(1) + x(2) + x(3)) / x(4);
+    case 2509: // current liabilities, long-term debt, total assets
+    case 2510: // current liabilities, long-term debt, shareholders' equity
+        return (x(1) + x(2)) / x(3);
+    default:
+        return std::nullopt;
+    }
+}
+
+void CFSA::Solve(const SheetFigures& w) const {
+    const auto x = [&w](std::size_t position) { return w.Value(position); };
+    if (m_templateId >= 2501 && m_templateId <= 2503) {
         // Sales, cost of goods, then as far as the sheet goes: GA expenses, depreciation,
         // interest, taxes. Each line down the statement is reported as it is worked.
-        const float grossProfit = CalcDifference(x(1), x(2));
-        w.Report(kGrossProfit, grossProfit);
+        const double grossProfit = x(1) - x(2);
         if (m_templateId == 2503) {
-            break;
+            w.ReportRounded(kGrossProfit, grossProfit);
+            return;
         }
-        const float ebdit = CalcDifference(grossProfit, x(3));
-        const float ebit = CalcDifference(ebdit, x(4));
+        w.Report(kGrossProfit, grossProfit);
+        const double ebdit = grossProfit - x(3);
+        const double ebit = ebdit - x(4);
         w.Report(kEBDIT, ebdit);
-        w.Report(kEBIT, ebit);
         if (m_templateId == 2502) {
-            break;
+            w.ReportRounded(kEBIT, ebit);
+            return;
         }
-        const float ebt = CalcDifference(ebit, x(5));
+        w.Report(kEBIT, ebit);
+        const double ebt = ebit - x(5);
         w.Report(kEBT, ebt);
-        w.Report(kNetIncome, CalcDifference(ebt, x(6)));
-        break;
+        w.ReportRounded(kNetIncome, ebt - x(6));
+        return;
     }
-    case 2504: // net income, depreciation
-        w.Report(kCashFlow, CalcSum(x(2), x(1)));
-        break;
-    case 2505: // sales, inventory
-        w.ReportFinite(kInvTurnover, CalcInvTurnover(x(1), x(2)));
-        break;
-    case 2506: // current assets, current liabilities
-        w.ReportFinite(kCurrentRatio, CalcCurrentRatio(x(1), x(2)));
-        break;
-    case 2507:
-        w.Report(kWorkCapital, CalcWorkCapital(x(1), x(2)));
-        break;
-    case 2508: // cash, marketable securities, receivables, current liabilities
-        w.ReportFinite(kQuickRatio, CalcQuickRatio(x(1), x(2), x(3), x(4)));
-        break;
-    case 2509: // current liabilities, long-term debt, total assets
-        w.ReportFinite(kTotalDebtAssetsRatio, CalcTotalDebtAssetsRatio(x(1), x(2), x(3)));
-        break;
-    case 2510: // current liabilities, long-term debt, shareholders' equity
-        w.ReportFinite(kTotalDebtEquity, CalcTotalDebtEquity(x(1), x(2), x(3)));
-        break;
-    default: // 2511: net income, shareholders' equity
-        w.ReportFinite(kReturnOnEquity, CalcReturnOnEquity(x(1), x(2)));
-        break;
+    const SubTopic<CFSA>* row = Row();
+    const Sheet* sheet = row ? SheetOf(*row) : nullptr;
+    if (!sheet || sheet->found.empty()) {
+        return;
     }
+    // Worked in double and settled, the figure the option shows: a quotient of whole dollars
+    // such as 4,696,738 / 8,946,168 = 0.52499998 reads 0.52, where its single reads 0.525 and
+    // rounds to 0.53. A divisor of nothing reports nothing.
+    if (const std::optional<double> asked = Worked(x)) {
+        w.ReportRounded(sheet->found.back().key(), Settled(*asked));
+    }
+}
+
+Variant CFSA::AnswerFromTheQuestion(const CFSA& t) {
+    const SubTopic<CFSA>* row = t.Row();
+    const Sheet* sheet = row ? t.SheetOf(*row) : nullptr;
+    if (!sheet) {
+        return {};
+    }
+    std::vector<double> given;
+    for (const SheetVar& v : sheet->given) {
+        given.push_back(t.QuantityAt(v.key()));
+    }
+    const std::optional<double> asked = t.Worked(
+        [&given](std::size_t i) { return i >= 1 && i <= given.size() ? given[i - 1] : 0.0; });
+    if (!asked || !std::isfinite(*asked)) {
+        return {};
+    }
+    return Settled(*asked);
 }
 
 } // namespace marovin

@@ -18,6 +18,7 @@
 
 #include "templates/corporate/CPV.h"
 
+#include "core/NumberText.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/finance.h"
@@ -335,13 +336,22 @@ void CPV::FillGrid(CWorkGrid& grid) const {
 }
 
 void CPV::Solve(const SheetFigures& w) const {
-    for (const SheetResult& r : SheetResults([&w](std::size_t i) { return w.Value(i); })) {
+    const std::vector<SheetResult> results =
+        SheetResults([&w](std::size_t i) { return w.Value(i); });
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const SheetResult& r = results[i];
         if (!r.value) {
             // No rate fits the flows on the sheet: said, and no figure stands in for one.
             MsgBox("Unable to solve equation", MsgButtons::Ok, MsgIcon::Exclamation);
             return;
         }
-        w.ReportFinite(r.name, static_cast<float>(*r.value));
+        if (i + 1 < results.size()) {
+            w.ReportFinite(r.name, static_cast<float>(*r.value));
+        } else {
+            // The asked figure reads as its option: rounded once from the double, where a single
+            // would turn 8.1424996 into 8.1425 and its box into 8.143.
+            w.ReportRounded(r.name, Settled(*r.value));
+        }
     }
 }
 
@@ -360,7 +370,9 @@ std::optional<double> CPV::AnswerFromTheQuestion() const {
     if (results.empty() || !results.back().value || !std::isfinite(*results.back().value)) {
         return std::nullopt;
     }
-    return results.back().value;
+    // Settled to the decimal it stands for, as the solved box reads it, so that a half goes away
+    // from zero in both.
+    return Settled(*results.back().value);
 }
 
 } // namespace marovin

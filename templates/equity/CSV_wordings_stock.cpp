@@ -363,22 +363,26 @@ std::string CSV::BuildQuestion2108(std::int16_t probChoice) const {
 // Dividend and growth are quarterly; the answer is the effective annual rate of the quarterly
 // return, (1 + q)^4 - 1, which the wordings name: four times the quarterly return is another
 // reading of an annualized rate.
+// The growth is per quarter, as every wording says: a growth rate read as annual is another
+// figure.
 std::string CSV::BuildQuestion2109(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText(
-            {"The stock of", CorpName(), "is selling for", m_PresentValueText,
-             ". The quarterly dividends are expected to grow at a constant rate of",
-             m_QuarterlyGrowthRateText, "forever. If the next quarterly dividend is expected to be",
-             m_QuarterlyDividendText, ", what is the effective annual required rate of return on",
-             CorpName(), "'s stock?"});
+        return JoinText({"The stock of", CorpName(), "is selling for", m_PresentValueText,
+                         ". The quarterly dividends are expected to grow at a constant rate of",
+                         m_QuarterlyGrowthRateText,
+                         "per quarter forever. If the next quarterly dividend is expected to be",
+                         m_QuarterlyDividendText,
+                         ", what is the effective annual required rate of return on", CorpName(),
+                         "'s stock?"});
     case 2:
         return JoinText(
             {CorpName(), "is expected to pay a quarterly dividend of", m_QuarterlyDividendText,
              "next quarter. The quarterly dividends are then expected to grow at a constant rate "
              "of",
-             m_QuarterlyGrowthRateText, "forever. If", CorpName(), "'s stock is selling for",
-             m_PresentValueText, ", what is the effective annual required rate of return?"});
+             m_QuarterlyGrowthRateText, "per quarter forever. If", CorpName(),
+             "'s stock is selling for", m_PresentValueText,
+             ", what is the effective annual required rate of return?"});
     case 3:
         return JoinText({CorpName(), "'s dividend has grown at a steady", m_QuarterlyGrowthRateText,
                          "per quarter, and this growth is expected to continue. The next quarterly "

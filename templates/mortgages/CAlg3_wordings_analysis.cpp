@@ -56,7 +56,7 @@ std::string CAlg3::QuestionMacaulay(std::int16_t probChoice) const {
         return JoinText({"A pass-through is selling for", m_PriceText, "in month", m_MonthText,
                          ". The PSA is", m_PSAText, "and the mortgage rate is", m_MortgageRateText,
                          ". If the present value of projected cash flows times the time period is",
-                         m_TimeWeightedPVText, "what is Macaulay's duration in years?"});
+                         m_TimeWeightedPVText, ", what is Macaulay's duration in years?"});
     case 2:
         return JoinText({PersonName(),
                          "has calculated the present value of projected cash flows times the time "
@@ -105,7 +105,7 @@ std::string CAlg3::QuestionAverageLife(std::int16_t probChoice) const {
                          "The sum of the prepayments product time period is",
                          m_TimeWeightedPrepayPVText, ". If the total prepayments is",
                          m_PrepayPVText, "and the total principal is", m_PrincipalPVText,
-                         "what is average life in month", m_MonthText,
+                         ", what is the average life in month", m_MonthText,
                          "of this pass-through security?"});
     case 2:
         return JoinText(
@@ -114,7 +114,7 @@ std::string CAlg3::QuestionAverageLife(std::int16_t probChoice) const {
              ". The sum of the principal product time period is", m_TimeWeightedPrincipalPVText,
              "and", twoSums, "is", m_TimeWeightedPrepayPVText, ". If the total prepayments is",
              m_PrepayPVText, "and the total principal is", m_PrincipalPVText,
-             "what is average life in month", m_MonthText, "of this pass-through security?"});
+             ", what is the average life in month", m_MonthText, "of this pass-through security?"});
     case 3:
         return JoinText({PersonName(), "is considering a pass-through with a PSA of", m_PSAText,
                          "and a weighted average coupon of", m_MortgageRateText,
@@ -130,7 +130,7 @@ std::string CAlg3::QuestionAverageLife(std::int16_t probChoice) const {
              ". You calculate the sum of the principal product time period to be",
              m_TimeWeightedPrincipalPVText, "and", twoSums, "to be", m_TimeWeightedPrepayPVText,
              ". If the total prepayments is", m_PrepayPVText, "and the total principal is",
-             m_PrincipalPVText, "what is the average life in month", m_MonthText,
+             m_PrincipalPVText, ", what is the average life in month", m_MonthText,
              "of this pass-through security?"});
     case 5:
         return JoinText({PersonName(),
@@ -288,15 +288,18 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
     };
     const std::string fallAndRise =
         JoinText({"If the required return falls to", m_YieldDownText, "and the PSA changes to",
-                  m_PSADownText, "the price of the security", movesTo(d.m_PriceDown),
+                  m_PSADownText, ", the price of the security", movesTo(d.m_PriceDown),
                   m_PriceDownText, ". On the other hand an increase in yield by the same amount to",
                   m_YieldUpText, "and a change in PSA to", m_PSAUpText,
                   movesThe(d.m_PriceUp, "the price of the security"), m_PriceUpText, "."});
+    // The yields as their figures stand, with the unit the rates are quoted in.
+    const std::string yieldUp = SuffixPercent(m_YieldUpPlainText);
+    const std::string yieldDown = SuffixPercent(m_YieldDownPlainText);
     const std::string riseAndFall =
-        JoinText({"If interest rates increase to", m_YieldUpPlainText, "and the PSA changes to",
-                  m_PSAUpText, ", the price of the bond", movesTo(d.m_PriceUp), m_PriceUpText,
-                  ". If they decrease to", m_YieldDownPlainText, "and the PSA changes to",
-                  m_PSADownText, ", the price", movesTo(d.m_PriceDown), m_PriceDownText, "."});
+        JoinText({"If interest rates increase to", yieldUp, "and the PSA changes to", m_PSAUpText,
+                  ", the price of the bond", movesTo(d.m_PriceUp), m_PriceUpText,
+                  ". If they decrease to", yieldDown, "and the PSA changes to", m_PSADownText,
+                  ", the price", movesTo(d.m_PriceDown), m_PriceDownText, "."});
     switch (probChoice) {
     case 1:
         return JoinText({"A pass-through security is currently priced at",
@@ -306,7 +309,7 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
                          m_YieldDownText,
                          "and the PSA changes to",
                          m_PSADownText,
-                         "the price of the security",
+                         ", the price of the security",
                          movesTo(d.m_PriceDown),
                          m_PriceDownText,
                          ". Likewise an increase in yield by the same amount to",

@@ -101,14 +101,14 @@ std::string CAlg3::SeqPay1Story(std::int16_t probChoice) const {
     case 6:
         return JoinText({"You have invested in a collateralized mortgage obligation with a "
                          "mortgage rate of",
-                         m_MortgageRateText, "a pass-through rate of", m_TrancheARateText,
+                         m_MortgageRateText, ", a pass-through rate of", m_TrancheARateText,
                          "and an outstanding mortgage balance of", m_PoolBalanceText,
                          ". Your research indicates the original term of the CMO is",
                          m_TermYearsText, "years and the prepayment for the month is",
                          m_PrepaymentText,
                          ". If all principal is being paid to tranche A and tranche A has an "
                          "outstanding balance of",
-                         m_TrancheAParText, "what is the cash flow paid to tranche A for month",
+                         m_TrancheAParText, ", what is the cash flow paid to tranche A for month",
                          m_MonthText, "?"});
     default:
         return IncorrectProblemNumber();
@@ -127,10 +127,10 @@ std::string CAlg3::SeqPay2Story(std::int16_t probChoice) const {
              m_PSAText, "and the pass-through rate for tranche A is", m_TrancheARateText,
              ". If all of the principal is paid to tranche A and the outstanding "
              "balance on the CMO is",
-             m_PoolBalanceText, "what is the cash flow to tranche A in month", m_MonthText, "?"});
+             m_PoolBalanceText, ", what is the cash flow to tranche A in month", m_MonthText, "?"});
     case 2:
         return JoinText({"If principal is currently being paid to tranche A in", kDealName,
-                         "what is the monthly cash flow for tranche A in month", m_MonthText,
+                         ", what is the monthly cash flow for tranche A in month", m_MonthText,
                          "with a pass-through rate of", m_TrancheARateText,
                          "? It is calculated that scheduled principal payment will be",
                          m_SchedPrincipalText, "this month and the outstanding CMO balance is",
@@ -168,7 +168,7 @@ std::string CAlg3::SeqPay2Story(std::int16_t probChoice) const {
                          m_SchedPrincipalText,
                          "this month. If all of the principal is currently being paid to tranche "
                          "A and the outstanding balance in tranche A is",
-                         m_TrancheAParText, "what is the cash flow paid to tranche A in month",
+                         m_TrancheAParText, ", what is the cash flow paid to tranche A in month",
                          m_MonthText, "?"});
     case 6:
         return JoinText({"You have invested in a collateralized mortgage obligation with a PSA "
@@ -208,7 +208,7 @@ std::string CAlg3::QuestionSeqPay3(std::int16_t probChoice) const {
                          "if all principal is currently being paid to tranche A?"});
     case 3:
         return JoinText({"If principal is currently being paid to tranche A in", kDealName,
-                         "what is the monthly cash flow to tranche B in month", m_MonthText,
+                         ", what is the monthly cash flow to tranche B in month", m_MonthText,
                          "on a CMO with a mortgage rate of", m_MortgageRateText,
                          "? It is calculated that prepayment will be", m_PrepaymentText,
                          "this month and the pass-through rate for tranche B is",
@@ -222,7 +222,7 @@ std::string CAlg3::QuestionSeqPay3(std::int16_t probChoice) const {
                          "receiving principal payment. If the outstanding balance on tranche B "
                          "is",
                          m_TrancheBParText, "and the pass-through rate on tranche B is",
-                         m_TrancheBRateText, "what is the cash flow to tranche B?"});
+                         m_TrancheBRateText, ", what is the cash flow to tranche B?"});
     case 5:
         return JoinText({"The current mortgage rate on a", m_TermYearsText + "-year", "CMO is",
                          m_MortgageRateText, ".", MaleName(),
@@ -295,7 +295,7 @@ std::string CAlg3::Accrual1Story(std::int16_t probChoice) const {
                          "?"});
     case 2:
         return JoinText({"If principal is currently being paid to tranche A in", kDealName,
-                         "what is the monthly cash flow for tranche A in month", m_MonthText,
+                         ", what is the monthly cash flow for tranche A in month", m_MonthText,
                          "on a CMO with a mortgage rate of", m_MortgageRateText, "?", tranches,
                          "It is calculated that prepayment will be", m_PrepaymentText,
                          "this month. Currently the outstanding balance on the CMO is",
@@ -341,7 +341,7 @@ std::string CAlg3::Accrual1Story(std::int16_t probChoice) const {
              "years and the prepayment for the month is", m_PrepaymentText, ".", tranches,
              "If all principal is being paid to tranche A and tranche A has an "
              "outstanding balance of",
-             m_TrancheAParText, "what is the cash flow paid to tranche A for month", m_MonthText,
+             m_TrancheAParText, ", what is the cash flow paid to tranche A for month", m_MonthText,
              "?"});
     default:
         return IncorrectProblemNumber();
@@ -380,7 +380,7 @@ std::string CAlg3::Accrual2Story(std::int16_t probChoice) const {
                          "?"});
     case 2:
         return JoinText({"If principal is currently being paid to tranche A in", kDealName,
-                         "what is the monthly cash flow for tranche A in month", m_MonthText,
+                         ", what is the monthly cash flow for tranche A in month", m_MonthText,
                          "on a CMO with a mortgage rate of", m_MortgageRateText, "?", zTranches,
                          "It is calculated that the scheduled principal payment will be",
                          m_SchedPrincipalText, "and the PSA is", m_PSAText,

@@ -52,7 +52,7 @@ std::string CAlg3::QuestionLTV(std::int16_t probChoice) const {
                          "has just bought her first house. She financed it by taking a mortgage "
                          "for",
                          m_LoanAmountText, ". If the appraised value of the home is",
-                         m_PropertyValueText, "what is the LTV ratio?"});
+                         m_PropertyValueText, ", what is the LTV ratio?"});
     case 2:
         return JoinText({BankName(),
                          "randomly checks LTV ratios of outstanding mortgages to ensure that they "

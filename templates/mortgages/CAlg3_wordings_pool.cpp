@@ -34,7 +34,7 @@ std::string CAlg3::QuestionSMM(std::int16_t probChoice) const {
              "for a mortgage pool. Calculate the single-monthly mortality rate (SMM)."});
     case 5:
         return JoinText({FemaleName(), kWorriedAboutPrepayment, "If the CPR is", m_CPRText,
-                         "what is the single-monthly mortality rate (SMM)?"});
+                         ", what is the single-monthly mortality rate (SMM)?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -227,7 +227,7 @@ std::string CAlg3::QuestionPrepayment(std::int16_t probChoice) const {
                          m_PoolBalanceText, "and a scheduled principal payment of",
                          m_SchedPrincipalText,
                          ". As an experienced investor you calculate the SMM to be", m_SMMText,
-                         ". Based on your calculations what is the prepayment this month if PSA "
+                         ". Based on your calculations, what is the prepayment this month if PSA "
                          "equals",
                          m_PSAText, "?"});
     default:

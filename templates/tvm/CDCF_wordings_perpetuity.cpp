@@ -56,27 +56,27 @@ std::string CDCF::QuestionPerpetuity2(std::int16_t probChoice) const {
     case 1:
         return JoinText({"What is the present value of a perpetuity of", m_PerpPaymentText,
                          "received every", m_PeriodWord, "forever starting one", m_PeriodWord,
-                         "from now at", m_RateText, "?"});
+                         "from now at", m_RateText, "compounded every", m_PeriodWord, "?"});
     case 2:
         return JoinText({"Find the present value of a perpetuity of", m_PerpPaymentText,
-                         "received every", m_PeriodWord, "at", m_RateText, "starting one",
-                         m_PeriodWord, "from now."});
+                         "received every", m_PeriodWord, "at", m_RateText, "compounded every",
+                         m_PeriodWord, "starting one", m_PeriodWord, "from now."});
     case 3:
         return JoinText({"Compute the present value of", m_PerpPaymentText, "received every",
-                         m_PeriodWord, "if the appropriate rate is", m_RateText,
-                         "and you receive the money forever starting one", m_PeriodWord,
-                         "from now."});
+                         m_PeriodWord, "if the appropriate rate is", m_RateText, "compounded every",
+                         m_PeriodWord, "and you receive the money forever starting one",
+                         m_PeriodWord, "from now."});
     case 4:
-        return JoinText({PersonName(),
-                         "has just won the lottery and has been promised a payment of",
-                         m_PerpPaymentText, "every", m_PeriodWord, "forever starting one",
-                         m_PeriodWord, "from today. If the annual interest rate is", m_RateText,
-                         ", what is the present value of the winnings?"});
+        return JoinText(
+            {PersonName(), "has just won the lottery and has been promised a payment of",
+             m_PerpPaymentText, "every", m_PeriodWord, "forever starting one", m_PeriodWord,
+             "from today. If the annual interest rate is", m_RateText, "compounded every",
+             m_PeriodWord, ", what is the present value of the winnings?"});
     case 5:
         return JoinText({PersonName(), "has just retired and plans to consume", m_PerpPaymentText,
                          "every", m_PeriodWord, "forever starting one", m_PeriodWord,
                          "from today. If the annual interest rate is", m_RateText,
-                         ", how much does", PersonName(),
+                         "compounded every", m_PeriodWord, ", how much does", PersonName(),
                          "need to have in the retirement account today?"});
     default:
         return IncorrectProblemNumber();
@@ -129,21 +129,22 @@ std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
                          m_PerpPaymentText, "first payment and payments that grow at an annual",
                          m_GrowthText, "compounded every", m_PeriodWord, ", and are received every",
                          m_PeriodWord, "forever starting one", m_PeriodWord, "from now at",
-                         m_RateText, "?"});
+                         m_RateText, "compounded every", m_PeriodWord, "?"});
     case 2:
         return JoinText({"Find the present value of a growth perpetuity with a", m_PerpPaymentText,
                          "first payment and payments that grow at an annual", m_GrowthText,
                          "compounded every", m_PeriodWord, "and are received every", m_PeriodWord,
-                         "at", m_RateText, "forever starting one", m_PeriodWord, "from now."});
+                         "at", m_RateText, "compounded every", m_PeriodWord, "forever starting one",
+                         m_PeriodWord, "from now."});
     case 3:
         return JoinText(
             {"Compute the present value of a stream of perpetual payments with a first payment of",
              m_PerpPaymentText, "made one", m_PeriodWord,
              "from now, where the payments grow at an annual", m_GrowthText, "compounded every",
              m_PeriodWord, "and are invested every", m_PeriodWord, "at a rate of", m_RateText,
-             "."});
+             "compounded every", m_PeriodWord, "."});
     case 4:
-        return JoinText({"If the interest rate is", m_RateText,
+        return JoinText({"If the interest rate is", m_RateText, "compounded every", m_PeriodWord,
                          ", what is the present value of a stream of payments of",
                          m_PerpPaymentText, ", growing at an annual", m_GrowthText,
                          "compounded every", m_PeriodWord, ", invested every", m_PeriodWord,
@@ -175,7 +176,8 @@ std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
     }
 }
 
-// The growth compounds every period, as in 1703.
+// The growth compounds every period, as in 1703, and the rate asked is the annual percentage rate
+// that compounds as often: each wording names it, since an effective rate is another figure.
 std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
@@ -205,7 +207,8 @@ std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
              m_PeriodWord, "starting one", m_PeriodWord, "from today. To adjust for inflation",
              PersonName(), "would like the amount to grow at an annual", m_GrowthText,
              "compounded every", m_PeriodWord, ". If", PersonName(), "has", m_PVPerpText,
-             "in the retirement account, what is the expected rate of return on the account?"});
+             "in the retirement account, what is the expected rate of return on the account, as an "
+             "annual percentage rate (APR)?"});
     case 5:
         return JoinText({"Your investment advisor offers you the following plan: 'Make a fixed "
                          "single payment of",
@@ -213,7 +216,8 @@ std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
                          m_PeriodWord, "from now, and further payments that grow at an annual",
                          m_GrowthText, "compounded every", m_PeriodWord, "and are paid every",
                          m_PeriodWord,
-                         "forever.' What is the expected rate of return on the plan?"});
+                         "forever.' What is the expected rate of return on the plan, as an annual "
+                         "percentage rate (APR)?"});
     default:
         return IncorrectProblemNumber();
     }

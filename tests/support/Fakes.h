@@ -67,7 +67,11 @@ public:
         }
     }
     void Show() override { calls.push_back("Show"); }
+    bool Plotting() const override { return plotting; }
 
+    // A solve as one point of a graph: its results are reported as worked, not rounded to
+    // their boxes.
+    bool plotting = false;
     std::vector<CForVar> vars;      // as the window's variable list
     std::vector<Variant> pictures;  // one per declared variable
     std::vector<std::string> calls; // declarations in order (AssignVal not included)

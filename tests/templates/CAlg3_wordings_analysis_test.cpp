@@ -181,10 +181,10 @@ const QuotedWording kQuoted[] = {
      "<pool figures rounded>"},
     {1420, 6,
      "You have invested in a collateralized mortgage obligation with a mortgage rate of "
-     "<mortgage rate> a pass-through rate of <tranche A rate> and an outstanding mortgage "
+     "<mortgage rate>, a pass-through rate of <tranche A rate> and an outstanding mortgage "
      "balance of <CMO balance>. Your research indicates the original term of the CMO is <term> "
      "years and the prepayment for the month is <prepayment>. If all principal is being paid to "
-     "tranche A and tranche A has an outstanding balance of <tranche A balance> what is the cash "
+     "tranche A and tranche A has an outstanding balance of <tranche A balance>, what is the cash "
      "flow paid to tranche A for month <month>? "
      "<pool figures rounded>"},
     {1421, 1,
@@ -193,11 +193,11 @@ const QuotedWording kQuoted[] = {
      "a scheduled principal payment of <scheduled principal> in month <month>. Research indicates "
      "the PSA is <PSA> "
      "and the pass-through rate for tranche A is <tranche A rate>. If all of the principal is "
-     "paid to tranche A and the outstanding balance on the CMO is <CMO balance> what is the cash "
+     "paid to tranche A and the outstanding balance on the CMO is <CMO balance>, what is the cash "
      "flow to tranche A in month <month>? "
      "<speed figures rounded>"},
     {1421, 2,
-     "If principal is currently being paid to tranche A in <deal name> what is the monthly cash "
+     "If principal is currently being paid to tranche A in <deal name>, what is the monthly cash "
      "flow for tranche A in month <month> with a pass-through rate of <tranche A rate>? It is "
      "calculated that scheduled principal payment will be <scheduled principal> this month and "
      "the outstanding CMO balance is <CMO balance>. Currently the outstanding balance for "
@@ -224,7 +224,7 @@ const QuotedWording kQuoted[] = {
      "and an outstanding balance of <CMO balance>. It is calculated that this security will have "
      "a scheduled principal payment of <scheduled principal> this month. If all of the principal "
      "is currently being paid to tranche A and the outstanding balance in tranche A is <tranche "
-     "A balance> what is the cash flow paid to tranche A in month <month>? "
+     "A balance>, what is the cash flow paid to tranche A in month <month>? "
      "<speed figures rounded>"},
     {1421, 6,
      "You have invested in a collateralized mortgage obligation with a PSA of <PSA>, a "
@@ -247,7 +247,7 @@ const QuotedWording kQuoted[] = {
      "the pass-through rate is <tranche B rate>. What is the monthly cash flow to tranche B in "
      "month <month> if all principal is currently being paid to tranche A?"},
     {1422, 3,
-     "If principal is currently being paid to tranche A in <deal name> what is the monthly cash "
+     "If principal is currently being paid to tranche A in <deal name>, what is the monthly cash "
      "flow to tranche B in month <month> on a CMO with a mortgage rate of <mortgage rate>? It is "
      "calculated that prepayment will be <prepayment> this month and the pass-through rate for "
      "tranche B is <tranche B rate>. Currently the outstanding balance for tranche B is "
@@ -256,7 +256,7 @@ const QuotedWording kQuoted[] = {
      "<female name>, a superior analyst, is trying to analyze the cash flows of a CMO she "
      "currently holds in a portfolio. The tranche she holds currently is not receiving principal "
      "payment. If the outstanding balance on tranche B is <tranche B balance> and the "
-     "pass-through rate on tranche B is <tranche B rate> what is the cash flow to tranche B?"},
+     "pass-through rate on tranche B is <tranche B rate>, what is the cash flow to tranche B?"},
     {1422, 5,
      "The current mortgage rate on a <term>-year CMO is <mortgage rate>. <male name> is "
      "considering investing in this Collateralized Mortgage Obligation which yields a <tranche B "
@@ -283,7 +283,7 @@ const QuotedWording kQuoted[] = {
      "tranche A, what is the cash flow to tranche A in month <month>? "
      "<pool figures rounded>"},
     {1423, 2,
-     "If principal is currently being paid to tranche A in <deal name> what is the monthly cash "
+     "If principal is currently being paid to tranche A in <deal name>, what is the monthly cash "
      "flow for tranche A in month <month> on a CMO with a mortgage rate of <mortgage rate>? "
      "Tranche A has an outstanding balance of <tranche A balance> and a pass-through rate of "
      "<tranche A rate>, the accrual tranche has an outstanding balance of <tranche B balance> "
@@ -298,7 +298,7 @@ const QuotedWording kQuoted[] = {
      "<prepayment>. Tranche A has an outstanding balance of <tranche A balance> and a pass-through "
      "rate of <tranche A rate>, the accrual tranche has an outstanding balance of "
      "<tranche B balance> and a pass-through rate of <tranche B rate>. If all principal is being "
-     "paid to tranche A and tranche A has an outstanding balance of <tranche A balance> what is "
+     "paid to tranche A and tranche A has an outstanding balance of <tranche A balance>, what is "
      "the cash flow paid to tranche A for month <month>? "
      "<pool figures rounded>"},
     {1424, 1,
@@ -315,7 +315,7 @@ const QuotedWording kQuoted[] = {
      "month <month>? "
      "<speed figures rounded>"},
     {1424, 2,
-     "If principal is currently being paid to tranche A in <deal name> what is the monthly cash "
+     "If principal is currently being paid to tranche A in <deal name>, what is the monthly cash "
      "flow for tranche A in month <month> on a CMO with a mortgage rate of <mortgage rate>? "
      "Tranche A has an outstanding balance of <tranche A balance> and a pass-through rate of "
      "<tranche A rate>, the accrual tranche (z tranche) has an outstanding balance of <tranche B "
@@ -359,15 +359,15 @@ const QuotedWording kQuoted[] = {
     {1431, 1,
      "A pass-through is selling for <price> in month <month>. The PSA is <PSA> and the mortgage "
      "rate is <mortgage rate>. If the present value of projected cash flows times the time "
-     "period is <time-weighted PV> what is Macaulay's duration in years?"},
+     "period is <time-weighted PV>, what is Macaulay's duration in years?"},
     {1432, 1,
      "Suppose a pass-through mortgage backed security has a mortgage rate of <mortgage rate> and "
      "a prepayment rate of <PSA> PSA. You are given the sum of the principal product time "
      "period to be <time-weighted principal> where this sum is calculated by taking the present "
      "value of each cash flow times the time period when it occurs and adding them together. "
      "The sum of the prepayments product time period is <time-weighted prepayments>. If the "
-     "total prepayments is <prepayment PV> and the total principal is <principal PV> what is "
-     "average life in month <month> of this pass-through security?"},
+     "total prepayments is <prepayment PV> and the total principal is <principal PV>, what is "
+     "the average life in month <month> of this pass-through security?"},
     // The horizon price is that of the drawn speed; the flows are those of the months held.
     {1433, 1,
      "An investor bought a pass-through security from their broker for <price> wanting to hold "
@@ -398,14 +398,14 @@ TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
     for (const std::int16_t id : {std::int16_t{1435}, std::int16_t{1436}}) {
         const std::string measure = id == 1435 ? "effective duration" : "effective convexity";
         const std::string fall = "If the required return falls to <yield down> and the PSA "
-                                 "changes to <PSA down> the price of the security increases to "
+                                 "changes to <PSA down>, the price of the security increases to "
                                  "<price down>.";
         const std::string rise = " an increase in yield by the same amount to <yield up> and a "
                                  "change in PSA to <PSA up> decreases the price of the security "
                                  "to <price up>.";
         const std::string riseFirst =
-            "If interest rates increase to 0.7283 and the PSA changes to <PSA up>, the price of "
-            "the bond decreases to <price up>. If they decrease to 0.7116 and the PSA changes to "
+            "If interest rates increase to 0.7283% and the PSA changes to <PSA up>, the price of "
+            "the bond decreases to <price up>. If they decrease to 0.7116% and the PSA changes to "
             "<PSA down>, the price increases to <price down>.";
         // The convexity is said to be taken without the factor 1/2, and on what change of yield.
         const std::string defined =
@@ -482,7 +482,7 @@ const FurtherWording kFurther[] = {
     {1432, 2,
      "<person name><PSA><mortgage rate><time-weighted principal><time-weighted "
      "prepayments><prepayment PV><principal PV><month>",
-     "what is average life in month <month> of this pass-through security?"},
+     "what is the average life in month <month> of this pass-through security?"},
     {1432, 3,
      "<person name><PSA><mortgage rate><month><time-weighted principal><time-weighted "
      "prepayments><principal PV><prepayment PV>",

@@ -172,7 +172,7 @@ TEST_F(CAlg3Wordings, WordingsWrittenOutWholeReadExactlyAsQuoted) {
          "and pays <monthly payment> in mortgage and real estate tax payments?"},
         {1411, 1,
          "<female first name> has just bought her first house. She financed it by taking a "
-         "mortgage for <loan amount>. If the appraised value of the home is <appraised value> "
+         "mortgage for <loan amount>. If the appraised value of the home is <appraised value>, "
          "what is the LTV ratio?"},
         {1411, 4,
          "What is the calculated LTV ratio of a home that has an appraised value of <appraised "
@@ -207,7 +207,7 @@ const FurtherWording kFurther[] = {
     {1400, 4, "<person name><information service><CPR>",
      "Calculate the single-monthly mortality rate (SMM)."},
     {1400, 5, "<female first name><CPR>",
-     "If the CPR is <CPR> what is the single-monthly mortality rate (SMM)?"},
+     "If the CPR is <CPR>, what is the single-monthly mortality rate (SMM)?"},
     {1401, 4, "<person name><information service><month>",
      "Based on these standards, calculate the SMM for month <month>."},
     {1401, 5, "<female first name><month>",
@@ -249,7 +249,7 @@ const FurtherWording kFurther[] = {
      "What will be the prepayment for the pass-through if PSA is <PSA> and the single-monthly "
      "mortality rate is <SMM>?"},
     {1405, 5, "<government mortgage agency><balance><scheduled principal><SMM><PSA>",
-     "Based on your calculations what is the prepayment this month if PSA equals <PSA>?"},
+     "Based on your calculations, what is the prepayment this month if PSA equals <PSA>?"},
     {1406, 2,
      "<month><mortgage rate><pass-through rate><prepayment><balance><term years>"
      "<pool figures rounded>",

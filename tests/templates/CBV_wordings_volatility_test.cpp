@@ -80,6 +80,8 @@ protected:
             {"<BondPriceText>", "$1,058.64"},
             {"<DirectionWordText>", "decreases"},
             {"<SignedSmallChangeBPText>", "8 basis points"},
+            // The same change before the noun it measures.
+            {"<SmallChangeAdjective>", "8-basis-point"},
             {"<LargeChangeBPText>", "170 basis points"},
             {"<ModifiedDurationText>", "10.47"},
             {"<ConvexityText>", "162.39"},
@@ -217,13 +219,15 @@ constexpr QuotedWording kQuoted[] = {
     {1209, 1,
      "A <CouponRateText>, semi-annual <YearsToMaturityText>-year bond, is selling to yield "
      "<MarketYieldText>. The modified duration is <ModifiedDurationText> half-years and the "
-     "convexity is <ConvexityText> (in half-years squared). If the market yield "
+     "convexity is <ConvexityText> (in half-years squared). The convexity is defined as (P+ + "
+     "P- - 2 x P) / (P x dy^2) with dy the change in the half-year yield as a decimal. If the "
+     "market yield "
      "<DirectionWordText> by <LargeChangeBPText>, what is "
      "the approximate percent price change of the bond?"},
     {1210, 1,
      "A <Corp> bond with a required return of <MarketYieldText> sells for <BondPriceText>. "
-     "Suppose a <SignedSmallChangeBPText> increase in yield changes the price of the bond to "
-     "<PriceYieldUpText> and a <SignedSmallChangeBPText> decrease changes the price of the bond "
+     "Suppose a <SmallChangeAdjective> increase in yield changes the price of the bond to "
+     "<PriceYieldUpText> and a <SmallChangeAdjective> decrease changes the price of the bond "
      "to <PriceYieldDownText>. What is the approximate duration of the bond?"},
     {1210, 3,
      "A <Corp> bond is currently selling for <BondPriceText> with a market return of "
@@ -446,14 +450,14 @@ constexpr FurtherWording kFurther[] = {
      "What is the approximate percent price change of the bond if market yield "
      "<DirectionWordText> by <LargeChangeBPText>?"},
     {1210, 2,
-     "<Male><SignedSmallChangeBPText><PriceYieldUpText><PriceYieldDownText><BondPriceText>"
+     "<Male><SmallChangeAdjective><PriceYieldUpText><PriceYieldDownText><BondPriceText>"
      "<MarketYieldText>",
      "What is the approximate duration of the bond?"},
     {1210, 4,
      "<Corp><BondPriceText><SignedSmallChangeBPText><PriceYieldUpText><PriceYieldDownText>",
      "Calculate the approximate duration of this bond."},
     {1210, 5,
-     "<Name><brokerage firm><Corp><SignedSmallChangeBPText><PriceYieldUpText>"
+     "<Name><brokerage firm><Corp><SmallChangeAdjective><PriceYieldUpText>"
      "<PriceYieldDownText><BondPriceText><MarketYieldText>",
      "What is the approximate duration of the bond?"},
     {1211, 2,
@@ -476,12 +480,12 @@ constexpr FurtherWording kFurther[] = {
      "<CouponRateText><BondPriceText><MarketYieldText>",
      "What is the approximate duration of the bond?"},
     {1212, 2,
-     "<Female><SignedSmallChangeBPText><PriceYieldUpText><PriceYieldDownText><BondPriceText>"
+     "<Female><SmallChangeAdjective><PriceYieldUpText><PriceYieldDownText><BondPriceText>"
      "<MarketYieldText>",
      "What is the approximate convexity of the bond (defined as (P+ + P- - 2 x P) / (P x dy^2) "
      "with dy the change in yield as a decimal)?"},
     {1212, 5,
-     "<Name><brokerage firm><Corp><SignedSmallChangeBPText><PriceYieldUpText>"
+     "<Name><brokerage firm><Corp><SmallChangeAdjective><PriceYieldUpText>"
      "<PriceYieldDownText><BondPriceText><MarketYieldText>",
      "What is the approximate convexity of the bond (defined as (P+ + P- - 2 x P) / (P x dy^2) "
      "with dy the change in yield as a decimal)?"},

@@ -24,15 +24,16 @@ using test::TestableCCC;
 using test::Typed;
 using test::W;
 
-// A figure as the question shows it, read back off its display text ("$1,086.41" is 1086.41).
-float Read(const std::string& text) {
+// A figure as the question shows it, read back off its display text ("$1,086.41" is 1086.41) in
+// double: the sheet works from the printed decimal, not from a single's neighbour of it.
+double Read(const std::string& text) {
     std::string digits;
     for (const char c : text) {
         if (c != '$' && c != ',' && c != '%') {
             digits += c;
         }
     }
-    return std::stof(digits);
+    return std::stod(digits);
 }
 
 // --- The layouts, written out from the declaration tables -------------------------------------
@@ -330,6 +331,8 @@ TEST_F(CostOfCapitalWorksheet, WorkedSheetsGiveTheHandFigures) {
         SCOPED_TRACE(c.what);
         TestableCCC t;
         RecordingEquationForm form = DeclaredFor(t, c.id, c.wording);
+        // As a graph's point, so the figures are reported as worked.
+        form.plotting = true;
         ASSERT_EQ(form.vars.size(), c.sheet.size() + c.reported.size());
         for (std::size_t i = 0; i < c.sheet.size(); ++i) {
             form.vars[i].setVarVal(c.sheet[i]);

@@ -54,8 +54,8 @@ TEST_F(PerpetuityWordings, SevenHundredTwentyDollarsAtEightAndAHalfPercent) {
          "What is the present value of $720 received every year forever starting one year from "
          "now at 8.5%?"},
         {1701, 2, "month",
-         "Find the present value of a perpetuity of $720 received every month at 8.5% starting "
-         "one month from now."},
+         "Find the present value of a perpetuity of $720 received every month at 8.5% compounded "
+         "every month starting one month from now."},
     };
     dcf.m_PerpPaymentText = "$720";
     dcf.m_RateText = "8.5%";

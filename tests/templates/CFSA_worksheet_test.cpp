@@ -8,6 +8,7 @@
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
 #include "templates/OptionFigure.h"
+#include "templates/QuestionText.h"
 #include "templates/TestableCFSA.h"
 #include "templates/WorksheetTest.h"
 
@@ -260,6 +261,8 @@ TEST_F(FSAWorksheet, WorkedSheetsGiveTheHandFigures) {
         SCOPED_TRACE(c.what);
         TestableCFSA t;
         RecordingEquationForm form = Declared(t, c.id);
+        // As a graph's point, so the figures are reported as worked.
+        form.plotting = true;
         for (std::size_t i = 0; i < c.sheet.size(); ++i) {
             form.vars[i].setVarVal(static_cast<float>(c.sheet[i]));
         }
@@ -292,7 +295,11 @@ TEST_F(FSAWorksheet, SolvingTheDeclaredFiguresGivesTheAnswer) {
             const auto& [name, value] = form.assigned.back();
             EXPECT_EQ(name, std::to_string(layout.solved.back()));
             const float solved = std::get<float>(value);
-            EXPECT_EQ(solved, std::get<float>(t.CorrectSolution()));
+            // The correct value is worked in double; the box shows it rounded once to its
+            // decimals, as the option does.
+            ASSERT_TRUE(std::holds_alternative<double>(t.CorrectSolution()));
+            EXPECT_EQ(solved, static_cast<float>(RoundedOnce(std::get<double>(t.CorrectSolution()),
+                                                             form.vars.back().varDecimal())));
             // The figure solved reads as the marked option.
             TestableCFSA shown;
             shown.setTemplateId(layout.id);

@@ -121,7 +121,8 @@ TEST_F(CIRArbitrageWordings, QuotedWordingsReadExactly) {
     const QuotedWording quoted[] = {
         {1308, 1,
          "You check the <financial newspaper> and find the six-month spot rate is "
-         "<SpotRateText(0)> and the 1-year spot rate is <SpotRateText(1)>. You believe an "
+         "<SpotRateText(0)> and the 1-year spot rate is <SpotRateText(1)>. The spot rates are "
+         "annual rates compounded semi-annually. You believe an "
          "arbitrage opportunity exists because the 1-year Treasury you are considering pays a "
          "coupon of <MarketCouponText(1)>. To receive arbitrage profits you may buy the Treasury, "
          "strip it and sell the zero coupon securities created, or do the converse. In this case "
@@ -129,13 +130,15 @@ TEST_F(CIRArbitrageWordings, QuotedWordingsReadExactly) {
         {1309, 1,
          "You check the <financial newspaper> and find the six-month spot rate is "
          "<SpotRateText(0)>, the 1-year spot rate is <SpotRateText(1)> and the 1.5-year spot rate "
-         "is <SpotRateText(2)>. You believe an arbitrage opportunity exists because the 1.5-year "
+         "is <SpotRateText(2)>. The spot rates are annual rates compounded semi-annually. You "
+         "believe an arbitrage opportunity exists because the 1.5-year "
          "Treasury you are considering pays a coupon of <MarketCouponText(2)>. Would you buy or "
          "sell the Treasury?"},
         {1310, 1,
          "You check the <financial newspaper> and find the six-month spot rate is "
          "<SpotRateText(0)>, the 1-year spot rate is <SpotRateText(1)>, the 1.5-year spot rate is "
-         "<SpotRateText(2)> and the 2-year spot rate is <SpotRateText(3)>. You believe an "
+         "<SpotRateText(2)> and the 2-year spot rate is <SpotRateText(3)>. The spot rates are "
+         "annual rates compounded semi-annually. You believe an "
          "arbitrage opportunity exists because the 2-year Treasury you are considering pays a "
          "coupon of <MarketCouponText(3)>. Would you buy or sell the Treasury?"},
         {1311, 1,

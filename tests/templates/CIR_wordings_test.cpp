@@ -285,7 +285,7 @@ constexpr FurtherWording kFurther[] = {
     {1302, 5, "<Corp><BondYieldText><financial newspaper><TreasuryYieldText>",
      "What is the yield ratio of these two bonds?"},
     {1303, 2, "<TaxRateText><Name><BondYieldText>",
-     "If you buy this bond what will be your after-tax yield?"},
+     "If you buy this bond, what will be your after-tax yield?"},
     {1303, 3, "<brokerage firm><BondYieldText><TaxRateText>",
      "Assuming you hold this bond to maturity and re-invest all of its coupons at the stated "
      "yield, what is the after-tax yield?"},

@@ -19,6 +19,13 @@ using test::TestableCPV;
 using test::Typed;
 using test::W;
 
+// A sheet solved as one point of a graph reports its figures as worked, not rounded to their
+// boxes: the formulas worked by hand are compared to the digits they give.
+RecordingEquationForm AsGraphPoint(RecordingEquationForm form) {
+    form.plotting = true;
+    return form;
+}
+
 // --- Golden layouts -----------------------------------------------------------------------------
 
 // A variable as the window is handed it, written out in full.
@@ -202,7 +209,10 @@ TEST_F(ProjectValuationWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
                 EXPECT_EQ(form.assigned.back().first, form.vars.back().varName());
                 const float solved = std::get<float>(form.assigned.back().second);
                 const double correct = VariantToDouble(t.CorrectSolution());
-                EXPECT_EQ(solved, static_cast<float>(correct));
+                // Rounded once from the double to the box's decimals, as the option is: never a
+                // single's neighbour (8.1424996 held as 8.1425 reads 8.143).
+                EXPECT_EQ(solved,
+                          static_cast<float>(RoundedOnce(correct, form.vars.back().varDecimal())));
                 // The figure the sheet shows is the one the marked option reads.
                 const std::string sheetShows = id >= 2407 && id <= 2410 ? PercentText(solved, 2)
                                                : id == 2411 || id == 2412
@@ -269,7 +279,7 @@ TEST_F(ProjectValuationWorksheet, TheSheetHoldsTheFiguresAsPrinted) {
     // A table sub-topic works from its flows to the thousandth: 2.502 and 0.537 at 11.5 %.
     t.m_Years = 2;
     t.setProblemChoice(1);
-    RecordingEquationForm table = test::Declared(t, 2401);
+    RecordingEquationForm table = AsGraphPoint(test::Declared(t, 2401));
     t.SolveEquation(table, table.vars);
     EXPECT_NEAR(Reported(table, "NPV"), 2.502 / 1.115 + 0.537 / (1.115 * 1.115) - 8.5, 1e-5);
 }
@@ -313,7 +323,7 @@ TEST_F(ProjectValuationWorksheet, TheGraphsheetPlotsEveryInputAcrossItsBounds) {
 
 TEST_F(ProjectValuationWorksheet, GrowthAtTheDiscountRateTakesTheLimit) {
     TestableCPV t;
-    RecordingEquationForm form = test::Declared(t, 2402);
+    RecordingEquationForm form = AsGraphPoint(test::Declared(t, 2402));
     // CF0, CF1, Rate, N, Growth.
     Set(form, "CF0", 8.0);
     Set(form, "CF1", 2.5);
@@ -338,14 +348,14 @@ TEST_F(ProjectValuationWorksheet, GrowthAtTheDiscountRateTakesTheLimit) {
 TEST_F(ProjectValuationWorksheet, TheSheetsFirstFlowIsUsed) {
     // 2407: IRR of 8 against five flows of 2.5, 16.99 %.
     TestableCPV t;
-    RecordingEquationForm irr = test::Declared(t, 2407);
+    RecordingEquationForm irr = AsGraphPoint(test::Declared(t, 2407));
     Set(irr, "CF0", 8.0);
     Set(irr, "CF1", 2.5);
     Set(irr, "N", 5);
     t.SolveEquation(irr, irr.vars);
     EXPECT_NEAR(Reported(irr, "IRR"), 16.9911, 1e-3);
     // 2410: 2.5 growing at 5 % for five years against 8.
-    RecordingEquationForm growing = test::Declared(t, 2410);
+    RecordingEquationForm growing = AsGraphPoint(test::Declared(t, 2410));
     Set(growing, "CF0", 8.0);
     Set(growing, "CF1", 2.5);
     Set(growing, "Growth", 5.0);
@@ -359,7 +369,7 @@ TEST_F(ProjectValuationWorksheet, TheSheetsFirstFlowIsUsed) {
     EXPECT_NEAR(npv, 0.0, 1e-4);
     EXPECT_NEAR(Reported(growing, "RPrime"), 100.0 * (rate - 0.05) / 1.05, 1e-3);
     // 2413: a machine of 8 with running costs of 2.5 for five years at 10 %: $4.610 million.
-    RecordingEquationForm eac = test::Declared(t, 2413);
+    RecordingEquationForm eac = AsGraphPoint(test::Declared(t, 2413));
     Set(eac, "CF0", 8.0);
     Set(eac, "CF1", 2.5);
     Set(eac, "N", 5);
@@ -383,7 +393,7 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
     };
     TestableCPV t;
     t.setProblemChoice(1);
-    RecordingEquationForm level = test::Declared(t, 2404);
+    RecordingEquationForm level = AsGraphPoint(test::Declared(t, 2404));
     setProject(level);
     Set(level, "Dep1", 1.7);
     t.SolveEquation(level, level.vars);
@@ -392,7 +402,7 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
 
     // Working capital of 1.8 from its parts: receivables 1.9 + inventories 1.2 - payables 1.3.
     t.setProblemChoice(5);
-    RecordingEquationForm parts = test::Declared(t, 2405);
+    RecordingEquationForm parts = AsGraphPoint(test::Declared(t, 2405));
     setProject(parts);
     Set(parts, "Dep1", 1.7);
     Set(parts, "IP", 1.2);
@@ -405,7 +415,7 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
 
     // Salvage: book value 1.5, market value 2.0.
     t.setProblemChoice(1);
-    RecordingEquationForm salvage = test::Declared(t, 2406);
+    RecordingEquationForm salvage = AsGraphPoint(test::Declared(t, 2406));
     setProject(salvage);
     Set(salvage, "BV", 1.5);
     Set(salvage, "MV", 2.0);
@@ -416,7 +426,7 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
 
     // Wording 5 prints the depreciation: the sheet takes it as given, here 1.4 again.
     t.setProblemChoice(5);
-    RecordingEquationForm printed = test::Declared(t, 2406);
+    RecordingEquationForm printed = AsGraphPoint(test::Declared(t, 2406));
     setProject(printed);
     Set(printed, "BV", 1.5);
     Set(printed, "MV", 2.0);
@@ -430,16 +440,16 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
 // figure can give is said, with no figure put in its place.
 TEST_F(ProjectValuationWorksheet, TheTableHoldsTenYearsAndAFailedRateIsSaid) {
     TestableCPV t = Drawn(2401, 1, 4);
-    RecordingEquationForm ten = test::Declared(t, 2401);
+    RecordingEquationForm ten = AsGraphPoint(test::Declared(t, 2401));
     Set(ten, "N", 10);
     t.SolveEquation(ten, ten.vars);
-    RecordingEquationForm twenty = test::Declared(t, 2401);
+    RecordingEquationForm twenty = AsGraphPoint(test::Declared(t, 2401));
     Set(twenty, "N", 20);
     t.SolveEquation(twenty, twenty.vars);
     EXPECT_EQ(Reported(twenty, "NPV"), Reported(ten, "NPV"));
 
     TestableCPV irr = Drawn(2409, 1, 4);
-    RecordingEquationForm nothing = test::Declared(irr, 2409);
+    RecordingEquationForm nothing = AsGraphPoint(test::Declared(irr, 2409));
     Set(nothing, "CF0", 0.0); // nothing paid: no rate repays it
     irr.SolveEquation(nothing, nothing.vars);
     EXPECT_TRUE(nothing.assigned.empty());

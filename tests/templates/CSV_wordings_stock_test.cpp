@@ -289,8 +289,8 @@ TEST_F(StockValuationWordings, FirstWordingsReadExactlyAsQuoted) {
          "<last dividend>, what is the return that investors require on <corporation>'s stock?"},
         {2109, 1,
          "The stock of <corporation> is selling for <price>. The quarterly dividends are "
-         "expected to grow at a constant rate of <quarterly growth> forever. If the next "
-         "quarterly dividend is expected to be <quarterly dividend>, what is the effective "
+         "expected to grow at a constant rate of <quarterly growth> per quarter forever. If the "
+         "next quarterly dividend is expected to be <quarterly dividend>, what is the effective "
          "annual required rate of return on <corporation>'s stock?"},
         {2110, 1,
          "<corporation> has experienced a steady growth in its annual dividend. The next "

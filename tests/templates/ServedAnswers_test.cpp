@@ -15,6 +15,7 @@
 #include "templates/TestableCAlg4.h"
 #include "templates/TestableCBV.h"
 #include "templates/TestableCCAPM.h"
+#include "templates/TestableCCC.h"
 #include "templates/TestableCDCF.h"
 #include "templates/TestableCFSA.h"
 #include "templates/TestableCIR.h"
@@ -56,38 +57,6 @@ double Solve(const std::function<double(double)>& value, double target) {
 
 class ServedAnswers : public test::MarovinTest {
 protected:
-    // The marked option is the nearest to the worked figure, which lies within `tolerance` of
-    // the template's correct value.
-    template <typename Testable> void ExpectMarked(Testable& t, double worked, double tolerance) {
-        std::vector<double> shown;
-        for (std::int16_t i = 0; i < t.numAns(); ++i) {
-            shown.push_back(PrintedFigure(t.FormatAnswer(i)));
-        }
-        std::size_t nearest = 0;
-        for (std::size_t i = 1; i < shown.size(); ++i) {
-            if (std::abs(shown[i] - worked) < std::abs(shown[nearest] - worked)) {
-                nearest = i;
-            }
-        }
-        const double marked = VariantToDouble(t.CorrectSolution());
-        EXPECT_EQ(nearest, static_cast<std::size_t>(t.CorrectIdx()))
-            << "worked " << worked << ", marked " << marked;
-        EXPECT_NEAR(worked, marked, tolerance) << question;
-    }
-
-    // The marked option reads the worked figure rounded once to its `decimals`, and is the
-    // nearest to it. A worked figure on a rounding tie may land either side within the precision
-    // of a single, through which an option is read.
-    template <typename Testable> void ExpectMarkedReads(Testable& t, double worked, int decimals) {
-        ExpectMarked(t, worked,
-                     std::pow(10.0, -decimals) / 2.0 + 1e-6 * std::max(1.0, std::abs(worked)));
-        const double shown = PrintedFigure(t.FormatAnswer(t.CorrectIdx()));
-        EXPECT_NEAR(shown, worked,
-                    std::pow(10.0, -decimals) / 2.0 + 1e-6 * std::max(1.0, std::abs(worked)))
-            << "marked option " << t.FormatAnswer(t.CorrectIdx()) << "\n"
-            << question;
-    }
-
     // The figures shown decide the answer: the marked option is the worked figure rounded once
     // to the option. A figure that the question's decimals put exactly on a half (a price of
     // $1,236.35 quoted per hundred is 123.635) is worked in double a hair below or above it, so
@@ -628,14 +597,12 @@ TEST_F(ServedAnswers, FinancialStatements) {
                 return items[label];
             };
             // The statements are whole dollars: a sum of the printed items is the marked answer
-            // to the dollar. A ratio of millions moves by far less than its second decimal.
-            const auto relative = [](double figure) { return 1e-4 * std::abs(figure) + 1e-6; };
+            // to the dollar, and a ratio of them is the marked answer rounded once (4,696,738 /
+            // 8,946,168 = 0.52499998 is 0.52, never the 0.53 of its single).
             switch (id) {
-            case 2500: {
-                const double eps =
-                    (item("Net Income") - item("Pref Divs")) / item("Shares Outstanding");
-                return ExpectMarked(t, eps, 0.0001);
-            }
+            case 2500:
+                return ExpectMarkedExactly(t, (item("Net Income") - item("Pref Divs")) /
+                                                  item("Shares Outstanding"));
             case 2501:
                 return ExpectMarkedExactly(t, item("Sales") - item("Cost of Goods") -
                                                   item("GA Expenses") - item("Depreciation") -
@@ -647,38 +614,173 @@ TEST_F(ServedAnswers, FinancialStatements) {
                 return ExpectMarkedExactly(t, item("Sales") - item("Cost of Goods"));
             case 2504:
                 return ExpectMarkedExactly(t, item("Net Income") + item("Depreciation"));
-            case 2505: {
-                const double turnover = item("Sales") / item("Inventory");
-                return ExpectMarked(t, turnover, relative(turnover));
-            }
-            case 2506: {
-                const double ratio = item("Current Assets") / item("Current Liabilities");
-                return ExpectMarked(t, ratio, relative(ratio));
-            }
+            case 2505:
+                return ExpectMarkedExactly(t, item("Sales") / item("Inventory"));
+            case 2506:
+                return ExpectMarkedExactly(t, item("Current Assets") / item("Current Liabilities"));
             case 2507:
                 return ExpectMarkedExactly(t, item("Current Assets") - item("Current Liabilities"));
-            case 2508: {
-                const double ratio =
-                    (item("Cash") + item("Marketable Securities") + item("Receivables")) /
-                    item("Current Liabilities");
-                return ExpectMarked(t, ratio, relative(ratio));
-            }
-            case 2509: {
-                const double ratio =
-                    (item("Current Liabilities") + item("Long Term Debt")) / item("Total Assets");
-                return ExpectMarked(t, ratio, relative(ratio));
-            }
-            case 2510: {
-                const double ratio = (item("Current Liabilities") + item("Long Term Debt")) /
-                                     item("Shareholders' Equity");
-                return ExpectMarked(t, ratio, relative(ratio));
-            }
-            case 2511: {
-                const double ratio = item("Net Income") / item("Equity");
-                return ExpectMarked(t, ratio, relative(ratio));
-            }
+            case 2508:
+                return ExpectMarkedExactly(
+                    t, (item("Cash") + item("Marketable Securities") + item("Receivables")) /
+                           item("Current Liabilities"));
+            case 2509:
+                return ExpectMarkedExactly(t,
+                                           (item("Current Liabilities") + item("Long Term Debt")) /
+                                               item("Total Assets"));
+            case 2510:
+                return ExpectMarkedExactly(t,
+                                           (item("Current Liabilities") + item("Long Term Debt")) /
+                                               item("Shareholders' Equity"));
+            case 2511:
+                return ExpectMarkedExactly(t, item("Net Income") / item("Equity"));
             default:
                 ADD_FAILURE() << "no textbook answer for " << id;
+            }
+        });
+}
+
+// --- Cost of capital ---------------------------------------------------------------------------
+
+// The yield, a fraction, at which a $1000 bond paying `coupon` once a year for `years` years is
+// worth `price`: by bisection, the price falling as the yield rises.
+double AnnualYield(double price, double coupon, int years) {
+    const auto value = [&](double r) {
+        double pv = 1000.0 / std::pow(1.0 + r, years);
+        for (int y = 1; y <= years; ++y) {
+            pv += coupon / std::pow(1.0 + r, y);
+        }
+        return pv;
+    };
+    double low = -0.5;
+    double high = 5.0;
+    for (int step = 0; step < 200; ++step) {
+        const double mid = (low + high) / 2.0;
+        (value(mid) > price ? low : high) = mid;
+    }
+    return (low + high) / 2.0;
+}
+
+// What a cost-of-capital question asks for, in percent, worked from the figures it prints: the
+// cost of equity by CAPM or by constant growth (less the flotation costs of a new issue), the
+// yield of a bond before and after tax (on what a new issue nets), the WACC of two or three
+// sources from their weights or a debt-to-equity ratio, and the WACC worked back to the one cost
+// or tax rate a capital structure leaves open.
+std::optional<double> CostOfCapitalWorked(test::TestableCCC& t, std::int16_t id,
+                                          std::int16_t wording, const std::string& q) {
+    const auto printed = [&q](const std::string& text) {
+        EXPECT_NE(q.find(text), std::string::npos) << text << " not in the question";
+        return PrintedFigure(text);
+    };
+    const auto share = [&](const std::string& text) { return printed(text) / 100.0; };
+    const auto growth = [&] { return share(t.m_GrowthStr); };
+    const auto price = [&] { return printed(t.m_PriceStr); };
+    // The yearly coupon of a $1000 bond, or the coupon rate it is a tenth of.
+    const auto coupon = [&] {
+        return q.find(t.m_CouponStr) != std::string::npos ? printed(t.m_CouponStr)
+                                                          : printed(t.m_CouponRateStr) * 10.0;
+    };
+    const auto bond = [&](double flotation) {
+        return AnnualYield(printed(t.m_MktValueStr) * (1.0 - flotation), coupon(),
+                           static_cast<int>(printed(t.m_MatStr)));
+    };
+    const auto tax = [&] { return share(t.m_TaxRateStr); };
+    const auto afterTax = [&] { return share(t.m_PreCostDStr) * (1.0 - tax()); };
+    const auto wacc = [&] { return share(t.m_WACCStr); };
+    // The weights of equity, debt and (2309) preferred stock: each as printed, or the rest of
+    // the capital where the question leaves one so.
+    const auto given = [&q](const std::string& text) { return q.find(text) != std::string::npos; };
+    const auto weight = [&](const std::string& text, const std::string& other1,
+                            const std::string& other2) {
+        if (given(text)) {
+            return share(text);
+        }
+        return 1.0 - share(other1) - (id == 2309 ? share(other2) : 0.0);
+    };
+    const auto wE = [&] { return weight(t.m_CapEStr, t.m_CapDStr, t.m_CapPStr); };
+    const auto wD = [&] { return weight(t.m_CapDStr, t.m_CapEStr, t.m_CapPStr); };
+    const auto wP = [&] { return weight(t.m_CapPStr, t.m_CapEStr, t.m_CapDStr); };
+    // The cost of equity, which one wording writes as its figure stands ("19.4%" for 19.40%).
+    const auto kE = [&] {
+        if (given(t.m_CostEStr)) {
+            return share(t.m_CostEStr);
+        }
+        std::string plain = t.m_CostEStr.substr(0, t.m_CostEStr.size() - 1);
+        while (plain.find('.') != std::string::npos &&
+               (plain.back() == '0' || plain.back() == '.')) {
+            plain.pop_back();
+        }
+        return share(plain + "%");
+    };
+    double answer = 0.0;
+    switch (id) {
+    case 2300: {
+        const double bill = printed(t.m_TBillStr);
+        const double premium = wording <= 2 ? printed(t.m_MktRateStr) - bill : printed(t.m_PremStr);
+        return bill + printed(t.m_ProjectBetaStr) * premium;
+    }
+    case 2301:
+        answer = printed(t.m_D0Str) * (1.0 + growth()) / price() + growth();
+        break;
+    case 2302:
+        answer = printed(t.m_D1Str) / price() + growth();
+        break;
+    case 2303:
+        answer = printed(t.m_D0Str) * (1.0 + growth()) / (price() * (1.0 - share(t.m_FlotStr))) +
+                 growth();
+        break;
+    case 2304:
+        answer = printed(t.m_D1Str) / (price() * (1.0 - share(t.m_FlotStr))) + growth();
+        break;
+    case 2305:
+        answer = bond(0.0);
+        break;
+    case 2306:
+        answer = bond(0.0) * (1.0 - tax());
+        break;
+    case 2307:
+        answer = bond(share(t.m_DebtFlotStr)) * (1.0 - tax());
+        break;
+    case 2308: {
+        // Weights, or the debt-to-equity ratio m (debt m / (1 + m) of the capital); the pre-tax
+        // cost and the tax rate, or the after-tax cost.
+        const bool ratio = wording >= 7;
+        const double m = ratio ? share(t.m_DByEStr) : 0.0;
+        const double equity = ratio ? 1.0 / (1.0 + m) : wE();
+        const double debt = ratio ? m / (1.0 + m) : wD();
+        const double costD = wording <= 3 || wording == 7 ? afterTax() : share(t.m_CostDStr);
+        answer = equity * kE() + debt * costD;
+        break;
+    }
+    case 2309:
+        answer = wE() * kE() + wP() * share(t.m_CostPStr) +
+                 wD() * (wording <= 3 ? afterTax() : share(t.m_CostDStr));
+        break;
+    case 2310:
+        answer = (wacc() - wE() * kE()) / wD() / (1.0 - tax());
+        break;
+    case 2311:
+        answer = (wacc() - wE() * kE()) / wD();
+        break;
+    case 2312:
+        answer = (wacc() - wD() * afterTax()) / wE();
+        break;
+    case 2313:
+        answer = 1.0 - (wacc() - wE() * kE()) / wD() / share(t.m_PreCostDStr);
+        break;
+    default:
+        ADD_FAILURE() << "no textbook answer for " << id;
+        return std::nullopt;
+    }
+    return answer * 100.0;
+}
+
+TEST_F(ServedAnswers, CostOfCapital) {
+    ForEveryProblem<test::TestableCCC>(
+        CCC::ServedIds(), 100,
+        [this](test::TestableCCC& t, std::int16_t id, std::int16_t wording, const std::string& q) {
+            if (const std::optional<double> worked = CostOfCapitalWorked(t, id, wording, q)) {
+                ExpectMarkedExactly(t, *worked);
             }
         });
 }
@@ -795,52 +897,45 @@ TEST_F(ServedAnswers, ProjectValuation) {
                 flows.back() += wc;
                 return flows;
             };
-            constexpr int kMoney = 3;   // "$8.123 million"
-            constexpr int kPercent = 2; // "12.35%"
-            constexpr int kRatio = 2;   // "1.23"
             switch (id) {
             case 2400:
-                return ExpectMarkedReads(t, first() * annuity(rate(), n) - cost(), kMoney);
+                return ExpectMarkedExactly(t, first() * annuity(rate(), n) - cost());
             case 2401:
-                return ExpectMarkedReads(t, discounted(table(), rate()) - cost(), kMoney);
+                return ExpectMarkedExactly(t, discounted(table(), rate()) - cost());
             case 2402:
-                return ExpectMarkedReads(t, discounted(growing(first(), growth()), rate()) - cost(),
-                                         kMoney);
+                return ExpectMarkedExactly(t,
+                                           discounted(growing(first(), growth()), rate()) - cost());
             case 2403:
-                return ExpectMarkedReads(t, first() * annuity(rate(), n) - printed(t.m_NPVText),
-                                         kMoney);
+                return ExpectMarkedExactly(t, first() * annuity(rate(), n) - printed(t.m_NPVText));
             case 2404:
-                return ExpectMarkedReads(t, discounted(level(project()), rate()) - cost(), kMoney);
+                return ExpectMarkedExactly(t, discounted(level(project()), rate()) - cost());
             case 2405:
-                return ExpectMarkedReads(t, discounted(withWorkingCapital(), rate()) - cost(),
-                                         kMoney);
+                return ExpectMarkedExactly(t, discounted(withWorkingCapital(), rate()) - cost());
             case 2406: {
                 std::vector<double> flows = level(project());
                 const double market = printed(t.m_MarketValueText);
                 flows.back() += market - (market - printed(t.m_BookValueText)) * tax();
-                return ExpectMarkedReads(t, discounted(flows, rate()) - cost(), kMoney);
+                return ExpectMarkedExactly(t, discounted(flows, rate()) - cost());
             }
             case 2407:
-                return ExpectMarkedReads(t, 100.0 * RateRepaying(cost(), level(first())), kPercent);
+                return ExpectMarkedExactly(t, 100.0 * RateRepaying(cost(), level(first())));
             case 2408:
-                return ExpectMarkedReads(t, 100.0 * RateRepaying(cost(), level(project())),
-                                         kPercent);
+                return ExpectMarkedExactly(t, 100.0 * RateRepaying(cost(), level(project())));
             case 2409:
-                return ExpectMarkedReads(t, 100.0 * RateRepaying(cost(), table()), kPercent);
+                return ExpectMarkedExactly(t, 100.0 * RateRepaying(cost(), table()));
             case 2410:
-                return ExpectMarkedReads(
-                    t, 100.0 * RateRepaying(cost(), growing(first(), growth())), kPercent);
+                return ExpectMarkedExactly(t, 100.0 *
+                                                  RateRepaying(cost(), growing(first(), growth())));
             case 2411:
-                return ExpectMarkedReads(t, discounted(level(first()), rate()) / cost(), kRatio);
+                return ExpectMarkedExactly(t, discounted(level(first()), rate()) / cost());
             case 2412:
-                return ExpectMarkedReads(t, discounted(withWorkingCapital(), rate()) / cost(),
-                                         kRatio);
+                return ExpectMarkedExactly(t, discounted(withWorkingCapital(), rate()) / cost());
             case 2413:
-                return ExpectMarkedReads(
-                    t, (cost() + discounted(level(first()), rate())) / annuity(rate(), n), kMoney);
+                return ExpectMarkedExactly(t, (cost() + discounted(level(first()), rate())) /
+                                                  annuity(rate(), n));
             case 2414:
-                return ExpectMarkedReads(
-                    t, (cost() + discounted(table(), rate())) / annuity(rate(), n), kMoney);
+                return ExpectMarkedExactly(t, (cost() + discounted(table(), rate())) /
+                                                  annuity(rate(), n));
             default:
                 ADD_FAILURE() << "no textbook answer for " << id;
             }
@@ -1208,6 +1303,7 @@ TEST_F(ServedAnswers, NoAnswerLiesHalfwayBetweenTwoOptions) {
     const test::WorkedAnswer<test::TestableCDCF> cashFlow = CashFlowWorked;
     const test::WorkedAnswer<test::TestableCPD> portfolio = PortfolioWorked;
     const test::WorkedAnswer<test::TestableCAlg4> callable = CallableWorked;
+    const test::WorkedAnswer<test::TestableCCC> costOfCapital = CostOfCapitalWorked;
     EXPECT_GT(ExpectNoAnswerOnATie(names, CCAPM::ServedIds(), 600, capm), 0);
     // Portfolio betas near zero have options a display unit apart: many more draws of those.
     EXPECT_GT(ExpectNoAnswerOnATie(names, {2006, 2007, 2008}, 4000, capm), 0);
@@ -1215,6 +1311,8 @@ TEST_F(ServedAnswers, NoAnswerLiesHalfwayBetweenTwoOptions) {
     EXPECT_GT(ExpectNoAnswerOnATie(names, CDCF::ServedIds(), 200, cashFlow), 0);
     EXPECT_GT(ExpectNoAnswerOnATie(names, CPD::ServedIds(), 600, portfolio), 0);
     EXPECT_GT(ExpectNoAnswerOnATie(names, CAlg4::ServedIds(), 100, callable), 0);
+    // A beta and a premium of two decimals each put a cost of equity on a half often.
+    EXPECT_GT(ExpectNoAnswerOnATie(names, CCC::ServedIds(), 200, costOfCapital), 0);
 }
 
 // The draws an examiner found marked off the printed figures, each drawn again as the problem
@@ -1246,6 +1344,10 @@ TEST_F(ServedAnswers, TheExaminersDrawsAreMarkedFromThePrintedFigures) {
         {1504, 4, 942218, "8.8%"},     // $957 for $880 over a year: 8.75% goes up
         {2006, 1, 537869, "0.945"},    // 0.7 x 0.895 + 0.3 x 1.060 = 0.9445 goes up
         {1703, 4, 628045, "$486,667"}, // $365 a week: 18,980 / 0.039, rounded once
+        // 4,696,738 / 8,946,168 = 0.52499998: below the half, where its single reads 0.525.
+        {2509, 1, 2753809, "0.52"},
+        {2300, 1, 249, "14.43%"}, // 5.00 + 1.30 x (12.25 - 5.00) = 14.425: the half goes up
+        {2300, 3, 249, "14.43%"}, // 5.00 + 1.30 x 7.25, the premium as printed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " wording " << c.wording << " seed " << c.seed);

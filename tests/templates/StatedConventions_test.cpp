@@ -1,7 +1,8 @@
 // A convention a textbook reader could take another way is stated in the question: each row names
-// what every wording of a sub-topic must say (the compounding of a zero's yield, a coupon paid
-// semi-annually, the unit of a duration, the definition of an approximate convexity, a figure
-// the student works out rounded) and what none may say. The bond, term-structure, mortgage and
+// what every wording of a sub-topic must say (the compounding of a zero's yield, of a perpetuity's
+// rate and of spot rates, a rate of return asked as an APR, a growth per quarter, a coupon paid
+// semi-annually, the unit of a duration, the definition of a convexity, a figure the student
+// works out rounded) and what none may say. The bond, term-structure, mortgage and
 // callable-bond wordings are read for the slips a reader stumbles on as well: a number of years
 // before a noun without its hyphen, "pass through" where it means the security.
 
@@ -10,6 +11,7 @@
 #include "support/MarovinTest.h"
 #include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/TextLint.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +28,13 @@ struct Stated {
     std::vector<std::string> every;          // in every wording
     std::vector<std::string> none;           // in no wording
     std::vector<std::int16_t> wordings = {}; // the wordings `every` holds for; all where empty
+    std::vector<std::string> matched = {};   // patterns found where `every` holds
 };
+
+// The interest rate of a perpetuity says how it compounds, apart from its growth's ("an annual
+// 4.0% compounded every quarter").
+const std::string kRateCompounds =
+    R"((\bat|rate is|rate of) [0-9.]+% compounded every (day|week|month|quarter|year)\b)";
 
 const std::string kPoolRounded = "Round the pool's payment, interest and scheduled principal for "
                                  "the month to the nearest $1,000 as you work them out.";
@@ -86,6 +94,24 @@ const std::vector<Stated>& Rows() {
         {1424, {", an analyst at Brandt Street Investments, is"}, {}, {1}},
         // The refinancing of 1414 said plainly.
         {1414, {"plans to refinance it at the end of month"}, {"If she refinanced"}, {3}},
+        // A perpetuity's rate is an annual rate compounded every period it pays; an endowment's
+        // return is asked as that rate, the APR.
+        {1701, {}, {}, {}, {kRateCompounds}},
+        {1703, {}, {}, {}, {kRateCompounds}},
+        {1704, {"(APR)"}, {}, {1, 2, 4, 5}},
+        {1704, {"annual percentage rate"}, {}},
+        // The convexity of a price change is defined as the approximate convexity's questions
+        // define it, so that half of it enters the change.
+        {1209,
+         {"The convexity is defined as (P+ + P- - 2 x P) / (P x dy^2) with dy the change in the "
+          "half-year yield as a decimal."},
+         {}},
+        // Spot rates are bond-equivalent throughout the term structure.
+        {1308, {"The spot rates are annual rates compounded semi-annually."}, {}},
+        {1309, {"The spot rates are annual rates compounded semi-annually."}, {}},
+        {1310, {"The spot rates are annual rates compounded semi-annually."}, {}},
+        // A quarterly dividend grows per quarter.
+        {2109, {"per quarter"}, {}},
     };
     return rows;
 }
@@ -119,6 +145,12 @@ TEST_F(StatedConventions, EveryWordingSaysWhatItsAnswerTakes) {
                     EXPECT_NE(q.find(said), std::string::npos) << "no \"" << said << "\": " << q;
                 }
             }
+            for (const std::string& pattern : row.matched) {
+                if (holds) {
+                    EXPECT_TRUE(std::regex_search(q, std::regex(pattern)))
+                        << "nothing matches " << pattern << ": " << q;
+                }
+            }
             for (const std::string& unsaid : row.none) {
                 EXPECT_EQ(q.find(unsaid), std::string::npos) << "\"" << unsaid << "\": " << q;
             }
@@ -147,6 +179,40 @@ TEST_F(StatedConventions, TheHyphenCheckTellsAnAdjectiveFromACount) {
     EXPECT_TRUE(YearWithoutHyphen("A 9.25% semi-annual, 7 year bond, is selling"));
     EXPECT_FALSE(YearWithoutHyphen("5.71% for 1 year and 6.06% for 1.5 years"));
     EXPECT_FALSE(YearWithoutHyphen("a 7-year bond that matures in 7 years"));
+}
+
+// The reader's check finds the slips it is written for, and passes the sound forms by.
+TEST_F(StatedConventions, TheLintFindsALeadingClauseWithoutItsCommaAndTheOtherSlips) {
+    struct Case {
+        const char* text;
+        bool faulty;
+    };
+    const Case cases[] = {
+        {"If the CPR is 7.80% what is the SMM?", true},
+        {"If the CPR is 7.80%, what is the SMM?", false},
+        {"Based on your calculations what is the prepayment?", true},
+        {"If the required return is 12.25%, at what price should the stock sell?", false},
+        {"What is the price if the yield is 5%?", false},
+        {"A CMO has a mortgage rate of 9.48% a pass-through rate of 8.61% and a balance of $1. "
+         "What is its cash flow?",
+         true},
+        {"A CMO has a mortgage rate of 9.48%, a pass-through rate of 8.61% and a balance of $1. "
+         "What is its cash flow?",
+         false},
+        {"Suppose a 9 basis points increase in yield lowers the price. What is the duration?",
+         true},
+        {"Suppose a 9-basis-point increase in yield lowers the price. What is the duration?",
+         false},
+        {"If yields rise by 9 basis points, what is the price?", false},
+        {"If interest rates increase to 0.835 and the PSA changes, what is the duration?", true},
+        {"If interest rates increase to 0.835% and the PSA changes, what is the duration?", false},
+        {"If the price increases to $101.25, what is the duration?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(!test::QuestionFaults(c.text).empty(), c.faulty)
+            << testing::PrintToString(test::QuestionFaults(c.text));
+    }
 }
 
 // "pass through" is the security's name only with its hyphen.

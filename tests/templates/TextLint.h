@@ -3,9 +3,12 @@
 // A reader's check of a question text or an option, written apart from the program's own text
 // helper so that the two cannot share a mistake: it names every place where the text reads
 // badly (a doubled blank, a blank before punctuation, a digit glued to a letter, an article that
-// does not fit the next word, a question that ends in "." or an instruction that ends in "?").
+// does not fit the next word, a question that ends in "." or an instruction that ends in "?", a
+// leading clause without the comma before its "what", a list of two rates without its comma,
+// "9 basis points increase" for "9-basis-point increase", a rate moving to a bare number).
 
 #include <cctype>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -345,6 +348,52 @@ inline std::vector<std::string> QuestionFaults(std::string_view question) {
     }
     if (!asks) {
         faults.push_back("nothing asked: " + std::string(text));
+    }
+
+    // A leading clause ("If the total principal is $5 million, what is ...") is set off from the
+    // question it leads to by a comma.
+    for (const std::string_view sentence : Sentences(text)) {
+        const std::vector<std::string> sentenceWords = Words(sentence);
+        const std::string first = sentenceWords.empty() ? "" : Lower(sentenceWords.front());
+        bool leading = false;
+        for (const char* lead : {"if", "given", "assuming", "suppose", "with", "based", "using"}) {
+            leading = leading || first == lead;
+        }
+        const std::size_t what = sentence.find(" what ");
+        if (!leading || what == std::string_view::npos) {
+            continue;
+        }
+        // "..., at what price" asks with its preposition.
+        std::string_view before = sentence.substr(0, what);
+        const std::size_t blank = before.rfind(' ');
+        const std::string_view lastWord =
+            before.substr(blank == std::string_view::npos ? 0 : blank + 1);
+        for (const char* preposition : {"at", "in", "by", "for", "to", "of", "on", "from"}) {
+            if (lastWord == preposition && blank != std::string_view::npos) {
+                before = before.substr(0, blank);
+            }
+        }
+        if (before.empty() || before.back() != ',') {
+            faults.push_back("no comma before \"what\" after a leading clause: " +
+                             std::string(sentence));
+        }
+    }
+    // Two figures of a list, or a number of basis points used as an adjective, or a rate that
+    // moves to a bare number.
+    static const std::regex kListWithoutComma(R"(rate of [^ ,]+ an? [A-Za-z-]+ rate of)");
+    static const std::regex kBasisPointsAdjective(
+        R"([0-9]+ basis points (increase|decrease|rise|fall|drop|change|shift|move)\b)");
+    static const std::regex kBareRate(
+        R"(\b(increase|decrease|rise|fall)s? to -?[0-9]+\.[0-9]+([^0-9%]|$))");
+    const std::string prose(text);
+    if (std::regex_search(prose, kListWithoutComma)) {
+        faults.push_back("two rates of a list without a comma: " + prose);
+    }
+    if (std::regex_search(prose, kBasisPointsAdjective)) {
+        faults.push_back("\"basis points\" before the noun it describes: " + prose);
+    }
+    if (std::regex_search(prose, kBareRate)) {
+        faults.push_back("a rate without its unit: " + prose);
     }
     return faults;
 }

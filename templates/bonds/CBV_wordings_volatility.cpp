@@ -540,7 +540,7 @@ std::string CBV::QuestionApproxDurationII(std::int16_t probChoice) const {
              m_CouponRateText, "semi-annual coupon and matures in", m_YearsToMaturityText,
              "years. Similar issues have a required rate of return of", m_MarketYieldText,
              ". Analysis of the bond shows that if yield falls by", m_SignedSmallChangeBPText,
-             "bond price rises to", m_PriceYieldDownText,
+             ", the bond price rises to", m_PriceYieldDownText,
              ". Find the bond price, to the cent, if yield increases by the same amount and use "
              "it to calculate approximate duration."});
     case 4:

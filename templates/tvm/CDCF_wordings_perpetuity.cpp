@@ -158,7 +158,7 @@ std::string CDCF::QuestionGrowthPerpetuity2(std::int16_t probChoice) const {
              m_PeriodWord,
              "before adjusting for inflation starting one",
              m_PeriodWord,
-             "from today. To adjust for inflation",
+             "from today. To adjust for inflation,",
              PersonName(),
              "would like the amount to grow at an annual",
              m_GrowthText,
@@ -204,7 +204,7 @@ std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
     case 4:
         return JoinText(
             {PersonName(), "has just retired and plans to consume", m_PerpPaymentText, "every",
-             m_PeriodWord, "starting one", m_PeriodWord, "from today. To adjust for inflation",
+             m_PeriodWord, "starting one", m_PeriodWord, "from today. To adjust for inflation,",
              PersonName(), "would like the amount to grow at an annual", m_GrowthText,
              "compounded every", m_PeriodWord, ". If", PersonName(), "has", m_PVPerpText,
              "in the retirement account, what is the expected rate of return on the account, as an "

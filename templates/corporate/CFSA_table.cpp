@@ -18,9 +18,9 @@ const FamilyTable<CFSA>& CFSA::Table() {
     // decimals. The income statement's sheets work down from sales as far as the figure asked.
     static const FamilyTable<CFSA> table{
         .code = "FSA",
-        // The largest figures of the answers (statement figures up to $50 million) and the 30 % the
-        // wrong answers reach beyond them.
-        .largestOption = 1e8,
+        // The largest figures of the answers (statement figures up to $50 million, and the ratios
+        // of one to another) and the 30 % the wrong answers reach beyond them.
+        .largestOptions = {.money = 1e8, .number = 1e8},
         .rows =
             {
                 {.id = 2500,

@@ -82,14 +82,18 @@ public:
     // Opening. A file that cannot be opened throws MarovinError and stays closed.
     void OpenFile();
     // Checks the file first and opens it only when it is a sound problem file whose records the
-    // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. A
+    // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. The
+    // file's length never changes: bytes after its chain stay for a writing opening. A
     // refused file leaves templateObj and the file untouched. A file that cannot be read throws
     // MarovinError with the system's reason; one that can be read but not written opens for
     // reading only (NotWritable).
     bool OpenFileReview(CTemplate& templateObj);
-    // Positions at the end for appending. A file that holds anything but sound problem records,
-    // or that is full already, is refused with a message and not written to; the result says
-    // which. A file another copy of the program holds open throws MarovinError (FileInUse).
+    // Positions at the end for appending, once the whole records an append stopped before its
+    // link (or a damaged link) left after the chain are linked in and a record cut short is cut
+    // away (only while the file's lock is held). A file that holds anything but sound problem
+    // records, or that is full already, is refused with a message and not written to; the
+    // result says which. A file another copy of the program holds open throws MarovinError
+    // (FileInUse).
     bool OpenFileSave();
     void OpenFileTempSave();
     void CloseFile();

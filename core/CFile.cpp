@@ -115,6 +115,57 @@ std::int64_t UnlinkedStart(BinaryFile& file, std::int32_t last, std::int64_t siz
     return size + 1;
 }
 
+// A whole record found after the chain's last: where it starts, the next pointer it holds, and
+// where it ends (1-based, the position after its end mark).
+struct TailRecord {
+    std::int32_t pos;
+    std::int32_t next;
+    std::int64_t end;
+};
+
+// The whole records that follow one another from `from` on, the first pointing back at the
+// chain's last record `last`: each with a class code, its prev naming the record before it and
+// its end mark where the next one begins (or where bytes no link reaches begin, or the file
+// ends). The walk stops at the first that is not whole, a record cut short by a stop.
+std::vector<TailRecord> WholeRecordsAfter(BinaryFile& file, std::int32_t last, std::int64_t from,
+                                          std::int64_t size) {
+    std::vector<TailRecord> records;
+    std::int64_t q = from;
+    std::int32_t prevExpected = last;
+    while (q <= size && q <= std::numeric_limits<std::int32_t>::max() &&
+           records.size() < static_cast<std::size_t>(kLongestChain)) {
+        file.Seek(q - 1);
+        const std::string code = file.Read(4);
+        if (code.size() < 4 || code[3] != '#' || !IsClassCode(code.substr(0, 3))) {
+            break;
+        }
+        const std::int32_t prev = file.GetLong();
+        const std::int32_t next = file.GetLong();
+        file.GetInteger(); // problem number
+        file.GetInteger(); // template id
+        const std::int64_t headerEnd = file.Tell();
+        if (file.PastEnd() || prev != prevExpected) {
+            break;
+        }
+        // A next pointer past the file's end is a link made to a record whose bytes the stop
+        // kept from the disk: the record itself ends where the file does.
+        const std::int64_t end = next == -1 || next > size
+                                     ? UnlinkedStart(file, static_cast<std::int32_t>(q), size)
+                                     : next;
+        if (end <= headerEnd + 1 || end > size + 1) {
+            break;
+        }
+        file.Seek(end - 2);
+        if (file.GetByte() != kEndMark) {
+            break;
+        }
+        records.push_back({static_cast<std::int32_t>(q), next, end});
+        prevExpected = static_cast<std::int32_t>(q);
+        q = end;
+    }
+    return records;
+}
+
 // Stands for the first letter of the first record of a file while that record is written: no
 // file of records begins with it, so until the letter is put in the file reads as empty.
 constexpr char kUncommitted = '\0';
@@ -138,6 +189,64 @@ bool UncommittedFirstRecord(BinaryFile& file, std::int64_t size) {
         }
     }
     return true;
+}
+
+// The file a name leads to: symbolic links followed, each relative to its own folder; as far as
+// they go (a link to a missing file leads to that file's place).
+std::filesystem::path ResolvedPath(const std::filesystem::path& name) {
+    std::filesystem::path path = name;
+    std::error_code failed;
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(path, failed); ++hop) {
+        const std::filesystem::path to = std::filesystem::read_symlink(path, failed);
+        if (failed) {
+            break;
+        }
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return path;
+}
+
+// The hidden name File > New writes under beside `target` before the file takes its name:
+// ".<name>.<number>".
+std::string NewFileName(const std::filesystem::path& target, std::uint32_t number) {
+    return "." + target.filename().string() + "." + std::to_string(number);
+}
+
+bool IsNewFileName(const std::string& name, const std::string& targetName) {
+    const std::string prefix = "." + targetName + ".";
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 6 ||
+        name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the hidden files a File > New on `target` left behind when it was stopped before the
+// new file took the name. A copy of the program writing one holds its lock from its first byte
+// on, so a file whose lock can be taken is no running copy's; where no lock can be had at all,
+// nothing tells, and the files stay.
+void RemoveLeftoverNewFiles(const std::filesystem::path& target) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string targetName = target.filename().string();
+    std::error_code failed;
+    std::vector<std::filesystem::path> leftovers;
+    for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        if (IsNewFileName(entry->path().filename().string(), targetName) &&
+            entry->symlink_status(failed).type() == std::filesystem::file_type::regular) {
+            leftovers.push_back(entry->path());
+        }
+    }
+    for (const std::filesystem::path& leftover : leftovers) {
+        BinaryFile file;
+        // Still the file that was locked when it goes: not one made under the same name since.
+        if (file.OpenForReading(leftover) && file.TryLock() == BinaryFile::Lock::Taken &&
+            file.IsAt(leftover)) {
+            std::filesystem::remove(leftover, failed);
+        }
+    }
 }
 
 // A count as the student reads it: "32,767".
@@ -253,7 +362,7 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         ResetFile();
         throw MarovinError("cannot read '" + name + "'", unreadable);
     }
-    const bool locked = m_Lock.TryLock();
+    const BinaryFile::Lock lock = m_Lock.TryLock();
     ScanResult scan = Scan(m_Lock, true);
     if (scan.valid && scan.count > CTemplate::kMaxIds) {
         Say("The file '" + m_title + "' holds " + GroupedNumber(scan.count) +
@@ -266,11 +375,10 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
     }
     if (scan.count > 0 && scan.valid) {
         try {
-            if (!locked) {
+            if (lock == BinaryFile::Lock::InUse) {
                 throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
             }
             OpenFile();
-            CutUnlinkedBytes(scan.end);
         } catch (const MarovinError& refused) {
             // A file that can be read but not written is reviewed all the same; the answers
             // given are not written back (RewriteRecord), and the caller says why.
@@ -281,8 +389,11 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
             }
             m_FileState = 1;
             m_NotWritable = refused.reason();
-            m_DataEnd = scan.end;
         }
+        // A review walks the chain and never changes the file's length: the bytes after the
+        // chain (an append another copy is making, records behind a damaged link) stay for a
+        // writing opening to judge.
+        m_DataEnd = scan.end;
         templateObj = std::move(scan.ids);
         m_FileMode = kModeReview;
         m_Count = scan.count;
@@ -295,12 +406,15 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
 }
 
 bool CFile::OpenFileSave() {
+    RemoveLeftoverNewFiles(ResolvedPath(m_Name));
     // Judged before it is opened for writing: a file that is not a problem file stays as it was.
     // A missing file is an empty one. The lock is taken first, so that no other copy of the
     // program appends between the check and the writes.
     ScanResult scan;
+    BinaryFile::Lock lock = BinaryFile::Lock::Unavailable;
     if (m_Lock.OpenForReading(m_Name)) {
-        if (!m_Lock.TryLock()) {
+        lock = m_Lock.TryLock();
+        if (lock == BinaryFile::Lock::InUse) {
             const std::string name = m_Name;
             m_Lock.Close();
             ResetFile();
@@ -322,10 +436,17 @@ bool CFile::OpenFileSave() {
     }
     try {
         OpenFile();
-        if (!m_Lock.IsOpen() && m_Lock.OpenForReading(m_Name) && !m_Lock.TryLock()) {
-            throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
+        if (!m_Lock.IsOpen() && m_Lock.OpenForReading(m_Name)) {
+            lock = m_Lock.TryLock();
+            if (lock == BinaryFile::Lock::InUse) {
+                throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
+            }
         }
-        CutUnlinkedBytes(scan.end);
+        // Only the holder of the lock may take the bytes after the chain for its own: without
+        // one they may be another copy's append on its way.
+        if (lock == BinaryFile::Lock::Taken) {
+            TakeBackUnlinkedRecords(scan);
+        }
     } catch (const MarovinError&) {
         Abandon();
         throw;
@@ -340,13 +461,43 @@ bool CFile::OpenFileSave() {
     return true;
 }
 
-void CFile::CutUnlinkedBytes(std::int64_t end) {
-    // What an append stopped before linking left at the end goes, so the file is as it was
-    // before that append, and the next record follows the last linked one.
-    if (m_File.Size() > end && !m_File.CutBack(end)) {
+void CFile::TakeBackUnlinkedRecords(ScanResult& scan) {
+    const std::int64_t size = m_File.Size();
+    if (size <= scan.end) {
+        return;
+    }
+    // Whole records after the chain are an append stopped before its link, or records behind a
+    // damaged link: they are the student's problems and are linked in again. Only what follows
+    // the last whole one (a record cut short) goes.
+    const std::vector<TailRecord> whole =
+        scan.count == 0 ? std::vector<TailRecord>{}
+                        : WholeRecordsAfter(m_File, scan.lastPos, scan.end + 1, size);
+    const std::int64_t keep = whole.empty() ? scan.end : whole.back().end - 1;
+    if (size > keep && !m_File.CutBack(keep)) {
         throw MarovinError("cannot write '" + m_Name + "'",
                            std::error_code(errno, std::generic_category()));
     }
+    const auto room = static_cast<std::size_t>(kMaxRecords - scan.count);
+    const std::size_t taken = std::min(whole.size(), room);
+    if (taken == 0) {
+        return;
+    }
+    // The records' own links first, each to the one after it and the last to none, while no
+    // link of the chain reaches them; then, once they are on the disk, the chain's last link.
+    for (std::size_t i = 0; i < taken; ++i) {
+        const std::int32_t next = i + 1 < taken ? whole[i + 1].pos : -1;
+        if (whole[i].next != next) {
+            SeekPosition(std::int64_t{whole[i].pos} + 8);
+            m_File.PutLong(next);
+        }
+    }
+    m_File.Sync();
+    SeekPosition(std::int64_t{scan.lastPos} + 8);
+    m_File.PutLong(whole.front().pos);
+    m_File.Flush();
+    scan.count = static_cast<std::int16_t>(scan.count + static_cast<std::int16_t>(taken));
+    scan.lastPos = whole[taken - 1].pos;
+    scan.end = whole[taken - 1].end - 1;
 }
 
 void CFile::OpenFileTempSave() {
@@ -422,6 +573,7 @@ void CFile::ResetFile() {
     m_NotWritable.clear();
     m_DataEnd = -1;
     m_Target.clear();
+    m_ChosenName.clear();
 }
 
 void CFile::EmptyFile() {
@@ -451,10 +603,13 @@ void CFile::OpenNewFileSave() {
         m_Lock.Close();
         m_File.Close();
     }
-    const std::filesystem::path target(m_Name);
+    const std::string chosen = m_Name;
+    // The new file takes the place of the file the name leads to: a symbolic link keeps
+    // leading to the student's problems.
+    const std::filesystem::path target = ResolvedPath(chosen);
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const std::string refusal = "cannot make a new file '" + m_Name + "'";
+    const std::string refusal = "cannot make a new file '" + chosen + "'";
     // A file there that the student may not write (or a folder of that name) is not replaced
     // behind the protection: the folder alone would allow it.
     if (std::FILE* existing = std::fopen(target.c_str(), "r+b")) {
@@ -464,15 +619,21 @@ void CFile::OpenNewFileSave() {
     }
     // Nor one that another copy of the program is writing: its records would go on into a file
     // that no longer has a name.
-    if (BinaryFile other; other.OpenForReading(target) && !other.TryLock()) {
+    if (BinaryFile other;
+        other.OpenForReading(target) && other.TryLock() == BinaryFile::Lock::InUse) {
         throw MarovinError(refusal, FileInUse());
     }
+    RemoveLeftoverNewFiles(target);
+    // Whoever could read the old file, and only they, can read the new one.
+    std::error_code noOldFile;
+    const std::filesystem::perms permissions =
+        std::filesystem::status(target, noOldFile).permissions();
     // The new file is made beside the old one, takes the run's problems, and only then takes
     // the old one's name in one step (CommitNewFile).
     std::mt19937 names{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path fresh =
-            folder / ("." + target.filename().string() + "." + std::to_string(names() % 1000000));
+            folder / NewFileName(target, static_cast<std::uint32_t>(names() % 1000000));
         std::FILE* f = std::fopen(fresh.c_str(), "wbx");
         if (!f) {
             if (errno == EEXIST) {
@@ -486,10 +647,24 @@ void CFile::OpenNewFileSave() {
         m_title = title;
         m_Name = fresh.string();
         m_Target = target.string();
+        m_ChosenName = chosen;
+        // Held from now on, so that no other copy takes the file for a leftover; one that took
+        // it for one before the lock is removing it, and another name is tried.
+        const bool held = m_Lock.OpenForReading(m_Name) &&
+                          m_Lock.TryLock() != BinaryFile::Lock::InUse && m_Lock.IsAt(fresh);
+        if (!held) {
+            m_Lock.Close();
+            ResetFile();
+            m_title = title;
+            m_Name = chosen;
+            continue;
+        }
         try {
             OpenFile();
-            if (m_Lock.OpenForReading(m_Name)) {
-                m_Lock.TryLock();
+            if (!noOldFile) {
+                std::error_code ignored;
+                std::filesystem::permissions(fresh, permissions & std::filesystem::perms::all,
+                                             std::filesystem::perm_options::replace, ignored);
             }
         } catch (const MarovinError&) {
             Abandon();
@@ -498,6 +673,7 @@ void CFile::OpenNewFileSave() {
         m_FileMode = kModeSave;
         return;
     }
+    m_Name = chosen;
     throw MarovinError(refusal, std::make_error_code(std::errc::file_exists));
 }
 
@@ -510,9 +686,10 @@ void CFile::CommitNewFile() {
     std::error_code renamed;
     std::filesystem::rename(m_Name, m_Target, renamed);
     if (renamed) {
-        throw MarovinError("cannot make a new file '" + m_Target + "'", renamed);
+        throw MarovinError("cannot make a new file '" + m_ChosenName + "'", renamed);
     }
-    m_Name = std::exchange(m_Target, std::string());
+    m_Target.clear();
+    m_Name = std::exchange(m_ChosenName, std::string());
     m_File.Renamed(m_Name);
     m_Lock.Renamed(m_Name);
 }
@@ -685,7 +862,7 @@ void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
         return;
     }
     const std::int64_t start = m_File.Tell();
-    const std::int64_t end = m_NextPos == -1 ? m_File.Size() : std::int64_t{m_NextPos} - 1;
+    const std::int64_t end = m_NextPos == -1 ? DataSize() : std::int64_t{m_NextPos} - 1;
     std::int16_t number = probNum;
     if (m_FileMode == kModeSave) {
         // A record with a successor keeps its number; the last one is numbered by the count.
@@ -720,11 +897,12 @@ void CFile::PassOverRecord() {
     SeekPosition(m_NextPos == -1 ? DataSize() + 1 : std::int64_t{m_NextPos});
 }
 
-void CFile::PassOverUnreadRecord() {
+void CFile::PassOverUnreadRecord(std::int16_t& number) {
     if (!IsFileOpen()) {
         return;
     }
     ReadLinks();
+    number = m_File.GetInteger();
     m_RecordCode.clear();
     m_RecordIntact = false;
     PassOverRecord();

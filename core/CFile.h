@@ -26,10 +26,13 @@
 //
 // Nor by a write cut short. New records go after the file's end and are on the disk before the
 // last record's next pointer is changed to reach them, so a program stopped at any moment
-// leaves the old chain whole; the bytes it may leave after the chain are cut away when the file
-// is next opened. A write that fails (a full disk) is undone: the file is cut back to its length
-// before it and the failure is thrown. A save or reviewed file is locked while it is open, so a
-// second copy of the program cannot write it at the same time.
+// leaves the old chain whole. The next opening for writing links the whole records it finds
+// after the chain back in (the problems saved before the stop, or records behind a damaged
+// link) and cuts away only a record cut short; a review never changes the file's length. A
+// write that fails (a full disk) is undone: the file is cut back to its length before it and
+// the failure is thrown. A save or reviewed file is locked while it is open, so a second copy
+// of the program cannot write it at the same time; where the file system takes no locks, a
+// file is written as before, but no opening takes the bytes after its chain for its own.
 
 #include "core/CTemplate.h"
 #include "platform/BinaryFile.h"
@@ -79,25 +82,32 @@ public:
     // Opening. A file that cannot be opened throws MarovinError and stays closed.
     void OpenFile();
     // Checks the file first and opens it only when it is a sound problem file whose records the
-    // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. A
+    // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. The
+    // file's length never changes: bytes after its chain stay for a writing opening. A
     // refused file leaves templateObj and the file untouched. A file that cannot be read throws
     // MarovinError with the system's reason; one that can be read but not written opens for
     // reading only (NotWritable).
     bool OpenFileReview(CTemplate& templateObj);
-    // Positions at the end for appending. A file that holds anything but sound problem records,
-    // or that is full already, is refused with a message and not written to; the result says
-    // which. A file another copy of the program holds open throws MarovinError (FileInUse).
+    // Positions at the end for appending, once the whole records an append stopped before its
+    // link (or a damaged link) left after the chain are linked in and a record cut short is cut
+    // away (only while the file's lock is held). A file that holds anything but sound problem
+    // records, or that is full already, is refused with a message and not written to; the
+    // result says which. A file another copy of the program holds open throws MarovinError
+    // (FileInUse).
     bool OpenFileSave();
     void OpenFileTempSave();
     void CloseFile();
     void ResetFile();
     // Deletes the file (closing it first), keeps Name and title.
     void EmptyFile();
-    // File > New: opens a new, empty save file beside Name, which takes Name's place (and that
-    // of any file there) only at CommitNewFile, once the run's problems are in it; until then
-    // the old file is as it was, whatever happens. Throws MarovinError with the system's reason
-    // when no file can be made there, when the file there cannot be written (a protected file
-    // is not replaced) or when another copy of the program holds it open.
+    // File > New: opens a new, empty save file beside the file Name leads to (through symbolic
+    // links), with that file's permissions, which takes its place only at CommitNewFile, once
+    // the run's problems are in it; until then the old file is as it was, whatever happens. A
+    // hard link to the old file keeps the old records. Hidden files an earlier New on the name
+    // left behind, which no running copy holds, are removed (so does OpenFileSave). Throws
+    // MarovinError with the system's reason when no file can be made there, when the file there
+    // cannot be written (a protected file is not replaced) or when another copy of the program
+    // holds it open.
     void OpenNewFileSave();
     void CommitNewFile();
     // Closes the file without a word after a failure; a new file not yet committed is removed.
@@ -130,9 +140,9 @@ public:
     void PassOverRecord();
     // Passes over the record whose class code was just read without reading its template
     // block, which only the record's own class could measure (a record whose id no class
-    // serves): its chain says where the next record begins. The record counts as damaged and is
-    // never written back.
-    void PassOverUnreadRecord();
+    // serves): its chain says where the next record begins. `number` takes the record's problem
+    // number. The record counts as damaged and is never written back.
+    void PassOverUnreadRecord(std::int16_t& number);
     bool ReadProblemFileFormName(std::string& formName);
 
     // Moving between records.
@@ -196,7 +206,9 @@ private:
     // Where the records end: the file's end, or where bytes no link reaches begin in a file
     // open for reading only (which cannot cut them away).
     std::int64_t DataSize() const { return m_DataEnd >= 0 ? m_DataEnd : m_File.Size(); }
-    void CutUnlinkedBytes(std::int64_t end);
+    // A writing opening that holds the lock: whole records after the chain are linked in, and
+    // only bytes that cannot be a whole record are cut away. `scan` then describes the chain.
+    void TakeBackUnlinkedRecords(ScanResult& scan);
     AppendPoint BeginAppend();
     // Links the records written since BeginAppend, the first of them at `first` (-1: none),
     // whose class code begins with `firstLetter`.
@@ -221,8 +233,10 @@ private:
     // it before the file is opened for writing).
     BinaryFile m_Lock;
     std::string m_Name;
-    // While a new file waits for CommitNewFile: the name it will take.
+    // While a new file waits for CommitNewFile: the file it replaces (the one the student's name
+    // leads to, through symbolic links) and the student's name, which it then goes by.
     std::string m_Target;
+    std::string m_ChosenName;
     std::int64_t m_DataEnd = -1;
     std::string m_title;
     std::int16_t m_FileState = 0;

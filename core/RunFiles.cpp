@@ -41,34 +41,6 @@ void Close(CFile& file) {
     }
 }
 
-// Reads nothing of a template block, for a record whose id no class serves: the file then finds
-// the record's end through its chain and stands on the next record.
-class UnreadableBlock final : public TemplateClass {
-public:
-    std::string Name() const override { return {}; }
-    std::int16_t templateId() const override { return 0; }
-    void setTemplateId(std::int16_t) override {}
-    std::int16_t NumProbs() const override { return 2; }
-    std::int16_t numAns() const override { return ProblemSession::kMaxAnswers; }
-    std::int16_t ProblemChoice() const override { return 1; }
-    void setProblemChoice(std::int16_t) override {}
-    std::int16_t CorrectIdx() const override { return 0; }
-    void setCorrectIdx(std::int16_t) override {}
-    void SetListObject(CNameList*) override {}
-    void InitForm() override {}
-    void InitForVars() override {}
-    void FormatForVars() override {}
-    std::string GenerateQuestion() override { return {}; }
-    void BuildAnswers() override {}
-    std::string FormatAnswer(std::int16_t) override { return {}; }
-    void DisplayEquation(EquationForm&) override {}
-    void SolveEquation(EquationForm&, std::vector<CForVar>&) override {}
-    bool DisplayZavHelp(ReferencePage&) override { return false; }
-    bool DisplayZavText(ReferencePage&) override { return false; }
-    void FileOutProblemBinary(CFile&) override {}
-    void FileInProblemBinary(CFile&) override {}
-};
-
 } // namespace
 
 const FileFailure* MoveOutcome::Failure(RunFile file) const {
@@ -293,18 +265,17 @@ bool RunFiles::LoadStoredProblem(ProblemSession& session, std::int16_t& number) 
 }
 
 void RunFiles::PassOverStoredProblem(std::int16_t& number) {
-    UnreadableBlock block;
     if (m_ReviewFile.IsFileOpen()) {
-        m_ReviewFile.FileInProblemBinary(nullptr, block, false, number);
+        m_ReviewFile.PassOverUnreadRecord(number);
         return;
     }
     if (!m_TempProblemFile.IsFileOpen()) {
         return;
     }
     if (m_SaveFile.IsFileOpen() && !m_SaveFile.NewProb()) {
-        m_SaveFile.FileInProblemBinary(nullptr, block, false, number);
+        m_SaveFile.PassOverUnreadRecord(number);
     }
-    m_TempProblemFile.FileInProblemBinary(nullptr, block, false, number);
+    m_TempProblemFile.PassOverUnreadRecord(number);
 }
 
 void RunFiles::Forward() {

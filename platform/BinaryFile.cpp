@@ -41,6 +41,11 @@ std::optional<std::int64_t>& Budget() {
     return budget;
 }
 
+std::optional<int>& LockFailure() {
+    static std::optional<int> error;
+    return error;
+}
+
 std::filesystem::path& BudgetedFile() {
     static std::filesystem::path only;
     return only;
@@ -66,6 +71,10 @@ void BinaryFile::SetWriteObserver(std::function<void(const WriteEvent&)> observe
 void BinaryFile::SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only) {
     Budget() = bytes;
     BudgetedFile() = std::move(only);
+}
+
+void BinaryFile::SetLockFailure(std::optional<int> error) {
+    LockFailure() = error;
 }
 
 BinaryFile::~BinaryFile() {
@@ -141,6 +150,13 @@ void BinaryFile::Close() {
     if (!flushed && m_writable) {
         fail("cannot write", m_path);
     }
+}
+
+bool BinaryFile::IsAt(const std::filesystem::path& path) const {
+    struct stat open {};
+    struct stat named {};
+    return m_file && ::fstat(::fileno(m_file), &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 std::int64_t BinaryFile::Size() const {
@@ -294,14 +310,22 @@ bool BinaryFile::CutBack(std::int64_t size) {
     return ::ftruncate(::fileno(m_file), static_cast<off_t>(size)) == 0;
 }
 
-bool BinaryFile::TryLock() {
+BinaryFile::Lock BinaryFile::TryLock() {
     if (!m_file) {
-        return false;
+        return Lock::Unavailable;
     }
-    if (::flock(::fileno(m_file), LOCK_EX | LOCK_NB) == 0) {
-        return true;
+    int error = 0;
+    if (LockFailure()) {
+        error = *LockFailure();
+    } else if (::flock(::fileno(m_file), LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
     }
-    return errno != EWOULDBLOCK;
+    if (error == 0) {
+        return Lock::Taken;
+    }
+    // Only a holder makes a file another copy's; any other failure (ENOLCK, EINVAL, EINTR) leaves
+    // the question open.
+    return error == EWOULDBLOCK ? Lock::InUse : Lock::Unavailable;
 }
 
 void BinaryFile::HoldWrites() {

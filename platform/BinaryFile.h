@@ -45,6 +45,9 @@ public:
     bool OpenForReading(const std::filesystem::path& path, std::error_code& reason);
     void Close();
     bool IsOpen() const { return m_file != nullptr; }
+    // Whether `path` names the very file this handle has open (not one made under its name
+    // since, nor none).
+    bool IsAt(const std::filesystem::path& path) const;
     // The open file has been given another name.
     void Renamed(const std::filesystem::path& path) { m_path = path; }
 
@@ -67,11 +70,16 @@ public:
     // Undoes writes at the end of the file: the writes the stream still holds are dropped and the
     // file is cut back to `size` bytes. False when the system refuses.
     bool CutBack(std::int64_t size);
+    // What became of asking for the lock.
+    enum class Lock {
+        Taken,       // this handle holds it until it is closed
+        InUse,       // another handle holds it: another copy of the program, or this one
+        Unavailable, // the file system takes no locks (ENOLCK on a lock-less network mount)
+    };
     // Takes the advisory lock that every copy of the program asks for before it writes a problem
-    // file; it holds while this handle stays open. False while another handle holds it (another
-    // copy of the program, or another handle of this one). A file system without locks lets
-    // everyone write, as it did before.
-    bool TryLock();
+    // file; it holds while this handle stays open. Unavailable says nothing of another holder:
+    // such a file may be written, but nothing in it may be taken for one's own.
+    Lock TryLock();
 
     std::uint8_t GetByte();
     std::int16_t GetInteger();
@@ -106,6 +114,9 @@ public:
     static void SetWriteObserver(std::function<void(const WriteEvent&)> observer);
     // The budget holds for the file at `only` when given, else for every file.
     static void SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only = {});
+    // While set, every lock asked for fails with this system error (ENOLCK, EWOULDBLOCK), as on
+    // a file system that refuses it.
+    static void SetLockFailure(std::optional<int> error);
 
 private:
     enum class Direction { None, Reading, Writing };

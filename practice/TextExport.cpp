@@ -203,7 +203,8 @@ public:
             m_ids.NextTemplate();
             ProblemSession* session = sessions.Start(m_ids.ID());
             if (!session) {
-                m_reader.PassOverUnreadRecord();
+                std::int16_t number = 0;
+                m_reader.PassOverUnreadRecord(number);
                 passedOver(i);
                 continue;
             }

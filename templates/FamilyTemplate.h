@@ -150,7 +150,9 @@ protected:
         return row ? std::optional<AnswerForm>(row->form) : std::nullopt;
     }
 
-    std::optional<double> LargestOption() const override { return Family::Table().largestOption; }
+    std::optional<double> LargestOption(AnswerForm form) const override {
+        return Family::Table().largestOptions.Of(UnitOf(form));
+    }
 
     // The variable a sheet solves for: the catalogue's, shown as solved. A family whose solved
     // variables keep something of their given form declares its own.

@@ -67,6 +67,53 @@ std::string ShownDigits(const std::string& slot, std::int16_t decimals) {
 
 } // namespace
 
+OptionUnit UnitOf(AnswerForm form) {
+    switch (form) {
+    case AnswerForm::Money0:
+    case AnswerForm::Money2:
+    case AnswerForm::Money2Million:
+    case AnswerForm::Money3:
+    case AnswerForm::Money3Million:
+        return OptionUnit::Money;
+    case AnswerForm::Percent1:
+    case AnswerForm::Percent2:
+    case AnswerForm::Percent3:
+    case AnswerForm::Percent5:
+    case AnswerForm::BasisPoints:
+        return OptionUnit::Rate;
+    case AnswerForm::Years0:
+    case AnswerForm::Years2:
+    case AnswerForm::HalfYears2:
+        return OptionUnit::Periods;
+    case AnswerForm::Fixed2:
+    case AnswerForm::Fixed3Grouped:
+    case AnswerForm::Fixed5:
+    case AnswerForm::Fixed7:
+    case AnswerForm::Fixed4:
+        return OptionUnit::Number;
+    case AnswerForm::BuyOrSell:
+    case AnswerForm::SlotText:
+        return OptionUnit::None;
+    }
+    return OptionUnit::None;
+}
+
+std::optional<double> LargestOptions::Of(OptionUnit unit) const {
+    switch (unit) {
+    case OptionUnit::Money:
+        return money;
+    case OptionUnit::Rate:
+        return rate;
+    case OptionUnit::Periods:
+        return periods;
+    case OptionUnit::Number:
+        return number;
+    case OptionUnit::None:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::int16_t> OptionDecimals(AnswerForm form) {
     switch (form) {
     case AnswerForm::Money0:

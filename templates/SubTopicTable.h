@@ -61,6 +61,25 @@ std::string RoundedSlot(AnswerForm form, float value);
 // decision's code 1 or 2. A text form's slot is its family's to judge: never sound here.
 bool SlotAsWritten(AnswerForm form, const std::string& slot);
 
+// What an option's figure measures: the size of a family's options is judged per unit.
+enum class OptionUnit { Money, Rate, Periods, Number, None };
+// Money for the dollar forms, a rate for the percents and basis points, periods for the years
+// and half-years, a number for the plain figures; none for a decision or a text.
+OptionUnit UnitOf(AnswerForm form);
+
+// The largest size, either sign, an option of each unit shows in a family: the largest its
+// answers in that unit take (the ranges of the record's figures they come from), the 30 % beyond
+// it that the wrong answers reach, and room. A stored option beyond it is no writer's, whatever
+// its digits: the record is damaged. A unit left out is held only to the reader's own limit.
+struct LargestOptions {
+    std::optional<double> money = std::nullopt;
+    std::optional<double> rate = std::nullopt;
+    std::optional<double> periods = std::nullopt;
+    std::optional<double> number = std::nullopt;
+
+    std::optional<double> Of(OptionUnit unit) const;
+};
+
 // What a member says when it is asked about an id its family does not serve. The factory never
 // makes a family for such an id, so only a fault of the program gets there; each family says
 // what its own members have always said.
@@ -118,11 +137,8 @@ template <typename Family> struct SubTopic {
 
 template <typename Family> struct FamilyTable {
     const char* code = ""; // the class code that heads the family's records
-    // The largest size, either sign, an option of the family shows: the largest its answers
-    // take (the ranges of the record's figures they come from), the 30 % beyond it that the
-    // wrong answers reach, and room. A stored option beyond it is no writer's, whatever its
-    // digits: the record is damaged. Without it only the reader's own limit holds.
-    std::optional<double> largestOption;
+    // The largest size an option shows, per unit.
+    LargestOptions largestOptions;
     std::vector<SubTopic<Family>> rows;
     OutsideIds outside;
     // Said before the question of a wording number below one, whatever the id.

@@ -155,7 +155,7 @@ bool TemplateBase::StoredChoiceAndAnswersAsWritten() const {
         m_CorrectIdx >= m_NumAns) {
         return false;
     }
-    const double largest = LargestOption().value_or(CFile::kLargestNumber);
+    const double largest = LargestOption(*form).value_or(CFile::kLargestNumber);
     for (std::int16_t a = 0; a < m_NumAns; ++a) {
         const std::string& slot = m_Answers[static_cast<std::size_t>(a)];
         const bool written =

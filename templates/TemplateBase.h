@@ -76,9 +76,9 @@ protected:
     // The fields a family's block holds between the correct slot and the option texts (none for
     // most families).
     virtual void FieldsBeforeAnswers(RecordFields& /*r*/) {}
-    // The largest size an option of the family shows (its table's largestOption); none where
-    // only the reader's own limit holds.
-    virtual std::optional<double> LargestOption() const = 0;
+    // The largest size an option of `form` shows in the family (its table's largestOptions, by
+    // the form's unit); none where only the reader's own limit holds.
+    virtual std::optional<double> LargestOption(AnswerForm form) const = 0;
     // Whether an option slot of a text form (SlotText) holds a text the family writes there; the
     // kit judges every other form itself (SlotAsWritten).
     virtual bool TextSlotAsWritten(const std::string& /*slot*/) const { return false; }

@@ -17,7 +17,9 @@ namespace marovin {
 // rates and yields of 8.00 to 12.00 % on a face of $1,000 and 6 to 30 years, prices of $680 to
 // $1,810, a call price of $1,020 to $1,200. A yield or a return may lie below 0 (a premium bond
 // called early), never below -100 %; a price change has either sign; one basis point is 0.01
-// either way.
+// either way. Earlier versions worked the approximate convexity from prices rounded to the cent,
+// which over a few basis points could bend the wrong way: their records hold it down to some
+// hundreds below 0, and keep it.
 void CBV::RecordBlock(RecordFields& r) {
     r.PassedOverId(m_templateId)
         .Integer(m_YearsToMaturity)
@@ -63,7 +65,7 @@ void CBV::RecordBlock(RecordFields& r) {
         .Single(m_PriceYieldDown, {50, 20000})
         .Single(m_PriceYieldUp, {50, 20000})
         .Single(m_ApproxDuration, {0.2, 200})
-        .Single(m_ApproxConvexity, {0.5, 10000})
+        .Single(m_ApproxConvexity, {-10000, 10000})
         .Integer(m_NameIdx)
         .Integer(m_FemaleIdx)
         .Integer(m_MaleIdx)

@@ -172,9 +172,10 @@ std::vector<SubTopic<CBV>> CBV::VolatilityRows() {
 const FamilyTable<CBV>& CBV::Table() {
     static const FamilyTable<CBV> table{
         .code = "BV1",
-        // The largest figures of the answers (prices up to $20,000 and convexities up to 10,000)
-        // and the 30 % the wrong answers reach beyond them.
-        .largestOption = 3e4,
+        // The largest figures of the answers (prices up to $20,000; returns and price changes up
+        // to 1,000 %; durations up to 500 years or half-years; convexities up to 10,000 either
+        // way) and the 30 % the wrong answers reach beyond them.
+        .largestOptions = {.money = 3e4, .rate = 2e3, .periods = 1e3, .number = 2e4},
         .rows = JoinedRows({ValuationRows(), YieldRows(), VolatilityRows()}),
         // Only an object whose id was never set reaches the members with an id outside the
         // table (the factory makes bonds for the thirty ids alone). The worksheet then declares

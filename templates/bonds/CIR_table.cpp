@@ -34,9 +34,9 @@ const FamilyTable<CIR>& CIR::Table() {
     const auto arbitrage = FieldValue<&CIR::m_ArbitrageAnswer>;
     static const FamilyTable<CIR> table{
         .code = "IR1",
-        // The largest figures of the answers (spreads up to 5,000 basis points) and the 30 % the
-        // wrong answers reach beyond them.
-        .largestOption = 1e4,
+        // The largest figures of the answers (spreads up to 5,000 basis points, yield ratios up to
+        // 2,000 %) and the 30 % the wrong answers reach beyond them.
+        .largestOptions = {.rate = 1e4},
         // clang-format off
         .rows =
             {

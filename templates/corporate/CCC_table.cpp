@@ -16,7 +16,7 @@ const FamilyTable<CCC>& CCC::Table() {
         .code = "CC1",
         // The largest figures of the answers (a cost of equity up to 500 %) and the 30 % the wrong
         // answers reach beyond them.
-        .largestOption = 1e3,
+        .largestOptions = {.rate = 1e3},
         .rows =
             {
                 {.id = 2300,

@@ -14,9 +14,9 @@ const FamilyTable<CFSA>& CFSA::Table() {
     const auto worked = &CFSA::AnswerFromTheQuestion;
     static const FamilyTable<CFSA> table{
         .code = "FSA",
-        // The largest figures of the answers (statement figures up to $50 million) and the 30 % the
-        // wrong answers reach beyond them.
-        .largestOption = 1e8,
+        // The largest figures of the answers (statement figures up to $50 million, and the ratios
+        // of one to another) and the 30 % the wrong answers reach beyond them.
+        .largestOptions = {.money = 1e8, .number = 1e8},
         .rows =
             {
                 {.id = 2500,

@@ -41,8 +41,9 @@ const FamilyTable<CPV>& CPV::Table() {
     static const FamilyTable<CPV> table{
         .code = "PV1",
         // The largest figures of the answers (rates of return up to 1,000 %, values up to $500
-        // million) and the 30 % the wrong answers reach beyond them.
-        .largestOption = 2e3,
+        // million, profitability indices up to 50) and the 30 % the wrong answers reach beyond
+        // them.
+        .largestOptions = {.money = 1e3, .rate = 2e3, .number = 100},
         .rows =
             {
                 SubTopicRow(2400, &CPV::WordNPV1, npv, money, "pv.htm#npv1",

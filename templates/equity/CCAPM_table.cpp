@@ -21,7 +21,7 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
         .code = "CAP",
         // The largest figures of the answers (returns up to 200 %, betas up to 50) and the 30 % the
         // wrong answers reach beyond them.
-        .largestOption = 300,
+        .largestOptions = {.rate = 300, .number = 100},
         .rows =
             {
                 {.id = 2000,

@@ -14,9 +14,9 @@ const FamilyTable<CPD>& CPD::Table() {
     const auto worked = &CPD::AnswerFromTheQuestion;
     static const FamilyTable<CPD> table{
         .code = "PD1",
-        // The largest figures of the answers (variances up to 500, returns up to 200 %) and the
-        // 30 % the wrong answers reach beyond them.
-        .largestOption = 1e3,
+        // The largest figures of the answers (variances up to 500, returns and deviations up to
+        // 500 %) and the 30 % the wrong answers reach beyond them.
+        .largestOptions = {.rate = 1e3, .number = 1e3},
         .rows =
             {
                 {.id = 2200,

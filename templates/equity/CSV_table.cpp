@@ -19,9 +19,9 @@ const FamilyTable<CSV>& CSV::Table() {
     const auto pv = AnswerOr<&CSV::m_PresentValue>;
     static const FamilyTable<CSV> table{
         .code = "SV1",
-        // The largest figures of the answers (share prices up to $5,000) and the 30 % the wrong
-        // answers reach beyond them.
-        .largestOption = 1e4,
+        // The largest figures of the answers (share prices up to $5,000, returns up to 200 %) and
+        // the 30 % the wrong answers reach beyond them.
+        .largestOptions = {.money = 1e4, .rate = 500},
         // clang-format off
         .rows =
             {

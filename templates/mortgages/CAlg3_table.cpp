@@ -52,8 +52,9 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
     static const FamilyTable<CAlg3> table{
         .code = "AL3",
         // The largest figures of the answers (loan balances and effective convexities up to 5
-        // million) and the 30 % the wrong answers reach beyond them.
-        .largestOption = 1e7,
+        // million, rates up to 200 %, lives and durations up to 200 years) and the 30 % the
+        // wrong answers reach beyond them.
+        .largestOptions = {.money = 1e7, .rate = 500, .periods = 500, .number = 1e7},
         .rows = {
             {.id = 1400, .wordings = 5, .question = &CAlg3::QuestionSMM,
              .correct = Model<&MortgageModel::m_SMM>, .form = AnswerForm::Percent5,

@@ -20,9 +20,10 @@ const FamilyTable<CAlg4>& CAlg4::Table() {
     using S = Sheet;
     static const FamilyTable<CAlg4> table{
         .code = "AL4",
-        // The largest figures of the answers (prices up to $20,000, option-adjusted convexities to
-        // -100,000) and the 30 % the wrong answers reach beyond them.
-        .largestOption = 2e5,
+        // The largest figures of the answers (prices up to $20,000, yields up to 200 %, years up to
+        // 100, option-adjusted convexities to -100,000) and the 30 % the wrong answers reach
+        // beyond them.
+        .largestOptions = {.money = 3e4, .rate = 500, .periods = 200, .number = 2e5},
         // clang-format off
         .rows =
             {

@@ -62,6 +62,9 @@ constexpr std::array<TermInWords, 8> kTermsInWords = {{{0.5f, "half a year"},
                                                        {3.5f, "three and a half years"},
                                                        {4.0f, "four years"}}};
 
+// Terms as earlier versions worded them; their records show them as they were written.
+constexpr std::array<TermInWords, 1> kEarlierTermsInWords = {{{2.5f, "two and half years"}}};
+
 std::string YearsInWords(float n) {
     for (const TermInWords& w : kTermsInWords) {
         if (w.years == n) {
@@ -292,8 +295,10 @@ bool CDCF::WholeNumbersAsDrawn() const {
 // it cannot stand in a question.
 bool CDCF::WordsAsWritten() const {
     const auto named = [this](const TermInWords& w) { return m_YearsWords == w.words; };
-    const bool term = std::any_of(kTermsInWords.begin(), kTermsInWords.end(), named) ||
-                      (m_YearsWords.empty() && !IsSingleCashFlow(m_templateId));
+    const bool term =
+        std::any_of(kTermsInWords.begin(), kTermsInWords.end(), named) ||
+        std::any_of(kEarlierTermsInWords.begin(), kEarlierTermsInWords.end(), named) ||
+        (m_YearsWords.empty() && !IsSingleCashFlow(m_templateId));
     // The compounding codes 1-4 the draw names its periods by.
     const auto period = [this](int code) {
         return m_PeriodWord == PeriodWord(PeriodsPerYear(code));

@@ -164,9 +164,9 @@ std::vector<SubTopic<CDCF>> CDCF::PerpetuityRows() {
 const FamilyTable<CDCF>& CDCF::Table() {
     static const FamilyTable<CDCF> table{
         .code = "DCF",
-        // The largest figures of the answers (a growing perpetuity worth up to $500 million) and
-        // the 30 % the wrong answers reach beyond them.
-        .largestOption = 1e9,
+        // The largest figures of the answers (a growing perpetuity worth up to $500 million, rates
+        // up to 200 %, terms up to 500 years) and the 30 % the wrong answers reach beyond them.
+        .largestOptions = {.money = 1e9, .rate = 500, .periods = 1e3},
         .rows = JoinedRows({SingleRows(), AnnuityRows(), PerpetuityRows()}),
         .outside = {.wordings = 5,
                     .numProbs = kSaysNothing,

@@ -1,6 +1,9 @@
 // A save file must come through a program stopped at any moment (a kill, a power cut) and a disk
 // that fills up during a write: afterwards it opens with every record it held before, byte for
-// byte, and with a new record only when that record is whole.
+// byte, and with a new record only when that record is whole. A review shows the chain as the
+// stop left it and changes nothing; the next opening for appending links in every new record
+// that stands whole on the disk, so that the problems saved before the stop come back, and cuts
+// away only a record cut short.
 
 #include "core/CFile.h"
 
@@ -14,6 +17,7 @@
 #include "support/WriteStops.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,6 +81,37 @@ std::vector<Interruption> Interruptions() {
          {"next 1", "next 2"},
          false},
     };
+}
+
+// How many of the records a write added (after the `old` records of the file the whole write
+// left, `after`) stand whole on `disk`, in order: every byte as the write left it but the next
+// pointer, which the write changes last. Worked from the bytes alone, each next pointer standing
+// 8 bytes after its record's start.
+std::size_t WholeAdded(const std::string& after, const std::string& disk, std::size_t old) {
+    std::vector<std::pair<std::size_t, std::size_t>> records; // 0-based [start, end)
+    for (std::int32_t p = 1; p != -1;) {
+        std::int32_t next = 0;
+        std::memcpy(&next, after.data() + p - 1 + 8, 4);
+        records.emplace_back(static_cast<std::size_t>(p - 1),
+                             next == -1 ? after.size() : static_cast<std::size_t>(next - 1));
+        p = next;
+    }
+    std::size_t whole = 0;
+    for (std::size_t r = old; r < records.size(); ++r) {
+        const auto [start, end] = records[r];
+        if (disk.size() < end) {
+            break;
+        }
+        bool same = true;
+        for (std::size_t b = start; b < end && same; ++b) {
+            same = (b >= start + 8 && b < start + 12) || disk[b] == after[b];
+        }
+        if (!same) {
+            break;
+        }
+        ++whole;
+    }
+    return whole;
 }
 
 // What the disk holds when the program stops during a write, and where it stopped.
@@ -169,28 +204,45 @@ TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
     save.CloseFile();
     BinaryFile::SetWriteObserver(nullptr);
     ASSERT_FALSE(events.empty());
+    const std::string after = test::ReadBytes(path);
+    const std::vector<std::string>& added = GetParam().added;
 
     const std::set<std::vector<std::string>> allowed = Allowed();
     std::set<std::vector<std::string>> seen;
+    std::set<std::size_t> taken;
     const std::string stopped = folder / "stopped.zav";
     for (const Stop& stop : Stops(before, events)) {
         SCOPED_TRACE(stop.where);
         test::WriteBytes(stopped, stop.disk);
         const std::vector<std::string> texts = RecordTexts(stopped);
         EXPECT_TRUE(allowed.count(texts) == 1) << "read " << texts.size() << " records";
+        EXPECT_EQ(test::ReadBytes(stopped), stop.disk) << "a review changes nothing";
         seen.insert(texts);
-        if (texts == kOld) {
-            // Opened again, the file is the old one to the byte.
-            CFile reopened;
-            reopened.setName(stopped);
-            ASSERT_TRUE(reopened.OpenFileSave());
-            reopened.CloseFile();
+
+        // Opened for appending, the file takes back every whole record the write added.
+        const std::size_t whole = WholeAdded(after, stop.disk, kOld.size());
+        taken.insert(whole);
+        std::vector<std::string> expected = kOld;
+        expected.insert(expected.end(), added.begin(), added.begin() + static_cast<long>(whole));
+        CFile reopened;
+        reopened.setName(stopped);
+        ASSERT_TRUE(reopened.OpenFileSave());
+        EXPECT_EQ(reopened.count(), static_cast<std::int16_t>(expected.size()));
+        reopened.CloseFile();
+        EXPECT_EQ(RecordTexts(stopped), expected);
+        if (whole == 0) {
+            // Nothing whole was added: the file is the old one to the byte.
             EXPECT_EQ(test::ReadBytes(stopped), before);
         }
-        ExpectAppendable(stopped, texts);
+        if (whole == added.size()) {
+            EXPECT_EQ(test::ReadBytes(stopped), after) << "the whole write, as if never stopped";
+        }
+        ExpectAppendable(stopped, expected);
     }
-    // The old file and the whole write are both among the states.
+    // The old file and the whole write are both among the states, and so is every number of
+    // whole records in between.
     EXPECT_EQ(seen.count(kOld), 1u);
+    EXPECT_EQ(taken.size(), added.size() + 1);
 }
 
 // A full disk at any byte of the write: the write fails, and the file is exactly as it was

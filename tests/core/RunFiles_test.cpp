@@ -322,5 +322,44 @@ TEST_F(RunFilesTest, AFileAnotherCopyHoldsIsNotWritten) {
     EXPECT_EQ(ProblemsIn(path), Plus(kOld, {"one"}));
 }
 
+// A stored record whose id no class serves cannot be read: the files move past it by its chain,
+// in step, with its number, and what follows reads as ever; the record itself is never written.
+TEST_F(RunFilesTest, ARecordNoClassReadsIsPassedOverByItsChain) {
+    for (const bool reviewing : {true, false}) {
+        SCOPED_TRACE(reviewing ? "a review" : "a run gone back to its first problem");
+        std::string passedFile;
+        if (reviewing) {
+            ASSERT_TRUE(files.OpenReviewFile(path, "work.zav", set).Done());
+            passedFile = path;
+        } else {
+            Run({"one", "two", "three"}, "four");
+            Back();
+            Back();
+            ASSERT_TRUE(files.SaveProblem(shown, number).Done());
+            ASSERT_TRUE(files.Back(false));
+            set.PrevTemplate();
+            passedFile = TempName();
+        }
+        const std::string bytes = test::ReadBytes(passedFile);
+        // On the first record, its class code read: passed over without its block.
+        std::int16_t passed = 0;
+        files.PassOverStoredProblem(passed);
+        EXPECT_EQ(passed, 1);
+        files.Forward();
+        if (reviewing) {
+            ASSERT_TRUE(files.ReadReviewRecordCode());
+        }
+        Load();
+        EXPECT_EQ(dynamic_cast<FakeTemplate&>(*shown.Template()).text,
+                  reviewing ? "second" : "two");
+        EXPECT_EQ(number, 2);
+        EXPECT_EQ(test::ReadBytes(passedFile), bytes);
+        files.CloseReviewFile();
+        files.CloseTempFile();
+        set = CTemplate();
+        number = 0;
+    }
+}
+
 } // namespace
 } // namespace marovin

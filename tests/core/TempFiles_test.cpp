@@ -56,9 +56,17 @@ TEST_F(TempFiles, NoTemporaryFolderGivesTheMessage) {
                                          (folder / "missing") + "': No such file or directory.",
                                      "Marovin", MsgButtons::Ok, MsgIcon::Critical}}));
     dialogs.Clear();
+    // The list of files to delete cannot be made either: said once, the same way, with what it
+    // costs.
     CFileList list;
     list.AddFile("x");
-    EXPECT_EQ(dialogs.Texts().back(), "CFileList:AddFile:  Unable to open file");
+    EXPECT_EQ(dialogs.Shown(),
+              (std::vector<Message>{{"I am having trouble opening a temporary file.  No file can "
+                                     "be made in the folder '" +
+                                         (folder / "missing") +
+                                         "': No such file or directory.  The file 'x' will not "
+                                         "be deleted when Marovin ends.",
+                                     "Marovin", MsgButtons::Ok, MsgIcon::Critical}}));
     EXPECT_EQ(list.ListName(), "");
 }
 

@@ -103,6 +103,20 @@ int SoundRecords(const std::filesystem::path& path) {
     return count;
 }
 
+// How many records a review of a sound problem file shows; -1 for a file its check refuses.
+int ReviewedRecords(const std::filesystem::path& path) {
+    CFile file;
+    file.setName(path.string());
+    file.setWarning(false);
+    CTemplate ids;
+    if (!file.OpenFileReview(ids)) {
+        return -1;
+    }
+    const int count = file.count();
+    file.CloseFile();
+    return count;
+}
+
 // A broken promise is a finding: it is named and the run stops, with the input kept.
 void Require(bool holds, const char* promise) {
     if (!holds) {
@@ -135,7 +149,7 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
         if (!review.OpenFileReview(ids)) {
             return;
         }
-        // Opening cuts away bytes that no link reaches (an append stopped before linking them).
+        // A review changes nothing but the answers given: not even bytes no link reaches.
         before = ReadAll(path);
         records = review.count();
         std::string code;
@@ -175,7 +189,7 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
     }
     const std::string after = ReadAll(path);
     Require(after.size() == before.size(), "a review keeps the length of the file");
-    Require(SoundRecords(path) == records, "a reviewed file passes its check with its records");
+    Require(ReviewedRecords(path) == records, "a reviewed file passes its check with its records");
     // Every record the walk did not answer is as it was; an answered one holds its new
     // "Correct" flag, the first of the three result flags that end its answer-marker block, or,
     // where its rewrite was refused, its old bytes.
@@ -195,7 +209,7 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
 
 // A program stopped at any moment of an append: the disk holds the writes up to one of them,
 // that one cut short. Each such file must open with every record it held before, and at most
-// the one appended.
+// the one appended (linked in by the opening when it stands whole).
 void RequireEveryStopSound(const std::string& before,
                            const std::vector<BinaryFile::WriteEvent>& writes, int records) {
     static const std::filesystem::path stopped = CreateTempFile("zfs");

@@ -1,8 +1,9 @@
 // Writes the problem-file fuzzer's seeds into the folder given: one small file per served id,
 // holding one problem as a run draws and saves it, and five files of records a damaged file was
 // seen to hold (option texts no writer writes, whole numbers and figures no draw gives, words no
-// draw writes, options far larger than their family's answers), each between two sound records. The
-// draws are seeded, so the files come out the same every time.
+// draw writes, options far larger than their family's answers), each between two sound records,
+// and one of records as earlier versions wrote them, which read sound. The draws are seeded, so
+// the files come out the same every time.
 //
 //   marovin_fuzz_seeds tests/data/fuzz
 
@@ -177,6 +178,42 @@ std::vector<Problem> OptionSizes() {
     return p;
 }
 
+// A problem of `id` drawn as a run draws it, from the first seed after the id's own that gives a
+// draw `wanted` holds for.
+template <typename Testable>
+Problem DrawnWhere(std::int16_t id, const std::function<bool(const Testable&)>& wanted,
+                   const std::function<void(Testable&)>& asWritten) {
+    for (std::uint32_t k = 0;; ++k) {
+        auto t = std::make_unique<Testable>();
+        SeedRandom(static_cast<std::uint32_t>(id) * 7919u + 1u + k);
+        t->SetListObject(&Names());
+        t->setTemplateId(id);
+        LastWording last;
+        RunNewProblem(*t, last);
+        if (wanted(*t)) {
+            asWritten(*t);
+            return t;
+        }
+    }
+}
+
+// Records as earlier versions wrote them, one for each field whose check they would fail had it
+// not been widened to take them: the term of two and a half years in the words the draw wrote
+// then, and the approximate convexity worked from prices rounded to the cent, which bent below 0
+// (an answer of the last among the options, as the draw offered them then).
+std::vector<Problem> EarlierVersions() {
+    std::vector<Problem> p;
+    p.push_back(DrawnWhere<test::TestableCDCF>(
+        1501, [](const auto& t) { return t.m_Years == 2.5f; },
+        [](auto& t) { t.m_YearsWords = "two and half years"; }));
+    p.push_back(Spoiled<test::TestableCBV>(1000, [](auto& t) { t.m_ApproxConvexity = -99.5f; }));
+    p.push_back(Spoiled<test::TestableCBV>(1212, [](auto& t) {
+        t.m_ApproxConvexity = -303.7f;
+        t.BuildAnswers();
+    }));
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -196,5 +233,6 @@ int main(int argc, char** argv) {
     written &= Write(folder / "damaged-figures.zav", BetweenSound(Figures()));
     written &= Write(folder / "damaged-words.zav", BetweenSound(Words()));
     written &= Write(folder / "damaged-option-sizes.zav", BetweenSound(OptionSizes()));
+    written &= Write(folder / "earlier-versions.zav", EarlierVersions());
     return written ? 0 : 1;
 }

@@ -145,8 +145,9 @@ struct Family {
     std::int16_t id;
     Problem (*make)();
     void (*setSlot)(TemplateClass&, std::size_t, const std::string&);
-    // The largest size any answer of the family takes: the top of the range its record gives
-    // the largest figure an answer comes from.
+    // The largest size any answer of the family takes in the unit of the id's options (money, a
+    // rate, periods, a number): the top of the range its record gives the largest figure such an
+    // answer comes from.
     double largestAnswer;
 };
 
@@ -160,20 +161,21 @@ Family FamilyOf(const char* code, std::int16_t id, double largestAnswer = 0) {
     return {code, id, &Make<Testable>, &SetSlot<Testable>, largestAnswer};
 }
 
-// One id of every family whose options show a figure, and the largest answer of the family.
+// One id of every family whose options show a figure, and the largest answer of the family in
+// that id's unit.
 const std::vector<Family>& FigureFamilies() {
     static const std::vector<Family> families = {
         FamilyOf<test::TestableCBV>("BV", 1000, 20000),   // $1,024.57; bond prices
         FamilyOf<test::TestableCIR>("IR", 1300, 5000),    // basis points; spreads
         FamilyOf<test::TestableCCAPM>("CAPM", 2000, 200), // percent; returns
-        FamilyOf<test::TestableCPD>("PD", 2200, 500),     // percent; variances
+        FamilyOf<test::TestableCPD>("PD", 2200, 500),     // percent; deviations
         FamilyOf<test::TestableCSV>("SV", 2105, 5000),    // money; future prices
         FamilyOf<test::TestableCCC>("CC", 2300, 500),     // percent; costs of equity
         FamilyOf<test::TestableCFSA>("FSA", 2500, 5e7),   // ratios; statement figures
-        FamilyOf<test::TestableCPV>("PV", 2401, 1000),    // money; rates of return
+        FamilyOf<test::TestableCPV>("PV", 2401, 500),     // money; NPVs in millions
         FamilyOf<test::TestableCDCF>("DCF", 1500, 5e8),   // money; growing perpetuities
-        FamilyOf<test::TestableCAlg3>("AL3", 1400, 5e6),  // money; loan balances
-        FamilyOf<test::TestableCAlg4>("AL4", 1800, 1e5),  // money; option-adjusted convexity
+        FamilyOf<test::TestableCAlg3>("AL3", 1400, 200),  // percent; mortgage rates
+        FamilyOf<test::TestableCAlg4>("AL4", 1800, 200),  // percent; yields
     };
     return families;
 }
@@ -269,6 +271,29 @@ TEST_F(DamagedRecords, AnOptionFarBeyondTheSizeOfItsFamilysAnswersMakesTheRecord
                     f.make, f.id, [&](TemplateClass& t) { f.setSlot(t, slot, text); }, damaged);
             }
         }
+    }
+}
+
+// Each option is judged by the unit its sub-topic's answers take, not by the largest of its
+// family: a rate or a term as large as the family's largest amount is no writer's.
+TEST_F(DamagedRecords, AnOptionIsJudgedByTheSizeOfItsOwnUnit) {
+    struct Case {
+        std::int16_t id;
+        const char* text;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {1504, "70000000.7", true}, // "70000000.7%": rates reach 200 %
+        {1504, "260.0", false},
+        {1611, "90000000", true}, // "90000000 years": terms reach 500 years
+        {1611, "650", false},
+        {1500, "90000000", false}, // "$90,000,000": amounts reach $500 million
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " \"" << c.text << "\"");
+        ExpectRead(
+            &Make<test::TestableCDCF>, c.id,
+            [&](TemplateClass& t) { As<test::TestableCDCF>(t).m_Answers[0] = c.text; }, c.damaged);
     }
 }
 
@@ -1092,10 +1117,61 @@ TEST_F(DamagedRecords, EveryCommittedRecordStillReadsAsBefore) {
         EXPECT_EQ(test::ReadBytes(path), before);
         EXPECT_EQ(test::ReadBytes(original), before);
     }
-    EXPECT_EQ(records, 41 + 189 + 5 * 2);
+    EXPECT_EQ(records, 41 + 189 + 5 * 2 + 3);
     for (const std::int16_t id : ServedTemplateIds()) {
         EXPECT_TRUE(idsShown.contains(id)) << "no sound record of " << id;
     }
+    EXPECT_TRUE(dialogs.Texts().empty()) << testing::PrintToString(dialogs.Texts());
+}
+
+// A record an earlier version wrote reads as it did, whatever a later mend changed: one record
+// for each field whose check was widened to take what those versions wrote, shown as stored.
+TEST_F(DamagedRecords, RecordsEarlierVersionsWroteReadAsStored) {
+    struct Earlier {
+        std::int16_t id;
+        const char* field;
+        // A text the question or an option shows as the record stores it; none to look for.
+        const char* questionShows;
+        const char* optionShows;
+    };
+    const Earlier records[] = {
+        {1501, "a term in the words the draw wrote before their mend", "two and half years", ""},
+        {1000, "an approximate convexity below 0, not asked", "", ""},
+        {1212, "an approximate convexity below 0, asked", "", "-303.70"},
+    };
+    const std::filesystem::path original = test::DataPath("fuzz") / "earlier-versions.zav";
+    const std::string before = test::ReadBytes(original);
+    const std::filesystem::path path = folder.path() / "earlier-versions.zav";
+    std::filesystem::copy_file(original, path);
+    CFile file;
+    file.setName(path.string());
+    CTemplate ids;
+    ASSERT_TRUE(file.OpenFileReview(ids));
+    ASSERT_EQ(ids.count(), static_cast<std::int16_t>(std::size(records)));
+    for (std::int16_t i = 0; i < ids.count(); ++i) {
+        const Earlier& e = records[i];
+        SCOPED_TRACE(testing::Message() << e.id << ": " << e.field);
+        ASSERT_EQ(ids.GetTemplateID(i), e.id);
+        std::string code;
+        ASSERT_TRUE(file.ReadProblemFileFormName(code));
+        Problem t = GetClassFromTemplate(e.id);
+        t->SetListObject(&names);
+        t->setTemplateId(e.id);
+        test::RecordingAnswerMarkers markers(t->numAns());
+        const std::optional<ProblemText> shown = RunStoredProblem(*t, [&] {
+            std::int16_t number = 0;
+            return file.FileInProblemBinary(&markers, *t, true, number);
+        });
+        ASSERT_TRUE(shown.has_value()) << "read as damaged";
+        EXPECT_NE(shown->question.find(e.questionShows), std::string::npos) << shown->question;
+        if (*e.optionShows != '\0') {
+            EXPECT_NE(std::find(shown->options.begin(), shown->options.end(), e.optionShows),
+                      shown->options.end())
+                << testing::PrintToString(shown->options);
+        }
+    }
+    file.CloseFile();
+    EXPECT_EQ(test::ReadBytes(path), before);
     EXPECT_TRUE(dialogs.Texts().empty()) << testing::PrintToString(dialogs.Texts());
 }
 

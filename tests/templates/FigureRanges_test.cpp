@@ -264,7 +264,7 @@ const Figure<Bond> kBondFigures[] = {
     FIGURE(Bond, m_PriceYieldDown, 50, 20000),
     FIGURE(Bond, m_PriceYieldUp, 50, 20000),
     FIGURE(Bond, m_ApproxDuration, 0.2, 200),
-    FIGURE(Bond, m_ApproxConvexity, 0.5, 10000),
+    FIGURE(Bond, m_ApproxConvexity, -10000, 10000),
 };
 const Figure<Term> kTermFigures[] = {
     FIGURE(Term, m_BondYield, 0.5, 200),       FIGURE(Term, m_TreasuryYield, 0.2, 200),

@@ -52,7 +52,7 @@ protected:
 const FamilyTable<KitFamily>& KitFamily::Table() {
     static const FamilyTable<KitFamily> table{
         .code = "AL3",
-        .largestOption = 1e3,
+        .largestOptions = {.money = 1e3},
         // clang-format off
         .rows = {{1400, 2, &KitFamily::Ask, FieldValue<&KitFamily::m_Value>, AnswerForm::Money2, 4,
                   "mtg.htm#a", "mtg.htm", {Sheet("T9_cf1.wmf", {1}, {2})}},

@@ -233,30 +233,34 @@ TEST_P(FileInterruption, AFullDiskLeavesTheFileAsItWas) {
 }
 
 // The order that makes a stop harmless on a real disk, which may put a file's writes there in
-// any order until the file is synchronised: each append writes its records, waits until they
-// are on the disk, and only then writes the link that makes them part of the chain (a write
-// over bytes the file held already). One wait an append, however many records it brings.
+// any order until the file is synchronised: each append writes its records after the end of what
+// is on the disk, waits until they are there too, and only then writes the link that makes them
+// part of the chain (a write into what is on the disk already). One wait an append, however many
+// records it brings.
 TEST_P(FileInterruption, EachLinkWaitsUntilTheRecordsItReachesAreOnTheDisk) {
     std::vector<std::string> steps;
-    std::int64_t end = static_cast<std::int64_t>(before.size());
     const auto step = [&steps](const char* what) {
         if (steps.empty() || steps.back() != what) {
             steps.emplace_back(what);
         }
     };
+    // How far the file is on the disk for certain (its bytes at the last wait), and its end.
+    auto onDisk = static_cast<std::int64_t>(before.size());
+    std::int64_t end = onDisk;
     BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
         if (e.path != path) {
             return;
         }
-        const auto size = static_cast<std::int64_t>(e.bytes.size());
-        step(e.cut ? "cut" : e.offset < end ? "link" : "records");
-        end = e.cut ? e.offset : std::max(end, e.offset + size);
+        step(e.cut ? "cut" : e.offset < onDisk ? "link" : "records");
+        end =
+            e.cut ? e.offset : std::max(end, e.offset + static_cast<std::int64_t>(e.bytes.size()));
     });
     int syncs = 0;
     BinaryFile::SetSyncObserver([&](const std::filesystem::path& synced) {
         if (synced == path) {
             ++syncs;
-            steps.emplace_back("sync");
+            onDisk = end;
+            step("sync");
         }
     });
     CFile save;

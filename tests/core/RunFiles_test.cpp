@@ -219,6 +219,8 @@ void EndingWithASaveFile(RunFilesTest& t) {
     t.Run({"one"}, "two");
     t.AppendTo(t.path);
     t.Back();
+    // Leaving the run writes the problem on display into the save file.
+    ASSERT_TRUE(t.files.SaveProblem(t.shown, t.number).Done());
 }
 
 // Each goes on as the run does after it: the next problem read, answered and written (it must
@@ -240,7 +242,7 @@ MoveOutcome ReadTheCodeAndAnswer(RunFilesTest& t) {
 MoveOutcome ReleaseForTheNextRun(RunFilesTest& t) {
     t.files.ReleaseSaveFile();
     t.files.CloseTempFile();
-    t.Run({}, "five");
+    t.Run({}, "six");
     return t.files.SaveProblem(t.shown, t.number);
 }
 MoveOutcome CloseTheRunsFile(RunFilesTest& t) {
@@ -273,7 +275,7 @@ const Move kMoves[] = {
     {"ReadTheReviewedRecordsCode", ReviewingTheSecond, ReadTheCodeAndAnswer, std::nullopt,
      {}, {"first>2", "second>1", "third", "fourth"}, false, false},
     {"ReleaseTheSaveFileForTheNextRun", EndingWithASaveFile, ReleaseForTheNextRun, std::nullopt,
-     {"five"}, Plus(kOld, {"one", "two", "five"}), false, false},
+     {"six"}, Plus(kOld, {"one", "two", "six"}), false, false},
     {"CloseTheRunsFile", SaveFileOpen, CloseTheRunsFile, std::nullopt,
      {}, Plus(kOld, kOneTwo), false, false},
 };

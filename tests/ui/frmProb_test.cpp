@@ -677,17 +677,18 @@ TEST_F(ProblemWindow, TheAnswersAndTheScoreAreTheRunsAndTheWindowDrawsThem) {
     correct = 1;
     SetProblems({1500, 1501});
     frmProb& w = NewWindow();
-    const auto run = std::make_shared<RunState>();
-    w.SetRun(run);
+    const auto handed = std::make_shared<RunState>();
+    w.SetRun(handed);
+    run = handed; // the run Next writes from
     w.Load();
-    ASSERT_EQ(&w.Session(), &run->Current());
+    ASSERT_EQ(&w.Session(), &handed->Current());
     w.optAnswer(1)->click();
     w.optAnswer(3)->click();
-    EXPECT_EQ(run->Tally().numberCorrect, 1);
-    EXPECT_EQ(run->Current().Mark(1), (AnswerMark{true, false, false, true, 0}));
-    EXPECT_EQ(run->Current().Mark(3),
+    EXPECT_EQ(handed->Tally().numberCorrect, 1);
+    EXPECT_EQ(handed->Current().Mark(1), (AnswerMark{true, false, false, true, 0}));
+    EXPECT_EQ(handed->Current().Mark(3),
               (AnswerMark{false, true, true, false, ProblemSession::kGrey}));
-    EXPECT_TRUE(run->Current().Result(0));
+    EXPECT_TRUE(handed->Current().Result(0));
     // What the window shows is drawn from there.
     EXPECT_TRUE(Shows(w.picCorrect(1)) && Bold(w.lblAnswer(1)));
     EXPECT_TRUE(Shows(w.picIncorrect(3)) && w.optAnswer(3)->isChecked());
@@ -699,10 +700,10 @@ TEST_F(ProblemWindow, TheAnswersAndTheScoreAreTheRunsAndTheWindowDrawsThem) {
     w.optAnswer(1)->click();
     EXPECT_EQ(pauses, std::vector<int>{1000});
     EXPECT_TRUE(Shows(w.picCorrect(1)));
-    EXPECT_EQ(run->Tally().numberCorrect, 1);
+    EXPECT_EQ(handed->Tally().numberCorrect, 1);
     Next(w);
-    EXPECT_EQ(run->Current().Mark(1), AnswerMark{});
-    EXPECT_EQ(run->Tally().highestProblem, 2);
+    EXPECT_EQ(handed->Current().Mark(1), AnswerMark{});
+    EXPECT_EQ(handed->Tally().highestProblem, 2);
 }
 
 TEST_F(ProblemWindow, WrongThenCorrectIsWrittenAsSeventyBytes) {

@@ -1,11 +1,24 @@
 # `make run` and `make test` do everything on a fresh Debian machine: install what is missing,
 # configure, build, then start Marovin or run every test.
-.PHONY: all deps build build-asan run test test-asan bench fuzz format format-check clean
+.PHONY: all deps build build-asan build-asan-ui run test test-asan test-asan-ui bench fuzz format \
+	format-check clean
 
 JOBS ?= $(shell nproc)
 # WERROR=ON turns every warning into an error; CI builds so, to keep the build free of warnings.
 WERROR ?= OFF
 CONFIGURE = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+
+# $(call configure,PRESET,FOLDER): configures FOLDER with PRESET when it has no build yet or its
+# cache holds another value for one of the options in CONFIGURE, so that `make test WERROR=ON`
+# on a folder configured without it builds with warnings as errors after all (and back).
+define configure
+	@stale=$$([ -f $(2)/build.ninja ] || echo new); \
+	for option in $(CONFIGURE); do \
+		name=$${option#-D}; value=$${name#*=}; name=$${name%%=*}; \
+		grep -q -i -x "$$name:[a-z]*=$$value" $(2)/CMakeCache.txt 2>/dev/null || stale=yes; \
+	done; \
+	[ -z "$$stale" ] || cmake --preset $(1) $(CONFIGURE)
+endef
 
 all: build
 
@@ -13,24 +26,31 @@ deps:
 	@tools/install-deps.sh
 
 build: deps
-	@[ -f build/build.ninja ] || cmake --preset default $(CONFIGURE)
+	$(call configure,default,build)
 	cmake --build --preset default -j $(JOBS)
 
 build-asan: deps
-	@[ -f build-asan/build.ninja ] || cmake --preset asan $(CONFIGURE)
+	$(call configure,asan,build-asan)
 	cmake --build --preset asan -j $(JOBS)
+
+build-asan-ui: deps
+	$(call configure,asan-ui,build-asan-ui)
+	cmake --build --preset asan-ui -j $(JOBS)
 
 run: build
 	./build/app/marovin
 
-# The sanitizer run of the core comes first so that ctest's summary of the full suite is the
-# last thing printed.
-test: test-asan build
+# The sanitizer runs (the core without Qt, then the windows) come first so that ctest's summary
+# of the full suite is the last thing printed.
+test: test-asan test-asan-ui build
 	@if command -v node >/dev/null; then tools/render-formulas.sh --check; fi
 	ctest --preset default
 
 test-asan: build-asan
 	ctest --preset asan
+
+test-asan-ui: build-asan-ui
+	ctest --preset asan-ui
 
 bench: build
 	./build/bench/marovin_bench
@@ -45,11 +65,12 @@ fuzz:
 	cd build-fuzz && ./tests/marovin_problem_file_fuzz -max_total_time=$(FUZZ_SECONDS) \
 		-timeout=5 corpus
 
-# Every C++ source of the project; a copy without git (as CI makes) is searched, build folders
-# left out.
-SOURCES = $(shell git ls-files '*.h' '*.cpp' 2>/dev/null || find . -type d \( -name 'build*' \
-	-o -name node_modules -o -name .git \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) \
-	-print)
+# Every C++ source of the project: what git tracks and the new files it does not track yet (but
+# does not ignore), less those deleted since; a copy without git (as CI makes) is searched, build
+# folders left out.
+SOURCES = $(wildcard $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp' \
+	2>/dev/null || find . -type d \( -name 'build*' -o -name node_modules -o -name .git \) -prune \
+	-o -type f \( -name '*.h' -o -name '*.cpp' \) -print))
 
 format:
 	clang-format -i $(SOURCES)
@@ -60,4 +81,4 @@ format-check:
 	@[ -n "$(strip $(SOURCES))" ] && clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-asan-ui build-fuzz

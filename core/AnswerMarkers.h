@@ -1,8 +1,9 @@
 #pragma once
 
-// The problem window's answer-marker state (which option was chosen, which markers show, the
-// result labels), stored in every problem-file record right after the template's block. The
-// problem file calls the window through this interface, so the file store never knows a widget.
+// The answer area of a problem (which option was chosen, which markers show, the result labels),
+// stored in every problem-file record right after the template's block. The problem file writes
+// and reads it through this interface; the session of the problem on display (ProblemSession)
+// implements it, and the window draws the session.
 
 namespace marovin {
 

@@ -1007,6 +1007,16 @@ void CFile::AdjustOpenFilePtr() {
     SeekPosition(m_File.GetLong());
 }
 
+void CFile::MoveToEnd() {
+    if (!IsFileOpen()) {
+        return;
+    }
+    // Standing on the last record, a new problem would be taken for that record rewritten.
+    m_Stored = false;
+    m_NextPos = -1;
+    SeekPosition(DataSize() + 1);
+}
+
 void CFile::TransferProblems(CFile& srcFile) {
     BinaryFile& src = srcFile.m_File;
     const std::int64_t size = src.Size();

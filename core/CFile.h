@@ -150,6 +150,8 @@ public:
     void GetNextProb();
     void AdjustFilePtr();
     void AdjustOpenFilePtr();
+    // Past the last record, where the next new problem is appended, wherever the file stood.
+    void MoveToEnd();
 
     // Appends the run's records from srcFile, renumbered after this file's own, up to (not
     // including) the problem the run stands on when that problem is already stored: it reaches

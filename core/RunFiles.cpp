@@ -142,9 +142,9 @@ void RunFiles::CloseForExit() {
 }
 
 void RunFiles::ReleaseSaveFile() {
-    if (m_SaveFile.IsFileOpen()) {
-        m_SaveFile.setNewProb(true);
-    }
+    // The run may have ended on a stored problem, with the file standing on a record before its
+    // last (on the last one even, after that problem was written again on the way out).
+    m_SaveFile.MoveToEnd();
 }
 
 // --- Moves of the problem on display ----------------------------------------------------------

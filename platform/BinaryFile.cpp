@@ -36,6 +36,11 @@ std::function<void(const BinaryFile::WriteEvent&)>& Observer() {
     return observer;
 }
 
+std::function<void(const std::filesystem::path&)>& SyncObserver() {
+    static std::function<void(const std::filesystem::path&)> observer;
+    return observer;
+}
+
 std::optional<std::int64_t>& Budget() {
     static std::optional<std::int64_t> budget;
     return budget;
@@ -66,6 +71,10 @@ std::error_code FileInUse() {
 
 void BinaryFile::SetWriteObserver(std::function<void(const WriteEvent&)> observer) {
     Observer() = std::move(observer);
+}
+
+void BinaryFile::SetSyncObserver(std::function<void(const std::filesystem::path&)> observer) {
+    SyncObserver() = std::move(observer);
 }
 
 void BinaryFile::SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only) {
@@ -287,6 +296,9 @@ void BinaryFile::Flush() {
 
 void BinaryFile::Sync() {
     Flush();
+    if (m_file && m_writable && SyncObserver()) {
+        SyncObserver()(m_path);
+    }
     if (m_file && m_writable && ::fdatasync(::fileno(m_file)) != 0 && errno != EINVAL) {
         // EINVAL: a file that cannot be synchronised (a pipe, some special file systems) has
         // nothing more to wait for.

@@ -112,6 +112,9 @@ public:
         bool cut = false;
     };
     static void SetWriteObserver(std::function<void(const WriteEvent&)> observer);
+    // Told the file's path each time a writable file waits for the disk (Sync), so that a test
+    // can count the waits and see where they fall among the writes.
+    static void SetSyncObserver(std::function<void(const std::filesystem::path&)> observer);
     // The budget holds for the file at `only` when given, else for every file.
     static void SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only = {});
     // While set, every lock asked for fails with this system error (ENOLCK, EWOULDBLOCK), as on

@@ -30,6 +30,11 @@ class frmTitle;
 // The width of the scroll bar beside a list that does not fit, in pixels.
 inline constexpr int kListScrollBarPixels = 15;
 
+// The main window's menu commands the selection windows answer (ChildForm's menu indices).
+inline constexpr std::int16_t kMenuPrevForm = 7;
+inline constexpr std::int16_t kMenuNextForm = 8;
+inline constexpr std::int16_t kMenuSelectAll = 16;
+
 // What the selection windows reach outside themselves. The program fills it once; each window
 // hands it on to the window it opens.
 struct SelectionServices {

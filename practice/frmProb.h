@@ -14,7 +14,6 @@
 // the aid windows and the text export) is reached through ProblemNavigation and ProblemAids;
 // without them those commands do nothing.
 
-#include "core/AnswerMarkers.h"
 #include "core/ProblemSession.h"
 #include "core/RunState.h"
 #include "core/TemplateClass.h"
@@ -95,10 +94,7 @@ public:
     virtual bool PrintTest(const TestSummary& summary) = 0;
 };
 
-class frmProb final : public QWidget,
-                      public ChildForm,
-                      public AnswerMarkers,
-                      public CurrentProblemSaver {
+class frmProb final : public QWidget, public ChildForm, public CurrentProblemSaver {
     Q_OBJECT
 
 public:
@@ -160,12 +156,6 @@ public:
     // problem's record holds is only written over with a state the student made: a problem the
     // student only looked at keeps its record as it is.
     bool AnswerAreaChanged() const { return Session().Changed(); }
-
-    // The answer-marker block of a problem record, written from and read into the session
-    // (ProblemSession); a block read with its state is drawn at once, and a block read from any
-    // file but the save file shows the run's problem number.
-    void FileOutFormState(CFile& file) override;
-    void FileInFormState(CFile& file, bool setState) override;
 
     // The hidden Save Problem button: writes the problem on display into the open save file.
     void PressSaveProblem() override;

@@ -1,6 +1,5 @@
-// The stored side of a problem: the window's side of the answer-marker block (kept and written
-// by the session), drawing a stored problem read back from the run's files, and the hidden Save
-// Problem button.
+// The stored side of a problem: drawing a stored problem read back from the run's files (its
+// answer-marker block is read and written by the session), and the hidden Save Problem button.
 
 #include "frmProb.h"
 
@@ -15,22 +14,6 @@
 #include <string>
 
 namespace marovin {
-
-void frmProb::FileOutFormState(CFile& file) {
-    Current().FileOutFormState(file);
-}
-
-void frmProb::FileInFormState(CFile& file, bool setState) {
-    Current().FileInFormState(file, setState);
-    if (setState) {
-        DrawAnswerArea();
-    }
-    // The save file's numbering is its own; the number shown is the run's.
-    if (&file != &G().Files.SaveFile()) {
-        Current().setNumber(G().ProblemNumber);
-        ShowNumber();
-    }
-}
 
 namespace {
 

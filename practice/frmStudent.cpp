@@ -29,7 +29,6 @@ QPointer<frmStudent>& TheInstance() {
     return instance;
 }
 
-constexpr std::int16_t kMenuPrevForm = 7;
 constexpr std::int16_t kMenuPractitioner = 19;
 
 QSize ButtonPixels() {

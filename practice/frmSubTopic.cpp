@@ -32,9 +32,6 @@ QPointer<frmSubTopic>& TheInstance() {
     return instance;
 }
 
-constexpr std::int16_t kMenuPrevForm = 7;
-constexpr std::int16_t kMenuNextForm = 8;
-constexpr std::int16_t kMenuSelectAll = 16;
 constexpr std::int16_t kMenuGenerateTest = 18;
 
 std::string TextOf(const QLineEdit* box) {

@@ -27,9 +27,6 @@ QPointer<frmTopic>& TheInstance() {
     return instance;
 }
 
-constexpr std::int16_t kMenuPrevForm = 7;
-constexpr std::int16_t kMenuNextForm = 8;
-constexpr std::int16_t kMenuSelectAll = 16;
 constexpr std::int32_t kFrameBorderPixels = 1;
 
 const auto px = window_frame::Pixels;

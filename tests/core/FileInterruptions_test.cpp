@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,7 @@ protected:
     }
     void TearDown() override {
         BinaryFile::SetWriteObserver(nullptr);
+        BinaryFile::SetSyncObserver(nullptr);
         BinaryFile::SetWriteBudget(std::nullopt);
         if (temp.IsFileOpen()) {
             temp.CloseFile();
@@ -282,8 +284,74 @@ TEST_P(FileInterruption, AFullDiskLeavesTheFileAsItWas) {
     }
 }
 
+// The order that makes a stop harmless on a real disk, which may put a file's writes there in
+// any order until the file is synchronised: each append writes its records after the end of what
+// is on the disk, waits until they are there too, and only then writes the link that makes them
+// part of the chain (a write into what is on the disk already). One wait an append, however many
+// records it brings.
+TEST_P(FileInterruption, EachLinkWaitsUntilTheRecordsItReachesAreOnTheDisk) {
+    std::vector<std::string> steps;
+    const auto step = [&steps](const char* what) {
+        if (steps.empty() || steps.back() != what) {
+            steps.emplace_back(what);
+        }
+    };
+    // How far the file is on the disk for certain (its bytes at the last wait), and its end.
+    auto onDisk = static_cast<std::int64_t>(before.size());
+    std::int64_t end = onDisk;
+    BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
+        if (e.path != path) {
+            return;
+        }
+        step(e.cut ? "cut" : e.offset < onDisk ? "link" : "records");
+        end =
+            e.cut ? e.offset : std::max(end, e.offset + static_cast<std::int64_t>(e.bytes.size()));
+    });
+    int syncs = 0;
+    BinaryFile::SetSyncObserver([&](const std::filesystem::path& synced) {
+        if (synced == path) {
+            ++syncs;
+            onDisk = end;
+            step("sync");
+        }
+    });
+    CFile save;
+    GetParam().write(save, temp, path);
+    save.CloseFile();
+    BinaryFile::SetWriteObserver(nullptr);
+    BinaryFile::SetSyncObserver(nullptr);
+
+    const std::size_t appends = GetParam().allOrNone ? 1 : GetParam().added.size();
+    std::vector<std::string> expected;
+    for (std::size_t k = 0; k < appends; ++k) {
+        expected.insert(expected.end(), {"records", "sync", "link"});
+    }
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(syncs, static_cast<int>(appends));
+}
+
 INSTANTIATE_TEST_SUITE_P(Writes, FileInterruption, testing::ValuesIn(Interruptions()),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+// The run's own file is gone after a stop anyway: its records are linked without a wait for the
+// disk, yet each reaches the system whole, for a handle of its own (a review's check, a printed
+// copy) to read.
+TEST_F(SavedWork, TheRunsOwnFileWaitsForNoSync) {
+    int syncs = 0;
+    BinaryFile::SetSyncObserver([&syncs](const std::filesystem::path&) { ++syncs; });
+    CFile run;
+    run.SetFileList(&list);
+    run.OpenFileTempSave();
+    ASSERT_TRUE(run.IsFileOpen());
+    for (const char* text : {"one", "two", "three"}) {
+        Write(run, text);
+        EXPECT_EQ(RecordTexts(run.Name()).back(), text);
+    }
+    run.CloseFile();
+    BinaryFile::SetSyncObserver(nullptr);
+    EXPECT_EQ(syncs, 0);
+    EXPECT_EQ(RecordTexts(run.Name()), (std::vector<std::string>{"one", "two", "three"}));
+}
 
 // File > New in the middle of a run: the old file of that name stays, whole, until the new one
 // holds every problem; a disk that fills up on the way leaves it and nothing else.

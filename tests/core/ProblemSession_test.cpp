@@ -219,6 +219,31 @@ TEST_F(ProblemSessionRun, AnOddBlockIsReadAsTheAnswerAreaCanShowIt) {
                                          FlagBytes(false) + FlagBytes(false) + FlagBytes(true));
 }
 
+// A block read without its state (a record passed over) is read to its end and changes nothing
+// of the answer area on display.
+TEST_F(ProblemSessionRun, ABlockReadWithoutItsStateLeavesTheAnswerAreaAlone) {
+    RunState run;
+    ProblemSession& session = run.Current();
+    session.Start(Problem(1500, "shown"), nullptr, 1500);
+    session.New();
+    const std::string path = folder / "passed.bin";
+    test::WriteBytes(path, std::string(64, '\1') + FlagBytes(true) + FlagBytes(true) +
+                               FlagBytes(true) + "@");
+    CFile file;
+    file.setName(path);
+    file.OpenFile();
+    session.FileInFormState(file, false);
+    EXPECT_EQ(file.Position(), 71) << "the whole block is read";
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(session.Mark(k), AnswerMark{}) << k;
+    }
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_FALSE(session.Result(r)) << r;
+    }
+    EXPECT_FALSE(session.Changed());
+    file.CloseFile();
+}
+
 TEST_F(ProblemSessionRun, WithoutAProblemAClickOnlyCountsAsAChange) {
     RunState run;
     ProblemSession& session = run.Current();

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -136,8 +137,9 @@ struct Move {
     const char* name;
     void (*before)(RunFilesTest&);
     MoveOutcome (*move)(RunFilesTest&);
-    // The file the move writes into.
-    RunFile writes;
+    // The file the move writes into; none for a move that steps through the files or closes
+    // one, whose row goes on to the write that shows where it left them.
+    std::optional<RunFile> writes;
     // What the temporary file and the file at `path` hold after the move.
     Problems temp;
     Problems atPath;
@@ -196,6 +198,58 @@ MoveOutcome WriteBack(RunFilesTest& t) {
     return t.files.WriteBackAnswers(t.shown, t.number);
 }
 
+// The files before the moves that only step or close: a run with a save file that went back from
+// "three" to "two" without reading it (its id has no class); a review whose first problem has
+// been answered and left, the file moved on to the second; a run with a save file that went back
+// from "two" to "one" and ends there.
+void WentBackUnread(RunFilesTest& t) {
+    t.Run({"one", "two"}, "three");
+    t.AppendTo(t.path);
+    ASSERT_TRUE(t.files.SaveProblem(t.shown, t.number).Done());
+    ASSERT_TRUE(t.files.Back(false));
+    t.set.PrevTemplate();
+}
+void ReviewingTheSecond(RunFilesTest& t) {
+    Reviewing(t);
+    ASSERT_TRUE(t.files.WriteBackAnswers(t.shown, t.number).Done());
+    t.files.Forward();
+    t.set.NextTemplate();
+}
+void EndingWithASaveFile(RunFilesTest& t) {
+    t.Run({"one"}, "two");
+    t.AppendTo(t.path);
+    t.Back();
+    // Leaving the run writes the problem on display into the save file.
+    ASSERT_TRUE(t.files.SaveProblem(t.shown, t.number).Done());
+}
+
+// Each goes on as the run does after it: the next problem read, answered and written (it must
+// land on its own record in every file), or the next run's first problem written.
+MoveOutcome PassOverAndAnswerTheNext(RunFilesTest& t) {
+    t.files.PassOverStoredProblem(t.number);
+    t.files.Forward();
+    t.set.NextTemplate();
+    t.Load();
+    t.shown.Select(1);
+    return t.files.SaveProblem(t.shown, t.number);
+}
+MoveOutcome ReadTheCodeAndAnswer(RunFilesTest& t) {
+    EXPECT_TRUE(t.files.ReadReviewRecordCode());
+    t.Load();
+    t.shown.Select(1);
+    return t.files.WriteBackAnswers(t.shown, t.number);
+}
+MoveOutcome ReleaseForTheNextRun(RunFilesTest& t) {
+    t.files.ReleaseSaveFile();
+    t.files.CloseTempFile();
+    t.Run({}, "six");
+    return t.files.SaveProblem(t.shown, t.number);
+}
+MoveOutcome CloseTheRunsFile(RunFilesTest& t) {
+    t.files.CloseTempFile();
+    return t.files.SaveProblem(t.shown, t.number);
+}
+
 const Problems kOneTwo = {"one", "two"};
 
 // clang-format off
@@ -216,14 +270,35 @@ const Move kMoves[] = {
      {"one", "two", "three", "four"}, Plus(kOld, {"one", "two", "three", "four"}), false, true},
     {"WriteBackTheAnswers", Reviewing, WriteBack, RunFile::Review,
      {}, {"first>2", "second", "third", "fourth"}, true, false},
+    {"PassOverAStoredProblem", WentBackUnread, PassOverAndAnswerTheNext, std::nullopt,
+     {"one", "two", "three>1"}, Plus(kOld, {"one", "two", "three>1"}), false, false},
+    {"ReadTheReviewedRecordsCode", ReviewingTheSecond, ReadTheCodeAndAnswer, std::nullopt,
+     {}, {"first>2", "second>1", "third", "fourth"}, false, false},
+    {"ReleaseTheSaveFileForTheNextRun", EndingWithASaveFile, ReleaseForTheNextRun, std::nullopt,
+     {"six"}, Plus(kOld, {"one", "two", "six"}), false, false},
+    {"CloseTheRunsFile", SaveFileOpen, CloseTheRunsFile, std::nullopt,
+     {}, Plus(kOld, kOneTwo), false, false},
 };
+
+// The moves that write a file, for the failure of that write.
+std::vector<Move> WritingMoves() {
+    std::vector<Move> writing;
+    for (const Move& m : kMoves) {
+        if (m.writes) {
+            writing.push_back(m);
+        }
+    }
+    return writing;
+}
 // clang-format on
 
-class RunFileMove : public RunFilesTest, public testing::WithParamInterface<Move> {
+class RunFileMove : public RunFilesTest, public testing::WithParamInterface<Move> {};
+
+class RunFileWrite : public RunFileMove {
 protected:
     std::string Written() { return GetParam().writes == RunFile::Temporary ? TempName() : path; }
     CFile& WrittenFile() {
-        switch (GetParam().writes) {
+        switch (*GetParam().writes) {
         case RunFile::Temporary:
             return files.TempProblemFile();
         case RunFile::Save:
@@ -247,7 +322,7 @@ TEST_P(RunFileMove, TakesTheProblemsWhereTheStudentAskedForThem) {
 // room) a write the system refuses: the file is as it was, byte for byte, and the failure names
 // it and the system's reason. The other file is as the move leaves it, and no file is left
 // behind.
-TEST_P(RunFileMove, AFailedWriteLeavesTheFileAsItWas) {
+TEST_P(RunFileWrite, AFailedWriteLeavesTheFileAsItWas) {
     ASSERT_NO_FATAL_FAILURE(GetParam().before(*this));
     const std::string written = Written();
     const std::string bytes = test::ReadBytes(written);
@@ -268,7 +343,7 @@ TEST_P(RunFileMove, AFailedWriteLeavesTheFileAsItWas) {
     BinaryFile::SetWriteObserver(nullptr);
 
     ASSERT_EQ(outcome.failures.size(), 1u);
-    const FileFailure* failure = outcome.Failure(GetParam().writes);
+    const FileFailure* failure = outcome.Failure(*GetParam().writes);
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->name, written);
     EXPECT_EQ(failure->reason, refusal.message());
@@ -286,6 +361,8 @@ TEST_P(RunFileMove, AFailedWriteLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, RunFileMove, testing::ValuesIn(kMoves),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, RunFileWrite, testing::ValuesIn(WritingMoves()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 // Two copies of the program and one file: while one holds it open, the other can neither append

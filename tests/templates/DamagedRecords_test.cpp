@@ -78,12 +78,13 @@ protected:
         Problem changed = Drawn(make, id);
         change(*changed);
         const Problem sound = Drawn(make, id);
-        const std::string path = folder / "review.zav";
-        std::filesystem::remove(path);
+        // A run's file: its records are a save file's, and it waits for no sync.
+        std::string path;
         {
             CFile file;
-            file.setName(path);
-            EXPECT_TRUE(file.OpenFileSave());
+            file.OpenFileTempSave();
+            EXPECT_TRUE(file.IsFileOpen());
+            path = file.Name();
             test::RecordingAnswerMarkers markers;
             for (TemplateClass* t : {changed.get(), sound.get()}) {
                 markers.state.options.resize(static_cast<std::size_t>(t->numAns()));
@@ -111,6 +112,7 @@ protected:
             }));
         }
         file.CloseFile();
+        std::filesystem::remove(path);
         return shown;
     }
 

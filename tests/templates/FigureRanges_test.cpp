@@ -158,18 +158,20 @@ protected:
         return t;
     }
 
-    // The problems written, in order, as the records of a new problem file at `path`.
-    void WriteFile(const std::string& path, std::initializer_list<TemplateClass*> problems) {
-        std::filesystem::remove(path);
+    // The problems written, in order, as the records of a new file of a run, and its path. A
+    // run's own file waits for no sync, which the tens of thousands of records the sweeps write
+    // would otherwise each wait for; its records are the same bytes as a save file's.
+    std::string WriteRun(std::initializer_list<TemplateClass*> problems) {
         CFile file;
-        file.setName(path);
-        ASSERT_TRUE(file.OpenFileSave());
+        file.OpenFileTempSave();
+        EXPECT_TRUE(file.IsFileOpen());
         std::int16_t number = 0;
         for (TemplateClass* t : problems) {
             test::RecordingAnswerMarkers unanswered(t->numAns());
             file.FileOutProblemBinary(&unanswered, *t, ++number);
         }
         file.CloseFile();
+        return file.Name();
     }
 
     // The file reviewed as the problem window walks it: for each record, what is shown, or
@@ -207,13 +209,12 @@ protected:
         const T drawn = Drawn<T>(id, 12);
         Capm after = Drawn<Capm>(2007, 13);
         const std::string afterQuestion = after.GenerateQuestion();
-        const std::string path = folder / "figures.zav";
         for (const Figure<T>& f : figures) {
             for (const auto& [figure, sound] : TriedFigures(f)) {
                 SCOPED_TRACE(testing::Message() << f.name << " = " << figure);
                 T odd = drawn;
                 f.field(odd) = figure;
-                WriteFile(path, {&before, &odd, &after});
+                const std::string path = WriteRun({&before, &odd, &after});
                 const std::string bytes = test::ReadBytes(path);
                 const std::vector<std::optional<ProblemText>> shown = Reviewed(path);
                 ASSERT_EQ(shown.size(), 3u);
@@ -223,10 +224,12 @@ protected:
                 EXPECT_EQ(shown[2]->question, afterQuestion);
                 EXPECT_TRUE(dialogs.Shown().empty()) << "the window alone says why";
                 EXPECT_EQ(test::ReadBytes(path), bytes) << "reading writes nothing";
+                std::filesystem::remove(path);
             }
         }
     }
 
+    // Where the runs' files are made (it is the temporary folder while the test runs).
     test::TempFolder folder;
     CNameList names;
 };
@@ -613,8 +616,7 @@ TEST_P(RebuiltFlows, ThatNoDrawGivesMakeTheRecordDamaged) {
     odd.m_GrowthRate = c.growth;
     odd.m_OperatingCashFlow = c.operatingCashFlow;
     odd.m_FirstCashFlow = c.operatingCashFlow;
-    const std::string path = folder / "flows.zav";
-    WriteFile(path, {&before, &odd, &after});
+    const std::string path = WriteRun({&before, &odd, &after});
     const std::vector<std::optional<ProblemText>> shown = Reviewed(path);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_TRUE(shown[0].has_value());
@@ -659,12 +661,13 @@ std::uint32_t DrawsFor(const std::string& code) {
 TEST_F(FamilyRecords, EveryNewProblemOfEveryIdAndWordingReadsBackSound) {
     for (const std::int16_t id : ServedTemplateIds()) {
         SCOPED_TRACE(id);
-        const std::string path = folder / "drawn.zav";
+        std::string path;
         std::vector<std::string> questions;
         {
             CFile file;
-            file.setName(path);
-            ASSERT_TRUE(file.OpenFileSave());
+            file.OpenFileTempSave();
+            ASSERT_TRUE(file.IsFileOpen());
+            path = file.Name();
             std::int16_t number = 0;
             test::ForEveryNewProblem(names, {id}, DrawsFor(GetClassFromTemplate(id)->Name()), 4099u,
                                      [&](TemplateClass& t, const ProblemText& shown, std::int16_t,

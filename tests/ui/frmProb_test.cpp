@@ -1,7 +1,9 @@
 #include "practice/frmProb.h"
 
+#include "core/AnswerMarkers.h"
 #include "core/CFile.h"
 #include "core/Globals.h"
+#include "core/RunState.h"
 #include "shell/ShellCommands.h"
 #include "shell/frmMain.h"
 #include "support/FakeTemplate.h"
@@ -205,6 +207,25 @@ const std::string kZeroDouble(8, '\0');
 // 8421504.0, the grey RGB(128,128,128), as an IEEE 754 double.
 const std::string kGreyDouble("\x00\x00\x00\x00\x10\x10\x60\x41", 8);
 
+// An answer-marker block of given bytes, as a damaged or foreign file may hold one.
+class BlockBytes final : public AnswerMarkers {
+public:
+    explicit BlockBytes(std::string bytes) : m_bytes(std::move(bytes)) {}
+    void FileOutFormState(CFile& file) override {
+        for (std::size_t i = 0; i + 1 < m_bytes.size(); i += 2) {
+            const auto low = static_cast<unsigned char>(m_bytes[i]);
+            const auto high = static_cast<unsigned char>(m_bytes[i + 1]);
+            file.PutInteger(static_cast<std::int16_t>(low | high << 8));
+        }
+    }
+    void FileInFormState(CFile& file, bool) override {
+        file.Skip(static_cast<std::int64_t>(m_bytes.size()));
+    }
+
+private:
+    std::string m_bytes;
+};
+
 const QString kNoClassMessage =
     QStringLiteral("GetClassFromTemplate:  No class exists for this template");
 
@@ -233,6 +254,8 @@ protected:
     // A problem window in the MDI area, with the scripted templates unless `realTemplates`.
     frmProb& NewWindow(bool realTemplates = false) {
         window = new frmProb(main, &commands);
+        run = std::make_shared<RunState>();
+        window->SetRun(run);
         aids.problem = window;
         window->SetNavigation(&navigation);
         window->SetAids(&aids);
@@ -263,44 +286,50 @@ protected:
 
     // What the navigation does to move on and back in a normal run: the problem on display is
     // written, both move, and the window shows the problem that is there.
-    static void Next(frmProb& w) {
+    void Next(frmProb& w) {
         Globals& g = G();
-        g.Files.TempProblemFile().AdjustFilePtr();
-        g.Files.TempProblemFile().FileOutProblemBinary(&w, *w.ProbTemplate(), g.ProblemNumber);
-        g.Files.TempProblemFile().GetNextProb();
+        ASSERT_TRUE(g.Files.SaveProblem(run->Current(), g.ProblemNumber).Done());
+        g.Files.Forward();
         g.ProblemList.NextTemplate();
         if (g.Files.TempProblemFile().NewProb()) {
             ++g.ProblemNumber;
         }
         w.ShowProblem();
     }
-    static void Previous(frmProb& w) {
+    void Previous(frmProb& w) {
         Globals& g = G();
-        g.Files.TempProblemFile().AdjustFilePtr();
-        g.Files.TempProblemFile().FileOutProblemBinary(&w, *w.ProbTemplate(), g.ProblemNumber);
-        ASSERT_TRUE(g.Files.TempProblemFile().GetPrevProb());
+        ASSERT_TRUE(g.Files.SaveProblem(run->Current(), g.ProblemNumber).Done());
+        ASSERT_TRUE(g.Files.Back(false));
         g.ProblemList.PrevTemplate();
         w.ShowProblem();
     }
 
-    // The answer-marker block the window writes for the problem on display.
-    std::string WrittenBlock(frmProb& w) {
+    // The answer-marker block a record of the problem on display gets (the window's answer
+    // area, kept by the run's session).
+    std::string WrittenBlock() {
         const std::string path = folder / "block.bin";
         std::filesystem::remove(path);
         CFile file;
         file.setName(path);
         file.OpenFile();
-        w.FileOutFormState(file);
+        run->Current().FileOutFormState(file);
         file.CloseFile();
         return test::ReadBytes(path);
     }
 
-    // A file holding `bytes`, open and at its first byte.
-    void OpenBlock(CFile& file, const std::string& bytes, const std::string& name = "in.bin") {
-        const std::string path = folder / name;
-        test::WriteBytes(path, bytes);
-        file.setName(path);
-        file.OpenFile();
+    // The problem on display stored as record `number` with `block` as its answer-marker block,
+    // then shown again as the window shows a stored problem: the run moves on, and back to it.
+    void ShowStored(frmProb& w, const std::string& block, std::int16_t number = 1) {
+        Globals& g = G();
+        BlockBytes stored(block);
+        g.Files.TempProblemFile().FileOutProblemBinary(&stored, *w.ProbTemplate(), number);
+        g.Files.TempProblemFile().GetNextProb();
+        g.ProblemList.NextTemplate();
+        ++g.ProblemNumber;
+        w.ShowProblem();
+        Previous(w);
+        ASSERT_NE(w.ProbTemplate(), nullptr) << "the record is read whole, to its end mark";
+        EXPECT_TRUE(dialogs.Shown().empty());
     }
 
     static bool Shows(const QWidget* w) { return !w->isHidden(); }
@@ -315,6 +344,7 @@ protected:
     RecordingAids aids;
     frmMain main{&commands};
     frmProb* window = nullptr;
+    std::shared_ptr<RunState> run;
     std::shared_ptr<Calls> log = std::make_shared<Calls>();
     std::int16_t answers = 4;
     std::int16_t correct = 2;
@@ -647,17 +677,18 @@ TEST_F(ProblemWindow, TheAnswersAndTheScoreAreTheRunsAndTheWindowDrawsThem) {
     correct = 1;
     SetProblems({1500, 1501});
     frmProb& w = NewWindow();
-    const auto run = std::make_shared<RunState>();
-    w.SetRun(run);
+    const auto handed = std::make_shared<RunState>();
+    w.SetRun(handed);
+    run = handed; // the run Next writes from
     w.Load();
-    ASSERT_EQ(&w.Session(), &run->Current());
+    ASSERT_EQ(&w.Session(), &handed->Current());
     w.optAnswer(1)->click();
     w.optAnswer(3)->click();
-    EXPECT_EQ(run->Tally().numberCorrect, 1);
-    EXPECT_EQ(run->Current().Mark(1), (AnswerMark{true, false, false, true, 0}));
-    EXPECT_EQ(run->Current().Mark(3),
+    EXPECT_EQ(handed->Tally().numberCorrect, 1);
+    EXPECT_EQ(handed->Current().Mark(1), (AnswerMark{true, false, false, true, 0}));
+    EXPECT_EQ(handed->Current().Mark(3),
               (AnswerMark{false, true, true, false, ProblemSession::kGrey}));
-    EXPECT_TRUE(run->Current().Result(0));
+    EXPECT_TRUE(handed->Current().Result(0));
     // What the window shows is drawn from there.
     EXPECT_TRUE(Shows(w.picCorrect(1)) && Bold(w.lblAnswer(1)));
     EXPECT_TRUE(Shows(w.picIncorrect(3)) && w.optAnswer(3)->isChecked());
@@ -669,10 +700,10 @@ TEST_F(ProblemWindow, TheAnswersAndTheScoreAreTheRunsAndTheWindowDrawsThem) {
     w.optAnswer(1)->click();
     EXPECT_EQ(pauses, std::vector<int>{1000});
     EXPECT_TRUE(Shows(w.picCorrect(1)));
-    EXPECT_EQ(run->Tally().numberCorrect, 1);
+    EXPECT_EQ(handed->Tally().numberCorrect, 1);
     Next(w);
-    EXPECT_EQ(run->Current().Mark(1), AnswerMark{});
-    EXPECT_EQ(run->Tally().highestProblem, 2);
+    EXPECT_EQ(handed->Current().Mark(1), AnswerMark{});
+    EXPECT_EQ(handed->Tally().highestProblem, 2);
 }
 
 TEST_F(ProblemWindow, WrongThenCorrectIsWrittenAsSeventyBytes) {
@@ -685,7 +716,7 @@ TEST_F(ProblemWindow, WrongThenCorrectIsWrittenAsSeventyBytes) {
                                  kNo + kYes + kNo + kNo + kGreyDouble +   // answer 2
                                  kNo + kNo + kNo + kNo + kZeroDouble +    // answer 3
                                  kNo + kYes + kNo;                        // Incorrect
-    const std::string written = WrittenBlock(w);
+    const std::string written = WrittenBlock();
     EXPECT_EQ(written.size(), 70u);
     EXPECT_EQ(written, expected);
 }
@@ -694,11 +725,11 @@ TEST_F(ProblemWindow, ATwoAnswerBlockIsThirtyEightBytes) {
     answers = 2;
     correct = 0;
     frmProb& w = Start({1500});
-    EXPECT_EQ(WrittenBlock(w), std::string(38, '\0')) << "an unanswered problem is all zeros";
+    EXPECT_EQ(WrittenBlock(), std::string(38, '\0')) << "an unanswered problem is all zeros";
     w.optAnswer(1)->click();
     const std::string expected = kNo + kNo + kNo + kNo + kZeroDouble + kNo + kYes + kYes + kNo +
                                  kGreyDouble + kNo + kYes + kNo;
-    EXPECT_EQ(WrittenBlock(w), expected);
+    EXPECT_EQ(WrittenBlock(), expected);
 }
 
 TEST_F(ProblemWindow, AReadBackBlockRestoresTheAnswerAreaWithoutScoring) {
@@ -707,11 +738,7 @@ TEST_F(ProblemWindow, AReadBackBlockRestoresTheAnswerAreaWithoutScoring) {
     const std::string block = kYes + kNo + kYes + kYes + kZeroDouble + kNo + kNo + kNo + kNo +
                               kZeroDouble + kNo + kYes + kNo + kNo + kGreyDouble + kNo + kNo + kNo +
                               kNo + kZeroDouble + kNo + kYes + kNo;
-    G().ProblemNumber = 7;
-    CFile file;
-    OpenBlock(file, block + "@");
-    w.FileInFormState(file, true);
-    EXPECT_EQ(file.Position(), 71) << "the file stands on the end mark";
+    ASSERT_NO_FATAL_FAILURE(ShowStored(w, block, 7));
     EXPECT_TRUE(Shows(w.picCorrect(0)));
     EXPECT_TRUE(Bold(w.lblAnswer(0)));
     EXPECT_TRUE(w.optAnswer(0)->isChecked());
@@ -723,7 +750,7 @@ TEST_F(ProblemWindow, AReadBackBlockRestoresTheAnswerAreaWithoutScoring) {
     EXPECT_FALSE(Shows(w.lblResult(0)));
     EXPECT_EQ(w.lblNumber()->text(), "7");
     EXPECT_EQ(w.NumberCorrect(), 0);
-    EXPECT_EQ(WrittenBlock(w), block) << "written back unchanged";
+    EXPECT_EQ(WrittenBlock(), block) << "written back unchanged";
 
     // The student's next real click is not swallowed: it marks at once, and scores nothing
     // because the problem was scored before.
@@ -735,7 +762,6 @@ TEST_F(ProblemWindow, AReadBackBlockRestoresTheAnswerAreaWithoutScoring) {
     EXPECT_FALSE(Shows(w.lblResult(0)));
     EXPECT_EQ(w.NumberCorrect(), 0);
     EXPECT_TRUE(pauses.empty());
-    file.CloseFile();
 }
 
 TEST_F(ProblemWindow, TheFirstRealClickAfterARestoredSelectionScores) {
@@ -744,53 +770,40 @@ TEST_F(ProblemWindow, TheFirstRealClickAfterARestoredSelectionScores) {
     // Option 3 selected, nothing marked, no result.
     const std::string block =
         std::string(48, '\0') + kNo + kNo + kYes + kNo + kZeroDouble + kNo + kNo + kNo;
-    CFile file;
-    OpenBlock(file, block);
-    w.FileInFormState(file, true);
+    ASSERT_NO_FATAL_FAILURE(ShowStored(w, block));
     ASSERT_TRUE(w.optAnswer(3)->isChecked());
     QTest::mouseClick(w.optAnswer(0), Qt::LeftButton);
     EXPECT_TRUE(Shows(w.picCorrect(0)));
     EXPECT_TRUE(Shows(w.lblResult(0)));
     EXPECT_EQ(w.NumberCorrect(), 1);
-    file.CloseFile();
 }
 
-TEST_F(ProblemWindow, ABlockReadWithoutStateChangesOnlyTheNumber) {
+// The save file numbers the run's records after its own (the first of this run is its fourth);
+// the stored problem, read from both files in step, shows the run's number and answer area.
+TEST_F(ProblemWindow, AStoredProblemShowsTheRunsNumberNotTheSaveFiles) {
+    const std::string path = folder / "saved.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"first", "second", "third"}));
     frmProb& w = Start({1500});
-    const std::string block = std::string(64, '\1') + kYes + kYes + kYes;
-    G().ProblemNumber = 4;
-    CFile file;
-    OpenBlock(file, block);
-    w.FileInFormState(file, false);
-    EXPECT_EQ(file.Position(), 71);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(Shows(w.picCorrect(i)) || Shows(w.picIncorrect(i)));
-        EXPECT_FALSE(w.optAnswer(i)->isChecked());
-    }
-    EXPECT_FALSE(Shows(w.lblResult(2)));
-    EXPECT_EQ(w.lblNumber()->text(), "4");
-    file.CloseFile();
-}
-
-TEST_F(ProblemWindow, TheSaveFilesBlockLeavesTheNumberAlone) {
-    frmProb& w = Start({1500});
-    G().ProblemNumber = 9;
-    OpenBlock(G().Files.SaveFile(), std::string(70, '\0'));
-    w.FileInFormState(G().Files.SaveFile(), false);
-    EXPECT_EQ(G().Files.SaveFile().Position(), 71);
+    w.optAnswer(1)->click();
+    Next(w);
+    ASSERT_TRUE(G().Files.OpenSaveFile(path, "saved.zav", true).Done());
+    ASSERT_EQ(G().Files.SaveFile().count(), 4);
+    Previous(w);
+    ASSERT_NE(w.ProbTemplate(), nullptr);
+    EXPECT_EQ(G().ProblemNumber, 1);
     EXPECT_EQ(w.lblNumber()->text(), "1");
+    EXPECT_TRUE(w.optAnswer(1)->isChecked());
+    EXPECT_TRUE(Shows(w.picIncorrect(1)));
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(ProblemWindow, AStoredTimesUpShowsAndAnOddColourComesBackBlack) {
     frmProb& w = Start({1500});
     std::string block = std::string(8, '\0') + "\xff\xff\xff\xff\xff\xff\xff\x7f" +
                         std::string(48, '\0') + kNo + kNo + Int16(5);
-    CFile file;
-    OpenBlock(file, block);
-    w.FileInFormState(file, true);
+    ASSERT_NO_FATAL_FAILURE(ShowStored(w, block));
     EXPECT_TRUE(Shows(w.lblResult(2)));
     EXPECT_EQ(w.AnswerColour(0), 0) << "a NaN is no colour";
-    file.CloseFile();
 }
 
 TEST_F(ProblemWindow, AStoredProblemComesBackAsItWasLeft) {

@@ -42,11 +42,22 @@
 
 #include <cmath>
 #include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace marovin {
 namespace {
+
+// The template that serves `id`, ready for a problem to be drawn (empty for an id none serves).
+std::unique_ptr<TemplateClass> TemplateOf(std::int16_t id) {
+    auto t = GetClassFromTemplate(id);
+    if (t) {
+        t->SetListObject(&G().NameList());
+        t->setTemplateId(id);
+    }
+    return t;
+}
 
 // A template whose declarations and solution a test writes: DisplayEquation declares `vars`,
 // SolveEquation reports `results` by name.
@@ -669,10 +680,8 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
         for (const std::int16_t mode : {frmWork::kModeWorksheet, frmWork::kModeZavAide}) {
             SCOPED_TRACE(testing::Message()
                          << id << (mode == frmWork::kModeZavAide ? " ZavAide" : " worksheet"));
-            const auto t = GetClassFromTemplate(id);
+            const auto t = TemplateOf(id);
             ASSERT_NE(t, nullptr);
-            t->SetListObject(&G().NameList());
-            t->setTemplateId(id);
             RunNewProblem(*t, 1);
             frmWork& w = Open(*t, mode);
             dialogs.Clear();
@@ -732,10 +741,8 @@ void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work) {
     int sheets = 0;
     for (const std::int16_t id : ServedTemplateIds()) {
         SCOPED_TRACE(id);
-        const auto t = GetClassFromTemplate(id);
+        const auto t = TemplateOf(id);
         ASSERT_NE(t, nullptr);
-        t->SetListObject(&G().NameList());
-        t->setTemplateId(id);
         RunNewProblem(*t, 1);
         work = new frmWork(
             main, [&t] { return t.get(); }, [] { return nullptr; });
@@ -786,10 +793,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, EveryFormula, testing::Values(QSize(800, 600),
 // Boxes headed by words (the statement sheets) carry them as text in the desktop's face; symbols
 // stay pictures.
 TEST_F(Worksheet, WordHeadingsAreSetInTheDesktopsFace) {
-    const auto t = GetClassFromTemplate(2501);
+    const auto t = TemplateOf(2501);
     ASSERT_NE(t, nullptr);
-    t->SetListObject(&G().NameList());
-    t->setTemplateId(2501);
     RunNewProblem(*t, 1);
     frmWork& w = Open(*t);
     std::set<std::string> headings;
@@ -817,10 +822,8 @@ TEST_F(Worksheet, TheAskedBoxIsReachableInASmallWindow) {
     main.show();
     for (const std::int16_t id : {std::int16_t{2501}, std::int16_t{1432}, std::int16_t{2401}}) {
         SCOPED_TRACE(id);
-        const auto t = GetClassFromTemplate(id);
+        const auto t = TemplateOf(id);
         ASSERT_NE(t, nullptr);
-        t->SetListObject(&G().NameList());
-        t->setTemplateId(id);
         RunNewProblem(*t, 1);
         main.resize(700, 480);
         frmWork& w = Open(*t);
@@ -854,10 +857,8 @@ TEST_F(Worksheet, TheAskedBoxStaysInSightUntilTheStudentScrolls) {
     int scrolled = 0;
     for (const std::int16_t id : {std::int16_t{2501}, std::int16_t{1431}, std::int16_t{1432}}) {
         SCOPED_TRACE(id);
-        const auto t = GetClassFromTemplate(id);
+        const auto t = TemplateOf(id);
         ASSERT_NE(t, nullptr);
-        t->SetListObject(&G().NameList());
-        t->setTemplateId(id);
         RunNewProblem(*t, 1);
         main.resize(800, 460);
         frmWork& w = Open(*t);
@@ -894,10 +895,8 @@ TEST_F(Worksheet, TheAskedBoxStaysInSightUntilTheStudentScrolls) {
 
 // ZavAide shows the question's table in columns, as the problem window does.
 TEST_F(Worksheet, ZavAideLinesUpTheQuestionsTable) {
-    const auto t = GetClassFromTemplate(2501);
+    const auto t = TemplateOf(2501);
     ASSERT_NE(t, nullptr);
-    t->SetListObject(&G().NameList());
-    t->setTemplateId(2501);
     const ProblemText text = RunNewProblem(*t, 1);
     work = new frmWork(
         main, [&t] { return t.get(); }, [] { return nullptr; });
@@ -913,10 +912,8 @@ TEST_F(Worksheet, ZavAideLinesUpTheQuestionsTable) {
 TEST_F(Worksheet, TableSubTopicsShowTheirTableUnderGrid) {
     for (const std::int16_t id : {std::int16_t{2401}, std::int16_t{2409}, std::int16_t{2414}}) {
         SCOPED_TRACE(id);
-        const auto t = GetClassFromTemplate(id);
+        const auto t = TemplateOf(id);
         ASSERT_NE(t, nullptr);
-        t->SetListObject(&G().NameList());
-        t->setTemplateId(id);
         const ProblemText text = RunNewProblem(*t, 1);
         // The question's table rows: a year, a tab, the flow in dollars.
         std::vector<double> printed;
@@ -1091,9 +1088,8 @@ TEST_F(Worksheet, ZavAideShowsALongQuestionFromItsFirstLine) {
     main.Load();
     main.SBReset();
     main.InitWindowPosition(QSize(960, 540));
-    const auto t = GetClassFromTemplate(2401);
-    t->SetListObject(&G().NameList());
-    t->setTemplateId(2401);
+    const auto t = TemplateOf(2401);
+    ASSERT_NE(t, nullptr);
     RunNewProblem(*t, 1);
     std::string question = "What is the project worth?\n\nYear\tCash inflow";
     for (int year = 1; year <= 30; ++year) {

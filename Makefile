@@ -5,8 +5,13 @@
 
 JOBS ?= $(shell nproc)
 # WERROR=ON turns every warning into an error; CI builds so, to keep the build free of warnings.
-WERROR ?= OFF
+# A build folder keeps the setting it was configured with until WERROR is given again, so that
+# `make run` after `make test WERROR=ON` starts the program built by the test, not a new build.
+ifdef WERROR
 CONFIGURE = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+else
+CONFIGURE =
+endif
 
 # $(call configure,PRESET,FOLDER): configures FOLDER with PRESET when it has no build yet or its
 # cache holds another value for one of the options in CONFIGURE, so that `make test WERROR=ON`

@@ -1,4 +1,4 @@
-#include "AidWindows.h"
+#include "app/AidWindows.h"
 
 #include "practice/frmProb.h"
 #include "shell/frmMain.h"

@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "app/Program.h"
 
 #include "calculator/frmCalc.h"
 #include "practice/GenerateTest.h"

@@ -1,4 +1,4 @@
-#include "frmCalc.h"
+#include "calculator/frmCalc.h"
 
 #include "widgets/ButtonBar.h"
 #include "widgets/DesktopLook.h"

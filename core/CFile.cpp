@@ -1,4 +1,4 @@
-#include "CFile.h"
+#include "core/CFile.h"
 
 #include "core/AnswerMarkers.h"
 #include "core/CFileList.h"

@@ -1,4 +1,4 @@
-#include "CFileList.h"
+#include "core/CFileList.h"
 
 #include "core/TempFiles.h"
 #include "platform/Dialogs.h"

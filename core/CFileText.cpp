@@ -1,4 +1,4 @@
-#include "CFileText.h"
+#include "core/CFileText.h"
 
 #include "platform/Dialogs.h"
 #include "platform/MarovinError.h"

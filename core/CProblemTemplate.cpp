@@ -1,4 +1,4 @@
-#include "CProblemTemplate.h"
+#include "core/CProblemTemplate.h"
 
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"

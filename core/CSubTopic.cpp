@@ -1,4 +1,4 @@
-#include "CSubTopic.h"
+#include "core/CSubTopic.h"
 
 #include <cstddef>
 

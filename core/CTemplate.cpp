@@ -1,4 +1,4 @@
-#include "CTemplate.h"
+#include "core/CTemplate.h"
 
 #include "platform/Dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "CTopic.h"
+#include "core/CTopic.h"
 
 #include "platform/Dialogs.h"
 

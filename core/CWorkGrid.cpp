@@ -1,4 +1,4 @@
-#include "CWorkGrid.h"
+#include "core/CWorkGrid.h"
 
 #include "platform/Dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "DeclaringForm.h"
+#include "core/DeclaringForm.h"
 
 namespace marovin {
 

@@ -1,4 +1,4 @@
-#include "FormServices.h"
+#include "core/FormServices.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "NumberEntry.h"
+#include "core/NumberEntry.h"
 
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "ProblemRunner.h"
+#include "core/ProblemRunner.h"
 
 #include "core/TemplateClass.h"
 #include "platform/Numbers.h"

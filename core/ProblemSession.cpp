@@ -1,4 +1,4 @@
-#include "ProblemSession.h"
+#include "core/ProblemSession.h"
 
 #include "core/CFile.h"
 #include "core/TemplateClass.h"

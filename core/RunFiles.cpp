@@ -1,4 +1,4 @@
-#include "RunFiles.h"
+#include "core/RunFiles.h"
 
 #include "core/CFileList.h"
 #include "core/CTemplate.h"

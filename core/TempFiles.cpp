@@ -1,4 +1,4 @@
-#include "TempFiles.h"
+#include "core/TempFiles.h"
 
 #include "core/CFileText.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "TemplateClass.h"
+#include "core/TemplateClass.h"
 
 #include "platform/Numbers.h"
 #include "platform/Random.h"

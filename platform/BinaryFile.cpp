@@ -1,6 +1,6 @@
-#include "BinaryFile.h"
+#include "platform/BinaryFile.h"
 
-#include "MarovinError.h"
+#include "platform/MarovinError.h"
 
 #include <algorithm>
 #include <bit>

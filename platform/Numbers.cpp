@@ -1,6 +1,6 @@
-#include "Numbers.h"
+#include "platform/Numbers.h"
 
-#include "MarovinError.h"
+#include "platform/MarovinError.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "Random.h"
+#include "platform/Random.h"
 
-#include "MarovinError.h"
-#include "Numbers.h"
+#include "platform/MarovinError.h"
+#include "platform/Numbers.h"
 
 #include <chrono>
 

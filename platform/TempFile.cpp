@@ -1,6 +1,6 @@
-#include "TempFile.h"
+#include "platform/TempFile.h"
 
-#include "MarovinError.h"
+#include "platform/MarovinError.h"
 
 #include <cerrno>
 #include <cstdio>

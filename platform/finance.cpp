@@ -1,4 +1,4 @@
-#include "finance.h"
+#include "platform/finance.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "GenerateTest.h"
+#include "practice/GenerateTest.h"
 
 #include "core/CTemplate.h"
 #include "core/Globals.h"

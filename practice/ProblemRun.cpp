@@ -6,7 +6,7 @@
 // (ProblemRun_files.cpp, ProblemRun_leaving.cpp); and closes the windows opened for the problems
 // (ProblemRun_aids.cpp).
 
-#include "ProblemRun.h"
+#include "practice/ProblemRun.h"
 
 #include "core/Globals.h"
 #include "shell/HelpViewer.h"

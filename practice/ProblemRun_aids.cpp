@@ -3,7 +3,7 @@
 // calculator, which a test may not allow. They belong to the problem on display: each command
 // brings an open one forward, and they are closed when the run moves to another problem.
 
-#include "ProblemRun.h"
+#include "practice/ProblemRun.h"
 
 #include "core/Globals.h"
 #include "shell/frmMain.h"

@@ -2,7 +2,7 @@
 // test with its summary to the printer. The records come from the open save file, else the
 // reviewed file, else the run's own file with the problem on display after them.
 
-#include "ProblemRun.h"
+#include "practice/ProblemRun.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -3,7 +3,7 @@
 // the moves; here a failure becomes the box that names the file, the system's reason and what the
 // file keeps.
 
-#include "ProblemRun.h"
+#include "practice/ProblemRun.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

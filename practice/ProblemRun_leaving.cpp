@@ -3,7 +3,7 @@
 // review, saving the new problems that no file holds) and never loses what the student did:
 // the problem on display reaches the open file before the run ends.
 
-#include "ProblemRun.h"
+#include "practice/ProblemRun.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -3,7 +3,7 @@
 // the run's files and the problem set move together, one record an id; the questions at the end
 // of the set come before anything is written or moved.
 
-#include "ProblemRun.h"
+#include "practice/ProblemRun.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "SelectionPictures.h"
+#include "practice/SelectionPictures.h"
 
 #include "core/CSubTopic.h"
 #include "widgets/DesktopLook.h"

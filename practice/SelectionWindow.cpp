@@ -1,4 +1,4 @@
-#include "SelectionWindow.h"
+#include "practice/SelectionWindow.h"
 
 #include "core/CSubTopic.h"
 #include "shell/frmMain.h"

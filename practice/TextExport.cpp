@@ -1,4 +1,4 @@
-#include "TextExport.h"
+#include "practice/TextExport.h"
 
 #include "core/CFile.h"
 #include "core/CFileText.h"

@@ -1,4 +1,4 @@
-#include "frmConfigureTestMode.h"
+#include "practice/frmConfigureTestMode.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "frmPrintToFile.h"
+#include "practice/frmPrintToFile.h"
 
 #include "core/CForVar.h"
 #include "platform/Numbers.h"

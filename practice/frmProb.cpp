@@ -2,7 +2,7 @@
 // the id at the problem set's cursor, generating or restoring the problem, and the clicks on
 // the answers.
 
-#include "frmProb.h"
+#include "practice/frmProb.h"
 
 #include "core/FormServices.h"
 #include "core/Globals.h"

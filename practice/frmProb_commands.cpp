@@ -2,7 +2,7 @@
 // commands it takes over, the states it gives the menus, the toolbar and the sidebar in each run
 // mode (where the test permissions act), and its status texts.
 
-#include "frmProb.h"
+#include "practice/frmProb.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 // The stored side of a problem: drawing a stored problem read back from the run's files (its
 // answer-marker block is read and written by the session), and the hidden Save Problem button.
 
-#include "frmProb.h"
+#include "practice/frmProb.h"
 
 #include "core/CFile.h"
 #include "core/Globals.h"

@@ -1,4 +1,4 @@
-#include "frmStudent.h"
+#include "practice/frmStudent.h"
 
 #include "core/CFile.h"
 #include "core/Globals.h"

@@ -1,4 +1,4 @@
-#include "frmSubTopic.h"
+#include "practice/frmSubTopic.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -2,7 +2,7 @@
 // layout of title, list, legend, total and Select All, the list's scroll bar, the level dots, the
 // colours by run mode and the hiding of the content while another window is active.
 
-#include "frmSubTopic.h"
+#include "practice/frmSubTopic.h"
 
 #include "core/Globals.h"
 #include "shell/frmMain.h"

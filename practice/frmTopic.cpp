@@ -1,4 +1,4 @@
-#include "frmTopic.h"
+#include "practice/frmTopic.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "CommandKeys.h"
+#include "shell/CommandKeys.h"
 
 #include "shell/frmMain.h"
 #include "widgets/Pause.h"

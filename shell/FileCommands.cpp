@@ -1,4 +1,4 @@
-#include "FileCommands.h"
+#include "shell/FileCommands.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "PageBrowser.h"
+#include "shell/PageBrowser.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "PageWindow.h"
+#include "shell/PageWindow.h"
 
 #include "shell/frmMain.h"
 #include "shell/PageBrowser.h"

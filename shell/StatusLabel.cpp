@@ -1,4 +1,4 @@
-#include "StatusLabel.h"
+#include "shell/StatusLabel.h"
 
 #include <QPainter>
 #include <QStyle>

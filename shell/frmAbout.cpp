@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "shell/frmAbout.h"
 
 #include "core/FormServices.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "frmIntro.h"
+#include "shell/frmIntro.h"
 
 #include "platform/Dialogs.h"
 #include "shell/frmMain.h"

@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
 #include "core/Globals.h"
 #include "core/ProgramFolders.h"

@@ -2,7 +2,7 @@
 // child windows switch them, and the dispatch of a click to the active child and then to the
 // main window's default.
 
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

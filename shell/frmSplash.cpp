@@ -1,4 +1,4 @@
-#include "frmSplash.h"
+#include "shell/frmSplash.h"
 
 #include "shell/frmTitle.h"
 

@@ -1,4 +1,4 @@
-#include "frmTitle.h"
+#include "shell/frmTitle.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "frmWeb.h"
+#include "shell/frmWeb.h"
 
 #include "core/Globals.h"
 #include "platform/Dialogs.h"

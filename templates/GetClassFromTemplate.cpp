@@ -1,4 +1,4 @@
-#include "GetClassFromTemplate.h"
+#include "templates/GetClassFromTemplate.h"
 
 #include "platform/Dialogs.h"
 #include "templates/bonds/CBV.h"

@@ -1,4 +1,4 @@
-#include "PeriodTables.h"
+#include "templates/PeriodTables.h"
 
 #include <bit>
 #include <cmath>

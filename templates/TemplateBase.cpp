@@ -1,4 +1,4 @@
-#include "TemplateBase.h"
+#include "templates/TemplateBase.h"
 
 #include "core/CFile.h"
 #include "core/CNameList.h"

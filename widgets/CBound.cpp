@@ -1,4 +1,4 @@
-#include "CBound.h"
+#include "widgets/CBound.h"
 
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"

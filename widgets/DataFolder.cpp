@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "widgets/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

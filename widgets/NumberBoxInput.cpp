@@ -1,4 +1,4 @@
-#include "NumberBoxInput.h"
+#include "widgets/NumberBoxInput.h"
 
 #include <QAction>
 #include <QClipboard>

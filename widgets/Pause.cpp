@@ -1,4 +1,4 @@
-#include "Pause.h"
+#include "widgets/Pause.h"
 
 #include <QEventLoop>
 #include <QTimer>

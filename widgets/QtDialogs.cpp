@@ -1,4 +1,4 @@
-#include "QtDialogs.h"
+#include "widgets/QtDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

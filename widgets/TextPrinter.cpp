@@ -1,4 +1,4 @@
-#include "TextPrinter.h"
+#include "widgets/TextPrinter.h"
 
 #include "widgets/TextTables.h"
 

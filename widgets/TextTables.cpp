@@ -1,4 +1,4 @@
-#include "TextTables.h"
+#include "widgets/TextTables.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

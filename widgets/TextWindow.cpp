@@ -1,4 +1,4 @@
-#include "TextWindow.h"
+#include "widgets/TextWindow.h"
 
 #include "platform/Dialogs.h"
 #include "widgets/DesktopLook.h"

@@ -1,4 +1,4 @@
-#include "CalcEngine.h"
+#include "calculator/engine/CalcEngine.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"

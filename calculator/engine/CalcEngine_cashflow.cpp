@@ -1,7 +1,7 @@
 // The cash-flow list: CF0 and up to 23 further amounts, each repeated for a number of periods,
 // edited one item at a time in the readout, and the NPV and IRR computed from it.
 
-#include "CalcEngine.h"
+#include "calculator/engine/CalcEngine.h"
 
 #include "platform/Numbers.h"
 #include "platform/finance.h"

@@ -1,7 +1,7 @@
 // The five time-value-of-money registers: a register key stores the readout, or after CPT
 // computes its register from the other four and shows it without storing it.
 
-#include "CalcEngine.h"
+#include "calculator/engine/CalcEngine.h"
 
 #include "platform/finance.h"
 

@@ -2,7 +2,7 @@
 // field, so the worksheet solver can call them on the student's own figures and get the figures
 // the problem was drawn with.
 
-#include "CBV.h"
+#include "templates/bonds/CBV.h"
 
 #include "core/CNameList.h"
 #include "core/NumberText.h"

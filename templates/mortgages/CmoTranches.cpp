@@ -1,6 +1,6 @@
-#include "CmoTranches.h"
+#include "templates/mortgages/CmoTranches.h"
 
-#include "MortgageMath.h"
+#include "templates/mortgages/MortgageMath.h"
 
 namespace marovin::mortgage {
 

@@ -1,6 +1,6 @@
-#include "MbsAnalytics.h"
+#include "templates/mortgages/MbsAnalytics.h"
 
-#include "MortgageMath.h"
+#include "templates/mortgages/MortgageMath.h"
 #include "templates/PeriodTables.h"
 #include "templates/QuestionText.h"
 

@@ -1,6 +1,6 @@
-#include "MortgageLoan.h"
+#include "templates/mortgages/MortgageLoan.h"
 
-#include "MortgageMath.h"
+#include "templates/mortgages/MortgageMath.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "MortgageModel.h"
+#include "templates/mortgages/MortgageModel.h"
 
-#include "CmoTranches.h"
-#include "MbsAnalytics.h"
-#include "MortgageLoan.h"
-#include "MortgagePool.h"
+#include "templates/mortgages/CmoTranches.h"
+#include "templates/mortgages/MbsAnalytics.h"
+#include "templates/mortgages/MortgageLoan.h"
+#include "templates/mortgages/MortgagePool.h"
 #include "platform/MarovinError.h"
 #include "platform/Numbers.h"
 

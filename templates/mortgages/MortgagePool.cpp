@@ -1,6 +1,6 @@
-#include "MortgagePool.h"
+#include "templates/mortgages/MortgagePool.h"
 
-#include "MortgageMath.h"
+#include "templates/mortgages/MortgageMath.h"
 #include "core/NumberText.h"
 #include "templates/PeriodTables.h"
 

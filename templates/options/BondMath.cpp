@@ -1,4 +1,4 @@
-#include "BondMath.h"
+#include "templates/options/BondMath.h"
 
 #include "core/NumberText.h"
 #include "platform/finance.h"

@@ -1,4 +1,4 @@
-#include "CallableBondDraw.h"
+#include "templates/options/CallableBondDraw.h"
 
 #include "core/CNameList.h"
 #include "core/NumberText.h"

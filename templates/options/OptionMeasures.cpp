@@ -1,4 +1,4 @@
-#include "OptionMeasures.h"
+#include "templates/options/OptionMeasures.h"
 
 #include "templates/options/Finite.h"
 

@@ -1,4 +1,4 @@
-#include "RateTree.h"
+#include "templates/options/RateTree.h"
 
 #include "core/NumberText.h"
 #include "platform/MarovinError.h"

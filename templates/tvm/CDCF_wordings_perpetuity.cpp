@@ -4,7 +4,7 @@
 // article before a figure or a name chosen from it). A stored problem holds no text: it is
 // worded again from its fields, with the same builders.
 
-#include "CDCF.h"
+#include "templates/tvm/CDCF.h"
 
 #include "templates/QuestionText.h"
 

@@ -1,7 +1,6 @@
 # `make run` and `make test` do everything on a fresh Debian machine: install what is missing,
 # configure, build, then start Marovin or run every test.
-.PHONY: all deps build build-asan build-asan-ui run test test-asan test-asan-ui bench fuzz format \
-	format-check clean
+.PHONY: all deps build build-asan run test test-asan bench fuzz format format-check clean
 
 JOBS ?= $(shell nproc)
 # WERROR=ON turns every warning into an error; CI builds so, to keep the build free of warnings.
@@ -13,16 +12,17 @@ else
 CONFIGURE =
 endif
 
-# $(call configure,PRESET,FOLDER): configures FOLDER with PRESET when it has no build yet or its
-# cache holds another value for one of the options in CONFIGURE, so that `make test WERROR=ON`
-# on a folder configured without it builds with warnings as errors after all (and back).
+# $(call configure,PRESET,FOLDER[,OPTIONS]): configures FOLDER with PRESET when it has no build
+# yet or its cache holds another value for one of the options in CONFIGURE or OPTIONS, so that
+# `make test WERROR=ON` on a folder configured without it builds with warnings as errors after
+# all (and back), and a folder an older Makefile configured otherwise is brought up to date.
 define configure
 	@stale=$$([ -f $(2)/build.ninja ] || echo new); \
-	for option in $(CONFIGURE); do \
+	for option in $(CONFIGURE) $(3); do \
 		name=$${option#-D}; value=$${name#*=}; name=$${name%%=*}; \
 		grep -q -i -x "$$name:[a-z]*=$$value" $(2)/CMakeCache.txt 2>/dev/null || stale=yes; \
 	done; \
-	[ -z "$$stale" ] || cmake --preset $(1) $(CONFIGURE)
+	[ -z "$$stale" ] || cmake --preset $(1) $(CONFIGURE) $(3)
 endef
 
 all: build
@@ -34,28 +34,22 @@ build: deps
 	$(call configure,default,build)
 	cmake --build --preset default -j $(JOBS)
 
+# The sanitizer folder once held the core alone: one configured so is configured again.
 build-asan: deps
-	$(call configure,asan,build-asan)
+	$(call configure,asan,build-asan,-DMAROVIN_WITH_UI=ON)
 	cmake --build --preset asan -j $(JOBS)
-
-build-asan-ui: deps
-	$(call configure,asan-ui,build-asan-ui)
-	cmake --build --preset asan-ui -j $(JOBS)
 
 run: build
 	./build/app/marovin
 
-# The sanitizer runs (the core without Qt, then the windows) come first so that ctest's summary
-# of the full suite is the last thing printed.
-test: test-asan test-asan-ui build
+# The sanitizer run (every layer, the sweeps on a sample) comes first so that ctest's summary of
+# the full suite is the last thing printed.
+test: test-asan build
 	@if command -v node >/dev/null; then tools/render-formulas.sh --check; fi
-	ctest --preset default
+	ctest --preset default -j $(JOBS)
 
 test-asan: build-asan
-	ctest --preset asan
-
-test-asan-ui: build-asan-ui
-	ctest --preset asan-ui
+	ctest --preset asan -j $(JOBS)
 
 bench: build
 	./build/bench/marovin_bench

@@ -9,6 +9,7 @@
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
 #include "platform/Random.h"
+#include "support/Sweeps.h"
 #include "templates/PrintedFigure.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,10 @@ int ExpectNoAnswerOnATie(CNameList& names, const std::vector<std::int16_t>& ids,
         Testable probe;
         probe.setTemplateId(id);
         for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
-            for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+            if (!SweepVisits(id, wording, probe.NumProbs())) {
+                continue;
+            }
+            for (std::uint32_t seed = 1; seed <= SweptDraws(seeds, 20); ++seed) {
                 SeedRandom(seed * 7877u + static_cast<std::uint32_t>(id) * 13u +
                            static_cast<std::uint32_t>(wording));
                 Testable t;

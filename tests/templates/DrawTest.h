@@ -7,6 +7,7 @@
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
 #include "platform/Random.h"
+#include "support/Sweeps.h"
 #include "templates/GetClassFromTemplate.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,10 @@ void ForEveryNewProblem(CNameList& names, const std::vector<std::int16_t>& ids, 
         const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
         probe->setTemplateId(id);
         for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
-            for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+            if (!SweepVisits(id, wording, probe->NumProbs())) {
+                continue;
+            }
+            for (std::uint32_t seed = 1; seed <= SweptDraws(seeds); ++seed) {
                 SCOPED_TRACE(testing::Message()
                              << "id " << id << ", wording " << wording << ", seed " << seed);
                 SeedRandom(seed * stride + static_cast<std::uint32_t>(id));

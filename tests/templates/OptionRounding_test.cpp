@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/Sweeps.h"
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
@@ -132,7 +133,9 @@ TEST_F(OptionRounding, SevenDigitsToTheOptionsDecimalsReadAsTheSingleReadThem) {
                           {AnswerForm::Fixed7, 7}}) {
         SCOPED_TRACE(r.decimals);
         const double unit = std::pow(10.0, -r.decimals);
-        for (std::int64_t units = 9'800'000; units <= 9'999'999 && !HasFailure(); ++units) {
+        // The sanitizer build takes every 97th text: the reading is the same code for each.
+        const std::int64_t stride = test::kWholeSweeps ? 1 : 97;
+        for (std::int64_t units = 9'800'000; units <= 9'999'999 && !HasFailure(); units += stride) {
             char slot[32];
             std::snprintf(slot, sizeof slot, "%.*f", r.decimals, static_cast<double>(units) * unit);
             const double single = std::strtof(slot, nullptr);
@@ -155,7 +158,11 @@ protected:
             }
             const double unit = std::pow(10.0, -test::FigureFormOf(row.form)->decimals);
             for (std::int16_t wording = 1; wording <= row.wordings; ++wording) {
-                for (std::uint32_t seed = 1; seed <= seeds && !HasFailure(); ++seed) {
+                if (!test::SweepVisits(row.id, wording, row.wordings)) {
+                    continue;
+                }
+                for (std::uint32_t seed = 1; seed <= test::SweptDraws(seeds) && !HasFailure();
+                     ++seed) {
                     SCOPED_TRACE(testing::Message() << "id " << row.id << ", wording " << wording
                                                     << ", seed " << seed);
                     SeedRandom(seed * 6151u + static_cast<std::uint32_t>(row.id * 13 + wording));

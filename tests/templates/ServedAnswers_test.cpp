@@ -8,6 +8,7 @@
 #include "core/ProblemRunner.h"
 #include "core/Variant.h"
 #include "support/MarovinTest.h"
+#include "support/Sweeps.h"
 #include "templates/AnswerTies.h"
 #include "templates/DrawTest.h"
 #include "templates/OptionFigure.h"
@@ -77,7 +78,11 @@ protected:
             Testable probe;
             probe.setTemplateId(id);
             for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
-                for (std::uint32_t seed = 1; seed <= seeds && !HasFailure(); ++seed) {
+                if (!test::SweepVisits(id, wording, probe.NumProbs())) {
+                    continue;
+                }
+                for (std::uint32_t seed = 1; seed <= test::SweptDraws(seeds) && !HasFailure();
+                     ++seed) {
                     SCOPED_TRACE(testing::Message()
                                  << "id " << id << ", wording " << wording << ", seed " << seed);
                     SeedRandom(seed * 104729u + static_cast<std::uint32_t>(id * 7 + wording));

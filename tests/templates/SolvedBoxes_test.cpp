@@ -8,6 +8,7 @@
 #include "core/ProblemRunner.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/Sweeps.h"
 #include "templates/DrawTest.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/OptionFigure.h"
@@ -52,7 +53,10 @@ TEST_F(SolvedBoxes, TheAskedBoxShowsTheMarkedOption) {
             const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
             probe->setTemplateId(id);
             for (std::int16_t wording = 1; wording <= probe->NumProbs(); ++wording) {
-                for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+                if (!test::SweepVisits(id, wording, probe->NumProbs())) {
+                    continue;
+                }
+                for (std::uint32_t seed = 1; seed <= test::SweptDraws(8); ++seed) {
                     SCOPED_TRACE(testing::Message()
                                  << id << " wording " << wording << " seed " << seed);
                     SeedRandom(seed * 7877u + static_cast<std::uint32_t>(id * 11 + wording));

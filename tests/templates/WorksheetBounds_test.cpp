@@ -88,7 +88,7 @@ TEST_P(WorksheetBounds, EveryGivenFigureOfANewProblemLiesWithinItsBounds) {
                     }
                     Crossing& c = crossings[{drawn, wording, v.varName()}];
                     if (c.count++ == 0) {
-                        c = {1, seeds, seed, value, lower, upper};
+                        c = {1, test::SweptDraws(seeds), seed, value, lower, upper};
                     }
                 }
             });

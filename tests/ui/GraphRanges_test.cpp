@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "shell/frmMain.h"
 #include "support/MarovinTest.h"
+#include "support/Sweeps.h"
 #include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -111,7 +113,11 @@ constexpr std::uint32_t kSeeds[] = {test::kSeed, test::kSeed + 7, test::kSeed + 
 TEST_F(GraphRanges, EveryOfferedInputMovesTheResultAroundTheProblemsOwnFigure) {
     for (const Served& s : kServed) {
         for (std::int16_t wording = 1; wording <= s.wordings; ++wording) {
-            for (const std::uint32_t seed : kSeeds) {
+            if (!test::SweepVisits(s.id, wording, s.wordings)) {
+                continue;
+            }
+            for (const std::uint32_t seed : std::span(kSeeds).first(
+                     test::SweptDraws(static_cast<std::uint32_t>(std::size(kSeeds))))) {
                 SCOPED_TRACE(testing::Message()
                              << s.id << " wording " << wording << " seed " << seed);
                 frmGraph& g = Open(s.id, wording, seed);
@@ -527,7 +533,10 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
         probe->setTemplateId(id);
         const std::int16_t wordings = probe->NumProbs();
         for (std::int16_t wording = 1; wording <= wordings; ++wording) {
-            for (const std::size_t draw : {std::size_t{0}, std::size_t{1}}) {
+            if (!test::SweepVisits(id, wording, wordings)) {
+                continue;
+            }
+            for (std::size_t draw = 0; draw < test::SweptDraws(2); ++draw) {
                 const std::uint32_t seed =
                     kSeeds[(static_cast<std::size_t>(id + wording) + draw) % 3];
                 SCOPED_TRACE(testing::Message()

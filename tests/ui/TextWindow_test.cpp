@@ -2,6 +2,7 @@
 #include "widgets/TextWindow.h"
 
 #include "support/MarovinTest.h"
+#include "support/Sweeps.h"
 #include "support/TempFolder.h"
 
 #include <QPointer>
@@ -293,7 +294,10 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
     if (pdftotext.isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
-    for (const int count : {12000, 32760}) {
+    // The sanitizer build prints a few thousand: the pages' arithmetic is the same.
+    const std::vector<int> counts =
+        test::kWholeSweeps ? std::vector<int>{12000, 32760} : std::vector<int>{4000};
+    for (const int count : counts) {
         SCOPED_TRACE(count);
         const QString pdf = QString::fromStdString(folder / "problems.pdf");
         QPrinter printer(QPrinter::HighResolution);

@@ -11,6 +11,7 @@
 #include "support/EditSteps.h"
 #include "support/FakeTemplate.h"
 #include "support/MarovinTest.h"
+#include "support/Sweeps.h"
 #include "support/SettingsFolder.h"
 #include "support/TableColumns.h"
 #include "support/TempFolder.h"
@@ -666,6 +667,7 @@ TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
 // the pane's scroll bar reaches. The statement and EAC formulas, whose last line is the one the
 // problem needs first, fit without one in the larger window. The worksheet's boxes stand within
 // the width of their pane, in one column where two would not fit.
+// (On a sample of the sweep the two screens share the ids between them.)
 class EveryFormula : public Worksheet, public testing::WithParamInterface<QSize> {};
 
 TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
@@ -676,7 +678,12 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
     const std::set<std::int16_t> fitsWhole = {2413, 2414, 2501, 2502, 2503};
     int shown = 0;
     int scrolled = 0;
-    for (const std::int16_t id : ServedTemplateIds()) {
+    const std::vector<std::int16_t> ids = ServedTemplateIds();
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        if (!test::SweepTakes(n, larger ? 0 : 1, 2)) {
+            continue;
+        }
+        const std::int16_t id = ids[n];
         for (const std::int16_t mode : {frmWork::kModeWorksheet, frmWork::kModeZavAide}) {
             SCOPED_TRACE(testing::Message()
                          << id << (mode == frmWork::kModeZavAide ? " ZavAide" : " worksheet"));
@@ -720,7 +727,7 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
             delete work.data();
         }
     }
-    EXPECT_GT(shown, 200);
+    EXPECT_GT(shown, test::kWholeSweeps ? 200 : 100);
     if (larger) {
         EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
     }
@@ -735,11 +742,18 @@ void ExpectTheWholeFigure(const QLineEdit* box, const std::string& name) {
         << "box " << name << " cuts \"" << box->text().toStdString() << "\"";
 }
 
-// Every served sub-topic's worksheet, solved as drawn in the window Marovin first opens: each box
-// shows its whole figure, and the box the problem asks for is in sight from the start.
-void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work) {
+// Every served sub-topic's worksheet (in a sweep split into `parts`, those of part `part`),
+// solved as drawn in the window Marovin first opens: each box shows its whole figure, and the box
+// the problem asks for is in sight from the start.
+void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work, std::size_t part = 0,
+                                     std::size_t parts = 1) {
     int sheets = 0;
-    for (const std::int16_t id : ServedTemplateIds()) {
+    const std::vector<std::int16_t> ids = ServedTemplateIds();
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        if (!test::SweepTakes(n, part, parts)) {
+            continue;
+        }
+        const std::int16_t id = ids[n];
         SCOPED_TRACE(id);
         const auto t = TemplateOf(id);
         ASSERT_NE(t, nullptr);
@@ -773,14 +787,14 @@ void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work) {
         ++sheets;
         delete work.data();
     }
-    EXPECT_GT(sheets, 100);
+    EXPECT_GT(sheets, 100 / static_cast<int>(test::kWholeSweeps ? 1 : parts));
 }
 
 TEST_P(EveryFormula, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight) {
     main.Load();
     main.SBReset();
     main.InitWindowPosition(GetParam());
-    ExpectEverySheetShowsItsFigures(main, work);
+    ExpectEverySheetShowsItsFigures(main, work, GetParam().width() >= 800 ? 0 : 1, 2);
     dialogs.Clear();
 }
 

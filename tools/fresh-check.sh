@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Proves the README's two commands on a machine that has nothing installed yet: builds a bare
 # Debian 12 root, copies the committed tree into it and runs `make test` there (warnings as
-# errors), then starts the program with `make run` for a few seconds under the offscreen platform,
-# and last checks every source file against .clang-format.
+# errors), then starts the program with `make run` and proves that its window comes up and stays
+# up for a few seconds (tools/start-check.sh), and last checks every source file against
+# .clang-format.
 #
 # Only the bare root (what debootstrap makes, before any of the project's packages) is cached
 # between runs; every run installs the project's packages afresh into a copy of it, so a package
@@ -127,21 +128,10 @@ say "running 'make test' in the fresh root ($jobs jobs, warnings as errors)"
 in_root 'cd /work/marovin && make test JOBS=$JOBS WERROR=ON' \
     || fail "'make test' failed in the fresh root"
 
-say "starting 'make run' in the fresh root for $run_seconds seconds (offscreen)"
-set +e
-# A desktop session has a private runtime folder; without one Qt says so on every start.
-in_root "mkdir -p -m 700 /tmp/xdg && cd /work/marovin && XDG_RUNTIME_DIR=/tmp/xdg \
-    QT_QPA_PLATFORM=offscreen timeout $run_seconds make run" \
-    >"$root/tmp/run.log" 2>&1
-status=$?
-set -e
-# The program has no command line and runs until the student exits it, so a healthy start is one
-# that is still running when the time is up (timeout's 124) and has printed no warning of Qt's.
-if [ "$status" -ne 124 ] || grep -E -i -q 'qt\.|warning|error|cannot|could not|failed' \
-    "$root/tmp/run.log"; then
-    cat "$root/tmp/run.log" >&2
-    fail "'make run' did not keep the program running cleanly (exit $status)"
-fi
+say "starting 'make run' in the fresh root: the program's window must come up and stay up for \
+$run_seconds seconds (tools/start-check.sh, on an X display of its own)"
+in_root "cd /work/marovin && tools/start-check.sh --seconds $run_seconds -- make run" \
+    || fail "'make run' did not bring the program's window up and keep it up"
 
 # The format check needs clang-format, which building does not; it comes last so that it cannot
 # stand in for a package the README's commands lack.

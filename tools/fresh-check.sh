@@ -23,7 +23,12 @@ cache=${FRESH_CACHE:-/var/cache/marovin-fresh}
 base_tar="$cache/$suite-base.tar"
 run_seconds=8
 
-say() { printf 'fresh-check: %s\n' "$*"; }
+# Each line says how far into the check it comes, so that a slow stage shows in CI's log.
+began=$(date +%s)
+say() {
+    local spent=$(($(date +%s) - began))
+    printf 'fresh-check [%d:%02d]: %s\n' $((spent / 60)) $((spent % 60)) "$*"
+}
 fail() { say "$*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mounts); run it as root"

@@ -103,6 +103,7 @@ const Served kServed[] = {
     {2510, 2, true},  {2511, 2, true},  {2301, 3, true},  {2302, 3, true},  {2303, 3, true},
     {2304, 3, true},  {2309, 6, true},  {1802, 5, true},  {1803, 5, true},  {2401, 5, false},
     {2408, 5, false}, {2410, 5, false}, {2208, 5, false}, {2211, 5, false}, {2212, 5, false},
+    {1431, 5, true},  {1432, 5, true},
 };
 
 constexpr std::uint32_t kSeeds[] = {test::kSeed, test::kSeed + 7, test::kSeed + 4242};

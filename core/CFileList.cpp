@@ -2,8 +2,6 @@
 
 #include "core/TempFiles.h"
 #include "platform/Dialogs.h"
-#include "platform/MarovinError.h"
-#include "platform/TempFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,17 +9,12 @@
 namespace marovin {
 
 void CFileList::AddFile(const std::string& Filename) {
-    if (m_ListName.empty()) {
-        try {
-            m_ListName = CreateTempFile("zavc").string();
-        } catch (const MarovinError& failure) {
-            // Said once, as every temporary file that cannot be made is said, with what it costs.
-            MsgBox(TempFileTrouble(failure) + "  The file '" + Filename +
-                       "' will not be deleted when Marovin ends.",
-                   MsgButtons::Ok, MsgIcon::Critical);
-            m_ListName.clear();
-            return;
-        }
+    // CreateTempFileName says why no file could be made; the list then says it cannot take the
+    // name.
+    if (m_ListName.empty() && !CreateTempFileName(m_ListName)) {
+        MsgBox("CFileList:AddFile:  Unable to open file", MsgButtons::Ok, MsgIcon::Critical);
+        m_ListName.clear();
+        return;
     }
     std::ofstream list(m_ListName, std::ios::binary | std::ios::app);
     list << '"' << Filename << "\"\r\n";

@@ -29,24 +29,12 @@ std::int16_t TestScore(std::int16_t attempted, std::int16_t correct) {
     return CInt(static_cast<double>(correct) / static_cast<double>(attempted) * 100.0);
 }
 
-std::string StudentName(const TestDetails& details) {
-    // The initial as typed, with or without its stop and blanks around it: the name gives it
-    // one stop, or leaves it out with nothing of it when nothing else is there.
-    std::string_view initial = details.middleInitial;
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!initial.empty() && (blank(initial.back()) || initial.back() == '.')) {
-        initial.remove_suffix(1);
-    }
-    while (!initial.empty() && blank(initial.front())) {
-        initial.remove_prefix(1);
-    }
-    std::string name = details.firstName;
-    if (!initial.empty()) {
-        name += " ";
-        name += initial;
-        name += ".";
-    }
-    return name + " " + details.lastName;
+std::string MailedStudentName(const TestDetails& details) {
+    return details.firstName + " " + details.middleInitial + ". " + details.lastName;
+}
+
+std::string PrintedStudentName(const TestDetails& details) {
+    return details.firstName + " " + details.middleInitial + " " + details.lastName;
 }
 
 std::vector<std::string> AidLines(const TestSummary& summary) {
@@ -59,7 +47,7 @@ std::string BuildResultsText(const TestSummary& summary) {
     const TestDetails& d = summary.details;
     // The labels are padded to one width so the values line up in a fixed-pitch mail reader.
     const std::array<std::pair<std::string_view, std::string>, 12> details{{
-        {"Student Name:    ", StudentName(d)},
+        {"Student Name:    ", MailedStudentName(d)},
         {"Student ID:      ", d.studentId},
         {"Class #:         ", d.classId},
         {"Prof. Name:      ", d.profName},

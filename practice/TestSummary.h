@@ -34,9 +34,12 @@ struct TestSummary {
 // 12, 3 of 8 is 38); 0 when nothing was attempted.
 std::int16_t TestScore(std::int16_t attempted, std::int16_t correct);
 
-// The student's name as the summary gives it, printed and mailed alike: the middle initial, when
-// there is one, with one full stop however it was typed ("Ada B. Lovelace", "Ada Lovelace").
-std::string StudentName(const TestDetails& details);
+// The student's name as the mailed results give it: the middle initial as typed with a full stop
+// and a blank after it, even where the box was left empty ("Ada B. Lovelace", "Ada . Lovelace").
+std::string MailedStudentName(const TestDetails& details);
+// The student's name as the printed test gives it: the three boxes as typed, one blank between
+// each ("Ada B Lovelace").
+std::string PrintedStudentName(const TestDetails& details);
 
 // The aids the test allowed, a heading and one line each ("  ZavCalc = On").
 std::vector<std::string> AidLines(const TestSummary& summary);

@@ -306,7 +306,7 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     problems.WriteLine(std::string(kProgramTitle) + " Test Results");
     problems.WriteLine("Date: " + details.date);
     problems.BlankLine();
-    problems.WriteLine("Student Name: " + StudentName(details));
+    problems.WriteLine("Student Name: " + PrintedStudentName(details));
     problems.WriteLine("Student ID: " + details.studentId);
     problems.WriteLine("Class #: " + details.classId);
     problems.WriteLine("Section #: " + details.sectionId);

@@ -217,8 +217,7 @@ bool frmStudent::TBMessage(std::int16_t btn) {
 }
 
 void frmStudent::UpdateStatBar() {
-    m_main.StatBarMessage(
-        QStringLiteral("Choose the Practice, Test, Practitioner or Reference mode"));
+    m_main.StatBarMessage(QStringLiteral("Choose Either the 'Practice Mode' or the 'Test Mode'"));
 }
 
 void frmStudent::SettleAfterTitle() {

@@ -329,26 +329,15 @@ void frmSubTopic::FormNext() {
     }
     ResetProblemNumber();
     g.ProblemList.NextTemplate();
-    // A run that ends before its first problem (test details cancelled, no temporary file)
-    // gives the student back the choice made for it, not an empty one.
-    std::vector<QString> counts;
-    counts.reserve(m_rows.size());
-    for (const Row& r : m_rows) {
-        counts.push_back(r.count->text());
-    }
     const std::uint32_t returns = m_returns;
     if (m_services.showProblemWindow) {
         m_services.showProblemWindow();
     }
+    // A run that ends before its first problem (test details cancelled, no temporary file) has
+    // brought this window back already, shown, enabled and reset like any run's end.
     if (m_returns == returns) {
         MinimiseAndDisable();
-        return;
     }
-    // The run is over already and has brought this window back, shown and enabled.
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        m_rows[row].count->setText(counts[row]);
-    }
-    TotalProblemCount();
 }
 
 void frmSubTopic::GenerateTestCommand() {

@@ -304,8 +304,8 @@ bool CBound::LostFocus() {
         m_box->setFocus();
         m_box->setSelection(0, static_cast<int>(m_box->text().size()));
     }
-    MsgBox((m_fieldName.empty() ? std::string() : m_fieldName + ": ") + "Value out of bounds [" +
-               plainText(var.varLBound()) + ", " + plainText(var.varUBound()) + "]",
+    MsgBox("Value out of bounds [" + plainText(var.varLBound()) + ", " +
+               plainText(var.varUBound()) + "]",
            MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle);
     return false;
 }

@@ -64,9 +64,6 @@ public:
     // What the box shows of the value while it does not have the focus: prefix, the value
     // formatted to its decimals, suffix.
     std::string BoundDisplayText() const;
-    // The name of the field the box stands for, which the range message then starts with; none
-    // by default.
-    void setFieldName(std::string name) { m_fieldName = std::move(name); }
 
     // Binds another variable, shared with whoever else holds it; nothing is copied.
     void setVar(std::shared_ptr<CForVar> aVar);
@@ -112,7 +109,6 @@ private:
     // the bare value again.
     bool m_boxHasFocus = false;
     bool m_checkingBounds = false;
-    std::string m_fieldName;
     bool m_replayingFocusOut = false;
 };
 

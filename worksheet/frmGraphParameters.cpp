@@ -102,10 +102,6 @@ void frmGraphParameters::BindBounds() {
     }
     m_bound = true;
     m_opened = {m_sample->Var()->varVal(), m_lower->Var()->varVal(), m_upper->Var()->varVal()};
-    // A range message names its field, as the message about the order of the bounds does.
-    m_sample->setFieldName(m_lblSample->text().toStdString());
-    m_lower->setFieldName(m_lblLB->text().toStdString());
-    m_upper->setFieldName(m_lblUB->text().toStdString());
     m_sample->Attach(m_txtSample, m_updSample);
     m_sample->Refresh();
     m_lower->Attach(m_txtLB, m_updLB);

@@ -119,14 +119,14 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Step(WholeBound(1))
             .Picture(917);
     case kFace:
-        // The face of every bond: shown, never changed.
+        // The face of every bond: shown, never changed. Offered on the graphsheet like every
+        // input of these sheets, it has no range to plot over.
         return Var("1000", WholeBound(1000))
             .Whole()
             .Bounds(WholeBound(1000), WholeBound(1000))
             .Step(WholeBound(0))
             .Prefix("$")
-            .Picture(916)
-            .NotPlottable();
+            .Picture(916);
     case kTaxRate:
         return Var("TaxRate", Shown(m_TaxRate, 1))
             .Decimals(1)

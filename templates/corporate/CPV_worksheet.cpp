@@ -126,21 +126,18 @@ WorksheetVar CPV::SheetVariable(int key) const {
     case kCF1:
         // A level flow can be as low as 0.95: the box reaches below it.
         return Money("CF1", Printed(m_FirstCashFlow), 0.5, WholeBound(12), WholeBound(1), 602);
-    case kN: {
-        WorksheetVar n = Var("N", m_Years)
-                             .Whole()
-                             .Bounds(WholeBound(5), WholeBound(20))
-                             .Step(WholeBound(1))
-                             .Picture(604);
-        // The table's flows end with its years: no graph over the years past them.
-        return OneOf(m_templateId, {2401, 2409, 2414}) ? n.NotPlottable() : n;
-    }
-    case kRate: {
-        WorksheetVar rate =
-            Percent("Rate", AsPrinted(m_DiscountRate, 1), WholeBound(5), WholeBound(30), 0.1, 603);
-        // A rate of return does not read the discount rate: its graph would be a flat line.
-        return OneOf(m_templateId, {2408, 2410}) ? rate.NotPlottable() : rate;
-    }
+    case kN:
+        // A table's flows end with its years: a graph runs level past them, since a year past
+        // the table counts as nothing.
+        return Var("N", m_Years)
+            .Whole()
+            .Bounds(WholeBound(5), WholeBound(20))
+            .Step(WholeBound(1))
+            .Picture(604);
+    case kRate:
+        // A rate of return does not read the discount rate: its graph against it is level.
+        return Percent("Rate", AsPrinted(m_DiscountRate, 1), WholeBound(5), WholeBound(30), 0.1,
+                       603);
     case kGrowth:
         return Percent("Growth", AsPrinted(m_GrowthRate, 1), WholeBound(1), WholeBound(30), 0.1,
                        609);

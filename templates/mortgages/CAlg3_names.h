@@ -21,6 +21,12 @@ inline constexpr const char* kConvexityDefined =
     "where P is the current price, P+ and P- are the two new prices and dy is the change of the "
     "monthly yield either way, times 12, as a decimal.";
 
+// The effective duration's questions say, as the convexity's do, that the yields they print are
+// monthly and how the change of yield is taken from them.
+inline constexpr const char* kDurationYieldsMonthly =
+    "The yields are monthly: take the change of yield as the change of the monthly yield either "
+    "way, times 12, as a decimal.";
+
 // The answers of the month's cash flows take the figures the student works out on the way
 // rounded as the pool's figures are printed where they are asked for (MortgagePool.h): money in
 // $ million to three decimals, an SMM to five decimals of a percent. A student who keeps every

@@ -1,24 +1,34 @@
 // The worksheets of the CMO sub-topics (1420-1424) and of the analysis sub-topics that have one
 // (1430-1432). Each recomputes its figures with the model's own procedures and roundings from the
-// sheet's figures, so that the figures as drawn give the problem's answer back. The sheets take
-// the figures their questions print (the tranches' balances and coupons, the month's prepayment
-// or scheduled principal, the analytics' sums and price) and work only what the question leaves
-// to the student.
+// sheet's figures, so that the figures as drawn give the problem's answer back. The CMO sheets
+// take the figures their questions print (the tranches' balances and coupons, the month's
+// prepayment or scheduled principal) and work only what the question leaves to the student. The
+// duration and average-life sheets rebuild the whole pool from its rate, month, term and speed;
+// where the model drew a figure those sheets do not show (the balance, the survival to the month,
+// the servicing spread, the monthly yield), the problem's own figure serves: solving twice gives
+// the same figures and the graphsheet plots a curve, not noise.
 
 #include "templates/mortgages/CAlg3.h"
 
+#include "platform/Dialogs.h"
 #include "templates/mortgages/CmoTranches.h"
 #include "templates/mortgages/MbsAnalytics.h"
 #include "templates/mortgages/MortgagePool.h"
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace marovin {
 namespace {
 
 using namespace mortgage;
+
+// The longest term the analysis sheets rebuild a pool for: a hundred years. Their boxes admit at
+// most 45, longer than the problem's own schedules hold, so the rebuilt schedules are as long as
+// the sheet's term.
+constexpr int kLongestTerm = 1200;
 
 // The month's scheduled principal of the pool on the sheet from its rate, month, term in years
 // and balance: the level payment on what is left less the month's interest. With `rounded`
@@ -38,6 +48,62 @@ struct Prepaid {
 Prepaid PrepaymentOf(float month, float psa, float balance, float schedPrincipal, bool rounded) {
     const float smm = CalcSMM(CalcCPR(month, psa, rounded), rounded);
     return {smm, CalcPrepayment(balance, schedPrincipal, smm, rounded)};
+}
+
+// Whole months of the term and the month, or nothing where no pool is left to value: a month
+// must come before the end of the term, whose last flow is that of its last month.
+struct PoolMonths {
+    int term;
+    int month;
+};
+
+std::optional<PoolMonths> MonthsOf(float month, float years) {
+    const std::optional<int> n = WholeOf<int>(YearsToMonths(years));
+    const std::optional<int> k = WholeOf<int>(month);
+    if (!n || !k || *n < 1 || *n > kLongestTerm || *k < 1 || *k >= *n) {
+        return std::nullopt;
+    }
+    return PoolMonths{*n, *k};
+}
+
+// The pool from issue rebuilt on the sheet's rate, month, term and speed, with the problem's own
+// balance, its survival to the month (as drawn, not worked again from the sheet's speed) and its
+// servicing spread: the pass-through rate stays as far below the sheet's rate as the problem's is
+// below its own, so that the problem's figures give its own pass-through rate back to the bit.
+struct RebuiltPool {
+    int month = 0;
+    std::vector<float> smm, survival, noPrepay, principal, payment, balance, cashFlow;
+};
+
+RebuiltPool Rebuild(const MortgageModel& d, float rate, PoolMonths months, float psa) {
+    const auto n = static_cast<std::size_t>(months.term);
+    const auto term = static_cast<float>(months.term);
+    const auto month = static_cast<float>(months.month);
+    RebuiltPool p;
+    p.month = months.month;
+    std::vector<float> cpr(n);
+    for (std::vector<float>* s :
+         {&p.smm, &p.survival, &p.noPrepay, &p.principal, &p.payment, &p.balance, &p.cashFlow}) {
+        s->resize(n);
+    }
+    CalcCPRSchedule(psa, cpr);
+    CalcSMMSchedule(cpr, p.smm);
+    CalcSurvivalSchedule(p.smm, p.survival);
+
+    const float payment = CalcPoolPayment(term, rate, month, d.m_PoolBalance);
+    const float smm = CalcSMM(CalcCPR(month, psa));
+    const float survivalAtMonth = GetSurvivalAtMonth(month, Months(d, d.m_Survival));
+    const float payment0 = CalcOrigPayment(payment, smm, survivalAtMonth);
+    const float balance0 = CalcOrigBalance(term, rate, payment0);
+    CalcNoPrepayPrincipalSchedule(rate, balance0, p.noPrepay);
+    CalcPrincipalSchedule(p.smm, p.survival, p.noPrepay, p.principal);
+    CalcPaymentSchedule(p.smm, p.survival, payment0, p.payment);
+    CalcBalanceSchedule(rate, p.payment, p.balance);
+    const double spread =
+        static_cast<double>(d.m_MortgageRate) - static_cast<double>(d.m_PassThroughRate);
+    const auto passThrough = static_cast<float>(static_cast<double>(rate) - spread);
+    CalcCashFlowSchedule(rate, passThrough, p.smm, p.survival, payment0, p.noPrepay, p.cashFlow);
+    return p;
 }
 
 } // namespace
@@ -86,38 +152,58 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
 }
 
 void CAlg3::SolveAnalysis(const SheetFigures& w) const {
+    const auto x = [&w](std::size_t position) { return w.Single(position); };
+    const MortgageModel& d = m_Model;
+    const float y = d.m_MonthlyYield;
     if (m_templateId == 1430) { // monthly yield
-        w.Report(kBEY, CalcBEY(w.Single(1)));
+        w.Report(kBEY, CalcBEY(x(1)));
         return;
     }
-    // 1431, 1432: the rate, month and speed, then the sums and the price as the question prints
-    // them. The sums were worked from the rate, month and speed on the pool's own term, which no
-    // question gives: the measure follows from the sums alone, and the first three move nothing.
-    const auto figure = [&w](int key) { return w.Value(std::to_string(key)); };
-    const auto single = [&w](int key) { return w.Single(std::to_string(key)); };
+    // 1431, 1432: rate, month, term, PSA.
+    const std::optional<PoolMonths> months = MonthsOf(x(2), x(3));
+    if (!months) {
+        // A point of a graph past the term's end is left out of the line; on the sheet the
+        // student is told which month the term ends with.
+        if (!w.Plotting()) {
+            const std::optional<int> n = WholeOf<int>(YearsToMonths(x(3)));
+            MsgBox("The term ends with month " + std::to_string(n.value_or(0)) +
+                   ": the month must come before it.");
+        }
+        return;
+    }
+    const RebuiltPool p = Rebuild(d, x(1), *months, x(4));
+    // The sums are the model's, to the cent; a point of a graph takes the measure as worked from
+    // them, the sheet's box the measure to its two places.
     if (m_templateId == 1431) {
+        const float price = CalcPrice(p.cashFlow, p.month, y, GetPriceDecimals(m_templateId));
+        const float weighted = CalcTimeWeightedPV(p.cashFlow, p.month, y);
+        w.Report(kTimeWeightedPV, weighted);
+        w.Report(kPrice, price);
         if (w.Plotting()) {
-            // A point of a graph as worked: months over twelve.
-            const double price = figure(kPrice);
-            if (price != 0.0) {
-                w.Report(kMacaulayDuration, figure(kTimeWeightedPV) / (price * 12.0));
+            if (price > 0.0f) {
+                w.Report(kMacaulayDuration,
+                         static_cast<double>(weighted) / (static_cast<double>(price) * 12.0));
             }
-        } else if (const std::optional<float> duration =
-                       CalcMacaulayDuration(single(kPrice), single(kTimeWeightedPV))) {
+        } else if (const std::optional<float> duration = CalcMacaulayDuration(price, weighted)) {
             w.Report(kMacaulayDuration, *duration);
         }
         return;
     }
+    const float a = CalcTimeWeightedPrincipalPV(p.month, y, p.principal);
+    w.Report(kTimeWeightedPrincipalPV, a);
+    const float b = CalcTimeWeightedPrepayPV(p.month, y, p.smm, p.principal, p.balance);
+    w.Report(kTimeWeightedPrepayPV, b);
+    const float c = CalcPrincipalPV(p.month, y, p.principal);
+    w.Report(kPrincipalPV, c);
+    const float e = CalcPrepayPV(p.month, y, p.smm, p.principal, p.balance);
+    w.Report(kPrepayPV, e);
     if (w.Plotting()) {
-        const double presentValue = figure(kPrincipalPV) + figure(kPrepayPV);
-        if (presentValue != 0.0) {
+        const double presentValue = static_cast<double>(c) + static_cast<double>(e);
+        if (presentValue > 0.0) {
             w.Report(kAverageLife,
-                     (figure(kTimeWeightedPrincipalPV) + figure(kTimeWeightedPrepayPV)) /
-                         (presentValue * 12.0));
+                     (static_cast<double>(a) + static_cast<double>(b)) / (presentValue * 12.0));
         }
-    } else if (const std::optional<float> life =
-                   CalcAverageLife(single(kTimeWeightedPrincipalPV), single(kTimeWeightedPrepayPV),
-                                   single(kPrincipalPV), single(kPrepayPV))) {
+    } else if (const std::optional<float> life = CalcAverageLife(a, b, c, e)) {
         w.Report(kAverageLife, *life);
     }
 }

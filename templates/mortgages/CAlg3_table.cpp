@@ -48,6 +48,10 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
     static const V cmoBalance = V(kPoolBalance);
     // The sheets given the speed work the month's SMM on the way to its prepayment.
     static const V monthSMM = V(kSMM, "A3_smmt");
+    // The duration and average-life sheets rebuild the pool over a term of their own bounds.
+    const auto analysisTerm = [](int lower, int upper) {
+        return V(kTermYears).Bounds(WholeBound(lower), WholeBound(upper));
+    };
     // clang-format off
     static const FamilyTable<CAlg3> table{
         .code = "AL3",
@@ -161,15 +165,16 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
             {.id = 1431, .wordings = 5, .question = &CAlg3::QuestionMacaulay,
              .correct = Model<&MortgageModel::m_MacaulayDuration>, .form = AnswerForm::Years2,
              .help = "Help10.htm#TMP_MP_MD1", .text = "Text10a.htm",
-             .sheets = {S("T9_cd1", {kMortgageRate, month, kPSA, kTimeWeightedPV, kPrice},
-                          {kMacaulayDuration})}},
+             .sheets = {S("T9_cd1",
+                          {kMortgageRate, month, analysisTerm(1, 30), kPSA},
+                          {kTimeWeightedPV, kPrice, kMacaulayDuration})}},
             {.id = 1432, .wordings = 5, .question = &CAlg3::QuestionAverageLife,
              .correct = Model<&MortgageModel::m_AverageLife>, .form = AnswerForm::Years2,
              .help = "Help10.htm#TMP_MP_AL1", .text = "Text10a.htm",
              .sheets = {S("T9_al1",
-                          {kMortgageRate, month, kPSA, kPrincipalPV, kPrepayPV,
-                           kTimeWeightedPrincipalPV, kTimeWeightedPrepayPV},
-                          {kAverageLife})}},
+                          {kMortgageRate, month, analysisTerm(4, 45), kPSA},
+                          {kPrincipalPV, kPrepayPV, kTimeWeightedPrincipalPV,
+                           kTimeWeightedPrepayPV, kAverageLife})}},
             {.id = 1433, .wordings = 5, .question = &CAlg3::QuestionTotalReturn,
              .correct = Model<&MortgageModel::m_TotalReturn>, .form = AnswerForm::Percent2,
              .help = "Help10.htm#TMP_MP_TO1", .text = "Text10a.htm",

@@ -265,11 +265,13 @@ std::string CAlg3::QuestionEffConvexity(std::int16_t probChoice) const {
 
 // The fall of the yield goes with the faster speed, the rise with the slower one: the speeds
 // priced at each yield. A textbook may halve the second difference for the convexity; the
-// convexity question says that this one does not, and what its change of yield is. Whether a
+// convexity question says that this one does not, and what its change of yield is; the duration
+// question says that its yields are monthly and how the change is taken from them. Whether a
 // price rises or falls is read off the prices as printed: a faster speed can take more off a
 // premium pool than the fall of the yield adds.
 std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measure) const {
-    const std::string_view defined = m_templateId == 1436 ? kConvexityDefined : "";
+    const std::string_view defined =
+        m_templateId == 1436 ? kConvexityDefined : kDurationYieldsMonthly;
     const mortgage::MortgageModel& d = m_Model;
     const std::int16_t decimals = mortgage::GetPriceDecimals(m_templateId);
     const double price = AsShown(d.m_Price, decimals);
@@ -292,14 +294,12 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
                   m_PriceDownText, ". On the other hand an increase in yield by the same amount to",
                   m_YieldUpText, "and a change in PSA to", m_PSAUpText,
                   movesThe(d.m_PriceUp, "the price of the security"), m_PriceUpText, "."});
-    // The yields as their figures stand, with the unit the rates are quoted in.
-    const std::string yieldUp = SuffixPercent(m_YieldUpPlainText);
-    const std::string yieldDown = SuffixPercent(m_YieldDownPlainText);
+    // These two wordings give the yields as their bare figures, with no percent sign.
     const std::string riseAndFall =
-        JoinText({"If interest rates increase to", yieldUp, "and the PSA changes to", m_PSAUpText,
-                  ", the price of the bond", movesTo(d.m_PriceUp), m_PriceUpText,
-                  ". If they decrease to", yieldDown, "and the PSA changes to", m_PSADownText,
-                  ", the price", movesTo(d.m_PriceDown), m_PriceDownText, "."});
+        JoinText({"If interest rates increase to", m_YieldUpPlainText, "and the PSA changes to",
+                  m_PSAUpText, ", the price of the bond", movesTo(d.m_PriceUp), m_PriceUpText,
+                  ". If they decrease to", m_YieldDownPlainText, "and the PSA changes to",
+                  m_PSADownText, ", the price", movesTo(d.m_PriceDown), m_PriceDownText, "."});
     switch (probChoice) {
     case 1:
         return JoinText({"A pass-through security is currently priced at",

@@ -42,10 +42,18 @@ WorksheetVar FromZero(WorksheetVar var, Variant upper) {
 
 WorksheetVar CAlg3::SheetVariable(int key) const {
     const MortgageModel& d = m_Model;
+    // The duration and average-life sheets declare their month, term and speed as decimal
+    // numbers shown without decimals.
+    const auto whole = [this](WorksheetVar var) {
+        var.Whole();
+        if (m_templateId == 1431 || m_templateId == 1432) {
+            var.type = CForVar::kDecimal;
+        }
+        return var;
+    };
     switch (key) {
     case kTermYears:
-        return Var(key, d.m_TermYears)
-            .Whole()
+        return whole(Var(key, d.m_TermYears))
             .Bounds(WholeBound(5), WholeBound(45))
             .Step(WholeBound(1))
             .Suffix(" years")
@@ -55,8 +63,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
     case kPassThroughRate:
         return Percent(key, d.m_PassThroughRate, 2, "A3_ip").Bounds(0.1, WholeBound(20)).Step(0.01);
     case kMonth:
-        return Var(key, d.m_Month)
-            .Whole()
+        return whole(Var(key, d.m_Month))
             .Bounds(WholeBound(1), WholeBound(60))
             .Step(WholeBound(1))
             .Prefix("Month ")
@@ -74,8 +81,7 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
     case kBaseSMM:
         return Percent(key, d.m_BaseSMM, 5, "A3_smm");
     case kPSA:
-        return Var(key, d.m_PSA)
-            .Whole()
+        return whole(Var(key, d.m_PSA))
             .Bounds(WholeBound(50), WholeBound(150))
             .Step(WholeBound(1))
             .Picture("A3_psa");
@@ -139,16 +145,13 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
         return Percent(key, d.m_MonthlyYield, 2, "A3_rmon").Bounds(0.1, WholeBound(20)).Step(0.01);
     case kBEY:
         return Percent(key, d.m_BEY, 2, "A3_bey").Bounds(WholeBound(1), WholeBound(20)).Step(0.01);
+    // The duration and average-life sheets work these from the pool they rebuild. The sums of
+    // months times money run to tens of thousands, far past the 500 their boxes are declared
+    // with; a box solved for is written as worked, never held to its bounds.
     case kPrice:
-        // A pool bought at a yield below its coupon costs more than its balance; the questions
-        // quote it in millions, as the pool's money.
-        return FromZero(Millions(key, d.m_Price, 2, "A3_p0"), WholeBound(1000));
+        return FromZero(Dollars(key, d.m_Price, 2, "A3_p0"), WholeBound(500));
     case kTimeWeightedPV:
-        // A price times the months of its flows: tens of thousands.
-        return Var(key, d.m_TimeWeightedPV)
-            .Bounds(WholeBound(0), std::int32_t{100000})
-            .Step(WholeBound(1))
-            .Picture("A3_num");
+        return FromZero(Var(key, d.m_TimeWeightedPV).Picture("A3_num"), WholeBound(500));
     case kMacaulayDuration:
         return Var(key, d.m_MacaulayDuration)
             .Bounds(0.1, WholeBound(20))
@@ -156,15 +159,13 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Suffix(" years")
             .Picture("A3_dur");
     case kTimeWeightedPrincipalPV:
-        return FromZero(Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp"),
-                        std::int32_t{100000});
+        return FromZero(Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp"), WholeBound(500));
     case kTimeWeightedPrepayPV:
-        return FromZero(Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr"),
-                        std::int32_t{100000});
+        return FromZero(Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr"), WholeBound(500));
     case kPrincipalPV:
-        return FromZero(Millions(key, d.m_PrincipalPV, 2, "A3_densp"), WholeBound(1000));
+        return FromZero(Dollars(key, d.m_PrincipalPV, 2, "A3_densp"), WholeBound(500));
     case kPrepayPV:
-        return FromZero(Millions(key, d.m_PrepayPV, 2, "A3_denpr"), WholeBound(1000));
+        return FromZero(Dollars(key, d.m_PrepayPV, 2, "A3_denpr"), WholeBound(500));
     default: // kAverageLife
         return Var(key, d.m_AverageLife)
             .Bounds(0.1, WholeBound(20))

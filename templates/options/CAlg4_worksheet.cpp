@@ -153,14 +153,13 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     case kPriceYieldDown:
         return ShiftedPrice(key);
     case kRateShift:
-        // The quoted prices are the prices after this very shift: the step does not move on a
-        // graph without them.
+        // A graph against the shift keeps the quoted prices: it draws the measure those prices
+        // would give after a shift of that many basis points.
         return Var(key, b.rateShift)
             .Whole()
             .Bounds(WholeBound(1), WholeBound(10))
             .Step(WholeBound(1))
-            .Suffix(" basis points")
-            .NotPlottable();
+            .Suffix(" basis points");
     case kYield:
         return Rate(key, b.yield, WholeBound(6), WholeBound(14));
     case kMarketConvexity:

@@ -56,17 +56,17 @@ TEST_F(TempFiles, NoTemporaryFolderGivesTheMessage) {
                                          (folder / "missing") + "': No such file or directory.",
                                      "Marovin", MsgButtons::Ok, MsgIcon::Critical}}));
     dialogs.Clear();
-    // The list of files to delete cannot be made either: said once, the same way, with what it
-    // costs.
+    // The list of files to delete cannot be made either: the temporary file's message, then
+    // the list's own.
     CFileList list;
     list.AddFile("x");
     EXPECT_EQ(dialogs.Shown(),
               (std::vector<Message>{{"I am having trouble opening a temporary file.  No file can "
                                      "be made in the folder '" +
-                                         (folder / "missing") +
-                                         "': No such file or directory.  The file 'x' will not "
-                                         "be deleted when Marovin ends.",
-                                     "Marovin", MsgButtons::Ok, MsgIcon::Critical}}));
+                                         (folder / "missing") + "': No such file or directory.",
+                                     "Marovin", MsgButtons::Ok, MsgIcon::Critical},
+                                    {"CFileList:AddFile:  Unable to open file", "Marovin",
+                                     MsgButtons::Ok, MsgIcon::Critical}}));
     EXPECT_EQ(list.ListName(), "");
 }
 

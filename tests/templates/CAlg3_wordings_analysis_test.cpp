@@ -393,7 +393,8 @@ TEST_F(CAlg3AnalysisWordings, WordingsWrittenOutWholeReadExactlyAsQuoted) {
 }
 
 // The effective measures: the fall of the yield with the faster speed, the rise with the
-// slower one, in every wording; wordings 3 and 5 write the yields as plain numbers.
+// slower one, in every wording; wordings 3 and 5 write the yields as plain numbers, without a
+// percent sign.
 TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
     for (const std::int16_t id : {std::int16_t{1435}, std::int16_t{1436}}) {
         const std::string measure = id == 1435 ? "effective duration" : "effective convexity";
@@ -404,12 +405,14 @@ TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
                                  "change in PSA to <PSA up> decreases the price of the security "
                                  "to <price up>.";
         const std::string riseFirst =
-            "If interest rates increase to 0.7283% and the PSA changes to <PSA up>, the price of "
-            "the bond decreases to <price up>. If they decrease to 0.7116% and the PSA changes to "
+            "If interest rates increase to 0.7283 and the PSA changes to <PSA up>, the price of "
+            "the bond decreases to <price up>. If they decrease to 0.7116 and the PSA changes to "
             "<PSA down>, the price increases to <price down>.";
-        // The convexity is said to be taken without the factor 1/2, and on what change of yield.
+        // The convexity is said to be taken without the factor 1/2, and on what change of yield;
+        // the duration that its yields are monthly, and the same change of yield.
         const std::string defined =
-            id == 1435 ? ""
+            id == 1435 ? " The yields are monthly: take the change of yield as the change of the "
+                         "monthly yield either way, times 12, as a decimal."
                        : " Take the effective convexity without a factor of 1/2, as (P+ + P- - 2 x "
                          "P) / (P x dy^2), where P is the current price, P+ and P- are the two "
                          "new prices and dy is the change of the monthly yield either way, times "

@@ -4,6 +4,7 @@
 
 #include "core/CForVar.h"
 #include "core/CNameList.h"
+#include "core/NumberText.h"
 #include "core/ProgramFolders.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
@@ -198,23 +199,28 @@ const Layout kLayouts[] = {
      "T9_cf1.wmf",
      {"40 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_rmon.wmf",
       "42 | 1 | 2 | yes | 1 | 20 | 0.01 |  | % | A3_bey.wmf"}},
+    // The duration and average-life sheets recompute the whole pool from the rate, the month,
+    // the term and the speed: their month, term and speed are decimal numbers shown without
+    // decimals, and each sheet has its own bounds for the term.
     {1431,
      "T9_cd1.wmf",
      {"2 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_i.wmf",
-      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
-      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "43 | 1 | 2 | no | 0 | 100000 | 1 |  |  | A3_num.wmf",
-      "41 | 1 | 2 | no | 0 | 1000 | 1 | $ |  mil | A3_p0.wmf",
+      "4 | 1 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 1 | 0 | no | 1 | 30 | 1 |  |  years | A3_n.wmf",
+      "11 | 1 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "43 | 1 | 2 | yes | 0 | 500 | 1 |  |  | A3_num.wmf",
+      "41 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_p0.wmf",
       "44 | 1 | 2 | yes | 0.1 | 20 | 0.1 |  |  years | A3_dur.wmf"}},
     {1432,
      "T9_al1.wmf",
      {"2 | 1 | 2 | no | 0.1 | 20 | 0.01 |  | % | A3_i.wmf",
-      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
-      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
-      "47 | 1 | 2 | no | 0 | 1000 | 1 | $ |  mil | A3_densp.wmf",
-      "48 | 1 | 2 | no | 0 | 1000 | 1 | $ |  mil | A3_denpr.wmf",
-      "45 | 1 | 2 | no | 0 | 100000 | 1 | $ |  | A3_numsp.wmf",
-      "46 | 1 | 2 | no | 0 | 100000 | 1 | $ |  | A3_numpr.wmf",
+      "4 | 1 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 1 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 1 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "47 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_densp.wmf",
+      "48 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_denpr.wmf",
+      "45 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_numsp.wmf",
+      "46 | 1 | 2 | yes | 0 | 500 | 1 | $ |  | A3_numpr.wmf",
       "49 | 1 | 2 | yes | 0.1 | 20 | 0.1 |  |  years | A3_al.wmf"}},
 };
 
@@ -378,30 +384,203 @@ TEST_F(CAlg3Worksheet, TheTrancheAndAnalysisSheetsGiveTheHandFigures) {
     EXPECT_NEAR(Reported(Solved(1421, {20.0, 150.0, 300.0, 0.534, 150.0, 7.55}), "15"), 1.54, 1e-6);
 }
 
-// The duration and average-life sheets work the measure from the sums and the price their
-// questions print, to the hundredth of a year: $98.76 million against 5,000 million
-// dollar-months is 5000 / (98.76 x 12) = 4.2190 years; principal sums of 3,600 and 1,200
-// million dollar-months over $60 and $40 million are 4800 / (100 x 12) = 4 years. The rate, the
-// month and the speed the sums were worked from move nothing.
-TEST_F(CAlg3Worksheet, TheAnalysisSheetsWorkTheMeasureFromThePrintedSums) {
-    const struct {
-        std::int16_t id;
-        std::vector<double> given; // rate, month, speed, then the sums and price in order
-        double expected;
-    } cases[] = {
-        {1431, {8.0, 20.0, 100.0, 5000.0, 98.76}, 4.22},
-        {1431, {12.5, 44.0, 150.0, 5000.0, 98.76}, 4.22},
-        {1432, {8.0, 20.0, 100.0, 60.0, 40.0, 3600.0, 1200.0}, 4.0},
-        {1432, {3.0, 4.0, 50.0, 60.0, 40.0, 3600.0, 1200.0}, 4.0},
-        {1432, {8.0, 20.0, 100.0, 50.0, 25.0, 2000.0, 1000.0}, 3.33},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        const RecordingEquationForm form = Solved(c.id, c.given);
-        ASSERT_EQ(form.assigned.size(), 1u);
-        EXPECT_EQ(form.assigned.back().first, c.id == 1431 ? "44" : "49");
-        EXPECT_NEAR(VariantToDouble(form.assigned.back().second), c.expected, 1e-6);
+// The duration and average-life sheets rebuild the pool from the rate, the month, the term and
+// the speed in their boxes, with the problem's own balance, survival to the month, servicing
+// spread and monthly yield. At the problem's own figures they give the marked option, in every
+// wording and for every draw, and solving again gives the same figures: no new pass-through rate
+// is drawn on the way.
+TEST_F(CAlg3Worksheet, TheAnalysisSheetsGiveTheMarkedOptionAtTheProblemsFigures) {
+    for (const std::int16_t id : {std::int16_t{1431}, std::int16_t{1432}}) {
+        for (std::int16_t wording = 1; wording <= 5; ++wording) {
+            for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << id << " wording " << wording << " seed " << seed);
+                SeedRandom(seed * 6007u + static_cast<std::uint32_t>(id + wording));
+                TestableCAlg3 t = test::DrawProblem<TestableCAlg3>(names, id, wording);
+                RecordingEquationForm form;
+                t.DisplayEquation(form);
+                // The term box holds the pool's own term.
+                ASSERT_EQ(form.vars[2].varName(), "0");
+                EXPECT_EQ(VariantToDouble(form.vars[2].varVal()), t.m_Model.m_TermYears);
+                t.SolveEquation(form, form.vars);
+                const std::vector<std::pair<std::string, Variant>> first = form.assigned;
+                ASSERT_FALSE(first.empty());
+                EXPECT_EQ(first.back().first, id == 1431 ? "44" : "49");
+                EXPECT_EQ(RoundedText(VariantToDouble(first.back().second), 2) + " years",
+                          t.FormatAnswer(t.CorrectIdx()));
+                form.assigned.clear();
+                t.SolveEquation(form, form.vars);
+                EXPECT_EQ(form.assigned, first);
+            }
+        }
     }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The measure a sheet works from any figures in its boxes, against the pool projected by hand
+// from issue at the boxes' rate, term and speed, its pass-through coupon the problem's spread
+// below the rate, valued from the month at the problem's monthly yield. Macaulay's duration
+// weights each flow by its months from the valuation month; the average life weights principal
+// and prepayments by their month numbers. The balance and the survival to the month only scale
+// the flows and drop out of both. Terms past the 25 years of the problem's own schedules are
+// worked alike. A point of a graph carries the measure as worked; the sheet's box rounds it to
+// two places.
+TEST_F(CAlg3Worksheet, TheAnalysisSheetsWorkThePoolOfTheirBoxes) {
+    SeedRandom(31);
+    TestableCAlg3 drawn = test::DrawProblem<TestableCAlg3>(names, 1431, 1);
+    const double spread = static_cast<double>(drawn.m_Model.m_MortgageRate) -
+                          static_cast<double>(drawn.m_Model.m_PassThroughRate);
+    const double y = drawn.m_Model.m_MonthlyYield;
+    const struct {
+        double rate, month, years, psa;
+    } cases[] = {{9.0, 20, 20, 100}, {7.25, 45, 10, 150}, {11.5, 5, 4, 50},
+                 {8.0, 30, 30, 120}, {6.0, 12, 25, 75},   {13.0, 40, 15, 140}};
+    for (const std::int16_t id : {std::int16_t{1431}, std::int16_t{1432}}) {
+        TestableCAlg3 t = drawn;
+        t.setTemplateId(id);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << id << ": " << c.rate << " %, month " << c.month
+                                            << ", " << c.years << " years, " << c.psa << " PSA");
+            const int n = static_cast<int>(c.years) * 12;
+            const int m = static_cast<int>(c.month);
+            const test::PoolProjection pool =
+                test::ProjectPool(1.0, c.rate, c.rate - spread, n,
+                                  [&c](int month) { return test::PsaCpr(month, c.psa); });
+            double expected = 0.0;
+            if (id == 1431) {
+                std::vector<double> weighted;
+                for (std::size_t i = 0; i < pool.cashFlow.size(); ++i) {
+                    weighted.push_back(pool.cashFlow[i] * (static_cast<double>(i) - m + 1.0));
+                }
+                expected = test::PresentValueFrom(weighted, m, y) /
+                           test::PresentValueFrom(pool.cashFlow, m, y) / 12.0;
+            } else {
+                double timed = 0.0;
+                double paid = 0.0;
+                for (int i = m; i < n; ++i) {
+                    const auto k = static_cast<std::size_t>(i);
+                    const double repaid = pool.schedPrincipal[k] + pool.prepayment[k];
+                    const double v = std::pow(1.0 + y / 100.0, i + 1.0);
+                    timed += (i + 1.0) * repaid / v;
+                    paid += repaid / v;
+                }
+                expected = timed / paid / 12.0;
+            }
+            for (const bool plotting : {true, false}) {
+                TestableCAlg3 sheet = t;
+                RecordingEquationForm form;
+                sheet.DisplayEquation(form);
+                for (std::size_t k = 0; k < 4; ++k) {
+                    form.vars[k].setVarVal(std::vector<double>{c.rate, c.month, c.years, c.psa}[k]);
+                }
+                form.plotting = plotting;
+                sheet.SolveEquation(form, form.vars);
+                const double measure = Reported(form, id == 1431 ? "44" : "49");
+                EXPECT_NEAR(measure, plotting ? expected : HalfUp(expected, 2),
+                            plotting ? 1e-3 : 0.01 + 1e-9);
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// Prepayments shorten a pass-through: the faster the speed, the shorter its duration and its
+// average life, point by point over the speeds the sheet admits, whatever the rest of the draw.
+TEST_F(CAlg3Worksheet, TheMeasuresFallAsTheSpeedRises) {
+    for (const std::int16_t id : {std::int16_t{1431}, std::int16_t{1432}}) {
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            SeedRandom(seed * 211u + static_cast<std::uint32_t>(id));
+            TestableCAlg3 t = test::DrawProblem<TestableCAlg3>(names, id, 1);
+            RecordingEquationForm form;
+            t.DisplayEquation(form);
+            form.plotting = true;
+            double previous = INFINITY;
+            for (int psa = 50; psa <= 150; ++psa) {
+                form.vars[3].setVarVal(static_cast<double>(psa));
+                form.assigned.clear();
+                t.SolveEquation(form, form.vars);
+                const double measure = Reported(form, id == 1431 ? "44" : "49");
+                EXPECT_LT(measure, previous) << "at " << psa << " PSA";
+                previous = measure;
+            }
+        }
+    }
+}
+
+// Each of the four inputs moves the measure over the range its box admits, by more than the
+// hundredth of a year the answer is read to: none draws a flat line.
+TEST_F(CAlg3Worksheet, EveryInputOfTheAnalysisSheetsMovesTheMeasure) {
+    SeedRandom(47);
+    const TestableCAlg3 drawn = test::DrawProblem<TestableCAlg3>(names, 1431, 1);
+    for (const std::int16_t id : {std::int16_t{1431}, std::int16_t{1432}}) {
+        TestableCAlg3 t = drawn;
+        t.setTemplateId(id);
+        RecordingEquationForm form;
+        t.DisplayEquation(form);
+        form.plotting = true;
+        for (std::size_t input = 0; input < 4; ++input) {
+            CForVar& v = form.vars[input];
+            SCOPED_TRACE(testing::Message() << id << " box " << v.varName());
+            const Variant own = v.varVal();
+            const double lower = VariantToDouble(v.varLBound());
+            const double upper = VariantToDouble(v.varUBound());
+            double low = INFINITY;
+            double high = -INFINITY;
+            for (int step = 0; step <= 10; ++step) {
+                v.setVarVal(std::round(lower + (upper - lower) * step / 10.0));
+                form.assigned.clear();
+                t.SolveEquation(form, form.vars);
+                if (!form.assigned.empty()) {
+                    low = std::min(low, VariantToDouble(form.assigned.back().second));
+                    high = std::max(high, VariantToDouble(form.assigned.back().second));
+                }
+            }
+            v.setVarVal(own);
+            EXPECT_GT(high - low, 0.01) << low << " to " << high;
+        }
+    }
+}
+
+// The inputs the pool has no value for: a month at or past the end of the term has no flow left
+// to value (the duration's price would be 0 and the last payment's months left none). The sheet
+// says which month the term ends with and shows no figure; a graph leaves the point out, with no
+// message. The month before the term's end leaves one flow a month away: a duration of 1/12 year.
+TEST_F(CAlg3Worksheet, AMonthPastTheTermIsSaidAndLeftOut) {
+    SeedRandom(53);
+    TestableCAlg3 t = test::DrawProblem<TestableCAlg3>(names, 1431, 2);
+    for (const auto& [month, years, end] : std::initializer_list<std::tuple<double, double, int>>{
+             {12.0, 1.0, 12}, {13.0, 1.0, 12}, {45.0, 3.0, 36}, {36.0, 3.0, 36}}) {
+        SCOPED_TRACE(testing::Message() << "month " << month << " of " << years << " years");
+        for (const bool plotting : {false, true}) {
+            dialogs.Clear();
+            RecordingEquationForm form;
+            t.DisplayEquation(form);
+            form.vars[1].setVarVal(month);
+            form.vars[2].setVarVal(years);
+            form.plotting = plotting;
+            t.SolveEquation(form, form.vars);
+            EXPECT_TRUE(form.assigned.empty());
+            if (plotting) {
+                EXPECT_TRUE(dialogs.Shown().empty());
+            } else {
+                EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
+                                               "The term ends with month " + std::to_string(end) +
+                                               ": the month must come before it."});
+            }
+        }
+    }
+    dialogs.Clear();
+    RecordingEquationForm form;
+    t.DisplayEquation(form);
+    form.vars[1].setVarVal(11.0);
+    form.vars[2].setVarVal(1.0);
+    t.SolveEquation(form, form.vars);
+    EXPECT_NEAR(Reported(form, "44"), 0.08, 1e-6);
+    form.plotting = true;
+    t.SolveEquation(form, form.vars);
+    EXPECT_NEAR(Reported(form, "44"), 1.0 / 12.0, 1e-4);
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // Figures worked by hand: the SMM of a CPR, 1 - (1 - CPR)^(1/12); the benchmark's CPR of a month;
@@ -487,12 +666,6 @@ const std::map<std::string, std::string TestableCAlg3::*> kPrintedAs = {
     {"29", &TestableCAlg3::m_TrancheBRateText},
     {"32", &TestableCAlg3::m_BaseCPRText},
     {"40", &TestableCAlg3::m_MonthlyYieldText},
-    {"41", &TestableCAlg3::m_PriceText},
-    {"43", &TestableCAlg3::m_TimeWeightedPVText},
-    {"45", &TestableCAlg3::m_TimeWeightedPrincipalPVText},
-    {"46", &TestableCAlg3::m_TimeWeightedPrepayPVText},
-    {"47", &TestableCAlg3::m_PrincipalPVText},
-    {"48", &TestableCAlg3::m_PrepayPVText},
 };
 
 // Whether `question` prints `text` as a figure of its own: a bare number (a month, a term, a
@@ -523,7 +696,8 @@ bool Prints(const std::string& question, const std::string& text) {
 // Every box a sheet starts filled holds a figure its question prints, as printed: an examiner who
 // sees only the question and the sheet can copy each one in. A tranche's share of the pool, the
 // speed of a question that gives the month's prepayment, or a rate and term a question leaves
-// out are figures no student has.
+// out are figures no student has. The one exception is the pool's own term on the duration and
+// average-life sheets, which rebuild the pool from issue.
 TEST_F(CAlg3Worksheet, EveryGivenBoxIsAFigureItsQuestionPrints) {
     for (const Layout& layout : kLayouts) {
         TestableCAlg3 probe;
@@ -539,7 +713,11 @@ TEST_F(CAlg3Worksheet, EveryGivenBoxIsAFigureItsQuestionPrints) {
                 RecordingEquationForm form;
                 t.DisplayEquation(form);
                 for (const CForVar& v : form.vars) {
-                    if (v.varSolve()) {
+                    // The duration and average-life sheets rebuild the pool from issue on its own
+                    // term, which their questions leave out.
+                    const bool poolTerm =
+                        (layout.id == 1431 || layout.id == 1432) && v.varName() == "0";
+                    if (v.varSolve() || poolTerm) {
                         continue;
                     }
                     const auto printed = kPrintedAs.find(v.varName());

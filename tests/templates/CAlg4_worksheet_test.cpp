@@ -195,10 +195,8 @@ TEST_F(AL4Worksheet, EachIdDeclaresItsFormulaAndVariablesInOrder) {
             EXPECT_EQ(v.varPrefix(), r.prefix);
             EXPECT_EQ(v.varSuffix(), r.suffix);
             EXPECT_EQ(std::get<std::string>(form.pictures[i]), aide + r.picture);
-            // Off the graphsheet: the face value, and the shift the quoted prices belong to.
-            const std::string name = r.name;
-            const bool offGraph = name == "40" || name == "10";
-            EXPECT_EQ(v.varDisplayMode(), offGraph ? 3 : 1);
+            // Off the graphsheet: the face value alone.
+            EXPECT_EQ(v.varDisplayMode(), std::string(r.name) == "40" ? 3 : 1);
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());

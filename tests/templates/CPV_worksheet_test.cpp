@@ -167,12 +167,9 @@ TEST_F(ProjectValuationWorksheet, EveryIdDeclaresItsGoldenLayout) {
             EXPECT_EQ(v.varType(), v.varName() == "N" ? 0 : 1);
             EXPECT_EQ(v.varPrefix(), g->prefix);
             EXPECT_EQ(v.varSuffix(), g->suffix);
-            // Off the graphsheet: the years past a cash-flow table's, and the discount rate that
-            // a rate of return does not read.
-            const bool offGraph =
-                ((l.id == 2401 || l.id == 2409 || l.id == 2414) && v.varName() == "N") ||
-                ((l.id == 2408 || l.id == 2410) && v.varName() == "Rate");
-            EXPECT_EQ(v.varDisplayMode(), offGraph ? 3 : 1);
+            // Every variable of these sheets may be a graph's axis, the years of a cash-flow
+            // table and the discount rate a rate of return does not read among them.
+            EXPECT_EQ(v.varDisplayMode(), 1);
         }
         EXPECT_EQ(order, l.vars);
         ASSERT_EQ(form.pictures.size(), form.vars.size());

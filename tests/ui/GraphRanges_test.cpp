@@ -103,13 +103,14 @@ const Served kServed[] = {
     {2510, 2, true},  {2511, 2, true},  {2301, 3, true},  {2302, 3, true},  {2303, 3, true},
     {2304, 3, true},  {2309, 6, true},  {1802, 5, true},  {1803, 5, true},  {2401, 5, false},
     {2408, 5, false}, {2410, 5, false}, {2208, 5, false}, {2211, 5, false}, {2212, 5, false},
+    {1431, 5, true},  {1432, 5, true},
 };
 
 constexpr std::uint32_t kSeeds[] = {test::kSeed, test::kSeed + 7, test::kSeed + 4242};
 
-// Every offered input moves the plotted result over its default range; where the range is the
-// problem's own, the problem's figure lies inside it, neither in its first nor in its last
-// tenth.
+// Every offered input moves the plotted result over its default range, but the one the result
+// does not read; where the range is the problem's own, the problem's figure lies inside it,
+// neither in its first nor in its last tenth unless it lies on a bound of its box.
 TEST_F(GraphRanges, EveryOfferedInputMovesTheResultAroundTheProblemsOwnFigure) {
     for (const Served& s : kServed) {
         for (std::int16_t wording = 1; wording <= s.wordings; ++wording) {
@@ -137,9 +138,19 @@ TEST_F(GraphRanges, EveryOfferedInputMovesTheResultAroundTheProblemsOwnFigure) {
                     }
                     ASSERT_GE(ys.size(), 2u);
                     const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
-                    EXPECT_GT(*high - *low, 1e-6 * std::max(1.0, std::abs(*high)))
-                        << "a flat line at " << *low;
-                    if (s.aroundOwnValues) {
+                    // A rate of return does not read the discount rate: against it the line is
+                    // level, and it is offered all the same.
+                    if ((s.id == 2408 || s.id == 2410) && v.varName() == "Rate") {
+                        EXPECT_EQ(*high, *low);
+                    } else {
+                        EXPECT_GT(*high - *low, 1e-6 * std::max(1.0, std::abs(*high)))
+                            << "a flat line at " << *low;
+                    }
+                    // A figure on a bound of its box (a shift of the most basis points the box
+                    // takes) starts its range there.
+                    const bool onBound = own == VariantToDouble(v.varLBound()) ||
+                                         own == VariantToDouble(v.varUBound());
+                    if (s.aroundOwnValues && !onBound) {
                         const double from = xs.front();
                         const double to = xs.back();
                         const double tenth = (to - from) / 10.0;
@@ -170,39 +181,21 @@ TEST_F(GraphRanges, TheStartingRangeLeavesTheWholeBoundsToTheParameters) {
     }
 }
 
-// Inputs that cannot move the plotted result are not offered: the discount rate of a rate of
-// return, the years of a table whose flows end before the box's last year, and on the market
-// duration and convexity sheets the shift (the quoted prices belong to that very shift).
-TEST_F(GraphRanges, InputsThatCannotMoveTheResultAreNotOffered) {
-    struct Case {
-        std::int16_t id;
-        std::string absent;
-    };
-    const Case cases[] = {{2408, "Rate"}, {2410, "Rate"}, {2401, "N"}, {1802, "10"}, {1803, "10"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const frmGraph& g = Open(c.id, 1, test::kSeed);
-        const std::vector<std::string> offered = Offered(g);
-        EXPECT_EQ(std::count(offered.begin(), offered.end(), c.absent), 0);
-        EXPECT_FALSE(offered.empty());
-    }
-}
-
 // The market duration and convexity are graphed against the prices the question quotes, to the
-// cent, from which the answer is worked: every point is the formula worked here from the sheet's
-// other quoted figures, and the line passes through the marked answer at the quoted prices.
+// cent, from which the answer is worked, and against the shift those prices came with: every
+// point is the formula worked here from the sheet's other quoted figures, and the line passes
+// through the marked answer at the quoted figures.
 TEST_F(GraphRanges, MarketDurationAndConvexityFollowTheQuotedPrices) {
     for (const std::int16_t id : {std::int16_t{1802}, std::int16_t{1803}}) {
         for (const std::uint32_t seed : kSeeds) {
             SCOPED_TRACE(testing::Message() << id << " seed " << seed);
             frmGraph& g = Open(id, 1, seed);
-            // The price "1" and the prices after the rise "8" and the fall "9" of the yield; the
-            // shift "10" is whole basis points.
-            ASSERT_EQ(Offered(g), (std::vector<std::string>{"1", "8", "9"}));
-            const double dy = ValueOf(g, "10") / 10000.0;
+            // The shift "10" in whole basis points, the price "1" and the prices after the rise
+            // "8" and the fall "9" of the yield.
+            ASSERT_EQ(Offered(g), (std::vector<std::string>{"10", "1", "8", "9"}));
             // The marked option, "6.42 years" or "65.90".
             const double answer = Val(problem->FormatAnswer(problem->CorrectIdx()));
-            for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t i = 0; i < 4; ++i) {
                 const std::string name = g.Vars()[g.OptionVar(i)].varName();
                 SCOPED_TRACE(name);
                 g.optVar(i)->click();
@@ -210,6 +203,7 @@ TEST_F(GraphRanges, MarketDurationAndConvexityFollowTheQuotedPrices) {
                 const std::vector<std::optional<double>>& ys = g.RowValues();
                 ASSERT_GE(xs.size(), 2u);
                 const auto measure = [&](double x) {
+                    const double dy = (name == "10" ? x : ValueOf(g, "10")) / 10000.0;
                     const double p = name == "1" ? x : ValueOf(g, "1");
                     const double up = name == "8" ? x : ValueOf(g, "8");
                     const double down = name == "9" ? x : ValueOf(g, "9");
@@ -230,8 +224,10 @@ TEST_F(GraphRanges, MarketDurationAndConvexityFollowTheQuotedPrices) {
                 ASSERT_TRUE(g.OwnY().has_value()) << "the graph leaves out the quoted figure";
                 EXPECT_FLOAT_EQ(*g.OwnX(), static_cast<float>(ValueOf(g, name)));
                 EXPECT_NEAR(*g.OwnY(), answer, 0.005 + 1e-9);
-                // The measure runs from about half to one and a half times the answer (duration),
-                // or from about nothing to twice it (convexity): neither flat nor a wall.
+                // Against a price the measure runs from about half to one and a half times the
+                // answer (duration), or from about nothing to twice it (convexity); against the
+                // shift, which it divides by once or twice, from about half to twice the answer
+                // or from a quarter to four times it: neither flat nor a wall.
                 const auto [low, high] = std::minmax_element(
                     ys.begin(), ys.end(), [](const auto& a, const auto& b) { return *a < *b; });
                 EXPECT_GT(**high - **low, 0.5 * std::abs(answer));
@@ -573,6 +569,13 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                     SCOPED_TRACE(v.varName());
                     const double own = VariantToDouble(v.varVal());
                     g.optVar(i)->click();
+                    if (VariantToDouble(v.varLBound()) == VariantToDouble(v.varUBound())) {
+                        // A figure its bounds fix (a bond's face of $1,000) has no range to plot.
+                        EXPECT_EQ(dialogs.Texts(),
+                                  std::vector<std::string>{"Unable to graph data.  0 increment."});
+                        dialogs.Clear();
+                        continue;
+                    }
                     const bool continuous = v.varType() == CForVar::kDecimal && v.varDecimal() > 0;
                     ExpectALineThroughTheAnswer(g, own, continuous, *solved);
                 }

@@ -2304,7 +2304,7 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     ASSERT_EQ(printer.texts.size(), 3U);
     const std::string& text = printer.texts[0];
     EXPECT_EQ(text.rfind("Marovin Test Results\r\nDate: Tuesday, 3 March 2026\r\n\r\n"
-                         "Student Name: Ada B. Lovelace\r\nStudent ID: S-1815\r\n",
+                         "Student Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n",
                          0),
               0U);
     EXPECT_NE(text.find("Finish Time: 9:45:10 AM\r\nHelp Chosen Under Preferences:\r\n"

@@ -372,8 +372,8 @@ TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
 
 // A run that ends before its first problem (the test details left by Cancel, Escape or the
 // close button; no temporary file to keep the problems in) gives the sub-topic window back as
-// it was before Next: shown, enabled and in front, with no run going on and Prev Form leading
-// back.
+// any run's end does: shown, enabled and in front, with no run going on, Prev Form leading back,
+// and the rows reset to no choice and no count.
 TEST_F(ChildFrames, ARunEndedBeforeItsFirstProblemGivesTheSubTopicsBack) {
     program.Title()->barRun()->Button(QStringLiteral("Button1"))->click();
     Settle();
@@ -435,7 +435,8 @@ TEST_F(ChildFrames, ARunEndedBeforeItsFirstProblemGivesTheSubTopicsBack) {
         EXPECT_TRUE(subTopics->isVisible());
         EXPECT_FALSE(SubOf(subTopics)->isMinimized());
         EXPECT_TRUE(Main().MenuItem(7)->isEnabled()) << "Prev Form leads back";
-        EXPECT_TRUE(subTopics->chkSubTopic(0)->isChecked()) << "the choice made for the run stands";
+        EXPECT_FALSE(subTopics->chkSubTopic(0)->isChecked()) << "the rows start again";
+        EXPECT_EQ(subTopics->txtNum(0)->text(), QStringLiteral("0"));
         dialogs.Clear();
     }
 }

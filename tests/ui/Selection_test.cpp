@@ -204,7 +204,7 @@ TEST_F(Selection, RunOpensTheModeWindowWithItsBarsMenusAndStatusText) {
     EXPECT_EQ(Active(), &mode);
     EXPECT_TRUE(Sub(&mode)->isMaximized());
     EXPECT_TRUE(Sub(&mode)->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(Status(), "Choose the Practice, Test, Practitioner or Reference mode");
+    EXPECT_EQ(Status(), "Choose Either the 'Practice Mode' or the 'Test Mode'");
     for (int btn : {0, 2, 3}) {
         EXPECT_TRUE(ToolbarEnabled(btn)) << btn;
     }
@@ -228,7 +228,7 @@ TEST_F(Selection, ModeWindowStatusTextsFollowThePointer) {
     MoveOver(mode.cmdReference());
     EXPECT_EQ(Status(), "Click this button to read the reference pages");
     MoveOver(&mode);
-    EXPECT_EQ(Status(), "Choose the Practice, Test, Practitioner or Reference mode");
+    EXPECT_EQ(Status(), "Choose Either the 'Practice Mode' or the 'Test Mode'");
     EXPECT_TRUE(mode.TBMessage(0));
     EXPECT_EQ(Status(), "Go back to the title screen");
     EXPECT_TRUE(mode.TBMessage(5));

@@ -345,7 +345,7 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
     EXPECT_EQ(text->problems, "Marovin Test Results\r\n"
                               "Date: Tuesday, 3 March 2026\r\n"
                               "\r\n"
-                              "Student Name: Ada B. Lovelace\r\n"
+                              "Student Name: Ada B Lovelace\r\n"
                               "Student ID: S-1815\r\n"
                               "Class #: FIN 301\r\n"
                               "Section #: 02\r\n"
@@ -373,21 +373,21 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
     EXPECT_TRUE(LeftoverTextFiles().empty());
 }
 
-// The printed name keeps the full stop the mail gives a middle initial, and no initial leaves
-// no stray stop or blank.
-TEST_F(TextExportTest, ThePrintedNameStopsAMiddleInitial) {
+// The printed test names the student by the three boxes as typed, one blank between each:
+// whatever stop or blank the middle initial has stays, and an empty one leaves its two blanks.
+TEST_F(TextExportTest, ThePrintedNameIsTheBoxesAsTyped) {
     struct Case {
         const char* middle;
         const char* name;
     };
     for (const Case& c :
-         {Case{"B", "Ada B. Lovelace"}, Case{"B.", "Ada B. Lovelace"}, Case{"", "Ada Lovelace"}}) {
+         {Case{"B", "Ada B Lovelace"}, Case{"B.", "Ada B. Lovelace"}, Case{"", "Ada  Lovelace"}}) {
         SCOPED_TRACE(c.middle);
         TestDetails details;
         details.firstName = "Ada";
         details.middleInitial = c.middle;
         details.lastName = "Lovelace";
-        EXPECT_EQ(StudentName(details), c.name);
+        EXPECT_EQ(PrintedStudentName(details), c.name);
     }
 }
 

@@ -305,18 +305,18 @@ TEST_F(Graphsheet, CancelAndEscapePutTheParametersBack) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// A value out of its range is refused with a message that names the field it was typed in,
-// as the message about crossed bounds does.
-TEST_F(Graphsheet, ARangeMessageNamesItsField) {
+// A value out of its range is refused with the message that names the range, whichever box
+// it was typed in.
+TEST_F(Graphsheet, ARangeMessageNamesTheRange) {
     frmGraph& g = Open(fake);
     const struct {
         const char* field;
         const char* typed;
         const char* message;
     } cases[] = {
-        {"lower", "500", "Independent Variable Lower Bound: Value out of bounds [1, 100]"},
-        {"upper", "0", "Independent Variable Upper Bound: Value out of bounds [1, 100]"},
-        {"samples", "500", "Number of Sample Points to Graph: Value out of bounds [2, 100]"},
+        {"lower", "500", "Value out of bounds [1, 100]"},
+        {"upper", "0", "Value out of bounds [1, 100]"},
+        {"samples", "500", "Value out of bounds [2, 100]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

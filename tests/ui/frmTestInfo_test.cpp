@@ -106,7 +106,7 @@ TEST(BuildResultsText, EndsAfterTheAidsWithoutProblems) {
     summary.zavText = true;
 
     EXPECT_EQ(BuildResultsText(summary), CrLfLines({
-                                             "Student Name:    Ann Lee",
+                                             "Student Name:    Ann . Lee",
                                              "Student ID:      ",
                                              "Class #:         ",
                                              "Prof. Name:      ",
@@ -126,24 +126,25 @@ TEST(BuildResultsText, EndsAfterTheAidsWithoutProblems) {
                                          }));
 }
 
-// The mailed results and the printed test name the student alike: a middle initial typed with
-// its full stop or without it reads with one, and none leaves no stray stop or blank.
-TEST(BuildResultsText, NamesTheStudentAsThePrintedTestDoes) {
+// The mailed results name the student by the boxes as typed, with a full stop and a blank after
+// the middle initial, an empty one too; the printed test puts one blank between the three boxes.
+TEST(BuildResultsText, NamesTheStudentByTheBoxesAsTyped) {
     struct Case {
         const char* middle;
-        const char* name;
+        const char* mailed;
+        const char* printed;
     };
-    for (const Case& c :
-         {Case{"Q", "Ana Q. Student"}, Case{"Q.", "Ana Q. Student"}, Case{"", "Ana Student"},
-          Case{" ", "Ana Student"}, Case{".", "Ana Student"}, Case{" Q. ", "Ana Q. Student"}}) {
+    for (const Case& c : {Case{"Q", "Ana Q. Student", "Ana Q Student"},
+                          Case{"Q.", "Ana Q.. Student", "Ana Q. Student"},
+                          Case{"", "Ana . Student", "Ana  Student"}}) {
         SCOPED_TRACE(std::string("middle '") + c.middle + "'");
         TestSummary summary;
         summary.details.firstName = "Ana";
         summary.details.middleInitial = c.middle;
         summary.details.lastName = "Student";
         const std::string text = BuildResultsText(summary);
-        EXPECT_EQ(text.substr(0, text.find("\r\n")), std::string("Student Name:    ") + c.name);
-        EXPECT_EQ(StudentName(summary.details), c.name) << "the printed test's name";
+        EXPECT_EQ(text.substr(0, text.find("\r\n")), std::string("Student Name:    ") + c.mailed);
+        EXPECT_EQ(PrintedStudentName(summary.details), c.printed);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "widgets/TextPrinter.h"
 #include "widgets/TextWindow.h"
 
+#include "core/CTemplate.h"
+#include "practice/TextExport.h"
+#include "templates/GetClassFromTemplate.h"
+
 #include "support/MarovinTest.h"
 #include "support/Sweeps.h"
 #include "support/TempFolder.h"
@@ -21,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,7 +158,9 @@ TEST_F(TextWindowTest, PrintedPagesKeepMarginsOfAtLeast15Mm) {
         printer.setOutputFileName(QString::fromStdString(folder / "margins.pdf"));
         printer.setFullPage(false);
         ASSERT_TRUE(printer.setPageMargins(c.given, QPageLayout::Millimeter));
-        const auto document = PrintedDocument(printer, QStringLiteral("Marovin Test Results\r\n"));
+        const auto pages = PrintedPages(printer, QStringLiteral("Marovin Test Results\r\n"));
+        ASSERT_EQ(pages.size(), 1U);
+        const QTextDocument* document = pages.front().get();
         const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
         EXPECT_NEAR(margins.left(), c.printed.left(), 0.01);
         EXPECT_NEAR(margins.top(), c.printed.top(), 0.01);
@@ -174,7 +183,7 @@ TEST_F(TextWindowTest, TheScoreIsNeverSplitAcrossPages) {
     const QStringList score{QStringLiteral("Questions Attempted: 2"),
                             QStringLiteral("Questions Correct: 1"),
                             QStringLiteral("Percentage Score: 50%")};
-    int splitWithoutKeeping = 0;
+    int keptTogether = 0;
     // From under a page of lines before the score to well over one, so that some count puts the
     // page's foot inside the score.
     for (int lines = 30; lines <= 110; ++lines) {
@@ -188,30 +197,45 @@ TEST_F(TextWindowTest, TheScoreIsNeverSplitAcrossPages) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(folder / "score.pdf"));
-        const auto document = PrintedDocument(printer, text);
-        const qreal pageHeight = document->pageSize().height();
-        std::vector<int> pages;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            if (!score.contains(block.text())) {
-                continue;
-            }
-            document->documentLayout()->blockBoundingRect(block);
-            const QTextLayout* layout = block.layout();
-            ASSERT_EQ(layout->lineCount(), 1);
-            const QRectF line = layout->lineAt(0).rect().translated(layout->position());
-            EXPECT_EQ(static_cast<int>(line.top() / pageHeight),
-                      static_cast<int>((line.bottom() - 1) / pageHeight))
-                << block.text().toStdString() << " runs over the foot of a page";
-            pages.push_back(static_cast<int>(line.top() / pageHeight));
-            if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-                ++splitWithoutKeeping;
+        const auto pages = PrintedPages(printer, text);
+        std::vector<std::size_t> found;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            QTextDocument& page = *pages[p];
+            const qreal pageHeight = page.pageSize().height();
+            EXPECT_EQ(page.pageCount(), 1);
+            for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+                if (!score.contains(block.text())) {
+                    continue;
+                }
+                page.documentLayout()->blockBoundingRect(block);
+                const QTextLayout* layout = block.layout();
+                ASSERT_EQ(layout->lineCount(), 1);
+                const QRectF line = layout->lineAt(0).rect().translated(layout->position());
+                EXPECT_LE(line.bottom(), pageHeight)
+                    << block.text().toStdString() << " runs over the foot of a page";
+                found.push_back(p);
             }
         }
-        ASSERT_EQ(pages.size(), 3U);
-        EXPECT_EQ(pages.front(), pages.back());
+        ASSERT_EQ(found.size(), 3U);
+        EXPECT_EQ(found.front(), found.back());
+        // The score begins a page although the page before had room for its first line.
+        const std::size_t on = found.front();
+        if (on > 0 && pages[on]->begin().text() == score.front()) {
+            QTextDocument& before = *pages[on - 1];
+            before.documentLayout()->blockBoundingRect(before.lastBlock());
+            const QTextLayout* last = before.lastBlock().layout();
+            const qreal bottom =
+                last->position().y() + last->lineAt(last->lineCount() - 1).rect().bottom();
+            const qreal lineHeight = last->lineAt(0).height();
+            // The document's margin stands above a page's first line and below its last.
+            const qreal margin = before.begin().layout()->position().y();
+            if (bottom + lineHeight <= before.pageSize().height() - margin) {
+                ++keptTogether;
+            }
+        }
     }
     // Some count did bring the score to the foot of a page.
-    EXPECT_GT(splitWithoutKeeping, 0);
+    EXPECT_GT(keptTogether, 0);
 }
 
 // Problems 1 to `count` as Print To Editor writes them with the answers inline: a heading, a
@@ -239,7 +263,8 @@ int LinesPerPage(QPrinter& printer) {
     for (int i = 0; i < 300; ++i) {
         text += QStringLiteral("line\r\n");
     }
-    const auto document = PrintedDocument(printer, text);
+    const auto pages = PrintedPages(printer, text);
+    const QTextDocument* document = pages.front().get();
     const qreal pageHeight = document->pageSize().height();
     int lines = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -286,9 +311,60 @@ std::vector<std::vector<int>> ExpectedPages(const QString& text, int linesPerPag
     return pages;
 }
 
+// The pages of a printed PDF file as pdftotext reads them, each with its text; empty when it
+// cannot be read.
+QStringList PdfPages(const QString& pdftotext, const QString& pdf) {
+    QProcess reader;
+    reader.start(pdftotext, {pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(300000)) {
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    // Every page ends in a form feed; nothing follows the last one.
+    if (!pages.last().trimmed().isEmpty()) {
+        return {};
+    }
+    pages.removeLast();
+    return pages;
+}
+
+// The numbers of the problem headings a printed page shows, in order.
+std::vector<int> Headings(const QString& page) {
+    static const QRegularExpression heading(QStringLiteral("^Problem (\\d+)$"),
+                                            QRegularExpression::MultilineOption);
+    std::vector<int> numbers;
+    for (QRegularExpressionMatchIterator it = heading.globalMatch(page); it.hasNext();) {
+        numbers.push_back(it.next().captured(1).toInt());
+    }
+    return numbers;
+}
+
+// Problems 1 to `count` as Print To Editor exports them with the answers inline: new problems
+// drawn by the templates, every served id in turn, with their questions, tables, options and
+// answers as the program words them.
+QString ExportedProblems(int count) {
+    const std::vector<std::int16_t> ids = ServedTemplateIds();
+    CTemplate set;
+    for (int n = 0; n < count; ++n) {
+        set.AddTemplate(ids[static_cast<std::size_t>(n) % ids.size()]);
+    }
+    ProblemExport job;
+    job.problemSet = &set;
+    job.factory = GetClassFromTemplate;
+    const std::optional<ExportedText> text =
+        WriteProblemsToText(job, 1, static_cast<std::int16_t>(count), false);
+    if (!text) {
+        return {};
+    }
+    const std::string joined = text->Joined();
+    return QString::fromLatin1(joined.data(), static_cast<qsizetype>(joined.size()));
+}
+
 // A printout of many thousands of problems holds every one of them, in order, on the pages a
 // layout of the whole text gives it: the first page starts with problem 1, the last one ends
-// with the last problem, and no page in between is cut short or left out.
+// with the last problem, and no page in between is cut short or left out. A real export holds
+// each problem's heading exactly once, as the text does, with no line cut at a page's foot and
+// printed again at the top of the next one, and each problem whole on one page.
 TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) {
@@ -297,9 +373,9 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
     // The sanitizer build prints a few thousand: the pages' arithmetic is the same.
     const std::vector<int> counts =
         test::kWholeSweeps ? std::vector<int>{12000, 32760} : std::vector<int>{4000};
+    const QString pdf = QString::fromStdString(folder / "problems.pdf");
     for (const int count : counts) {
         SCOPED_TRACE(count);
-        const QString pdf = QString::fromStdString(folder / "problems.pdf");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -307,26 +383,12 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
         ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Problems"), text));
         const std::vector<std::vector<int>> expected = ExpectedPages(text, LinesPerPage(printer));
 
-        QProcess reader;
-        reader.start(pdftotext, {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(reader.waitForFinished(300000));
-        QStringList printed =
-            QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
-        // Every page ends in a form feed; nothing follows the last one.
-        ASSERT_TRUE(printed.last().trimmed().isEmpty());
-        printed.removeLast();
+        const QStringList printed = PdfPages(pdftotext, pdf);
         ASSERT_EQ(printed.size(), static_cast<qsizetype>(expected.size())) << "pages";
-
-        const QRegularExpression heading(QStringLiteral("^Problem (\\d+)$"),
-                                         QRegularExpression::MultilineOption);
         int last = 0;
         int answers = 0;
         for (qsizetype p = 0; p < printed.size(); ++p) {
-            std::vector<int> numbers;
-            for (QRegularExpressionMatchIterator it = heading.globalMatch(printed[p]);
-                 it.hasNext();) {
-                numbers.push_back(it.next().captured(1).toInt());
-            }
+            const std::vector<int> numbers = Headings(printed[p]);
             for (const int n : numbers) {
                 EXPECT_EQ(n, last + 1) << "page " << p + 1;
                 last = n;
@@ -338,6 +400,40 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
         EXPECT_EQ(answers, count);
         EXPECT_TRUE(printed.first().trimmed().startsWith(QStringLiteral("Problem 1\n")));
         EXPECT_TRUE(printed.last().contains(QStringLiteral("Problem %1\n").arg(count)));
+    }
+
+    // The real thing: problems of every served template, exported as the program exports them.
+    for (const int count : std::vector<int>{test::kWholeSweeps ? 32760 : 4000}) {
+        SCOPED_TRACE("exported, " + std::to_string(count));
+        const QString text = ExportedProblems(count);
+        ASSERT_EQ(Headings(QString(text).remove(QLatin1Char('\r'))).size(),
+                  static_cast<std::size_t>(count))
+            << "the exported text holds each heading once";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Problems"), text));
+        const QStringList printed = PdfPages(pdftotext, pdf);
+        ASSERT_FALSE(printed.isEmpty());
+        std::vector<int> seen(static_cast<std::size_t>(count) + 1, 0);
+        int last = 0;
+        for (qsizetype p = 0; p < printed.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const std::vector<int> numbers = Headings(printed[p]);
+            EXPECT_FALSE(numbers.empty()) << "a page without a problem";
+            for (const int n : numbers) {
+                ASSERT_GE(n, 1);
+                ASSERT_LE(n, count);
+                ++seen[static_cast<std::size_t>(n)];
+                EXPECT_GT(n, last);
+                last = n;
+            }
+            // Each problem whole on its page: as many answers as headings.
+            EXPECT_EQ(printed[p].count(QStringLiteral("Answer = ")),
+                      static_cast<qsizetype>(numbers.size()));
+        }
+        EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), count)
+            << "every heading printed exactly once";
     }
 }
 
@@ -351,7 +447,7 @@ TEST_F(TextWindowTest, BlankLinesAtTheEndStartNoPage) {
     for (int i = 0; i < 2 * LinesPerPage(printer); ++i) {
         text += QStringLiteral("%1.  2\r\n").arg(i + 1);
     }
-    EXPECT_EQ(PrintedDocument(printer, text + QStringLiteral("\r\n\r\n\r\n"))->pageCount(), 2);
+    EXPECT_EQ(PrintedPages(printer, text + QStringLiteral("\r\n\r\n\r\n")).size(), 2U);
 }
 
 TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {

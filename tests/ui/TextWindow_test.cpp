@@ -312,10 +312,15 @@ std::vector<std::vector<int>> ExpectedPages(const QString& text, int linesPerPag
 }
 
 // The pages of a printed PDF file as pdftotext reads them, each with its text; empty when it
-// cannot be read.
-QStringList PdfPages(const QString& pdftotext, const QString& pdf) {
+// cannot be read. `asLaidOut` keeps each line of a page as one line (a table's rows as rows),
+// where pdftotext otherwise reads a table column by column.
+QStringList PdfPages(const QString& pdftotext, const QString& pdf, bool asLaidOut = false) {
+    QStringList arguments{pdf, QStringLiteral("-")};
+    if (asLaidOut) {
+        arguments.prepend(QStringLiteral("-layout"));
+    }
     QProcess reader;
-    reader.start(pdftotext, {pdf, QStringLiteral("-")});
+    reader.start(pdftotext, arguments);
     if (!reader.waitForFinished(300000)) {
         return {};
     }
@@ -330,7 +335,7 @@ QStringList PdfPages(const QString& pdftotext, const QString& pdf) {
 
 // The numbers of the problem headings a printed page shows, in order.
 std::vector<int> Headings(const QString& page) {
-    static const QRegularExpression heading(QStringLiteral("^Problem (\\d+)$"),
+    static const QRegularExpression heading(QStringLiteral("^Problem (\\d+)[ \\t]*$"),
                                             QRegularExpression::MultilineOption);
     std::vector<int> numbers;
     for (QRegularExpressionMatchIterator it = heading.globalMatch(page); it.hasNext();) {
@@ -339,20 +344,16 @@ std::vector<int> Headings(const QString& page) {
     return numbers;
 }
 
-// Problems 1 to `count` as Print To Editor exports them with the answers inline: new problems
-// drawn by the templates, every served id in turn, with their questions, tables, options and
-// answers as the program words them.
-QString ExportedProblems(int count) {
+// A test of `count` problems as Tools > Generate Test writes it for its Print button: new
+// problems drawn by the templates, every served id in turn, with their questions, tables and
+// options as the program words them, then "Answers:" and one answer line per problem.
+QString GeneratedTest(int count) {
     const std::vector<std::int16_t> ids = ServedTemplateIds();
     CTemplate set;
     for (int n = 0; n < count; ++n) {
         set.AddTemplate(ids[static_cast<std::size_t>(n) % ids.size()]);
     }
-    ProblemExport job;
-    job.problemSet = &set;
-    job.factory = GetClassFromTemplate;
-    const std::optional<ExportedText> text =
-        WriteProblemsToText(job, 1, static_cast<std::int16_t>(count), false);
+    const std::optional<ExportedText> text = GenerateTestText(set, GetClassFromTemplate, {});
     if (!text) {
         return {};
     }
@@ -360,11 +361,36 @@ QString ExportedProblems(int count) {
     return QString::fromLatin1(joined.data(), static_cast<qsizetype>(joined.size()));
 }
 
+// The letters of a text without its white space and hyphens: as pdftotext reads a page, a line
+// broken at a word's hyphen comes back joined without it.
+QString Letters(const QString& text) {
+    static const QRegularExpression spaceOrHyphen(QStringLiteral("[\\s-]"));
+    return QString(text).remove(spaceOrHyphen);
+}
+
+// Each problem's block of a generated test, from its heading to the next one (or the answers),
+// as its Letters.
+std::vector<QString> ProblemBlocks(const QString& text) {
+    static const QRegularExpression heading(QStringLiteral("^Problem \\d+$"),
+                                            QRegularExpression::MultilineOption);
+    std::vector<qsizetype> starts;
+    for (QRegularExpressionMatchIterator it = heading.globalMatch(text); it.hasNext();) {
+        starts.push_back(it.next().capturedStart());
+    }
+    starts.push_back(text.indexOf(QStringLiteral("\nAnswers:\n")));
+    std::vector<QString> blocks;
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        blocks.push_back(Letters(text.mid(starts[k], starts[k + 1] - starts[k])));
+    }
+    return blocks;
+}
+
 // A printout of many thousands of problems holds every one of them, in order, on the pages a
 // layout of the whole text gives it: the first page starts with problem 1, the last one ends
-// with the last problem, and no page in between is cut short or left out. A real export holds
-// each problem's heading exactly once, as the text does, with no line cut at a page's foot and
-// printed again at the top of the next one, and each problem whole on one page.
+// with the last problem, and no page in between is cut short or left out. A test generated from
+// every template prints each heading and each answer line exactly once, as its text holds them,
+// no line cut at a page's foot and printed again at the top of the next one, and each problem
+// whole on one page.
 TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) {
@@ -402,38 +428,59 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
         EXPECT_TRUE(printed.last().contains(QStringLiteral("Problem %1\n").arg(count)));
     }
 
-    // The real thing: problems of every served template, exported as the program exports them.
+    // The real thing: problems of every served template, as the program prints a generated test.
     for (const int count : std::vector<int>{test::kWholeSweeps ? 32760 : 4000}) {
-        SCOPED_TRACE("exported, " + std::to_string(count));
-        const QString text = ExportedProblems(count);
-        ASSERT_EQ(Headings(QString(text).remove(QLatin1Char('\r'))).size(),
-                  static_cast<std::size_t>(count))
-            << "the exported text holds each heading once";
+        SCOPED_TRACE("generated test of " + std::to_string(count));
+        const QString text = GeneratedTest(count);
+        const std::vector<QString> blocks = ProblemBlocks(QString(text).remove(QLatin1Char('\r')));
+        ASSERT_EQ(blocks.size(), static_cast<std::size_t>(count))
+            << "the text holds each heading once";
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Problems"), text));
-        const QStringList printed = PdfPages(pdftotext, pdf);
+        ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Generated Test"), text));
+        const QStringList printed = PdfPages(pdftotext, pdf, true);
         ASSERT_FALSE(printed.isEmpty());
-        std::vector<int> seen(static_cast<std::size_t>(count) + 1, 0);
+        std::vector<int> headings(static_cast<std::size_t>(count) + 1, 0);
+        std::vector<int> answerLines(static_cast<std::size_t>(count) + 1, 0);
+        static const QRegularExpression answerLine(
+            QStringLiteral("^[ \\t]*(\\d+)\\.[ \\t]+\\d[ \\t]*$"),
+            QRegularExpression::MultilineOption);
+        bool answers = false;
         int last = 0;
         for (qsizetype p = 0; p < printed.size(); ++p) {
             SCOPED_TRACE("page " + std::to_string(p + 1));
-            const std::vector<int> numbers = Headings(printed[p]);
-            EXPECT_FALSE(numbers.empty()) << "a page without a problem";
+            const QString& page = printed[p];
+            const QString words = Letters(page);
+            const std::vector<int> numbers = Headings(page);
+            EXPECT_FALSE(words.isEmpty()) << "an empty page";
             for (const int n : numbers) {
                 ASSERT_GE(n, 1);
                 ASSERT_LE(n, count);
-                ++seen[static_cast<std::size_t>(n)];
+                ++headings[static_cast<std::size_t>(n)];
                 EXPECT_GT(n, last);
                 last = n;
+                // The problem whole on this page, every line of it.
+                EXPECT_TRUE(words.contains(blocks[static_cast<std::size_t>(n) - 1]))
+                    << "problem " << n;
             }
-            // Each problem whole on its page: as many answers as headings.
-            EXPECT_EQ(printed[p].count(QStringLiteral("Answer = ")),
-                      static_cast<qsizetype>(numbers.size()));
+            const qsizetype answersFrom = page.indexOf(QStringLiteral("Answers:"));
+            answers = answers || answersFrom >= 0;
+            if (answers) {
+                for (QRegularExpressionMatchIterator it =
+                         answerLine.globalMatch(page, std::max<qsizetype>(answersFrom, 0));
+                     it.hasNext();) {
+                    const int n = it.next().captured(1).toInt();
+                    ASSERT_GE(n, 1);
+                    ASSERT_LE(n, count);
+                    ++answerLines[static_cast<std::size_t>(n)];
+                }
+            }
         }
-        EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), count)
+        EXPECT_EQ(std::count(headings.begin() + 1, headings.end(), 1), count)
             << "every heading printed exactly once";
+        EXPECT_EQ(std::count(answerLines.begin() + 1, answerLines.end(), 1), count)
+            << "every answer line printed exactly once";
     }
 }
 

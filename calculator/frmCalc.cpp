@@ -3,6 +3,7 @@
 #include "widgets/ButtonBar.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
+#include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
 #include <QCloseEvent>
@@ -388,12 +389,13 @@ void CalcKey::paintEvent(QPaintEvent*) {
 frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QString::fromLatin1(kCalcCaption));
-    // A fixed single border: a title bar with minimise and close, and no maximise. A dialog's
-    // type makes the window system keep it in front of the window it belongs to (the hint a
-    // plain window of a parent does not carry); it is modeless all the same.
+    // A fixed single border: a title bar with the close button only. A dialog's type makes the
+    // window system keep it in front of the window it belongs to (the hint a plain window of a
+    // parent does not carry); it is modeless all the same. Minimised, it would take the main
+    // window with it (see ToolWindows.h): it is put away with Quit, its close box or Escape.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ButtonIcon(QStringLiteral("calc")));
     setAttribute(Qt::WA_DeleteOnClose);
     // The calculator is an aid beside the main window: it keeps the program from ending only
@@ -416,6 +418,7 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    OfferNoMinimiseOrMaximise(*this);
     WindowRegistry::Instance().Register(this);
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/DataFolder.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/TextTables.h"
+#include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
 #include <QAction>
@@ -46,9 +47,10 @@ QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::Stan
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Dialog) {
-    // A dialog's type makes the window system keep the help in front of the program's window,
+    // A dialog's type makes the window system keep the help in front of the program's windows,
     // which the student may click in while reading; it is modeless, and can be minimised and
-    // maximised as any window.
+    // maximised as any window. It belongs to the whole program (see ToolWindows.h), so that
+    // minimising it leaves the main window where it is.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -99,6 +101,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     // About 80 characters of text to a line, and a good part of a page.
     const QFontMetrics metrics = m_browser->fontMetrics();
     resize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 36);
+    KeepInFrontOfTheProgram(*this);
 }
 
 void HelpViewer::ReturnFocusOnClose(QWidget* widget) {
@@ -162,6 +165,10 @@ void ShowHelpViewer(QWidget* parent) {
         KeepRulesIn(*viewer);
     }
     viewer->ReturnFocusOnClose(QApplication::focusWidget());
+    // A minimised help comes back as the student left it.
+    if (viewer->isMinimized()) {
+        viewer->showNormal();
+    }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

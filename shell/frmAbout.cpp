@@ -6,6 +6,7 @@
 #include "widgets/DesktopLook.h"
 #include "widgets/frmDialog.h"
 #include "widgets/FormServices.h"
+#include "widgets/ToolWindows.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -115,6 +116,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setTabOrder(m_cmdSysInfo, m_txtCredit);
     setTabOrder(m_txtCredit, m_cmdOK);
     m_cmdOK->setFocus();
+    OfferNoMinimiseOrMaximise(*this);
 }
 
 void frmAbout::showEvent(QShowEvent* event) {

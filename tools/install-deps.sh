@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libqt6opengl6-dev # the Qt Charts CMake package needs Qt OpenGL
+    libxcb1-dev # the tool windows' hints to an X11 window manager
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
     poppler-utils # pdftotext: the tests read printed PDF files back

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace marovin {
 namespace {
@@ -26,51 +27,45 @@ TextPrinter*& Installed() {
 // Paper is bound, punched and held at its edges: no line nearer to one than this.
 constexpr qreal kLeastMarginMm = 15;
 
-// The top of a block's first line and the bottom of its last, where the page layout put them.
-qreal LinesTop(const QTextBlock& block) {
-    const QTextLayout* layout = block.layout();
-    return layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0);
-}
-
-qreal LinesBottom(const QTextBlock& block) {
-    const QTextLayout* layout = block.layout();
-    const int lines = layout->lineCount();
-    return layout->position().y() + (lines > 0 ? layout->lineAt(lines - 1).rect().bottom()
-                                               : layout->boundingRect().bottom());
-}
-
-// Qt lays text out in 26.6 fixed-point numbers, so a document can be at most 2^31 / 64 device
-// pixels tall: about 2,660 A4 pages at a printer's 1200 dpi. Past that its positions wrap round
-// and it reports one page, or pages that start far into the text. A printout is therefore laid
-// out in parts of a few dozen pages, each its own document; every part but the last ends where
-// a page of the whole printout ends, so the parts printed one after another are the pages of one
-// layout of the whole text.
-constexpr qreal kLayoutLimit = 33554431.0;
-constexpr int kPartPages = 64;
 // A paragraph this long is longer than any page: it is laid out in pieces of this many lines,
-// so a part never grows by more than a piece before it is cut.
+// so a page never takes more than a piece before it is full.
 constexpr qsizetype kPieceLines = 1024;
+// Qt keeps a layout's positions in 26.6 fixed-point numbers, so a document can be at most
+// 2^31 / 64 device pixels tall; a page that grows past half of that is not laid out.
+constexpr qreal kLayoutLimit = 33554431.0;
 
-// One part of a printout on its way to the printer: lines are appended a group at a time (a
-// problem, the score), each with its tables lined up, and started on the next page where it
-// would run over the foot of one but fits on a page. Every line of the
-// text is one block of the document, so block n is line first + n of the text. Appending lays
-// out only what is appended, so a part costs one layout, not one a page.
-class PrintoutPart {
+// Qt's fixed-point number of a position or height, cut toward zero as Qt cuts it.
+qint64 Fixed(qreal value) {
+    return static_cast<qint64>(value * 64);
+}
+
+// One page of a printout on its way to the printer, a document of its own: lines are appended a
+// group at a time (a problem, the score), each with its tables lined up, until the page is full.
+// A group that would run over its foot and fits on a page begins the next page; any other text
+// runs on to the next page line by line. Every line of the text is one block of the document,
+// so block n is line first + n of the text.
+//
+// While the page fills it is laid out without pages, and where its lines fall is worked out here
+// by the rule Qt's page layout follows: a line goes where all of it fits above the page's foot,
+// and moves the next one down by its height rounded up to a whole pixel. What does not fit is
+// taken off again and begins the next page, so the finished page is laid out as one page, with
+// nothing for Qt to move on to another. Qt's own breaking of a long document into pages now and
+// then leaves a line standing across the foot of a page, cut there and printed again at the top
+// of the next one, or starts a page one page too late.
+class PrintedPage {
 public:
-    PrintoutPart(QPrinter& printer, const QFont& font, QSizeF pageSize, qsizetype firstLine)
-        : m_firstLine(firstLine) {
+    PrintedPage(QPrinter& printer, const QFont& font, QSizeF pageSize, qsizetype firstLine)
+        : m_firstLine(firstLine), m_pageSize(pageSize), m_page(Fixed(pageSize.height())) {
         m_document.setDefaultFont(font);
         // Laid out on the printer itself, so the font keeps its size on paper.
         m_document.documentLayout()->setPaintDevice(&printer);
-        m_document.setPageSize(pageSize);
+        // The page's width, and no pages (a height of -1) while it fills.
+        m_document.setPageSize(QSizeF(pageSize.width(), -1));
         m_end = QTextCursor(&m_document);
     }
 
-    QTextDocument& Document() { return m_document; }
-
     // Lines i to next - 1 of `lines`, the first in a block of its own: not in the previous
-    // block's format, which may carry a table's stops or a page break.
+    // block's format, which may carry a table's stops.
     void Append(const QStringList& lines, qsizetype i, qsizetype next, bool keepWhole) {
         const bool first = m_empty;
         m_empty = false;
@@ -81,57 +76,110 @@ public:
         m_end.insertText(lines.mid(i, next - i).join(QLatin1Char('\n')));
         const QTextBlock head = m_document.findBlock(first ? start : start + 1);
         LineUpTables(m_document, head);
-        const QTextBlock last = m_end.block();
-        m_document.documentLayout()->blockBoundingRect(last);
-        const qreal top = LinesTop(head);
-        const qreal bottom = LinesBottom(last);
-        m_bottom = bottom;
-        if (keepWhole && PageOf(top) != PageOf(bottom - 1) && bottom - top <= Room()) {
-            QTextBlockFormat format;
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(head).mergeBlockFormat(format);
-            m_document.documentLayout()->blockBoundingRect(last);
-            m_bottom = LinesBottom(last);
+        m_document.documentLayout()->blockBoundingRect(m_end.block());
+        if (first) {
+            // The document's margin, in the printer's pixels, stands above the page's first line
+            // and below its last.
+            m_y = Fixed(head.layout()->position().y());
+            m_foot = m_page - m_y;
+        }
+
+        // The group's lines, block by block.
+        std::vector<std::vector<Line>> blocks;
+        for (QTextBlock block = head; block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            std::vector<Line>& blockLines = blocks.emplace_back();
+            for (int k = 0; k < layout->lineCount(); ++k) {
+                const QTextLine line = layout->lineAt(k);
+                blockLines.push_back(
+                    {Fixed(std::ceil(line.ascent() + line.descent() + line.leading())),
+                     Fixed(line.height())});
+            }
+        }
+        // Kept on one page: begun on the next one where it would run over the foot of this
+        // one, when it fits on a page at all.
+        if (keepWhole && !first && !Fits(blocks, m_y, m_foot) &&
+            Fits(blocks, m_page - m_foot, m_foot)) {
+            m_full = true;
+        }
+        for (const std::vector<Line>& blockLines : blocks) {
+            for (const Line& line : blockLines) {
+                if (m_y + line.height > m_foot) {
+                    m_full = true;
+                }
+                m_y += line.advance;
+            }
+            m_blockFits.push_back(!m_full);
         }
     }
 
-    // The page the text laid so far ends on, from 0.
-    int LastPage() const { return PageOf(m_bottom - 1); }
+    // Whether a line has been appended that does not fit on the page.
+    bool Full() const { return m_full; }
     // Whether the layout is still well inside what its numbers can hold.
-    bool Sound() const { return m_bottom >= 0 && m_bottom < kLayoutLimit / 2; }
+    bool Sound() const { return m_y >= 0 && m_y < Fixed(kLayoutLimit / 2); }
 
-    // Ends the part before the first line that has anything on page `page` or a later one, and
-    // gives the number of that line in the whole text; -1 when the part's first line is on it
-    // already (the part cannot end there).
-    qsizetype CutBefore(int page) {
-        const qreal foot = page * m_document.pageSize().height();
-        QTextBlock block = m_document.lastBlock();
-        while (block.previous().isValid() && LinesBottom(block.previous()) > foot) {
-            block = block.previous();
+    // Ends the page before the first line that does not fit on it, and gives the number of that
+    // line in the whole text; -1 when nothing follows the page's lines. A first line taller than
+    // a page has the page to itself.
+    qsizetype CutAtFoot() {
+        auto from = std::find(m_blockFits.begin(), m_blockFits.end(), false);
+        if (from == m_blockFits.begin()) {
+            ++from;
         }
-        if (block.blockNumber() == 0) {
+        if (from >= m_blockFits.end()) {
             return -1;
         }
+        const auto blockNumber = static_cast<int>(from - m_blockFits.begin());
+        const QTextBlock block = m_document.findBlockByNumber(blockNumber);
+        // Taking the line break before the block away joins the last line kept with the rest,
+        // which gives it the rest's format: it keeps its own.
+        const QTextBlockFormat kept = block.previous().blockFormat();
         QTextCursor rest(&m_document);
         rest.setPosition(block.position() - 1);
         rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        const qsizetype line = m_firstLine + block.blockNumber();
         rest.removeSelectedText();
-        return line;
+        rest.setBlockFormat(kept);
+        m_blockFits.erase(from, m_blockFits.end());
+        return m_firstLine + blockNumber;
+    }
+
+    // The finished page, laid out as a page.
+    QTextDocument& Finish() {
+        m_document.setPageSize(m_pageSize);
+        return m_document;
     }
 
 private:
-    int PageOf(qreal y) const {
-        return static_cast<int>(std::floor(y / m_document.pageSize().height()));
+    struct Line {
+        qint64 advance; // to the next line
+        qint64 height;  // of the line itself
+    };
+
+    // Whether the lines all go on the page, from `y` above a foot at `foot`.
+    static bool Fits(const std::vector<std::vector<Line>>& blocks, qint64 y, qint64 foot) {
+        for (const std::vector<Line>& blockLines : blocks) {
+            for (const Line& line : blockLines) {
+                if (y + line.height > foot) {
+                    return false;
+                }
+                y += line.advance;
+            }
+        }
+        return true;
     }
-    // The page's own top and bottom margin (the document's) take a little of each page.
-    qreal Room() const { return m_document.pageSize().height() - 2 * m_document.documentMargin(); }
 
     QTextDocument m_document;
     QTextCursor m_end;
     qsizetype m_firstLine;
+    QSizeF m_pageSize;
     bool m_empty = true;
-    qreal m_bottom = 0;
+    // Where the lines fall, in Qt's fixed-point numbers: the page's height, where the next line
+    // starts and the page's foot, whether the page is full, and whether each block fits on it.
+    qint64 m_page;
+    qint64 m_y = 0;
+    qint64 m_foot = 0;
+    bool m_full = false;
+    std::vector<bool> m_blockFits;
 };
 
 bool IsBlank(const QString& line) {
@@ -200,34 +248,27 @@ bool LayOutPrintout(QPrinter& printer, const QString& text, const PrintoutPartHa
     while (lines.size() > 1 && IsBlank(lines.last())) {
         lines.removeLast();
     }
-    // Pages of a part: well inside the layout's reach whatever the paper.
-    const int partPages =
-        std::clamp(static_cast<int>(kLayoutLimit / 4 / pageSize.height()), 1, kPartPages);
-
     qsizetype i = 0;
     do {
-        auto part = std::make_unique<PrintoutPart>(printer, font, pageSize, i);
+        auto page = std::make_unique<PrintedPage>(printer, font, pageSize, i);
         qsizetype cut = -1;
         while (i < lines.size()) {
             qsizetype next = KeptTogetherEnd(lines, i);
             // A paragraph longer than any page is not kept whole: it goes on in pieces.
             const bool keepWhole = next - i <= kPieceLines;
             next = std::min(next, i + kPieceLines);
-            part->Append(lines, i, next, keepWhole);
+            page->Append(lines, i, next, keepWhole);
             i = next;
-            if (!part->Sound()) {
+            if (!page->Sound()) {
                 return false;
             }
-            if (part->LastPage() >= partPages) {
-                cut = part->CutBefore(partPages);
-                if (cut >= 0) {
-                    break;
-                }
+            if (page->Full()) {
+                cut = page->CutAtFoot();
+                break;
             }
         }
-        QTextDocument& document = part->Document();
-        const int pages = cut >= 0 ? partPages : document.pageCount();
-        if (!handle(document, pages)) {
+        QTextDocument& document = page->Finish();
+        if (!handle(document, document.pageCount())) {
             return true;
         }
         if (cut >= 0) {
@@ -237,15 +278,15 @@ bool LayOutPrintout(QPrinter& printer, const QString& text, const PrintoutPartHa
     return true;
 }
 
-std::unique_ptr<QTextDocument> PrintedDocument(QPrinter& printer, const QString& text) {
-    std::unique_ptr<QTextDocument> first;
-    LayOutPrintout(printer, text, [&first](QTextDocument& document, int) {
-        first.reset(document.clone());
-        first->documentLayout()->setPaintDevice(document.documentLayout()->paintDevice());
-        first->setPageSize(document.pageSize());
-        return false;
+std::vector<std::unique_ptr<QTextDocument>> PrintedPages(QPrinter& printer, const QString& text) {
+    std::vector<std::unique_ptr<QTextDocument>> pages;
+    LayOutPrintout(printer, text, [&pages](QTextDocument& document, int) {
+        std::unique_ptr<QTextDocument>& page = pages.emplace_back(document.clone());
+        page->documentLayout()->setPaintDevice(document.documentLayout()->paintDevice());
+        page->setPageSize(document.pageSize());
+        return true;
     });
-    return first;
+    return pages;
 }
 
 bool PrintPlainText(QPrinter& printer, const QString& documentName, const QString& text) {

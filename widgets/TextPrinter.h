@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 class QTextDocument;
@@ -19,18 +20,18 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 
 // The text as it goes on the printer's pages: in a fixed-pitch font, within margins of at least
 // 15 mm (wider ones the printer has are kept), each problem (heading, question, table, options
-// and an answer printed with it) and each other paragraph that fits on a page kept on one.
-// A long printout is laid out in parts, each a document of its own: `handle` receives them in
-// order with the number of their first pages to print (the rest of a part's text begins the
-// next one), and stops the layout by returning false. False when the text cannot be laid out:
-// nothing of it is to be printed then.
+// and an answer printed with it) and each other paragraph that fits on a page kept on one, no
+// line standing across the foot of a page. Each page is laid out as a document of its own:
+// `handle` receives them in order with the number of pages each holds (one, unless a line is
+// taller than a page), and stops the layout by returning false. False when the text cannot be
+// laid out: nothing of it is to be printed then.
 using PrintoutPartHandler = std::function<bool(QTextDocument& document, int pages)>;
 bool LayOutPrintout(QPrinter& printer, const QString& text, const PrintoutPartHandler& handle);
 
-// The first part of the printout of `text`, which is the whole of a text of a few dozen pages.
-std::unique_ptr<QTextDocument> PrintedDocument(QPrinter& printer, const QString& text);
+// The pages of the printout of `text`, for a text of a few dozen pages.
+std::vector<std::unique_ptr<QTextDocument>> PrintedPages(QPrinter& printer, const QString& text);
 
-// Prints the parts of LayOutPrintout page after page, the whole text in order. False
+// Prints the pages of LayOutPrintout one after another, the whole text in order. False
 // when the printer could not be started or reported an error, or the text could not be laid out.
 bool PrintPlainText(QPrinter& printer, const QString& documentName, const QString& text);
 

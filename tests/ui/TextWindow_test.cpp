@@ -1,6 +1,10 @@
 #include "widgets/TextPrinter.h"
 #include "widgets/TextWindow.h"
 
+#include "core/CTemplate.h"
+#include "practice/TextExport.h"
+#include "templates/GetClassFromTemplate.h"
+
 #include "support/MarovinTest.h"
 #include "support/Sweeps.h"
 #include "support/TempFolder.h"
@@ -21,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,7 +158,9 @@ TEST_F(TextWindowTest, PrintedPagesKeepMarginsOfAtLeast15Mm) {
         printer.setOutputFileName(QString::fromStdString(folder / "margins.pdf"));
         printer.setFullPage(false);
         ASSERT_TRUE(printer.setPageMargins(c.given, QPageLayout::Millimeter));
-        const auto document = PrintedDocument(printer, QStringLiteral("Marovin Test Results\r\n"));
+        const auto pages = PrintedPages(printer, QStringLiteral("Marovin Test Results\r\n"));
+        ASSERT_EQ(pages.size(), 1U);
+        const QTextDocument* document = pages.front().get();
         const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
         EXPECT_NEAR(margins.left(), c.printed.left(), 0.01);
         EXPECT_NEAR(margins.top(), c.printed.top(), 0.01);
@@ -174,7 +183,7 @@ TEST_F(TextWindowTest, TheScoreIsNeverSplitAcrossPages) {
     const QStringList score{QStringLiteral("Questions Attempted: 2"),
                             QStringLiteral("Questions Correct: 1"),
                             QStringLiteral("Percentage Score: 50%")};
-    int splitWithoutKeeping = 0;
+    int keptTogether = 0;
     // From under a page of lines before the score to well over one, so that some count puts the
     // page's foot inside the score.
     for (int lines = 30; lines <= 110; ++lines) {
@@ -188,30 +197,45 @@ TEST_F(TextWindowTest, TheScoreIsNeverSplitAcrossPages) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(folder / "score.pdf"));
-        const auto document = PrintedDocument(printer, text);
-        const qreal pageHeight = document->pageSize().height();
-        std::vector<int> pages;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            if (!score.contains(block.text())) {
-                continue;
-            }
-            document->documentLayout()->blockBoundingRect(block);
-            const QTextLayout* layout = block.layout();
-            ASSERT_EQ(layout->lineCount(), 1);
-            const QRectF line = layout->lineAt(0).rect().translated(layout->position());
-            EXPECT_EQ(static_cast<int>(line.top() / pageHeight),
-                      static_cast<int>((line.bottom() - 1) / pageHeight))
-                << block.text().toStdString() << " runs over the foot of a page";
-            pages.push_back(static_cast<int>(line.top() / pageHeight));
-            if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-                ++splitWithoutKeeping;
+        const auto pages = PrintedPages(printer, text);
+        std::vector<std::size_t> found;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            QTextDocument& page = *pages[p];
+            const qreal pageHeight = page.pageSize().height();
+            EXPECT_EQ(page.pageCount(), 1);
+            for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+                if (!score.contains(block.text())) {
+                    continue;
+                }
+                page.documentLayout()->blockBoundingRect(block);
+                const QTextLayout* layout = block.layout();
+                ASSERT_EQ(layout->lineCount(), 1);
+                const QRectF line = layout->lineAt(0).rect().translated(layout->position());
+                EXPECT_LE(line.bottom(), pageHeight)
+                    << block.text().toStdString() << " runs over the foot of a page";
+                found.push_back(p);
             }
         }
-        ASSERT_EQ(pages.size(), 3U);
-        EXPECT_EQ(pages.front(), pages.back());
+        ASSERT_EQ(found.size(), 3U);
+        EXPECT_EQ(found.front(), found.back());
+        // The score begins a page although the page before had room for its first line.
+        const std::size_t on = found.front();
+        if (on > 0 && pages[on]->begin().text() == score.front()) {
+            QTextDocument& before = *pages[on - 1];
+            before.documentLayout()->blockBoundingRect(before.lastBlock());
+            const QTextLayout* last = before.lastBlock().layout();
+            const qreal bottom =
+                last->position().y() + last->lineAt(last->lineCount() - 1).rect().bottom();
+            const qreal lineHeight = last->lineAt(0).height();
+            // The document's margin stands above a page's first line and below its last.
+            const qreal margin = before.begin().layout()->position().y();
+            if (bottom + lineHeight <= before.pageSize().height() - margin) {
+                ++keptTogether;
+            }
+        }
     }
     // Some count did bring the score to the foot of a page.
-    EXPECT_GT(splitWithoutKeeping, 0);
+    EXPECT_GT(keptTogether, 0);
 }
 
 // Problems 1 to `count` as Print To Editor writes them with the answers inline: a heading, a
@@ -239,7 +263,8 @@ int LinesPerPage(QPrinter& printer) {
     for (int i = 0; i < 300; ++i) {
         text += QStringLiteral("line\r\n");
     }
-    const auto document = PrintedDocument(printer, text);
+    const auto pages = PrintedPages(printer, text);
+    const QTextDocument* document = pages.front().get();
     const qreal pageHeight = document->pageSize().height();
     int lines = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -286,9 +311,86 @@ std::vector<std::vector<int>> ExpectedPages(const QString& text, int linesPerPag
     return pages;
 }
 
+// The pages of a printed PDF file as pdftotext reads them, each with its text; empty when it
+// cannot be read. `asLaidOut` keeps each line of a page as one line (a table's rows as rows),
+// where pdftotext otherwise reads a table column by column.
+QStringList PdfPages(const QString& pdftotext, const QString& pdf, bool asLaidOut = false) {
+    QStringList arguments{pdf, QStringLiteral("-")};
+    if (asLaidOut) {
+        arguments.prepend(QStringLiteral("-layout"));
+    }
+    QProcess reader;
+    reader.start(pdftotext, arguments);
+    if (!reader.waitForFinished(300000)) {
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    // Every page ends in a form feed; nothing follows the last one.
+    if (!pages.last().trimmed().isEmpty()) {
+        return {};
+    }
+    pages.removeLast();
+    return pages;
+}
+
+// The numbers of the problem headings a printed page shows, in order.
+std::vector<int> Headings(const QString& page) {
+    static const QRegularExpression heading(QStringLiteral("^Problem (\\d+)[ \\t]*$"),
+                                            QRegularExpression::MultilineOption);
+    std::vector<int> numbers;
+    for (QRegularExpressionMatchIterator it = heading.globalMatch(page); it.hasNext();) {
+        numbers.push_back(it.next().captured(1).toInt());
+    }
+    return numbers;
+}
+
+// A test of `count` problems as Tools > Generate Test writes it for its Print button: new
+// problems drawn by the templates, every served id in turn, with their questions, tables and
+// options as the program words them, then "Answers:" and one answer line per problem.
+QString GeneratedTest(int count) {
+    const std::vector<std::int16_t> ids = ServedTemplateIds();
+    CTemplate set;
+    for (int n = 0; n < count; ++n) {
+        set.AddTemplate(ids[static_cast<std::size_t>(n) % ids.size()]);
+    }
+    const std::optional<ExportedText> text = GenerateTestText(set, GetClassFromTemplate, {});
+    if (!text) {
+        return {};
+    }
+    const std::string joined = text->Joined();
+    return QString::fromLatin1(joined.data(), static_cast<qsizetype>(joined.size()));
+}
+
+// The letters of a text without its white space and hyphens: as pdftotext reads a page, a line
+// broken at a word's hyphen comes back joined without it.
+QString Letters(const QString& text) {
+    static const QRegularExpression spaceOrHyphen(QStringLiteral("[\\s-]"));
+    return QString(text).remove(spaceOrHyphen);
+}
+
+// Each problem's block of a generated test, from its heading to the next one (or the answers),
+// as its Letters.
+std::vector<QString> ProblemBlocks(const QString& text) {
+    static const QRegularExpression heading(QStringLiteral("^Problem \\d+$"),
+                                            QRegularExpression::MultilineOption);
+    std::vector<qsizetype> starts;
+    for (QRegularExpressionMatchIterator it = heading.globalMatch(text); it.hasNext();) {
+        starts.push_back(it.next().capturedStart());
+    }
+    starts.push_back(text.indexOf(QStringLiteral("\nAnswers:\n")));
+    std::vector<QString> blocks;
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        blocks.push_back(Letters(text.mid(starts[k], starts[k + 1] - starts[k])));
+    }
+    return blocks;
+}
+
 // A printout of many thousands of problems holds every one of them, in order, on the pages a
 // layout of the whole text gives it: the first page starts with problem 1, the last one ends
-// with the last problem, and no page in between is cut short or left out.
+// with the last problem, and no page in between is cut short or left out. A test generated from
+// every template prints each heading and each answer line exactly once, as its text holds them,
+// no line cut at a page's foot and printed again at the top of the next one, and each problem
+// whole on one page.
 TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) {
@@ -297,9 +399,9 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
     // The sanitizer build prints a few thousand: the pages' arithmetic is the same.
     const std::vector<int> counts =
         test::kWholeSweeps ? std::vector<int>{12000, 32760} : std::vector<int>{4000};
+    const QString pdf = QString::fromStdString(folder / "problems.pdf");
     for (const int count : counts) {
         SCOPED_TRACE(count);
-        const QString pdf = QString::fromStdString(folder / "problems.pdf");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -307,26 +409,12 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
         ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Problems"), text));
         const std::vector<std::vector<int>> expected = ExpectedPages(text, LinesPerPage(printer));
 
-        QProcess reader;
-        reader.start(pdftotext, {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(reader.waitForFinished(300000));
-        QStringList printed =
-            QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
-        // Every page ends in a form feed; nothing follows the last one.
-        ASSERT_TRUE(printed.last().trimmed().isEmpty());
-        printed.removeLast();
+        const QStringList printed = PdfPages(pdftotext, pdf);
         ASSERT_EQ(printed.size(), static_cast<qsizetype>(expected.size())) << "pages";
-
-        const QRegularExpression heading(QStringLiteral("^Problem (\\d+)$"),
-                                         QRegularExpression::MultilineOption);
         int last = 0;
         int answers = 0;
         for (qsizetype p = 0; p < printed.size(); ++p) {
-            std::vector<int> numbers;
-            for (QRegularExpressionMatchIterator it = heading.globalMatch(printed[p]);
-                 it.hasNext();) {
-                numbers.push_back(it.next().captured(1).toInt());
-            }
+            const std::vector<int> numbers = Headings(printed[p]);
             for (const int n : numbers) {
                 EXPECT_EQ(n, last + 1) << "page " << p + 1;
                 last = n;
@@ -338,6 +426,61 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
         EXPECT_EQ(answers, count);
         EXPECT_TRUE(printed.first().trimmed().startsWith(QStringLiteral("Problem 1\n")));
         EXPECT_TRUE(printed.last().contains(QStringLiteral("Problem %1\n").arg(count)));
+    }
+
+    // The real thing: problems of every served template, as the program prints a generated test.
+    for (const int count : std::vector<int>{test::kWholeSweeps ? 32760 : 4000}) {
+        SCOPED_TRACE("generated test of " + std::to_string(count));
+        const QString text = GeneratedTest(count);
+        const std::vector<QString> blocks = ProblemBlocks(QString(text).remove(QLatin1Char('\r')));
+        ASSERT_EQ(blocks.size(), static_cast<std::size_t>(count))
+            << "the text holds each heading once";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Generated Test"), text));
+        const QStringList printed = PdfPages(pdftotext, pdf, true);
+        ASSERT_FALSE(printed.isEmpty());
+        std::vector<int> headings(static_cast<std::size_t>(count) + 1, 0);
+        std::vector<int> answerLines(static_cast<std::size_t>(count) + 1, 0);
+        static const QRegularExpression answerLine(
+            QStringLiteral("^[ \\t]*(\\d+)\\.[ \\t]+\\d[ \\t]*$"),
+            QRegularExpression::MultilineOption);
+        bool answers = false;
+        int last = 0;
+        for (qsizetype p = 0; p < printed.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const QString& page = printed[p];
+            const QString words = Letters(page);
+            const std::vector<int> numbers = Headings(page);
+            EXPECT_FALSE(words.isEmpty()) << "an empty page";
+            for (const int n : numbers) {
+                ASSERT_GE(n, 1);
+                ASSERT_LE(n, count);
+                ++headings[static_cast<std::size_t>(n)];
+                EXPECT_GT(n, last);
+                last = n;
+                // The problem whole on this page, every line of it.
+                EXPECT_TRUE(words.contains(blocks[static_cast<std::size_t>(n) - 1]))
+                    << "problem " << n;
+            }
+            const qsizetype answersFrom = page.indexOf(QStringLiteral("Answers:"));
+            answers = answers || answersFrom >= 0;
+            if (answers) {
+                for (QRegularExpressionMatchIterator it =
+                         answerLine.globalMatch(page, std::max<qsizetype>(answersFrom, 0));
+                     it.hasNext();) {
+                    const int n = it.next().captured(1).toInt();
+                    ASSERT_GE(n, 1);
+                    ASSERT_LE(n, count);
+                    ++answerLines[static_cast<std::size_t>(n)];
+                }
+            }
+        }
+        EXPECT_EQ(std::count(headings.begin() + 1, headings.end(), 1), count)
+            << "every heading printed exactly once";
+        EXPECT_EQ(std::count(answerLines.begin() + 1, answerLines.end(), 1), count)
+            << "every answer line printed exactly once";
     }
 }
 
@@ -351,7 +494,7 @@ TEST_F(TextWindowTest, BlankLinesAtTheEndStartNoPage) {
     for (int i = 0; i < 2 * LinesPerPage(printer); ++i) {
         text += QStringLiteral("%1.  2\r\n").arg(i + 1);
     }
-    EXPECT_EQ(PrintedDocument(printer, text + QStringLiteral("\r\n\r\n\r\n"))->pageCount(), 2);
+    EXPECT_EQ(PrintedPages(printer, text + QStringLiteral("\r\n\r\n\r\n")).size(), 2U);
 }
 
 TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {

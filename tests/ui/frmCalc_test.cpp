@@ -80,6 +80,7 @@ TEST_F(Calculator, OpensInTheLoadStateAsATopLevelWindow) {
     EXPECT_TRUE(calc.isVisible());
     EXPECT_EQ(calc.windowTitle(), "ZavCalc");
     EXPECT_FALSE(calc.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(calc.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(calc.readout()->text(), "0.0000");
     EXPECT_EQ(calc.Engine().FixDecimals(), 4);
     for (QLabel* hint : {calc.lblElement(), calc.lbl2nd(), calc.lblenter(), calc.lblassgn()}) {

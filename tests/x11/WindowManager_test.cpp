@@ -12,6 +12,7 @@
 #include "support/X11Session.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPointer>
 #include <QTest>
 
@@ -66,6 +67,36 @@ unsigned long ActiveWindow() {
     return ids.empty() ? 0 : ids.front();
 }
 
+unsigned long RootWindow() {
+    const std::string info = test::Run("xwininfo", {"-root"});
+    const std::size_t id = info.find("Window id: 0x");
+    return id == std::string::npos ? 0 : std::stoul(info.substr(id + 11), nullptr, 16);
+}
+
+// The actions the window manager offers on a window (_NET_WM_ACTION_MINIMIZE, ...).
+std::string AllowedActions(const QWidget& window) {
+    return test::Run("xprop", {"-id", Hex(window.winId()), "_NET_WM_ALLOWED_ACTIONS"});
+}
+
+bool Offers(const QWidget& window, const std::string& action) {
+    const std::string actions = AllowedActions(window);
+    const std::size_t at = actions.find("_NET_WM_ACTION_" + action);
+    const std::size_t end = at + std::string("_NET_WM_ACTION_").size() + action.size();
+    return at != std::string::npos &&
+           (end == actions.size() || actions[end] == ',' || actions[end] == '\n');
+}
+
+// Whether the window is on the screen (mapped, with every window it stands in), not minimised.
+bool Viewable(const QWidget& window) {
+    return test::Run("xwininfo", {"-id", Hex(window.winId())}).find("Map State: IsViewable") !=
+           std::string::npos;
+}
+
+bool Iconic(const QWidget& window) {
+    return test::Run("xprop", {"-id", Hex(window.winId()), "WM_STATE"})
+               .find("window state: Iconic") != std::string::npos;
+}
+
 // Lets the program and the window manager work until `done` holds, at most `ms` milliseconds.
 bool Until(const std::function<bool()>& done, int ms) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -95,11 +126,45 @@ protected:
         main->Load();
     }
     void TearDown() override {
-        if (frmCalc* calculator = OpenCalculator()) {
-            calculator->close();
+        if (frmCalc* open = OpenCalculator()) {
+            open->close();
+        }
+        if (help) {
+            help->close();
         }
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The main window maximised, with the calculator and Help open over it and managed by the
+    // window manager.
+    void OpenToolsOverTheMaximisedMainWindow() {
+        main->showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
+        ShowCalculator(main.get());
+        ShowHelpViewer(main.get());
+        calculator = OpenCalculator();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<HelpViewer*>(w) && w->isVisible()) {
+                help = w;
+            }
+        }
+        ASSERT_TRUE(calculator);
+        ASSERT_TRUE(help);
+        ASSERT_TRUE(Managed({calculator.data(), help.data()}));
+    }
+
+    static bool Managed(const std::vector<const QWidget*>& windows) {
+        return Until(
+            [&] {
+                const std::vector<unsigned long> order = Stacking();
+                return std::all_of(windows.begin(), windows.end(), [&order](const QWidget* w) {
+                    return std::find(order.begin(), order.end(), w->winId()) != order.end() &&
+                           Viewable(*w);
+                });
+            },
+            5000);
     }
 
     // Whether the window manager stacks `upper` above `lower`.
@@ -112,43 +177,24 @@ protected:
 
     std::unique_ptr<test::TempFolder> folder;
     std::unique_ptr<frmMain> main;
+    QPointer<frmCalc> calculator;
+    QPointer<QWidget> help;
 };
 
-// The calculator and Help are windows of the main window's, which the window manager keeps in
-// front of it (as it keeps About): each carries the hint that it belongs to the main window,
-// and neither goes behind when the student clicks in the maximised main window, nor when a
-// program key passed on from the calculator brings the main window forward.
+// The calculator and Help are kept in front of the main window (as About is), each by the hint
+// that it belongs to the program: the calculator and About to the main window, Help to the
+// program's whole group of windows. None of them goes behind when the student clicks in the
+// maximised main window, nor when a program key passed on from the calculator brings the main
+// window forward.
 TEST_F(UnderAWindowManager, TheCalculatorAndHelpStayInFrontOfTheMaximisedMainWindow) {
-    main->showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
-    ShowCalculator(main.get());
-    ShowHelpViewer(main.get());
+    OpenToolsOverTheMaximisedMainWindow();
     frmAbout about(main.get());
     about.show();
-    const QPointer<frmCalc> calculator = OpenCalculator();
-    QPointer<QWidget> help;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<HelpViewer*>(w) && w->isVisible()) {
-            help = w;
-        }
-    }
-    ASSERT_TRUE(calculator);
-    ASSERT_TRUE(help);
     const std::vector<const QWidget*> tools = {calculator.data(), help.data(), &about};
-    ASSERT_TRUE(Until(
-        [&] {
-            const std::vector<unsigned long> order = Stacking();
-            return std::all_of(tools.begin(), tools.end(), [&order](const QWidget* w) {
-                return std::find(order.begin(), order.end(), w->winId()) != order.end();
-            });
-        },
-        5000))
-        << "the window manager manages them";
-    for (const QWidget* tool : tools) {
-        SCOPED_TRACE(tool->windowTitle().toStdString());
-        EXPECT_EQ(TransientFor(*tool), main->winId());
-    }
+    ASSERT_TRUE(Managed(tools)) << "the window manager manages them";
+    EXPECT_EQ(TransientFor(*calculator), main->winId());
+    EXPECT_EQ(TransientFor(about), main->winId());
+    EXPECT_EQ(TransientFor(*help), RootWindow());
 
     // A click where none of them covers the main window: low in its left corner.
     const QPoint click = main->mapToGlobal(QPoint(6, main->height() - 6));
@@ -175,7 +221,85 @@ TEST_F(UnderAWindowManager, TheCalculatorAndHelpStayInFrontOfTheMaximisedMainWin
         EXPECT_TRUE(Above(*tool, *main)) << "after the main window was brought forward";
     }
     about.close();
+}
+
+// Minimising a window beside the main window never takes the main window with it: the calculator
+// offers no minimise, and a request to minimise it anyway leaves everything on the screen; Help
+// minimises by itself, and the program's Help command brings it back. Before, either took the
+// maximised main window and every other window of the program off the screen.
+TEST_F(UnderAWindowManager, MinimisingAToolWindowLeavesTheProgramOnTheScreen) {
+    OpenToolsOverTheMaximisedMainWindow();
+
+    // Whether any of these has left the screen. The window manager marks a window minimised at
+    // once and takes it off the screen after a short animation.
+    const auto anyGone = [](const std::vector<const QWidget*>& windows) {
+        return Until(
+            [&windows] {
+                return std::any_of(windows.begin(), windows.end(),
+                                   [](const QWidget* w) { return Iconic(*w) || !Viewable(*w); });
+            },
+            1500);
+    };
+    test::Run("xdotool", {"windowminimize", std::to_string(calculator->winId())});
+    EXPECT_FALSE(anyGone({main.get(), calculator.data(), help.data()}))
+        << "the calculator cannot be minimised, nor anything with it";
+
+    test::Run("xdotool", {"windowminimize", std::to_string(help->winId())});
+    EXPECT_TRUE(Until([this] { return Iconic(*help) && !Viewable(*help); }, 5000))
+        << "Help minimises";
+    EXPECT_FALSE(anyGone({main.get(), calculator.data()})) << "Help minimises by itself";
+    // The main window still takes the student's click.
+    const QPoint click = main->mapToGlobal(QPoint(6, main->height() - 6));
+    ASSERT_FALSE(calculator->frameGeometry().contains(click));
+    test::Run("xdotool",
+              {"mousemove", std::to_string(click.x()), std::to_string(click.y()), "click", "1"});
+    EXPECT_TRUE(Until([this] { return ActiveWindow() == main->winId(); }, 5000));
+
+    // Help, from the program, shows the minimised help again, in front of the main window.
+    ShowHelpViewer(main.get());
+    EXPECT_TRUE(Until([this] { return Viewable(*help) && !Iconic(*help); }, 5000));
+    EXPECT_TRUE(Until([this] { return Above(*help, *main); }, 5000));
+
+    // Minimising the main window takes its windows with it, and restoring it brings them back.
+    main->showMinimized();
+    EXPECT_TRUE(Until([this] { return Iconic(*main) && !Viewable(*calculator); }, 5000));
+    main->showMaximized();
+    EXPECT_TRUE(Until([this] { return Viewable(*main) && Viewable(*calculator); }, 5000));
+}
+
+// The calculator and About have one fixed size: the window manager offers neither maximise nor
+// minimise on them, so their title bars carry only the close button (openbox draws a maximise
+// button, which does nothing, wherever a minimise button stands beside it). Help can be resized,
+// minimised and maximised as any window.
+TEST_F(UnderAWindowManager, FixedSizeWindowsOfferNoMaximiseOrMinimise) {
+    OpenToolsOverTheMaximisedMainWindow();
+    frmAbout about(main.get());
+    about.show();
+    ASSERT_TRUE(Managed({&about}));
+    for (const QWidget* fixed :
+         {static_cast<const QWidget*>(calculator.data()), static_cast<const QWidget*>(&about)}) {
+        SCOPED_TRACE(fixed->windowTitle().toStdString());
+        EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
+        EXPECT_TRUE(Offers(*fixed, "CLOSE")) << AllowedActions(*fixed);
+        EXPECT_TRUE(Offers(*fixed, "MOVE"));
+        for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE"}) {
+            EXPECT_FALSE(Offers(*fixed, action)) << action;
+        }
+    }
+    for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE", "CLOSE"}) {
+        EXPECT_TRUE(Offers(*help, action)) << action << " on Help";
+    }
+    about.close();
+
+    // The calculator still takes the keyboard once the student clicks in it: Escape puts it away.
     help->close();
+    const QPoint display =
+        calculator->panDisplay()->mapToGlobal(calculator->panDisplay()->rect().center());
+    test::Run("xdotool", {"mousemove", std::to_string(display.x()), std::to_string(display.y()),
+                          "click", "1"});
+    ASSERT_TRUE(Until([this] { return ActiveWindow() == calculator->winId(); }, 5000));
+    test::Run("xdotool", {"key", "Escape"});
+    EXPECT_TRUE(Until([] { return OpenCalculator() == nullptr; }, 5000));
 }
 
 } // namespace

@@ -151,8 +151,9 @@ bool X11Session::StartWindowManager() {
         m_why = "openbox cannot be started";
         return false;
     }
-    // The window manager announces itself on the root window once it manages the screen.
-    const auto until = std::chrono::steady_clock::now() + 20s;
+    // The window manager announces itself on the root window once it manages the screen; on a
+    // machine busy with a build that may take a while.
+    const auto until = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < until && Running(m_windowManager)) {
         if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
             std::string::npos) {

@@ -187,9 +187,9 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     under->addWidget(m_imaIndependent);
     under->addStretch(1);
     under->addWidget(m_cmdGraph);
-    // Said only where the problem's mark stands visibly off the line, on one line under it; it
-    // never widens the window.
-    // Its room stays when it goes, so the plot keeps its size whether it is said or not.
+    // Said only where the problem's mark stands visibly off the line, on one line under it. It
+    // never widens the window, and its room stays when it goes, so the plot keeps its size
+    // whether it is said or not.
     m_note = new QLabel(this);
     m_note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QSizePolicy noteRoom(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -776,23 +776,18 @@ void frmGraph::TickAxes() {
         };
         for (std::int32_t intervals = kMaxAxisIntervals; intervals >= 1; --intervals) {
             AxisTicks candidate = NiceTicks(low, high, intervals, decimals);
-            if (within) {
-                // Fewer intervals leave fewer ticks within: two at least.
+            // An axis too short for two round values within it, at the steps its labels leave
+            // room for, covers them after all.
+            if (within && TicksWithin(candidate, low, high).count >= 2) {
                 candidate = TicksWithin(candidate, low, high);
-                if (candidate.count < 2) {
-                    break;
-                }
+            } else {
+                within = false;
             }
             const int widest = labelTicks(candidate);
             const int room = length / (ticks.count + 1);
             if ((across ? widest : metrics.height()) + kLabelSpacing <= room) {
                 break;
             }
-        }
-        // Too short an axis for two round values within it: it covers them after all.
-        if (ticks.count == 0) {
-            within = false;
-            labelTicks(NiceTicks(low, high, kMaxAxisIntervals, decimals));
         }
         for (const QString& label : axis->categoriesLabels()) {
             axis->remove(label);

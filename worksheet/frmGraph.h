@@ -4,7 +4,9 @@
 // input runs over a range while every other input keeps its value. The template declares the
 // variables through EquationForm and ends with Show, which builds the window once; for every
 // sample point the window writes the x value into the chosen input and lets the template solve,
-// and the value the template reports through AssignVal becomes that point of the line.
+// and the value the template reports through AssignVal becomes that point of the line. Between
+// the samples the line is traced as the formula runs (GraphLine.h): through the problem's own
+// figure, its kinks and to the ends of the inputs it has values for.
 
 #include "core/CForVar.h"
 #include "core/DeclaringForm.h"

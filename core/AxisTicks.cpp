@@ -77,6 +77,25 @@ AxisTicks NiceTicks(double low, double high, std::int32_t maxIntervals, std::int
     return ticks;
 }
 
+AxisTicks TicksWithin(const AxisTicks& ticks, double low, double high) {
+    AxisTicks within;
+    within.step = ticks.step;
+    if (!(ticks.step > 0.0) || ticks.count < 1 || high < low) {
+        return within;
+    }
+    const double noise =
+        std::max(kSnap, kSingleNoise * std::max(std::abs(low), std::abs(high)) / ticks.step);
+    const double from = std::max(std::ceil((low - ticks.first) / ticks.step - noise), 0.0);
+    const double to = std::min(std::floor((high - ticks.first) / ticks.step + noise),
+                               static_cast<double>(ticks.count - 1));
+    if (to < from) {
+        return within;
+    }
+    within.first = ticks.At(static_cast<std::int32_t>(from));
+    within.count = static_cast<std::int32_t>(to - from) + 1;
+    return within;
+}
+
 std::string TickLabel(double value, std::int16_t decimals, const std::string& prefix,
                       const std::string& suffix) {
     const int places = std::clamp<int>(decimals, 0, 9);

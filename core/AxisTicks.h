@@ -23,6 +23,11 @@ struct AxisTicks {
 // ticks never read alike. A range without width gets one step around its value.
 AxisTicks NiceTicks(double low, double high, std::int32_t maxIntervals, std::int16_t decimals);
 
+// The ticks of `ticks` that lie within [low, high] (a figure within a single's precision of a
+// tick counts as on it): the ticks of an axis that ends exactly where its line ends. None where
+// no tick lies within.
+AxisTicks TicksWithin(const AxisTicks& ticks, double low, double high);
+
 // The label of a tick: the prefix, the value to `decimals` places with thousands separators,
 // the suffix ("$20,000.00", "12.50%", "5 years", "1 year", "-$1.50"). Zero reads as zero, never
 // "-0".

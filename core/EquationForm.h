@@ -59,6 +59,14 @@ public:
     // rounded to the places its box shows, so that the line shows the formula and not the
     // rounding.
     virtual bool Plotting() const { return false; }
+    // While a point of a graph is solved, the name of the input the graph moves; empty
+    // otherwise. A sheet that takes a figure as given which the question itself works from the
+    // other inputs (a price from the coupon, the term and the yield) works it from them while a
+    // graph moves one of those, so that every point of the line is a problem of its own.
+    virtual std::string PlottedVariable() const { return {}; }
+    // The figures the answer is worked from that the question prints rounded, named for the
+    // note under a graph whose mark they move off its line ("the price, rounded to the cent").
+    virtual void RoundedFigures(const std::string& /*figures*/) {}
 };
 
 } // namespace marovin

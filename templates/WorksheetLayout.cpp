@@ -173,6 +173,9 @@ void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout) {
     if (layout.grid) {
         frm.SetGrid(*layout.grid);
     }
+    if (!layout.roundedFigures.empty()) {
+        frm.RoundedFigures(layout.roundedFigures);
+    }
     frm.Titles("", layout.titleY);
     frm.Show();
 }
@@ -215,6 +218,10 @@ std::int16_t SheetFigures::Whole(const std::string& name) const {
 
 bool SheetFigures::Plotting() const {
     return m_frm.Plotting();
+}
+
+std::string SheetFigures::PlottedVariable() const {
+    return m_frm.PlottedVariable();
 }
 
 void SheetFigures::Report(const std::string& name, float value) const {

@@ -278,11 +278,12 @@ struct WorksheetLayout {
     std::vector<WorksheetVar> vars; // in declaration order: the givens, then the ones solved for
     const CWorkGrid* grid = nullptr;
     std::string titleY;
-    bool images = false; // formula and variable pictures are files (SetFormulaImage and
-                         // AddVarAndImage)
+    bool images = false;        // formula and variable pictures are files (SetFormulaImage and
+                                // AddVarAndImage)
+    std::string roundedFigures; // EquationForm::RoundedFigures, where there are any
 };
 
-// Formula, variables, grid, titles, then Show.
+// Formula, variables, grid, the rounded figures, titles, then Show.
 void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout);
 // No worksheet for this sub-topic: SayNotAvailable, and no window. The
 // caller that set the busy pointer sets it back.
@@ -321,6 +322,8 @@ public:
 
     // The solve is one point of a graph (EquationForm::Plotting).
     bool Plotting() const;
+    // The input the graph moves for that point (EquationForm::PlottedVariable).
+    std::string PlottedVariable() const;
 
     void Report(const std::string& name, float value) const;
     void Report(int number, float value) const { Report(std::to_string(number), value); }

@@ -4,10 +4,13 @@
 // input runs over a range while every other input keeps its value. The template declares the
 // variables through EquationForm and ends with Show, which builds the window once; for every
 // sample point the window writes the x value into the chosen input and lets the template solve,
-// and the value the template reports through AssignVal becomes that point of the line.
+// and the value the template reports through AssignVal becomes that point of the line. Between
+// the samples the line is traced as the formula runs (GraphLine.h): through the problem's own
+// figure, its kinks and to the ends of the inputs it has values for.
 
 #include "core/CForVar.h"
 #include "core/DeclaringForm.h"
+#include "core/GraphLine.h"
 #include "core/Variant.h"
 #include "shell/ChildForm.h"
 
@@ -64,6 +67,9 @@ public:
     // True while a point of the line is solved; the problem's own point is solved as the
     // worksheet solves it.
     bool Plotting() const override { return m_plotting && m_asWorked; }
+    // The input a point of the line moves.
+    std::string PlottedVariable() const override;
+    void RoundedFigures(const std::string& figures) override { m_roundedFigures = figures; }
     // Builds the window on the first call (into the main window's MDI area when it has no
     // parent yet), draws the first graph and shows it maximized.
     void Show() override;
@@ -114,7 +120,11 @@ public:
     std::optional<double> OwnY() const { return m_OwnX ? m_OwnY : std::nullopt; }
     // The line's value at the problem's own figures, worked from unrounded figures.
     std::optional<double> OwnLineY() const { return m_OwnX ? m_OwnLineY : std::nullopt; }
-    // The line under the graph that says the marked point is worked from the figures as printed.
+    // The points the last graph's line was worked at, in order of x: the rows, the problem's
+    // own figure, and where the formula bends or stops between them.
+    const std::vector<GraphPoint>& Line() const { return m_Line; }
+    // The line under the graph that says why the problem's mark stands off the line, shown only
+    // where it visibly does.
     QLabel* Note() const { return m_note; }
 
 protected:
@@ -136,10 +146,19 @@ private:
                     bool asWorked = true);
     // The variable of that name, or none.
     CForVar* VarNamed(const std::string& name);
+    // The line through the rows: the problem's own figure added, and the formula worked again
+    // where the chords between the rows would miss it.
+    void TraceTheLine(std::size_t position, bool whole);
     void RedrawSeries();
-    // The problem's answer and the line read apart at the problem's own figures: apart at the
-    // digits the answer shows, or far enough apart to be seen.
-    bool MarkLeavesTheLine() const;
+    // The unknown the y axis shows (the last one declared), if any.
+    const CForVar* Answer() const;
+    // One unit of the answer's last printed digit.
+    double AnswerUnit() const;
+    // A figure as the answer's box prints it.
+    double Printed(double value) const;
+    // Shows the note where the mark stands visibly off the drawn line at the chart's size, with
+    // the reason it does.
+    void UpdateNote();
     // Round ticks on both axes, labelled like their variables, as many as the chart has room
     // for.
     void TickAxes();
@@ -168,6 +187,11 @@ private:
     std::unique_ptr<CBound> m_SampleCount;
     QStringList m_RowLabels;
     std::vector<float> m_RowX;
+    // The x each row was worked at.
+    std::vector<double> m_RowAt;
+    std::vector<GraphPoint> m_Line;
+    // The pieces of the line as drawn.
+    std::vector<std::vector<LinePoint>> m_Drawn;
     std::vector<std::optional<double>> m_RowValues;
     std::size_t m_CurrentRow = 0;
     bool m_plotting = false;
@@ -178,6 +202,10 @@ private:
     std::optional<double> m_OwnY;
     // The line's own value at the problem's own figures.
     std::optional<double> m_OwnLineY;
+    // The problem's own figure as the line works it.
+    double m_OwnAt = 0.0;
+    // The figures the question prints rounded that the answer is worked from.
+    std::string m_roundedFigures;
 
     // Controls.
     QChartView* m_graMain = nullptr;

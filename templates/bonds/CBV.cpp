@@ -279,12 +279,14 @@ float CBV::CalcYieldToMaturity(float years, float coupon, float face, float pric
     return toCent ? Cents(yield) : static_cast<float>(yield);
 }
 
-float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, float price) {
+float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, float price,
+                                     bool toCent) {
     const std::optional<double> rate = Rate(2.0 * years, coupon, -price, face);
     if (!rate) {
         return 0.0f;
     }
-    return Once((std::pow(1.0 + *rate, 2.0) - 1.0) * 100.0, 2);
+    const double yield = (std::pow(1.0 + *rate, 2.0) - 1.0) * 100.0;
+    return toCent ? Once(yield, 2) : static_cast<float>(yield);
 }
 
 float CBV::CalcCurrentYield(float coupon, float price) {
@@ -356,21 +358,24 @@ float CBV::DrawReinvestmentRate() {
 }
 
 float CBV::CalcSalePrice(float years, float coupon, float face, float horizonYears,
-                         float horizonYield) {
+                         float horizonYield, bool toCent) {
     const double remaining = 2.0 * (static_cast<double>(years) - horizonYears);
-    return Cents(PresentValue(remaining, HalfYearRate(Shown(horizonYield)), coupon, face));
+    const double price = PresentValue(remaining, HalfYearRate(Shown(horizonYield)), coupon, face);
+    return toCent ? Cents(price) : static_cast<float>(price);
 }
 
 float CBV::CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
-                                     float reinvestmentRate) {
-    return Cents(
-        TotalReturn(2.0 * years, coupon, HalfYearRate(Shown(reinvestmentRate)), face, price));
+                                     float reinvestmentRate, bool toCent) {
+    const double total =
+        TotalReturn(2.0 * years, coupon, HalfYearRate(Shown(reinvestmentRate)), face, price);
+    return toCent ? Cents(total) : static_cast<float>(total);
 }
 
 float CBV::CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
-                                    float reinvestmentRate, float salePrice) {
-    return Cents(TotalReturn(2.0 * horizonYears, coupon, HalfYearRate(Shown(reinvestmentRate)),
-                             salePrice, price));
+                                    float reinvestmentRate, float salePrice, bool toCent) {
+    const double total = TotalReturn(2.0 * horizonYears, coupon,
+                                     HalfYearRate(Shown(reinvestmentRate)), salePrice, price);
+    return toCent ? Cents(total) : static_cast<float>(total);
 }
 
 std::int16_t CBV::DrawYieldDirection() {
@@ -544,6 +549,24 @@ double CBV::WorkedVolatility(std::int16_t id, float years, float coupon, float y
     default: // 1212, 1213: (P- + P+ - 2 P) / (P (s / 10000)^2)
         return (priceAt(-c) + priceAt(c) - 2.0 * price) / (price * c * c / 100'000'000.0);
     }
+}
+
+std::optional<std::pair<double, double>> CBV::WorkedPriceMove(float years, float coupon, float face,
+                                                              float yield, double move,
+                                                              std::optional<float> price) {
+    const double periods = 2.0 * years;
+    double j = HalfYearRate(Shown(yield));
+    double from = PresentValue(periods, j, coupon, face);
+    if (price) {
+        const std::optional<double> rate =
+            Rate(periods, Shown(coupon), -Shown(*price), Shown(face));
+        if (!rate || !(*rate > -1.0)) {
+            return std::nullopt;
+        }
+        j = *rate;
+        from = Shown(*price);
+    }
+    return std::pair{from, PresentValue(periods, j + HalfYearRate(move), coupon, face)};
 }
 
 float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price,

@@ -15,6 +15,8 @@
 #include "templates/FamilyTemplate.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <string>
 
 namespace marovin {
@@ -44,7 +46,8 @@ public:
     static float CalcZeroCouponValue(float years, float yield, float face);
     static float CalcYieldToMaturity(float years, float coupon, float face, float price,
                                      bool toCent = true);
-    static float CalcEquivalentAnnualYield(float years, float coupon, float face, float price);
+    static float CalcEquivalentAnnualYield(float years, float coupon, float face, float price,
+                                           bool toCent = true);
     static float CalcCurrentYield(float coupon, float price);
     static float DrawCallPrice(float face);
     static float DrawYearsToCall(float years);
@@ -62,11 +65,12 @@ public:
     static float DrawHorizonYield();
     static float DrawReinvestmentRate();
     static float CalcSalePrice(float years, float coupon, float face, float horizonYears,
-                               float horizonYield);
+                               float horizonYield, bool toCent = true);
     static float CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
-                                           float reinvestmentRate);
+                                           float reinvestmentRate, bool toCent = true);
     static float CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
-                                          float reinvestmentRate, float salePrice);
+                                          float reinvestmentRate, float salePrice,
+                                          bool toCent = true);
     static std::int16_t DrawYieldDirection();
     static std::int16_t DrawLargeChangeBP(std::int16_t direction);
     static std::int16_t DrawSmallChangeBP();
@@ -107,6 +111,14 @@ public:
     // the sheet's change in basis points (none for 1202-1204, 1207 and 1208).
     static double WorkedVolatility(std::int16_t id, float years, float coupon, float yield,
                                    float face, float change);
+    // The price of a bond before and after its yield moves by `move` percentage points, worked
+    // from unrounded figures for a point of a graph: from `price` at the yield at which the bond
+    // is worth it, or without a price from the bond's own price at `yield`. None where no yield
+    // prices the bond at `price`.
+    static std::optional<std::pair<double, double>> WorkedPriceMove(float years, float coupon,
+                                                                    float face, float yield,
+                                                                    double move,
+                                                                    std::optional<float> price);
     // To hundredths of a percent, or with `rounded` false as worked (a point of a graph).
     static float CalcCouponRateFromPrice(float years, float yield, float face, float price,
                                          bool rounded = true);
@@ -194,6 +206,8 @@ protected:
     WorksheetVar ResultVariable(int key) const;
     // The formulas of the sheets, by the sub-topic's group.
     void Solve(const SheetFigures& w) const;
+    // The figures a volatility answer is worked from that its question prints rounded.
+    std::string RoundedFigures() const;
 
     // Drawn inputs and computed results, in the order of the draw.
     std::int16_t m_YearsToMaturity = 0;

@@ -14,7 +14,9 @@
 
 #include "platform/Numbers.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace marovin {
 namespace {
@@ -101,7 +103,7 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
         break;
     case 1102: // as 1101
         w.Report("EAY", CBV::CalcEquivalentAnnualYield(w.Single(3), w.Single(2), w.Single(4),
-                                                       w.Single(1)));
+                                                       w.Single(1), !w.Plotting()));
         break;
     case 1103: // MarkVal, Coupon, CallPrice, CallYears
         w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(3), w.Single(4)));
@@ -118,7 +120,7 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     case 1105: // MarkVal, Coupon, Maturity, ReinvestRate
         w.Report("TotalReturnToMaturity",
                  CBV::CalcTotalReturnToMaturity(w.Single(3), w.Single(2), face, w.Single(1),
-                                                w.Single(4)));
+                                                w.Single(4), !w.Plotting()));
         break;
     case 1106: // Coupon, Maturity, Horizon, YTMSale
         // A horizon at or past maturity is priced by the same formula: no bound is the solver's.
@@ -127,11 +129,11 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
         break;
     case 1107: { // MarkVal, Coupon, Maturity, ReinvestRate, Horizon, YTMSale
         // The sale price is a step only: this worksheet has no box for it.
-        const float sale =
-            CBV::CalcSalePrice(w.Single(3), w.Single(2), face, w.Single(5), w.Single(6));
+        const float sale = CBV::CalcSalePrice(w.Single(3), w.Single(2), face, w.Single(5),
+                                              w.Single(6), !w.Plotting());
         w.Report("TotalReturnToHorizon",
                  CBV::CalcTotalReturnToHorizon(w.Single(2), w.Single(1), w.Single(5), w.Single(4),
-                                               sale));
+                                               sale, !w.Plotting()));
         break;
     }
     default:
@@ -146,6 +148,25 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
     const std::int16_t wholeFace = CInt(face);
     const float yield = w.Single("Rate");
     const float years = w.Single("Maturity");
+    if ((id == 1200 || id == 1201) && w.Plotting()) {
+        // The price the question gives is the bond's own at its coupon, term and yield: a point
+        // of a graph that moves one of those moves the price with it, and one that moves the
+        // price moves the yield, so that every point is a bond priced at its yield.
+        const float coupon = w.Single("Coupon");
+        const std::optional<float> price = w.PlottedVariable() == "MarkVal"
+                                               ? std::optional<float>(w.Single("MarkVal"))
+                                               : std::nullopt;
+        const double move =
+            id == 1200 ? oneBasisPoint : w.Single("SmallChangeInBasisPoints") / 100.0;
+        const auto prices = CBV::WorkedPriceMove(years, coupon, face, yield, move, price);
+        if (prices && id == 1200) {
+            w.Report("PriceOneBasisPointChange", std::abs(prices->second - prices->first));
+        } else if (prices) {
+            w.Report("PercentPriceSmallChange",
+                     (prices->second - prices->first) * 100.0 / prices->first);
+        }
+        return;
+    }
     switch (id) {
     case 1200:
         // The direction is the problem's: the worksheet has no box for it.

@@ -268,20 +268,33 @@ float CIR::CalcYieldSpread(float bondYield, float treasuryYield) {
 // The spreads and the tax yields are ratios of yields as the question shows them, to the
 // hundredth: worked on the hundredths exactly, they round a figure that ends on a half (8.66%
 // taxed at 25.00% leaves 6.495%) the way the student does.
-float CIR::CalcRelativeSpread(float bondYield, float treasuryYield) {
+float CIR::CalcRelativeSpread(float bondYield, float treasuryYield, bool rounded) {
+    if (!rounded) {
+        return static_cast<float>((static_cast<double>(bondYield) - treasuryYield) * 100.0 /
+                                  treasuryYield);
+    }
     const std::int64_t treasury = WholeUnits(treasuryYield, 2);
     return InHundredths((WholeUnits(bondYield, 2) - treasury) * 10000, treasury);
 }
 
-float CIR::CalcRatioPercent(float bondYield, float treasuryYield) {
+float CIR::CalcRatioPercent(float bondYield, float treasuryYield, bool rounded) {
+    if (!rounded) {
+        return static_cast<float>(static_cast<double>(bondYield) * 100.0 / treasuryYield);
+    }
     return InHundredths(WholeUnits(bondYield, 2) * 10000, WholeUnits(treasuryYield, 2));
 }
 
-float CIR::CalcAfterTaxYield(float bondYield, float taxRate) {
+float CIR::CalcAfterTaxYield(float bondYield, float taxRate, bool rounded) {
+    if (!rounded) {
+        return static_cast<float>(static_cast<double>(bondYield) * (100.0 - taxRate) / 100.0);
+    }
     return InHundredths(WholeUnits(bondYield, 2) * (10000 - WholeUnits(taxRate, 2)), 10000);
 }
 
-float CIR::CalcEquivTaxableYield(float bondYield, float taxRate) {
+float CIR::CalcEquivTaxableYield(float bondYield, float taxRate, bool rounded) {
+    if (!rounded) {
+        return static_cast<float>(static_cast<double>(bondYield) * 100.0 / (100.0 - taxRate));
+    }
     return InHundredths(WholeUnits(bondYield, 2) * 10000, 10000 - WholeUnits(taxRate, 2));
 }
 

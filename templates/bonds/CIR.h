@@ -55,10 +55,12 @@ public:
     static bool DecisionHoldsAsPrinted(std::int16_t templateId, const Curve& spotRate,
                                        const Curve& marketCoupon, const std::string& decision);
     static float CalcYieldSpread(float bondYield, float treasuryYield);
-    static float CalcRelativeSpread(float bondYield, float treasuryYield);
-    static float CalcRatioPercent(float bondYield, float treasuryYield);
-    static float CalcAfterTaxYield(float bondYield, float taxRate);
-    static float CalcEquivTaxableYield(float bondYield, float taxRate);
+    // To the hundredth from the yields as shown, or with `rounded` false as worked from the
+    // figures as they are (a point of a graph).
+    static float CalcRelativeSpread(float bondYield, float treasuryYield, bool rounded = true);
+    static float CalcRatioPercent(float bondYield, float treasuryYield, bool rounded = true);
+    static float CalcAfterTaxYield(float bondYield, float taxRate, bool rounded = true);
+    static float CalcEquivTaxableYield(float bondYield, float taxRate, bool rounded = true);
 
 protected:
     friend class FamilyTemplate<CIR>;

@@ -158,16 +158,16 @@ void CIR::Solve(const SheetFigures& w) const {
         w.ReportFinite(3, CalcYieldSpread(w.Single(1), w.Single(2)));
         break;
     case 1301:
-        w.ReportFinite(4, CalcRelativeSpread(w.Single(1), w.Single(2)));
+        w.ReportFinite(4, CalcRelativeSpread(w.Single(1), w.Single(2), !w.Plotting()));
         break;
     case 1302:
-        w.ReportFinite(5, CalcRatioPercent(w.Single(1), w.Single(2)));
+        w.ReportFinite(5, CalcRatioPercent(w.Single(1), w.Single(2), !w.Plotting()));
         break;
     case 1303: // bond yield, tax rate
-        w.ReportFinite(7, CalcAfterTaxYield(w.Single(1), w.Single(2)));
+        w.ReportFinite(7, CalcAfterTaxYield(w.Single(1), w.Single(2), !w.Plotting()));
         break;
     case 1304: // municipal yield, tax rate
-        w.ReportFinite(8, CalcEquivTaxableYield(w.Single(1), w.Single(2)));
+        w.ReportFinite(8, CalcEquivTaxableYield(w.Single(1), w.Single(2), !w.Plotting()));
         break;
     case 1305: // spot rates 0..n-1, par coupon n
     case 1306:

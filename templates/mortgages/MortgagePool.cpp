@@ -123,7 +123,9 @@ float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepaymen
 }
 
 float CalcBaseCPR(float m, bool rounded) {
-    if (m > kRampMonths - 1) {
+    // The ramp runs to month 30 itself, so a month between 29 and 30 (a point of a graph) is on
+    // it.
+    if (m > kRampMonths) {
         return 6.0f;
     }
     return rounded ? RoundFigure(m / 5.0, 2) : static_cast<float>(m / 5.0);
@@ -135,9 +137,11 @@ float CalcBaseSMM(float m, bool rounded) {
 }
 
 float CalcCPR(float m, float psa, bool rounded) {
-    // The two branches meet in month 30, so where the ramp ends makes no difference there.
+    // The two branches meet in month 30 (to the bit: both are 3 x speed / 50, correctly
+    // rounded), so a whole month is the same on either; a month between 29 and 30 (a point of a
+    // graph) is on the ramp.
     const double speed = psa;
-    const double cpr = m <= kRampMonths - 1 ? m * speed / 500.0 : speed * 6.0 / 100.0;
+    const double cpr = m <= kRampMonths ? m * speed / 500.0 : speed * 6.0 / 100.0;
     return rounded ? RoundFigure(cpr, 2) : static_cast<float>(cpr);
 }
 

@@ -42,6 +42,33 @@ TEST(AxisTicks, RoundStepsThatCoverTheRange) {
     }
 }
 
+// An axis that ends where its line ends has the round values between its ends as ticks.
+TEST(AxisTicks, TicksWithinTheEndsOfALine) {
+    struct Case {
+        const char* name;
+        double low;
+        double high;
+        std::int32_t maxIntervals;
+        AxisTicks expected;
+    };
+    const Case cases[] = {
+        {"from a bond's $550 to its zero crossing at $1,071.37", 550, 1071.37, 8, {600, 100, 5}},
+        {"ends on round values keep them", 500, 1000, 5, {500, 100, 6}},
+        {"a single's hair below a tick still has it", 499.99997f, 1000, 6, {500, 100, 6}},
+        {"steps of 100 over 512 to 588: none", 512, 588, 1, {0, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisTicks t = TicksWithin(NiceTicks(c.low, c.high, c.maxIntervals, 2), c.low, c.high);
+        EXPECT_EQ(t.count, c.expected.count);
+        if (t.count > 0) {
+            EXPECT_NEAR(t.first, c.expected.first, 1e-9);
+            EXPECT_NEAR(t.step, c.expected.step, 1e-12);
+            EXPECT_LE(t.At(t.count - 1), c.high + 1e-3);
+        }
+    }
+}
+
 TEST(AxisTicks, ATickAtZeroIsExactlyZero) {
     // -0.3 + 3 x 0.1 is not zero in binary.
     const AxisTicks t = NiceTicks(-0.3, 0.3, 6, 2);

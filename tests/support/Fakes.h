@@ -68,10 +68,12 @@ public:
     }
     void Show() override { calls.push_back("Show"); }
     bool Plotting() const override { return plotting; }
+    std::string PlottedVariable() const override { return plotting ? plotted : std::string(); }
 
     // A solve as one point of a graph: its results are reported as worked, not rounded to
-    // their boxes.
+    // their boxes; `plotted` names the input the graph moves.
     bool plotting = false;
+    std::string plotted;
     std::vector<CForVar> vars;      // as the window's variable list
     std::vector<Variant> pictures;  // one per declared variable
     std::vector<std::string> calls; // declarations in order (AssignVal not included)

@@ -312,6 +312,7 @@ struct Worked {
     const char* solved;
     std::optional<double> expected; // nothing when the sheet has no answer
     double tolerance = 1e-4;
+    bool plotting = false; // a point of a graph: worked from the figures as they are
 };
 
 const Worked kWorked[] = {
@@ -322,6 +323,12 @@ const Worked kWorked[] = {
     {"yield ratio", 1302, {8, 6.5}, "5", 123.08},
     {"after-tax yield", 1303, {8, 30}, "7", 5.6},
     {"equivalent taxable yield", 1304, {7, 30}, "8", 10},
+    // On a graph the yields are not first taken to the hundredth, nor the ratio: the line runs
+    // smoothly between hundredths rather than stepping at each.
+    {"relative spread on a graph", 1301, {8.123, 6.5}, "4", 1.623 / 6.5 * 100, 1e-4, true},
+    {"yield ratio on a graph", 1302, {8.123, 6.5}, "5", 8.123 / 6.5 * 100, 1e-4, true},
+    {"after-tax yield on a graph", 1303, {8.123, 30.55}, "7", 8.123 * 0.6945, 1e-4, true},
+    {"equivalent taxable yield on a graph", 1304, {7.123, 30.55}, "8", 7.123 / 0.6945, 1e-4, true},
     // Six-month 3 %, one-year 4 %, a 1.5-year par coupon of 6 %.
     {"1.5-year spot rate, worked example", 1305, {3, 4, 6}, "11", 6.072, 5e-4},
     {"1.5-year spot rate", 1305, {3, 4, 6}, "11", Bootstrapped({3, 4}, 6)},
@@ -358,6 +365,7 @@ TEST_F(TermStructureWorksheet, WorkedSheetsGiveTheHandFigures) {
         for (std::size_t i = 0; i < c.sheet.size(); ++i) {
             form.vars[i].setVarVal(static_cast<float>(c.sheet[i]));
         }
+        form.plotting = c.plotting;
         t.SolveEquation(form, form.vars);
         if (!c.expected) {
             EXPECT_TRUE(form.assigned.empty());

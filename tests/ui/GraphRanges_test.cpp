@@ -23,11 +23,15 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QScatterSeries>
 #include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -420,8 +424,103 @@ std::vector<std::int16_t> FamilyIds(int hundreds) {
     return ids;
 }
 
+// What the chart shows of a graph, read off the chart at its size: the pieces of the line (a
+// point without a value splits it) in values and in the plot's pixels, the problem's own mark in
+// pixels, and the ends of both axes.
+struct DrawnGraph {
+    std::vector<std::vector<QPointF>> pieces;
+    std::vector<std::vector<QPointF>> piecesAt;
+    std::optional<QPointF> markAt;
+    double xLow = 0.0;
+    double xHigh = 0.0;
+    double yLow = 0.0;
+    double yHigh = 0.0;
+};
+
+DrawnGraph Drawn(const frmGraph& g) {
+    // The chart lays itself out at its size (its labels take their room) without a paint.
+    g.Chart()->layout()->activate();
+    DrawnGraph drawn;
+    QChart* chart = g.Chart();
+    for (QAbstractSeries* s : chart->series()) {
+        auto* xy = static_cast<QXYSeries*>(s);
+        if (s->type() == QAbstractSeries::SeriesTypeLine) {
+            drawn.pieces.emplace_back();
+            drawn.piecesAt.emplace_back();
+            for (const QPointF& p : xy->points()) {
+                drawn.pieces.back().push_back(p);
+                drawn.piecesAt.back().push_back(chart->mapToPosition(p, s));
+            }
+        } else if (s->type() == QAbstractSeries::SeriesTypeScatter && xy->count() == 1) {
+            drawn.markAt = chart->mapToPosition(xy->at(0), s);
+        }
+    }
+    for (QAbstractAxis* axis : chart->axes()) {
+        const auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+        if (!ticks) {
+            continue;
+        }
+        (axis->orientation() == Qt::Horizontal ? drawn.xLow : drawn.yLow) = ticks->min();
+        (axis->orientation() == Qt::Horizontal ? drawn.xHigh : drawn.yHigh) = ticks->max();
+    }
+    return drawn;
+}
+
+// How far, in pixels, `at` lies from the nearest piece of the drawn line.
+double PixelsFromTheLine(const QPointF& at, const DrawnGraph& drawn) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const std::vector<QPointF>& piece : drawn.piecesAt) {
+        for (std::size_t k = 0; k < piece.size(); ++k) {
+            const QPointF a = piece[k];
+            const QPointF b = k + 1 < piece.size() ? piece[k + 1] : a;
+            const QPointF ab = b - a;
+            const double length = QPointF::dotProduct(ab, ab);
+            const double t =
+                length > 0.0 ? std::clamp(QPointF::dotProduct(at - a, ab) / length, 0.0, 1.0) : 0.0;
+            const QPointF off = at - (a + t * ab);
+            nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+        }
+    }
+    return nearest;
+}
+
+// The smallest swing of a piece of line between two changes of direction, or at an end after
+// one: none where the piece never turns.
+std::optional<double> SmallestTurn(const std::vector<QPointF>& piece) {
+    std::vector<double> runs;
+    double run = 0.0;
+    int direction = 0;
+    for (std::size_t k = 1; k < piece.size(); ++k) {
+        const double step = piece[k].y() - piece[k - 1].y();
+        const int d = step > 0.0 ? 1 : (step < 0.0 ? -1 : 0);
+        if (d == 0) {
+            continue;
+        }
+        if (direction != 0 && d != direction) {
+            runs.push_back(run);
+            run = 0.0;
+        }
+        direction = d;
+        run += std::abs(step);
+    }
+    if (runs.empty()) {
+        return std::nullopt;
+    }
+    runs.push_back(run);
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+// The value of a bond of `n` half-years paying `coupon` each half-year and 1000 at the end, at
+// the half-year rate `i`.
+double BondValue(double coupon, double n, double i) {
+    const double discount = std::pow(1.0 + i, -n);
+    return coupon * (1.0 - discount) / i + 1000.0 * discount;
+}
+
 class EveryGraph : public GraphRanges, public testing::WithParamInterface<int> {
 protected:
+    EveryGraph() { main.resize(kMainSize); }
+
     // The worksheet of the problem drawn last, solved as the student would solve it: the
     // unknown's value and its box's text (the unknown kept as `asked`); none without a
     // worksheet.
@@ -449,7 +548,8 @@ protected:
     // The graph on display, drawn against an input whose own figure is `own`. A whole-number
     // input (years of a table) may move the answer by a jump from one whole point to the next:
     // only the line of a continuous one is held to having no wall.
-    void ExpectALineThroughTheAnswer(const frmGraph& g, double own, bool continuous,
+    void ExpectALineThroughTheAnswer(const frmGraph& g, std::int16_t id, double own,
+                                     bool continuous,
                                      const std::pair<double, std::string>& solved) {
         const std::vector<float>& xs = g.RowX();
         ASSERT_GE(xs.size(), 2u);
@@ -476,14 +576,19 @@ protected:
             }
         }
         ASSERT_GE(ys.size(), 2u);
+        // One unit of the answer's last printed digit.
+        const double unit =
+            asked.varType() == CForVar::kDecimal ? std::pow(10.0, -asked.varDecimal()) : 1.0;
         const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
         const double span = *high - *low;
         if (span > 1e-6 * std::max(1.0, std::abs(*high))) {
             // The formula's line, not the rounding of figures: a line may rest on one level once
-            // (a payoff's floor), a staircase does again and again.
+            // (a payoff's floor), a staircase does again and again. A landing is a run of two
+            // points or more at one level; a line that moves by less than a unit of the
+            // answer's last digit in all is flat to those digits anyway.
             int landings = 0;
-            for (std::size_t k = 1; k + 1 < ys.size(); ++k) {
-                if (ys[k] == ys[k - 1] && ys[k + 1] != ys[k]) {
+            for (std::size_t k = 1; span >= unit && k < ys.size(); ++k) {
+                if (ys[k] == ys[k - 1] && (k < 2 || ys[k - 2] != ys[k])) {
                     ++landings;
                 }
             }
@@ -498,18 +603,118 @@ protected:
                     << "a spike";
             }
         }
-        // The note under the graph stands where the marked answer and the line read apart at
-        // the box's digits.
-        if (const std::optional<double> line = g.OwnLineY()) {
+
+        // What the chart shows at its size.
+        const DrawnGraph drawn = Drawn(g);
+        ASSERT_FALSE(drawn.pieces.empty());
+        // The y axis is never zoomed in past the answer's digits, and the line never turns by
+        // less than one of them.
+        EXPECT_GE(drawn.yHigh - drawn.yLow, 20.0 * unit * (1.0 - 1e-9))
+            << "an axis from " << drawn.yLow << " to " << drawn.yHigh;
+        for (const std::vector<QPointF>& piece : drawn.pieces) {
+            if (const std::optional<double> turn = SmallestTurn(piece)) {
+                EXPECT_GE(*turn, unit * (1.0 - 1e-6)) << "the line turns by " << *turn;
+            }
+        }
+        // The x axis runs from where the line starts to where it ends.
+        const double lineFrom = drawn.pieces.front().front().x();
+        const double lineTo = drawn.pieces.back().back().x();
+        const double width = std::max(lineTo - lineFrom, 1e-9);
+        EXPECT_NEAR(drawn.xLow, lineFrom, width * 1e-6);
+        EXPECT_NEAR(drawn.xHigh, lineTo, width * 1e-6);
+        // The problem's own figure is a point of the line.
+        EXPECT_TRUE(std::any_of(drawn.pieces.begin(), drawn.pieces.end(), [own](const auto& piece) {
+            return std::any_of(piece.begin(), piece.end(),
+                               [own](const QPointF& p) { return p.x() == own; });
+        })) << "the line leaves out the problem's own figure";
+        ASSERT_TRUE(drawn.markAt.has_value());
+        const double off = PixelsFromTheLine(*drawn.markAt, drawn);
+        // The note stands exactly where the mark is visibly off the line, on one line, and says
+        // why: the figures the answer is worked from, or the answer itself, are rounded.
+        const bool noted = g.Note()->isVisibleTo(&g);
+        const std::string note = g.Note()->text().toStdString();
+        EXPECT_EQ(noted, off > 2.0) << "the mark stands " << off << " px from the line";
+        if (noted && g.OwnLineY()) {
+            // Whole, and on one line.
+            EXPECT_EQ(g.Note()->text(), g.Note()->toolTip());
+            EXPECT_LE(g.Note()->fontMetrics().horizontalAdvance(g.Note()->text()),
+                      g.Note()->width())
+                << note;
             const std::string lineText =
-                frmWork::FormatValue(*line, asked.varType(), asked.varDecimal());
-            if (lineText != solved.second) {
-                EXPECT_TRUE(g.Note()->isVisibleTo(&g))
-                    << "the line reads " << lineText << " at the problem's figures";
+                frmWork::FormatValue(*g.OwnLineY(), asked.varType(), asked.varDecimal());
+            if (lineText == solved.second) {
+                // The line reads as the answer: the answer's own rounding sets them apart.
+                EXPECT_NE(note.find("rounded to"), std::string::npos) << note;
+            } else {
+                // The figures the answer is worked from, as printed, set them apart; prices a
+                // few basis points apart far.
+                EXPECT_NE(note.find("worked from"), std::string::npos) << note;
+                if (id == 1212 || id == 1213) {
+                    EXPECT_NE(note.find("basis points"), std::string::npos) << note;
+                }
             }
         }
     }
 
+    // The sub-topics' own checks on a line: 1811's time value runs to where it reaches nothing,
+    // and 1200's price value of a basis point, and 1201's percent change, is the bond's at every
+    // point of the line.
+    void ExpectTheTemplatesLine(const frmGraph& g, std::int16_t id, const std::string& input) {
+        const DrawnGraph drawn = Drawn(g);
+        if (id == 1811 && !g.RowValues().back()) {
+            ASSERT_FALSE(drawn.pieces.empty());
+            EXPECT_NEAR(drawn.pieces.back().back().y(), 0.0, 0.005)
+                << "the time value stops at " << drawn.pieces.back().back().x();
+        }
+        if (id == 1200 || id == 1201) {
+            // Every point is a bond priced at its own yield: the price moves with the coupon, the
+            // term and the yield, and the yield with the price.
+            const double coupon = ValueOf(g, "Coupon");
+            const double years = ValueOf(g, "Maturity");
+            const double rate = ValueOf(g, "Rate");
+            const double shift = id == 1201 ? ValueOf(g, "SmallChangeInBasisPoints") : 0.0;
+            double worst = 0.0;
+            double worstAt = 0.0;
+            for (std::size_t k = 0; k < g.RowX().size(); ++k) {
+                const double x = g.RowX()[k];
+                const std::optional<double>& y = g.RowValues()[k];
+                ASSERT_TRUE(y.has_value());
+                const double c = input == "Coupon" ? x : coupon;
+                const double n = 2.0 * (input == "Maturity" ? x : years);
+                double i = (input == "Rate" ? x : rate) / 200.0;
+                if (input == "MarkVal") {
+                    // The yield at which the bond is worth that price.
+                    double lo = 1e-6;
+                    double hi = 1.0;
+                    for (int step = 0; step < 200; ++step) {
+                        const double mid = (lo + hi) / 2.0;
+                        (BondValue(c, n, mid) > x ? lo : hi) = mid;
+                    }
+                    i = (lo + hi) / 2.0;
+                }
+                const double at = BondValue(c, n, i);
+                double apart = 0.0;
+                if (id == 1200) {
+                    // A basis point either way: the problem's direction is its own.
+                    const double up = std::abs(BondValue(c, n, i + 0.0001 / 2.0) - at);
+                    const double down = std::abs(BondValue(c, n, i - 0.0001 / 2.0) - at);
+                    apart = std::min(std::abs(*y - up), std::abs(*y - down));
+                } else {
+                    const double k2 = input == "SmallChangeInBasisPoints" ? x : shift;
+                    const double moved = BondValue(c, n, i + k2 / 20000.0);
+                    apart = std::abs(*y - (moved - at) / at * 100.0);
+                }
+                if (apart > worst) {
+                    worst = apart;
+                    worstAt = x;
+                }
+            }
+            // To the answer's last digit, at every point.
+            EXPECT_LE(worst, id == 1200 ? 0.01 : 0.001) << input << " at " << worstAt;
+        }
+    }
+
+    static constexpr QSize kMainSize{1600, 1000};
     CForVar asked;
 };
 
@@ -519,7 +724,9 @@ protected:
 // is worked from unrounded figures: flat where the answer does not move with the input, else the
 // formula's curve rather than the rounding of figures (no staircase), kept away from poles (no
 // step inside the range as high as half the line, no spike), and stopping, if at all, only at
-// an end of its range. Where the marked answer and the line read apart, a note says so.
+// an end of its range. At a fixed size of the chart, the y axis spans at least twenty of the
+// answer's last digits and the line turns by no less than one; the x axis ends where the line
+// does; the mark stands on the line, or a note says why it does not.
 TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
     const std::vector<std::int16_t> ids = FamilyIds(GetParam());
     ASSERT_FALSE(ids.empty());
@@ -577,7 +784,8 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                         continue;
                     }
                     const bool continuous = v.varType() == CForVar::kDecimal && v.varDecimal() > 0;
-                    ExpectALineThroughTheAnswer(g, own, continuous, *solved);
+                    ExpectALineThroughTheAnswer(g, id, own, continuous, *solved);
+                    ExpectTheTemplatesLine(g, id, v.varName());
                 }
                 EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
                 dialogs.Clear();

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marovin {
@@ -102,6 +103,21 @@ protected:
         return points;
     }
 
+    // The points of the line that show a dot: the samples the student asked for.
+    static std::vector<QPointF> Dots(const frmGraph& g) {
+        std::vector<QPointF> dots;
+        for (const QLineSeries* s : Segments(g)) {
+            for (int i = 0; i < s->count(); ++i) {
+                const auto shown = s->pointConfiguration(i).value(
+                    QXYSeries::PointConfiguration::Visibility, s->pointsVisible());
+                if (shown.toBool()) {
+                    dots.push_back(s->at(i));
+                }
+            }
+        }
+        return dots;
+    }
+
     // The pieces of the line, without the mark of the problem's own point.
     static std::vector<const QLineSeries*> Segments(const frmGraph& g) {
         std::vector<const QLineSeries*> segments;
@@ -137,8 +153,16 @@ TEST_F(Graphsheet, ThirtyPointsOverTheRangeAreLabelledAndPlotTwiceX) {
     const QStringList tail = {"93", "97", "100"};
     EXPECT_EQ(g.RowLabels().mid(0, 6), head);
     EXPECT_EQ(g.RowLabels().mid(27), tail);
+    // The thirty samples show as dots; the line also runs through the problem's own figure, 5,
+    // which falls between two of them.
+    const std::vector<QPointF> dots = Dots(g);
+    ASSERT_EQ(dots.size(), 30u);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_FLOAT_EQ(static_cast<float>(dots[i].x()), g.RowX()[i]);
+    }
     const std::vector<QPointF> points = Points(g);
-    ASSERT_EQ(points.size(), 30u);
+    ASSERT_EQ(points.size(), 31u);
+    EXPECT_DOUBLE_EQ(points[2].x(), 5.0);
     EXPECT_EQ(Segments(g).size(), 1u);
     EXPECT_FLOAT_EQ(static_cast<float>(points.front().x()), 1.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(points.back().x()), 100.0f);
@@ -159,7 +183,7 @@ TEST_F(Graphsheet, EqualBoundsAreRefusedAndDrawNothing) {
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Unable to graph data.  0 increment."});
     EXPECT_EQ(dialogs.Shown()[0].caption, "Marovin");
     EXPECT_EQ(fake.calls, calls);
-    EXPECT_EQ(Points(g).size(), 30u); // the previous graph stays
+    EXPECT_EQ(Dots(g).size(), 30u); // the previous graph stays
     g.PlotGraph(9.0f, 8.0f, 30);
     EXPECT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -168,11 +192,15 @@ TEST_F(Graphsheet, EqualBoundsAreRefusedAndDrawNothing) {
 TEST_F(Graphsheet, TwoSamplesPlotExactlyTheBounds) {
     frmGraph& g = Open(fake);
     g.PlotGraph(3.0f, 12.0f, 2);
-    const std::vector<QPointF> points = Points(g);
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_DOUBLE_EQ(points[0].x(), 3.0);
-    EXPECT_DOUBLE_EQ(points[1].x(), 12.0);
+    const std::vector<QPointF> dots = Dots(g);
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_DOUBLE_EQ(dots[0].x(), 3.0);
+    EXPECT_DOUBLE_EQ(dots[1].x(), 12.0);
     EXPECT_EQ(g.RowLabels(), (QStringList{"3", "12"}));
+    // The line between them passes the problem's own figure.
+    const std::vector<QPointF> points = Points(g);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_DOUBLE_EQ(points[1].x(), 5.0);
 }
 
 // The problem's own point is solved from exactly the figures the problem holds and marked on the
@@ -203,15 +231,20 @@ TEST_F(Graphsheet, TheProblemsOwnPointIsMarkedOnTheLine) {
     }
 }
 
+// The line stops where the formula has no value and goes on where it has one again: each piece
+// runs to the very edge of its inputs, not only to the last sample before it.
 TEST_F(Graphsheet, APointWithoutAResultLeavesAGap) {
     fake.holeFrom = 40.0;
     fake.holeTo = 60.0;
     frmGraph& g = Open(fake);
-    EXPECT_EQ(Segments(g).size(), 2u);
-    const std::vector<QPointF> points = Points(g);
-    EXPECT_LT(points.size(), 30u);
-    EXPECT_GT(points.size(), 20u);
-    for (const QPointF& p : points) {
+    const std::vector<const QLineSeries*> pieces = Segments(g);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0]->points().back().x(), 40.0, 1e-6);
+    EXPECT_NEAR(pieces[1]->points().front().x(), 60.0, 1e-6);
+    const std::vector<QPointF> dots = Dots(g);
+    EXPECT_LT(dots.size(), 30u);
+    EXPECT_GT(dots.size(), 20u);
+    for (const QPointF& p : Points(g)) {
         EXPECT_TRUE(p.x() < 40.0 || p.x() > 60.0);
         EXPECT_NEAR(p.y(), 2.0 * p.x(), 1e-4);
     }
@@ -274,7 +307,7 @@ TEST_F(Graphsheet, CrossedOrEqualBoundsAreRefusedAndReturnConfirms) {
 TEST_F(Graphsheet, CancelAndEscapePutTheParametersBack) {
     frmGraph& g = Open(fake);
     const std::vector<QPointF> before = Points(g);
-    ASSERT_EQ(before.size(), 30u);
+    ASSERT_EQ(Dots(g).size(), 30u);
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "Cancel");
         QTimer::singleShot(0, [escape] {
@@ -346,40 +379,70 @@ TEST_F(Graphsheet, ARangeMessageNamesTheRange) {
     }
 }
 
-// y = 2x + 0 z, with the answer as the worksheet gives it worked from x printed to the whole
-// number (an answer worked from a printed, rounded figure) and the line worked from x as it is.
+// y = 2x + 0 z. The worksheet gives the answer to `decimals` places, worked from x as the question
+// prints it, rounded to a whole number where `wholeX` says so (and the template names that
+// rounding where `figures` does); the line is worked from x as it is and not rounded.
 class PrintedFigureTemplate final : public DoublingTemplate {
 public:
-    explicit PrintedFigureTemplate(float ownX) : x(ownX) {}
+    PrintedFigureTemplate(float ownX, bool wholeX, std::int16_t decimals, std::string figures)
+        : x(ownX), whole(wholeX), places(decimals), rounded(std::move(figures)) {}
 
     void DisplayEquation(EquationForm& frm) override {
         frm.AddVarAndResource("x", x, 1, 2, false, 1.0, 10.0, 0.01, "", "", 102, 1);
         frm.AddVarAndResource("z", 3.0f, 1, 2, false, 1.0, 10.0, 0.01, "", "", 103, 1);
-        frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 100.0, 0.0, "", "", 101, 1);
+        frm.AddVarAndResource("y", 0.0f, 1, places, true, 0.0, 100.0, 0.0, "", "", 101, 1);
+        if (!rounded.empty()) {
+            frm.RoundedFigures(rounded);
+        }
         frm.Titles("Twice x", "y");
         frm.Show();
     }
     void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
         const double value = VariantToDouble(vars[0].varVal());
-        frm.AssignVal("y", 2.0 * (frm.Plotting() ? value : std::round(value)));
+        if (frm.Plotting()) {
+            frm.AssignVal("y", 2.0 * value);
+            return;
+        }
+        const double scale = std::pow(10.0, places);
+        frm.AssignVal("y", std::round(2.0 * (whole ? std::round(value) : value) * scale) / scale);
     }
 
     float x;
+    bool whole;
+    std::int16_t places;
+    std::string rounded;
 };
 
 // Every input the sheet declares is offered, though its answer moves by the printed rounding
-// only (x) or not at all (z): the line against x is worked from unrounded figures, smooth, with
-// the problem's own answer marked at its figure and a note under the graph where the two read
-// apart; the line against z is drawn flat.
+// only (x) or not at all (z): the line against x is worked from unrounded figures, with the
+// problem's own answer marked at its figure; the line against z is drawn flat, at the figure the
+// answer's digits print. A note under the graph stands exactly where the mark is visibly off the
+// line, and says why: the figures the answer is worked from are rounded (named where the template
+// names them), or the answer itself is.
 TEST_F(Graphsheet, EveryInputIsOfferedAndTheLineIsWorkedFromUnroundedFigures) {
+    const std::string named =
+        "The answer is worked from x rounded to a whole number; the line is not.";
+    const std::string unnamed =
+        "The answer is worked from the question's rounded figures; the line is not.";
+    const std::string ownRounding = "The answer is rounded to a whole number; the line is not.";
     const struct {
         float x;
+        bool wholeX;
+        std::int16_t decimals;
+        const char* figures;
         double answer;
-        bool note;
-    } cases[] = {{5.3f, 10.0, true}, {5.0f, 10.0, false}};
+        std::string againstX; // the note, none where empty
+        std::string againstZ;
+    } cases[] = {
+        {5.3f, true, 2, "x rounded to a whole number", 10.0, named, named},
+        {5.3f, true, 2, "", 10.0, unnamed, unnamed},
+        {5.0f, true, 2, "", 10.0, "", ""},
+        // A line flat to the answer's digits passes through the mark.
+        {5.33f, false, 0, "", 11.0, ownRounding, ""},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.x);
-        PrintedFigureTemplate printed(c.x);
+        SCOPED_TRACE(testing::Message() << c.x << " to " << c.decimals << " places");
+        PrintedFigureTemplate printed(c.x, c.wholeX, c.decimals, c.figures);
         frmGraph& g = Open(printed);
         EXPECT_TRUE(dialogs.Shown().empty());
         ASSERT_TRUE(g.isVisible());
@@ -388,9 +451,11 @@ TEST_F(Graphsheet, EveryInputIsOfferedAndTheLineIsWorkedFromUnroundedFigures) {
         EXPECT_DOUBLE_EQ(*g.OwnY(), c.answer);
         ASSERT_TRUE(g.OwnLineY().has_value());
         EXPECT_NEAR(*g.OwnLineY(), 2.0 * c.x, 1e-5);
-        EXPECT_EQ(g.Note()->isVisibleTo(&g), c.note);
-        EXPECT_EQ(g.Note()->text().toStdString(),
-                  "The marked point is worked from the figures as printed.");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.Note()->isVisibleTo(&g), !c.againstX.empty());
+        if (!c.againstX.empty()) {
+            EXPECT_EQ(g.Note()->text().toStdString(), c.againstX);
+        }
         for (std::size_t k = 0; k < g.RowX().size(); ++k) {
             ASSERT_TRUE(g.RowValues()[k].has_value());
             EXPECT_NEAR(*g.RowValues()[k], 2.0 * static_cast<double>(g.RowX()[k]), 1e-5);
@@ -413,6 +478,15 @@ TEST_F(Graphsheet, EveryInputIsOfferedAndTheLineIsWorkedFromUnroundedFigures) {
         for (const std::optional<double>& y : g.RowValues()) {
             ASSERT_TRUE(y.has_value());
             EXPECT_NEAR(*y, 2.0 * c.x, 1e-5) << "the line against z is flat";
+        }
+        const double scale = std::pow(10.0, c.decimals);
+        for (const QPointF& p : Points(g)) {
+            EXPECT_DOUBLE_EQ(p.y(), std::round(2.0 * c.x * scale) / scale);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.Note()->isVisibleTo(&g), !c.againstZ.empty());
+        if (!c.againstZ.empty()) {
+            EXPECT_EQ(g.Note()->text().toStdString(), c.againstZ);
         }
         delete graph.data();
     }
@@ -464,7 +538,7 @@ TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
         g.optVar(rateOption)->click();
         EXPECT_EQ(g.ChosenOption(), static_cast<std::int16_t>(rateOption));
         const std::vector<QPointF> points = Points(g);
-        ASSERT_EQ(points.size(), 30u);
+        ASSERT_GE(points.size(), 30u);
         for (std::size_t i = 1; i < points.size(); ++i) {
             EXPECT_GT(points[i].y(), points[i - 1].y()) << "at " << points[i].x();
         }
@@ -606,9 +680,10 @@ ShownLabels LabelsOf(frmGraph& g) {
 }
 
 // What a student must be able to read off an axis: every label in the variable's form, round
-// steps between them, no two alike, no "-0", and the whole range of the values covered.
+// steps between them, no two alike, no "-0", and the whole range of the values covered by them
+// (`within`: by the axis, which ends where the values do, its labels between).
 void ExpectReadableAxis(const QStringList& labels, const LineTemplate::Axis& axis, double low,
-                        double high) {
+                        double high, bool within = false) {
     ASSERT_GE(labels.size(), 3) << labels.join(" | ").toStdString();
     const QString number = axis.decimals > 0
                                ? QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{%1}").arg(axis.decimals)
@@ -642,6 +717,14 @@ void ExpectReadableAxis(const QStringList& labels, const LineTemplate::Axis& axi
         EXPECT_NEAR(values[i] - values[i - 1], step, step * 1e-6) << labels.join(" ").toStdString();
     }
     EXPECT_NEAR(std::remainder(values.front(), step), 0.0, step * 1e-6);
+    if (within) {
+        EXPECT_GE(values.front(), low - step * 1e-6);
+        EXPECT_LE(values.back(), high + step * 1e-6);
+        // No room for another round value at either end.
+        EXPECT_LT(values.front() - step, low + step * 1e-6);
+        EXPECT_GT(values.back() + step, high - step * 1e-6);
+        return;
+    }
     EXPECT_LE(values.front(), low + step * 1e-6);
     EXPECT_GE(values.back(), high - step * 1e-6);
 }
@@ -666,7 +749,8 @@ TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
         LineTemplate line(c.x, c.y, c.slope, c.offset);
         frmGraph& g = Open(line);
         const ShownLabels shown = LabelsOf(g);
-        ExpectReadableAxis(shown.x, c.x, c.x.lower, c.x.upper);
+        // The x axis ends where the line does.
+        ExpectReadableAxis(shown.x, c.x, c.x.lower, c.x.upper, true);
         const double y1 = c.slope * c.x.lower + c.offset;
         const double y2 = c.slope * c.x.upper + c.offset;
         ExpectReadableAxis(shown.y, c.y, std::min(y1, y2), std::max(y1, y2));
@@ -676,6 +760,10 @@ TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
             ASSERT_NE(ticks, nullptr);
             EXPECT_EQ(ticks->categoriesLabels(),
                       axis->orientation() == Qt::Horizontal ? shown.x : shown.y);
+            if (axis->orientation() == Qt::Horizontal) {
+                EXPECT_DOUBLE_EQ(ticks->min(), c.x.lower);
+                EXPECT_DOUBLE_EQ(ticks->max(), c.x.upper);
+            }
         }
         delete graph.data();
     }

@@ -159,7 +159,6 @@ public:
     // the file as it was and is thrown.
     void TransferProblems(CFile& srcFile);
     void CopyFileOpen(CFile& destFile);
-    void CopyFile(CFile& destFile);
 
     // For the blocks written by the template and the problem window, at the current position.
     void FileOutStringBinary(const std::string& strOut);
@@ -178,8 +177,6 @@ public:
     // The current position, 1-based as the format counts.
     std::int32_t Position() const { return static_cast<std::int32_t>(m_File.Tell() + 1); }
 
-    // A question box (Yes, No; question icon): 6 for Yes, 7 for No.
-    std::int16_t DisplayCloseWarning(const std::string& message) const;
     void DebugStateOn() { m_Debug = true; }
 
     // Bytes of the answer-marker block for a template with numAns options.
@@ -194,7 +191,14 @@ public:
     static constexpr double kLargestNumber = 1e12;
 
 private:
-    struct ScanResult;
+    struct ScanResult {
+        bool valid = true;
+        std::int16_t count = 0;
+        std::int32_t lastPos = -1;
+        // Where the chain's bytes end (0-based): bytes after it no link reaches.
+        std::int64_t end = 0;
+        CTemplate ids;
+    };
     // The file as it was before an append, to undo it.
     struct AppendPoint {
         std::int64_t end;
@@ -204,6 +208,12 @@ private:
         std::int32_t next;
     };
     static ScanResult Scan(BinaryFile& file, bool collectIds);
+    // The file a name leads to: symbolic links followed, each relative to its own folder; as far
+    // as they go (a link to a missing file leads to that file's place).
+    static std::filesystem::path ResolvedPath(const std::filesystem::path& name);
+    // Removes the hidden files a File > New on `target` left behind when it was stopped before
+    // the new file took the name.
+    static void RemoveLeftoverNewFiles(const std::filesystem::path& target);
     void SeekPosition(std::int64_t position) { m_File.Seek(position - 1); }
     // Where the records end: the file's end, or where bytes no link reaches begin in a file
     // open for reading only (which cannot cut them away).

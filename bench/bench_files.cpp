@@ -53,6 +53,14 @@ private:
     fs::path m_path;
 };
 
+// The program's own record classes, which a writing opening asks about records no link reaches.
+[[maybe_unused]] const bool kRecordClasses = [] {
+    SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+        return IsTemplateServed(id) ? GetClassFromTemplate(id) : nullptr;
+    });
+    return true;
+}();
+
 BenchFolder& Folder() {
     static BenchFolder folder;
     return folder;

@@ -92,58 +92,113 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
 
 bool CFile::OpenFileSave() {
     RemoveLeftoverNewFiles(ResolvedPath(m_Name));
-    // Judged before it is opened for writing: a file that is not a problem file stays as it was.
-    // A missing file is an empty one. The lock is taken first, so that no other copy of the
-    // program appends between the check and the writes.
-    ScanResult scan;
-    BinaryFile::Lock lock = BinaryFile::Lock::Unavailable;
-    if (m_Lock.OpenForReading(m_Name)) {
-        lock = m_Lock.TryLock();
-        if (lock == BinaryFile::Lock::InUse) {
-            const std::string name = m_Name;
-            m_Lock.Close();
-            ResetFile();
-            throw MarovinError("cannot write '" + name + "'", FileInUse());
-        }
-        scan = Scan(m_Lock, false);
-    }
-    if (!scan.valid) {
-        m_Lock.Close();
-        ShowInvalidFileMessage();
-        ResetFile();
-        return false;
-    }
-    if (scan.count >= kMaxRecords) {
-        m_Lock.Close();
-        ShowFullFileMessage(scan.count);
-        ResetFile();
-        return false;
-    }
-    try {
-        OpenFile();
-        if (!m_Lock.IsOpen() && m_Lock.OpenForReading(m_Name)) {
-            lock = m_Lock.TryLock();
-            if (lock == BinaryFile::Lock::InUse) {
-                throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
+    for (int attempt = 1;; ++attempt) {
+        // Judged before it is opened for writing: a file that is not a problem file stays as it
+        // was. The lock is taken first, so that no other copy of the program appends between the
+        // check and the writes. A missing file is an empty one, judged once it is made.
+        ScanResult scan;
+        BinaryFile::Lock lock = BinaryFile::Lock::Unavailable;
+        const bool existed = m_Lock.OpenForReading(m_Name);
+        if (existed) {
+            lock = TakeLockOrThrow();
+            scan = Scan(m_Lock, false);
+            if (Refuses(scan)) {
+                return false;
             }
         }
-        // Only the holder of the lock may take the bytes after the chain for its own: without
-        // one they may be another copy's append on its way.
-        if (lock == BinaryFile::Lock::Taken) {
-            TakeBackUnlinkedRecords(scan);
+        try {
+            OpenFile();
+            if (!existed) {
+                if (!m_Lock.OpenForReading(m_Name)) {
+                    throw MarovinError("cannot write '" + m_Name + "'",
+                                       std::make_error_code(std::errc::no_such_file_or_directory));
+                }
+                lock = TakeLockOrThrow();
+            }
+        } catch (const MarovinError&) {
+            Abandon();
+            throw;
         }
-    } catch (const MarovinError&) {
-        Abandon();
-        throw;
+        // One file is judged, locked and written: when the name came to lead to another file
+        // between the two openings (another copy's File > New put its file there), both let go
+        // and the file now there is judged in its turn.
+        if (!m_File.SameFileAs(m_Lock)) {
+            const std::string name = m_Name;
+            CloseHandles();
+            if (attempt == kOpenAttempts) {
+                ResetFile();
+                throw MarovinError("cannot write '" + name + "'", FileReplaced());
+            }
+            continue;
+        }
+        if (!existed) {
+            scan = Scan(m_Lock, false);
+            if (Refuses(scan)) {
+                return false;
+            }
+        }
+        try {
+            // Only the holder of the lock may take the bytes no link reaches for its own: without
+            // one they may be another copy's append on its way. So may a first record whose
+            // letter is not in yet, and no record can go before it.
+            if (lock == BinaryFile::Lock::Taken) {
+                if (!TakeBackRecords(scan)) {
+                    CloseHandles();
+                    ShowInvalidFileMessage();
+                    ResetFile();
+                    return false;
+                }
+            } else if (scan.uncommitted) {
+                throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
+            }
+        } catch (const MarovinError&) {
+            Abandon();
+            throw;
+        }
+        m_FileMode = kModeSave;
+        m_Count = scan.count;
+        if (scan.count > 0) {
+            m_TailPos = scan.lastPos;
+            m_PrevPos = scan.lastPos;
+        }
+        m_File.Seek(m_File.Size());
+        return true;
     }
-    m_FileMode = kModeSave;
-    m_Count = scan.count;
-    if (scan.count > 0) {
-        m_TailPos = scan.lastPos;
-        m_PrevPos = scan.lastPos;
+}
+
+BinaryFile::Lock CFile::TakeLockOrThrow() {
+    const BinaryFile::Lock lock = m_Lock.TryLock();
+    if (lock == BinaryFile::Lock::InUse) {
+        const std::string name = m_Name;
+        CloseHandles();
+        ResetFile();
+        throw MarovinError("cannot write '" + name + "'", FileInUse());
     }
-    m_File.Seek(m_File.Size());
+    return lock;
+}
+
+bool CFile::Refuses(const ScanResult& scan) {
+    if (scan.valid && scan.count < kMaxRecords) {
+        return false;
+    }
+    CloseHandles();
+    if (scan.valid) {
+        ShowFullFileMessage(scan.count);
+    } else {
+        ShowInvalidFileMessage();
+    }
+    ResetFile();
     return true;
+}
+
+void CFile::CloseHandles() {
+    m_FileState = 0;
+    m_Lock.Close();
+    try {
+        m_File.Close();
+    } catch (const MarovinError&) {
+        // Nothing was written through it yet.
+    }
 }
 
 void CFile::OpenFileTempSave() {
@@ -188,6 +243,7 @@ void CFile::CloseFile() {
     }
     m_FileState = 0;
     m_Lock.Close();
+    m_TargetLock.Close();
     try {
         m_File.Close();
     } catch (const MarovinError& failure) {
@@ -218,6 +274,9 @@ void CFile::ResetFile() {
     m_FullSaid = false;
     m_NotWritable.clear();
     m_DataEnd = -1;
+    m_RecordStart = -1;
+    m_RecordEnd = -1;
+    m_Replaced = false;
     m_Target.clear();
     m_ChosenName.clear();
 }

@@ -70,6 +70,7 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
         }
         m_File.Write(record);
         FinishAppend(point, at, firstLetter);
+        ConfirmStillNamed();
         m_TailPos = at;
         ++m_Count;
     } catch (const MarovinError&) {
@@ -127,7 +128,8 @@ void CFile::UndoAppend(const AppendPoint& point) {
             // The link still says -1 unless this very write got through, and then it does too.
         }
     }
-    m_Count = point.count;
+    // A file whose name now leads to another holds none of the problems counted.
+    m_Count = m_Replaced ? std::int16_t{0} : point.count;
     m_TailPos = point.tail;
     m_PrevPos = point.prev;
     m_NextPos = point.next;
@@ -204,6 +206,7 @@ void CFile::TransferProblems(CFile& srcFile) {
             p = next;
         }
         FinishAppend(point, first, firstCode.empty() ? '\0' : firstCode.front());
+        ConfirmStillNamed();
     } catch (const MarovinError&) {
         UndoAppend(point);
         src.Seek(end - 1);
@@ -214,6 +217,18 @@ void CFile::TransferProblems(CFile& srcFile) {
         m_PrevPos = lastCopied;
     }
     src.Seek(end - 1);
+}
+
+void CFile::ConfirmStillNamed() {
+    // The run's own file goes by a name no one else uses. A save or reviewed file is locked, but
+    // another program, or where nothing locks another copy's File > New, may put a file in its
+    // place: what was written then reached a file no longer of that name.
+    if (m_FileMode == kModeTemporary || m_File.IsAt(m_Name)) {
+        return;
+    }
+    m_Replaced = true;
+    m_Count = 0;
+    throw MarovinError("cannot write '" + m_Name + "'", FileReplaced());
 }
 
 void CFile::CopyFileOpen(CFile& destFile) {

@@ -1,32 +1,38 @@
 #include "core/CFile.h"
 
+#include "core/ProblemRecord.h"
 #include "platform/MarovinError.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace marovin {
 namespace {
 
+// How many hidden names File > New may write under beside a file: a New holds the lock of the file
+// it replaces, so two at once on one file are only ever seen where nothing locks, and a stopped
+// one's file is removed by the next. So few that a New or an Append looks for leftovers by name,
+// never listing the folder.
+constexpr int kNewFileNames = 8;
+
 // The hidden name File > New writes under beside `target` before the file takes its name:
 // ".<name>.<number>".
-std::string NewFileName(const std::filesystem::path& target, std::uint32_t number) {
-    return "." + target.filename().string() + "." + std::to_string(number);
+std::filesystem::path NewFileName(const std::filesystem::path& target, int number) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    return folder / ("." + target.filename().string() + "." + std::to_string(number));
 }
 
-bool IsNewFileName(const std::string& name, const std::string& targetName) {
-    const std::string prefix = "." + targetName + ".";
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 6 ||
-        name.compare(0, prefix.size(), prefix) != 0) {
-        return false;
-    }
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
+// Whether the file is recognisably an unfinished File > New of this program: empty, or beginning
+// as a problem file's first record begins (its first letter in or not yet).
+bool UnfinishedNewFile(BinaryFile& file) {
+    const std::int64_t size = file.Size();
+    file.Seek(0);
+    return size == 0 || record::BeginsAFile(
+                            file.Read(static_cast<std::size_t>(std::min<std::int64_t>(size, 8))));
 }
 
 } // namespace
@@ -44,44 +50,36 @@ std::filesystem::path CFile::ResolvedPath(const std::filesystem::path& name) {
     return path;
 }
 
-// A copy of the program writing one holds its lock from its first byte
-// on, so a file whose lock can be taken is no running copy's; where no lock can be had at all,
-// nothing tells, and the files stay.
+// A copy of the program writing one holds its lock from its first byte on, so a file whose lock
+// can be taken is no running copy's; where no lock can be had at all, nothing tells, and the
+// files stay. So does a file of that name that is none of ours (the student's own).
 void CFile::RemoveLeftoverNewFiles(const std::filesystem::path& target) {
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const std::string targetName = target.filename().string();
-    std::error_code failed;
-    std::vector<std::filesystem::path> leftovers;
-    for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end;
-         entry.increment(failed)) {
-        if (IsNewFileName(entry->path().filename().string(), targetName) &&
-            entry->symlink_status(failed).type() == std::filesystem::file_type::regular) {
-            leftovers.push_back(entry->path());
+    for (int number = 1; number <= kNewFileNames; ++number) {
+        const std::filesystem::path leftover = NewFileName(target, number);
+        std::error_code failed;
+        if (std::filesystem::symlink_status(leftover, failed).type() !=
+            std::filesystem::file_type::regular) {
+            continue;
         }
-    }
-    for (const std::filesystem::path& leftover : leftovers) {
         BinaryFile file;
-        // Still the file that was locked when it goes: not one made under the same name since.
+        // Still the file that was locked and read when it goes: not one made under the same
+        // name since.
         if (file.OpenForReading(leftover) && file.TryLock() == BinaryFile::Lock::Taken &&
-            file.IsAt(leftover)) {
-            std::filesystem::remove(leftover, failed);
+            UnfinishedNewFile(file) && file.IsAt(leftover)) {
+            BinaryFile::Remove(leftover);
         }
     }
 }
 
 void CFile::OpenNewFileSave() {
     if (IsFileOpen()) {
-        m_FileState = 0;
-        m_Lock.Close();
-        m_File.Close();
+        CloseHandles();
     }
     const std::string chosen = m_Name;
+    const std::string title = m_title;
     // The new file takes the place of the file the name leads to: a symbolic link keeps
     // leading to the student's problems.
     const std::filesystem::path target = ResolvedPath(chosen);
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     const std::string refusal = "cannot make a new file '" + chosen + "'";
     // A file there that the student may not write (or a folder of that name) is not replaced
     // behind the protection: the folder alone would allow it.
@@ -91,10 +89,22 @@ void CFile::OpenNewFileSave() {
         throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
     }
     // Nor one that another copy of the program is writing: its records would go on into a file
-    // that no longer has a name.
-    if (BinaryFile other;
-        other.OpenForReading(target) && other.TryLock() == BinaryFile::Lock::InUse) {
-        throw MarovinError(refusal, FileInUse());
+    // that no longer has a name. The lock is held until the new file has taken the name
+    // (CommitNewFile), so that no copy starts writing the old file in between.
+    // A lock taken on a file that lost the name meanwhile (another copy's New put its own there)
+    // holds nothing: the file now there is asked.
+    for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
+        m_TargetLock.Close();
+        if (!m_TargetLock.OpenForReading(target)) {
+            break;
+        }
+        if (m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
+            m_TargetLock.Close();
+            throw MarovinError(refusal, FileInUse());
+        }
+        if (m_TargetLock.IsAt(target)) {
+            break;
+        }
     }
     RemoveLeftoverNewFiles(target);
     // Whoever could read the old file, and only they, can read the new one.
@@ -103,19 +113,17 @@ void CFile::OpenNewFileSave() {
         std::filesystem::status(target, noOldFile).permissions();
     // The new file is made beside the old one, takes the run's problems, and only then takes
     // the old one's name in one step (CommitNewFile).
-    std::mt19937 names{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path fresh =
-            folder / NewFileName(target, static_cast<std::uint32_t>(names() % 1000000));
+    for (int number = 1; number <= kNewFileNames; ++number) {
+        const std::filesystem::path fresh = NewFileName(target, number);
         std::FILE* f = std::fopen(fresh.c_str(), "wbx");
         if (!f) {
             if (errno == EEXIST) {
                 continue;
             }
+            m_TargetLock.Close();
             throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
         }
         std::fclose(f);
-        const std::string title = m_title;
         ResetFile();
         m_title = title;
         m_Name = fresh.string();
@@ -146,6 +154,7 @@ void CFile::OpenNewFileSave() {
         m_FileMode = kModeSave;
         return;
     }
+    m_TargetLock.Close();
     m_Name = chosen;
     throw MarovinError(refusal, std::make_error_code(std::errc::file_exists));
 }
@@ -154,13 +163,26 @@ void CFile::CommitNewFile() {
     if (m_Target.empty()) {
         return;
     }
+    const std::string refusal = "cannot make a new file '" + m_ChosenName + "'";
     // On the disk before it takes the name: a power cut must not leave an empty file there.
     m_File.Sync();
-    std::error_code renamed;
-    std::filesystem::rename(m_Name, m_Target, renamed);
-    if (renamed) {
-        throw MarovinError("cannot make a new file '" + m_ChosenName + "'", renamed);
+    // A file may have come to the name since the check (there was none, or, where nothing
+    // locks, another was put there): it is replaced only when no copy of the program holds it.
+    if (!m_TargetLock.IsAt(m_Target)) {
+        m_TargetLock.Close();
+        if (m_TargetLock.OpenForReading(m_Target) &&
+            m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
+            throw MarovinError(refusal, FileInUse());
+        }
     }
+    ConfirmStillNamed();
+    std::error_code renamed;
+    BinaryFile::Rename(m_Name, m_Target, renamed);
+    if (renamed) {
+        throw MarovinError(refusal, renamed);
+    }
+    // The old file no longer has the name: whoever opens the name now finds this one, locked.
+    m_TargetLock.Close();
     m_Target.clear();
     m_Name = std::exchange(m_ChosenName, std::string());
     m_File.Renamed(m_Name);
@@ -169,18 +191,12 @@ void CFile::CommitNewFile() {
 
 void CFile::Abandon() {
     if (IsFileOpen()) {
-        m_FileState = 0;
-        m_Lock.Close();
-        try {
-            m_File.Close();
-        } catch (const MarovinError&) {
-            // Given up: what it held is cut away or removed below.
-        }
+        CloseHandles();
     }
     m_Lock.Close();
+    m_TargetLock.Close();
     if (!m_Target.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(m_Name, ignored);
+        BinaryFile::Remove(m_Name);
     }
     ResetFile();
 }

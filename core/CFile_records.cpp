@@ -57,8 +57,12 @@ void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
         PassOverRecord();
         return;
     }
+    // The record fills its place up to its end mark: up to the next record, or, when the link
+    // to it passes over bytes no record holds, up to where they begin (as it was read).
     const std::int64_t start = m_File.Tell();
-    const std::int64_t end = m_NextPos == -1 ? DataSize() : std::int64_t{m_NextPos} - 1;
+    const std::int64_t end = start + 1 == m_RecordStart ? m_RecordEnd - 1
+                             : m_NextPos == -1          ? DataSize()
+                                                        : std::int64_t{m_NextPos} - 1;
     std::int16_t number = probNum;
     if (m_FileMode == kModeSave) {
         // A record with a successor keeps its number; the last one is numbered by the count.
@@ -84,6 +88,8 @@ void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
     }
     m_File.Write(bytes);
     m_File.Flush();
+    ConfirmStillNamed();
+    PassOverRecord();
 }
 
 void CFile::PassOverRecord() {
@@ -121,6 +127,8 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
         Say("CFile:FileInProblemBinary: File is closed", MsgIcon::None);
         return false;
     }
+    // Every class code has three letters and its "#": the record began four bytes back.
+    const std::int32_t start = Position() - 4;
     ReadLinks();
     // The answers a reviewed record holds are shown every time it is, its first showing
     // included: a review then starts from the student's answers and writes them back as they
@@ -136,21 +144,37 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     } else {
         Skip(AnswerMarkerBytes(templateObj.numAns()));
     }
-    Skip(1); // the end mark
+    const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
     const std::int64_t size = DataSize();
-    const std::int32_t expectedEnd =
-        m_NextPos == -1 ? static_cast<std::int32_t>(size + 1) : m_NextPos;
-    const bool whole = !m_File.PastEnd() && Position() == expectedEnd;
+    const std::int64_t expectedEnd = m_NextPos == -1 ? size + 1 : std::int64_t{m_NextPos};
+    // The record ends with its end mark where the next one begins, or where bytes the link to
+    // it passes over begin (a record cut short, damaged bytes, records no link reaches: each
+    // begins as a record after this one).
+    const std::int64_t end = Position();
+    const bool whole =
+        !m_File.PastEnd() && endMark &&
+        (end == expectedEnd || (end < expectedEnd && DeadBytesFrom(end, start, expectedEnd)));
     // A record under another class's code was not written by this template: its block cannot
     // be trusted, and written back it would change its code. (The code is known when it was
     // read on the way to the record.)
     const bool ownCode = m_RecordCode.empty() || m_RecordCode == templateObj.Name();
     m_RecordCode.clear();
     m_RecordIntact = whole && m_FieldsSound && ownCode;
-    if (!whole && expectedEnd >= 1 && expectedEnd <= size + 1) {
+    m_RecordStart = m_RecordIntact ? start : -1;
+    m_RecordEnd = end;
+    if (end != expectedEnd && expectedEnd >= 1 && expectedEnd <= size + 1) {
         SeekPosition(expectedEnd);
     }
     return m_RecordIntact;
+}
+
+bool CFile::DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next) {
+    const std::int64_t back = m_File.Tell();
+    SeekPosition(at);
+    const std::string bytes =
+        m_File.Read(static_cast<std::size_t>(std::min<std::int64_t>(8, next - at)));
+    m_File.Seek(back);
+    return BeginsRecordAfter(bytes, start);
 }
 
 bool CFile::ReadProblemFileFormName(std::string& formName) {

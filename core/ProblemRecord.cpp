@@ -22,9 +22,22 @@ const std::vector<std::string>& ClassCodes() {
     return codes;
 }
 
+constexpr std::int64_t kPiece = 65536;
+
+// A class code, or one with a single letter changed.
+bool NearlyAClassCode(std::string_view letters) {
+    return std::any_of(ClassCodes().begin(), ClassCodes().end(), [&](const std::string& code) {
+        int differ = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            differ += letters[i] != code[i] ? 1 : 0;
+        }
+        return differ <= 1;
+    });
+}
+
 } // namespace
 
-bool IsClassCode(const std::string& code) {
+bool IsClassCode(std::string_view code) {
     const std::vector<std::string>& codes = ClassCodes();
     return code.size() == 3 && std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -36,111 +49,132 @@ bool FitsSomeCode(std::string_view letters, std::size_t from) {
     });
 }
 
+std::string CodeEndingIn(std::string_view letters) {
+    std::string found;
+    for (const std::string& code : ClassCodes()) {
+        if (code.size() == 3 && code.compare(1, 2, letters) == 0) {
+            if (!found.empty()) {
+                return {};
+            }
+            found = code;
+        }
+    }
+    return found;
+}
+
+std::int32_t LongAt(std::string_view bytes) {
+    std::int32_t value = 0;
+    std::memcpy(&value, bytes.data(), 4); // little-endian, as the format
+    return value;
+}
+
 bool BeginsRecordAfter(std::string_view bytes, std::int32_t last) {
-    char pointer[4];
-    std::memcpy(pointer, &last, 4); // little-endian, as the format
     const std::size_t n = std::min<std::size_t>(bytes.size(), 8);
     if (n == 0) {
         return false;
     }
-    if (!FitsSomeCode(bytes.substr(0, std::min<std::size_t>(n, 3)), 0)) {
+    bytes = bytes.substr(0, n);
+    char pointer[4];
+    std::memcpy(pointer, &last, 4);
+    const bool codeFits =
+        FitsSomeCode(bytes.substr(0, std::min<std::size_t>(n, 3)), 0) && (n < 4 || bytes[3] == '#');
+    const bool pointsBack = n <= 4 || bytes.substr(4) == std::string_view(pointer, n - 4);
+    if (codeFits && pointsBack) {
+        return true;
+    }
+    // One damaged field of a whole header: the others still tell. (A back link alone would not:
+    // a small position reads as the Integers 1 and 0 of many a template block.)
+    if (n < 8 || bytes[3] != '#') {
         return false;
     }
-    if (n >= 4 && bytes[3] != '#') {
-        return false;
-    }
-    for (std::size_t i = 4; i < n; ++i) {
-        if (bytes[i] != pointer[i - 4]) {
-            return false;
-        }
-    }
-    return true;
+    return (pointsBack && NearlyAClassCode(bytes.substr(0, 3))) ||
+           (IsClassCode(bytes.substr(0, 3)) && LongAt(bytes.substr(4)) != -1);
 }
 
-std::int64_t UnlinkedStart(BinaryFile& file, std::int32_t last, std::int64_t size) {
-    // Read in pieces that overlap by a header, so that a hostile file of any size costs memory
-    // of one piece.
-    constexpr std::int64_t kPiece = 65536;
-    constexpr std::int64_t kOverlap = 9;
-    std::int64_t from = std::int64_t{last} + kHeaderBytes; // 1-based, after the record's header
-    while (from <= size) {
-        file.Seek(from - 1);
-        const std::string piece = file.Read(
-            static_cast<std::size_t>(std::min<std::int64_t>(kPiece + kOverlap, size - from + 1)));
+FileWindow::FileWindow(BinaryFile& file) : m_File(file), m_Size(file.Size()) {}
+
+std::string_view FileWindow::Bytes(std::int64_t pos, std::size_t n) {
+    if (pos < 1 || pos > m_Size || n == 0) {
+        return {};
+    }
+    n = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(n), m_Size - pos + 1));
+    const auto held = static_cast<std::int64_t>(m_Piece.size());
+    if (pos < m_From || pos + static_cast<std::int64_t>(n) > m_From + held) {
+        m_File.Seek(pos - 1);
+        m_Piece = m_File.Read(std::max<std::size_t>(n, static_cast<std::size_t>(kPiece)));
+        m_From = pos;
+    }
+    const auto offset = static_cast<std::size_t>(pos - m_From);
+    return std::string_view(m_Piece).substr(std::min(offset, m_Piece.size()), n);
+}
+
+char FileWindow::Byte(std::int64_t pos) {
+    const std::string_view b = Bytes(pos, 1);
+    return b.empty() ? '\0' : b.front();
+}
+
+std::int64_t FileWindow::Find(char c, std::int64_t from, std::int64_t to) {
+    while (from < to) {
+        const std::string_view piece =
+            Bytes(from, static_cast<std::size_t>(std::min<std::int64_t>(kPiece, to - from)));
         if (piece.empty()) {
             break;
         }
-        const std::string_view bytes(piece);
-        const std::size_t stop = std::min<std::size_t>(piece.size(), kPiece);
-        for (std::size_t i = 1; i <= stop && i < piece.size(); ++i) {
-            // Bytes that reach the end of the file may be cut short; others must hold a header.
-            const std::string_view rest = bytes.substr(i);
-            const bool atEnd = from + static_cast<std::int64_t>(piece.size()) > size;
-            if (bytes[i - 1] == kEndMark && (atEnd || rest.size() >= 8) &&
-                BeginsRecordAfter(rest, last)) {
-                return from + static_cast<std::int64_t>(i);
-            }
+        if (const void* at = std::memchr(piece.data(), c, piece.size())) {
+            return from + (static_cast<const char*>(at) - piece.data());
         }
-        from += static_cast<std::int64_t>(stop);
+        from += static_cast<std::int64_t>(piece.size());
     }
-    return size + 1;
+    return 0;
 }
 
-std::vector<TailRecord> WholeRecordsAfter(BinaryFile& file, std::int32_t last, std::int64_t from,
-                                          std::int64_t size) {
-    std::vector<TailRecord> records;
-    std::int64_t q = from;
-    std::int32_t prevExpected = last;
-    while (q <= size && q <= std::numeric_limits<std::int32_t>::max() &&
-           records.size() < static_cast<std::size_t>(kLongestChain)) {
-        file.Seek(q - 1);
-        const std::string code = file.Read(4);
-        if (code.size() < 4 || code[3] != '#' || !IsClassCode(code.substr(0, 3))) {
+std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to) {
+    std::int64_t end = 0;
+    for (std::int64_t mark = window.Find(kEndMark, from, to); mark != 0;
+         mark = window.Find(kEndMark, mark + 1, to)) {
+        if (mark + 1 == to) {
+            end = to;
             break;
         }
-        const std::int32_t prev = file.GetLong();
-        const std::int32_t next = file.GetLong();
-        file.GetInteger(); // problem number
-        file.GetInteger(); // template id
-        const std::int64_t headerEnd = file.Tell();
-        if (file.PastEnd() || prev != prevExpected) {
+        const auto rest = static_cast<std::size_t>(std::min<std::int64_t>(8, to - mark - 1));
+        if (BeginsRecordAfter(window.Bytes(mark + 1, rest), start)) {
+            end = mark + 1;
             break;
         }
-        // A next pointer past the file's end is a link made to a record whose bytes the stop
-        // kept from the disk: the record itself ends where the file does.
-        const std::int64_t end = next == -1 || next > size
-                                     ? UnlinkedStart(file, static_cast<std::int32_t>(q), size)
-                                     : next;
-        if (end <= headerEnd + 1 || end > size + 1) {
-            break;
-        }
-        file.Seek(end - 2);
-        if (file.GetByte() != kEndMark) {
-            break;
-        }
-        records.push_back({static_cast<std::int32_t>(q), next, end});
-        prevExpected = static_cast<std::int32_t>(q);
-        q = end;
     }
-    return records;
+    // A whole header pointing back at the record, before any end mark: the record ends there,
+    // its end mark lost.
+    const std::int64_t limit = std::min(end != 0 ? end + 3 : to, to - 4);
+    for (std::int64_t hash = window.Find('#', from + 3, limit); hash != 0;
+         hash = window.Find('#', hash + 1, limit)) {
+        const std::string_view header = window.Bytes(hash - 3, 8);
+        if (header.size() == 8 && IsClassCode(header.substr(0, 3)) &&
+            LongAt(header.substr(4)) == start) {
+            return hash - 3;
+        }
+    }
+    return end;
+}
+
+bool BeginsAFile(std::string_view head) {
+    head = head.substr(0, std::min<std::size_t>(head.size(), 8));
+    if (head.empty()) {
+        return false;
+    }
+    const bool code = head[0] == kUncommitted ? FitsSomeCode(head.substr(1, 2), 1)
+                                              : FitsSomeCode(head.substr(0, 3), 0);
+    if (!code || (head.size() > 3 && head[3] != '#')) {
+        return false;
+    }
+    return std::all_of(head.begin() + std::min<std::ptrdiff_t>(4, std::ssize(head)), head.end(),
+                       [](char c) { return static_cast<unsigned char>(c) == 0xFF; });
 }
 
 bool UncommittedFirstRecord(BinaryFile& file, std::int64_t size) {
     file.Seek(0);
     const std::string head = file.Read(static_cast<std::size_t>(std::min<std::int64_t>(size, 8)));
-    if (head.empty() || head[0] != kUncommitted) {
-        return false;
-    }
-    if (!FitsSomeCode(std::string_view(head).substr(1, 2), 1) ||
-        (head.size() > 3 && head[3] != '#')) {
-        return false;
-    }
-    for (std::size_t i = 4; i < std::min<std::size_t>(head.size(), 8); ++i) {
-        if (static_cast<unsigned char>(head[i]) != 0xFF) {
-            return false;
-        }
-    }
-    return true;
+    return !head.empty() && head[0] == kUncommitted && BeginsAFile(head);
 }
 
 } // namespace marovin::record

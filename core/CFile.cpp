@@ -101,7 +101,7 @@ bool CFile::OpenFileSave() {
         const bool existed = m_Lock.OpenForReading(m_Name);
         if (existed) {
             lock = TakeLockOrThrow();
-            scan = Scan(m_Lock, false);
+            scan = Scan(m_Lock, false, true);
             if (Refuses(scan)) {
                 return false;
             }
@@ -132,7 +132,7 @@ bool CFile::OpenFileSave() {
             continue;
         }
         if (!existed) {
-            scan = Scan(m_Lock, false);
+            scan = Scan(m_Lock, false, true);
             if (Refuses(scan)) {
                 return false;
             }

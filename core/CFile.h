@@ -212,8 +212,14 @@ private:
         // Where the chain's bytes end (0-based): bytes after it no link reaches.
         std::int64_t end = 0;
         CTemplate ids;
-        // The chain's records, in order.
-        std::vector<std::int32_t> chain;
+        // Where records an append made without the lock passed over begin, between the chain's
+        // records `after` and `before` (when asked for).
+        struct PassedOver {
+            std::int32_t after;
+            std::int32_t before;
+            std::int64_t from;
+        };
+        std::vector<PassedOver> passedOver;
         // The file holds a first record whose first letter is not in yet (FinishAppend).
         bool uncommitted = false;
     };
@@ -225,7 +231,9 @@ private:
         std::int32_t prev;
         std::int32_t next;
     };
-    static ScanResult Scan(BinaryFile& file, bool collectIds);
+    // Judges the chain; `findPassedOver` also looks inside each record's extent for records a
+    // link passes over (for a writing opening, which takes them back).
+    static ScanResult Scan(BinaryFile& file, bool collectIds, bool findPassedOver = false);
     // The file a name leads to: symbolic links followed, each relative to its own folder; as far
     // as they go (a link to a missing file leads to that file's place).
     static std::filesystem::path ResolvedPath(const std::filesystem::path& name);

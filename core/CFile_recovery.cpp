@@ -46,16 +46,18 @@ bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, s
 }
 
 // Where records that an append made without the lock passed over begin inside the extent of the
-// chain's record `at`, up to the next record `next`: after an end mark, a whole header pointing
-// back at `at` (the append that made them took `at` for the chain's last). 0 when none do.
+// chain's record `at`, up to the next record `next`: a whole header pointing back at `at`, after
+// an end mark (the append that made them took `at` for the chain's last). 0 when none do.
 std::int64_t PassedOverStart(FileWindow& window, std::int32_t at, std::int64_t next) {
-    for (std::int64_t mark = window.Find(kEndMark, at + kHeaderAndId, next); mark != 0;
-         mark = window.Find(kEndMark, mark + 1, next)) {
-        const std::string_view header = window.Bytes(mark + 1, 8);
-        if (header.size() == 8 && mark + 1 + kHeaderAndId < next &&
-            IsClassCode(header.substr(0, 3)) && header[3] == '#' &&
-            LongAt(header.substr(4)) == at) {
-            return mark + 1;
+    char pattern[5] = {'#'};
+    std::memcpy(pattern + 1, &at, 4);
+    const std::string_view hashAndLink(pattern, 5);
+    for (std::int64_t hash = window.Find(hashAndLink, at + kHeaderAndId + 4, next); hash != 0;
+         hash = window.Find(hashAndLink, hash + 1, next)) {
+        const std::int64_t start = hash - 3;
+        if (start + kHeaderAndId < next && window.Byte(start - 1) == kEndMark &&
+            IsClassCode(window.Bytes(start, 3))) {
+            return start;
         }
     }
     return 0;
@@ -227,7 +229,7 @@ private:
 // bytes a link passes over, which begin as a record after it does (or at the end of the file).
 // So a damaged or hostile file is judged invalid in one pass over its headers instead of being
 // walked in circles or written at a place its pointers make up.
-CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
+CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassedOver) {
     ScanResult result;
     const std::int64_t size = file.Size();
     // An empty file holds no records and is sound; so is one whose only bytes are a first
@@ -257,6 +259,11 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
         const std::int64_t afterHeader = p + kHeaderAndId;
         // prev must name the record before (the rewrite of a reviewed record finds its start
         // through it), next a place after this record's header and inside the file.
+        // Read in file order, each piece once: the record's own bytes, then its end.
+        std::int64_t passedOver = 0;
+        if (findPassedOver && next > afterHeader && next <= size) {
+            passedOver = PassedOverStart(window, static_cast<std::int32_t>(p), next);
+        }
         std::int64_t recordEnd = 0;
         if (next == -1) {
             recordEnd = RecordEnd(window, static_cast<std::int32_t>(p), afterHeader, size + 1);
@@ -274,9 +281,11 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds) {
         if (collectIds && result.count < CTemplate::kMaxIds) {
             result.ids.AddTemplate(templateId);
         }
+        if (passedOver != 0) {
+            result.passedOver.push_back({static_cast<std::int32_t>(p), next, passedOver});
+        }
         ++result.count;
         result.lastPos = static_cast<std::int32_t>(p);
-        result.chain.push_back(result.lastPos);
         result.end = recordEnd - 1;
         p = next;
     }
@@ -322,14 +331,10 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
         }
     } else if (scan.count > 0) {
         // Records an append made without the lock passed over, between two of the chain's.
-        for (std::size_t i = 0; i + 1 < scan.chain.size(); ++i) {
-            const std::int32_t at = scan.chain[i];
-            const std::int32_t next = scan.chain[i + 1];
-            if (const std::int64_t from = PassedOverStart(window, at, next); from != 0) {
-                std::vector<Found> records = finder.WholeRecords(from, next);
-                if (!records.empty()) {
-                    groups.push_back({at, next, std::move(records)});
-                }
+        for (const ScanResult::PassedOver& passed : scan.passedOver) {
+            std::vector<Found> records = finder.WholeRecords(passed.from, passed.before);
+            if (!records.empty()) {
+                groups.push_back({passed.after, passed.before, std::move(records)});
             }
         }
         // Records after the chain's last, which its class measures when it can: an end mark

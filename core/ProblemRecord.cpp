@@ -115,9 +115,16 @@ char FileWindow::Byte(std::int64_t pos) {
 }
 
 std::int64_t FileWindow::Find(char c, std::int64_t from, std::int64_t to) {
-    while (from < to) {
-        const std::string_view piece =
-            Bytes(from, static_cast<std::size_t>(std::min<std::int64_t>(kPiece, to - from)));
+    while (from < to && from <= m_Size) {
+        const auto held = static_cast<std::int64_t>(m_Piece.size());
+        if (from < m_From || from >= m_From + held) {
+            Bytes(from, static_cast<std::size_t>(kPiece));
+        }
+        // What the piece holds from `from` on, up to `to`.
+        const auto offset = static_cast<std::size_t>(from - m_From);
+        const std::string_view piece = std::string_view(m_Piece).substr(
+            std::min(offset, m_Piece.size()),
+            static_cast<std::size_t>(std::min<std::int64_t>(to - from, kPiece)));
         if (piece.empty()) {
             break;
         }
@@ -125,6 +132,29 @@ std::int64_t FileWindow::Find(char c, std::int64_t from, std::int64_t to) {
             return from + (static_cast<const char*>(at) - piece.data());
         }
         from += static_cast<std::int64_t>(piece.size());
+    }
+    return 0;
+}
+
+std::int64_t FileWindow::Find(std::string_view bytes, std::int64_t from, std::int64_t to) {
+    const auto n = static_cast<std::int64_t>(bytes.size());
+    while (n > 0 && from + n <= to && from + n - 1 <= m_Size) {
+        if (from < m_From || from + n > m_From + static_cast<std::int64_t>(m_Piece.size())) {
+            Bytes(from, static_cast<std::size_t>(kPiece));
+        }
+        const std::int64_t offset = from - m_From;
+        const std::int64_t held =
+            std::min(static_cast<std::int64_t>(m_Piece.size()) - offset, to - from);
+        if (held < n) {
+            break;
+        }
+        const std::string_view piece = std::string_view(m_Piece).substr(
+            static_cast<std::size_t>(offset), static_cast<std::size_t>(held));
+        if (const std::size_t at = piece.find(bytes); at != std::string_view::npos) {
+            return from + static_cast<std::int64_t>(at);
+        }
+        // The next piece begins where a match could still begin.
+        from += held - n + 1;
     }
     return 0;
 }

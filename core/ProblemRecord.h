@@ -60,6 +60,8 @@ public:
     char Byte(std::int64_t pos);
     // The first position in [from, to) that holds `c`; 0 when none does.
     std::int64_t Find(char c, std::int64_t from, std::int64_t to);
+    // The first position in [from, to) where `bytes` stand whole; 0 when none does.
+    std::int64_t Find(std::string_view bytes, std::int64_t from, std::int64_t to);
 
 private:
     BinaryFile& m_File;

@@ -11,8 +11,9 @@
 //   window: 16 bytes per option + 6) | "@"
 // The first record stands at position 1; each next pointer is where the following record
 // starts, -1 for the last; records follow each other in chain order, so every next pointer is
-// greater than the position of its own record. The store relies on that shape, and a file that
-// breaks it is refused, never walked in circles.
+// greater than the position of its own record (bytes that are no record may lie between two, see
+// below). The store relies on that shape, and a file that breaks it is refused, never walked in
+// circles.
 //
 // Three objects live as long as the program: the run's temporary file, the save file and the
 // reviewed file, owned by RunFiles, which makes every move between them. Between calls the file
@@ -133,10 +134,11 @@ public:
     // file keeps its bytes and the position moves on to the next record, as after a rewrite.
     void FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                               std::int16_t probNum);
-    // False when the record is damaged: it did not end where the chain says it ends, its class
-    // code (when it was read on the way) is not the template's, or a number of its template
-    // block is one no drawn problem has (see RejectRecord). The position then moves on to the
-    // next record, and the record is never written back. The answer-marker block is applied to
+    // False when the record is damaged: it did not end with its end mark where the chain says
+    // it ends (or where bytes its link passes over begin), its class code (when it was read on
+    // the way) is not the template's, or a number of its template block is one no drawn problem
+    // has (see RejectRecord). The position then moves on to the next record, past any bytes
+    // between, and a damaged record is never written back. The answer-marker block is applied to
     // the window whenever a reviewed record is shown, and when the student comes back to a
     // stored record of the temporary file; never from the save file.
     bool FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,

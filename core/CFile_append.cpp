@@ -81,8 +81,10 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
 
 CFile::AppendPoint CFile::BeginAppend() {
     AppendPoint point{m_File.Size(), m_Count, m_TailPos, m_PrevPos, m_NextPos};
-    // New records go at the end, never over bytes the chain holds.
+    // New records go at the end, never over bytes the chain holds. The extent of a record read
+    // before says nothing of one written where a failed append stood.
     m_File.Seek(point.end);
+    m_RecordStart = -1;
     return point;
 }
 

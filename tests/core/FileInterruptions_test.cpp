@@ -186,6 +186,22 @@ protected:
         return allowed;
     }
 
+    // Makes the write whole on the save file and gives the writes it handed to the file, in
+    // order.
+    std::vector<BinaryFile::WriteEvent> RecordedWrite() {
+        std::vector<BinaryFile::WriteEvent> events;
+        BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
+            if (e.path == path) {
+                events.push_back(e);
+            }
+        });
+        CFile save;
+        GetParam().write(save, temp, path);
+        save.CloseFile();
+        BinaryFile::SetWriteObserver(nullptr);
+        return events;
+    }
+
     // The file opens for appending, and the record appended follows the ones it held.
     void ExpectAppendable(const std::string& file, std::vector<std::string> texts) {
         CFile again;
@@ -199,16 +215,7 @@ protected:
 };
 
 TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
-    std::vector<BinaryFile::WriteEvent> events;
-    BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
-        if (e.path == path) {
-            events.push_back(e);
-        }
-    });
-    CFile save;
-    GetParam().write(save, temp, path);
-    save.CloseFile();
-    BinaryFile::SetWriteObserver(nullptr);
+    const std::vector<BinaryFile::WriteEvent> events = RecordedWrite();
     ASSERT_FALSE(events.empty());
     const std::string after = test::ReadBytes(path);
     const std::vector<std::string>& added = GetParam().added;
@@ -256,16 +263,7 @@ TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
 // stop left where no link reaches come back, in their place, with the first opening that holds
 // the lock.
 TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
-    std::vector<BinaryFile::WriteEvent> events;
-    BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
-        if (e.path == path) {
-            events.push_back(e);
-        }
-    });
-    CFile save;
-    GetParam().write(save, temp, path);
-    save.CloseFile();
-    BinaryFile::SetWriteObserver(nullptr);
+    const std::vector<BinaryFile::WriteEvent> events = RecordedWrite();
     const std::string after = test::ReadBytes(path);
     const std::vector<std::string>& added = GetParam().added;
 

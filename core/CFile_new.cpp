@@ -90,9 +90,9 @@ void CFile::OpenNewFileSave() {
     }
     // Nor one that another copy of the program is writing: its records would go on into a file
     // that no longer has a name. The lock is held until the new file has taken the name
-    // (CommitNewFile), so that no copy starts writing the old file in between.
-    // A lock taken on a file that lost the name meanwhile (another copy's New put its own there)
-    // holds nothing: the file now there is asked.
+    // (CommitNewFile), so that no copy starts writing the old file in between; a lock taken on a
+    // file that lost the name meanwhile (another copy's New put its own there) holds nothing, and
+    // the file now there is asked.
     for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
         m_TargetLock.Close();
         if (!m_TargetLock.OpenForReading(target)) {
@@ -168,10 +168,18 @@ void CFile::CommitNewFile() {
     m_File.Sync();
     // A file may have come to the name since the check (there was none, or, where nothing
     // locks, another was put there): it is replaced only when no copy of the program holds it.
-    if (!m_TargetLock.IsAt(m_Target)) {
+    // Where no file has the name, an empty one is made to hold the lock until the rename, so that
+    // no copy can start a file there in between.
+    bool madeEmpty = false;
+    for (int attempt = 1; !m_TargetLock.IsAt(m_Target) && attempt <= kOpenAttempts; ++attempt) {
         m_TargetLock.Close();
+        if (std::FILE* made = std::fopen(m_Target.c_str(), "wbx")) {
+            std::fclose(made);
+            madeEmpty = true;
+        }
         if (m_TargetLock.OpenForReading(m_Target) &&
             m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
+            m_TargetLock.Close();
             throw MarovinError(refusal, FileInUse());
         }
     }
@@ -179,6 +187,9 @@ void CFile::CommitNewFile() {
     std::error_code renamed;
     BinaryFile::Rename(m_Name, m_Target, renamed);
     if (renamed) {
+        if (madeEmpty && m_TargetLock.IsAt(m_Target) && m_TargetLock.Size() == 0) {
+            BinaryFile::Remove(m_Target);
+        }
         throw MarovinError(refusal, renamed);
     }
     // The old file no longer has the name: whoever opens the name now finds this one, locked.

@@ -416,6 +416,27 @@ TEST_F(DamageBetweenRecords, AFirstLetterNothingTellsLeavesTheFileAsItIs) {
     EXPECT_EQ(ReadBytes(path), disk);
 }
 
+// Where nothing locks, a first record whose letter is not in yet may be another copy's first
+// save on its way, and no record can go before it: the file is not written, and says why.
+TEST_F(DamageBetweenRecords, WithoutLocksAFirstRecordNotYetInIsNotWrittenAfter) {
+    const std::string path = folder / "uncommitted.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"one", "two"}));
+    const std::string disk = Uncommitted(ReadBytes(path), {});
+    WriteBytes(path, disk);
+    BinaryFile::SetLockFailure(ENOLCK);
+    CFile save;
+    save.setName(path);
+    try {
+        save.OpenFileSave();
+        ADD_FAILURE() << "written after a first record not yet in";
+    } catch (const MarovinError& refused) {
+        EXPECT_EQ(refused.reason(), FileInUse());
+    }
+    BinaryFile::SetLockFailure(std::nullopt);
+    EXPECT_FALSE(save.IsFileOpen());
+    EXPECT_EQ(ReadBytes(path), disk);
+}
+
 // --- Without locks ------------------------------------------------------------------------------
 
 // After the chain's last record, what stopped appends left: whole records no link reaches, a

@@ -151,6 +151,8 @@ struct Meeting {
     const char* name;
     Opening mine;
     Other other;
+    // No file has the name before: the other copy's may come to it during this one's New.
+    bool noFileBefore = false;
 };
 
 void PrintTo(const Meeting& m, std::ostream* os) {
@@ -209,7 +211,9 @@ TEST_P(TwoCopies, AtEveryStepTheFileIsOneCopysWholeWork) {
                 std::filesystem::remove(entry.path());
             }
         }
-        ASSERT_TRUE(test::WriteSaveFile(path, kOld));
+        if (!GetParam().noFileBefore) {
+            ASSERT_TRUE(test::WriteSaveFile(path, kOld));
+        }
         steps = 0;
         other.reset();
         {
@@ -257,7 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
         Meeting{"AppendMeetsAnotherProgramsFile", Opening::Append, Other::AnotherProgramsFile},
         Meeting{"NewFileMeetsANewFile", Opening::NewFile, Other::NewFile},
         Meeting{"NewFileMeetsAnAppend", Opening::NewFile, Other::Append},
-        Meeting{"NewFileMeetsAnotherProgramsFile", Opening::NewFile, Other::AnotherProgramsFile}),
+        Meeting{"NewFileMeetsAnotherProgramsFile", Opening::NewFile, Other::AnotherProgramsFile},
+        Meeting{"NewFileOnNoFileMeetsANewFile", Opening::NewFile, Other::NewFile, true},
+        Meeting{"NewFileOnNoFileMeetsAnAppend", Opening::NewFile, Other::Append, true}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 } // namespace

@@ -224,11 +224,11 @@ private:
 } // namespace
 
 // Walks the chain from position 1 and judges it. Every step must move forward to a position
-// inside the file, each record's prev must name the record before it, and every record must
-// begin with a class code and end with its end mark: where the next record begins, or before
-// bytes a link passes over, which begin as a record after it does (or at the end of the file).
-// So a damaged or hostile file is judged invalid in one pass over its headers instead of being
-// walked in circles or written at a place its pointers make up.
+// inside the file, each record's prev must name the record before it, every record must begin
+// with a class code, and the last must end with its end mark (at the end of the file, or before
+// bytes no link reaches, which begin as a record after it does). So a damaged or hostile file is
+// judged invalid in one pass over its headers instead of being walked in circles or written at a
+// place its pointers make up; whether each record ends where it should, its reader judges.
 CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassedOver) {
     ScanResult result;
     const std::int64_t size = file.Size();
@@ -268,9 +268,9 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         if (next == -1) {
             recordEnd = RecordEnd(window, static_cast<std::int32_t>(p), afterHeader, size + 1);
         } else if (next > afterHeader && next <= size) {
-            recordEnd = window.Byte(next - 1) == kEndMark
-                            ? next
-                            : RecordEnd(window, static_cast<std::int32_t>(p), afterHeader, next);
+            // Its end mark stands before the next record, or before bytes its link passes over;
+            // a record whose end mark is lost reads as damaged, and the chain still reads.
+            recordEnd = next;
         }
         if (recordEnd == 0 ||
             (prev != result.lastPos && !LinkedInBetween(window, result.lastPos, prev, p))) {
@@ -359,6 +359,11 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     }
     std::erase_if(groups, [](const Group& group) { return group.records.empty(); });
 
+    // Nor is a record left without its end mark: a chain's last record whose end mark is lost
+    // keeps what follows it.
+    if (keep > 0 && keep < size && window.Byte(keep) != kEndMark) {
+        keep = size;
+    }
     if (size > keep && !m_File.CutBack(keep)) {
         throw MarovinError("cannot write '" + m_Name + "'",
                            std::error_code(errno, std::generic_category()));

@@ -416,6 +416,41 @@ TEST_F(DamageBetweenRecords, AFirstLetterNothingTellsLeavesTheFileAsItIs) {
     EXPECT_EQ(ReadBytes(path), disk);
 }
 
+// The chain's last record has lost its end mark: it reads as damaged wherever it stands, and the
+// whole records after it are linked in behind it; what follows it is cut only after a whole
+// record, so the file still opens, before and after an append.
+TEST_F(DamageBetweenRecords, ALastRecordWithoutItsEndMarkKeepsWhatFollowsIt) {
+    const std::string path = folder / "damaged.zav";
+    const std::vector<std::string> five(kEight.begin(), kEight.begin() + 5);
+    for (const bool tornAfter : {false, true}) {
+        SCOPED_TRACE(tornAfter ? "a record cut short after it" : "whole records after it");
+        std::filesystem::remove(path);
+        ASSERT_TRUE(test::WriteSaveFile(path, five));
+        std::string disk = ReadBytes(path);
+        const std::vector<std::int32_t> s = Starts(disk);
+        SetNext(disk, s[2], -1);
+        disk[static_cast<std::size_t>(s[3] - 2)] = '!';
+        if (tornAfter) {
+            disk.resize(static_cast<std::size_t>(s[3] - 1 + 20));
+        }
+        WriteBytes(path, disk);
+        const std::vector<std::string> reviewed = {"one", "two", "damaged"};
+        EXPECT_EQ(test::ShownTexts(path), reviewed);
+        for (const char* appended : {"nine", "ten"}) {
+            CFile save;
+            save.setName(path);
+            ASSERT_TRUE(save.OpenFileSave());
+            Append(save, appended);
+            save.CloseFile();
+        }
+        EXPECT_EQ(test::ShownTexts(path), tornAfter
+                                              ? Plus(reviewed, {"nine", "ten"})
+                                              : Plus(reviewed, {"four", "five", "nine", "ten"}));
+        EXPECT_EQ(ReadBytes(path).substr(0, static_cast<std::size_t>(s[2] + 8 - 1)),
+                  disk.substr(0, static_cast<std::size_t>(s[2] + 8 - 1)));
+    }
+}
+
 // Where nothing locks, a first record whose letter is not in yet may be another copy's first
 // save on its way, and no record can go before it: the file is not written, and says why.
 TEST_F(DamageBetweenRecords, WithoutLocksAFirstRecordNotYetInIsNotWrittenAfter) {

@@ -14,6 +14,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "shell/frmTitle.h"
+#include "templates/GetClassFromTemplate.h"
 #include "widgets/DataFolder.h"
 
 #include <QApplication>
@@ -27,6 +28,11 @@ namespace marovin {
 
 Program::Program(FileDialogs& dialogs)
     : m_main(std::make_unique<frmMain>()), m_aids(std::make_unique<AidWindows>(*m_main)) {
+    // A problem file asks the template classes about the records no link reaches: only a
+    // record's own class can tell it whole from cut short.
+    SetRecordClasses([](std::int16_t templateId) -> std::unique_ptr<TemplateClass> {
+        return IsTemplateServed(templateId) ? GetClassFromTemplate(templateId) : nullptr;
+    });
     WindowHooks hooks;
     hooks.showTitle = [this] { ShowTitle(); };
     hooks.showIntroduction = [this](QWidget* backForm) {
@@ -78,6 +84,7 @@ Program::Program(FileDialogs& dialogs)
 Program::~Program() {
     // The windows go before the commands they call.
     m_main.reset();
+    SetRecordClasses(nullptr);
 }
 
 SelectionServices Program::SelectionServicesNow() const {

@@ -3,7 +3,9 @@
 //   record read and its problem written as text), the check a file gets before it is opened, and
 //   one record appended to a file of 1,000, 8,000 and 32,760 records, beside reading the same
 //   file's bytes and drawing the same problems;
-// - writing one record of a drawn problem, beside drawing that problem.
+// - writing one record of a drawn problem, beside drawing that problem;
+// - File > Append's opening of a small file in a folder of 20,000 other files, beside listing
+//   that folder.
 // The files are written once per run, into a folder of the run's own, by the program's own
 // paths: a run's records of every served id in turn, copied into a save file until it holds as
 // many records as asked for.
@@ -52,6 +54,14 @@ public:
 private:
     fs::path m_path;
 };
+
+// The program's own record classes, which a writing opening asks about records no link reaches.
+[[maybe_unused]] const bool kRecordClasses = [] {
+    SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+        return IsTemplateServed(id) ? GetClassFromTemplate(id) : nullptr;
+    });
+    return true;
+}();
 
 BenchFolder& Folder() {
     static BenchFolder folder;
@@ -331,6 +341,51 @@ BENCHMARK(BM_TextExport)->Apply(FileSizes);
 // A full file takes no more records: the largest file appended to holds one fewer.
 BENCHMARK(BM_ReadBytes)->Arg(32759)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendOne)->Arg(1000)->Arg(8000)->Arg(32759)->Unit(benchmark::kMillisecond);
+
+// A folder of `others` other files beside one small problem file, made once per size.
+std::string FileAmong(std::int64_t others) {
+    const std::string folder = Folder() / ("among-" + std::to_string(others));
+    const std::string path = folder + "/work.zav";
+    if (!fs::exists(path)) {
+        fs::create_directories(folder);
+        for (std::int64_t k = 0; k < others; ++k) {
+            std::FILE* f = std::fopen((folder + "/other-" + std::to_string(k)).c_str(), "wb");
+            if (f) {
+                std::fclose(f);
+            }
+        }
+        fs::copy_file(OneOfEach(), path);
+    }
+    return path;
+}
+
+// File > Append's opening of a small file, closed again at once, in a folder of 0 or 20,000
+// other files: it looks for what a stopped File > New left beside the file by name, so the
+// folder's size costs it nothing.
+void BM_OpenForAppendAmong(benchmark::State& state) {
+    const std::string path = FileAmong(state.range(0));
+    for (auto _ : state) {
+        CFile save;
+        OpenedSave(save, path);
+        save.CloseFile();
+    }
+}
+
+// Beside it, what a listing of the whole folder costs (an earlier version listed it at every
+// opening).
+void BM_ListFolder(benchmark::State& state) {
+    const fs::path folder = fs::path(FileAmong(state.range(0))).parent_path();
+    for (auto _ : state) {
+        std::size_t entries = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            entries += entry.path().filename().string().front() == '.' ? 1u : 0u;
+        }
+        benchmark::DoNotOptimize(entries);
+    }
+}
+
+BENCHMARK(BM_OpenForAppendAmong)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListFolder)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The ids whose records are written and drawn one by one: a bond, a mortgage (the longest
 // records), a callable bond (the slowest draw), a cash-flow problem and a statement analysis.

@@ -11,8 +11,9 @@
 //   window: 16 bytes per option + 6) | "@"
 // The first record stands at position 1; each next pointer is where the following record
 // starts, -1 for the last; records follow each other in chain order, so every next pointer is
-// greater than the position of its own record. The store relies on that shape, and a file that
-// breaks it is refused, never walked in circles.
+// greater than the position of its own record (bytes that are no record may lie between two, see
+// below). The store relies on that shape, and a file that breaks it is refused, never walked in
+// circles.
 //
 // Three objects live as long as the program: the run's temporary file, the save file and the
 // reviewed file, owned by RunFiles, which makes every move between them. Between calls the file
@@ -26,13 +27,23 @@
 //
 // Nor by a write cut short. New records go after the file's end and are on the disk before the
 // last record's next pointer is changed to reach them, so a program stopped at any moment
-// leaves the old chain whole. The next opening for writing links the whole records it finds
-// after the chain back in (the problems saved before the stop, or records behind a damaged
-// link) and cuts away only a record cut short; a review never changes the file's length. A
-// write that fails (a full disk) is undone: the file is cut back to its length before it and
-// the failure is thrown. A save or reviewed file is locked while it is open, so a second copy
-// of the program cannot write it at the same time; where the file system takes no locks, a
-// file is written as before, but no opening takes the bytes after its chain for its own.
+// leaves the old chain whole. A write that fails (a full disk) is undone: the file is cut back
+// to its length before it and the failure is thrown.
+//
+// Nor by damage between records: a link between two records may pass over bytes that are no
+// record (a record cut short, damaged bytes, records an append stopped before its link), which
+// every reader passes over. An opening for writing that holds the file's lock takes back every
+// whole record no link reaches (wherever it lies: after the chain, behind a damaged link or
+// passed over by an append made without locks) and links it in in file order; damaged bytes are
+// passed over, never linked in as a record, and only the bytes after the last whole record are
+// cut away. A review never changes the file's length.
+//
+// Nor by a second copy of the program. A save or reviewed file is locked while it is open, and a
+// copy writes only into the very file it checked and locked; File > New holds the lock of the
+// file it replaces from its check until its own file has taken the name. A file whose name comes
+// to lead to another file while it is open (where nothing locks) takes no more, and says so.
+// Where the file system takes no locks, a file is written as before, but no opening takes the
+// bytes no link reaches for its own: they may be another copy's append on its way.
 
 #include "core/CTemplate.h"
 #include "platform/BinaryFile.h"
@@ -43,6 +54,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace marovin {
 
@@ -88,12 +100,11 @@ public:
     // MarovinError with the system's reason; one that can be read but not written opens for
     // reading only (NotWritable).
     bool OpenFileReview(CTemplate& templateObj);
-    // Positions at the end for appending, once the whole records an append stopped before its
-    // link (or a damaged link) left after the chain are linked in and a record cut short is cut
-    // away (only while the file's lock is held). A file that holds anything but sound problem
-    // records, or that is full already, is refused with a message and not written to; the
-    // result says which. A file another copy of the program holds open throws MarovinError
-    // (FileInUse).
+    // Positions at the end for appending, once the whole records no link reaches are linked in
+    // and the bytes after the last of them cut away (only while the file's lock is held). A file
+    // that holds anything but sound problem records, or that is full already, is refused with a
+    // message and not written to; the result says which. A file another copy of the program
+    // holds open throws MarovinError (FileInUse).
     bool OpenFileSave();
     void OpenFileTempSave();
     void CloseFile();
@@ -102,12 +113,12 @@ public:
     void EmptyFile();
     // File > New: opens a new, empty save file beside the file Name leads to (through symbolic
     // links), with that file's permissions, which takes its place only at CommitNewFile, once
-    // the run's problems are in it; until then the old file is as it was, whatever happens. A
-    // hard link to the old file keeps the old records. Hidden files an earlier New on the name
-    // left behind, which no running copy holds, are removed (so does OpenFileSave). Throws
-    // MarovinError with the system's reason when no file can be made there, when the file there
-    // cannot be written (a protected file is not replaced) or when another copy of the program
-    // holds it open.
+    // the run's problems are in it; until then the old file is as it was, whatever happens, and
+    // its lock is held, so no other copy writes it in between. A hard link to the old file keeps
+    // the old records. What an earlier New on the name left behind, which no running copy holds,
+    // is removed (so does OpenFileSave). Throws MarovinError with the system's reason when no
+    // file can be made there, when the file there cannot be written (a protected file is not
+    // replaced) or when another copy of the program holds it open (then or at CommitNewFile).
     void OpenNewFileSave();
     void CommitNewFile();
     // Closes the file without a word after a failure; a new file not yet committed is removed.
@@ -123,10 +134,11 @@ public:
     // file keeps its bytes and the position moves on to the next record, as after a rewrite.
     void FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                               std::int16_t probNum);
-    // False when the record is damaged: it did not end where the chain says it ends, its class
-    // code (when it was read on the way) is not the template's, or a number of its template
-    // block is one no drawn problem has (see RejectRecord). The position then moves on to the
-    // next record, and the record is never written back. The answer-marker block is applied to
+    // False when the record is damaged: it did not end with its end mark where the chain says
+    // it ends (or where bytes its link passes over begin), its class code (when it was read on
+    // the way) is not the template's, or a number of its template block is one no drawn problem
+    // has (see RejectRecord). The position then moves on to the next record, past any bytes
+    // between, and a damaged record is never written back. The answer-marker block is applied to
     // the window whenever a reviewed record is shown, and when the student comes back to a
     // stored record of the temporary file; never from the save file.
     bool FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
@@ -159,7 +171,6 @@ public:
     // the file as it was and is thrown.
     void TransferProblems(CFile& srcFile);
     void CopyFileOpen(CFile& destFile);
-    void CopyFile(CFile& destFile);
 
     // For the blocks written by the template and the problem window, at the current position.
     void FileOutStringBinary(const std::string& strOut);
@@ -178,8 +189,6 @@ public:
     // The current position, 1-based as the format counts.
     std::int32_t Position() const { return static_cast<std::int32_t>(m_File.Tell() + 1); }
 
-    // A question box (Yes, No; question icon): 6 for Yes, 7 for No.
-    std::int16_t DisplayCloseWarning(const std::string& message) const;
     void DebugStateOn() { m_Debug = true; }
 
     // Bytes of the answer-marker block for a template with numAns options.
@@ -194,7 +203,28 @@ public:
     static constexpr double kLargestNumber = 1e12;
 
 private:
-    struct ScanResult;
+    // How often an opening asks again when the name comes to lead to another file between its
+    // opening of the file and the lock: the file then there is locked by the copy that put it
+    // there, or free to be judged, so only a name that keeps being replaced makes each miss.
+    static constexpr int kOpenAttempts = 4;
+    struct ScanResult {
+        bool valid = true;
+        std::int16_t count = 0;
+        std::int32_t lastPos = -1;
+        // Where the chain's bytes end (0-based): bytes after it no link reaches.
+        std::int64_t end = 0;
+        CTemplate ids;
+        // Where records an append made without the lock passed over begin, between the chain's
+        // records `after` and `before` (when asked for).
+        struct PassedOver {
+            std::int32_t after;
+            std::int32_t before;
+            std::int64_t from;
+        };
+        std::vector<PassedOver> passedOver;
+        // The file holds a first record whose first letter is not in yet (FinishAppend).
+        bool uncommitted = false;
+    };
     // The file as it was before an append, to undo it.
     struct AppendPoint {
         std::int64_t end;
@@ -203,20 +233,46 @@ private:
         std::int32_t prev;
         std::int32_t next;
     };
-    static ScanResult Scan(BinaryFile& file, bool collectIds);
+    // Judges the chain; `findPassedOver` also looks inside each record's extent for records a
+    // link passes over (for a writing opening, which takes them back).
+    static ScanResult Scan(BinaryFile& file, bool collectIds, bool findPassedOver = false);
+    // The file a name leads to: symbolic links followed, each relative to its own folder; as far
+    // as they go (a link to a missing file leads to that file's place).
+    static std::filesystem::path ResolvedPath(const std::filesystem::path& name);
+    // Removes the hidden files a File > New on `target` left behind when it was stopped before
+    // the new file took the name.
+    static void RemoveLeftoverNewFiles(const std::filesystem::path& target);
     void SeekPosition(std::int64_t position) { m_File.Seek(position - 1); }
     // Where the records end: the file's end, or where bytes no link reaches begin in a file
     // open for reading only (which cannot cut them away).
     std::int64_t DataSize() const { return m_DataEnd >= 0 ? m_DataEnd : m_File.Size(); }
-    // A writing opening that holds the lock: whole records after the chain are linked in, and
-    // only bytes that cannot be a whole record are cut away. `scan` then describes the chain.
-    void TakeBackUnlinkedRecords(ScanResult& scan);
+    // A writing opening that holds the lock: the whole records no link reaches are linked in,
+    // and only the bytes after the last whole record are cut away. `scan` then describes the
+    // chain. False when the file cannot be made a chain without cutting a whole record (a first
+    // record whose letter no class tells): it is then left as it was.
+    bool TakeBackRecords(ScanResult& scan);
+    // Where the record at `start` ends when its class `reader` reads it whole, its end mark
+    // before `to` at the latest; 0 when it does not.
+    std::int64_t ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
+                            std::int64_t to);
+    // Whether bytes after the record at `start`, from `at` up to `next`, are passed over.
+    bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);
+    // Throws FileReplaced once the file's name leads to another file: what was just written
+    // reached no file of that name.
+    void ConfirmStillNamed();
     AppendPoint BeginAppend();
     // Links the records written since BeginAppend, the first of them at `first` (-1: none),
     // whose class code begins with `firstLetter`.
     void FinishAppend(const AppendPoint& point, std::int32_t first, char firstLetter);
     void UndoAppend(const AppendPoint& point);
     void ResetKeepingName();
+    // The lock of the file m_Lock has open; another copy's throws FileInUse, the file closed.
+    BinaryFile::Lock TakeLockOrThrow();
+    // Whether a writing opening turns the file down (not a problem file, or full), said and
+    // closed.
+    bool Refuses(const ScanResult& scan);
+    // Lets go of the file's handles without a word; nothing was written.
+    void CloseHandles();
     void ShowInvalidFileMessage() const;
     void ShowFullFileMessage(int records);
     void Say(const std::string& text, MsgIcon icon) const;
@@ -234,6 +290,9 @@ private:
     // A read-only handle that holds the file's lock while it is open (the check reads through
     // it before the file is opened for writing).
     BinaryFile m_Lock;
+    // While a new file waits for CommitNewFile: a handle that holds the lock of the file it
+    // replaces.
+    BinaryFile m_TargetLock;
     std::string m_Name;
     // While a new file waits for CommitNewFile: the file it replaces (the one the student's name
     // leads to, through symbolic links) and the student's name, which it then goes by.
@@ -257,6 +316,12 @@ private:
     bool m_RecordIntact = true;
     // The class code read on the way to the current record, if it was read.
     std::string m_RecordCode;
+    // Where the record last read whole starts and ends (after its end mark): a rewrite fills
+    // exactly its place, whatever bytes lie between it and the next record.
+    std::int32_t m_RecordStart = -1;
+    std::int64_t m_RecordEnd = -1;
+    // The file's name has come to lead to another file: it holds none of the problems counted.
+    bool m_Replaced = false;
     // While a template block is read: whether its numbers could be a drawn problem's.
     bool m_CheckingNumbers = false;
     bool m_FieldsSound = true;

@@ -3,11 +3,30 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 
+#include <utility>
+
 namespace marovin {
 
 const std::string& TemplateNameList() {
     static const std::string codes = "CAP CC1 DCF BV1 SV1 PD1 IR1 AL3 AL4 PV1 FSA";
     return codes;
+}
+
+namespace {
+
+RecordClassMaker& Maker() {
+    static RecordClassMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void SetRecordClasses(RecordClassMaker maker) {
+    Maker() = std::move(maker);
+}
+
+const RecordClassMaker& RecordClasses() {
+    return Maker();
 }
 
 std::int16_t RandomChoiceNoRepeat(std::int16_t n, std::int16_t choice, std::int16_t& lastChoice,

@@ -17,6 +17,7 @@
 #include "core/CForVar.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,16 @@ bool HasAidWindow(const TemplateClass& problem, std::int16_t sidebarKey);
 
 // The eleven class codes, one blank between two: the codes a problem-file record may begin with.
 const std::string& TemplateNameList();
+
+// The template classes as the problem-file store (core/CFile) asks them about a record that no
+// link reaches, which only its own class can measure: a new object of the class that serves
+// `templateId`, or null when none does. The store learns from it whose class code a record bears
+// whose first letter is not in yet, and whether a record that ends in an end mark is whole or cut
+// short. The program sets it at start, since the core knows no class; unset, the store judges
+// such records by their bytes alone.
+using RecordClassMaker = std::function<std::unique_ptr<TemplateClass>(std::int16_t templateId)>;
+void SetRecordClasses(RecordClassMaker maker);
+const RecordClassMaker& RecordClasses();
 
 // The wording to use: redraws `choice` (Int(n * Rnd()) + 1) while it and the template id equal
 // the remembered pair, so two problems of one sub-topic in a row never share a wording; then

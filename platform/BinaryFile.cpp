@@ -51,22 +51,46 @@ std::optional<int>& LockFailure() {
     return error;
 }
 
+std::function<void(BinaryFile::Step, const std::filesystem::path&)>& StepObserver() {
+    static std::function<void(BinaryFile::Step, const std::filesystem::path&)> observer;
+    return observer;
+}
+
+void Stepping(BinaryFile::Step step, const std::filesystem::path& path) {
+    if (StepObserver()) {
+        StepObserver()(step, path);
+    }
+}
+
 std::filesystem::path& BudgetedFile() {
     static std::filesystem::path only;
     return only;
 }
 
-class InUseCategory final : public std::error_category {
+// The reasons only the program itself knows of.
+class FileCategory final : public std::error_category {
 public:
+    enum : int { kInUse = 1, kReplaced = 2 };
     const char* name() const noexcept override { return "marovin-file"; }
-    std::string message(int) const override { return "In use by a copy of Marovin"; }
+    std::string message(int reason) const override {
+        return reason == kReplaced ? "Replaced by another file while Marovin had it open"
+                                   : "In use by a copy of Marovin";
+    }
 };
+
+const FileCategory& Category() {
+    static const FileCategory category;
+    return category;
+}
 
 } // namespace
 
 std::error_code FileInUse() {
-    static const InUseCategory category;
-    return {1, category};
+    return {FileCategory::kInUse, Category()};
+}
+
+std::error_code FileReplaced() {
+    return {FileCategory::kReplaced, Category()};
 }
 
 void BinaryFile::SetWriteObserver(std::function<void(const WriteEvent&)> observer) {
@@ -86,6 +110,22 @@ void BinaryFile::SetLockFailure(std::optional<int> error) {
     LockFailure() = error;
 }
 
+void BinaryFile::SetStepObserver(std::function<void(Step, const std::filesystem::path&)> observer) {
+    StepObserver() = std::move(observer);
+}
+
+void BinaryFile::Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::error_code& failed) {
+    Stepping(Step::Rename, to);
+    std::filesystem::rename(from, to, failed);
+}
+
+bool BinaryFile::Remove(const std::filesystem::path& path) {
+    Stepping(Step::Remove, path);
+    std::error_code failed;
+    return std::filesystem::remove(path, failed);
+}
+
 BinaryFile::~BinaryFile() {
     if (m_file) {
         std::fclose(m_file);
@@ -94,6 +134,7 @@ BinaryFile::~BinaryFile() {
 
 void BinaryFile::Open(const std::filesystem::path& path) {
     Close();
+    Stepping(Step::Open, path);
     // "r+b" keeps what the file holds; a missing file is made empty first.
     std::FILE* f = std::fopen(path.c_str(), "r+b");
     if (!f && errno == ENOENT) {
@@ -134,6 +175,7 @@ bool BinaryFile::OpenForReading(const std::filesystem::path& path, std::error_co
     m_pastEnd = false;
     m_writable = false;
     reason.clear();
+    Stepping(Step::Open, path);
     m_file = std::fopen(path.c_str(), "rb");
     if (!m_file) {
         reason = SystemReason(errno);
@@ -159,6 +201,14 @@ void BinaryFile::Close() {
     if (!flushed && m_writable) {
         fail("cannot write", m_path);
     }
+}
+
+bool BinaryFile::SameFileAs(const BinaryFile& other) const {
+    struct stat mine {};
+    struct stat theirs {};
+    return m_file && other.m_file && ::fstat(::fileno(m_file), &mine) == 0 &&
+           ::fstat(::fileno(other.m_file), &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+           mine.st_ino == theirs.st_ino;
 }
 
 bool BinaryFile::IsAt(const std::filesystem::path& path) const {
@@ -242,6 +292,7 @@ void BinaryFile::Write(std::string_view bytes) {
     if (!m_file || !m_writable) {
         throw MarovinError("cannot write '" + m_path.string() + "': not open for writing");
     }
+    Stepping(Step::Write, m_path);
     if (Observer()) {
         Observer()({m_path, m_pos, std::string(bytes), false});
     }
@@ -296,6 +347,9 @@ void BinaryFile::Flush() {
 
 void BinaryFile::Sync() {
     Flush();
+    if (m_file && m_writable) {
+        Stepping(Step::Sync, m_path);
+    }
     if (m_file && m_writable && SyncObserver()) {
         SyncObserver()(m_path);
     }
@@ -310,6 +364,7 @@ bool BinaryFile::CutBack(std::int64_t size) {
     if (!m_file || !m_writable) {
         return false;
     }
+    Stepping(Step::Cut, m_path);
     if (Observer()) {
         Observer()({m_path, size, {}, true});
     }
@@ -326,6 +381,7 @@ BinaryFile::Lock BinaryFile::TryLock() {
     if (!m_file) {
         return Lock::Unavailable;
     }
+    Stepping(Step::Lock, m_path);
     int error = 0;
     if (LockFailure()) {
         error = *LockFailure();

@@ -29,6 +29,9 @@ namespace marovin {
 
 // The reason a problem file cannot be written while another handle holds its lock.
 std::error_code FileInUse();
+// The reason a problem file takes no more: its name has come to lead to another file since it was
+// opened (another program put one there), so what is written would reach no file of that name.
+std::error_code FileReplaced();
 
 class BinaryFile {
 public:
@@ -48,6 +51,8 @@ public:
     // Whether `path` names the very file this handle has open (not one made under its name
     // since, nor none).
     bool IsAt(const std::filesystem::path& path) const;
+    // Whether both handles have the very same file open (the same device and file number).
+    bool SameFileAs(const BinaryFile& other) const;
     // The open file has been given another name.
     void Renamed(const std::filesystem::path& path) { m_path = path; }
 
@@ -120,6 +125,18 @@ public:
     // While set, every lock asked for fails with this system error (ENOLCK, EWOULDBLOCK), as on
     // a file system that refuses it.
     static void SetLockFailure(std::optional<int> error);
+    // The steps between which another copy of the program may act on the same file: each opening,
+    // lock, write, wait for the disk, cut, rename and removal. The observer is told each one, and
+    // the file it is about, just before it is taken, so that a test can let another copy act
+    // there.
+    enum class Step { Open, Lock, Write, Sync, Cut, Rename, Remove };
+    static void SetStepObserver(std::function<void(Step, const std::filesystem::path&)> observer);
+
+    // Gives the file at `from` the name `to`, in place of any file of that name, in one step.
+    static void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::error_code& failed);
+    // Removes the file at `path`; false when there was none or it could not be removed.
+    static bool Remove(const std::filesystem::path& path);
 
 private:
     enum class Direction { None, Reading, Writing };

@@ -17,9 +17,11 @@
 #include "support/WriteStops.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,8 +88,9 @@ std::vector<Interruption> Interruptions() {
 
 // How many of the records a write added (after the `old` records of the file the whole write
 // left, `after`) stand whole on `disk`, in order: every byte as the write left it but the next
-// pointer, which the write changes last. Worked from the bytes alone, each next pointer standing
-// 8 bytes after its record's start.
+// pointer, which the write changes last, and the file's first byte, the first letter of a first
+// record, which goes in last of all. Worked from the bytes alone, each next pointer standing 8
+// bytes after its record's start.
 std::size_t WholeAdded(const std::string& after, const std::string& disk, std::size_t old) {
     std::vector<std::pair<std::size_t, std::size_t>> records; // 0-based [start, end)
     for (std::int32_t p = 1; p != -1;) {
@@ -105,7 +108,7 @@ std::size_t WholeAdded(const std::string& after, const std::string& disk, std::s
         }
         bool same = true;
         for (std::size_t b = start; b < end && same; ++b) {
-            same = (b >= start + 8 && b < start + 12) || disk[b] == after[b];
+            same = (b >= start + 8 && b < start + 12) || b == 0 || disk[b] == after[b];
         }
         if (!same) {
             break;
@@ -149,6 +152,7 @@ protected:
         }
     }
     void TearDown() override {
+        BinaryFile::SetLockFailure(std::nullopt);
         BinaryFile::SetWriteObserver(nullptr);
         BinaryFile::SetSyncObserver(nullptr);
         BinaryFile::SetWriteBudget(std::nullopt);
@@ -182,6 +186,22 @@ protected:
         return allowed;
     }
 
+    // Makes the write whole on the save file and gives the writes it handed to the file, in
+    // order.
+    std::vector<BinaryFile::WriteEvent> RecordedWrite() {
+        std::vector<BinaryFile::WriteEvent> events;
+        BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
+            if (e.path == path) {
+                events.push_back(e);
+            }
+        });
+        CFile save;
+        GetParam().write(save, temp, path);
+        save.CloseFile();
+        BinaryFile::SetWriteObserver(nullptr);
+        return events;
+    }
+
     // The file opens for appending, and the record appended follows the ones it held.
     void ExpectAppendable(const std::string& file, std::vector<std::string> texts) {
         CFile again;
@@ -195,16 +215,7 @@ protected:
 };
 
 TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
-    std::vector<BinaryFile::WriteEvent> events;
-    BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
-        if (e.path == path) {
-            events.push_back(e);
-        }
-    });
-    CFile save;
-    GetParam().write(save, temp, path);
-    save.CloseFile();
-    BinaryFile::SetWriteObserver(nullptr);
+    const std::vector<BinaryFile::WriteEvent> events = RecordedWrite();
     ASSERT_FALSE(events.empty());
     const std::string after = test::ReadBytes(path);
     const std::vector<std::string>& added = GetParam().added;
@@ -245,6 +256,44 @@ TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
     // whole records in between.
     EXPECT_EQ(seen.count(kOld), 1u);
     EXPECT_EQ(taken.size(), added.size() + 1);
+}
+
+// Where nothing locks, a write stopped at any moment and then an append made without the lock:
+// the file is never refused and every record reads, none of them damaged; the whole records the
+// stop left where no link reaches come back, in their place, with the first opening that holds
+// the lock.
+TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
+    const std::vector<BinaryFile::WriteEvent> events = RecordedWrite();
+    const std::string after = test::ReadBytes(path);
+    const std::vector<std::string>& added = GetParam().added;
+
+    const std::string stopped = folder / "stopped.zav";
+    for (const Stop& stop : Stops(before, events)) {
+        SCOPED_TRACE(stop.where);
+        test::WriteBytes(stopped, stop.disk);
+        std::vector<std::string> shown = test::ShownTexts(stopped);
+        ASSERT_TRUE(Allowed().count(shown) == 1) << testing::PrintToString(shown);
+
+        BinaryFile::SetLockFailure(ENOLCK);
+        CFile unlocked;
+        unlocked.setName(stopped);
+        ASSERT_TRUE(unlocked.OpenFileSave());
+        Write(unlocked, "afterwards");
+        unlocked.CloseFile();
+        BinaryFile::SetLockFailure(std::nullopt);
+        shown.push_back("afterwards");
+        EXPECT_EQ(test::ShownTexts(stopped), shown);
+
+        CFile locked;
+        locked.setName(stopped);
+        ASSERT_TRUE(locked.OpenFileSave());
+        locked.CloseFile();
+        std::vector<std::string> expected = kOld;
+        const std::size_t whole = WholeAdded(after, stop.disk, kOld.size());
+        expected.insert(expected.end(), added.begin(), added.begin() + static_cast<long>(whole));
+        expected.push_back("afterwards");
+        EXPECT_EQ(test::ShownTexts(stopped), expected);
+    }
 }
 
 // A full disk at any byte of the write: the write fails, and the file is exactly as it was
@@ -381,9 +430,10 @@ TEST_F(SavedWork, NewFileOnAFullDiskLeavesTheOldFileAndNoOther) {
     }
 }
 
-// The first problem into an empty file, which has no record whose link could make it part of
-// the chain: stopped at any moment, the file reads as empty or as holding that problem whole.
-TEST_F(SavedWork, AStopDuringTheFirstRecordLeavesAnEmptyFile) {
+// The first problems into an empty file, which has no record whose link could make them part of
+// the chain: stopped at any moment, the file reads as empty until its first letter is in. The
+// next opening for writing keeps every record the stop left whole, and only those.
+TEST_F(SavedWork, AStopDuringTheFirstRecordsKeepsEachWholeOne) {
     const std::string empty = folder / "empty.zav";
     for (const bool transfer : {false, true}) {
         SCOPED_TRACE(transfer ? "a run transferred" : "one problem appended");
@@ -404,23 +454,32 @@ TEST_F(SavedWork, AStopDuringTheFirstRecordLeavesAnEmptyFile) {
         }
         save.CloseFile();
         BinaryFile::SetWriteObserver(nullptr);
+        const std::string after = test::ReadBytes(empty);
         const std::vector<std::string> whole = RecordTexts(empty);
         ASSERT_FALSE(whole.empty());
 
         const std::string stopped = folder / "stopped.zav";
+        std::set<std::size_t> kept;
         for (const Stop& stop : Stops("", events)) {
             SCOPED_TRACE(stop.where);
             test::WriteBytes(stopped, stop.disk);
+            const std::vector<std::string> reviewed = RecordTexts(stopped);
+            EXPECT_TRUE(reviewed.empty() || reviewed == whole) << reviewed.size() << " records";
+            const std::size_t standing = WholeAdded(after, stop.disk, 0);
             CFile again;
             again.setName(stopped);
             ASSERT_TRUE(again.OpenFileSave());
-            const std::int16_t held = again.count();
+            EXPECT_EQ(again.count(), static_cast<std::int16_t>(standing));
             again.CloseFile();
-            EXPECT_TRUE(held == 0 || RecordTexts(stopped) == whole) << held << " records";
-            if (held == 0) {
+            EXPECT_EQ(RecordTexts(stopped),
+                      std::vector<std::string>(whole.begin(),
+                                               whole.begin() + static_cast<long>(standing)));
+            if (standing == 0) {
                 EXPECT_EQ(test::ReadBytes(stopped), "");
             }
+            kept.insert(standing);
         }
+        EXPECT_EQ(kept.size(), whole.size() + 1) << "every number of whole records is tried";
     }
 }
 

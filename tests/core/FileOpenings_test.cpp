@@ -14,12 +14,15 @@
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
 #include "support/TempFolder.h"
+#include "support/WriteStops.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +234,347 @@ TEST_P(FileOpening, WithoutLocksNoOpeningTakesTheBytesAfterTheChain) {
 INSTANTIATE_TEST_SUITE_P(Files, FileOpening, testing::ValuesIn(Openings()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// --- Damage between records --------------------------------------------------------------------
+
+const std::vector<std::string> kEight = {"one",  "two", "three", "four",
+                                         "five", "six", "seven", "eight"};
+
+std::vector<std::string> Without(std::vector<std::string> texts, const std::string& gone) {
+    texts.erase(std::find(texts.begin(), texts.end(), gone));
+    return texts;
+}
+
+std::vector<std::string> Plus(std::vector<std::string> texts,
+                              const std::vector<std::string>& more) {
+    texts.insert(texts.end(), more.begin(), more.end());
+    return texts;
+}
+
+void SetPrev(std::string& bytes, std::int32_t start, std::int32_t prev) {
+    std::memcpy(bytes.data() + start - 1 + 4, &prev, 4);
+}
+
+using Disk = std::function<std::string(std::string, const std::vector<std::int32_t>&)>;
+
+// The file of eight records whose third link reads -1, with a second fault behind it.
+Disk BehindALink(std::function<void(std::string&, const std::vector<std::int32_t>&)> fault) {
+    return [fault](std::string b, const std::vector<std::int32_t>& s) {
+        SetNext(b, s[2], -1);
+        fault(b, s);
+        return b;
+    };
+}
+
+// A first record whose first letter an append into an empty file had not put in yet.
+std::string Uncommitted(std::string b, const std::vector<std::int32_t>&) {
+    b[0] = '\0';
+    return b;
+}
+
+struct Damage {
+    const char* name;
+    // The records written, under the class code `code`, and what was made of their bytes.
+    std::vector<std::string> written;
+    const char* code;
+    Disk disk;
+    // What a review shows before any opening for writing, and what the file holds once an
+    // append has opened it (before the append's own record).
+    std::vector<std::string> reviewed;
+    std::vector<std::string> kept;
+    // Only the records' class can tell; the other rows are judged both with the classes and by
+    // the bytes alone.
+    bool byTheClassOnly = false;
+};
+
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
+
+std::vector<Damage> Damages() {
+    const std::vector<std::string> three(kEight.begin(), kEight.begin() + 3);
+    const std::vector<std::string> four(kEight.begin(), kEight.begin() + 4);
+    return {
+        {"ALinkBackwards", kEight, "DCF",
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[1]); }), three, kEight},
+        {"ALinkIntoItself", kEight, "DCF",
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[4]); }), three, kEight},
+        {"ALinkIntoItsOwnBody", kEight, "DCF",
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[4] + 20); }), three,
+         kEight},
+        {"ALoop", kEight, "DCF",
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[6], s[4]); }), three, kEight},
+        {"AFlippedClassCodeByte", kEight, "DCF",
+         BehindALink([](std::string& b, const auto& s) { b[static_cast<std::size_t>(s[4])] ^= 1; }),
+         three, Without(kEight, "five")},
+        {"AFlippedEndMark", kEight, "DCF", BehindALink([](std::string& b, const auto& s) {
+             b[static_cast<std::size_t>(s[5] - 2)] = '!';
+         }),
+         three, Without(kEight, "five")},
+        {"ADamagedBackLink", kEight, "DCF",
+         BehindALink([](std::string& b, const auto& s) { SetPrev(b, s[3], 0x5A5A5A5A); }), three,
+         kEight},
+        // A run transferred into an empty file, stopped before its first letter went in.
+        {"AnAppendIntoAnEmptyFileStoppedBeforeItsFirstLetter",
+         three,
+         "DCF",
+         Uncommitted,
+         {},
+         three},
+        // BV1, SV1 and PV1 end alike: only the record's class tells its first letter.
+        {"AFirstLetterOnlyTheClassTells", three, "SV1", Uncommitted, {}, three, true},
+        // An append stopped in its record, just after an end mark that is one of its bytes.
+        {"ATornRecordEndingInAnEndMark", Plus(four, {"five@@five"}), "DCF",
+         [](std::string b, const std::vector<std::int32_t>& s) {
+             SetNext(b, s[3], -1);
+             return b.substr(0, static_cast<std::size_t>(s[4] - 1 + 16 + 5));
+         },
+         four, four, true},
+    };
+}
+
+class DamageBetweenRecords : public test::MarovinTest, public testing::WithParamInterface<Damage> {
+protected:
+    TempFolder folder;
+};
+
+// No opening cuts a whole record, whatever lies between: a review shows the chain and changes no
+// byte; an append's opening links every whole record in, in file order, passes over damaged
+// bytes without linking them in, and cuts only what follows the last whole record. Every byte
+// before that stays, but the links of the records it kept.
+TEST_P(DamageBetweenRecords, ReviewShowsAppendKeepsNothingWholeIsCut) {
+    const Damage& d = GetParam();
+    const std::string path = folder / "damaged.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, d.written, d.code));
+    const std::string whole = ReadBytes(path);
+    const std::vector<std::int32_t> starts = Starts(whole);
+    ASSERT_EQ(starts.size(), d.written.size());
+    const std::string disk = d.disk(whole, starts);
+    // Where each kept record ends on the disk, and which bytes the opening may change: the
+    // kept records' links and the first letter.
+    std::size_t keptEnd = 0;
+    std::vector<bool> link(disk.size(), false);
+    link[0] = true;
+    for (const std::string& text : d.kept) {
+        const auto k = static_cast<std::size_t>(
+            std::find(d.written.begin(), d.written.end(), text) - d.written.begin());
+        const auto start = static_cast<std::size_t>(starts[k] - 1);
+        keptEnd =
+            k + 1 < starts.size() ? static_cast<std::size_t>(starts[k + 1] - 1) : whole.size();
+        std::fill(link.begin() + static_cast<long>(start) + 4,
+                  link.begin() + static_cast<long>(start) + 12, true);
+    }
+    for (const bool classes : {true, false}) {
+        if (!classes && d.byTheClassOnly) {
+            continue;
+        }
+        SCOPED_TRACE(classes ? "with the records' classes" : "by the bytes alone");
+        std::optional<test::FakeRecordClasses> known;
+        if (classes) {
+            known.emplace(d.code);
+        }
+        WriteBytes(path, disk);
+        EXPECT_EQ(test::ShownTexts(path), d.reviewed);
+        EXPECT_EQ(ReadBytes(path), disk) << "a review changes no byte";
+
+        CFile save;
+        save.setName(path);
+        ASSERT_TRUE(save.OpenFileSave());
+        EXPECT_EQ(save.count(), static_cast<std::int16_t>(d.kept.size()));
+        RecordingAnswerMarkers window;
+        FakeTemplate problem(1500, "nine");
+        problem.code = d.code;
+        save.FileOutProblemBinary(&window, problem, 1);
+        save.CloseFile();
+        EXPECT_EQ(test::ShownTexts(path), Plus(d.kept, {"nine"}));
+        const std::string after = ReadBytes(path);
+        ASSERT_GE(after.size(), keptEnd);
+        for (std::size_t b = 0; b < keptEnd; ++b) {
+            if (!link[b] && after[b] != disk[b]) {
+                ADD_FAILURE() << "byte " << b << " changed";
+                break;
+            }
+        }
+        EXPECT_TRUE(dialogs.Shown().empty()) << testing::PrintToString(dialogs.Texts());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamageBetweenRecords, testing::ValuesIn(Damages()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// Without the records' classes, a first record whose letter its two letters do not tell cannot
+// begin a chain: the append is turned down, and not a byte is cut.
+TEST_F(DamageBetweenRecords, AFirstLetterNothingTellsLeavesTheFileAsItIs) {
+    const std::string path = folder / "uncommitted.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"one", "two"}, "PV1"));
+    const std::string disk = Uncommitted(ReadBytes(path), {});
+    WriteBytes(path, disk);
+    CFile save;
+    save.setName(path);
+    save.settitle("uncommitted.zav");
+    EXPECT_FALSE(save.OpenFileSave());
+    EXPECT_EQ(dialogs.Texts().size(), 1u);
+    EXPECT_EQ(ReadBytes(path), disk);
+}
+
+// The chain's last record has lost its end mark: it reads as damaged wherever it stands, and the
+// whole records after it are linked in behind it; what follows it is cut only after a whole
+// record, so the file still opens, before and after an append.
+TEST_F(DamageBetweenRecords, ALastRecordWithoutItsEndMarkKeepsWhatFollowsIt) {
+    const std::string path = folder / "damaged.zav";
+    const std::vector<std::string> five(kEight.begin(), kEight.begin() + 5);
+    for (const bool tornAfter : {false, true}) {
+        SCOPED_TRACE(tornAfter ? "a record cut short after it" : "whole records after it");
+        std::filesystem::remove(path);
+        ASSERT_TRUE(test::WriteSaveFile(path, five));
+        std::string disk = ReadBytes(path);
+        const std::vector<std::int32_t> s = Starts(disk);
+        SetNext(disk, s[2], -1);
+        disk[static_cast<std::size_t>(s[3] - 2)] = '!';
+        if (tornAfter) {
+            disk.resize(static_cast<std::size_t>(s[3] - 1 + 20));
+        }
+        WriteBytes(path, disk);
+        const std::vector<std::string> reviewed = {"one", "two", "damaged"};
+        EXPECT_EQ(test::ShownTexts(path), reviewed);
+        for (const char* appended : {"nine", "ten"}) {
+            CFile save;
+            save.setName(path);
+            ASSERT_TRUE(save.OpenFileSave());
+            Append(save, appended);
+            save.CloseFile();
+        }
+        EXPECT_EQ(test::ShownTexts(path), tornAfter
+                                              ? Plus(reviewed, {"nine", "ten"})
+                                              : Plus(reviewed, {"four", "five", "nine", "ten"}));
+        EXPECT_EQ(ReadBytes(path).substr(0, static_cast<std::size_t>(s[2] + 8 - 1)),
+                  disk.substr(0, static_cast<std::size_t>(s[2] + 8 - 1)));
+    }
+}
+
+// Where nothing locks, a first record whose letter is not in yet may be another copy's first
+// save on its way, and no record can go before it: the file is not written, and says why.
+TEST_F(DamageBetweenRecords, WithoutLocksAFirstRecordNotYetInIsNotWrittenAfter) {
+    const std::string path = folder / "uncommitted.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"one", "two"}));
+    const std::string disk = Uncommitted(ReadBytes(path), {});
+    WriteBytes(path, disk);
+    BinaryFile::SetLockFailure(ENOLCK);
+    CFile save;
+    save.setName(path);
+    try {
+        save.OpenFileSave();
+        ADD_FAILURE() << "written after a first record not yet in";
+    } catch (const MarovinError& refused) {
+        EXPECT_EQ(refused.reason(), FileInUse());
+    }
+    BinaryFile::SetLockFailure(std::nullopt);
+    EXPECT_FALSE(save.IsFileOpen());
+    EXPECT_EQ(ReadBytes(path), disk);
+}
+
+// --- Without locks ------------------------------------------------------------------------------
+
+// After the chain's last record, what stopped appends left: whole records no link reaches, a
+// record cut short, or both.
+struct Leftover {
+    const char* name;
+    int wholeRecords;
+    bool torn;
+};
+
+void PrintTo(const Leftover& l, std::ostream* os) {
+    *os << l.name;
+}
+
+class WithoutLocks : public test::MarovinTest, public testing::WithParamInterface<Leftover> {
+protected:
+    void TearDown() override {
+        BinaryFile::SetLockFailure(std::nullopt);
+        BinaryFile::SetWriteObserver(nullptr);
+    }
+    void AppendTo(const std::string& file, const std::string& text) {
+        CFile save;
+        save.setName(file);
+        ASSERT_TRUE(save.OpenFileSave());
+        Append(save, text);
+        save.CloseFile();
+    }
+
+    TempFolder folder;
+};
+
+// Appends made where nothing locks go after whatever lies after the chain and link across it:
+// every record still reads, the file is never refused. The first opening that holds the lock
+// brings back the records they passed over; stopped at any moment, it leaves a file that reads
+// as before or as after, and the next such opening finishes its work.
+TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
+    const Leftover& l = GetParam();
+    const std::string path = folder / "work.zav";
+    const auto written = static_cast<std::size_t>(4 + l.wholeRecords + (l.torn ? 1 : 0));
+    ASSERT_TRUE(test::WriteSaveFile(
+        path,
+        std::vector<std::string>(kEight.begin(), kEight.begin() + static_cast<long>(written))));
+    std::string disk = ReadBytes(path);
+    const std::vector<std::int32_t> starts = Starts(disk);
+    SetNext(disk, starts[3], -1);
+    if (l.torn) {
+        const auto torn = static_cast<std::size_t>(starts.back() - 1);
+        disk.resize(torn + (disk.size() - torn) / 2);
+    }
+    WriteBytes(path, disk);
+    const std::vector<std::string> four(kEight.begin(), kEight.begin() + 4);
+    const std::vector<std::string> passedOver(
+        kEight.begin() + 4, kEight.begin() + 4 + static_cast<long>(l.wholeRecords));
+
+    BinaryFile::SetLockFailure(ENOLCK);
+    AppendTo(path, "nine");
+    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"nine"}));
+    AppendTo(path, "ten");
+    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"nine", "ten"}));
+    const std::string unlocked = ReadBytes(path);
+    // Nothing cut and nothing written over, but the link to the appended records.
+    std::string expected = unlocked.substr(0, disk.size());
+    SetNext(expected, starts[3], -1);
+    EXPECT_EQ(expected, disk);
+
+    BinaryFile::SetLockFailure(std::nullopt);
+    std::vector<BinaryFile::WriteEvent> writes;
+    BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
+        if (e.path == path) {
+            writes.push_back(e);
+        }
+    });
+    CFile locked;
+    locked.setName(path);
+    ASSERT_TRUE(locked.OpenFileSave());
+    locked.CloseFile();
+    BinaryFile::SetWriteObserver(nullptr);
+    const std::vector<std::string> all = Plus(Plus(four, passedOver), {"nine", "ten"});
+    EXPECT_EQ(test::ShownTexts(path), all);
+    EXPECT_EQ(ReadBytes(path).size(), unlocked.size()) << "nothing whole is cut";
+
+    const std::string stopped = folder / "stopped.zav";
+    test::ForEachStop(unlocked, writes, false,
+                      [&](std::size_t k, std::size_t cut, std::size_t, const std::string& at) {
+                          SCOPED_TRACE("stopped in write " + std::to_string(k) + " after " +
+                                       std::to_string(cut) + " bytes");
+                          WriteBytes(stopped, at);
+                          const std::vector<std::string> shown = test::ShownTexts(stopped);
+                          EXPECT_TRUE(shown == all || shown == Plus(four, {"nine", "ten"}))
+                              << testing::PrintToString(shown);
+                          AppendTo(stopped, "eleven");
+                          EXPECT_EQ(test::ShownTexts(stopped), Plus(all, {"eleven"}));
+                      });
+    AppendTo(path, "eleven");
+    EXPECT_EQ(test::ShownTexts(path), Plus(all, {"eleven"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WithoutLocks,
+                         testing::Values(Leftover{"ATornTail", 0, true},
+                                         Leftover{"WholeUnlinkedRecords", 2, false},
+                                         Leftover{"WholeRecordsAndATornTail", 2, true}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
 // --- The lock -----------------------------------------------------------------------------------
 
 class FileLock : public test::MarovinTest {
@@ -375,22 +719,44 @@ TEST_F(NewFile, ThroughASymbolicLinkWritesTheFileItLeadsTo) {
     EXPECT_TRUE(Hidden(folder.path() / "kept").empty());
 }
 
-// A New stopped before its file took the name left a hidden file behind: the next New or Append
-// on that name removes it, unless a running copy holds it (its own New on its way).
-TEST_F(NewFile, LeftoversNoRunningCopyHoldsAreRemovedByTheNextNewOrAppend) {
+// A New stopped before its file took the name left a hidden file behind, empty or beginning as a
+// problem file begins (its first letter in or not yet): the next New or Append on that name
+// removes it, unless a running copy holds it (its own New on its way). A file of that name that
+// is none of New's making is the student's, and stays.
+TEST_F(NewFile, OnlyLeftoversOfItsOwnMakingAreRemovedByTheNextNewOrAppend) {
+    const std::string path = folder / "work.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"old"}));
+    const std::string problemFile = ReadBytes(path);
+    std::string uncommitted = problemFile;
+    uncommitted[0] = '\0';
+    struct Left {
+        const char* name;
+        std::string bytes;
+        bool removed;
+    };
+    const Left left[] = {
+        {".work.zav.1", "", true},
+        {".work.zav.2", problemFile, true},
+        {".work.zav.3", uncommitted, true},
+        {".work.zav.5", problemFile.substr(0, 6), true},
+        {".work.zav.6", "", false}, // held by a running copy
+        {".work.zav.7", "my own notes", false},
+        {".work.zav.8", "DCF is a class code, and this is not a problem file", false},
+        // Not of New's naming.
+        {".work.zav.12345678", "", false},
+        {".work.zav.tmp", "", false},
+        {".other.zav.1", "", false},
+    };
     for (const bool append : {false, true}) {
         SCOPED_TRACE(append ? "Append" : "New");
-        const std::string path = folder / "work.zav";
-        ASSERT_TRUE(test::WriteSaveFile(path, {"old"}));
-        for (const char* name : {".work.zav.123456", ".work.zav.7", ".work.zav.424242"}) {
-            WriteBytes(folder / name, "left behind");
+        for (const Left& l : left) {
+            WriteBytes(folder / l.name, l.bytes);
         }
-        // Not of New's naming: kept whatever they hold.
-        for (const char* name : {".work.zav.12345678", ".work.zav.tmp", ".other.zav.123456"}) {
-            WriteBytes(folder / name, "someone else's");
-        }
+        // A symbolic link of New's naming leads elsewhere: it is not followed.
+        WriteBytes(folder / "elsewhere.zav", "");
+        fs::create_symlink("elsewhere.zav", folder / ".work.zav.4");
         BinaryFile running;
-        ASSERT_TRUE(running.OpenForReading(folder / ".work.zav.424242"));
+        ASSERT_TRUE(running.OpenForReading(folder / ".work.zav.6"));
         ASSERT_EQ(running.TryLock(), BinaryFile::Lock::Taken);
 
         if (append) {
@@ -402,14 +768,18 @@ TEST_F(NewFile, LeftoversNoRunningCopyHoldsAreRemovedByTheNextNewOrAppend) {
         } else {
             New(path, {"new"});
         }
-        EXPECT_EQ(
-            Hidden(folder.path()),
-            (std::vector<std::string>{".work.zav.12345678", ".work.zav.424242", ".work.zav.tmp"}));
-        EXPECT_TRUE(fs::exists(folder / ".other.zav.123456"));
-        running.Close();
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            fs::remove(entry.path());
+        for (const Left& l : left) {
+            SCOPED_TRACE(l.name);
+            EXPECT_EQ(fs::exists(folder / l.name), !l.removed);
+            if (!l.removed) {
+                EXPECT_EQ(ReadBytes(folder / l.name), l.bytes);
+            }
         }
+        EXPECT_TRUE(fs::is_symlink(folder / ".work.zav.4"));
+        EXPECT_TRUE(fs::exists(folder / "elsewhere.zav"));
+        running.Close();
+        fs::remove(folder / ".work.zav.4");
+        WriteBytes(path, problemFile);
     }
 }
 

@@ -228,6 +228,14 @@ void RequireEveryStopSound(const std::string& before,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // As the program does: a writing opening asks the classes about records no link reaches.
+    static const bool classes = [] {
+        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+            return IsTemplateServed(id) ? GetClassFromTemplate(id) : nullptr;
+        });
+        return true;
+    }();
+    (void)classes;
     static const std::filesystem::path path = CreateTempFile("zfz");
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -9,6 +9,7 @@
 #include "core/TemplateClass.h"
 #include "support/Fakes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,9 +90,36 @@ inline std::vector<std::string> RecordTexts(const std::string& path) {
     return texts;
 }
 
-// A save file at `path` of records holding `texts`, none of them answered, as a run of those
-// problems saves them; false when the file cannot be opened for saving.
-inline bool WriteSaveFile(const std::string& path, const std::vector<std::string>& texts) {
+// What a review shows of a file of fake-template records, as the problem window walks it: each
+// record's text, or "damaged" for one it reads as damaged; none when the file is refused.
+inline std::vector<std::string> ShownTexts(const std::string& path) {
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    std::vector<std::string> shown;
+    if (!review.OpenFileReview(ids)) {
+        return shown;
+    }
+    std::string code;
+    while (review.ReadProblemFileFormName(code)) {
+        FakeTemplate problem;
+        problem.code = code;
+        RecordingAnswerMarkers window;
+        std::int16_t number = 0;
+        shown.push_back(review.FileInProblemBinary(&window, problem, true, number) ? problem.text
+                                                                                   : "damaged");
+        review.GetNextProb();
+    }
+    review.CloseFile();
+    return shown;
+}
+
+// A save file at `path` of records holding `texts` under the class code `code`, none of them
+// answered, as a run of those problems saves them; false when the file cannot be opened for
+// saving.
+inline bool WriteSaveFile(const std::string& path, const std::vector<std::string>& texts,
+                          const std::string& code = "DCF") {
     CFile save;
     save.setName(path);
     if (!save.OpenFileSave()) {
@@ -100,10 +128,28 @@ inline bool WriteSaveFile(const std::string& path, const std::vector<std::string
     for (const std::string& text : texts) {
         RecordingAnswerMarkers unanswered;
         FakeTemplate problem(1500, text);
+        problem.code = code;
         save.FileOutProblemBinary(&unanswered, problem, 1);
     }
     save.CloseFile();
     return true;
 }
+
+// The record classes of a program whose one class is the fake template, under `code`: a writing
+// opening asks them about the records no link reaches, as it asks the program's classes. Set
+// while the object lives.
+class FakeRecordClasses {
+public:
+    explicit FakeRecordClasses(std::string code = "DCF") {
+        SetRecordClasses([code](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+            auto problem = std::make_unique<FakeTemplate>(id);
+            problem->code = code;
+            return problem;
+        });
+    }
+    ~FakeRecordClasses() { SetRecordClasses(nullptr); }
+    FakeRecordClasses(const FakeRecordClasses&) = delete;
+    FakeRecordClasses& operator=(const FakeRecordClasses&) = delete;
+};
 
 } // namespace marovin::test

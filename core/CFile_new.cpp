@@ -1,0 +1,215 @@
+#include "core/CFile.h"
+
+#include "core/ProblemRecord.h"
+#include "platform/MarovinError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+namespace marovin {
+namespace {
+
+// How many hidden names File > New may write under beside a file: a New holds the lock of the file
+// it replaces, so two at once on one file are only ever seen where nothing locks, and a stopped
+// one's file is removed by the next. So few that a New or an Append looks for leftovers by name,
+// never listing the folder.
+constexpr int kNewFileNames = 8;
+
+// The hidden name File > New writes under beside `target` before the file takes its name:
+// ".<name>.<number>".
+std::filesystem::path NewFileName(const std::filesystem::path& target, int number) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    return folder / ("." + target.filename().string() + "." + std::to_string(number));
+}
+
+// Whether the file is recognisably an unfinished File > New of this program: empty, or beginning
+// as a problem file's first record begins (its first letter in or not yet).
+bool UnfinishedNewFile(BinaryFile& file) {
+    const std::int64_t size = file.Size();
+    file.Seek(0);
+    return size == 0 || record::BeginsAFile(
+                            file.Read(static_cast<std::size_t>(std::min<std::int64_t>(size, 8))));
+}
+
+} // namespace
+
+std::filesystem::path CFile::ResolvedPath(const std::filesystem::path& name) {
+    std::filesystem::path path = name;
+    std::error_code failed;
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(path, failed); ++hop) {
+        const std::filesystem::path to = std::filesystem::read_symlink(path, failed);
+        if (failed) {
+            break;
+        }
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return path;
+}
+
+// A copy of the program writing one holds its lock from its first byte on, so a file whose lock
+// can be taken is no running copy's; where no lock can be had at all, nothing tells, and the
+// files stay. So does a file of that name that is none of ours (the student's own).
+void CFile::RemoveLeftoverNewFiles(const std::filesystem::path& target) {
+    for (int number = 1; number <= kNewFileNames; ++number) {
+        const std::filesystem::path leftover = NewFileName(target, number);
+        std::error_code failed;
+        if (std::filesystem::symlink_status(leftover, failed).type() !=
+            std::filesystem::file_type::regular) {
+            continue;
+        }
+        BinaryFile file;
+        // Still the file that was locked and read when it goes: not one made under the same
+        // name since.
+        if (file.OpenForReading(leftover) && file.TryLock() == BinaryFile::Lock::Taken &&
+            UnfinishedNewFile(file) && file.IsAt(leftover)) {
+            BinaryFile::Remove(leftover);
+        }
+    }
+}
+
+void CFile::OpenNewFileSave() {
+    if (IsFileOpen()) {
+        CloseHandles();
+    }
+    const std::string chosen = m_Name;
+    const std::string title = m_title;
+    // The new file takes the place of the file the name leads to: a symbolic link keeps
+    // leading to the student's problems.
+    const std::filesystem::path target = ResolvedPath(chosen);
+    const std::string refusal = "cannot make a new file '" + chosen + "'";
+    // A file there that the student may not write (or a folder of that name) is not replaced
+    // behind the protection: the folder alone would allow it.
+    if (std::FILE* existing = std::fopen(target.c_str(), "r+b")) {
+        std::fclose(existing);
+    } else if (errno != ENOENT) {
+        throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
+    }
+    // Nor one that another copy of the program is writing: its records would go on into a file
+    // that no longer has a name. The lock is held until the new file has taken the name
+    // (CommitNewFile), so that no copy starts writing the old file in between; a lock taken on a
+    // file that lost the name meanwhile (another copy's New put its own there) holds nothing, and
+    // the file now there is asked.
+    for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
+        m_TargetLock.Close();
+        if (!m_TargetLock.OpenForReading(target)) {
+            break;
+        }
+        if (m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
+            m_TargetLock.Close();
+            throw MarovinError(refusal, FileInUse());
+        }
+        if (m_TargetLock.IsAt(target)) {
+            break;
+        }
+    }
+    RemoveLeftoverNewFiles(target);
+    // Whoever could read the old file, and only they, can read the new one.
+    std::error_code noOldFile;
+    const std::filesystem::perms permissions =
+        std::filesystem::status(target, noOldFile).permissions();
+    // The new file is made beside the old one, takes the run's problems, and only then takes
+    // the old one's name in one step (CommitNewFile).
+    for (int number = 1; number <= kNewFileNames; ++number) {
+        const std::filesystem::path fresh = NewFileName(target, number);
+        std::FILE* f = std::fopen(fresh.c_str(), "wbx");
+        if (!f) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            m_TargetLock.Close();
+            throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
+        }
+        std::fclose(f);
+        ResetFile();
+        m_title = title;
+        m_Name = fresh.string();
+        m_Target = target.string();
+        m_ChosenName = chosen;
+        // Held from now on, so that no other copy takes the file for a leftover; one that took
+        // it for one before the lock is removing it, and another name is tried.
+        const bool held = m_Lock.OpenForReading(m_Name) &&
+                          m_Lock.TryLock() != BinaryFile::Lock::InUse && m_Lock.IsAt(fresh);
+        if (!held) {
+            m_Lock.Close();
+            ResetFile();
+            m_title = title;
+            m_Name = chosen;
+            continue;
+        }
+        try {
+            OpenFile();
+            if (!noOldFile) {
+                std::error_code ignored;
+                std::filesystem::permissions(fresh, permissions & std::filesystem::perms::all,
+                                             std::filesystem::perm_options::replace, ignored);
+            }
+        } catch (const MarovinError&) {
+            Abandon();
+            throw;
+        }
+        m_FileMode = kModeSave;
+        return;
+    }
+    m_TargetLock.Close();
+    m_Name = chosen;
+    throw MarovinError(refusal, std::make_error_code(std::errc::file_exists));
+}
+
+void CFile::CommitNewFile() {
+    if (m_Target.empty()) {
+        return;
+    }
+    const std::string refusal = "cannot make a new file '" + m_ChosenName + "'";
+    // On the disk before it takes the name: a power cut must not leave an empty file there.
+    m_File.Sync();
+    // A file may have come to the name since the check (there was none, or, where nothing
+    // locks, another was put there): it is replaced only when no copy of the program holds it.
+    // Where no file has the name, an empty one is made to hold the lock until the rename, so that
+    // no copy can start a file there in between.
+    bool madeEmpty = false;
+    for (int attempt = 1; !m_TargetLock.IsAt(m_Target) && attempt <= kOpenAttempts; ++attempt) {
+        m_TargetLock.Close();
+        if (std::FILE* made = std::fopen(m_Target.c_str(), "wbx")) {
+            std::fclose(made);
+            madeEmpty = true;
+        }
+        if (m_TargetLock.OpenForReading(m_Target) &&
+            m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
+            m_TargetLock.Close();
+            throw MarovinError(refusal, FileInUse());
+        }
+    }
+    ConfirmStillNamed();
+    std::error_code renamed;
+    BinaryFile::Rename(m_Name, m_Target, renamed);
+    if (renamed) {
+        if (madeEmpty && m_TargetLock.IsAt(m_Target) && m_TargetLock.Size() == 0) {
+            BinaryFile::Remove(m_Target);
+        }
+        throw MarovinError(refusal, renamed);
+    }
+    // The old file no longer has the name: whoever opens the name now finds this one, locked.
+    m_TargetLock.Close();
+    m_Target.clear();
+    m_Name = std::exchange(m_ChosenName, std::string());
+    m_File.Renamed(m_Name);
+    m_Lock.Renamed(m_Name);
+}
+
+void CFile::Abandon() {
+    if (IsFileOpen()) {
+        CloseHandles();
+    }
+    m_Lock.Close();
+    m_TargetLock.Close();
+    if (!m_Target.empty()) {
+        BinaryFile::Remove(m_Name);
+    }
+    ResetFile();
+}
+
+} // namespace marovin

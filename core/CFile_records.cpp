@@ -1,0 +1,189 @@
+#include "core/CFile.h"
+
+#include "core/AnswerMarkers.h"
+#include "core/ProblemRecord.h"
+#include "core/TemplateClass.h"
+
+#include <algorithm>
+#include <string>
+
+namespace marovin {
+
+using namespace record;
+
+void CFile::FileOutStringBinary(const std::string& strOut) {
+    m_File.Write(strOut + "#");
+}
+
+std::string CFile::FileInStringBinary() {
+    // Read in pieces up to the terminator; the end of the file, or the longest string the format
+    // holds, ends the string too.
+    std::string result;
+    while (result.size() < kMaxString) {
+        const std::int64_t start = m_File.Tell();
+        const std::string piece =
+            m_File.Read(std::min<std::size_t>(256, kMaxString - result.size()));
+        const std::size_t hash = piece.find('#');
+        if (hash != std::string::npos) {
+            result.append(piece, 0, hash);
+            m_File.Seek(start + static_cast<std::int64_t>(hash) + 1);
+            return result;
+        }
+        result += piece;
+        if (piece.empty() || m_File.PastEnd()) {
+            break;
+        }
+    }
+    return result;
+}
+
+void CFile::PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t number) {
+    FileOutStringBinary(templateObj.Name());
+    m_File.PutLong(m_PrevPos);
+    m_File.PutLong(m_NextPos);
+    m_File.PutInteger(number);
+    templateObj.FileOutProblemBinary(*this);
+    if (problem) {
+        problem->FileOutFormState(*this);
+    }
+    m_File.PutByte(static_cast<std::uint8_t>(kEndMark));
+}
+
+void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
+                          std::int16_t probNum) {
+    if (!m_RecordIntact || m_NotWritable) {
+        // A damaged record is never written back: it would not end where its neighbour begins.
+        // Nor is any record of a file open for reading only.
+        PassOverRecord();
+        return;
+    }
+    // The record fills its place up to its end mark: up to the next record, or, when the link
+    // to it passes over bytes no record holds, up to where they begin (as it was read).
+    const std::int64_t start = m_File.Tell();
+    const std::int64_t end = start + 1 == m_RecordStart ? m_RecordEnd - 1
+                             : m_NextPos == -1          ? DataSize()
+                                                        : std::int64_t{m_NextPos} - 1;
+    std::int16_t number = probNum;
+    if (m_FileMode == kModeSave) {
+        // A record with a successor keeps its number; the last one is numbered by the count.
+        if (m_NextPos == -1) {
+            number = m_Count;
+        } else {
+            m_File.Seek(start + 12);
+            number = m_File.GetInteger();
+        }
+    }
+    // The record is made whole in memory first: only bytes that fill exactly the place of the
+    // old ones may go in, or the record would spill over its neighbour or leave stale bytes.
+    m_File.Seek(start);
+    m_File.HoldWrites();
+    PutRecord(problem, templateObj, number);
+    const std::string bytes = m_File.ReleaseHeld();
+    if (static_cast<std::int64_t>(bytes.size()) != end - start) {
+        Say("The answers to this problem cannot be written back into the file '" + m_title +
+                "' without damaging it.  The file is left as it was.",
+            MsgIcon::Exclamation);
+        PassOverRecord();
+        return;
+    }
+    m_File.Write(bytes);
+    m_File.Flush();
+    ConfirmStillNamed();
+    PassOverRecord();
+}
+
+void CFile::PassOverRecord() {
+    if (!IsFileOpen()) {
+        return;
+    }
+    SeekPosition(m_NextPos == -1 ? DataSize() + 1 : std::int64_t{m_NextPos});
+}
+
+void CFile::PassOverUnreadRecord(std::int16_t& number) {
+    if (!IsFileOpen()) {
+        return;
+    }
+    ReadLinks();
+    number = m_File.GetInteger();
+    m_RecordCode.clear();
+    m_RecordIntact = false;
+    PassOverRecord();
+}
+
+// The record's prev and next pointers, where its class code ends. A review notes how far its
+// walk has reached, so that it knows when it stands on a record it has not shown yet.
+void CFile::ReadLinks() {
+    m_File.ClearPastEnd();
+    m_PrevPos = m_File.GetLong();
+    m_NextPos = m_File.GetLong();
+    if (m_FileMode == kModeReview && !m_Stored && (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
+        m_FurthestNext = m_NextPos;
+    }
+}
+
+bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
+                                bool fileOutFrmState, std::int16_t& probNum) {
+    if (!IsFileOpen()) {
+        Say("CFile:FileInProblemBinary: File is closed", MsgIcon::None);
+        return false;
+    }
+    // Every class code has three letters and its "#": the record began four bytes back.
+    const std::int32_t start = Position() - 4;
+    ReadLinks();
+    // The answers a reviewed record holds are shown every time it is, its first showing
+    // included: a review then starts from the student's answers and writes them back as they
+    // were.
+    const bool setState = m_FileMode != kModeSave && (m_Stored || m_FileMode == kModeReview);
+    probNum = m_File.GetInteger();
+    m_FieldsSound = true;
+    m_CheckingNumbers = true;
+    templateObj.FileInProblemBinary(*this);
+    m_CheckingNumbers = false;
+    if (fileOutFrmState && problem) {
+        problem->FileInFormState(*this, setState);
+    } else {
+        Skip(AnswerMarkerBytes(templateObj.numAns()));
+    }
+    const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
+    const std::int64_t size = DataSize();
+    const std::int64_t expectedEnd = m_NextPos == -1 ? size + 1 : std::int64_t{m_NextPos};
+    // The record ends with its end mark where the next one begins, or where bytes the link to
+    // it passes over begin (a record cut short, damaged bytes, records no link reaches: each
+    // begins as a record after this one).
+    const std::int64_t end = Position();
+    const bool whole =
+        !m_File.PastEnd() && endMark &&
+        (end == expectedEnd || (end < expectedEnd && DeadBytesFrom(end, start, expectedEnd)));
+    // A record under another class's code was not written by this template: its block cannot
+    // be trusted, and written back it would change its code. (The code is known when it was
+    // read on the way to the record.)
+    const bool ownCode = m_RecordCode.empty() || m_RecordCode == templateObj.Name();
+    m_RecordCode.clear();
+    m_RecordIntact = whole && m_FieldsSound && ownCode;
+    m_RecordStart = m_RecordIntact ? start : -1;
+    m_RecordEnd = end;
+    if (end != expectedEnd && expectedEnd >= 1 && expectedEnd <= size + 1) {
+        SeekPosition(expectedEnd);
+    }
+    return m_RecordIntact;
+}
+
+bool CFile::DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next) {
+    const std::int64_t back = m_File.Tell();
+    SeekPosition(at);
+    const std::string bytes =
+        m_File.Read(static_cast<std::size_t>(std::min<std::int64_t>(8, next - at)));
+    m_File.Seek(back);
+    return BeginsRecordAfter(bytes, start);
+}
+
+bool CFile::ReadProblemFileFormName(std::string& formName) {
+    if (m_File.Tell() >= DataSize()) {
+        return false;
+    }
+    formName = FileInStringBinary();
+    m_RecordCode = formName;
+    return true;
+}
+
+} // namespace marovin

@@ -1,0 +1,428 @@
+// Judging a file before it is opened, and taking back what a stop or damage left where no link
+// reaches. The check walks the chain by its links and refuses a file that breaks the chain's shape;
+// a writing opening that holds the lock then finds every whole record no link reaches and links
+// it in, in file order, and cuts only what follows the last whole record.
+
+#include "core/CFile.h"
+
+#include "core/ProblemRecord.h"
+#include "core/TemplateClass.h"
+#include "platform/MarovinError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace marovin {
+
+using namespace record;
+
+namespace {
+
+std::int16_t IntegerAt(std::string_view bytes) {
+    std::int16_t value = 0;
+    std::memcpy(&value, bytes.data(), 2);
+    return value;
+}
+
+// Whether the record at `prev`, between the chain's record `last` and the record at `p`, links to
+// `p`: the state of a chain whose opening was stopped while it linked in records a link passed
+// over, the later record's back link changed and the earlier one's link not yet (TakeBackRecords).
+// The record before `p` is then `prev`, and a rewrite finds `p`'s start through it.
+bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, std::int64_t p) {
+    if (prev < 1 || prev <= last || prev >= p) {
+        return false;
+    }
+    const std::string_view header = window.Bytes(prev, 12);
+    return header.size() == 12 && IsClassCode(header.substr(0, 3)) && header[3] == '#' &&
+           LongAt(header.substr(8)) == p;
+}
+
+// Where records that an append made without the lock passed over begin inside the extent of the
+// chain's record `at`, up to the next record `next`: a whole header pointing back at `at`, after
+// an end mark (the append that made them took `at` for the chain's last). 0 when none do.
+std::int64_t PassedOverStart(FileWindow& window, std::int32_t at, std::int64_t next) {
+    char pattern[5] = {'#'};
+    std::memcpy(pattern + 1, &at, 4);
+    const std::string_view hashAndLink(pattern, 5);
+    for (std::int64_t hash = window.Find(hashAndLink, at + kHeaderAndId + 4, next); hash != 0;
+         hash = window.Find(hashAndLink, hash + 1, next)) {
+        const std::int64_t start = hash - 3;
+        if (start + kHeaderAndId < next && window.Byte(start - 1) == kEndMark &&
+            IsClassCode(window.Bytes(start, 3))) {
+            return start;
+        }
+    }
+    return 0;
+}
+
+// A whole record found where no link reaches: where it starts and ends (the position after its
+// end mark), its links as they stand, and its class code (for a first record whose letter is not
+// in yet, the code its class or its two letters tell; empty when nothing does).
+struct Found {
+    std::int32_t pos = 0;
+    std::int64_t end = 0;
+    std::int32_t prev = -1;
+    std::int32_t next = -1;
+    std::string code;
+};
+
+// Records to be linked in between the chain's record `after` (-1: none, they begin the file) and
+// the record `before` (-1: none, they end the chain).
+struct Group {
+    std::int32_t after;
+    std::int32_t before;
+    std::vector<Found> records;
+};
+
+// Finds the whole records among bytes no link reaches, in file order, passing over damaged bytes
+// between them.
+class RecordFinder {
+public:
+    // Where a record ends when its class reads it whole, before a limit; 0 when it does not.
+    using Reader = std::function<std::int64_t(TemplateClass& reader, std::int16_t templateId,
+                                              std::int32_t start, std::int64_t to)>;
+
+    RecordFinder(FileWindow& window, Reader read) : m_Window(window), m_Read(std::move(read)) {}
+
+    // The whole records from `from` up to `to` (the next record of the chain, or the file's end
+    // + 1).
+    std::vector<Found> WholeRecords(std::int64_t from, std::int64_t to) {
+        std::vector<Found> records;
+        std::int64_t q = from;
+        while (q > 0 && q < to && q <= std::numeric_limits<std::int32_t>::max() &&
+               records.size() < static_cast<std::size_t>(kLongestChain)) {
+            Found found;
+            if (Judge(q, to, found)) {
+                records.push_back(found);
+                q = found.end;
+            } else {
+                q = NextStart(q, to, found.next);
+            }
+        }
+        return records;
+    }
+
+    // Where the record at `start` ends when its class reads it whole; 0 when no class is known
+    // for it or it does not read whole.
+    std::int64_t EndByItsClass(std::int32_t start, std::int64_t to) {
+        const std::string_view header = m_Window.Bytes(start, kHeaderAndId);
+        const RecordClassMaker& classes = RecordClasses();
+        if (header.size() < kHeaderAndId || !classes) {
+            return 0;
+        }
+        const std::int16_t id = IntegerAt(header.substr(kHeaderBytes));
+        std::unique_ptr<TemplateClass> reader = classes(id);
+        if (!reader || reader->Name() != header.substr(0, 3)) {
+            return 0;
+        }
+        return m_Read(*reader, id, start, to);
+    }
+
+private:
+    // Whether a whole record starts at `q` and ends by `to`; `found` takes what its header says.
+    bool Judge(std::int64_t q, std::int64_t to, Found& found) {
+        const std::string_view header = m_Window.Bytes(q, kHeaderAndId);
+        if (header.size() < kHeaderAndId || q + kHeaderAndId >= to) {
+            return false;
+        }
+        found.prev = LongAt(header.substr(4));
+        found.next = LongAt(header.substr(8));
+        const std::string_view letters = header.substr(1, 2);
+        const bool uncommitted = q == 1 && header[0] == kUncommitted;
+        if (header[3] != '#' ||
+            !(uncommitted ? FitsSomeCode(letters, 1) : IsClassCode(header.substr(0, 3)))) {
+            return false;
+        }
+        std::string code(header.substr(0, 3));
+        const std::int16_t id = IntegerAt(header.substr(kHeaderBytes));
+        const RecordClassMaker& classes = RecordClasses();
+        std::unique_ptr<TemplateClass> reader = classes ? classes(id) : nullptr;
+        std::int64_t end = 0;
+        if (reader) {
+            // Its class reads it, or it is no whole record: a record cut short may end in an
+            // end mark that is one of its figures' bytes. A record under another class's code
+            // is damaged.
+            const std::string name = reader->Name();
+            if (uncommitted ? name.size() != 3 || name.compare(1, 2, letters) != 0 : name != code) {
+                return false;
+            }
+            code = name;
+            end = m_Read(*reader, id, static_cast<std::int32_t>(q), to);
+        } else {
+            if (uncommitted) {
+                code = CodeEndingIn(letters);
+            }
+            end = EndByItsBytes(q, to, found.next);
+        }
+        if (end == 0) {
+            return false;
+        }
+        found.pos = static_cast<std::int32_t>(q);
+        found.end = end;
+        found.code = code;
+        return true;
+    }
+
+    // Where the record at `q` ends, judged by its bytes: where its own link says, when the
+    // record that link names points back at it; else the first end mark after which a record
+    // after it begins, or which ends the bytes at hand. 0 when it has no end mark there.
+    std::int64_t EndByItsBytes(std::int64_t q, std::int64_t to, std::int32_t next) {
+        const std::int64_t from = q + kHeaderAndId;
+        const std::int64_t end =
+            next > from && next < to &&
+                    BeginsRecordAfter(Head(next, to), static_cast<std::int32_t>(q))
+                ? next
+                : RecordEnd(m_Window, static_cast<std::int32_t>(q), from, to);
+        return end != 0 && m_Window.Byte(end - 1) == kEndMark ? end : 0;
+    }
+
+    // Where a record could begin after the bytes at `q`, which are none: where their own link
+    // says, where they would end as a record, or after the first end mark followed by a record's
+    // header; 0 when nothing follows.
+    std::int64_t NextStart(std::int64_t q, std::int64_t to, std::int32_t next) {
+        const auto after = static_cast<std::int32_t>(q);
+        std::int64_t found = RecordEnd(m_Window, after, q + 1, to);
+        if (found == to) {
+            found = 0;
+        }
+        if (next > q && next < to && (found == 0 || next < found) &&
+            LooksLikeARecord(next, to, after)) {
+            found = next;
+        }
+        const std::int64_t limit = found != 0 ? found - 1 : to - 1;
+        for (std::int64_t mark = m_Window.Find(kEndMark, q + 1, limit); mark != 0;
+             mark = m_Window.Find(kEndMark, mark + 1, limit)) {
+            if (LooksLikeARecord(mark + 1, to, after)) {
+                return mark + 1;
+            }
+        }
+        return found;
+    }
+
+    bool LooksLikeARecord(std::int64_t at, std::int64_t to, std::int32_t after) {
+        const std::string_view head = Head(at, to);
+        return BeginsRecordAfter(head, after) ||
+               (head.size() >= 4 && IsClassCode(head.substr(0, 3)) && head[3] == '#');
+    }
+
+    std::string_view Head(std::int64_t at, std::int64_t to) {
+        return m_Window.Bytes(at, static_cast<std::size_t>(std::min<std::int64_t>(8, to - at)));
+    }
+
+    FileWindow& m_Window;
+    Reader m_Read;
+};
+
+} // namespace
+
+// Walks the chain from position 1 and judges it. Every step must move forward to a position
+// inside the file, each record's prev must name the record before it, every record must begin
+// with a class code, and the last must end with its end mark (at the end of the file, or before
+// bytes no link reaches, which begin as a record after it does). So a damaged or hostile file is
+// judged invalid in one pass over its headers instead of being walked in circles or written at a
+// place its pointers make up; whether each record ends where it should, its reader judges.
+CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassedOver) {
+    ScanResult result;
+    const std::int64_t size = file.Size();
+    // An empty file holds no records and is sound; so is one whose only bytes are a first
+    // record an append stopped before putting in its first letter (FinishAppend).
+    if (size == 0) {
+        return result;
+    }
+    if (UncommittedFirstRecord(file, size)) {
+        result.uncommitted = true;
+        return result;
+    }
+    FileWindow window(file);
+    std::int64_t p = 1;
+    while (p != -1) {
+        if (result.count == kLongestChain) {
+            result.valid = false;
+            break;
+        }
+        const std::string_view header = window.Bytes(p, kHeaderAndId);
+        if (header.size() < kHeaderAndId || header[3] != '#' || !IsClassCode(header.substr(0, 3))) {
+            result.valid = false;
+            break;
+        }
+        const std::int32_t prev = LongAt(header.substr(4));
+        const std::int32_t next = LongAt(header.substr(8));
+        const std::int16_t templateId = IntegerAt(header.substr(kHeaderBytes));
+        const std::int64_t afterHeader = p + kHeaderAndId;
+        // prev must name the record before (the rewrite of a reviewed record finds its start
+        // through it), next a place after this record's header and inside the file.
+        // Read in file order, each piece once: the record's own bytes, then its end.
+        std::int64_t passedOver = 0;
+        if (findPassedOver && next > afterHeader && next <= size) {
+            passedOver = PassedOverStart(window, static_cast<std::int32_t>(p), next);
+        }
+        std::int64_t recordEnd = 0;
+        if (next == -1) {
+            recordEnd = RecordEnd(window, static_cast<std::int32_t>(p), afterHeader, size + 1);
+        } else if (next > afterHeader && next <= size) {
+            // Its end mark stands before the next record, or before bytes its link passes over;
+            // a record whose end mark is lost reads as damaged, and the chain still reads.
+            recordEnd = next;
+        }
+        if (recordEnd == 0 ||
+            (prev != result.lastPos && !LinkedInBetween(window, result.lastPos, prev, p))) {
+            result.valid = false;
+            break;
+        }
+        // A set holds fewer ids than a file holds records; a file with more is refused whole.
+        if (collectIds && result.count < CTemplate::kMaxIds) {
+            result.ids.AddTemplate(templateId);
+        }
+        if (passedOver != 0) {
+            result.passedOver.push_back({static_cast<std::int32_t>(p), next, passedOver});
+        }
+        ++result.count;
+        result.lastPos = static_cast<std::int32_t>(p);
+        result.end = recordEnd - 1;
+        p = next;
+    }
+    return result;
+}
+
+std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
+                               std::int64_t to) {
+    reader.setTemplateId(templateId);
+    m_File.ClearPastEnd();
+    SeekPosition(std::int64_t{start} + kHeaderBytes);
+    m_FieldsSound = true;
+    m_CheckingNumbers = true;
+    reader.FileInProblemBinary(*this);
+    m_CheckingNumbers = false;
+    Skip(AnswerMarkerBytes(reader.numAns()));
+    const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
+    const std::int64_t end = Position();
+    return !m_File.PastEnd() && m_FieldsSound && endMark && end <= to ? end : 0;
+}
+
+bool CFile::TakeBackRecords(ScanResult& scan) {
+    FileWindow window(m_File);
+    const std::int64_t size = window.Size();
+    RecordFinder finder(window,
+                        [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
+                               std::int64_t to) { return ReadsWhole(reader, id, start, to); });
+    std::vector<Group> groups;
+    std::int64_t keep = size; // the bytes up to the last whole record's end mark
+    if (scan.uncommitted) {
+        // The first records an append into an empty file left before it put in the first
+        // letter: the letter makes them the file's chain, once known.
+        std::vector<Found> records = finder.WholeRecords(1, size + 1);
+        if (records.empty()) {
+            keep = 0;
+        } else if (records.front().pos != 1 || records.front().code.empty()) {
+            // No chain can begin with them: a damaged first record, or a letter no class tells.
+            // Nothing is cut; the file is turned down as it is.
+            return false;
+        } else {
+            keep = records.back().end - 1;
+            groups.push_back({-1, -1, std::move(records)});
+        }
+    } else if (scan.count > 0) {
+        // Records an append made without the lock passed over, between two of the chain's.
+        for (const ScanResult::PassedOver& passed : scan.passedOver) {
+            std::vector<Found> records = finder.WholeRecords(passed.from, passed.before);
+            if (!records.empty()) {
+                groups.push_back({passed.after, passed.before, std::move(records)});
+            }
+        }
+        // Records after the chain's last, which its class measures when it can: an end mark
+        // and a header can stand inside a record by chance.
+        // The bytes its check gave it stay whatever its class says: a record that reads short
+        // may be damaged, not followed by others.
+        std::int64_t tail = scan.end + 1;
+        if (const std::int64_t end = finder.EndByItsClass(scan.lastPos, size + 1); end != 0) {
+            tail = end;
+        }
+        std::vector<Found> records = finder.WholeRecords(tail, size + 1);
+        keep = records.empty() ? std::max(tail - 1, scan.end) : records.back().end - 1;
+        if (!records.empty()) {
+            groups.push_back({scan.lastPos, -1, std::move(records)});
+        }
+    }
+    // As many as the file can take, in file order; the others stay where they are.
+    auto room = static_cast<std::size_t>(kMaxRecords - scan.count);
+    for (Group& group : groups) {
+        group.records.resize(std::min(group.records.size(), room));
+        room -= group.records.size();
+    }
+    std::erase_if(groups, [](const Group& group) { return group.records.empty(); });
+
+    // Nor is a record left without its end mark: a chain's last record whose end mark is lost
+    // keeps what follows it.
+    if (keep > 0 && keep < size && window.Byte(keep) != kEndMark) {
+        keep = size;
+    }
+    if (size > keep && !m_File.CutBack(keep)) {
+        throw MarovinError("cannot write '" + m_Name + "'",
+                           std::error_code(errno, std::generic_category()));
+    }
+    if (keep == 0) {
+        scan.uncommitted = false;
+    }
+    if (groups.empty()) {
+        return true;
+    }
+    // The records' own links first, each to its neighbours, while no link of the chain reaches
+    // them; then, once they are on the disk, the back link of the chain's record after them
+    // (a chain in that state still reads: Scan); last the links that reach them.
+    for (const Group& group : groups) {
+        for (std::size_t i = 0; i < group.records.size(); ++i) {
+            const Found& record = group.records[i];
+            const std::int32_t prev = i == 0 ? group.after : group.records[i - 1].pos;
+            const std::int32_t next =
+                i + 1 < group.records.size() ? group.records[i + 1].pos : group.before;
+            if (record.prev != prev) {
+                SeekPosition(std::int64_t{record.pos} + 4);
+                m_File.PutLong(prev);
+            }
+            if (record.next != next) {
+                SeekPosition(std::int64_t{record.pos} + 8);
+                m_File.PutLong(next);
+            }
+        }
+    }
+    m_File.Sync();
+    bool backLinks = false;
+    for (const Group& group : groups) {
+        if (group.before != -1) {
+            SeekPosition(std::int64_t{group.before} + 4);
+            m_File.PutLong(group.records.back().pos);
+            backLinks = true;
+        }
+    }
+    if (backLinks) {
+        m_File.Sync();
+    }
+    for (const Group& group : groups) {
+        if (group.after == -1) {
+            SeekPosition(1);
+            m_File.Write(std::string_view(group.records.front().code.data(), 1));
+        } else {
+            SeekPosition(std::int64_t{group.after} + 8);
+            m_File.PutLong(group.records.front().pos);
+        }
+        scan.count =
+            static_cast<std::int16_t>(static_cast<std::size_t>(scan.count) + group.records.size());
+        if (group.before == -1) {
+            scan.lastPos = group.records.back().pos;
+            scan.end = group.records.back().end - 1;
+        }
+    }
+    scan.uncommitted = false;
+    m_File.Flush();
+    return true;
+}
+
+} // namespace marovin

@@ -1,0 +1,56 @@
+#include "core/CFile.h"
+
+namespace marovin {
+
+bool CFile::GetPrevProb() {
+    if (m_PrevPos == -1) {
+        if (m_FileMode == kModeSave || m_FileMode == kModeTemporary) {
+            SeekPosition(1);
+        }
+        return false;
+    }
+    m_Stored = true;
+    SeekPosition(m_FileMode == kModeReview ? m_PrevPos : std::int64_t{m_PrevPos} + 4);
+    return true;
+}
+
+void CFile::GetNextProb() {
+    if (m_FileMode == kModeReview) {
+        if (m_NextPos == m_FurthestNext) {
+            m_Stored = false;
+        }
+        return;
+    }
+    if (m_NextPos == -1) {
+        m_Stored = false;
+    } else if (m_Stored) {
+        m_RecordCode = FileInStringBinary(); // the class code: the record's data follows
+    }
+}
+
+void CFile::AdjustFilePtr() {
+    if (m_Stored) {
+        AdjustOpenFilePtr();
+    }
+}
+
+void CFile::AdjustOpenFilePtr() {
+    if (m_PrevPos == -1) {
+        SeekPosition(1);
+        return;
+    }
+    SeekPosition(std::int64_t{m_PrevPos} + 8);
+    SeekPosition(m_File.GetLong());
+}
+
+void CFile::MoveToEnd() {
+    if (!IsFileOpen()) {
+        return;
+    }
+    // Standing on the last record, a new problem would be taken for that record rewritten.
+    m_Stored = false;
+    m_NextPos = -1;
+    SeekPosition(DataSize() + 1);
+}
+
+} // namespace marovin

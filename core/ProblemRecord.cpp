@@ -1,0 +1,210 @@
+#include "core/ProblemRecord.h"
+
+#include "core/TemplateClass.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+namespace marovin::record {
+namespace {
+
+// The class codes a record may begin with. Split once: the check of a file asks for every record.
+const std::vector<std::string>& ClassCodes() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> words;
+        std::istringstream list(TemplateNameList());
+        for (std::string word; list >> word;) {
+            words.push_back(word);
+        }
+        return words;
+    }();
+    return codes;
+}
+
+constexpr std::int64_t kPiece = 65536;
+
+// A class code, or one with a single letter changed.
+bool NearlyAClassCode(std::string_view letters) {
+    return std::any_of(ClassCodes().begin(), ClassCodes().end(), [&](const std::string& code) {
+        int differ = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            differ += letters[i] != code[i] ? 1 : 0;
+        }
+        return differ <= 1;
+    });
+}
+
+} // namespace
+
+bool IsClassCode(std::string_view code) {
+    const std::vector<std::string>& codes = ClassCodes();
+    return code.size() == 3 && std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool FitsSomeCode(std::string_view letters, std::size_t from) {
+    return std::any_of(ClassCodes().begin(), ClassCodes().end(), [&](const std::string& code) {
+        return code.size() >= from + letters.size() &&
+               code.compare(from, letters.size(), letters) == 0;
+    });
+}
+
+std::string CodeEndingIn(std::string_view letters) {
+    std::string found;
+    for (const std::string& code : ClassCodes()) {
+        if (code.size() == 3 && code.compare(1, 2, letters) == 0) {
+            if (!found.empty()) {
+                return {};
+            }
+            found = code;
+        }
+    }
+    return found;
+}
+
+std::int32_t LongAt(std::string_view bytes) {
+    std::int32_t value = 0;
+    std::memcpy(&value, bytes.data(), 4); // little-endian, as the format
+    return value;
+}
+
+bool BeginsRecordAfter(std::string_view bytes, std::int32_t last) {
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 8);
+    if (n == 0) {
+        return false;
+    }
+    bytes = bytes.substr(0, n);
+    char pointer[4];
+    std::memcpy(pointer, &last, 4);
+    const bool codeFits =
+        FitsSomeCode(bytes.substr(0, std::min<std::size_t>(n, 3)), 0) && (n < 4 || bytes[3] == '#');
+    const bool pointsBack = n <= 4 || bytes.substr(4) == std::string_view(pointer, n - 4);
+    if (codeFits && pointsBack) {
+        return true;
+    }
+    // One damaged field of a whole header: the others still tell. (A back link alone would not:
+    // a small position reads as the Integers 1 and 0 of many a template block.)
+    if (n < 8 || bytes[3] != '#') {
+        return false;
+    }
+    return (pointsBack && NearlyAClassCode(bytes.substr(0, 3))) ||
+           (IsClassCode(bytes.substr(0, 3)) && LongAt(bytes.substr(4)) != -1);
+}
+
+FileWindow::FileWindow(BinaryFile& file) : m_File(file), m_Size(file.Size()) {}
+
+std::string_view FileWindow::Bytes(std::int64_t pos, std::size_t n) {
+    if (pos < 1 || pos > m_Size || n == 0) {
+        return {};
+    }
+    n = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(n), m_Size - pos + 1));
+    const auto held = static_cast<std::int64_t>(m_Piece.size());
+    if (pos < m_From || pos + static_cast<std::int64_t>(n) > m_From + held) {
+        m_File.Seek(pos - 1);
+        m_Piece = m_File.Read(std::max<std::size_t>(n, static_cast<std::size_t>(kPiece)));
+        m_From = pos;
+    }
+    const auto offset = static_cast<std::size_t>(pos - m_From);
+    return std::string_view(m_Piece).substr(std::min(offset, m_Piece.size()), n);
+}
+
+char FileWindow::Byte(std::int64_t pos) {
+    const std::string_view b = Bytes(pos, 1);
+    return b.empty() ? '\0' : b.front();
+}
+
+std::int64_t FileWindow::Find(char c, std::int64_t from, std::int64_t to) {
+    while (from < to && from <= m_Size) {
+        const auto held = static_cast<std::int64_t>(m_Piece.size());
+        if (from < m_From || from >= m_From + held) {
+            Bytes(from, static_cast<std::size_t>(kPiece));
+        }
+        // What the piece holds from `from` on, up to `to`.
+        const auto offset = static_cast<std::size_t>(from - m_From);
+        const std::string_view piece = std::string_view(m_Piece).substr(
+            std::min(offset, m_Piece.size()),
+            static_cast<std::size_t>(std::min<std::int64_t>(to - from, kPiece)));
+        if (piece.empty()) {
+            break;
+        }
+        if (const void* at = std::memchr(piece.data(), c, piece.size())) {
+            return from + (static_cast<const char*>(at) - piece.data());
+        }
+        from += static_cast<std::int64_t>(piece.size());
+    }
+    return 0;
+}
+
+std::int64_t FileWindow::Find(std::string_view bytes, std::int64_t from, std::int64_t to) {
+    const auto n = static_cast<std::int64_t>(bytes.size());
+    while (n > 0 && from + n <= to && from + n - 1 <= m_Size) {
+        if (from < m_From || from + n > m_From + static_cast<std::int64_t>(m_Piece.size())) {
+            Bytes(from, static_cast<std::size_t>(kPiece));
+        }
+        const std::int64_t offset = from - m_From;
+        const std::int64_t held =
+            std::min(static_cast<std::int64_t>(m_Piece.size()) - offset, to - from);
+        if (held < n) {
+            break;
+        }
+        const std::string_view piece = std::string_view(m_Piece).substr(
+            static_cast<std::size_t>(offset), static_cast<std::size_t>(held));
+        if (const std::size_t at = piece.find(bytes); at != std::string_view::npos) {
+            return from + static_cast<std::int64_t>(at);
+        }
+        // The next piece begins where a match could still begin.
+        from += held - n + 1;
+    }
+    return 0;
+}
+
+std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to) {
+    std::int64_t end = 0;
+    for (std::int64_t mark = window.Find(kEndMark, from, to); mark != 0;
+         mark = window.Find(kEndMark, mark + 1, to)) {
+        if (mark + 1 == to) {
+            end = to;
+            break;
+        }
+        const auto rest = static_cast<std::size_t>(std::min<std::int64_t>(8, to - mark - 1));
+        if (BeginsRecordAfter(window.Bytes(mark + 1, rest), start)) {
+            end = mark + 1;
+            break;
+        }
+    }
+    // A whole header pointing back at the record, before any end mark: the record ends there,
+    // its end mark lost.
+    const std::int64_t limit = std::min(end != 0 ? end + 3 : to, to - 4);
+    for (std::int64_t hash = window.Find('#', from + 3, limit); hash != 0;
+         hash = window.Find('#', hash + 1, limit)) {
+        const std::string_view header = window.Bytes(hash - 3, 8);
+        if (header.size() == 8 && IsClassCode(header.substr(0, 3)) &&
+            LongAt(header.substr(4)) == start) {
+            return hash - 3;
+        }
+    }
+    return end;
+}
+
+bool BeginsAFile(std::string_view head) {
+    head = head.substr(0, std::min<std::size_t>(head.size(), 8));
+    if (head.empty()) {
+        return false;
+    }
+    const bool code = head[0] == kUncommitted ? FitsSomeCode(head.substr(1, 2), 1)
+                                              : FitsSomeCode(head.substr(0, 3), 0);
+    if (!code || (head.size() > 3 && head[3] != '#')) {
+        return false;
+    }
+    return std::all_of(head.begin() + std::min<std::ptrdiff_t>(4, std::ssize(head)), head.end(),
+                       [](char c) { return static_cast<unsigned char>(c) == 0xFF; });
+}
+
+bool UncommittedFirstRecord(BinaryFile& file, std::int64_t size) {
+    file.Seek(0);
+    const std::string head = file.Read(static_cast<std::size_t>(std::min<std::int64_t>(size, 8)));
+    return !head.empty() && head[0] == kUncommitted && BeginsAFile(head);
+}
+
+} // namespace marovin::record

@@ -1,0 +1,90 @@
+#pragma once
+
+// The bytes of a problem-file record as the store judges them by themselves, without the template
+// that wrote them: the class code and the header before the template block, the end mark, and
+// where a record ends when no link says so (bytes no link reaches follow it: records an append
+// stopped before its link left there, a record cut short, damaged bytes passed over). Shared by
+// the pieces of CFile (core/CFile_*.cpp); nothing else reads a record's bytes this way.
+//
+// Positions are 1-based, as the format counts.
+
+#include "platform/BinaryFile.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marovin::record {
+
+inline constexpr char kEndMark = '@';
+// The longest chain a file's 16-bit count can number. Files of earlier versions, which took
+// records up to it, are still judged (and refused by number, not as invalid data).
+inline constexpr int kLongestChain = std::numeric_limits<std::int16_t>::max();
+// The bytes before a record's template block: class code and "#", prev, next, problem number.
+inline constexpr std::int64_t kHeaderBytes = 4 + 4 + 4 + 2;
+// The header and the template id, the first Integer of the template block.
+inline constexpr std::int64_t kHeaderAndId = kHeaderBytes + 2;
+// Stands for the first letter of the first record of a file while that record is written: no
+// file of records begins with it, so until the letter is put in the file reads as empty.
+inline constexpr char kUncommitted = '\0';
+
+// Exactly a class code: a code of another length would shift every fixed offset that the store
+// relies on (prev and next stand 4 and 8 bytes after a record's start).
+bool IsClassCode(std::string_view code);
+// Whether `letters` could be the part of a class code from `from` on, cut short where it ends.
+bool FitsSomeCode(std::string_view letters, std::size_t from);
+// The class code whose last two letters are `letters`, when only one has them; empty otherwise
+// (BV1, SV1 and PV1 share theirs).
+std::string CodeEndingIn(std::string_view letters);
+
+// A Long of the format at the start of `bytes` (which hold at least four).
+std::int32_t LongAt(std::string_view bytes);
+
+// Whether `bytes`, the first (up to eight) bytes after a record's end mark, are where a record
+// after the one at `last` begins: as far as the bytes go (a stop can cut a record anywhere, its
+// header too), its class code, "#" and a prev pointing at `last`. A whole header with one letter
+// of its code damaged still points back, and one whose back link is damaged still has its code;
+// a chain's first record (prev -1) is none after another.
+bool BeginsRecordAfter(std::string_view bytes, std::int32_t last);
+
+// Reads a file's bytes for the judging below in pieces, so that a hostile file of any size costs
+// the memory of one piece, and a walk to and fro among nearby records reads each piece once.
+class FileWindow {
+public:
+    explicit FileWindow(BinaryFile& file);
+    std::int64_t Size() const { return m_Size; }
+    // Up to n bytes from `pos`, fewer at the end of the file.
+    std::string_view Bytes(std::int64_t pos, std::size_t n);
+    char Byte(std::int64_t pos);
+    // The first position in [from, to) that holds `c`; 0 when none does.
+    std::int64_t Find(char c, std::int64_t from, std::int64_t to);
+    // The first position in [from, to) where `bytes` stand whole; 0 when none does.
+    std::int64_t Find(std::string_view bytes, std::int64_t from, std::int64_t to);
+
+private:
+    BinaryFile& m_File;
+    std::int64_t m_Size;
+    std::int64_t m_From = 0;
+    std::string m_Piece;
+};
+
+// Where the record at `start` ends when no link can say: the first position after `from`, up to
+// `to` (the next record, or the file's end + 1), whose byte before is an end mark and at which a
+// record after it begins (BeginsRecordAfter, with the bytes up to `to`) or which is `to` itself;
+// or, sooner, where a whole header pointing back at it begins with no end mark before (the
+// record's own is lost: the byte before the end says which). 0 when it has no end before `to`.
+std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to);
+
+// Whether `head`, a file's first (up to eight) bytes, begin as a problem file's first record does:
+// a class code (or its last two letters, the first not yet in), "#" and a prev of -1, as far as
+// the bytes go.
+bool BeginsAFile(std::string_view head);
+
+// Whether the file's bytes are a first record (and those after it) still being written: the
+// header of a record that begins the chain (prev -1), its first letter not yet in, as far as the
+// bytes go.
+bool UncommittedFirstRecord(BinaryFile& file, std::int64_t size);
+
+} // namespace marovin::record

@@ -29,6 +29,7 @@ bool Attempt(CFile& file, RunFile which, MoveOutcome& outcome, Action action) {
     } catch (const MarovinError& error) {
         failure.reason = ReasonOf(error);
         failure.kept = file.count();
+        failure.replaced = error.reason() == FileReplaced();
         outcome.failures.push_back(std::move(failure));
         return false;
     }

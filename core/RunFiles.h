@@ -47,6 +47,9 @@ struct FileFailure {
     std::string reason;
     // How many problems the file holds once the failed write is undone.
     std::int16_t kept = 0;
+    // Another file took the file's name while it was open (another copy's File > New): the
+    // problems written into it went with the file it replaced, and the name holds none of them.
+    bool replaced = false;
 };
 
 struct MoveOutcome {

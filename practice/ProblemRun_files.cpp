@@ -21,6 +21,18 @@ std::string Problems(std::int16_t count) {
     return std::to_string(count) + (count == 1 ? " problem" : " problems");
 }
 
+// What a save file that failed still holds (`closed`: and that the run closed it): the problems
+// `saved` before the write that failed, unless another file has taken its name, which holds none
+// of them.
+std::string WhatTheFileKeeps(const FileFailure& failure, bool closed, const std::string& saved) {
+    if (failure.replaced) {
+        return std::string(closed ? "  The file is closed: another" : "  Another") +
+               " file has taken its name, and holds none of the problems " + saved + ".";
+    }
+    return std::string(closed ? "  The file is closed and keeps the " : "  The file keeps the ") +
+           Problems(failure.kept) + " " + saved + ".";
+}
+
 void SayFailure(const std::string& text) {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }
@@ -50,9 +62,8 @@ bool ProblemRun::SaveProblemState() {
     if (const FileFailure* failure = saved.Failure(RunFile::Save)) {
         // The run goes on without the save file, as after File > Close.
         RefreshFileState(m_main);
-        SayFailure("This problem cannot be saved in the file '" + failure->title +
-                   "': " + failure->reason + ".  The file is closed and keeps the " +
-                   Problems(failure->kept) + " saved in it before.");
+        SayFailure("This problem cannot be saved in the file '" + failure->title + "': " +
+                   failure->reason + "." + WhatTheFileKeeps(*failure, true, "saved in it before"));
     }
     if (const FileFailure* failure = saved.Failure(RunFile::Temporary)) {
         SayFailure("This problem cannot be written to the temporary file '" + failure->name +
@@ -79,9 +90,8 @@ void ProblemRun::CompleteSaveFile() {
         g.Files.CompleteSaveFile(m_state->Current(), g.ProblemNumber, g.ProblemList,
                                  m_services.templateFactory, &g.NameList());
     if (const FileFailure* failure = completed.Failure(RunFile::Save)) {
-        SayFailure("The problems cannot all be saved in the file '" + failure->title +
-                   "': " + failure->reason + ".  The file keeps the " + Problems(failure->kept) +
-                   " saved in it.");
+        SayFailure("The problems cannot all be saved in the file '" + failure->title + "': " +
+                   failure->reason + "." + WhatTheFileKeeps(*failure, false, "saved in it"));
     }
 }
 

@@ -1163,6 +1163,39 @@ TEST_F(ProblemRunTest, AFullDiskUnderTheSaveFileClosesItWithItsProblemsAndTheRun
     EndRun();
 }
 
+// Another copy's File > New puts its own file under the save file's name during the run. The
+// problem the student leaves is not written into that file, one box says that another file has
+// taken the name and holds none of the problems saved before, the save file is closed, and the
+// run goes on.
+TEST_F(ProblemRunTest, ASaveFileReplacedUnderTheRunIsClosedAndSaidSo) {
+    const std::string path = folder / "saved.zav";
+    Start({1500, 1501, 1502, 1503});
+    files.Choose(path);
+    ASSERT_TRUE(commands.OpenSaveFile(window, 1));
+    run->ProbNext();
+    ASSERT_EQ(G().Files.SaveFile().count(), 1);
+    // The other copy's file: a copy of this one, renamed over the name as New renames.
+    const std::string other = folder / ".saved.zav.1";
+    std::filesystem::copy_file(path, other);
+    std::filesystem::rename(other, path);
+    const std::string theirs = test::ReadBytes(path);
+    dialogs.Clear();
+
+    run->ProbNext();
+
+    EXPECT_EQ(dialogs.Texts(),
+              std::vector<std::string>{
+                  "This problem cannot be saved in the file 'file.zav': Replaced by another "
+                  "file while Marovin had it open.  The file is closed: another file has taken "
+                  "its name, and holds none of the problems saved in it before."});
+    EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(run->Ended());
+    EXPECT_EQ(G().ProblemNumber, 3);
+    EXPECT_EQ(test::ReadBytes(path), theirs);
+    EndRun();
+}
+
 // The run's own file cannot take the problem on display (a full temporary folder): one box
 // says why, the save question follows where answered work would be lost, and the run ends (a
 // test with its summary) instead of showing a problem that was never kept.

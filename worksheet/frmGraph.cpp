@@ -84,8 +84,12 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
 
     auto* chart = new QChart();
     chart->legend()->hide();
-    // How far the mark stands from the line in pixels changes with the plot's size.
-    connect(chart, &QChart::plotAreaChanged, this, [this] { UpdateNote(); });
+    // The room the mark needs at an end of the x axis, and how far it stands from the line, are
+    // pixels: both change with the plot's size.
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        MakeRoomForTheMark();
+        UpdateNote();
+    });
     m_graMain = new QChartView(chart, this);
     m_graMain->setRenderHint(QPainter::Antialiasing);
 

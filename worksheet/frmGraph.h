@@ -162,6 +162,9 @@ private:
     // Round ticks on both axes, labelled like their variables, as many as the chart has room
     // for.
     void TickAxes();
+    // The x axis as its ticks were fitted, run past an end of the line only as far as the
+    // problem's own mark needs to show whole there at the plot's present width.
+    void MakeRoomForTheMark();
     QLabel* MakePicture(std::size_t position, QWidget* parent) const;
 
     void MenuInit();
@@ -206,6 +209,9 @@ private:
     double m_OwnAt = 0.0;
     // The figures the question prints rounded that the answer is worked from.
     std::string m_roundedFigures;
+    // The ends of the x axis its ticks were fitted to, without the mark's room.
+    double m_axisFrom = 0.0;
+    double m_axisTo = 0.0;
 
     // Controls.
     QChartView* m_graMain = nullptr;

@@ -34,6 +34,18 @@ constexpr int kAxisRoom = 90;
 constexpr int kLabelSpacing = 12;
 // The chart's own margin on each side.
 constexpr int kChartMargin = 20;
+// The problem's own mark: a disc this many pixels across.
+constexpr double kMarkSize = 11.0;
+
+// The series of the problem's own mark, if the chart shows it.
+QScatterSeries* OwnMark(const QChart& chart) {
+    for (QAbstractSeries* s : chart.series()) {
+        if (s->type() == QAbstractSeries::SeriesTypeScatter) {
+            return static_cast<QScatterSeries*>(s);
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -103,7 +115,7 @@ void frmGraph::RedrawSeries() {
         ownPoint->setName(QStringLiteral("The problem's own figures"));
         ownPoint->setColor(QColor(0xD0, 0x5A, 0x1E));
         ownPoint->setBorderColor(QColor(0xD0, 0x5A, 0x1E));
-        ownPoint->setMarkerSize(11.0);
+        ownPoint->setMarkerSize(kMarkSize);
         ownPoint->append(static_cast<double>(*m_OwnX), *OwnY());
         chart->addSeries(ownPoint);
         ownPoint->attachAxis(axisX);
@@ -214,6 +226,9 @@ void frmGraph::TickAxes() {
         to = m_Drawn.back().back().x;
     }
     const int lastX = fit(axisX, from, to, &chosen, axisWidth, true, to > from);
+    m_axisFrom = axisX->min();
+    m_axisTo = axisX->max();
+    MakeRoomForTheMark();
     // The last label stands centred on the right end of the axis: the chart keeps room for its
     // right half.
     QMargins margins = Chart()->margins();
@@ -246,6 +261,34 @@ void frmGraph::TickAxes() {
     }
     fit(axisY, below, above, Answer(), plotHeight, false, false);
     UpdateNote();
+}
+
+void frmGraph::MakeRoomForTheMark() {
+    QChart* chart = Chart();
+    QCategoryAxis* axisX = nullptr;
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        axisX = qobject_cast<QCategoryAxis*>(axis);
+    }
+    if (!axisX || !(m_axisTo > m_axisFrom)) {
+        return;
+    }
+    double from = m_axisFrom;
+    double to = m_axisTo;
+    const QScatterSeries* mark = OwnMark(*chart);
+    // Half the disc and its outline, which the plot's frame would cut at an end of the axis.
+    const double radius =
+        mark ? (mark->markerSize() + std::max(mark->pen().widthF(), 1.0)) / 2.0 : 0.0;
+    const double width = chart->plotArea().width();
+    if (mark && mark->count() == 1 && width > 2.0 * radius) {
+        // The axis end at which the mark's edge just meets the frame: the mark stands `radius`
+        // pixels in from it on a plot `width` pixels wide.
+        const double x = mark->at(0).x();
+        to = std::max(to, (x * width - radius * from) / (width - radius));
+        from = std::min(from, (x * width - radius * to) / (width - radius));
+    }
+    if (axisX->min() != from || axisX->max() != to) {
+        axisX->setRange(from, to);
+    }
 }
 
 } // namespace marovin

@@ -21,6 +21,7 @@
 #include <QChart>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QRegularExpression>
@@ -679,6 +680,36 @@ ShownLabels LabelsOf(frmGraph& g) {
     return shown;
 }
 
+// Where the problem's own mark stands in the chart as laid out at its size: the plot it is drawn
+// in, the disc's centre and radius (half of its outline included), and the ends of the x axis.
+struct MarkInView {
+    QRectF plot;
+    QPointF centre;
+    double radius = 0.0;
+    double xFrom = 0.0;
+    double xTo = 0.0;
+};
+
+MarkInView MarkOf(frmGraph& g) {
+    QCoreApplication::processEvents();
+    g.Chart()->layout()->activate();
+    MarkInView mark;
+    mark.plot = g.Chart()->plotArea();
+    for (QAbstractSeries* s : g.Chart()->series()) {
+        auto* disc = qobject_cast<QScatterSeries*>(s);
+        if (disc && disc->count() == 1) {
+            mark.centre = g.Chart()->mapToPosition(disc->at(0), s);
+            mark.radius = (disc->markerSize() + std::max(disc->pen().widthF(), 1.0)) / 2.0;
+        }
+    }
+    for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal)) {
+        const auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+        mark.xFrom = ticks->min();
+        mark.xTo = ticks->max();
+    }
+    return mark;
+}
+
 // What a student must be able to read off an axis: every label in the variable's form, round
 // steps between them, no two alike, no "-0", and the whole range of the values covered by them
 // (`within`: by the axis, which ends where the values do, its labels between).
@@ -761,11 +792,66 @@ TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
             EXPECT_EQ(ticks->categoriesLabels(),
                       axis->orientation() == Qt::Horizontal ? shown.x : shown.y);
             if (axis->orientation() == Qt::Horizontal) {
-                EXPECT_DOUBLE_EQ(ticks->min(), c.x.lower);
+                // The problem's own figure is the lower bound: the axis starts before the line
+                // just far enough for its mark to show whole.
+                EXPECT_LT(ticks->min(), c.x.lower);
                 EXPECT_DOUBLE_EQ(ticks->max(), c.x.upper);
             }
         }
+        const MarkInView mark = MarkOf(g);
+        EXPECT_NEAR(mark.centre.x() - mark.radius, mark.plot.left(), 0.5);
         delete graph.data();
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The problem's own mark shows whole wherever its figure stands in the range, at any size of the
+// window: at an end of the range the x axis runs past the line just as far as the mark needs,
+// so that its edge meets the plot's frame; elsewhere the axis ends where the line does.
+TEST_F(Graphsheet, TheProblemsOwnMarkShowsWholeAtAnEndOfTheRange) {
+    const struct {
+        const char* name;
+        float lower;
+        float upper;
+        int end; // the end of the range the problem's own figure, 5, stands at: -1, +1 or none
+    } cases[] = {
+        {"at the lower end", 5.0f, 50.0f, -1},
+        {"at the upper end", 1.0f, 5.0f, 1},
+        {"inside the range", 1.0f, 100.0f, 0},
+    };
+    const QSize sizes[] = {{1000, 700}, {640, 480}, {1920, 1080}, {800, 600}};
+    frmGraph& g = Open(fake);
+    for (const auto& c : cases) {
+        main.resize(sizes[0]);
+        QCoreApplication::processEvents();
+        g.PlotGraph(c.lower, c.upper, 30);
+        // A resize changes how many values a pixel holds: the room follows it.
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << " at " << size.width() << "x" << size.height());
+            main.resize(size);
+            const MarkInView mark = MarkOf(g);
+            ASSERT_GT(mark.radius, 0.0) << "no mark";
+            EXPECT_NEAR(mark.centre.y(), g.Chart()->mapToPosition(QPointF(5.0, 10.0)).y(), 1e-6);
+            const double left = mark.centre.x() - mark.radius;
+            const double right = mark.centre.x() + mark.radius;
+            EXPECT_GE(left, mark.plot.left() - 0.5);
+            EXPECT_LE(right, mark.plot.right() + 0.5);
+            EXPECT_GE(mark.centre.y() - mark.radius, mark.plot.top() - 0.5);
+            EXPECT_LE(mark.centre.y() + mark.radius, mark.plot.bottom() + 0.5);
+            if (c.end < 0) {
+                EXPECT_LT(mark.xFrom, c.lower);
+                EXPECT_NEAR(left, mark.plot.left(), 0.5) << "more room than the mark needs";
+            } else {
+                EXPECT_DOUBLE_EQ(mark.xFrom, c.lower);
+            }
+            if (c.end > 0) {
+                EXPECT_GT(mark.xTo, c.upper);
+                EXPECT_NEAR(right, mark.plot.right(), 0.5) << "more room than the mark needs";
+            } else {
+                EXPECT_DOUBLE_EQ(mark.xTo, c.upper);
+            }
+        }
     }
     EXPECT_TRUE(dialogs.Shown().empty());
 }

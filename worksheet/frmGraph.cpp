@@ -334,7 +334,7 @@ void frmGraph::InitSampleBound() {
     }
 }
 
-void frmGraph::OptionClick(std::size_t i) {
+void frmGraph::ChooseBounds(std::size_t i, const Variant& lower, const Variant& upper) {
     const CForVar& v = m_Vars[m_OptionVar[i]];
     auto editor = [&v](const Variant& value, QLineEdit* box) {
         auto bound = std::make_unique<CBound>();
@@ -342,16 +342,44 @@ void frmGraph::OptionClick(std::size_t i) {
                        v.varUBound(), v.varIncrement(), v.varPrefix(), v.varSuffix(), box);
         return bound;
     };
-    const bool ranged = !IsEmpty(v.plotLower()) && !IsEmpty(v.plotUpper());
-    m_LowerBound = editor(ranged ? v.plotLower() : v.varLBound(), m_txtLB);
-    m_UpperBound = editor(ranged ? v.plotUpper() : v.varUBound(), m_txtUB);
-    // The values become those shown, rounded to the variable's decimals.
+    // The values become those shown, rounded to the variable's decimals: written into boxes
+    // emptied first, since a box whose text stays as it was leaves the value as it is.
+    m_LowerBound.reset();
+    m_UpperBound.reset();
+    m_txtLB->clear();
+    m_txtUB->clear();
+    m_LowerBound = editor(lower, m_txtLB);
+    m_UpperBound = editor(upper, m_txtUB);
     m_LowerBound->Refresh();
     m_UpperBound->Refresh();
     m_ChosenOption = static_cast<std::int16_t>(i);
-    PlotGraph(static_cast<float>(VariantToDouble(m_LowerBound->Var()->varVal())),
-              static_cast<float>(VariantToDouble(m_UpperBound->Var()->varVal())),
-              static_cast<std::int16_t>(VariantToDouble(m_SampleCount->Var()->varVal())));
+}
+
+bool frmGraph::PlotTheBounds() {
+    return PlotGraph(static_cast<float>(VariantToDouble(m_LowerBound->Var()->varVal())),
+                     static_cast<float>(VariantToDouble(m_UpperBound->Var()->varVal())),
+                     static_cast<std::int16_t>(VariantToDouble(m_SampleCount->Var()->varVal())));
+}
+
+void frmGraph::OptionClick(std::size_t i) {
+    // The graph on display, with the input and the bounds it was drawn for.
+    const bool drawn = !m_RowX.empty();
+    const auto shown = static_cast<std::size_t>(m_ChosenOption);
+    const Variant shownLower = m_LowerBound ? m_LowerBound->Var()->varVal() : Variant();
+    const Variant shownUpper = m_UpperBound ? m_UpperBound->Var()->varVal() : Variant();
+
+    const CForVar& v = m_Vars[m_OptionVar[i]];
+    const bool ranged = !IsEmpty(v.plotLower()) && !IsEmpty(v.plotUpper());
+    ChooseBounds(i, ranged ? v.plotLower() : v.varLBound(), ranged ? v.plotUpper() : v.varUBound());
+    if (!PlotTheBounds() && drawn && shown != i) {
+        // An input its bounds fix (a bond's face value) has no range to plot, as the message
+        // said. The graph on display stays, and so do the input it was drawn against, that
+        // input's picture under the axis and its bounds for Edit: nothing claims the line for
+        // the input that could not be plotted.
+        ChooseBounds(shown, shownLower, shownUpper);
+        m_optVar[shown]->setChecked(true);
+        return;
+    }
     QLabel* picture = MakePicture(m_OptionVar[i], this);
     m_imaIndependent->setPixmap(picture->pixmap());
     delete picture;
@@ -370,9 +398,7 @@ void frmGraph::EditParameters() {
             return;
         }
     }
-    PlotGraph(static_cast<float>(VariantToDouble(m_LowerBound->Var()->varVal())),
-              static_cast<float>(VariantToDouble(m_UpperBound->Var()->varVal())),
-              static_cast<std::int16_t>(VariantToDouble(m_SampleCount->Var()->varVal())));
+    PlotTheBounds();
 }
 
 // --- Frame ----------------------------------------------------------------------------------

@@ -85,7 +85,9 @@ public:
     void CloseRequested() override;
 
     // Fills the chart: `samples` points evenly spread over [lower, upper] of the chosen input.
-    void PlotGraph(float lower, float upper, std::int16_t samples);
+    // False, after its message, where the bounds leave no step between the points: nothing is
+    // drawn, and the graph on display stays.
+    bool PlotGraph(float lower, float upper, std::int16_t samples);
     // Opens the parameters dialog and plots again once it has closed, however it was closed.
     void EditParameters();
 
@@ -135,7 +137,13 @@ private:
     void InitGraphsheet();
     void BuildVariableOptions();
     void InitSampleBound();
+    // Chooses option i and the input it stands for, unless that input has no range to plot: the
+    // graph on display then stays with its own input chosen.
     void OptionClick(std::size_t i);
+    // Option i chosen, with its bound editors at lower and upper.
+    void ChooseBounds(std::size_t i, const Variant& lower, const Variant& upper);
+    // PlotGraph over the bound editors' values.
+    bool PlotTheBounds();
     // The options column as wide as its options, and its scroll bar when that is shown.
     void FitOptionColumn();
     // Solves the problem with the input at `position` (and its partner) at x, or at its own

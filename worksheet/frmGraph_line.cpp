@@ -71,7 +71,7 @@ void frmGraph::SolvePoint(std::size_t position, std::optional<double> x,
     }
 }
 
-void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
+bool frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CForVar& chosen = m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]];
     int count = std::max<int>(samples, 2);
@@ -92,7 +92,7 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     if (!(step > 0.0f)) {
         MsgBox("Unable to graph data.  0 increment.");
         QApplication::restoreOverrideCursor();
-        return;
+        return false;
     }
     const std::size_t rows = static_cast<std::size_t>(count);
     m_RowLabels.clear();
@@ -139,6 +139,7 @@ void frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     }
     RedrawSeries();
     QApplication::restoreOverrideCursor();
+    return true;
 }
 
 void frmGraph::TraceTheLine(std::size_t position, bool whole) {

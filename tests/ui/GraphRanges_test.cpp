@@ -802,6 +802,13 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                         EXPECT_EQ(dialogs.Texts(),
                                   std::vector<std::string>{"Unable to graph data.  0 increment."});
                         dialogs.Clear();
+                        // The graph on display keeps its own input chosen.
+                        if (i > 0) {
+                            EXPECT_NE(g.ChosenOption(), static_cast<std::int16_t>(i));
+                            EXPECT_TRUE(
+                                g.optVar(static_cast<std::size_t>(g.ChosenOption()))->isChecked());
+                            EXPECT_FALSE(g.optVar(i)->isChecked());
+                        }
                         continue;
                     }
                     const bool continuous = v.varType() == CForVar::kDecimal && v.varDecimal() > 0;

@@ -24,6 +24,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QRegularExpression>
 #include <QFocusEvent>
 #include <QLabel>
@@ -854,6 +855,146 @@ TEST_F(Graphsheet, TheProblemsOwnMarkShowsWholeAtAnEndOfTheRange) {
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// What the window says about the graph on display: the input chosen and the option buttons
+// checked, the picture under the x axis, the bounds Edit offers, the line, and the x axis's
+// labels and ends.
+struct GraphOnDisplay {
+    std::int16_t chosen = -1;
+    std::vector<bool> checked;
+    QImage picture;
+    std::string bounded;
+    double lower = 0.0;
+    double upper = 0.0;
+    std::vector<QPointF> line;
+    QStringList xLabels;
+    double xFrom = 0.0;
+    double xTo = 0.0;
+};
+
+GraphOnDisplay OnDisplay(frmGraph& g) {
+    QCoreApplication::processEvents();
+    GraphOnDisplay shown;
+    for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal)) {
+        auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+        shown.xLabels = ticks->categoriesLabels();
+        shown.xFrom = ticks->min();
+        shown.xTo = ticks->max();
+    }
+    shown.chosen = g.ChosenOption();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+        shown.checked.push_back(g.optVar(i)->isChecked());
+    }
+    shown.picture = g.imaIndependent()->pixmap().toImage();
+    shown.bounded = g.LowerBound()->Var()->varName();
+    shown.lower = VariantToDouble(g.LowerBound()->Var()->varVal());
+    shown.upper = VariantToDouble(g.UpperBound()->Var()->varVal());
+    for (QAbstractSeries* s : g.Chart()->series()) {
+        for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+            shown.line.push_back(p);
+        }
+    }
+    return shown;
+}
+
+void ExpectTheSameGraph(const GraphOnDisplay& shown, const GraphOnDisplay& before) {
+    EXPECT_EQ(shown.chosen, before.chosen);
+    EXPECT_EQ(shown.checked, before.checked);
+    EXPECT_TRUE(shown.picture == before.picture) << "the picture under the x axis changed";
+    EXPECT_EQ(shown.bounded, before.bounded);
+    EXPECT_EQ(shown.lower, before.lower);
+    EXPECT_EQ(shown.upper, before.upper);
+    EXPECT_EQ(shown.line, before.line);
+    EXPECT_EQ(shown.xLabels, before.xLabels);
+    EXPECT_EQ(shown.xFrom, before.xFrom);
+    EXPECT_EQ(shown.xTo, before.xTo);
+}
+
+// The cost-of-debt sheets offer the bond's face value, which their bounds fix at $1,000: choosing
+// it says there is nothing to plot, and the graph on display stays with everything that names its
+// input (the option checked, the picture under the x axis, the axis's labels, ticked again at
+// another size, and the bounds Edit offers), so that no part of the window claims the line for
+// the face value. Another input is then chosen as ever.
+TEST_F(Graphsheet, AnInputItsBoundsFixLeavesTheGraphOnDisplayWithItsOwnInput) {
+    CNameList names;
+    for (const std::int16_t id : {std::int16_t{2305}, std::int16_t{2306}, std::int16_t{2307}}) {
+        SCOPED_TRACE(id);
+        SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
+        const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+        ASSERT_NE(t, nullptr);
+        DrawFirstWording(*t, names, id);
+        frmGraph& g = Open(*t);
+        ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+        std::size_t face = static_cast<std::size_t>(g.OptionCount());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            if (g.Vars()[g.OptionVar(i)].varName() == "1000") {
+                face = i;
+            }
+        }
+        ASSERT_LT(face, static_cast<std::size_t>(g.OptionCount())) << "the face value is offered";
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            if (i == face) {
+                continue;
+            }
+            SCOPED_TRACE(g.Vars()[g.OptionVar(i)].varName());
+            main.resize(1000, 700);
+            g.optVar(i)->click();
+            const GraphOnDisplay before = OnDisplay(g);
+            ASSERT_FALSE(before.line.empty());
+            ASSERT_EQ(before.chosen, static_cast<std::int16_t>(i));
+            EXPECT_TRUE(before.picture == g.imaVar(i)->pixmap().toImage());
+
+            g.optVar(face)->click();
+            EXPECT_EQ(dialogs.Texts(),
+                      std::vector<std::string>{"Unable to graph data.  0 increment."});
+            dialogs.Clear();
+            ExpectTheSameGraph(OnDisplay(g), before);
+            main.resize(800, 600);
+            QCoreApplication::processEvents();
+            main.resize(1000, 700);
+            ExpectTheSameGraph(OnDisplay(g), before);
+        }
+        delete graph.data();
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// With no graph on display yet, an input its bounds fix that is the first on offer leaves the
+// plot empty, labelled for that input; the next input chosen is plotted.
+TEST_F(Graphsheet, AFirstInputItsBoundsFixLeavesAnEmptyPlotLabelledForIt) {
+    class FixedFirst final : public DoublingTemplate {
+        void DisplayEquation(EquationForm& frm) override {
+            frm.AddVarAndResource("face", 1000.0f, 0, 0, false, 1000.0, 1000.0, 0.0, "$", "", 103,
+                                  1);
+            frm.AddVarAndResource("x", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 102, 1);
+            frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 1000.0, 0.0, "", "", 101, 1);
+            frm.Titles("Twice x", "y");
+            frm.Show();
+        }
+        void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
+            frm.AssignVal("y", 2.0 * VariantToDouble(vars[1].varVal()));
+        }
+    } fixedFirst;
+    frmGraph& g = Open(fixedFirst);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Unable to graph data.  0 increment."});
+    dialogs.Clear();
+    ASSERT_EQ(g.OptionCount(), 2);
+    GraphOnDisplay shown = OnDisplay(g);
+    EXPECT_EQ(shown.chosen, 0);
+    EXPECT_EQ(shown.checked, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown.bounded, "face");
+    EXPECT_TRUE(shown.picture == g.imaVar(0)->pixmap().toImage());
+    EXPECT_TRUE(shown.line.empty());
+    EXPECT_TRUE(shown.xLabels.empty());
+
+    g.optVar(1)->click();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    shown = OnDisplay(g);
+    EXPECT_EQ(shown.chosen, 1);
+    EXPECT_EQ(shown.bounded, "x");
+    EXPECT_FALSE(shown.line.empty());
+    EXPECT_FALSE(shown.xLabels.empty());
 }
 
 // A variable without decimals is plotted at whole numbers, each once, over the whole numbers

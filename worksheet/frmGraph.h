@@ -85,7 +85,9 @@ public:
     void CloseRequested() override;
 
     // Fills the chart: `samples` points evenly spread over [lower, upper] of the chosen input.
-    void PlotGraph(float lower, float upper, std::int16_t samples);
+    // False, after its message, where the bounds leave no step between the points: nothing is
+    // drawn, and the graph on display stays.
+    bool PlotGraph(float lower, float upper, std::int16_t samples);
     // Opens the parameters dialog and plots again once it has closed, however it was closed.
     void EditParameters();
 
@@ -135,7 +137,13 @@ private:
     void InitGraphsheet();
     void BuildVariableOptions();
     void InitSampleBound();
+    // Chooses option i and the input it stands for, unless that input has no range to plot: the
+    // graph on display then stays with its own input chosen.
     void OptionClick(std::size_t i);
+    // Option i chosen, with its bound editors at lower and upper.
+    void ChooseBounds(std::size_t i, const Variant& lower, const Variant& upper);
+    // PlotGraph over the bound editors' values.
+    bool PlotTheBounds();
     // The options column as wide as its options, and its scroll bar when that is shown.
     void FitOptionColumn();
     // Solves the problem with the input at `position` (and its partner) at x, or at its own
@@ -162,6 +170,9 @@ private:
     // Round ticks on both axes, labelled like their variables, as many as the chart has room
     // for.
     void TickAxes();
+    // The x axis as its ticks were fitted, run past an end of the line only as far as the
+    // problem's own mark needs to show whole there at the plot's present width.
+    void MakeRoomForTheMark();
     QLabel* MakePicture(std::size_t position, QWidget* parent) const;
 
     void MenuInit();
@@ -206,6 +217,9 @@ private:
     double m_OwnAt = 0.0;
     // The figures the question prints rounded that the answer is worked from.
     std::string m_roundedFigures;
+    // The ends of the x axis its ticks were fitted to, without the mark's room.
+    double m_axisFrom = 0.0;
+    double m_axisTo = 0.0;
 
     // Controls.
     QChartView* m_graMain = nullptr;

@@ -426,11 +426,14 @@ std::vector<std::int16_t> FamilyIds(int hundreds) {
 
 // What the chart shows of a graph, read off the chart at its size: the pieces of the line (a
 // point without a value splits it) in values and in the plot's pixels, the problem's own mark in
-// pixels, and the ends of both axes.
+// pixels with the radius of its disc (half of its outline included), the plot, and the ends of
+// both axes.
 struct DrawnGraph {
     std::vector<std::vector<QPointF>> pieces;
     std::vector<std::vector<QPointF>> piecesAt;
     std::optional<QPointF> markAt;
+    double markRadius = 0.0;
+    QRectF plot;
     double xLow = 0.0;
     double xHigh = 0.0;
     double yLow = 0.0;
@@ -453,8 +456,11 @@ DrawnGraph Drawn(const frmGraph& g) {
             }
         } else if (s->type() == QAbstractSeries::SeriesTypeScatter && xy->count() == 1) {
             drawn.markAt = chart->mapToPosition(xy->at(0), s);
+            const auto* disc = static_cast<QScatterSeries*>(s);
+            drawn.markRadius = (disc->markerSize() + std::max(disc->pen().widthF(), 1.0)) / 2.0;
         }
     }
+    drawn.plot = chart->plotArea();
     for (QAbstractAxis* axis : chart->axes()) {
         const auto* ticks = qobject_cast<QCategoryAxis*>(axis);
         if (!ticks) {
@@ -616,18 +622,32 @@ protected:
                 EXPECT_GE(*turn, unit * (1.0 - 1e-6)) << "the line turns by " << *turn;
             }
         }
-        // The x axis runs from where the line starts to where it ends.
+        // The problem's own mark shows whole. The x axis runs from where the line starts to where
+        // it ends, and past an end only where the mark stands there, as far as it needs: its
+        // edge meets the plot's frame.
+        ASSERT_TRUE(drawn.markAt.has_value());
+        const double markLeft = drawn.markAt->x() - drawn.markRadius;
+        const double markRight = drawn.markAt->x() + drawn.markRadius;
+        EXPECT_GE(markLeft, drawn.plot.left() - 0.5) << "the frame cuts the mark";
+        EXPECT_LE(markRight, drawn.plot.right() + 0.5) << "the frame cuts the mark";
+        EXPECT_GE(drawn.markAt->y() - drawn.markRadius, drawn.plot.top() - 0.5);
+        EXPECT_LE(drawn.markAt->y() + drawn.markRadius, drawn.plot.bottom() + 0.5);
         const double lineFrom = drawn.pieces.front().front().x();
         const double lineTo = drawn.pieces.back().back().x();
         const double width = std::max(lineTo - lineFrom, 1e-9);
-        EXPECT_NEAR(drawn.xLow, lineFrom, width * 1e-6);
-        EXPECT_NEAR(drawn.xHigh, lineTo, width * 1e-6);
+        if (std::abs(drawn.xLow - lineFrom) > width * 1e-6) {
+            EXPECT_LT(drawn.xLow, lineFrom);
+            EXPECT_NEAR(markLeft, drawn.plot.left(), 0.5) << "the axis starts before the line";
+        }
+        if (std::abs(drawn.xHigh - lineTo) > width * 1e-6) {
+            EXPECT_GT(drawn.xHigh, lineTo);
+            EXPECT_NEAR(markRight, drawn.plot.right(), 0.5) << "the axis runs on past the line";
+        }
         // The problem's own figure is a point of the line.
         EXPECT_TRUE(std::any_of(drawn.pieces.begin(), drawn.pieces.end(), [own](const auto& piece) {
             return std::any_of(piece.begin(), piece.end(),
                                [own](const QPointF& p) { return p.x() == own; });
         })) << "the line leaves out the problem's own figure";
-        ASSERT_TRUE(drawn.markAt.has_value());
         const double off = PixelsFromTheLine(*drawn.markAt, drawn);
         // The note stands exactly where the mark is visibly off the line, on one line, and says
         // why: the figures the answer is worked from, or the answer itself, are rounded.
@@ -726,7 +746,8 @@ protected:
 // step inside the range as high as half the line, no spike), and stopping, if at all, only at
 // an end of its range. At a fixed size of the chart, the y axis spans at least twenty of the
 // answer's last digits and the line turns by no less than one; the x axis ends where the line
-// does; the mark stands on the line, or a note says why it does not.
+// does, or where the mark at its end shows whole; the mark stands on the line, or a note says
+// why it does not.
 TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
     const std::vector<std::int16_t> ids = FamilyIds(GetParam());
     ASSERT_FALSE(ids.empty());
@@ -781,6 +802,13 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                         EXPECT_EQ(dialogs.Texts(),
                                   std::vector<std::string>{"Unable to graph data.  0 increment."});
                         dialogs.Clear();
+                        // The graph on display keeps its own input chosen.
+                        if (i > 0) {
+                            EXPECT_NE(g.ChosenOption(), static_cast<std::int16_t>(i));
+                            EXPECT_TRUE(
+                                g.optVar(static_cast<std::size_t>(g.ChosenOption()))->isChecked());
+                            EXPECT_FALSE(g.optVar(i)->isChecked());
+                        }
                         continue;
                     }
                     const bool continuous = v.varType() == CForVar::kDecimal && v.varDecimal() > 0;

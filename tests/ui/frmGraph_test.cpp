@@ -21,8 +21,10 @@
 #include <QChart>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QRegularExpression>
 #include <QFocusEvent>
 #include <QLabel>
@@ -679,6 +681,36 @@ ShownLabels LabelsOf(frmGraph& g) {
     return shown;
 }
 
+// Where the problem's own mark stands in the chart as laid out at its size: the plot it is drawn
+// in, the disc's centre and radius (half of its outline included), and the ends of the x axis.
+struct MarkInView {
+    QRectF plot;
+    QPointF centre;
+    double radius = 0.0;
+    double xFrom = 0.0;
+    double xTo = 0.0;
+};
+
+MarkInView MarkOf(frmGraph& g) {
+    QCoreApplication::processEvents();
+    g.Chart()->layout()->activate();
+    MarkInView mark;
+    mark.plot = g.Chart()->plotArea();
+    for (QAbstractSeries* s : g.Chart()->series()) {
+        auto* disc = qobject_cast<QScatterSeries*>(s);
+        if (disc && disc->count() == 1) {
+            mark.centre = g.Chart()->mapToPosition(disc->at(0), s);
+            mark.radius = (disc->markerSize() + std::max(disc->pen().widthF(), 1.0)) / 2.0;
+        }
+    }
+    for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal)) {
+        const auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+        mark.xFrom = ticks->min();
+        mark.xTo = ticks->max();
+    }
+    return mark;
+}
+
 // What a student must be able to read off an axis: every label in the variable's form, round
 // steps between them, no two alike, no "-0", and the whole range of the values covered by them
 // (`within`: by the axis, which ends where the values do, its labels between).
@@ -761,13 +793,208 @@ TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
             EXPECT_EQ(ticks->categoriesLabels(),
                       axis->orientation() == Qt::Horizontal ? shown.x : shown.y);
             if (axis->orientation() == Qt::Horizontal) {
-                EXPECT_DOUBLE_EQ(ticks->min(), c.x.lower);
+                // The problem's own figure is the lower bound: the axis starts before the line
+                // just far enough for its mark to show whole.
+                EXPECT_LT(ticks->min(), c.x.lower);
                 EXPECT_DOUBLE_EQ(ticks->max(), c.x.upper);
             }
         }
+        const MarkInView mark = MarkOf(g);
+        EXPECT_NEAR(mark.centre.x() - mark.radius, mark.plot.left(), 0.5);
         delete graph.data();
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The problem's own mark shows whole wherever its figure stands in the range, at any size of the
+// window: at an end of the range the x axis runs past the line just as far as the mark needs,
+// so that its edge meets the plot's frame; elsewhere the axis ends where the line does.
+TEST_F(Graphsheet, TheProblemsOwnMarkShowsWholeAtAnEndOfTheRange) {
+    const struct {
+        const char* name;
+        float lower;
+        float upper;
+        int end; // the end of the range the problem's own figure, 5, stands at: -1, +1 or none
+    } cases[] = {
+        {"at the lower end", 5.0f, 50.0f, -1},
+        {"at the upper end", 1.0f, 5.0f, 1},
+        {"inside the range", 1.0f, 100.0f, 0},
+    };
+    const QSize sizes[] = {{1000, 700}, {640, 480}, {1920, 1080}, {800, 600}};
+    frmGraph& g = Open(fake);
+    for (const auto& c : cases) {
+        main.resize(sizes[0]);
+        QCoreApplication::processEvents();
+        g.PlotGraph(c.lower, c.upper, 30);
+        // A resize changes how many values a pixel holds: the room follows it.
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << " at " << size.width() << "x" << size.height());
+            main.resize(size);
+            const MarkInView mark = MarkOf(g);
+            ASSERT_GT(mark.radius, 0.0) << "no mark";
+            EXPECT_NEAR(mark.centre.y(), g.Chart()->mapToPosition(QPointF(5.0, 10.0)).y(), 1e-6);
+            const double left = mark.centre.x() - mark.radius;
+            const double right = mark.centre.x() + mark.radius;
+            EXPECT_GE(left, mark.plot.left() - 0.5);
+            EXPECT_LE(right, mark.plot.right() + 0.5);
+            EXPECT_GE(mark.centre.y() - mark.radius, mark.plot.top() - 0.5);
+            EXPECT_LE(mark.centre.y() + mark.radius, mark.plot.bottom() + 0.5);
+            if (c.end < 0) {
+                EXPECT_LT(mark.xFrom, c.lower);
+                EXPECT_NEAR(left, mark.plot.left(), 0.5) << "more room than the mark needs";
+            } else {
+                EXPECT_DOUBLE_EQ(mark.xFrom, c.lower);
+            }
+            if (c.end > 0) {
+                EXPECT_GT(mark.xTo, c.upper);
+                EXPECT_NEAR(right, mark.plot.right(), 0.5) << "more room than the mark needs";
+            } else {
+                EXPECT_DOUBLE_EQ(mark.xTo, c.upper);
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// What the window says about the graph on display: the input chosen and the option buttons
+// checked, the picture under the x axis, the bounds Edit offers, the line, and the x axis's
+// labels and ends.
+struct GraphOnDisplay {
+    std::int16_t chosen = -1;
+    std::vector<bool> checked;
+    QImage picture;
+    std::string bounded;
+    double lower = 0.0;
+    double upper = 0.0;
+    std::vector<QPointF> line;
+    QStringList xLabels;
+    double xFrom = 0.0;
+    double xTo = 0.0;
+};
+
+GraphOnDisplay OnDisplay(frmGraph& g) {
+    QCoreApplication::processEvents();
+    GraphOnDisplay shown;
+    for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal)) {
+        auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+        shown.xLabels = ticks->categoriesLabels();
+        shown.xFrom = ticks->min();
+        shown.xTo = ticks->max();
+    }
+    shown.chosen = g.ChosenOption();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+        shown.checked.push_back(g.optVar(i)->isChecked());
+    }
+    shown.picture = g.imaIndependent()->pixmap().toImage();
+    shown.bounded = g.LowerBound()->Var()->varName();
+    shown.lower = VariantToDouble(g.LowerBound()->Var()->varVal());
+    shown.upper = VariantToDouble(g.UpperBound()->Var()->varVal());
+    for (QAbstractSeries* s : g.Chart()->series()) {
+        for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+            shown.line.push_back(p);
+        }
+    }
+    return shown;
+}
+
+void ExpectTheSameGraph(const GraphOnDisplay& shown, const GraphOnDisplay& before) {
+    EXPECT_EQ(shown.chosen, before.chosen);
+    EXPECT_EQ(shown.checked, before.checked);
+    EXPECT_TRUE(shown.picture == before.picture) << "the picture under the x axis changed";
+    EXPECT_EQ(shown.bounded, before.bounded);
+    EXPECT_EQ(shown.lower, before.lower);
+    EXPECT_EQ(shown.upper, before.upper);
+    EXPECT_EQ(shown.line, before.line);
+    EXPECT_EQ(shown.xLabels, before.xLabels);
+    EXPECT_EQ(shown.xFrom, before.xFrom);
+    EXPECT_EQ(shown.xTo, before.xTo);
+}
+
+// The cost-of-debt sheets offer the bond's face value, which their bounds fix at $1,000: choosing
+// it says there is nothing to plot, and the graph on display stays with everything that names its
+// input (the option checked, the picture under the x axis, the axis's labels, ticked again at
+// another size, and the bounds Edit offers), so that no part of the window claims the line for
+// the face value. Another input is then chosen as ever.
+TEST_F(Graphsheet, AnInputItsBoundsFixLeavesTheGraphOnDisplayWithItsOwnInput) {
+    CNameList names;
+    for (const std::int16_t id : {std::int16_t{2305}, std::int16_t{2306}, std::int16_t{2307}}) {
+        SCOPED_TRACE(id);
+        SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
+        const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
+        ASSERT_NE(t, nullptr);
+        DrawFirstWording(*t, names, id);
+        frmGraph& g = Open(*t);
+        ASSERT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+        std::size_t face = static_cast<std::size_t>(g.OptionCount());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            if (g.Vars()[g.OptionVar(i)].varName() == "1000") {
+                face = i;
+            }
+        }
+        ASSERT_LT(face, static_cast<std::size_t>(g.OptionCount())) << "the face value is offered";
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            if (i == face) {
+                continue;
+            }
+            SCOPED_TRACE(g.Vars()[g.OptionVar(i)].varName());
+            main.resize(1000, 700);
+            g.optVar(i)->click();
+            const GraphOnDisplay before = OnDisplay(g);
+            ASSERT_FALSE(before.line.empty());
+            ASSERT_EQ(before.chosen, static_cast<std::int16_t>(i));
+            EXPECT_TRUE(before.picture == g.imaVar(i)->pixmap().toImage());
+
+            g.optVar(face)->click();
+            EXPECT_EQ(dialogs.Texts(),
+                      std::vector<std::string>{"Unable to graph data.  0 increment."});
+            dialogs.Clear();
+            ExpectTheSameGraph(OnDisplay(g), before);
+            main.resize(800, 600);
+            QCoreApplication::processEvents();
+            main.resize(1000, 700);
+            ExpectTheSameGraph(OnDisplay(g), before);
+        }
+        delete graph.data();
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// With no graph on display yet, an input its bounds fix that is the first on offer leaves the
+// plot empty, labelled for that input; the next input chosen is plotted.
+TEST_F(Graphsheet, AFirstInputItsBoundsFixLeavesAnEmptyPlotLabelledForIt) {
+    class FixedFirst final : public DoublingTemplate {
+        void DisplayEquation(EquationForm& frm) override {
+            frm.AddVarAndResource("face", 1000.0f, 0, 0, false, 1000.0, 1000.0, 0.0, "$", "", 103,
+                                  1);
+            frm.AddVarAndResource("x", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 102, 1);
+            frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 1000.0, 0.0, "", "", 101, 1);
+            frm.Titles("Twice x", "y");
+            frm.Show();
+        }
+        void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
+            frm.AssignVal("y", 2.0 * VariantToDouble(vars[1].varVal()));
+        }
+    } fixedFirst;
+    frmGraph& g = Open(fixedFirst);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Unable to graph data.  0 increment."});
+    dialogs.Clear();
+    ASSERT_EQ(g.OptionCount(), 2);
+    GraphOnDisplay shown = OnDisplay(g);
+    EXPECT_EQ(shown.chosen, 0);
+    EXPECT_EQ(shown.checked, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown.bounded, "face");
+    EXPECT_TRUE(shown.picture == g.imaVar(0)->pixmap().toImage());
+    EXPECT_TRUE(shown.line.empty());
+    EXPECT_TRUE(shown.xLabels.empty());
+
+    g.optVar(1)->click();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    shown = OnDisplay(g);
+    EXPECT_EQ(shown.chosen, 1);
+    EXPECT_EQ(shown.bounded, "x");
+    EXPECT_FALSE(shown.line.empty());
+    EXPECT_FALSE(shown.xLabels.empty());
 }
 
 // A variable without decimals is plotted at whole numbers, each once, over the whole numbers

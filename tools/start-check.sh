@@ -63,9 +63,11 @@ fail() {
     exit 1
 }
 
-# A display of its own: the server picks a free number and writes it on descriptor 3.
+# A display of its own: the server picks a free number and writes it on descriptor 3. It must not
+# start afresh when its last client leaves (-noreset): a program connecting just as one of the
+# probes below closes its connection would be dropped, and the check would blame the program.
 display_file="$runtime/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 100); do
     [ -s "$display_file" ] && break

@@ -113,9 +113,12 @@ bool X11Session::StartServer() {
         return false;
     }
     // The server picks a free display and writes its number on descriptor 3 once it listens.
-    m_server =
-        Spawn("Xvfb", {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, -1,
-              pipeFds[1]);
+    // Without -noreset it starts afresh whenever its last client leaves, and drops a client that
+    // connects meanwhile: openbox, started just as a probe of ours closes its connection, then
+    // never sees the display (3 starts in 40 on two busy cores).
+    m_server = Spawn(
+        "Xvfb", {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+        -1, pipeFds[1]);
     close(pipeFds[1]);
     if (m_server <= 0) {
         close(pipeFds[0]);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "platform/Dialogs.h"
 #include "practice/SelectionWindow.h"
+#include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
 #include <QCheckBox>
@@ -74,6 +75,7 @@ frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
     // Laid out now, frame and all, so that the window is placed at its real size.
     column->activate();
     boxes->activate();
+    OfferNoMinimiseOrMaximise(*this);
 }
 
 frmConfigureTestMode::~frmConfigureTestMode() = default;

@@ -3,6 +3,7 @@
 #include "core/CForVar.h"
 #include "platform/Numbers.h"
 #include "widgets/CBound.h"
+#include "widgets/ToolWindows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -94,6 +95,7 @@ frmPrintToFile::frmPrintToFile(QWidget* parent) : QDialog(parent) {
     row->addLayout(buttons);
     row->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(m_ok, m_cancel);
+    OfferNoMinimiseOrMaximise(*this);
 }
 
 frmPrintToFile::~frmPrintToFile() = default;

@@ -7,6 +7,7 @@
 #include "practice/frmProb.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
+#include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
 #include <QApplication>
@@ -273,6 +274,7 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     connect(m_cmdSend, &QAbstractButton::clicked, this, &frmTestInfo::SendClicked);
     connect(m_cmdPrint, &QAbstractButton::clicked, this, &frmTestInfo::PrintClicked);
 
+    OfferNoMinimiseOrMaximise(*this);
     WindowRegistry::Instance().Register(this);
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/QtDialogs.h"
 
+#include "widgets/ToolWindows.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -69,6 +71,7 @@ MsgResult QtDialogs::Show(const Message& message) {
     QMessageBox box(iconOf(message.icon), QString::fromLatin1(message.caption),
                     QString::fromLatin1(message.text), buttonsOf(message.buttons),
                     QApplication::activeWindow());
+    OfferNoMinimiseOrMaximise(box);
     return resultOf(box.exec(), message.buttons);
 }
 

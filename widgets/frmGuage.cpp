@@ -1,4 +1,5 @@
 #include "widgets/frmGuage.h"
+#include "widgets/ToolWindows.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -30,6 +31,7 @@ frmGuage::frmGuage(QWidget* parent) : QDialog(parent) {
     column->setSizeConstraint(QLayout::SetFixedSize);
     // Laid out now, not first when shown: the caller places the window before it shows it.
     column->activate();
+    OfferNoMinimiseOrMaximise(*this);
 }
 void frmGuage::setFormTitle(const QString& titleStr) {
     setWindowTitle(titleStr);

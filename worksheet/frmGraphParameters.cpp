@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "widgets/CBound.h"
 #include "widgets/FormServices.h"
+#include "widgets/ToolWindows.h"
 #include "widgets/UpDown.h"
 
 #include <QDialogButtonBox>
@@ -78,6 +79,7 @@ frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
     setTabOrder(m_txtUB, m_txtSample);
     setTabOrder(m_txtSample, m_cmdOK);
     setTabOrder(m_cmdOK, m_cmdCancel);
+    OfferNoMinimiseOrMaximise(*this);
 }
 
 void frmGraphParameters::SetVars(CBound& vSample, CBound& vLB, CBound& vUB) {

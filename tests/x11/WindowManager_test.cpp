@@ -3,6 +3,9 @@
 // window, after a real click.
 
 #include "calculator/frmCalc.h"
+#include "practice/frmConfigureTestMode.h"
+#include "practice/frmPrintToFile.h"
+#include "practice/frmTestInfo.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -10,11 +13,16 @@
 #include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "support/X11Session.h"
+#include "widgets/QtDialogs.h"
+#include "widgets/frmDialog.h"
+#include "widgets/frmGuage.h"
+#include "worksheet/frmGraphParameters.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -109,6 +117,41 @@ bool Until(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+// Counts the mouse releases the program hands to the widgets of one window.
+class ReleaseCounter final : public QObject {
+public:
+    explicit ReleaseCounter(const QWidget& window) : m_window(window) {
+        qApp->installEventFilter(this);
+    }
+    ~ReleaseCounter() override { qApp->removeEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_window) {
+            ++m_count;
+        }
+        return false;
+    }
+
+private:
+    const QWidget& m_window;
+    int m_count = 0;
+};
+
+// A click of the first button at `where` (global), in `window`: done once the window manager has
+// made the window the active one and the program has the whole click. The window manager hands
+// the press on only after it has acted on it, at times long after; a press the program takes up
+// later still asks for its window to be active, and undoes whatever the test did in between
+// (minimising the window, for one).
+bool ClickIn(const QWidget& window, const QPoint& where) {
+    const ReleaseCounter released(window);
+    test::Run("xdotool",
+              {"mousemove", std::to_string(where.x()), std::to_string(where.y()), "click", "1"});
+    return Until([&] { return ActiveWindow() == window.winId() && released.Count() > 0; }, 5000);
+}
+
 class UnderAWindowManager : public test::MarovinTest {
 protected:
     void SetUp() override {
@@ -201,10 +244,7 @@ TEST_F(UnderAWindowManager, TheCalculatorAndHelpStayInFrontOfTheMaximisedMainWin
     for (const QWidget* tool : tools) {
         ASSERT_FALSE(tool->frameGeometry().contains(click)) << tool->windowTitle().toStdString();
     }
-    test::Run("xdotool",
-              {"mousemove", std::to_string(click.x()), std::to_string(click.y()), "click", "1"});
-    EXPECT_TRUE(Until([this] { return ActiveWindow() == main->winId(); }, 5000))
-        << "the click reached the main window";
+    EXPECT_TRUE(ClickIn(*main, click)) << "the click reached the main window";
     QTest::qWait(200);
     for (const QWidget* tool : tools) {
         SCOPED_TRACE(tool->windowTitle().toStdString());
@@ -251,9 +291,7 @@ TEST_F(UnderAWindowManager, MinimisingAToolWindowLeavesTheProgramOnTheScreen) {
     // The main window still takes the student's click.
     const QPoint click = main->mapToGlobal(QPoint(6, main->height() - 6));
     ASSERT_FALSE(calculator->frameGeometry().contains(click));
-    test::Run("xdotool",
-              {"mousemove", std::to_string(click.x()), std::to_string(click.y()), "click", "1"});
-    EXPECT_TRUE(Until([this] { return ActiveWindow() == main->winId(); }, 5000));
+    EXPECT_TRUE(ClickIn(*main, click));
 
     // Help, from the program, shows the minimised help again, in front of the main window.
     ShowHelpViewer(main.get());
@@ -295,11 +333,98 @@ TEST_F(UnderAWindowManager, FixedSizeWindowsOfferNoMaximiseOrMinimise) {
     help->close();
     const QPoint display =
         calculator->panDisplay()->mapToGlobal(calculator->panDisplay()->rect().center());
-    test::Run("xdotool", {"mousemove", std::to_string(display.x()), std::to_string(display.y()),
-                          "click", "1"});
-    ASSERT_TRUE(Until([this] { return ActiveWindow() == calculator->winId(); }, 5000));
+    ASSERT_TRUE(ClickIn(*calculator, display));
     test::Run("xdotool", {"key", "Escape"});
     EXPECT_TRUE(Until([] { return OpenCalculator() == nullptr; }, 5000));
+}
+
+// Every other window of one fixed size (the program's dialogs, its message boxes and the standard
+// one, the progress window) is offered neither minimise nor maximise either, and a request to
+// minimise it anyway leaves it and the main window on the screen. Before, minimising any of them
+// took the maximised main window with it, and a box waiting for its answer then left nothing of
+// the program on a desktop without a task bar. Each that answers keys still takes the keyboard
+// when it comes up (the progress window has none to answer).
+TEST_F(UnderAWindowManager, NoWindowOfOneSizeTakesTheProgramOffTheScreen) {
+    main->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
+
+    using WhileUp = std::function<void(QDialog&)>;
+    // Shows the window over the main window, calls `whileUp` while it is up, and puts it away.
+    using Opener = std::function<void(QWidget & owner, const WhileUp& whileUp)>;
+    const auto shown = [](auto make) {
+        return Opener([make](QWidget& owner, const WhileUp& whileUp) {
+            const std::unique_ptr<QDialog> dialog = make(owner);
+            dialog->show();
+            whileUp(*dialog);
+            dialog->close();
+        });
+    };
+    // A box that waits for its answer: looked at from inside its own event loop.
+    const auto waiting = [](std::function<void()> run) {
+        return Opener([run](QWidget&, const WhileUp& whileUp) {
+            QTimer::singleShot(0, [&whileUp] {
+                auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!box) {
+                    ADD_FAILURE() << "the box is not up";
+                    return;
+                }
+                whileUp(*box);
+                box->reject();
+            });
+            run();
+        });
+    };
+    struct Row {
+        const char* name;
+        bool answersKeys;
+        Opener open;
+    };
+    const std::vector<Row> windows = {
+        {"test options", true,
+         shown([](QWidget& o) { return std::make_unique<frmConfigureTestMode>(&o); })},
+        {"test information", true,
+         shown([](QWidget& o) { return std::make_unique<frmTestInfo>(nullptr, &o); })},
+        {"print to file", true,
+         shown([](QWidget& o) { return std::make_unique<frmPrintToFile>(&o); })},
+        {"graph bounds", true,
+         shown([](QWidget& o) { return std::make_unique<frmGraphParameters>(&o); })},
+        {"progress", false, shown([](QWidget& o) { return std::make_unique<frmGuage>(&o); })},
+        {"the program's message box", true, waiting([] {
+             frmDialog::ZavMsgBoxShow(QStringLiteral("Marovin"), QStringLiteral("A message."),
+                                      kZavButtonsOkCancel, kZavIconExclamation);
+         })},
+        {"the standard message box", true, waiting([] {
+             QtDialogs().Show({"A message.", "Marovin", MsgButtons::YesNo, MsgIcon::Question});
+         })},
+    };
+    for (const auto& [name, answersKeys, open] : windows) {
+        SCOPED_TRACE(name);
+        main->activateWindow();
+        ASSERT_TRUE(Until([this] { return ActiveWindow() == main->winId(); }, 5000));
+        bool looked = false;
+        open(*main, [&, answersKeys = answersKeys](QDialog& window) {
+            looked = true;
+            ASSERT_TRUE(Managed({&window}));
+            EXPECT_EQ(window.minimumSize(), window.maximumSize());
+            if (answersKeys) {
+                EXPECT_TRUE(Until([&window] { return ActiveWindow() == window.winId(); }, 5000))
+                    << "it takes the keyboard";
+            }
+            EXPECT_TRUE(Offers(window, "CLOSE")) << AllowedActions(window);
+            EXPECT_TRUE(Offers(window, "MOVE"));
+            for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE"}) {
+                EXPECT_FALSE(Offers(window, action)) << action;
+            }
+            test::Run("xdotool", {"windowminimize", std::to_string(window.winId())});
+            EXPECT_FALSE(Until([this, &window] { return Iconic(*main) || Iconic(window); }, 1500))
+                << "a request to minimise it takes nothing off the screen";
+            EXPECT_TRUE(Viewable(*main) && Viewable(window));
+        });
+        EXPECT_TRUE(looked);
+        main->showMaximized();
+        QTest::qWait(100);
+    }
 }
 
 } // namespace

@@ -84,16 +84,21 @@ main_window() {
     { xdotool search --onlyvisible --name '^Marovin$' 2>/dev/null || true; } | head -n 1
 }
 
+# Fails the check once the command has ended, saying when (the words in $1).
+require_running() {
+    kill -0 "$command_pid" 2>/dev/null && return
+    local status
+    wait "$command_pid" && status=0 || status=$?
+    command_pid=
+    fail "the command ended (exit $status) $1"
+}
+
 setsid "$@" >"$log" 2>&1 </dev/null &
 command_pid=$!
 started=$(date +%s)
 window=
 while [ -z "$window" ]; do
-    if ! kill -0 "$command_pid" 2>/dev/null; then
-        wait "$command_pid" && status=0 || status=$?
-        command_pid=
-        fail "the command ended (exit $status) before the program's window came up"
-    fi
+    require_running "before the program's window came up"
     [ $(($(date +%s) - started)) -lt "$wait_for" ] \
         || fail "no window of the program came up within $wait_for seconds"
     sleep 0.2
@@ -103,11 +108,7 @@ say "the program's window came up after $(($(date +%s) - started)) seconds"
 
 up=$(date +%s)
 while [ $(($(date +%s) - up)) -lt "$seconds" ]; do
-    if ! kill -0 "$command_pid" 2>/dev/null; then
-        wait "$command_pid" && status=0 || status=$?
-        command_pid=
-        fail "the command ended (exit $status) $(($(date +%s) - up)) seconds after its window came up"
-    fi
+    require_running "$(($(date +%s) - up)) seconds after its window came up"
     [ -n "$(main_window)" ] || fail "the program's window went away after $(($(date +%s) - up)) seconds"
     sleep 0.5
 done

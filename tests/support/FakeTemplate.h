@@ -68,41 +68,42 @@ public:
     std::int16_t answers;
 };
 
-// The texts of a file's fake-template records in file order, read through a handle of their own,
-// as a review's check and a printed copy read a file; none when the file is refused.
-inline std::vector<std::string> RecordTexts(const std::string& path) {
+// Opens `path` for review, as the problem window does, and hands `record` each record's class
+// code in file order; false when the file is refused.
+template <typename PerRecord> bool ReviewRecords(const std::string& path, PerRecord record) {
     CFile review;
     review.setName(path);
     review.setWarning(false);
     CTemplate ids;
-    std::vector<std::string> texts;
     if (!review.OpenFileReview(ids)) {
-        return texts;
+        return false;
     }
     std::string code;
     while (review.ReadProblemFileFormName(code)) {
+        record(review, code);
+    }
+    review.CloseFile();
+    return true;
+}
+
+// The texts of a file's fake-template records in file order, read through a handle of their own,
+// as a review's check and a printed copy read a file; none when the file is refused.
+inline std::vector<std::string> RecordTexts(const std::string& path) {
+    std::vector<std::string> texts;
+    ReviewRecords(path, [&texts](CFile& review, const std::string&) {
         FakeTemplate problem;
         std::int16_t number = 0;
         review.FileInProblemBinary(nullptr, problem, false, number);
         texts.push_back(problem.text);
-    }
-    review.CloseFile();
+    });
     return texts;
 }
 
 // What a review shows of a file of fake-template records, as the problem window walks it: each
 // record's text, or "damaged" for one it reads as damaged; none when the file is refused.
 inline std::vector<std::string> ShownTexts(const std::string& path) {
-    CFile review;
-    review.setName(path);
-    review.setWarning(false);
-    CTemplate ids;
     std::vector<std::string> shown;
-    if (!review.OpenFileReview(ids)) {
-        return shown;
-    }
-    std::string code;
-    while (review.ReadProblemFileFormName(code)) {
+    ReviewRecords(path, [&shown](CFile& review, const std::string& code) {
         FakeTemplate problem;
         problem.code = code;
         RecordingAnswerMarkers window;
@@ -110,8 +111,7 @@ inline std::vector<std::string> ShownTexts(const std::string& path) {
         shown.push_back(review.FileInProblemBinary(&window, problem, true, number) ? problem.text
                                                                                    : "damaged");
         review.GetNextProb();
-    }
-    review.CloseFile();
+    });
     return shown;
 }
 

@@ -86,12 +86,23 @@ std::string AllowedActions(const QWidget& window) {
     return test::Run("xprop", {"-id", Hex(window.winId()), "_NET_WM_ALLOWED_ACTIONS"});
 }
 
-bool Offers(const QWidget& window, const std::string& action) {
-    const std::string actions = AllowedActions(window);
+// Whether `actions` (as AllowedActions gives them) hold `action` ("MINIMIZE", ...).
+bool Offers(const std::string& actions, const std::string& action) {
     const std::size_t at = actions.find("_NET_WM_ACTION_" + action);
     const std::size_t end = at + std::string("_NET_WM_ACTION_").size() + action.size();
     return at != std::string::npos &&
            (end == actions.size() || actions[end] == ',' || actions[end] == '\n');
+}
+
+// A window of one fixed size: the window manager offers to move and close it, and nothing else.
+void ExpectOnlyMoveAndClose(const QWidget& window) {
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const std::string actions = AllowedActions(window);
+    EXPECT_TRUE(Offers(actions, "CLOSE")) << actions;
+    EXPECT_TRUE(Offers(actions, "MOVE")) << actions;
+    for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE"}) {
+        EXPECT_FALSE(Offers(actions, action)) << action;
+    }
 }
 
 // Whether the window is on the screen (mapped, with every window it stands in), not minimised.
@@ -317,15 +328,11 @@ TEST_F(UnderAWindowManager, FixedSizeWindowsOfferNoMaximiseOrMinimise) {
     for (const QWidget* fixed :
          {static_cast<const QWidget*>(calculator.data()), static_cast<const QWidget*>(&about)}) {
         SCOPED_TRACE(fixed->windowTitle().toStdString());
-        EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
-        EXPECT_TRUE(Offers(*fixed, "CLOSE")) << AllowedActions(*fixed);
-        EXPECT_TRUE(Offers(*fixed, "MOVE"));
-        for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE"}) {
-            EXPECT_FALSE(Offers(*fixed, action)) << action;
-        }
+        ExpectOnlyMoveAndClose(*fixed);
     }
+    const std::string helpActions = AllowedActions(*help);
     for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE", "CLOSE"}) {
-        EXPECT_TRUE(Offers(*help, action)) << action << " on Help";
+        EXPECT_TRUE(Offers(helpActions, action)) << action << " on Help";
     }
     about.close();
 
@@ -406,15 +413,10 @@ TEST_F(UnderAWindowManager, NoWindowOfOneSizeTakesTheProgramOffTheScreen) {
         open(*main, [&, answersKeys = answersKeys](QDialog& window) {
             looked = true;
             ASSERT_TRUE(Managed({&window}));
-            EXPECT_EQ(window.minimumSize(), window.maximumSize());
+            ExpectOnlyMoveAndClose(window);
             if (answersKeys) {
                 EXPECT_TRUE(Until([&window] { return ActiveWindow() == window.winId(); }, 5000))
                     << "it takes the keyboard";
-            }
-            EXPECT_TRUE(Offers(window, "CLOSE")) << AllowedActions(window);
-            EXPECT_TRUE(Offers(window, "MOVE"));
-            for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE"}) {
-                EXPECT_FALSE(Offers(window, action)) << action;
             }
             test::Run("xdotool", {"windowminimize", std::to_string(window.winId())});
             EXPECT_FALSE(Until([this, &window] { return Iconic(*main) || Iconic(window); }, 1500))

@@ -234,7 +234,7 @@ private:
         std::int32_t next;
     };
     // Judges the chain; `findPassedOver` also looks inside each record's extent for records a
-    // link passes over (for a writing opening, which takes them back).
+    // link passes over (for a writing opening that holds the lock, which takes them back).
     static ScanResult Scan(BinaryFile& file, bool collectIds, bool findPassedOver = false);
     // The file a name leads to: symbolic links followed, each relative to its own folder; as far
     // as they go (a link to a missing file leads to that file's place).

@@ -101,7 +101,9 @@ bool CFile::OpenFileSave() {
         const bool existed = m_Lock.OpenForReading(m_Name);
         if (existed) {
             lock = TakeLockOrThrow();
-            scan = Scan(m_Lock, false, true);
+            // Only the lock's holder takes back what a link passes over (below), so only it
+            // reads every record's bytes for it.
+            scan = Scan(m_Lock, false, lock == BinaryFile::Lock::Taken);
             if (Refuses(scan)) {
                 return false;
             }
@@ -132,7 +134,7 @@ bool CFile::OpenFileSave() {
             continue;
         }
         if (!existed) {
-            scan = Scan(m_Lock, false, true);
+            scan = Scan(m_Lock, false, lock == BinaryFile::Lock::Taken);
             if (Refuses(scan)) {
                 return false;
             }

@@ -234,7 +234,7 @@ private:
         std::int32_t next;
     };
     // Judges the chain; `findPassedOver` also looks inside each record's extent for records a
-    // link passes over (for a writing opening, which takes them back).
+    // link passes over (for a writing opening that holds the lock, which takes them back).
     static ScanResult Scan(BinaryFile& file, bool collectIds, bool findPassedOver = false);
     // The file a name leads to: symbolic links followed, each relative to its own folder; as far
     // as they go (a link to a missing file leads to that file's place).
@@ -243,6 +243,9 @@ private:
     // the new file took the name.
     static void RemoveLeftoverNewFiles(const std::filesystem::path& target);
     void SeekPosition(std::int64_t position) { m_File.Seek(position - 1); }
+    // Where the record the file stands on begins: where the previous record's link points, 1
+    // for the first. Moves the file position.
+    std::int64_t CurrentRecordStart();
     // Where the records end: the file's end, or where bytes no link reaches begin in a file
     // open for reading only (which cannot cut them away).
     std::int64_t DataSize() const { return m_DataEnd >= 0 ? m_DataEnd : m_File.Size(); }
@@ -257,6 +260,10 @@ private:
                             std::int64_t to);
     // Whether bytes after the record at `start`, from `at` up to `next`, are passed over.
     bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);
+    // Reads a template block at the current position with its numbers judged (CheckedNumber);
+    // false when one could be no drawn problem's. A review's read and a writing opening's
+    // measure of a record no link reaches judge a block alike.
+    bool ReadCheckedBlock(TemplateClass& templateObj);
     // Throws FileReplaced once the file's name leads to another file: what was just written
     // reached no file of that name.
     void ConfirmStillNamed();

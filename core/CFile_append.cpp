@@ -146,17 +146,8 @@ void CFile::TransferProblems(CFile& srcFile) {
         return;
     }
     // The record the run stands on is copied only when it is not stored yet; a stored one is
-    // written into this file when the student leaves it. (Its start is where the previous
-    // record's next pointer points, as AdjustOpenFilePtr finds it.)
-    std::int64_t stopAt = end;
-    if (srcFile.m_Stored) {
-        if (srcFile.m_PrevPos == -1) {
-            stopAt = 1;
-        } else {
-            src.Seek(std::int64_t{srcFile.m_PrevPos} + 8 - 1);
-            stopAt = src.GetLong();
-        }
-    }
+    // written into this file when the student leaves it.
+    const std::int64_t stopAt = srcFile.m_Stored ? srcFile.CurrentRecordStart() : end;
     const AppendPoint point = BeginAppend();
     std::int32_t first = -1;
     std::string firstCode;

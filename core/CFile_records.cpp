@@ -135,10 +135,7 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     // were.
     const bool setState = m_FileMode != kModeSave && (m_Stored || m_FileMode == kModeReview);
     probNum = m_File.GetInteger();
-    m_FieldsSound = true;
-    m_CheckingNumbers = true;
-    templateObj.FileInProblemBinary(*this);
-    m_CheckingNumbers = false;
+    const bool fieldsSound = ReadCheckedBlock(templateObj);
     if (fileOutFrmState && problem) {
         problem->FileInFormState(*this, setState);
     } else {
@@ -159,13 +156,21 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     // read on the way to the record.)
     const bool ownCode = m_RecordCode.empty() || m_RecordCode == templateObj.Name();
     m_RecordCode.clear();
-    m_RecordIntact = whole && m_FieldsSound && ownCode;
+    m_RecordIntact = whole && fieldsSound && ownCode;
     m_RecordStart = m_RecordIntact ? start : -1;
     m_RecordEnd = end;
     if (end != expectedEnd && expectedEnd >= 1 && expectedEnd <= size + 1) {
         SeekPosition(expectedEnd);
     }
     return m_RecordIntact;
+}
+
+bool CFile::ReadCheckedBlock(TemplateClass& templateObj) {
+    m_FieldsSound = true;
+    m_CheckingNumbers = true;
+    templateObj.FileInProblemBinary(*this);
+    m_CheckingNumbers = false;
+    return m_FieldsSound;
 }
 
 bool CFile::DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next) {

@@ -178,7 +178,7 @@ private:
         const std::int64_t from = q + kHeaderAndId;
         const std::int64_t end =
             next > from && next < to &&
-                    BeginsRecordAfter(Head(next, to), static_cast<std::int32_t>(q))
+                    BeginsRecordAfter(m_Window.Head(next, to), static_cast<std::int32_t>(q))
                 ? next
                 : RecordEnd(m_Window, static_cast<std::int32_t>(q), from, to);
         return end != 0 && m_Window.Byte(end - 1) == kEndMark ? end : 0;
@@ -208,13 +208,9 @@ private:
     }
 
     bool LooksLikeARecord(std::int64_t at, std::int64_t to, std::int32_t after) {
-        const std::string_view head = Head(at, to);
+        const std::string_view head = m_Window.Head(at, to);
         return BeginsRecordAfter(head, after) ||
                (head.size() >= 4 && IsClassCode(head.substr(0, 3)) && head[3] == '#');
-    }
-
-    std::string_view Head(std::int64_t at, std::int64_t to) {
-        return m_Window.Bytes(at, static_cast<std::size_t>(std::min<std::int64_t>(8, to - at)));
     }
 
     FileWindow& m_Window;
@@ -297,14 +293,11 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
     reader.setTemplateId(templateId);
     m_File.ClearPastEnd();
     SeekPosition(std::int64_t{start} + kHeaderBytes);
-    m_FieldsSound = true;
-    m_CheckingNumbers = true;
-    reader.FileInProblemBinary(*this);
-    m_CheckingNumbers = false;
+    const bool fieldsSound = ReadCheckedBlock(reader);
     Skip(AnswerMarkerBytes(reader.numAns()));
     const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
     const std::int64_t end = Position();
-    return !m_File.PastEnd() && m_FieldsSound && endMark && end <= to ? end : 0;
+    return !m_File.PastEnd() && fieldsSound && endMark && end <= to ? end : 0;
 }
 
 bool CFile::TakeBackRecords(ScanResult& scan) {

@@ -34,13 +34,16 @@ void CFile::AdjustFilePtr() {
     }
 }
 
-void CFile::AdjustOpenFilePtr() {
+std::int64_t CFile::CurrentRecordStart() {
     if (m_PrevPos == -1) {
-        SeekPosition(1);
-        return;
+        return 1;
     }
     SeekPosition(std::int64_t{m_PrevPos} + 8);
-    SeekPosition(m_File.GetLong());
+    return m_File.GetLong();
+}
+
+void CFile::AdjustOpenFilePtr() {
+    SeekPosition(CurrentRecordStart());
 }
 
 void CFile::MoveToEnd() {

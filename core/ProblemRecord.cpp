@@ -114,6 +114,10 @@ char FileWindow::Byte(std::int64_t pos) {
     return b.empty() ? '\0' : b.front();
 }
 
+std::string_view FileWindow::Head(std::int64_t pos, std::int64_t to) {
+    return Bytes(pos, static_cast<std::size_t>(std::min<std::int64_t>(8, to - pos)));
+}
+
 std::int64_t FileWindow::Find(char c, std::int64_t from, std::int64_t to) {
     while (from < to && from <= m_Size) {
         const auto held = static_cast<std::int64_t>(m_Piece.size());
@@ -167,8 +171,7 @@ std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from
             end = to;
             break;
         }
-        const auto rest = static_cast<std::size_t>(std::min<std::int64_t>(8, to - mark - 1));
-        if (BeginsRecordAfter(window.Bytes(mark + 1, rest), start)) {
+        if (BeginsRecordAfter(window.Head(mark + 1, to), start)) {
             end = mark + 1;
             break;
         }

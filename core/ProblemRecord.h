@@ -58,6 +58,9 @@ public:
     // Up to n bytes from `pos`, fewer at the end of the file.
     std::string_view Bytes(std::int64_t pos, std::size_t n);
     char Byte(std::int64_t pos);
+    // The first (up to eight) bytes at `pos` that stand before `to`: what BeginsRecordAfter judges
+    // of a record that may begin there.
+    std::string_view Head(std::int64_t pos, std::int64_t to);
     // The first position in [from, to) that holds `c`; 0 when none does.
     std::int64_t Find(char c, std::int64_t from, std::int64_t to);
     // The first position in [from, to) where `bytes` stand whole; 0 when none does.

@@ -62,6 +62,14 @@ void Stepping(BinaryFile::Step step, const std::filesystem::path& path) {
     }
 }
 
+// Whether the stream `open` has the very file `file` describes open: the same device and file
+// number, whatever name either goes by.
+bool Holds(std::FILE* open, const struct stat& file) {
+    struct stat status {};
+    return open && ::fstat(::fileno(open), &status) == 0 && status.st_dev == file.st_dev &&
+           status.st_ino == file.st_ino;
+}
+
 std::filesystem::path& BudgetedFile() {
     static std::filesystem::path only;
     return only;
@@ -204,18 +212,14 @@ void BinaryFile::Close() {
 }
 
 bool BinaryFile::SameFileAs(const BinaryFile& other) const {
-    struct stat mine {};
     struct stat theirs {};
-    return m_file && other.m_file && ::fstat(::fileno(m_file), &mine) == 0 &&
-           ::fstat(::fileno(other.m_file), &theirs) == 0 && mine.st_dev == theirs.st_dev &&
-           mine.st_ino == theirs.st_ino;
+    return m_file && other.m_file && ::fstat(::fileno(other.m_file), &theirs) == 0 &&
+           Holds(m_file, theirs);
 }
 
 bool BinaryFile::IsAt(const std::filesystem::path& path) const {
-    struct stat open {};
     struct stat named {};
-    return m_file && ::fstat(::fileno(m_file), &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+    return m_file && ::stat(path.c_str(), &named) == 0 && Holds(m_file, named);
 }
 
 std::int64_t BinaryFile::Size() const {

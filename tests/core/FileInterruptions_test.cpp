@@ -13,23 +13,24 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/SaveFiles.h"
 #include "support/TempFolder.h"
 #include "support/WriteStops.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace marovin {
 namespace {
 
-using test::FakeTemplate;
-using test::RecordingAnswerMarkers;
+using test::Append;
+using test::AppendTo;
 using test::RecordTexts;
 using test::TempFolder;
 
@@ -49,19 +50,13 @@ void PrintTo(const Interruption& c, std::ostream* os) {
     *os << c.name;
 }
 
-void Write(CFile& file, const std::string& text) {
-    RecordingAnswerMarkers window;
-    FakeTemplate problem(1500, text);
-    file.FileOutProblemBinary(&window, problem, 1);
-}
-
 std::vector<Interruption> Interruptions() {
     return {
         {"AppendOneProblem",
          [](CFile& save, CFile&, const std::string& path) {
              save.setName(path);
              ASSERT_TRUE(save.OpenFileSave());
-             Write(save, "appended");
+             Append(save, "appended");
          },
          {"appended"},
          false},
@@ -78,8 +73,8 @@ std::vector<Interruption> Interruptions() {
          [](CFile& save, CFile&, const std::string& path) {
              save.setName(path);
              ASSERT_TRUE(save.OpenFileSave());
-             Write(save, "next 1");
-             Write(save, "next 2");
+             Append(save, "next 1");
+             Append(save, "next 2");
          },
          {"next 1", "next 2"},
          false},
@@ -92,17 +87,13 @@ std::vector<Interruption> Interruptions() {
 // record, which goes in last of all. Worked from the bytes alone, each next pointer standing 8
 // bytes after its record's start.
 std::size_t WholeAdded(const std::string& after, const std::string& disk, std::size_t old) {
-    std::vector<std::pair<std::size_t, std::size_t>> records; // 0-based [start, end)
-    for (std::int32_t p = 1; p != -1;) {
-        std::int32_t next = 0;
-        std::memcpy(&next, after.data() + p - 1 + 8, 4);
-        records.emplace_back(static_cast<std::size_t>(p - 1),
-                             next == -1 ? after.size() : static_cast<std::size_t>(next - 1));
-        p = next;
-    }
+    const std::vector<std::int32_t> starts = test::RecordStarts(after);
     std::size_t whole = 0;
-    for (std::size_t r = old; r < records.size(); ++r) {
-        const auto [start, end] = records[r];
+    for (std::size_t r = old; r < starts.size(); ++r) {
+        // 0-based [start, end)
+        const auto start = static_cast<std::size_t>(starts[r] - 1);
+        const std::size_t end =
+            r + 1 < starts.size() ? static_cast<std::size_t>(starts[r + 1] - 1) : after.size();
         if (disk.size() < end) {
             break;
         }
@@ -148,7 +139,7 @@ protected:
         temp.SetFileList(&list);
         temp.OpenFileTempSave();
         for (const char* text : {"run 1", "run 2", "run 3"}) {
-            Write(temp, text);
+            Append(temp, text);
         }
     }
     void TearDown() override {
@@ -189,26 +180,16 @@ protected:
     // Makes the write whole on the save file and gives the writes it handed to the file, in
     // order.
     std::vector<BinaryFile::WriteEvent> RecordedWrite() {
-        std::vector<BinaryFile::WriteEvent> events;
-        BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
-            if (e.path == path) {
-                events.push_back(e);
-            }
-        });
+        test::WriteRecorder recorder(path);
         CFile save;
         GetParam().write(save, temp, path);
         save.CloseFile();
-        BinaryFile::SetWriteObserver(nullptr);
-        return events;
+        return recorder.Stop();
     }
 
     // The file opens for appending, and the record appended follows the ones it held.
     void ExpectAppendable(const std::string& file, std::vector<std::string> texts) {
-        CFile again;
-        again.setName(file);
-        ASSERT_TRUE(again.OpenFileSave());
-        Write(again, "afterwards");
-        again.CloseFile();
+        ASSERT_NO_FATAL_FAILURE(AppendTo(file, "afterwards"));
         texts.push_back("afterwards");
         EXPECT_EQ(RecordTexts(file), texts);
     }
@@ -275,11 +256,7 @@ TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
         ASSERT_TRUE(Allowed().count(shown) == 1) << testing::PrintToString(shown);
 
         BinaryFile::SetLockFailure(ENOLCK);
-        CFile unlocked;
-        unlocked.setName(stopped);
-        ASSERT_TRUE(unlocked.OpenFileSave());
-        Write(unlocked, "afterwards");
-        unlocked.CloseFile();
+        ASSERT_NO_FATAL_FAILURE(AppendTo(stopped, "afterwards"));
         BinaryFile::SetLockFailure(std::nullopt);
         shown.push_back("afterwards");
         EXPECT_EQ(test::ShownTexts(stopped), shown);
@@ -393,7 +370,7 @@ TEST_F(SavedWork, TheRunsOwnFileWaitsForNoSync) {
     run.OpenFileTempSave();
     ASSERT_TRUE(run.IsFileOpen());
     for (const char* text : {"one", "two", "three"}) {
-        Write(run, text);
+        Append(run, text);
         EXPECT_EQ(RecordTexts(run.Name()).back(), text);
     }
     run.CloseFile();
@@ -438,22 +415,17 @@ TEST_F(SavedWork, AStopDuringTheFirstRecordsKeepsEachWholeOne) {
     for (const bool transfer : {false, true}) {
         SCOPED_TRACE(transfer ? "a run transferred" : "one problem appended");
         test::WriteBytes(empty, "");
-        std::vector<BinaryFile::WriteEvent> events;
-        BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
-            if (e.path == empty) {
-                events.push_back(e);
-            }
-        });
+        test::WriteRecorder recorder(empty);
         CFile save;
         save.setName(empty);
         ASSERT_TRUE(save.OpenFileSave());
         if (transfer) {
             save.TransferProblems(temp);
         } else {
-            Write(save, "only");
+            Append(save, "only");
         }
         save.CloseFile();
-        BinaryFile::SetWriteObserver(nullptr);
+        const std::vector<BinaryFile::WriteEvent> events = recorder.Stop();
         const std::string after = test::ReadBytes(empty);
         const std::vector<std::string> whole = RecordTexts(empty);
         ASSERT_FALSE(whole.empty());
@@ -496,13 +468,9 @@ TEST_F(SavedWork, AFileOpenInOneCopyIsNotWrittenByAnother) {
 
         CFile other;
         other.setName(path);
-        try {
-            other.OpenFileSave();
-            ADD_FAILURE() << "appended to a file in use";
-        } catch (const MarovinError& refused) {
-            EXPECT_EQ(refused.reason(), FileInUse());
-            EXPECT_EQ(refused.reason().message(), "In use by a copy of Marovin");
-        }
+        const std::error_code refused = test::SaveRefusal(other, "appended to a file in use");
+        EXPECT_EQ(refused, FileInUse());
+        EXPECT_EQ(refused.message(), "In use by a copy of Marovin");
         EXPECT_FALSE(other.IsFileOpen());
         other.setName(path);
         EXPECT_THROW(other.OpenNewFileSave(), MarovinError);

@@ -13,6 +13,7 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/SaveFiles.h"
 #include "support/TempFolder.h"
 #include "support/WriteStops.h"
 
@@ -30,34 +31,20 @@ namespace marovin {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Append;
+using test::AppendTo;
 using test::FakeTemplate;
 using test::ReadBytes;
 using test::RecordingAnswerMarkers;
+using test::RecordStarts;
 using test::RecordTexts;
 using test::TempFolder;
 using test::WriteBytes;
 
 const std::vector<std::string> kFive = {"one", "two", "three", "four", "five"};
 
-// The 1-based start of each record of a sound file, worked from its bytes: each next pointer
-// stands 8 bytes after its record's start.
-std::vector<std::int32_t> Starts(const std::string& bytes) {
-    std::vector<std::int32_t> starts;
-    for (std::int32_t p = 1; p != -1;) {
-        starts.push_back(p);
-        std::memcpy(&p, bytes.data() + p - 1 + 8, 4);
-    }
-    return starts;
-}
-
 void SetNext(std::string& bytes, std::int32_t start, std::int32_t next) {
     std::memcpy(bytes.data() + start - 1 + 8, &next, 4);
-}
-
-void Append(CFile& file, const std::string& text) {
-    RecordingAnswerMarkers window;
-    FakeTemplate problem(1500, text);
-    file.FileOutProblemBinary(&window, problem, 1);
 }
 
 // A file of five records as damage or a stop left it, and what its openings make of it.
@@ -140,7 +127,7 @@ protected:
         path = folder / "work.zav";
         ASSERT_TRUE(test::WriteSaveFile(path, kFive));
         whole = ReadBytes(path);
-        starts = Starts(whole);
+        starts = RecordStarts(whole);
         ASSERT_EQ(starts.size(), kFive.size());
         disk = GetParam().disk(whole, starts);
         WriteBytes(path, disk);
@@ -346,7 +333,7 @@ TEST_P(DamageBetweenRecords, ReviewShowsAppendKeepsNothingWholeIsCut) {
     const std::string path = folder / "damaged.zav";
     ASSERT_TRUE(test::WriteSaveFile(path, d.written, d.code));
     const std::string whole = ReadBytes(path);
-    const std::vector<std::int32_t> starts = Starts(whole);
+    const std::vector<std::int32_t> starts = RecordStarts(whole);
     ASSERT_EQ(starts.size(), d.written.size());
     const std::string disk = d.disk(whole, starts);
     // Where each kept record ends on the disk, and which bytes the opening may change: the
@@ -427,7 +414,7 @@ TEST_F(DamageBetweenRecords, ALastRecordWithoutItsEndMarkKeepsWhatFollowsIt) {
         std::filesystem::remove(path);
         ASSERT_TRUE(test::WriteSaveFile(path, five));
         std::string disk = ReadBytes(path);
-        const std::vector<std::int32_t> s = Starts(disk);
+        const std::vector<std::int32_t> s = RecordStarts(disk);
         SetNext(disk, s[2], -1);
         disk[static_cast<std::size_t>(s[3] - 2)] = '!';
         if (tornAfter) {
@@ -437,11 +424,7 @@ TEST_F(DamageBetweenRecords, ALastRecordWithoutItsEndMarkKeepsWhatFollowsIt) {
         const std::vector<std::string> reviewed = {"one", "two", "damaged"};
         EXPECT_EQ(test::ShownTexts(path), reviewed);
         for (const char* appended : {"nine", "ten"}) {
-            CFile save;
-            save.setName(path);
-            ASSERT_TRUE(save.OpenFileSave());
-            Append(save, appended);
-            save.CloseFile();
+            ASSERT_NO_FATAL_FAILURE(AppendTo(path, appended));
         }
         EXPECT_EQ(test::ShownTexts(path), tornAfter
                                               ? Plus(reviewed, {"nine", "ten"})
@@ -461,12 +444,7 @@ TEST_F(DamageBetweenRecords, WithoutLocksAFirstRecordNotYetInIsNotWrittenAfter) 
     BinaryFile::SetLockFailure(ENOLCK);
     CFile save;
     save.setName(path);
-    try {
-        save.OpenFileSave();
-        ADD_FAILURE() << "written after a first record not yet in";
-    } catch (const MarovinError& refused) {
-        EXPECT_EQ(refused.reason(), FileInUse());
-    }
+    EXPECT_EQ(test::SaveRefusal(save, "written after a first record not yet in"), FileInUse());
     BinaryFile::SetLockFailure(std::nullopt);
     EXPECT_FALSE(save.IsFileOpen());
     EXPECT_EQ(ReadBytes(path), disk);
@@ -488,17 +466,7 @@ void PrintTo(const Leftover& l, std::ostream* os) {
 
 class WithoutLocks : public test::MarovinTest, public testing::WithParamInterface<Leftover> {
 protected:
-    void TearDown() override {
-        BinaryFile::SetLockFailure(std::nullopt);
-        BinaryFile::SetWriteObserver(nullptr);
-    }
-    void AppendTo(const std::string& file, const std::string& text) {
-        CFile save;
-        save.setName(file);
-        ASSERT_TRUE(save.OpenFileSave());
-        Append(save, text);
-        save.CloseFile();
-    }
+    void TearDown() override { BinaryFile::SetLockFailure(std::nullopt); }
 
     TempFolder folder;
 };
@@ -515,7 +483,7 @@ TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
         path,
         std::vector<std::string>(kEight.begin(), kEight.begin() + static_cast<long>(written))));
     std::string disk = ReadBytes(path);
-    const std::vector<std::int32_t> starts = Starts(disk);
+    const std::vector<std::int32_t> starts = RecordStarts(disk);
     SetNext(disk, starts[3], -1);
     if (l.torn) {
         const auto torn = static_cast<std::size_t>(starts.back() - 1);
@@ -538,17 +506,12 @@ TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
     EXPECT_EQ(expected, disk);
 
     BinaryFile::SetLockFailure(std::nullopt);
-    std::vector<BinaryFile::WriteEvent> writes;
-    BinaryFile::SetWriteObserver([&](const BinaryFile::WriteEvent& e) {
-        if (e.path == path) {
-            writes.push_back(e);
-        }
-    });
+    test::WriteRecorder recorder(path);
     CFile locked;
     locked.setName(path);
     ASSERT_TRUE(locked.OpenFileSave());
     locked.CloseFile();
-    BinaryFile::SetWriteObserver(nullptr);
+    const std::vector<BinaryFile::WriteEvent> writes = recorder.Stop();
     const std::vector<std::string> all = Plus(Plus(four, passedOver), {"nine", "ten"});
     EXPECT_EQ(test::ShownTexts(path), all);
     EXPECT_EQ(ReadBytes(path).size(), unlocked.size()) << "nothing whole is cut";
@@ -628,12 +591,8 @@ TEST_F(FileLock, OnlyAnotherHolderKeepsAFileFromBeingWritten) {
     {
         CFile save;
         save.setName(path);
-        try {
-            save.OpenFileSave();
-            ADD_FAILURE() << "appended to a file in use";
-        } catch (const MarovinError& refused) {
-            EXPECT_EQ(refused.reason().message(), "In use by a copy of Marovin");
-        }
+        EXPECT_EQ(test::SaveRefusal(save, "appended to a file in use").message(),
+                  "In use by a copy of Marovin");
         CFile review;
         review.setName(path);
         CTemplate ids;
@@ -644,11 +603,7 @@ TEST_F(FileLock, OnlyAnotherHolderKeepsAFileFromBeingWritten) {
     EXPECT_EQ(ReadBytes(path), before);
 
     BinaryFile::SetLockFailure(ENOLCK);
-    CFile save;
-    save.setName(path);
-    ASSERT_TRUE(save.OpenFileSave());
-    Append(save, "three");
-    save.CloseFile();
+    ASSERT_NO_FATAL_FAILURE(AppendTo(path, "three"));
     BinaryFile::SetLockFailure(std::nullopt);
     EXPECT_EQ(RecordTexts(path), (std::vector<std::string>{"one", "two", "three"}));
 }
@@ -760,11 +715,7 @@ TEST_F(NewFile, OnlyLeftoversOfItsOwnMakingAreRemovedByTheNextNewOrAppend) {
         ASSERT_EQ(running.TryLock(), BinaryFile::Lock::Taken);
 
         if (append) {
-            CFile save;
-            save.setName(path);
-            ASSERT_TRUE(save.OpenFileSave());
-            Append(save, "new");
-            save.CloseFile();
+            ASSERT_NO_FATAL_FAILURE(AppendTo(path, "new"));
         } else {
             New(path, {"new"});
         }

@@ -9,6 +9,7 @@
 #include "core/TemplateClass.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/SaveFiles.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -31,16 +32,6 @@ protected:
     }
     void TearDown() override { SetRecordClasses(nullptr); }
 
-    // Appends the problem `t` holds to the file at `path`.
-    static void Append(const std::string& path, TemplateClass& t) {
-        CFile save;
-        save.setName(path);
-        ASSERT_TRUE(save.OpenFileSave());
-        test::RecordingAnswerMarkers markers(t.numAns());
-        save.FileOutProblemBinary(&markers, t, 1);
-        save.CloseFile();
-    }
-
     test::TempFolder folder;
     CNameList names;
 };
@@ -59,9 +50,9 @@ TEST_F(RecordStops, ARecordCutJustAfterAnEndMarkInItsFiguresIsCutAwayInEveryFami
         t->setTemplateId(id);
         RunNewProblem(*t, 1);
         test::WriteBytes(path, "");
-        Append(path, *t);
+        test::AppendTo(path, *t);
         const std::string one = test::ReadBytes(path);
-        Append(path, *t);
+        test::AppendTo(path, *t);
         const std::string two = test::ReadBytes(path);
         const std::string record = two.substr(one.size());
         // Each cut just after an end-mark byte before the record's own, and the whole record

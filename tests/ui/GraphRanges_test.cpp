@@ -5,21 +5,13 @@
 #include "worksheet/frmGraph.h"
 #include "worksheet/frmWork.h"
 
-#include "core/CNameList.h"
-#include "core/Globals.h"
-#include "core/ProblemRunner.h"
 #include "core/TemplateClass.h"
-#include "platform/Random.h"
-#include "shell/frmMain.h"
-#include "support/MarovinTest.h"
+#include "support/DrawnGraphsheet.h"
 #include "support/Sweeps.h"
-#include "support/SettingsFolder.h"
-#include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/WorksheetLayout.h"
 #include "platform/Numbers.h"
 #include "widgets/CBound.h"
-#include "widgets/Pause.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -41,40 +33,8 @@
 namespace marovin {
 namespace {
 
-class GraphRanges : public test::MarovinTest {
+class GraphRanges : public test::DrawnGraphsheet {
 protected:
-    GraphRanges() {
-        test::KeepSettingsIn(folder.path());
-        G().runMode = RunMode::Practice;
-        main.resize(1000, 700);
-        main.show();
-    }
-    ~GraphRanges() override { delete graph.data(); }
-
-    // A problem of `id` in `wording`, drawn from a fixed seed as the problem window draws it,
-    // and its graphsheet.
-    frmGraph& Open(std::int16_t id, std::int16_t wording, std::uint32_t seed) {
-        delete graph.data();
-        SeedRandom(seed);
-        problem = GetClassFromTemplate(id);
-        problem->SetListObject(&names);
-        problem->setTemplateId(id);
-        RunNewProblem(*problem, wording);
-        TemplateClass* t = problem.get();
-        graph = new frmGraph(
-            main, [t] { return t; }, [] { return nullptr; });
-        problem->DisplayEquation(*graph);
-        return *graph;
-    }
-
-    static std::vector<std::string> Offered(const frmGraph& g) {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
-            names.push_back(g.Vars()[g.OptionVar(i)].varName());
-        }
-        return names;
-    }
-
     static double ValueOf(const frmGraph& g, const std::string& name) {
         for (const CForVar& v : g.Vars()) {
             if (v.varName() == name) {
@@ -84,13 +44,6 @@ protected:
         ADD_FAILURE() << name << " not declared";
         return 0.0;
     }
-
-    test::TempFolder folder;
-    frmMain main;
-    CNameList names;
-    std::unique_ptr<TemplateClass> problem;
-    QPointer<frmGraph> graph;
-    ScopedPause noWait{[](int) {}};
 };
 
 struct Served {
@@ -765,23 +718,14 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                     kSeeds[(static_cast<std::size_t>(id + wording) + draw) % 3];
                 SCOPED_TRACE(testing::Message()
                              << id << " wording " << wording << " seed " << seed);
-                SeedRandom(seed);
-                problem = GetClassFromTemplate(id);
-                problem->SetListObject(&names);
-                problem->setTemplateId(id);
-                RunNewProblem(*problem, wording);
+                Draw(id, wording, seed);
                 const auto solved = SolvedOnTheWorksheet();
                 dialogs.Clear();
                 if (!solved) {
                     // No worksheet for this sub-topic, and so no graph.
                     continue;
                 }
-                TemplateClass* t = problem.get();
-                delete graph.data();
-                graph = new frmGraph(
-                    main, [t] { return t; }, [] { return nullptr; });
-                problem->DisplayEquation(*graph);
-                frmGraph& g = *graph;
+                frmGraph& g = OpenGraph();
                 EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
                 ASSERT_TRUE(g.isVisible()) << "the graphsheet did not open";
                 std::vector<std::string> declared;

@@ -16,6 +16,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QLineF>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QPointer>
@@ -425,19 +426,26 @@ DrawnGraph Drawn(const frmGraph& g) {
     return drawn;
 }
 
-// How far, in pixels, `at` lies from the nearest piece of the drawn line.
+// How far, in pixels, `at` lies from the nearest piece of the drawn line: from the nearest of its
+// points, or, where `at` stands beside a segment (square to it from a point between its ends),
+// the height of the triangle `at` makes with the segment.
 double PixelsFromTheLine(const QPointF& at, const DrawnGraph& drawn) {
     double nearest = std::numeric_limits<double>::infinity();
     for (const std::vector<QPointF>& piece : drawn.piecesAt) {
-        for (std::size_t k = 0; k < piece.size(); ++k) {
-            const QPointF a = piece[k];
-            const QPointF b = k + 1 < piece.size() ? piece[k + 1] : a;
-            const QPointF ab = b - a;
-            const double length = QPointF::dotProduct(ab, ab);
-            const double t =
-                length > 0.0 ? std::clamp(QPointF::dotProduct(at - a, ab) / length, 0.0, 1.0) : 0.0;
-            const QPointF off = at - (a + t * ab);
-            nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+        for (const QPointF& p : piece) {
+            nearest = std::min(nearest, QLineF(at, p).length());
+        }
+        for (std::size_t k = 1; k < piece.size(); ++k) {
+            const QPointF& a = piece[k - 1];
+            const QPointF& b = piece[k];
+            // Acute at both ends of the segment: the foot of the height lies between them.
+            if (QPointF::dotProduct(at - a, b - a) > 0.0 &&
+                QPointF::dotProduct(at - b, a - b) > 0.0) {
+                const QPointF ab = b - a;
+                const QPointF aAt = at - a;
+                const double twiceTheArea = std::abs(ab.x() * aAt.y() - ab.y() * aAt.x());
+                nearest = std::min(nearest, twiceTheArea / QLineF(a, b).length());
+            }
         }
     }
     return nearest;

@@ -200,8 +200,9 @@ void frmGraph::AssignVal(const std::string& varName, const Variant& varVal) {
     if (m_CurrentRow < m_RowValues.size()) {
         m_RowValues[m_CurrentRow] = point;
         if (!m_plotting) {
+            const double at = m_RowAt[m_CurrentRow];
             for (GraphPoint& p : m_Line) {
-                if (m_CurrentRow < m_RowAt.size() && p.x == m_RowAt[m_CurrentRow]) {
+                if (p.x == at) {
                     p.y = point;
                 }
             }

@@ -4,8 +4,7 @@
 #include "worksheet/frmGraph.h"
 
 #include "core/AxisTicks.h"
-#include "platform/Numbers.h"
-#include "worksheet/frmWork.h"
+#include "core/NumberText.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -139,9 +138,8 @@ double frmGraph::Printed(double value) const {
     if (!answer || answer->varType() != CForVar::kDecimal) {
         return std::round(value);
     }
-    std::string text = frmWork::FormatValue(value, answer->varType(), answer->varDecimal());
-    std::erase(text, ',');
-    return Val(text);
+    return DecimalsValue(static_cast<float>(value),
+                         static_cast<std::int16_t>(std::clamp<int>(answer->varDecimal(), 0, 9)));
 }
 
 double frmGraph::AnswerUnit() const {

@@ -8,22 +8,12 @@
 
 #include "worksheet/frmGraph.h"
 
-#include "core/CNameList.h"
 #include "core/EquationForm.h"
-#include "core/Globals.h"
-#include "core/ProblemRunner.h"
 #include "core/TemplateClass.h"
-#include "platform/Random.h"
-#include "shell/frmMain.h"
-#include "support/MarovinTest.h"
-#include "support/SettingsFolder.h"
+#include "support/DrawnGraphsheet.h"
 #include "support/Sweeps.h"
-#include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/WorksheetLayout.h"
-#include "widgets/Pause.h"
-
-#include <QPointer>
 
 #include <algorithm>
 #include <cstdint>
@@ -285,41 +275,17 @@ const Offer* OfferFor(std::int16_t id, std::int16_t wording) {
     return nullptr;
 }
 
-class GraphInputs : public test::MarovinTest {
+class GraphInputs : public test::DrawnGraphsheet {
 protected:
-    GraphInputs() {
-        test::KeepSettingsIn(folder.path());
-        G().runMode = RunMode::Practice;
-        main.resize(1000, 700);
-        main.show();
-    }
-    ~GraphInputs() override { delete graph.data(); }
-
     // The inputs a graphsheet on a new problem of `id` in `wording` offers, blank-separated.
-    std::string Offered(std::int16_t id, std::int16_t wording) {
-        delete graph.data();
-        SeedRandom(test::kSeed + static_cast<std::uint32_t>(id));
-        problem = GetClassFromTemplate(id);
-        problem->SetListObject(&names);
-        problem->setTemplateId(id);
-        RunNewProblem(*problem, wording);
-        TemplateClass* t = problem.get();
-        graph = new frmGraph(
-            main, [t] { return t; }, [] { return nullptr; });
-        problem->DisplayEquation(*graph);
+    std::string OfferedOn(std::int16_t id, std::int16_t wording) {
         std::string offered;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(graph->OptionCount()); ++i) {
-            offered += (offered.empty() ? "" : " ") + graph->Vars()[graph->OptionVar(i)].varName();
+        for (const std::string& name :
+             Offered(Open(id, wording, test::kSeed + static_cast<std::uint32_t>(id)))) {
+            offered += (offered.empty() ? "" : " ") + name;
         }
         return offered;
     }
-
-    test::TempFolder folder;
-    frmMain main;
-    CNameList names;
-    std::unique_ptr<TemplateClass> problem;
-    QPointer<frmGraph> graph;
-    ScopedPause noWait{[](int) {}};
 };
 
 TEST_F(GraphInputs, EveryServedSubTopicOffersItsDeclaredInputs) {
@@ -334,7 +300,7 @@ TEST_F(GraphInputs, EveryServedSubTopicOffersItsDeclaredInputs) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);
             const Offer* expected = OfferFor(id, wording);
             ASSERT_NE(expected, nullptr) << "no row for the sub-topic";
-            const std::string offered = Offered(id, wording);
+            const std::string offered = OfferedOn(id, wording);
             if (expected->inputs == nullptr) {
                 EXPECT_FALSE(graph && graph->isVisible());
                 EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNotAvailable});

@@ -5,25 +5,18 @@
 #include "worksheet/frmGraph.h"
 #include "worksheet/frmWork.h"
 
-#include "core/CNameList.h"
-#include "core/Globals.h"
-#include "core/ProblemRunner.h"
 #include "core/TemplateClass.h"
-#include "platform/Random.h"
-#include "shell/frmMain.h"
-#include "support/MarovinTest.h"
+#include "support/DrawnGraphsheet.h"
 #include "support/Sweeps.h"
-#include "support/SettingsFolder.h"
-#include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/WorksheetLayout.h"
 #include "platform/Numbers.h"
 #include "widgets/CBound.h"
-#include "widgets/Pause.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QLineF>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QPointer>
@@ -41,40 +34,8 @@
 namespace marovin {
 namespace {
 
-class GraphRanges : public test::MarovinTest {
+class GraphRanges : public test::DrawnGraphsheet {
 protected:
-    GraphRanges() {
-        test::KeepSettingsIn(folder.path());
-        G().runMode = RunMode::Practice;
-        main.resize(1000, 700);
-        main.show();
-    }
-    ~GraphRanges() override { delete graph.data(); }
-
-    // A problem of `id` in `wording`, drawn from a fixed seed as the problem window draws it,
-    // and its graphsheet.
-    frmGraph& Open(std::int16_t id, std::int16_t wording, std::uint32_t seed) {
-        delete graph.data();
-        SeedRandom(seed);
-        problem = GetClassFromTemplate(id);
-        problem->SetListObject(&names);
-        problem->setTemplateId(id);
-        RunNewProblem(*problem, wording);
-        TemplateClass* t = problem.get();
-        graph = new frmGraph(
-            main, [t] { return t; }, [] { return nullptr; });
-        problem->DisplayEquation(*graph);
-        return *graph;
-    }
-
-    static std::vector<std::string> Offered(const frmGraph& g) {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
-            names.push_back(g.Vars()[g.OptionVar(i)].varName());
-        }
-        return names;
-    }
-
     static double ValueOf(const frmGraph& g, const std::string& name) {
         for (const CForVar& v : g.Vars()) {
             if (v.varName() == name) {
@@ -84,13 +45,6 @@ protected:
         ADD_FAILURE() << name << " not declared";
         return 0.0;
     }
-
-    test::TempFolder folder;
-    frmMain main;
-    CNameList names;
-    std::unique_ptr<TemplateClass> problem;
-    QPointer<frmGraph> graph;
-    ScopedPause noWait{[](int) {}};
 };
 
 struct Served {
@@ -472,19 +426,26 @@ DrawnGraph Drawn(const frmGraph& g) {
     return drawn;
 }
 
-// How far, in pixels, `at` lies from the nearest piece of the drawn line.
+// How far, in pixels, `at` lies from the nearest piece of the drawn line: from the nearest of its
+// points, or, where `at` stands beside a segment (square to it from a point between its ends),
+// the height of the triangle `at` makes with the segment.
 double PixelsFromTheLine(const QPointF& at, const DrawnGraph& drawn) {
     double nearest = std::numeric_limits<double>::infinity();
     for (const std::vector<QPointF>& piece : drawn.piecesAt) {
-        for (std::size_t k = 0; k < piece.size(); ++k) {
-            const QPointF a = piece[k];
-            const QPointF b = k + 1 < piece.size() ? piece[k + 1] : a;
-            const QPointF ab = b - a;
-            const double length = QPointF::dotProduct(ab, ab);
-            const double t =
-                length > 0.0 ? std::clamp(QPointF::dotProduct(at - a, ab) / length, 0.0, 1.0) : 0.0;
-            const QPointF off = at - (a + t * ab);
-            nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+        for (const QPointF& p : piece) {
+            nearest = std::min(nearest, QLineF(at, p).length());
+        }
+        for (std::size_t k = 1; k < piece.size(); ++k) {
+            const QPointF& a = piece[k - 1];
+            const QPointF& b = piece[k];
+            // Acute at both ends of the segment: the foot of the height lies between them.
+            if (QPointF::dotProduct(at - a, b - a) > 0.0 &&
+                QPointF::dotProduct(at - b, a - b) > 0.0) {
+                const QPointF ab = b - a;
+                const QPointF aAt = at - a;
+                const double twiceTheArea = std::abs(ab.x() * aAt.y() - ab.y() * aAt.x());
+                nearest = std::min(nearest, twiceTheArea / QLineF(a, b).length());
+            }
         }
     }
     return nearest;
@@ -765,23 +726,14 @@ TEST_P(EveryGraph, MeetsTheWorksheetAroundTheProblemsOwnFigures) {
                     kSeeds[(static_cast<std::size_t>(id + wording) + draw) % 3];
                 SCOPED_TRACE(testing::Message()
                              << id << " wording " << wording << " seed " << seed);
-                SeedRandom(seed);
-                problem = GetClassFromTemplate(id);
-                problem->SetListObject(&names);
-                problem->setTemplateId(id);
-                RunNewProblem(*problem, wording);
+                Draw(id, wording, seed);
                 const auto solved = SolvedOnTheWorksheet();
                 dialogs.Clear();
                 if (!solved) {
                     // No worksheet for this sub-topic, and so no graph.
                     continue;
                 }
-                TemplateClass* t = problem.get();
-                delete graph.data();
-                graph = new frmGraph(
-                    main, [t] { return t; }, [] { return nullptr; });
-                problem->DisplayEquation(*graph);
-                frmGraph& g = *graph;
+                frmGraph& g = OpenGraph();
                 EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
                 ASSERT_TRUE(g.isVisible()) << "the graphsheet did not open";
                 std::vector<std::string> declared;

@@ -45,22 +45,21 @@ qint64 Fixed(qreal value) {
 // runs on to the next page line by line. Every line of the text is one block of the document,
 // so block n is line first + n of the text.
 //
-// While the page fills it is laid out without pages, and where its lines fall is worked out here
-// by the rule Qt's page layout follows: a line goes where all of it fits above the page's foot,
-// and moves the next one down by its height rounded up to a whole pixel. What does not fit is
-// taken off again and begins the next page, so the finished page is laid out as one page, with
-// nothing for Qt to move on to another. Qt's own breaking of a long document into pages now and
-// then leaves a line standing across the foot of a page, cut there and printed again at the top
-// of the next one, or starts a page one page too late.
+// Where the page ends is worked out here, from the heights of its lines, by the rule Qt's page
+// layout follows: a line goes where all of it fits above the page's foot, and moves the next one
+// down by its height rounded up to a whole pixel. What does not fit is taken off again and begins
+// the next page, so what stays lies on the one page, where Qt's layout put it as the page filled:
+// the finished page is not laid out again. Qt's own breaking of a long document into pages now
+// and then leaves a line standing across the foot of a page, cut there and printed again at the
+// top of the next one, or starts a page one page too late.
 class PrintedPage {
 public:
     PrintedPage(QPrinter& printer, const QFont& font, QSizeF pageSize, qsizetype firstLine)
-        : m_firstLine(firstLine), m_pageSize(pageSize), m_page(Fixed(pageSize.height())) {
+        : m_firstLine(firstLine), m_page(Fixed(pageSize.height())) {
         m_document.setDefaultFont(font);
         // Laid out on the printer itself, so the font keeps its size on paper.
         m_document.documentLayout()->setPaintDevice(&printer);
-        // The page's width, and no pages (a height of -1) while it fills.
-        m_document.setPageSize(QSizeF(pageSize.width(), -1));
+        m_document.setPageSize(pageSize);
         m_end = QTextCursor(&m_document);
     }
 
@@ -143,11 +142,7 @@ public:
         return m_firstLine + blockNumber;
     }
 
-    // The finished page, laid out as a page.
-    QTextDocument& Finish() {
-        m_document.setPageSize(m_pageSize);
-        return m_document;
-    }
+    QTextDocument& Document() { return m_document; }
 
 private:
     struct Line {
@@ -171,7 +166,6 @@ private:
     QTextDocument m_document;
     QTextCursor m_end;
     qsizetype m_firstLine;
-    QSizeF m_pageSize;
     bool m_empty = true;
     // Where the lines fall, in Qt's fixed-point numbers: the page's height, where the next line
     // starts and the page's foot, whether the page is full, and whether each block fits on it.
@@ -267,7 +261,7 @@ bool LayOutPrintout(QPrinter& printer, const QString& text, const PrintoutPartHa
                 break;
             }
         }
-        QTextDocument& document = page->Finish();
+        QTextDocument& document = page->Document();
         if (!handle(document, document.pageCount())) {
             return true;
         }

@@ -67,25 +67,26 @@ std::optional<PoolMonths> MonthsOf(float month, float years) {
 }
 
 // The pool from issue rebuilt on the sheet's rate, month, term and speed, with the problem's own
-// balance, its survival to the month (as drawn, not worked again from the sheet's speed) and its
-// servicing spread: the pass-through rate stays as far below the sheet's rate as the problem's is
-// below its own, so that the problem's figures give its own pass-through rate back to the bit.
+// balance and its survival to the month (as drawn, not worked again from the sheet's speed): its
+// survival and its scheduled principal month by month, which both sheets' flows are worked from.
+// Each sheet then works only the flows it reads, as the model does.
 struct RebuiltPool {
     int month = 0;
-    std::vector<float> smm, survival, noPrepay, principal, payment, balance, cashFlow;
+    float rate = 0;
+    float payment0 = 0;
+    std::vector<float> smm, survival, noPrepay;
 };
 
 RebuiltPool Rebuild(const MortgageModel& d, float rate, PoolMonths months, float psa) {
     const auto n = static_cast<std::size_t>(months.term);
     const auto term = static_cast<float>(months.term);
     const auto month = static_cast<float>(months.month);
-    RebuiltPool p;
-    p.month = months.month;
+    RebuiltPool p{.month = months.month,
+                  .rate = rate,
+                  .smm = std::vector<float>(n),
+                  .survival = std::vector<float>(n),
+                  .noPrepay = std::vector<float>(n)};
     std::vector<float> cpr(n);
-    for (std::vector<float>* s :
-         {&p.smm, &p.survival, &p.noPrepay, &p.principal, &p.payment, &p.balance, &p.cashFlow}) {
-        s->resize(n);
-    }
     CalcCPRSchedule(psa, cpr);
     CalcSMMSchedule(cpr, p.smm);
     CalcSurvivalSchedule(p.smm, p.survival);
@@ -93,17 +94,37 @@ RebuiltPool Rebuild(const MortgageModel& d, float rate, PoolMonths months, float
     const float payment = CalcPoolPayment(term, rate, month, d.m_PoolBalance);
     const float smm = CalcSMM(CalcCPR(month, psa));
     const float survivalAtMonth = GetSurvivalAtMonth(month, Months(d, d.m_Survival));
-    const float payment0 = CalcOrigPayment(payment, smm, survivalAtMonth);
-    const float balance0 = CalcOrigBalance(term, rate, payment0);
+    p.payment0 = CalcOrigPayment(payment, smm, survivalAtMonth);
+    const float balance0 = CalcOrigBalance(term, rate, p.payment0);
     CalcNoPrepayPrincipalSchedule(rate, balance0, p.noPrepay);
-    CalcPrincipalSchedule(p.smm, p.survival, p.noPrepay, p.principal);
-    CalcPaymentSchedule(p.smm, p.survival, payment0, p.payment);
-    CalcBalanceSchedule(rate, p.payment, p.balance);
+    return p;
+}
+
+// The pass-through cash flows of the rebuilt pool, with the problem's servicing spread: the
+// pass-through rate stays as far below the sheet's rate as the problem's is below its own, so
+// that the problem's figures give its own pass-through rate back to the bit.
+std::vector<float> CashFlowsOf(const RebuiltPool& p, const MortgageModel& d) {
     const double spread =
         static_cast<double>(d.m_MortgageRate) - static_cast<double>(d.m_PassThroughRate);
-    const auto passThrough = static_cast<float>(static_cast<double>(rate) - spread);
-    CalcCashFlowSchedule(rate, passThrough, p.smm, p.survival, payment0, p.noPrepay, p.cashFlow);
-    return p;
+    const auto passThrough = static_cast<float>(static_cast<double>(p.rate) - spread);
+    std::vector<float> cashFlow(p.smm.size());
+    CalcCashFlowSchedule(p.rate, passThrough, p.smm, p.survival, p.payment0, p.noPrepay, cashFlow);
+    return cashFlow;
+}
+
+// The rebuilt pool's scheduled principal and balance month by month, for its average life.
+struct PrincipalAndBalance {
+    std::vector<float> principal, balance;
+};
+
+PrincipalAndBalance PrincipalAndBalanceOf(const RebuiltPool& p) {
+    const std::size_t n = p.smm.size();
+    PrincipalAndBalance s{.principal = std::vector<float>(n), .balance = std::vector<float>(n)};
+    std::vector<float> payment(n);
+    CalcPrincipalSchedule(p.smm, p.survival, p.noPrepay, s.principal);
+    CalcPaymentSchedule(p.smm, p.survival, p.payment0, payment);
+    CalcBalanceSchedule(p.rate, payment, s.balance);
+    return s;
 }
 
 } // namespace
@@ -175,8 +196,9 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
     // The sums are the model's, to the cent; a point of a graph takes the measure as worked from
     // them, the sheet's box the measure to its two places.
     if (m_templateId == 1431) {
-        const float price = CalcPrice(p.cashFlow, p.month, y, GetPriceDecimals(m_templateId));
-        const float weighted = CalcTimeWeightedPV(p.cashFlow, p.month, y);
+        const std::vector<float> cashFlow = CashFlowsOf(p, d);
+        const float price = CalcPrice(cashFlow, p.month, y, GetPriceDecimals(m_templateId));
+        const float weighted = CalcTimeWeightedPV(cashFlow, p.month, y);
         w.Report(kTimeWeightedPV, weighted);
         w.Report(kPrice, price);
         if (w.Plotting()) {
@@ -189,13 +211,14 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
         }
         return;
     }
-    const float a = CalcTimeWeightedPrincipalPV(p.month, y, p.principal);
+    const PrincipalAndBalance s = PrincipalAndBalanceOf(p);
+    const float a = CalcTimeWeightedPrincipalPV(p.month, y, s.principal);
     w.Report(kTimeWeightedPrincipalPV, a);
-    const float b = CalcTimeWeightedPrepayPV(p.month, y, p.smm, p.principal, p.balance);
+    const float b = CalcTimeWeightedPrepayPV(p.month, y, p.smm, s.principal, s.balance);
     w.Report(kTimeWeightedPrepayPV, b);
-    const float c = CalcPrincipalPV(p.month, y, p.principal);
+    const float c = CalcPrincipalPV(p.month, y, s.principal);
     w.Report(kPrincipalPV, c);
-    const float e = CalcPrepayPV(p.month, y, p.smm, p.principal, p.balance);
+    const float e = CalcPrepayPV(p.month, y, p.smm, s.principal, s.balance);
     w.Report(kPrepayPV, e);
     if (w.Plotting()) {
         const double presentValue = static_cast<double>(c) + static_cast<double>(e);

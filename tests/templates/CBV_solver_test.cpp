@@ -230,16 +230,21 @@ double Thousandths(double figure) {
     return std::floor(figure * 1000.0 + 0.5) / 1000.0;
 }
 
-// The annual yield, in percent to the hundredth, at which the cash flows are worth the price:
-// the value falls as the yield rises, so halving the bracket finds it.
-double YieldInCents(int periods, double coupon, double price, double redemption) {
+// The annual yield in percent, unrounded, at which the cash flows are worth the price: the value
+// falls as the yield rises, so halving the bracket finds it.
+double YieldOf(int periods, double coupon, double price, double redemption) {
     double low = -50.0;
     double high = 200.0;
-    for (int step = 0; step < 100; ++step) {
+    for (int step = 0; step < 200; ++step) {
         const double mid = (low + high) / 2.0;
         (Value(periods, mid, coupon, redemption) > price ? low : high) = mid;
     }
-    return Cents(low);
+    return (low + high) / 2.0;
+}
+
+// The same yield to the hundredth.
+double YieldInCents(int periods, double coupon, double price, double redemption) {
+    return Cents(YieldOf(periods, coupon, price, redemption));
 }
 
 // Each payment weighted by the half-year it comes in, discounted, over the price.
@@ -562,17 +567,6 @@ TEST_F(BondSolver, WorkedFigures) {
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());
-}
-
-// The annual yield in percent, unrounded, at which the cash flows are worth the price.
-double YieldOf(int periods, double coupon, double price, double redemption) {
-    double low = -50.0;
-    double high = 200.0;
-    for (int step = 0; step < 200; ++step) {
-        const double mid = (low + high) / 2.0;
-        (Value(periods, mid, coupon, redemption) > price ? low : high) = mid;
-    }
-    return (low + high) / 2.0;
 }
 
 // Coupons reinvested at `reinvest` percent a year for `periods` half-years and `end` at the end,

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace marovin {
@@ -162,10 +163,9 @@ frmDialog::frmDialog() : QDialog(nullptr) {
     column->addWidget(m_buttons);
     // At least the size its text, image place and buttons need; the student may make it larger.
     column->setSizeConstraint(QLayout::SetMinimumSize);
-    // Wide enough to read at a glance, narrow enough that a long message wraps into lines.
-    const int em = fontMetrics().averageCharWidth();
-    m_lblMessage->setMinimumWidth(em * 32);
-    m_lblMessage->setMaximumWidth(em * 60);
+    // As wide as designed (6135 twips), wider for a font that needs it; a long message wraps.
+    const int em = m_lblMessage->fontMetrics().averageCharWidth();
+    m_lblMessage->setMinimumWidth(std::max(window_frame::Pixels(6135), em * 30));
     // Where the window system can tell the frame before the window is shown, it tells it to a
     // created window only; the box is centred frame and all.
     create();

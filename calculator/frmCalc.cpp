@@ -12,13 +12,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 #include <QPalette>
 #include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace marovin {
@@ -39,11 +39,15 @@ constexpr int kPanelBorder = 2; // pixels of the sunken frame on each side
 constexpr int kGap = 10;
 constexpr int kRim = 3;
 
-// The calculator is drawn in the desktop's colours: keys as its buttons, the display as its
-// text fields. The financial keys and the display's prompts stand out in the desktop's accent;
-// every other key is lettered as a button is.
-constexpr QPalette::ColorRole kAccent = QPalette::Highlight;
-constexpr QPalette::ColorRole kPlain = QPalette::ButtonText;
+// The calculator's own colours: a grey window of grey keys around a white display. The glyphs
+// are red on the financial keys, purple on the digits, the memory, bracket and clearing keys,
+// black on the operators; the display's prompts are red and its "Computed Value" purple.
+const QColor kGrey(192, 192, 192);
+const QColor kShadow(128, 128, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kPurple(128, 0, 128);
+const QColor kBlack(0, 0, 0);
 
 // Where a right-hand hint label keeps the width the layout gave it.
 constexpr const char* kDesignWidthProperty = "designWidth";
@@ -117,89 +121,6 @@ std::vector<PlacedRun> LayOut(const std::vector<Run>& runs, qreal pixelSize, qre
     return placed;
 }
 
-// What a key does, in a few words for its tooltip.
-const char* KeyToolTip(KeyId key) {
-    switch (key) {
-    case KeyId::Decimal:
-        return "Decimal point";
-    case KeyId::Neg:
-        return "Change sign: makes the number shown negative, or positive again";
-    case KeyId::Backspace:
-        return "Delete the last digit typed";
-    case KeyId::C:
-        return "Clear everything, the memory included";
-    case KeyId::CE:
-        return "Clear the number being typed";
-    case KeyId::Fix:
-        return "Decimals shown: type their number (0 to 9), then Fix";
-    case KeyId::Plus:
-        return "Add";
-    case KeyId::Minus:
-        return "Subtract";
-    case KeyId::Times:
-        return "Multiply";
-    case KeyId::Divide:
-        return "Divide";
-    case KeyId::Power:
-        return "Power: x to the power y";
-    case KeyId::Equals:
-        return "Equals: works out what has been typed";
-    case KeyId::Sqrt:
-        return "Square root of the number shown";
-    case KeyId::Ln:
-        return "Natural logarithm of the number shown";
-    case KeyId::Square:
-        return "Square of the number shown";
-    case KeyId::Exp:
-        return "e to the power of the number shown";
-    case KeyId::Mem:
-        return "Store the number shown in the memory";
-    case KeyId::Rcl:
-        return "Recall the number in the memory";
-    case KeyId::Inverse:
-        return "One divided by the number shown";
-    case KeyId::Percent:
-        return "Percent: the number shown divided by 100";
-    case KeyId::OpenParen:
-        return "Open a bracket";
-    case KeyId::CloseParen:
-        return "Close the bracket";
-    case KeyId::PV:
-        return "Present value: stores the number shown; after CPT, works it out";
-    case KeyId::PMT:
-        return "Payment each period: stores the number shown; after CPT, works it out";
-    case KeyId::FV:
-        return "Future value: stores the number shown; after CPT, works it out";
-    case KeyId::N:
-        return "Number of periods: stores the number shown; after CPT, works it out";
-    case KeyId::Rate:
-        return "Interest rate per period in percent: stores the number shown; after CPT, works "
-               "it out";
-    case KeyId::CPT:
-        return "Compute: the register key pressed next works out its value";
-    case KeyId::CF:
-        return "Cash flows: shows the list from CF0";
-    case KeyId::Enter:
-        return "Store the number shown as the cash flow shown";
-    case KeyId::Ins:
-        return "Next cash flow; after 2nd, insert one here";
-    case KeyId::Del:
-        return "Previous cash flow; after 2nd, delete this one";
-    case KeyId::Second:
-        return "Second function of the next key (insert, delete)";
-    case KeyId::Clr:
-        return "Clear the list of cash flows";
-    case KeyId::NPV:
-        return "Net present value of the cash flows, at a rate you enter";
-    case KeyId::IRR:
-        return "Internal rate of return of the cash flows";
-    case KeyId::Quit:
-        return "Close the calculator (Escape)";
-    default:
-        return "Digit";
-    }
-}
-
 // A face whose caption is a single sign rather than letters and digits.
 bool IsSign(CalcKey::Glyph glyph, const QString& caption) {
     using Glyph = CalcKey::Glyph;
@@ -232,11 +153,7 @@ std::vector<Run> FaceRuns(CalcKey::Glyph glyph, const QString& caption, qreal& p
         pixelSize = 16;
         return {{QStringLiteral("/")}};
     case Glyph::Dash:
-        return {{QStringLiteral("\u2212")}};
-    case Glyph::Sign:
-        // Beside the minus key the sign key must not read as a second minus.
-        pixelSize = 13;
-        return {{QStringLiteral("+/\u2212")}};
+        return {{QStringLiteral("\u2014")}};
     case Glyph::Square:
         pixelSize = 14;
         return {{QStringLiteral("x")}, {QStringLiteral("2"), 0.64, 0.42}};
@@ -261,7 +178,7 @@ std::vector<Run> FaceRuns(CalcKey::Glyph glyph, const QString& caption, qreal& p
 }
 
 // Draws the face in its 40 x 20 design square mapped onto `face`: the ground, then the glyph in
-// its own colour, flat, as the desktop letters its buttons.
+// its own colour over its dark grey shadow, a pixel down and to the right.
 void PaintFace(QPainter& painter, const QRectF& face, CalcKey::Glyph glyph, const QString& caption,
                const QColor& ground, const QColor& ink) {
     painter.save();
@@ -276,6 +193,8 @@ void PaintFace(QPainter& painter, const QRectF& face, CalcKey::Glyph glyph, cons
     if (glyph == CalcKey::Glyph::Dot) {
         constexpr qreal kRadius = 2.6;
         painter.setPen(Qt::NoPen);
+        painter.setBrush(kShadow);
+        painter.drawEllipse(QPointF(kCentreX + 1, kCentreY + 1), kRadius, kRadius);
         painter.setBrush(ink);
         painter.drawEllipse(QPointF(kCentreX, kCentreY), kRadius, kRadius);
         painter.restore();
@@ -309,25 +228,35 @@ void PaintFace(QPainter& painter, const QRectF& face, CalcKey::Glyph glyph, cons
                      thickness);
     }
 
-    painter.setPen(ink);
-    for (const PlacedRun& run : placed) {
-        painter.setFont(run.font);
-        painter.drawText(run.origin + shift, run.text);
-    }
-    if (!bar.isNull()) {
-        painter.fillRect(bar.translated(shift), ink);
+    for (const auto& [colour, offset] :
+         {std::pair{kShadow, QPointF(1, 1)}, std::pair{ink, QPointF()}}) {
+        painter.setPen(colour);
+        for (const PlacedRun& run : placed) {
+            painter.setFont(run.font);
+            painter.drawText(run.origin + shift + offset, run.text);
+        }
+        if (!bar.isNull()) {
+            painter.fillRect(bar.translated(shift + offset), colour);
+        }
     }
     painter.restore();
 }
 
 // ---- Display -----------------------------------------------------------------------------------
 
-QLabel* MakeHintLabel(QWidget* parent, const char* name, QPalette::ColorRole text,
-                      Qt::Alignment align) {
+// A hint label in its text colour on the display's white; lbl2nd keeps the desktop's window
+// colours.
+QLabel* MakeHintLabel(QWidget* parent, const char* name, const QColor& text, Qt::Alignment align) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(align | Qt::AlignVCenter);
-    label->setForegroundRole(text);
+    if (text.isValid()) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, text);
+        colours.setColor(QPalette::Window, kWhite);
+        label->setPalette(colours);
+    }
+    label->setAutoFillBackground(true);
     QFont font(kNarrowFamily);
     font.setPointSizeF(7.5);
     font.setBold(true);
@@ -343,7 +272,7 @@ QLabel* MakeHintLabel(QWidget* parent, const char* name, QPalette::ColorRole tex
 
 // ---- CalcKey -----------------------------------------------------------------------------------
 
-CalcKey::CalcKey(const QString& caption, Glyph glyph, QPalette::ColorRole ink, QWidget* parent)
+CalcKey::CalcKey(const QString& caption, Glyph glyph, QColor ink, QWidget* parent)
     : QPushButton(caption, parent), m_glyph(glyph), m_ink(ink) {
     // Every action is a click: no key takes the keyboard focus.
     setFocusPolicy(Qt::NoFocus);
@@ -355,19 +284,18 @@ void CalcKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     const bool down = isDown();
-    const QPalette& colours = palette();
-    const QColor ground = colours.color(QPalette::Button);
+    const QColor ground = kGrey;
 
     // The button's rim: a one-pixel frame and a raised bevel, sunk while the key is held down.
-    const QColor frame = colours.color(QPalette::Shadow);
+    const QColor frame = kBlack;
     painter.fillRect(r, ground);
     painter.fillRect(r.left(), r.top(), r.width(), 1, frame);
     painter.fillRect(r.left(), r.bottom(), r.width(), 1, frame);
     painter.fillRect(r.left(), r.top(), 1, r.height(), frame);
     painter.fillRect(r.right(), r.top(), 1, r.height(), frame);
     const QRect inner = r.adjusted(1, 1, -1, -1);
-    const QColor light = colours.color(down ? QPalette::Dark : QPalette::Light);
-    const QColor dark = colours.color(down ? QPalette::Light : QPalette::Dark);
+    const QColor light = down ? kShadow : kWhite;
+    const QColor dark = down ? kWhite : kShadow;
     painter.fillRect(inner.left(), inner.top(), inner.width(), 1, light);
     painter.fillRect(inner.left(), inner.top(), 1, inner.height(), light);
     painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, dark);
@@ -381,7 +309,7 @@ void CalcKey::paintEvent(QPaintEvent*) {
     if (!isEnabled()) {
         painter.setOpacity(0.5);
     }
-    PaintFace(painter, face, m_glyph, text(), ground, ink());
+    PaintFace(painter, face, m_glyph, text(), ground, m_ink);
 }
 
 // ---- frmCalc -----------------------------------------------------------------------------------
@@ -389,19 +317,22 @@ void CalcKey::paintEvent(QPaintEvent*) {
 frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QString::fromLatin1(kCalcCaption));
-    // A fixed single border: a title bar with the close button only. A dialog's type makes the
-    // window system keep it in front of the window it belongs to (the hint a plain window of a
-    // parent does not carry); it is modeless all the same. Minimised, it would take the main
-    // window with it (see ToolWindows.h): it is put away with Quit, its close box or Escape.
+    // A fixed single border with an icon, a minimise button and no maximise button. A dialog's
+    // type makes the window system keep it in front of the program's windows (the hint a plain
+    // window of a parent does not carry); it is modeless all the same. It belongs to the whole
+    // program (see ToolWindows.h), so that minimising it leaves the main window where it is.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ButtonIcon(QStringLiteral("calc")));
     setAttribute(Qt::WA_DeleteOnClose);
     // The calculator is an aid beside the main window: it keeps the program from ending only
     // while the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kGrey);
+    setPalette(colours);
     setAutoFillBackground(true);
     QFont font(FaceFamily());
     font.setPointSizeF(9.75);
@@ -414,11 +345,7 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     m_engine.InitCalculator();
     ArrangeKeys();
     RefreshDisplay();
-    // Put away with Escape, as the program's other windows beside the main window are.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    OfferNoMinimiseOrMaximise(*this);
+    KeepInFrontOfTheProgram(*this);
     WindowRegistry::Instance().Register(this);
 }
 
@@ -434,9 +361,11 @@ void frmCalc::BuildDisplay() {
     m_panDisplay->setObjectName(QStringLiteral("panDisplay"));
     m_panDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panDisplay->setLineWidth(kPanelBorder);
-    // Roles, not colours: a change of the desktop's palette reaches an open calculator too.
-    m_panDisplay->setBackgroundRole(QPalette::Base);
-    m_panDisplay->setForegroundRole(QPalette::Text);
+    // White, the readout's number in black.
+    QPalette display = m_panDisplay->palette();
+    display.setColor(QPalette::Window, kWhite);
+    display.setColor(QPalette::WindowText, kBlack);
+    m_panDisplay->setPalette(display);
     m_panDisplay->setAutoFillBackground(true);
     QFont panelFont(FaceFamily());
     panelFont.setPointSizeF(8.25);
@@ -457,27 +386,25 @@ void frmCalc::BuildDisplay() {
     readoutFont.setPointSizeF(10);
     readoutFont.setBold(true);
     m_readout->setFont(readoutFont);
-    m_readout->setBackgroundRole(QPalette::Base);
-    m_readout->setForegroundRole(QPalette::Text);
+    m_readout->setPalette(display);
     m_readout->setAutoFillBackground(true);
     m_readout->setContentsMargins(0, 0, kTextMargin, 0);
     place(m_readout, 48, 48, 2316, 684);
 
-    m_lblElement = MakeHintLabel(m_panDisplay, "lblElement", QPalette::Text, Qt::AlignLeft);
+    m_lblElement = MakeHintLabel(m_panDisplay, "lblElement", kBlack, Qt::AlignLeft);
     place(m_lblElement, 48, 48, 612, 252);
-    m_lbl2nd = MakeHintLabel(m_panDisplay, "lbl2nd", QPalette::Text, Qt::AlignLeft);
+    m_lbl2nd = MakeHintLabel(m_panDisplay, "lbl2nd", QColor(), Qt::AlignLeft);
     place(m_lbl2nd, 48, 480, 492, 252);
-    m_lblenter = MakeHintLabel(m_panDisplay, "lblenter", kAccent, Qt::AlignLeft);
+    m_lblenter = MakeHintLabel(m_panDisplay, "lblenter", kRed, Qt::AlignLeft);
     place(m_lblenter, 720, 480, 1572, 252);
-    m_lblassgn = MakeHintLabel(m_panDisplay, "lblassgn", kAccent, Qt::AlignRight);
+    m_lblassgn = MakeHintLabel(m_panDisplay, "lblassgn", kPurple, Qt::AlignRight);
     place(m_lblassgn, 1200, 240, 1152, 230);
 }
 
 CalcKey* frmCalc::AddKey(const char* name, const QString& caption, KeyId key, CalcKey::Glyph glyph,
-                         QPalette::ColorRole ink) {
+                         const QColor& ink) {
     auto* button = new CalcKey(caption, glyph, ink, this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromLatin1(KeyToolTip(key)));
     connect(button, &QAbstractButton::clicked, this, [this, key] { KeyClick(key); });
     m_keys[static_cast<std::size_t>(key)] = button;
     return button;
@@ -488,54 +415,54 @@ void frmCalc::BuildKeys() {
     const char* const registers[] = {"PV", "PMT", "FV", "N", "r%"};
     for (int i = 0; i < 5; ++i) {
         AddKey(QStringLiteral("cmdZavRator%1").arg(i).toLatin1().constData(),
-               QString::fromLatin1(registers[i]), ZavRatorKey(i), Glyph::Text, kAccent);
+               QString::fromLatin1(registers[i]), ZavRatorKey(i), Glyph::Text, kRed);
     }
     struct Named {
         const char* name;
         const char* caption;
         KeyId key;
         Glyph glyph;
-        QPalette::ColorRole ink;
+        QColor ink;
     };
     const Named named[] = {
-        {"cmdCPT", "CPT", KeyId::CPT, Glyph::Text, kAccent},
-        {"cmdQuit", "Quit", KeyId::Quit, Glyph::Text, kAccent},
-        {"cmdNPV", "NPV", KeyId::NPV, Glyph::Text, kAccent},
-        {"cmdIRR", "IRR", KeyId::IRR, Glyph::Text, kAccent},
-        {"cmdCF", "CF", KeyId::CF, Glyph::Text, kAccent},
-        {"cmdInsert", "Ins", KeyId::Ins, Glyph::Text, kAccent},
-        {"cmdDelete", "Del", KeyId::Del, Glyph::Text, kAccent},
-        {"cmd2nd", "2nd", KeyId::Second, Glyph::Text, kAccent},
-        {"cmdEnter", "Enter", KeyId::Enter, Glyph::Text, kAccent},
-        {"cmdNeg", "-", KeyId::Neg, Glyph::Sign, kPlain},
-        {"cmdDecimal", ".", KeyId::Decimal, Glyph::Dot, kPlain},
-        {"cmdBackspace", "->", KeyId::Backspace, Glyph::Arrow, kPlain},
-        {"cmdFix", "Fix", KeyId::Fix, Glyph::Text, kPlain},
-        {"cmdCE", "CE", KeyId::CE, Glyph::Text, kPlain},
-        {"cmdC", "C", KeyId::C, Glyph::Text, kPlain},
-        {"cmdClr", "Clr", KeyId::Clr, Glyph::Text, kPlain},
+        {"cmdCPT", "CPT", KeyId::CPT, Glyph::Text, kRed},
+        {"cmdQuit", "Quit", KeyId::Quit, Glyph::Text, kRed},
+        {"cmdNPV", "NPV", KeyId::NPV, Glyph::Text, kRed},
+        {"cmdIRR", "IRR", KeyId::IRR, Glyph::Text, kRed},
+        {"cmdCF", "CF", KeyId::CF, Glyph::Text, kRed},
+        {"cmdInsert", "Ins", KeyId::Ins, Glyph::Text, kRed},
+        {"cmdDelete", "Del", KeyId::Del, Glyph::Text, kRed},
+        {"cmd2nd", "2nd", KeyId::Second, Glyph::Text, kRed},
+        {"cmdEnter", "Enter", KeyId::Enter, Glyph::Text, kRed},
+        {"cmdNeg", "-", KeyId::Neg, Glyph::Dash, kBlack},
+        {"cmdDecimal", ".", KeyId::Decimal, Glyph::Dot, kPurple},
+        {"cmdBackspace", "->", KeyId::Backspace, Glyph::Arrow, kPurple},
+        {"cmdFix", "Fix", KeyId::Fix, Glyph::Text, kPurple},
+        {"cmdCE", "CE", KeyId::CE, Glyph::Text, kPurple},
+        {"cmdC", "C", KeyId::C, Glyph::Text, kPurple},
+        {"cmdClr", "Clr", KeyId::Clr, Glyph::Text, kPurple},
     };
     for (const Named& n : named) {
         AddKey(n.name, QString::fromLatin1(n.caption), n.key, n.glyph, n.ink);
     }
     for (int i = 0; i < 10; ++i) {
         AddKey(QStringLiteral("Digit%1").arg(i).toLatin1().constData(), QString::number(i),
-               DigitKey(i), Glyph::Text, kPlain);
+               DigitKey(i), Glyph::Text, kPurple);
     }
     struct Rator {
         const char* caption;
         Glyph glyph;
-        QPalette::ColorRole ink;
+        QColor ink;
     };
     const Rator rators[] = {
-        {"+", Glyph::Text, kPlain},      {"-", Glyph::Dash, kPlain},
-        {"*", Glyph::Times, kPlain},     {"/", Glyph::Slash, kPlain},
-        {"x^y", Glyph::Power, kPlain},   {"=", Glyph::Text, kPlain},
-        {"sqrt", Glyph::Root, kPlain},   {"ln", Glyph::Text, kPlain},
-        {"x^2", Glyph::Square, kPlain},  {"exp", Glyph::Text, kPlain},
-        {"Mem", Glyph::Text, kPlain},    {"Rcl", Glyph::Text, kPlain},
-        {"1/x", Glyph::Inverse, kPlain}, {"%", Glyph::Text, kPlain},
-        {"(", Glyph::Text, kPlain},      {")", Glyph::Text, kPlain},
+        {"+", Glyph::Text, kBlack},      {"-", Glyph::Dash, kBlack},
+        {"*", Glyph::Times, kBlack},     {"/", Glyph::Slash, kBlack},
+        {"x^y", Glyph::Power, kBlack},   {"=", Glyph::Text, kBlack},
+        {"sqrt", Glyph::Root, kBlack},   {"ln", Glyph::Text, kBlack},
+        {"x^2", Glyph::Square, kBlack},  {"exp", Glyph::Text, kBlack},
+        {"Mem", Glyph::Text, kPurple},   {"Rcl", Glyph::Text, kPurple},
+        {"1/x", Glyph::Inverse, kBlack}, {"%", Glyph::Text, kBlack},
+        {"(", Glyph::Text, kPurple},     {")", Glyph::Text, kPurple},
     };
     for (int i = 0; i < 16; ++i) {
         const Rator& r = rators[i];

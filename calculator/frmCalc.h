@@ -4,8 +4,9 @@
 // readout and four hint labels, laid out once at load from the size of the key faces. The window
 // holds no calculator state: every click goes to its CalcEngine, and the display is redrawn from
 // the engine afterwards. Only one calculator is open at a time; it stays open beside the other
-// windows until Quit, its close box or Escape, and the next showing starts afresh. Each key says
-// in its tooltip what it does.
+// windows until Quit or its close box, and the next showing starts afresh. Minimised, it goes by
+// itself, and the next showing brings the same calculator back. Every action is a click: the
+// window handles no key.
 
 #include "calculator/engine/CalcEngine.h"
 
@@ -25,22 +26,22 @@ class QPaintEvent;
 
 namespace marovin {
 
-// A calculator key: a button whose face (ground and glyph) is painted at run time, so it is
-// sharp at any screen scale. The face is the key's 40 x 20 pixel picture, centred on the button,
-// and a 3-pixel rim of the button shows around it; a click anywhere on the key is its click.
+// A calculator key: a button whose face (a light grey ground and the glyph in its colour, with a
+// dark grey shadow) is painted at run time, so it is sharp at any screen scale. The face is the
+// key's 40 x 20 pixel picture, centred on the button, and a 3-pixel rim of the button shows
+// around it; a click anywhere on the key is its click.
 class CalcKey : public QPushButton {
     Q_OBJECT
 
 public:
     // The typographic form of a face; Text shows the caption as it is.
-    enum class Glyph { Text, Times, Slash, Dash, Sign, Square, Power, Root, Inverse, Dot, Arrow };
+    enum class Glyph { Text, Times, Slash, Dash, Square, Power, Root, Inverse, Dot, Arrow };
 
-    CalcKey(const QString& caption, Glyph glyph, QPalette::ColorRole ink, QWidget* parent);
+    CalcKey(const QString& caption, Glyph glyph, QColor ink, QWidget* parent);
 
     Glyph glyph() const { return m_glyph; }
-    // The colour of the key's lettering: a role of the palette, so that it follows the desktop.
-    QPalette::ColorRole inkRole() const { return m_ink; }
-    QColor ink() const { return palette().color(QPalette::Active, m_ink); }
+    // The colour of the key's glyph.
+    QColor ink() const { return m_ink; }
 
     // The face's design size in pixels; the button is made 6 pixels larger each way.
     static constexpr int kFaceWidth = 40;
@@ -51,7 +52,7 @@ protected:
 
 private:
     Glyph m_glyph;
-    QPalette::ColorRole m_ink;
+    QColor m_ink;
 };
 
 // One key per KeyId, Quit being the last.
@@ -86,7 +87,7 @@ private:
     void BuildDisplay();
     void BuildKeys();
     CalcKey* AddKey(const char* name, const QString& caption, KeyId key, CalcKey::Glyph glyph,
-                    QPalette::ColorRole ink);
+                    const QColor& ink);
     void ArrangeKeys();
     void KeyClick(KeyId key);
     void RefreshDisplay();

@@ -141,7 +141,6 @@ private:
     // A test left before its last question: true when the student, told what becomes of the
     // results, chose to end it.
     bool TestGoingOn() const;
-    bool ConfirmEndingTest(bool programEnds);
     // The run's own file could not take the problem on display: the save question when work
     // would be lost, then the run ends (with its summary in a test).
     void EndAfterWriteFailure();
@@ -170,8 +169,6 @@ private:
     bool m_ended = false;
     // The last move went back: a problem that cannot be shown is passed over backwards.
     bool m_movingBack = false;
-    // The student has answered the last problem's question with Yes: the test ends unasked.
-    bool m_testEndAgreed = false;
 
     QPointer<QWidget> m_AideForm;
     QPointer<QWidget> m_DocForm;

@@ -101,7 +101,6 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
 bool ProblemRun::PrintTest(const TestSummary& summary) {
     Globals& g = G();
     ProblemExport job;
-    job.firstAnswers = &m_state->Tally().firstAnswers;
     job.source = &g.Files.TempProblemFile();
     job.shown = ShownOf(m_window);
     job.recordsFollowSet = true;

@@ -1,7 +1,7 @@
 // Leaving the run: Prev Form and the window's close, File > Exit, the end of the program, and a
-// run whose own file failed. Each way out asks what it must first (ending a test, closing a
-// review, saving the new problems that no file holds) and never loses what the student did:
-// the problem on display reaches the open file before the run ends.
+// run whose own file failed. Each way out asks what it must first (closing a review, saving the
+// new problems that no file holds) and never loses what the student did: the problem on display
+// reaches the open file before the run ends. A test ends with its summary, without a question.
 
 #include "practice/ProblemRun.h"
 
@@ -33,9 +33,6 @@ bool ProblemRun::QuitProblems() {
     if (m_ended) {
         return true;
     }
-    if (TestGoingOn() && !m_testEndAgreed && !ConfirmEndingTest(false)) {
-        return false;
-    }
     Globals& g = G();
     if (IsReviewRun()) {
         if (MsgBox("You are about to close the review file '" + g.Files.ReviewFile().Name() +
@@ -64,9 +61,6 @@ bool ProblemRun::ExitRun() {
     if (m_ended) {
         return true;
     }
-    if (TestGoingOn() && !ConfirmEndingTest(false)) {
-        return false;
-    }
     Globals& g = G();
     if (HasUnsavedProblems()) {
         if (!AskSaveBeforeExit()) {
@@ -85,8 +79,8 @@ bool ProblemRun::ExitRun() {
 
 bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
     if (TestGoingOn()) {
-        // The test question stands for the exit question; the summary comes before the end.
-        if (!ConfirmEndingTest(true)) {
+        // The summary comes before the end, so that the results can still be mailed or printed.
+        if (!askExit()) {
             return false;
         }
         SaveProblemState();
@@ -121,16 +115,6 @@ void ProblemRun::EndAfterWriteFailure() {
 
 bool ProblemRun::TestGoingOn() const {
     return !m_ended && G().runMode == RunMode::Test;
-}
-
-bool ProblemRun::ConfirmEndingTest(bool programEnds) {
-    const char* const question =
-        programEnds ? "You are taking a test.  Exiting Marovin ends it: the test summary shows "
-                      "your results so far, to print or e-mail, and then Marovin closes.  Do you "
-                      "want to end the test and exit?"
-                    : "Do you want to end the test now?  The test summary then shows your "
-                      "results so far, to print or e-mail; the test cannot be taken up again.";
-    return MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
 bool ProblemRun::AskSaveBeforeExit() {

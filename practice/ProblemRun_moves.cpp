@@ -58,7 +58,6 @@ void ProblemRun::ProbNext() {
                 EndAfterWriteFailure();
                 return;
             }
-            m_testEndAgreed = true;
             QuitProblems();
         }
         return;

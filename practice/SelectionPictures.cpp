@@ -486,9 +486,9 @@ QPixmap ModeButtonPicture(ModeFace face, qreal devicePixelRatio) {
 QPixmap TestPreferencesTitlePicture(qreal devicePixelRatio) {
     return Canvas(kTitleSize, devicePixelRatio, [](QPainter& p) {
         DrawBannerGround(p);
-        const QString heading = QStringLiteral("Test Mode Preferences");
-        DrawText(p, FittingFont(heading, kBannerTextWidth, 19, QFont::Bold),
-                 ModeTextColor(RunMode::Test), QPointF(kBannerTextLeft - 1, 31), heading);
+        const QString heading = QStringLiteral("TEST MODE PREFERENCES");
+        DrawText(p, FittingFont(heading, kBannerTextWidth, 19, QFont::Bold), QColor(255, 0, 0),
+                 QPointF(kBannerTextLeft - 1, 31), heading);
         const QFont line = Font(12);
         DrawText(p, line, kInk, QPointF(kBannerTextLeft, 51),
                  QStringLiteral("Please check boxes to indicate the tools"));

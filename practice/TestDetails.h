@@ -22,7 +22,6 @@ struct TestDetails {
     std::string attempted;
     std::string correct;
     std::string score; // with its "%"
-    std::string date;  // the day of the test, in the desktop's long date format
 };
 
 } // namespace marovin

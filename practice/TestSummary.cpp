@@ -46,14 +46,13 @@ std::vector<std::string> AidLines(const TestSummary& summary) {
 std::string BuildResultsText(const TestSummary& summary) {
     const TestDetails& d = summary.details;
     // The labels are padded to one width so the values line up in a fixed-pitch mail reader.
-    const std::array<std::pair<std::string_view, std::string>, 12> details{{
+    const std::array<std::pair<std::string_view, std::string>, 11> details{{
         {"Student Name:    ", MailedStudentName(d)},
         {"Student ID:      ", d.studentId},
         {"Class #:         ", d.classId},
         {"Prof. Name:      ", d.profName},
         {"Section #:       ", d.sectionId},
         {"TA Name:         ", d.taName},
-        {"Date:            ", d.date},
         {"Start Time:      ", d.startTime},
         {"End Time:        ", d.endTime},
         {"Q. Attempted:    ", d.attempted},

@@ -67,14 +67,14 @@ public:
     CFileText& answers() { return m_answers; }
 
     // Problem number n: its block headed by n, and its correct option inline or as an answer
-    // line, which `chosen` follows. Block and answer line carry the one number, which is the one a
-    // message naming the problems passed over uses too, whatever problems are left out before it.
-    void Write(std::int16_t n, const ProblemText& problem, const std::string& chosen = {}) {
+    // line. Block and answer line carry the one number, which is the one a message naming the
+    // problems passed over uses too, whatever problems are left out before it.
+    void Write(std::int16_t n, const ProblemText& problem) {
         const auto count = static_cast<std::int16_t>(problem.options.size());
         const std::string correct = std::to_string(problem.correctIdx + 1);
         if (m_withAnswers) {
             m_problems.WriteQuestion(n, problem.question, problem.options, count);
-            m_answers.WriteLine(std::to_string(n) + ".  " + correct + chosen);
+            m_answers.WriteLine(std::to_string(n) + ".  " + correct);
         } else {
             m_problems.WriteQuestionAndAnswer(n, problem.question, problem.options, count, correct);
         }
@@ -303,8 +303,6 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     }
     const TestDetails& details = summary.details;
     CFileText& problems = files.problems();
-    problems.WriteLine(std::string(kProgramTitle) + " Test Results");
-    problems.WriteLine("Date: " + details.date);
     problems.BlankLine();
     problems.WriteLine("Student Name: " + PrintedStudentName(details));
     problems.WriteLine("Student ID: " + details.studentId);
@@ -314,20 +312,7 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     problems.WriteLine("TA Name: " + details.taName);
     problems.WriteLine("Start Time: " + details.startTime);
     problems.WriteLine("Finish Time: " + details.endTime);
-    for (const std::string& line : AidLines(summary)) {
-        problems.WriteLine(line);
-    }
     problems.BlankLine();
-    // What the student chose beside what was right, so that a teacher can check the score.
-    const auto chosen = [&job](std::int16_t number) -> std::string {
-        if (!job.firstAnswers) {
-            return {};
-        }
-        const auto answer = job.firstAnswers->find(number);
-        return "   Student's answer: " + (answer == job.firstAnswers->end()
-                                              ? std::string("none")
-                                              : std::to_string(answer->second + 1));
-    };
 
     Sessions sessions(job.factory, LastWording{});
     StoredRecords stored(job.source);
@@ -338,7 +323,7 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
         sessions,
         [&](std::int16_t i, const ProblemText& problem) {
             if (i <= setSize) {
-                files.Write(i, problem, chosen(i));
+                files.Write(i, problem);
             }
         },
         [&](std::int16_t i) {
@@ -348,7 +333,7 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
         });
     if (const std::optional<ProblemText> shown = ShownText(job, count)) {
         const auto number = static_cast<std::int16_t>(count + 1);
-        files.Write(number, *shown, chosen(number));
+        files.Write(number, *shown);
     }
 
     CFileText& answers = files.answers();

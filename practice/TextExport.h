@@ -18,7 +18,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,8 +60,6 @@ struct ProblemExport {
     // first entry: problem n is then always the set's entry for n.
     bool recordsFollowSet = false;
     TemplateMaker factory;
-    // A test's: the option of each problem's first answer, by problem number (RunTally).
-    const std::map<std::int16_t, std::int16_t>* firstAnswers = nullptr;
     // Called after each text file is opened (the main window's File menu follows it).
     std::function<void()> textFileOpened;
 };

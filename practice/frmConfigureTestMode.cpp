@@ -7,6 +7,7 @@
 #include "widgets/frmDialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,14 +31,11 @@ frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
       m_fraDisplay(new QFrame(this)), m_chkZavCalc(MakeCheckBox("ZavCalc")),
       m_chkZavAide(MakeCheckBox("ZavAide")), m_chkZavHelp(MakeCheckBox("ZavHelp")),
       m_chkZavText(MakeCheckBox("ZavText")),
-      m_cmdOK(new PictureButton(QSize(Pixels(kOkTwips.width()), Pixels(kOkTwips.height())), this)),
-      m_cmdCancel(
-          new PictureButton(QSize(Pixels(kOkTwips.width()), Pixels(kOkTwips.height())), this)) {
+      m_cmdOK(new PictureButton(QSize(Pixels(kOkTwips.width()), Pixels(kOkTwips.height())), this)) {
     setWindowTitle(QStringLiteral("Test Mode Preferences"));
-    // A fixed dialog frame with a caption and a close button (which cancels), no minimise or
-    // maximise button.
+    // A fixed dialog frame with a caption and no control box: OK is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     UseButtonFace(*this);
     TileBackground(*this);
@@ -48,13 +46,9 @@ frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
     m_cmdOK->SetPicture(OkPicture);
     m_cmdOK->setAccessibleName(QStringLiteral("OK"));
     connect(m_cmdOK, &QAbstractButton::clicked, this, &frmConfigureTestMode::OkClicked);
-    m_cmdCancel->SetPicture(
-        [](qreal ratio) { return WordButtonPicture(QStringLiteral("Cancel"), ratio); });
-    m_cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
-    connect(m_cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);
 
-    // The title at the top, the four boxes in their frame centred under it, OK and Cancel at
-    // the bottom right.
+    // The title at the top, the four boxes in their frame centred under it, OK at the bottom
+    // right.
     auto* boxes = new QVBoxLayout(m_fraDisplay);
     const int gap = fontMetrics().height() / 2;
     boxes->setContentsMargins(3 * gap, 2 * gap, 3 * gap, 2 * gap);
@@ -69,7 +63,6 @@ frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_cmdOK);
-    buttons->addWidget(m_cmdCancel);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     // Laid out now, frame and all, so that the window is placed at its real size.
@@ -108,6 +101,11 @@ void frmConfigureTestMode::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmConfigureTestMode::closeEvent(QCloseEvent* event) {
+    // No control box: a close the window system offers anyway leaves the dialog as it is.
+    event->ignore();
 }
 
 void frmConfigureTestMode::OkClicked() {

@@ -2,9 +2,9 @@
 
 // "Test Mode Preferences": before a test starts, the student ticks which aids the test may use
 // (the calculator ZavCalc, the formula aide ZavAide, the reference pages ZavHelp and ZavText).
-// OK turns the four answers into the program's test permissions; Cancel (Escape, the close
-// button) leaves the permissions as they were. Every test asks afresh: the boxes start
-// unchecked whatever the permissions were.
+// OK, the only way out (the dialog has no Cancel and no control box), turns the four answers
+// into the program's test permissions. Every test asks afresh: the boxes start unchecked
+// whatever the permissions were.
 
 #include <QDialog>
 #include <QPointer>
@@ -30,7 +30,7 @@ public:
     // without one.
     void SetDisplayForm(QWidget* form) { m_DisplayForm = form; }
 
-    // Modal until OK or Cancel. Without a display form: "Display Form Not Initialized", and the
+    // Modal until OK. Without a display form: "Display Form Not Initialized", and the
     // dialog closes at once without changing a permission.
     int exec() override;
 
@@ -41,10 +41,12 @@ public:
     QCheckBox* chkZavHelp() const { return m_chkZavHelp; }
     QCheckBox* chkZavText() const { return m_chkZavText; }
     PictureButton* cmdOK() const { return m_cmdOK; }
-    PictureButton* cmdCancel() const { return m_cmdCancel; }
 
 protected:
     void done(int result) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Escape leaves nothing: OK is the way out.
+    void reject() override {}
     // Enter answers OK, as in any dialog.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -61,7 +63,6 @@ private:
     QCheckBox* m_chkZavHelp;
     QCheckBox* m_chkZavText;
     PictureButton* m_cmdOK;
-    PictureButton* m_cmdCancel;
 };
 
 } // namespace marovin

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,10 +49,8 @@ constexpr std::array<DetailField, frmTestInfo::kDetailCount> kDetailFields{{
     {"sectionId", "Section #", 4, 0},
     {"taName", "TA Name", 4, 2},
 }};
-// The rows of the test's date and of its start and end times; rows 2 and 5 are gaps between
-// groups.
-constexpr int kDateRow = 6;
-constexpr int kTimeRow = 7;
+// The row of the test's start and end times; rows 2 and 5 are gaps between groups.
+constexpr int kTimeRow = 6;
 
 // Widths in average characters of the desktop's font.
 constexpr int kDetailChars = 18;
@@ -64,20 +61,12 @@ constexpr QSize kTitlePixels(400, 80);
 constexpr QSize kButtonTwips(1230, 540);
 
 const char* const kDetailsLine = "Please provide the following information about yourself";
-const char* const kSummaryLine = "Check your details, then e-mail or print your results";
 
 const char* const kSettingsGroup = "frmTestInfo";
-const char* const kLeaveQuestion = "You have neither successfully e-mailed the results nor printed "
-                                   "the test.  Are you sure that you wish to exit?";
-// A failure says what the student can do: send the results from the desktop's mail program, which
-// the program then opens with the message filled in, or print the test.
-const char* const kMailProblem = "There was a problem sending mail.";
-const char* const kSendFromDesktop =
-    "Please check your mail setup and try again, or send the results from your desktop's mail "
-    "program: do you want to open the message there now?";
-const char* const kNoMailProgram =
-    "Marovin could not open your desktop's mail program.  Please set one up and try again, or "
-    "print the test.";
+const char* const kLeaveQuestion = "You haven't successfully e-mailed the results nor printed the "
+                                   "test.  Are you sure that you wish to exit?";
+const char* const kMailProblem =
+    "There was a problem sending mail.  Please check your mail setup and try again.";
 
 QSettings Settings() {
     return QSettings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
@@ -102,10 +91,6 @@ QString TimeFormat() {
 
 QString TimeText(QTime time) {
     return QLocale::system().toString(time, TimeFormat());
-}
-
-QString DateText(QDate date) {
-    return QLocale::system().toString(date, QLocale::LongFormat);
 }
 
 // A box the student cannot type in looks like one, in the desktop's colours: the background
@@ -163,9 +148,9 @@ public:
 frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* parent)
     : QDialog(parent), m_transport(transport ? std::move(transport) : DesktopMailTransport()) {
     setWindowTitle(QStringLiteral("Test Information"));
-    // A caption and a close button, which leaves as Cancel before the test and as OK after it.
+    // A caption and no control box: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     UseButtonFace(*this);
     TileBackground(*this);
@@ -193,22 +178,6 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     const int gap = fontMetrics().height() / 2;
     form->setRowMinimumHeight(2, gap);
     form->setRowMinimumHeight(5, gap);
-    {
-        auto [label, box] = MakeBox("Date", kDetailChars, true);
-        m_txtDate = box;
-        // A long date takes more than a name box: the box reaches under the middle initial and
-        // holds the longest day and month names whole.
-        int widest = 0;
-        for (int month = 1; month <= 12; ++month) {
-            for (int day = 22; day <= 28; ++day) {
-                widest = std::max(widest, box->fontMetrics().horizontalAdvance(
-                                              DateText(QDate(2026, month, day))));
-            }
-        }
-        box->setMinimumWidth(std::max(box->minimumWidth(), widest + box->fontMetrics().height()));
-        form->addWidget(label, kDateRow, 0);
-        form->addWidget(box, kDateRow, 1, 1, 3);
-    }
     {
         auto [label, box] = MakeBox("Start Time", kDetailChars, true);
         m_txtStartTime = box;
@@ -244,9 +213,11 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     m_cmdPrint = MakeButton("Print");
     m_cmdOk = MakeButton("OK");
     m_cmdCancel = MakeButton("Cancel");
+    // Under OK, and never shown.
+    m_cmdCancel->hide();
 
-    // E-Mail and Print at the left, beside the mail address; OK and, before the test, Cancel
-    // at the bottom right.
+    // E-Mail and Print at the left, beside the mail address; OK at the bottom right, the hidden
+    // Cancel under it.
     auto* mail = new QGridLayout;
     mail->addWidget(m_cmdSend, 0, 0);
     mail->addWidget(m_cmdPrint, 1, 0);
@@ -255,10 +226,8 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     address->addWidget(m_txtEmailAddress);
     mail->addLayout(address, 0, 1, Qt::AlignTop);
     mail->setColumnStretch(1, 1);
-    auto* leave = new QGridLayout;
-    leave->addWidget(m_cmdOk, 0, 0);
-    leave->addWidget(m_cmdCancel, 0, 1);
-    mail->addLayout(leave, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    mail->addWidget(m_cmdOk, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    mail->addWidget(m_cmdCancel, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_picTitle, 0, Qt::AlignHCenter);
@@ -346,13 +315,9 @@ void frmTestInfo::showEvent(QShowEvent* event) {
 }
 
 void frmTestInfo::closeEvent(QCloseEvent* event) {
-    // The buttons decide, with their questions; they hide the window when it goes.
+    // No control box: a close the window system offers anyway leaves the window as it is. OK
+    // hides it.
     event->ignore();
-    if (m_mode == 1) {
-        OkClicked();
-    } else {
-        CancelClicked();
-    }
 }
 
 void frmTestInfo::Load() {
@@ -367,8 +332,6 @@ void frmTestInfo::Activate() {
     m_cmdSend->setEnabled(summary);
     m_cmdPrint->setEnabled(summary);
     m_cmdCancel->setEnabled(!summary);
-    // After the test there is nothing to cancel: the test has been taken.
-    m_cmdCancel->setVisible(!summary);
     if (summary) {
         // The end of the test is the first time the summary comes up; showing it again later
         // must not move it.
@@ -379,7 +342,6 @@ void frmTestInfo::Activate() {
         m_ResultsPending = true;
         ShowTestValues();
     }
-    SetTitleLine(QString::fromLatin1(summary ? kSummaryLine : kDetailsLine));
     // Greyed by the desktop's palette while there is nothing to send.
     m_txtEmailAddress->setEnabled(m_cmdSend->isEnabled());
 }
@@ -388,7 +350,6 @@ void frmTestInfo::ShowTestValues() {
     for (std::size_t i = 0; i < m_details.size(); ++i) {
         m_details[i]->setText(m_kept[i]);
     }
-    m_txtDate->setText(DateText(m_StartDate.value_or(QDate::currentDate())));
     m_txtStartTime->setText(m_StartTime ? TimeText(*m_StartTime) : QString());
     m_txtAttempted->setText(QString::number(m_NumberAttempted));
     m_txtCorrect->setText(QString::number(m_NumberCorrect));
@@ -435,7 +396,6 @@ TestDetails frmTestInfo::DetailsFromBoxes() const {
     details.sectionId = text(txtSectionId());
     details.profName = text(txtProfName());
     details.taName = text(txtTaName());
-    details.date = text(m_txtDate);
     details.startTime = text(m_txtStartTime);
     details.endTime = text(m_txtEndTime);
     details.attempted = text(m_txtAttempted);
@@ -454,8 +414,6 @@ void frmTestInfo::OkClicked() {
     m_Result = 1;
     if (m_mode == 0) {
         // The test starts now: the student has just given the details it is taken under.
-        m_StartDate = QDate::currentDate();
-        m_txtDate->setText(DateText(*m_StartDate));
         m_txtStartTime->setText(TimeText(QTime::currentTime()));
     }
     // In the summary too: details the student corrected there are the ones kept.
@@ -506,46 +464,23 @@ void frmTestInfo::SendClicked() {
         // Only the student's mail program knows whether it goes out: still pending.
         return;
     case MailOutcome::Failed:
-        EmailFailed(result, message);
+        EmailFailed(result);
         return;
     }
 }
 
-void frmTestInfo::EmailFailed(const MailResult& result, const MailMessage& message) {
-    if (m_transport->HandsOver()) {
-        // The desktop's mail program itself could not be reached: nothing else to hand it to.
-        MsgBox(kNoMailProgram, MsgButtons::Ok, MsgIcon::Exclamation);
+void frmTestInfo::EmailFailed(const MailResult& result) {
+    if (result.errorNumber != 0 && !result.description.empty()) {
+        // The receiver's own words, as it wrote them (the box takes single-byte text).
+        MsgBox(QString::fromStdString(result.description).toLatin1().toStdString(), MsgButtons::Ok,
+               MsgIcon::None, "");
     } else {
-        // The receiver's own words where it gave them, as it wrote them (the box takes
-        // single-byte text); then what the student can do.
-        const std::string what =
-            result.errorNumber != 0 && !result.description.empty()
-                ? QString::fromStdString(result.description).toLatin1().toStdString()
-                : std::string(kMailProblem);
-        if (MsgBox(what + "\n\n" + kSendFromDesktop, MsgButtons::YesNo, MsgIcon::Question) ==
-            MsgResult::Yes) {
-            if (!m_handOver) {
-                m_handOver = std::make_unique<MailtoTransport>();
-            }
-            MailResult handed;
-            {
-                const BusyPointer busy;
-                handed = m_handOver->Send(message);
-            }
-            if (handed.outcome == MailOutcome::Sent) {
-                MsgBox("Mail sent!", MsgButtons::Ok, MsgIcon::Information);
-                m_ResultsPending = false;
-                return;
-            }
-            // Handed over, the mail is the student's to send: the summary stays pending.
-            if (handed.outcome == MailOutcome::HandedOver) {
-                return;
-            }
-            MsgBox(kNoMailProgram, MsgButtons::Ok, MsgIcon::Exclamation);
-        }
+        MsgBox(kMailProblem, MsgButtons::Ok, MsgIcon::Exclamation);
     }
-    m_txtEmailAddress->setFocus();
-    m_txtEmailAddress->selectAll();
+    if (m_txtEmailAddress->isVisible()) {
+        m_txtEmailAddress->setFocus();
+        m_txtEmailAddress->selectAll();
+    }
 }
 
 void frmTestInfo::PrintClicked() {

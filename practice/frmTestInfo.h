@@ -3,18 +3,16 @@
 // "Test Information": the student's details before a test (mode 0) and the summary after it
 // (mode 1). Before the test the details come from the last test taken on this computer and, on
 // OK, are kept for the summary and stored again. After it the window shows the details with the
-// date, the times and the score, and the results leave by mail (through a MailTransport) or on
-// paper (through the problem window's PrintTest). Leaving before either asks first.
+// times and the score, and the results leave by mail (through a MailTransport) or on paper
+// (through the problem window's PrintTest). Leaving before either asks first.
 //
-// Before the test Cancel leaves without keeping anything, and the test does not start; after it
-// OK is the way out. The frame's close button and Escape leave as those buttons do.
+// OK is the only way out: the window has no control box, and its Cancel lies hidden under OK.
 
 #include "practice/MailTransport.h"
 #include "practice/ProblemRun.h"
 #include "practice/TestSummary.h"
 
 #include <QDialog>
-#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QTime>
@@ -46,9 +44,6 @@ public:
     explicit frmTestInfo(std::unique_ptr<MailTransport> transport = nullptr,
                          QWidget* parent = nullptr);
     ~frmTestInfo() override;
-    // Where the message goes when the transport failed and the student chooses to send it from
-    // the desktop's mail program: a mailto: hand-over unless replaced.
-    void SetHandOver(std::unique_ptr<MailTransport> handOver) { m_handOver = std::move(handOver); }
 
     // TestInformation.
     QWidget* Window() override { return this; }
@@ -86,7 +81,6 @@ public:
     QLineEdit* txtProfName() const { return Detail(5); }
     QLineEdit* txtSectionId() const { return Detail(6); }
     QLineEdit* txtTaName() const { return Detail(7); }
-    QLineEdit* txtDate() const { return m_txtDate; }
     QLineEdit* txtStartTime() const { return m_txtStartTime; }
     QLineEdit* txtEndTime() const { return m_txtEndTime; }
     QLineEdit* txtAttempted() const { return m_txtAttempted; }
@@ -103,8 +97,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Escape, as the close button.
-    void reject() override { close(); }
+    // Escape, as the window system's close: nothing.
+    void reject() override {}
     // Enter answers OK, as in any dialog.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -128,10 +122,9 @@ private:
     void CancelClicked();
     void SendClicked();
     void PrintClicked();
-    void EmailFailed(const MailResult& result, const MailMessage& message);
+    void EmailFailed(const MailResult& result);
 
     std::unique_ptr<MailTransport> m_transport;
-    std::unique_ptr<MailTransport> m_handOver;
     QPointer<frmProb> m_probForm;
 
     std::int16_t m_mode = 0;
@@ -149,13 +142,10 @@ private:
     // The details as the student gave them before the test, for the summary.
     std::array<QString, kDetailCount> m_kept;
     std::optional<QTime> m_StartTime;
-    // The day the test started: a test that runs past midnight keeps it.
-    std::optional<QDate> m_StartDate;
     QString m_titleLine;
 
     PictureBox* m_picTitle = nullptr;
     std::array<QLineEdit*, kDetailCount> m_details{};
-    QLineEdit* m_txtDate = nullptr;
     QLineEdit* m_txtStartTime = nullptr;
     QLineEdit* m_txtEndTime = nullptr;
     QLineEdit* m_txtAttempted = nullptr;

@@ -1,6 +1,7 @@
 #include "widgets/TextPrinter.h"
 
 #include "widgets/TextTables.h"
+#include "widgets/ToolWindows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
@@ -320,6 +321,9 @@ PrintOutcome DialogTextPrinter::Print(QWidget* parent, const QString& documentNa
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print %1").arg(documentName));
+    // Over a modal window (the test summary) a minimised print dialog would take that window
+    // with it and leave the program waiting for an answer nothing on the screen can give.
+    OfferNoMinimiseOrMaximise(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return PrintOutcome::Cancelled;
     }

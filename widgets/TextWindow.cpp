@@ -5,6 +5,7 @@
 #include "widgets/FileDialogs.h"
 #include "widgets/TextPrinter.h"
 #include "widgets/TextTables.h"
+#include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
 #include <QFileDialog>
@@ -111,6 +112,13 @@ void TextWindow::Print() {
 TextWindow* ShowTextWindow(QWidget* parent, const QString& caption, const QByteArray& text) {
     auto* window = new TextWindow(caption, text, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // As Help: kept in front of the program's windows, which the student clicks in while reading
+    // it (a plain window went behind the maximised main window at the first click, with nothing
+    // to bring it forward again), and minimised by itself.
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                           Qt::WindowCloseButtonHint);
+    KeepInFrontOfTheProgram(*window);
     // Whole on the screen, frame included, over the middle of the program's window.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.85;

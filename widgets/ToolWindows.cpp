@@ -1,5 +1,6 @@
 #include "widgets/ToolWindows.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -45,13 +46,8 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     return reply ? reply->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
-} // namespace
-
-void OfferNoMinimiseOrMaximise(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) {
-        return;
-    }
+// Writes the window's kind as a window the window manager neither minimises nor maximises.
+void WriteNoMinimiseKind(xcb_connection_t* connection, QWidget& window) {
     // The window's title bar asks for neither button already (its flags), but a window manager
     // may draw a minimise button on any dialog, and openbox then keeps a maximise button beside
     // it that does nothing. A toolbar torn off the main window is the kind of window that no
@@ -65,6 +61,47 @@ void OfferNoMinimiseOrMaximise(QWidget& window) {
                         Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(kinds.size()), kinds.data());
     xcb_flush(connection);
+}
+
+// Qt writes a window's kind again from its flags when it shows the window after a change of
+// modality (a modal dialog shown a second time, a box shown over it), and the window manager
+// reads the kind each time the window comes on the screen. The kind is therefore written again
+// at every showing, before the window reaches the screen.
+class NoMinimiseAtEveryShowing final : public QObject {
+public:
+    static constexpr const char* kName = "noMinimiseAtEveryShowing";
+
+    explicit NoMinimiseAtEveryShowing(QWidget& window) : QObject(&window), m_window(window) {
+        setObjectName(QString::fromLatin1(kName));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Show) {
+            if (xcb_connection_t* connection = X11Connection()) {
+                WriteNoMinimiseKind(connection, m_window);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
+
+void OfferNoMinimiseOrMaximise(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) {
+        return;
+    }
+    WriteNoMinimiseKind(connection, window);
+    if (window.findChild<QObject*>(QString::fromLatin1(NoMinimiseAtEveryShowing::kName),
+                                   Qt::FindDirectChildrenOnly) == nullptr) {
+        new NoMinimiseAtEveryShowing(window);
+    }
 }
 
 void KeepInFrontOfTheProgram(QWidget& window) {

@@ -18,7 +18,8 @@ namespace marovin {
 // A window of one fixed size over the main window (the calculator, About, the message boxes, the
 // progress window and every dialog of the program's own): kept in front of its owner and offered
 // neither minimise nor maximise, so its title bar holds the close button only. It is put away
-// by closing it, or with the buttons it holds. Call once, before the window is first shown.
+// by closing it, or with the buttons it holds. Holds at every showing of the window; call before
+// the window is first shown.
 void OfferNoMinimiseOrMaximise(QWidget& window);
 
 // A window that serves the whole program rather than one window of it (Help): kept in front of

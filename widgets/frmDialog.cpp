@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace marovin {
@@ -83,14 +84,14 @@ void CenterOnWindow(QWidget& window, const QWidget* anchor) {
 
 namespace {
 
-// The standard icon of each kind of message, in the image place of its index.
-constexpr QStyle::StandardPixmap kIcons[3] = {
-    QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation};
+// The colour of the message's text by its kind: red, yellow, green.
+const QColor kKindColours[3] = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0)};
 
+// The image places hold no picture; the one of the message's kind is placed and shown.
 QLabel* makeIcon(QWidget* parent, int index) {
     auto* icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("imaIcon%1").arg(index));
-    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    icon->setFixedSize(window_frame::Pixels(495), window_frame::Pixels(375));
     icon->hide();
     return icon;
 }
@@ -111,13 +112,22 @@ ZavMsgBoxPresenter& presenter() {
 
 frmDialog::frmDialog() : QDialog(nullptr) {
     setObjectName(QStringLiteral("frmDialog"));
-    // A dialog's frame: a caption and a close button, nothing to minimise or maximise.
+    // A sizable frame with the control box and a maximise button. No minimise: a minimised box
+    // would take the main window with it and leave the program waiting for an answer that
+    // nothing on the screen can give.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
     m_lblMessage = new QLabel(this);
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    m_lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // One line of large bold text, centred in a single-line border.
+    m_lblMessage->setAlignment(Qt::AlignCenter);
+    m_lblMessage->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QFont large = m_lblMessage->font();
+    large.setPointSizeF(12);
+    large.setBold(true);
+    m_lblMessage->setFont(large);
     // A long message wraps; the box grows to show all of it.
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -151,11 +161,11 @@ frmDialog::frmDialog() : QDialog(nullptr) {
     auto* column = new QVBoxLayout(this);
     column->addLayout(body, 1);
     column->addWidget(m_buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    // Wide enough to read at a glance, narrow enough that a long message wraps into lines.
-    const int em = fontMetrics().averageCharWidth();
-    m_lblMessage->setMinimumWidth(em * 32);
-    m_lblMessage->setMaximumWidth(em * 60);
+    // At least the size its text, image place and buttons need; the student may make it larger.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
+    // As wide as designed (6135 twips), wider for a font that needs it; a long message wraps.
+    const int em = m_lblMessage->fontMetrics().averageCharWidth();
+    m_lblMessage->setMinimumWidth(std::max(window_frame::Pixels(6135), em * 30));
     // Where the window system can tell the frame before the window is shown, it tells it to a
     // created window only; the box is centred frame and all.
     create();
@@ -173,8 +183,8 @@ std::int16_t frmDialog::run(const QString& titleStr, const QString& message,
     setWindowTitle(titleStr);
     m_lblMessage->setText(message);
 
-    // The kind of message shows as the desktop's icon for it; an unknown kind keeps the first
-    // image place, empty.
+    // The kind of message names its image place and colours the text; an unknown kind keeps the
+    // first image place and the label's own colour.
     bool known = true;
     switch (iconType) {
     case kZavIconCritical:
@@ -190,14 +200,12 @@ std::int16_t frmDialog::run(const QString& titleStr, const QString& message,
         known = false;
         break;
     }
-    QLabel* icon = imaIcon(m_iconIndex);
     if (known) {
-        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        icon->setPixmap(style()
-                            ->standardIcon(kIcons[m_iconIndex], nullptr, this)
-                            .pixmap(QSize(size, size), devicePixelRatioF()));
+        QPalette colours = m_lblMessage->palette();
+        colours.setColor(QPalette::WindowText, kKindColours[m_iconIndex]);
+        m_lblMessage->setPalette(colours);
     }
-    icon->show();
+    imaIcon(m_iconIndex)->show();
 
     using Role = QDialogButtonBox::ButtonRole;
     const auto offer = [this](QPushButton* button, const char* text, Role role) {

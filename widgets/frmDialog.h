@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's own message box: the message beside the desktop's icon for its kind, with up to
-// three buttons. Numbered faults ("Encountered Error #18") and the calculator's
-// errors reach the student through it. Internal inconsistencies go to a standard box instead.
+// The program's own message box: one line of large bold text coloured by the kind of message
+// (red, yellow, green) beside an empty image place, with up to three buttons. Numbered faults
+// ("Encountered Error #18") and the calculator's errors reach the student through it. Internal
+// inconsistencies go to a standard box instead.
 
 #include "core/FormServices.h"
 
@@ -52,7 +53,7 @@ inline constexpr std::int16_t kZavButtonsOkCancel = 1;
 inline constexpr std::int16_t kZavButtonsYesNoCancel = 3;
 inline constexpr std::int16_t kZavButtonsYesNo = 4;
 
-// Icon types; any other value shows no icon.
+// Icon types; any other value leaves the text in the label's own colour.
 inline constexpr std::int16_t kZavIconCritical = 32;
 inline constexpr std::int16_t kZavIconExclamation = 48;
 inline constexpr std::int16_t kZavIconInformation = 64;

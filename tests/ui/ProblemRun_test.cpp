@@ -85,12 +85,7 @@ const std::string kTestQuestion =
     "quit the test and see a test summary or click 'No' to review the test.";
 // The save question, whether the problems or the program are left.
 const std::string kSaveQuestion = "Save file before exiting?";
-const std::string kEndTestQuestion =
-    "Do you want to end the test now?  The test summary then shows your results so far, to print "
-    "or e-mail; the test cannot be taken up again.";
-const std::string kExitTestQuestion =
-    "You are taking a test.  Exiting Marovin ends it: the test summary shows your results so far, "
-    "to print or e-mail, and then Marovin closes.  Do you want to end the test and exit?";
+const std::string kExitQuestion = "Do you want to exit Marovin?";
 
 class ScriptedFiles final : public FileDialogs {
 public:
@@ -950,11 +945,11 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
     }
 }
 
-// Every way out of a test before its last question asks first and says what becomes of the
-// results: No stays in the test as it was; Yes ends it with the summary of the results so far,
-// before the program ends where the way out ends the program. The last problem's own question
-// ends the test without a second one.
-TEST_F(ProblemRunTest, LeavingATestAsksFirstAndEndsItWithItsSummary) {
+// Back, Prev Form and Exit end a test with the summary of the results so far, with no question
+// first. The end of the program asks its own exit question only: No stays in the test as it was;
+// Yes shows the summary before the program ends. The last problem's own question ends the test
+// without a second one.
+TEST_F(ProblemRunTest, LeavingATestEndsItWithItsSummaryUnasked) {
     const auto summaries = [this] { return std::count(infoLog.begin(), infoLog.end(), "mode 1"); };
     for (const WayOut& way : WaysOut()) {
         for (const bool leave : {false, true}) {
@@ -964,17 +959,20 @@ TEST_F(ProblemRunTest, LeavingATestAsksFirstAndEndsItWithItsSummary) {
             G().runMode = RunMode::Test;
             Start({1500, 1501, 1502});
             Answer(true);
-            dialogs.Answer(leave ? MsgResult::Yes : MsgResult::No);
+            if (way.endsProgram) {
+                dialogs.Answer(leave ? MsgResult::Yes : MsgResult::No);
+            }
             way.leave(main);
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{
-                                           way.endsProgram ? kExitTestQuestion : kEndTestQuestion});
-            EXPECT_EQ(summaries(), leave ? 1 : 0);
+            const bool ends = leave || !way.endsProgram;
+            EXPECT_EQ(dialogs.Texts(), way.endsProgram ? std::vector<std::string>{kExitQuestion}
+                                                       : std::vector<std::string>{});
+            EXPECT_EQ(summaries(), ends ? 1 : 0);
             if (way.endsProgram) {
                 EXPECT_EQ(programEnded, leave);
             } else {
-                EXPECT_EQ(returns.empty(), !leave);
+                EXPECT_FALSE(returns.empty());
             }
-            if (!leave) {
+            if (!ends) {
                 ASSERT_TRUE(window);
                 EXPECT_FALSE(run->Ended());
                 EXPECT_TRUE(window->Session().Scored());
@@ -2312,13 +2310,9 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     RecordingPrinter printer;
     ScopedTextPrinter scoped(printer);
     TestSummary summary;
-    summary.details = {"Ada",        "B",
-                       "Lovelace",   "S-1815",
-                       "FIN 301",    "02",
-                       "Babbage",    "Somerville",
-                       "9:00:00 AM", "9:45:10 AM",
-                       "2",          "0",
-                       "0%",         "Tuesday, 3 March 2026"};
+    summary.details = {"Ada", "B",       "Lovelace",   "S-1815",     "FIN 301",
+                       "02",  "Babbage", "Somerville", "9:00:00 AM", "9:45:10 AM",
+                       "2",   "0",       "0%"};
     summary.zavHelp = true;
     std::vector<bool> printed;
     testInfo->onSummary = [&] {
@@ -2336,14 +2330,8 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     EXPECT_EQ(Count("Unable to print test results"), 1);
     ASSERT_EQ(printer.texts.size(), 3U);
     const std::string& text = printer.texts[0];
-    EXPECT_EQ(text.rfind("Marovin Test Results\r\nDate: Tuesday, 3 March 2026\r\n\r\n"
-                         "Student Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n",
-                         0),
-              0U);
-    EXPECT_NE(text.find("Finish Time: 9:45:10 AM\r\nHelp Chosen Under Preferences:\r\n"
-                        "  ZavCalc = Off\r\n  ZavAide = Off\r\n  ZavHelp = On\r\n"
-                        "  ZavText = Off\r\n\r\n"),
-              std::string::npos);
+    EXPECT_EQ(text.rfind("\r\nStudent Name: Ada B Lovelace\r\nStudent ID: S-1815\r\n", 0), 0U);
+    EXPECT_NE(text.find("Finish Time: 9:45:10 AM\r\n\r\nProblem 1\r\n"), std::string::npos);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_NE(
             text.find("Problem " + std::to_string(i + 1) + "\r\n" + seen[i].question + "\r\n1.  "),
@@ -2353,9 +2341,7 @@ TEST_F(ProblemRunTest, PrintedTestHoldsEachProblemOnceWithTheScore) {
     // The last problem was written when the test ended: it is printed once.
     EXPECT_EQ(text.find("Problem 3"), std::string::npos);
     const std::string answers = "Answers:\r\n\r\n1.  " + std::to_string(seen[0].correct + 1) +
-                                "   Student's answer: " + std::to_string(wrong + 1) + "\r\n2.  " +
-                                std::to_string(seen[1].correct + 1) +
-                                "   Student's answer: none"
+                                "\r\n2.  " + std::to_string(seen[1].correct + 1) +
                                 "\r\n\r\nQuestions Attempted: 2\r\nQuestions Correct: 0\r\n"
                                 "Percentage Score: 0%\r\n";
     EXPECT_TRUE(text.ends_with(answers)) << text;

@@ -370,8 +370,8 @@ TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
     EXPECT_FALSE(Main().MenuItem(20)->isEnabled());
 }
 
-// A run that ends before its first problem (the test details left by Cancel, Escape or the
-// close button; no temporary file to keep the problems in) gives the sub-topic window back as
+// A run that ends before its first problem (the test details left by their Cancel, which lies
+// hidden under OK; no temporary file to keep the problems in) gives the sub-topic window back as
 // any run's end does: shown, enabled and in front, with no run going on, Prev Form leading back,
 // and the rows reset to no choice and no count.
 TEST_F(ChildFrames, ARunEndedBeforeItsFirstProblemGivesTheSubTopicsBack) {
@@ -396,8 +396,6 @@ TEST_F(ChildFrames, ARunEndedBeforeItsFirstProblemGivesTheSubTopicsBack) {
     };
     const Way ways[] = {
         {"Cancel", [](frmTestInfo& d) { d.cmdCancel()->click(); }, false},
-        {"Escape", [](frmTestInfo& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
-        {"close button", [](frmTestInfo& d) { d.close(); }, false},
         {"no temporary file", [](frmTestInfo& d) { d.cmdOk()->click(); }, true},
     };
     for (const Way& way : ways) {
@@ -652,7 +650,7 @@ TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsOneSecondInAll) {
     EXPECT_EQ(waits, std::vector<int>{1000});
 }
 
-TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgramAndGoesWithEscape) {
+TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgram) {
     frmProb* problem = StartProblems();
     ASSERT_NE(problem, nullptr);
     Main().MenuClick(11);
@@ -677,10 +675,11 @@ TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgramAndGoesWithEs
     EXPECT_EQ(Main().menuBar()->activeAction(), file) << "Alt+F opens the File menu";
     file->menu()->close();
 
+    // It handles no key of its own: Escape leaves it open.
     focusCalculator();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     Settle();
-    EXPECT_EQ(OpenCalculator(), nullptr);
+    EXPECT_EQ(OpenCalculator(), calculator);
 }
 
 } // namespace

@@ -1449,54 +1449,45 @@ TEST_F(TestPreferences, EnterAnswersOk) {
     EXPECT_FALSE(G().ZavCalcAllowed);
 }
 
-// Cancel, Escape and the close button leave the aids the program allowed before, whatever the
-// student ticked.
-TEST_F(TestPreferences, CancelEscapeAndCloseLeaveThePermissionsAsTheyWere) {
-    struct Way {
-        const char* name;
-        std::function<void(frmConfigureTestMode&)> leave;
-    };
-    const Way ways[] = {
-        {"Cancel", [](frmConfigureTestMode& d) { d.cmdCancel()->click(); }},
-        {"Escape", [](frmConfigureTestMode& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
-        {"the close button", [](frmConfigureTestMode& d) { d.close(); }},
-    };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        Globals& g = G();
-        g.ZavCalcAllowed = true;
-        g.ZavAideAllowed = false;
-        g.ZavHelpAllowed = true;
-        g.ZavTextAllowed = false;
-        frmConfigureTestMode dialog;
-        dialog.SetDisplayForm(&displayForm);
-        QTimer::singleShot(0, [&dialog, &way] {
-            dialog.chkZavAide()->click();
-            dialog.chkZavText()->click();
-            way.leave(dialog);
-        });
-        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-        EXPECT_FALSE(dialog.isVisible());
-        EXPECT_TRUE(g.ZavCalcAllowed);
-        EXPECT_FALSE(g.ZavAideAllowed);
-        EXPECT_TRUE(g.ZavHelpAllowed);
-        EXPECT_FALSE(g.ZavTextAllowed);
-    }
-}
-
-TEST_F(TestPreferences, TheTitleInTitleCaseAndOkBesideCancel) {
+// OK is the only way out: the dialog has no Cancel and no control box, and Escape and the window
+// system's close leave it up, the student's ticks as they were.
+TEST_F(TestPreferences, OkIsTheOnlyWayOut) {
     frmConfigureTestMode dialog;
     EXPECT_EQ(dialog.windowTitle(), "Test Mode Preferences");
-    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowSystemMenuHint));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    const QList<PictureButton*> buttons = dialog.findChildren<PictureButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0], dialog.cmdOK());
     EXPECT_EQ(dialog.cmdOK()->accessibleName(), "OK");
-    EXPECT_EQ(dialog.cmdCancel()->accessibleName(), "Cancel");
-    EXPECT_FALSE(dialog.cmdCancel()->isHidden());
-    EXPECT_EQ(dialog.cmdCancel()->size(), dialog.cmdOK()->size());
-    // On one line, OK first, Cancel at the right edge.
-    EXPECT_EQ(dialog.cmdCancel()->y(), dialog.cmdOK()->y());
-    EXPECT_GT(dialog.cmdCancel()->x(), dialog.cmdOK()->geometry().right());
-    EXPECT_LE(dialog.cmdCancel()->geometry().right(), dialog.width());
+
+    Globals& g = G();
+    g.ZavAideAllowed = false;
+    dialog.SetDisplayForm(&displayForm);
+    bool stayed = false;
+    QTimer::singleShot(0, [&dialog, &stayed] {
+        dialog.chkZavAide()->click();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        stayed = dialog.isVisible() && dialog.chkZavAide()->isChecked();
+        dialog.cmdOK()->click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(g.ZavAideAllowed);
+}
+
+// The heading, Test Mode Preferences, in red capitals.
+TEST(SelectionPictures, TheTestPreferencesHeadingIsInRed) {
+    const QImage title = TestPreferencesTitlePicture(1.0).toImage();
+    int red = 0;
+    for (int y = 0; y < title.height(); ++y) {
+        for (int x = 0; x < title.width(); ++x) {
+            red += title.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 50);
 }
 
 TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
@@ -1504,8 +1495,8 @@ TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
     EXPECT_EQ(dialog.cmdOK()->size(), QSize(82, 36));
     EXPECT_EQ(dialog.picTitle()->size(), QSize(400, 80));
     EXPECT_EQ(dialog.chkZavCalc()->text(), "ZavCalc");
-    // The frame centred under the title, the four boxes whole inside it in order, OK and Cancel
-    // at the bottom right under the frame.
+    // The frame centred under the title, the four boxes whole inside it in order, OK at the
+    // bottom right under the frame.
     const QRect frame = dialog.fraDisplay()->geometry();
     EXPECT_GT(frame.top(), dialog.picTitle()->geometry().bottom());
     EXPECT_NEAR(frame.center().x(), dialog.picTitle()->geometry().center().x(), 1);
@@ -1518,8 +1509,8 @@ TEST_F(TestPreferences, TheTitleTheBoxesInTheirFrameAndOkBelow) {
         above = box->geometry().bottom();
     }
     EXPECT_GT(dialog.cmdOK()->y(), frame.bottom());
-    EXPECT_GT(dialog.cmdCancel()->x(), frame.right());
-    EXPECT_LE(dialog.cmdCancel()->geometry().right(), dialog.width());
+    EXPECT_GT(dialog.cmdOK()->x(), frame.right());
+    EXPECT_LE(dialog.cmdOK()->geometry().right(), dialog.width());
 }
 
 // --- Pictures -------------------------------------------------------------------------------

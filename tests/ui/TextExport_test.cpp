@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -326,25 +325,18 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
     // The last problem was written when the test ended: it is on display and stored.
     const CTemplate set = Set({kFour, kTwo}, 1);
     ProblemExport job = Job(set, ShownProblem{Question(kTwo, 2, 250), {"$250", "$251"}, 0, 2});
-    // The student's first answer to problem 1 was its third option; problem 2 was not answered.
-    const std::map<std::int16_t, std::int16_t> firstAnswers{{1, 2}};
-    job.firstAnswers = &firstAnswers;
     TestSummary summary;
-    summary.details = {"Ada",        "B",
-                       "Lovelace",   "S-1815",
-                       "FIN 301",    "02",
-                       "Babbage",    "Somerville",
-                       "9:00:00 AM", "9:45:10 AM",
-                       "2",          "1",
-                       "50%",        "Tuesday, 3 March 2026"};
+    summary.details = {"Ada", "B",       "Lovelace",   "S-1815",     "FIN 301",
+                       "02",  "Babbage", "Somerville", "9:00:00 AM", "9:45:10 AM",
+                       "2",   "1",       "50%"};
     summary.zavCalc = true;
     summary.zavText = true;
 
     const std::optional<ExportedText> text = WriteTestToText(job, summary);
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->problems, "Marovin Test Results\r\n"
-                              "Date: Tuesday, 3 March 2026\r\n"
-                              "\r\n"
+    // An empty line, the eight details, an empty line, then the problems; the allowed aids
+    // are the mail's, not the printout's.
+    EXPECT_EQ(text->problems, "\r\n"
                               "Student Name: Ada B Lovelace\r\n"
                               "Student ID: S-1815\r\n"
                               "Class #: FIN 301\r\n"
@@ -353,11 +345,6 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
                               "TA Name: Somerville\r\n"
                               "Start Time: 9:00:00 AM\r\n"
                               "Finish Time: 9:45:10 AM\r\n"
-                              "Help Chosen Under Preferences:\r\n"
-                              "  ZavCalc = On\r\n"
-                              "  ZavAide = Off\r\n"
-                              "  ZavHelp = Off\r\n"
-                              "  ZavText = On\r\n"
                               "\r\n"
                               "Problem 1\r\n" +
                                   Question(kFour, 1, 125) +
@@ -365,8 +352,8 @@ TEST_F(TextExportTest, FinishedTestCarriesDetailsAnswersAndScore) {
                                   "Problem 2\r\n" +
                                   Question(kTwo, 2, 250) + "\r\n1.  $250\r\n2.  $251\r\n\r\n");
     EXPECT_EQ(text->answers, "Answers:\r\n\r\n"
-                             "1.  2   Student's answer: 3\r\n"
-                             "2.  1   Student's answer: none\r\n\r\n"
+                             "1.  2\r\n"
+                             "2.  1\r\n\r\n"
                              "Questions Attempted: 2\r\n"
                              "Questions Correct: 1\r\n"
                              "Percentage Score: 50%\r\n");

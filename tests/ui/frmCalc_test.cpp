@@ -80,7 +80,8 @@ TEST_F(Calculator, OpensInTheLoadStateAsATopLevelWindow) {
     EXPECT_TRUE(calc.isVisible());
     EXPECT_EQ(calc.windowTitle(), "ZavCalc");
     EXPECT_FALSE(calc.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(calc.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(calc.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(calc.windowIcon().isNull());
     EXPECT_EQ(calc.readout()->text(), "0.0000");
     EXPECT_EQ(calc.Engine().FixDecimals(), 4);
     for (QLabel* hint : {calc.lblElement(), calc.lbl2nd(), calc.lblenter(), calc.lblassgn()}) {
@@ -112,54 +113,57 @@ TEST_F(Calculator, KeysLieInTheirBlocksAndTheWindowEndsBeyondClr) {
     EXPECT_EQ(calc.lblenter()->geometry().right(), readout.right());
 }
 
-// A palette no desktop ships, so that no colour can match it by chance.
-QPalette UnusualPalette(const QColor& keys) {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, QColor(0x31, 0x27, 0x1d));
-    palette.setColor(QPalette::Button, keys);
-    palette.setColor(QPalette::ButtonText, QColor(0xe9, 0xd7, 0xc5));
-    palette.setColor(QPalette::Highlight, QColor(0xd2, 0x5a, 0x13));
-    palette.setColor(QPalette::Base, QColor(0x0e, 0x2b, 0x16));
-    palette.setColor(QPalette::Text, QColor(0xc8, 0xf5, 0xd2));
-    return palette;
-}
-
-TEST_F(Calculator, KeysAndDisplayTakeTheDesktopsColours) {
-    const QPalette saved = QApplication::palette();
-    QApplication::setPalette(UnusualPalette(QColor(0x24, 0x3b, 0x52)));
-    frmCalc& calc = Open();
-    const auto colour = [](const QWidget* w, QPalette::ColorRole role) {
-        return w->palette().color(QPalette::Active, role);
-    };
-    EXPECT_EQ(colour(&calc, calc.backgroundRole()), QColor(0x31, 0x27, 0x1d));
-    for (const QWidget* display : {static_cast<const QWidget*>(calc.panDisplay()),
-                                   static_cast<const QWidget*>(calc.readout())}) {
-        EXPECT_EQ(colour(display, display->backgroundRole()), QColor(0x0e, 0x2b, 0x16));
-        EXPECT_EQ(colour(display, display->foregroundRole()), QColor(0xc8, 0xf5, 0xd2));
-    }
-    // The financial keys in the accent, every other key as a button is lettered.
-    std::set<std::string> accented;
-    for (const CalcKey* key : calc.findChildren<CalcKey*>()) {
-        SCOPED_TRACE(key->objectName().toStdString());
-        const QColor ink = key->ink();
-        EXPECT_TRUE(ink == QColor(0xe9, 0xd7, 0xc5) || ink == QColor(0xd2, 0x5a, 0x13));
-        if (ink == QColor(0xd2, 0x5a, 0x13)) {
-            accented.insert(key->text().toStdString());
+// Whether the picture holds a pixel of exactly this colour.
+bool Holds(const QImage& picture, const QColor& colour) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) == colour) {
+                return true;
+            }
         }
     }
-    EXPECT_EQ(accented, (std::set<std::string>{"PV", "PMT", "FV", "N", "r%", "CPT", "Quit", "NPV",
-                                               "IRR", "CF", "Ins", "Del", "2nd", "Enter"}));
-    // The face is painted in the button colour, just inside the key's rim.
-    auto* digit = calc.findChild<CalcKey*>(QStringLiteral("Digit0"));
-    ASSERT_NE(digit, nullptr);
-    EXPECT_EQ(digit->grab().toImage().pixelColor(4, 4), QColor(0x24, 0x3b, 0x52));
+    return false;
+}
 
-    // A new desktop palette reaches the open calculator.
-    QApplication::setPalette(UnusualPalette(QColor(0x5e, 0x1f, 0x47)));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(digit->grab().toImage().pixelColor(4, 4), QColor(0x5e, 0x1f, 0x47));
-    EXPECT_EQ(colour(calc.readout(), calc.readout()->backgroundRole()), QColor(0x0e, 0x2b, 0x16));
-    QApplication::setPalette(saved);
+// The calculator's own colours, whatever the desktop's: a grey window and grey key faces, a white
+// display, red glyphs on the financial keys, purple on the digits, the memory, bracket and
+// clearing keys, black on the operators and the sign key, each over a dark grey shadow.
+TEST_F(Calculator, KeysAndDisplayHaveTheirOwnColours) {
+    frmCalc& calc = Open();
+    const QColor grey(192, 192, 192);
+    const QColor white(255, 255, 255);
+    const QColor red(255, 0, 0);
+    const QColor purple(128, 0, 128);
+    const QColor black(0, 0, 0);
+    EXPECT_EQ(calc.palette().color(calc.backgroundRole()), grey);
+    for (const QWidget* display : {static_cast<const QWidget*>(calc.panDisplay()),
+                                   static_cast<const QWidget*>(calc.readout())}) {
+        EXPECT_EQ(display->palette().color(display->backgroundRole()), white);
+    }
+    EXPECT_EQ(calc.lblenter()->palette().color(calc.lblenter()->foregroundRole()), red);
+    EXPECT_EQ(calc.lblassgn()->palette().color(calc.lblassgn()->foregroundRole()), purple);
+
+    const std::set<std::string> redKeys = {"PV",  "PMT", "FV", "N",   "r%",  "CPT", "Quit",
+                                           "NPV", "IRR", "CF", "Ins", "Del", "2nd", "Enter"};
+    const std::set<std::string> purpleKeys = {"0",   "1",   "2",  "3",  "4", "5",  "6",
+                                              "7",   "8",   "9",  ".",  "(", ")",  "Mem",
+                                              "Rcl", "Fix", "->", "CE", "C", "Clr"};
+    for (const CalcKey* key : calc.findChildren<CalcKey*>()) {
+        const std::string caption = key->text().toStdString();
+        SCOPED_TRACE(caption);
+        const QColor expected = redKeys.contains(caption)      ? red
+                                : purpleKeys.contains(caption) ? purple
+                                                               : black;
+        EXPECT_EQ(key->ink(), expected);
+    }
+    // The face: grey just inside the rim, the glyph and its shadow in their colours.
+    for (const KeyId id : {KeyId::PV, KeyId::Digit8, KeyId::Times}) {
+        const QImage face = calc.KeyButton(id)->grab().toImage();
+        SCOPED_TRACE(calc.KeyButton(id)->text().toStdString());
+        EXPECT_EQ(face.pixelColor(4, 4), grey);
+        EXPECT_TRUE(Holds(face, calc.KeyButton(id)->ink()));
+        EXPECT_TRUE(Holds(face, QColor(128, 128, 128)));
+    }
 }
 
 TEST_F(Calculator, KeysReachTheEngineAndTheDisplayFollows) {
@@ -223,33 +227,23 @@ TEST_F(Calculator, TheCloseBoxUnloadsToo) {
     EXPECT_EQ(CalculatorCount(), 0);
 }
 
-// The sign key and the minus key read differently, and every key says in its tooltip what it
-// does: no two keys say the same.
-TEST_F(Calculator, EveryKeySaysWhatItDoesAndTheSignKeyIsNoSecondMinus) {
+// Every action is a click: no key takes the keyboard, none has a tooltip, and Escape leaves the
+// calculator open. The sign key and the minus key both show the long dash.
+TEST_F(Calculator, EveryActionIsAClick) {
     frmCalc& calc = Open();
-    CalcKey* sign = calc.KeyButton(KeyId::Neg);
-    CalcKey* minus = calc.KeyButton(KeyId::Minus);
-    EXPECT_NE(sign->glyph(), minus->glyph());
-    EXPECT_NE(sign->grab().toImage(), minus->grab().toImage()) << "they look different";
-    EXPECT_TRUE(sign->toolTip().startsWith("Change sign")) << sign->toolTip().toStdString();
-    EXPECT_EQ(minus->toolTip(), "Subtract");
-    std::set<QString> said;
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         const CalcKey* key = calc.KeyButton(static_cast<KeyId>(i));
         SCOPED_TRACE(key->objectName().toStdString());
-        EXPECT_FALSE(key->toolTip().isEmpty());
-        const bool digit = key->objectName().startsWith("Digit");
-        EXPECT_TRUE(digit || said.insert(key->toolTip()).second) << key->toolTip().toStdString();
+        EXPECT_TRUE(key->toolTip().isEmpty());
+        EXPECT_EQ(key->focusPolicy(), Qt::NoFocus);
     }
-}
-
-// Escape puts the calculator away, as its close box does.
-TEST_F(Calculator, EscapeClosesIt) {
-    frmCalc& calc = Open();
+    EXPECT_EQ(calc.KeyButton(KeyId::Neg)->glyph(), CalcKey::Glyph::Dash);
+    EXPECT_EQ(calc.KeyButton(KeyId::Minus)->glyph(), CalcKey::Glyph::Dash);
     QApplication::setActiveWindow(&calc);
-    calc.KeyButton(KeyId::Digit1)->setFocus();
-    QTest::keyClick(calc.KeyButton(KeyId::Digit1), Qt::Key_Escape);
-    EXPECT_EQ(OpenCalculator(), nullptr);
+    QTest::keyClick(&calc, Qt::Key_Escape);
+    QTest::keyClick(&calc, Qt::Key_1);
+    EXPECT_EQ(OpenCalculator(), &calc);
+    EXPECT_EQ(calc.readout()->text(), "0.0000");
 }
 
 } // namespace

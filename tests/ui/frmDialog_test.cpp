@@ -32,7 +32,9 @@ struct Seen {
     QSize labelNeeds;
     QRect icon;
     std::vector<int> buttonTops;
-    bool minMaxButtons = true;
+    bool minimiseButton = true;
+    bool maximiseButton = false;
+    bool sizable = false;
     QRect frame;
     QRect screen;
 };
@@ -58,8 +60,9 @@ std::int16_t ShowAndPress(const QString& title, const QString& message, std::int
         seen.labelNeeds = QSize(box->lblMessage()->width(),
                                 box->lblMessage()->heightForWidth(box->lblMessage()->width()));
         seen.icon = box->imaIcon(box->iconIndex())->geometry();
-        seen.minMaxButtons = box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) ||
-                             box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+        seen.minimiseButton = box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+        seen.maximiseButton = box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+        seen.sizable = box->minimumSize() != box->maximumSize();
         seen.frame = box->frameGeometry();
         seen.screen = box->screen()->geometry();
         for (int i = 0; i < 3; ++i) {
@@ -92,8 +95,8 @@ QColor LabelsOwnColour() {
     return QLabel().palette().color(QPalette::WindowText);
 }
 
-// Every kind of message reads in the label's own colour; its kind shows as the desktop's icon.
-TEST(frmDialog, NoticeShowsOneOkButtonWithTheWarningIconAndReturnsOk) {
+// The kind of message colours its text (red, yellow, green); the image places hold no picture.
+TEST(frmDialog, NoticeShowsOneOkButtonInYellowAndReturnsOk) {
     Seen seen;
     EXPECT_EQ(ShowAndPress(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"), 0, 48,
                            QStringLiteral("cmd2"), seen),
@@ -103,16 +106,20 @@ TEST(frmDialog, NoticeShowsOneOkButtonWithTheWarningIconAndReturnsOk) {
     EXPECT_EQ(seen.caption, QStringLiteral("Error"));
     EXPECT_EQ(seen.text, QStringLiteral("Encountered Error #18"));
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("cmd2 &OK")});
-    EXPECT_EQ(seen.colour, LabelsOwnColour());
+    EXPECT_EQ(seen.colour, QColor(255, 255, 0));
     EXPECT_EQ(seen.iconIndex, 1);
-    EXPECT_TRUE(seen.iconDrawn);
+    EXPECT_FALSE(seen.iconDrawn);
     EXPECT_EQ(seen.iconsVisible, (std::vector<bool>{false, true, false}));
 }
 
-TEST(frmDialog, OpensCentredOnTheScreenWithoutMinimiseOrMaximise) {
+// A sizable frame with a maximise button; no minimise, which would leave the program waiting for
+// an answer that nothing on the screen could give.
+TEST(frmDialog, OpensCentredSizableWithMaximiseButNoMinimise) {
     Seen seen;
     ShowAndPress({}, QStringLiteral("Text"), 0, 48, QStringLiteral("cmd2"), seen);
-    EXPECT_FALSE(seen.minMaxButtons);
+    EXPECT_FALSE(seen.minimiseButton);
+    EXPECT_TRUE(seen.maximiseButton);
+    EXPECT_TRUE(seen.sizable);
     EXPECT_NEAR(seen.frame.center().x(), seen.screen.center().x(), 2);
     EXPECT_NEAR(seen.frame.center().y(), seen.screen.center().y(), 2);
 }
@@ -122,7 +129,8 @@ TEST(frmDialog, YesNoCancelAnswersSixSevenTwo) {
     ShowAndPress({}, {}, 3, 64, QStringLiteral("cmd1"), seen);
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd2 &No"),
                                          QStringLiteral("cmd3 Cancel")}));
-    EXPECT_TRUE(seen.iconDrawn);
+    EXPECT_EQ(seen.colour, QColor(0, 255, 0));
+    EXPECT_FALSE(seen.iconDrawn);
     EXPECT_EQ(Press(3, QStringLiteral("cmd1")), 6);
     EXPECT_EQ(Press(3, QStringLiteral("cmd2")), 7);
     EXPECT_EQ(Press(3, QStringLiteral("cmd3")), 2);
@@ -133,7 +141,8 @@ TEST(frmDialog, YesNoAnswersSixSeven) {
     ShowAndPress({}, {}, 4, 32, QStringLiteral("cmd1"), seen);
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd3 &No")}));
     EXPECT_EQ(seen.iconIndex, 0);
-    EXPECT_TRUE(seen.iconDrawn);
+    EXPECT_EQ(seen.colour, QColor(255, 0, 0));
+    EXPECT_FALSE(seen.iconDrawn);
     EXPECT_EQ(Press(4, QStringLiteral("cmd1")), 6);
     EXPECT_EQ(Press(4, QStringLiteral("cmd3")), 7);
 }

@@ -9,7 +9,7 @@
 #include "widgets/FormServices.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include "practice/SelectionWindow.h"
@@ -25,15 +25,10 @@
 namespace marovin {
 namespace {
 
-const std::string kLeaveQuestion = "You have neither successfully e-mailed the results nor "
-                                   "printed the test.  Are you sure that you wish to exit?";
-const std::string kSendFromDesktop =
-    "Please check your mail setup and try again, or send the results from your desktop's mail "
-    "program: do you want to open the message there now?";
-const std::string kMailProblem = "There was a problem sending mail.\n\n" + kSendFromDesktop;
-const std::string kNoMailProgram =
-    "Marovin could not open your desktop's mail program.  Please set one up and try again, or "
-    "print the test.";
+const std::string kLeaveQuestion = "You haven't successfully e-mailed the results nor printed "
+                                   "the test.  Are you sure that you wish to exit?";
+const std::string kMailProblem =
+    "There was a problem sending mail.  Please check your mail setup and try again.";
 const std::string kInvalidAddress = "Please enter a valid address";
 
 // --- The results text -----------------------------------------------------------------------
@@ -61,9 +56,8 @@ TEST(TestScore, IsTheRoundedPercentageWithHalvesToEven) {
 
 TEST(BuildResultsText, ListsDetailsAidsAndEachTopicChange) {
     TestSummary summary;
-    summary.details = {
-        "Ann", "B",        "Lee",      "S-17", "FIN 300", "02",  "Dr. Moss",
-        "Tom", "10:02:03", "10:45:00", "3",    "2",       "67%", "Tuesday, 3 March 2026"};
+    summary.details = {"Ann", "B",        "Lee",      "S-17", "FIN 300", "02", "Dr. Moss",
+                       "Tom", "10:02:03", "10:45:00", "3",    "2",       "67%"};
     summary.zavCalc = true;
     summary.zavHelp = true;
     summary.entries = {{"Bonds", "Yield"}, {"Equity", "Dividends"}, {"Bonds", "Price"}};
@@ -75,7 +69,6 @@ TEST(BuildResultsText, ListsDetailsAidsAndEachTopicChange) {
                                              "Prof. Name:      Dr. Moss",
                                              "Section #:       02",
                                              "TA Name:         Tom",
-                                             "Date:            Tuesday, 3 March 2026",
                                              "Start Time:      10:02:03",
                                              "End Time:        10:45:00",
                                              "Q. Attempted:    3",
@@ -112,7 +105,6 @@ TEST(BuildResultsText, EndsAfterTheAidsWithoutProblems) {
                                              "Prof. Name:      ",
                                              "Section #:       ",
                                              "TA Name:         ",
-                                             "Date:            ",
                                              "Start Time:      ",
                                              "End Time:        ",
                                              "Q. Attempted:    ",
@@ -219,13 +211,7 @@ protected:
     std::unique_ptr<frmTestInfo> Make() {
         auto transport = std::make_unique<FakeMail>();
         mail = transport.get();
-        auto info = std::make_unique<frmTestInfo>(std::move(transport));
-        auto handOver = std::make_unique<FakeMail>();
-        handOver->handsOver = true;
-        handOver->result = {MailOutcome::HandedOver, 0, {}};
-        desktopMail = handOver.get();
-        info->SetHandOver(std::move(handOver));
-        return info;
+        return std::make_unique<frmTestInfo>(std::move(transport));
     }
 
     static void Type(frmTestInfo& info) {
@@ -257,8 +243,6 @@ protected:
 
     test::TempFolder folder;
     FakeMail* mail = nullptr;
-    // The desktop's mail program, which a failed mail may be handed to.
-    FakeMail* desktopMail = nullptr;
 };
 
 TEST_F(TestInfoWindow, OkBeforeTheTestStoresTheDetailsForTheNextTest) {
@@ -294,29 +278,16 @@ TEST_F(TestInfoWindow, OkBeforeTheTestStoresTheDetailsForTheNextTest) {
     EXPECT_FALSE(next->txtEmailAddress()->isEnabled());
     EXPECT_EQ(next->txtEmailAddress()->palette().color(QPalette::Disabled, QPalette::Base),
               QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+    // Cancel lies under OK and nothing shows it.
     EXPECT_TRUE(next->cmdCancel()->isEnabled());
-    EXPECT_FALSE(next->cmdCancel()->isHidden()) << "the student may still not take the test";
+    EXPECT_TRUE(next->cmdCancel()->isHidden());
 }
 
-TEST_F(TestInfoWindow, CancelLeavesWithoutKeepingAnything) {
-    std::unique_ptr<frmTestInfo> info = Make();
-    info->setMode(0);
-    info->show();
-    EXPECT_TRUE(info->txtFirstName()->text().isEmpty()); // nothing stored yet
-    Type(*info);
-    info->cmdCancel()->click();
-    EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(info->Result(), 2);
-    EXPECT_TRUE(info->txtStartTime()->text().isEmpty());
-    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
-    EXPECT_TRUE(settings.allKeys().isEmpty());
-}
-
-// The close button and Escape leave as Cancel before the test, and as OK after it, with OK's
-// question while the results have been neither mailed nor printed.
-TEST_F(TestInfoWindow, TheCloseButtonAndEscapeLeaveAsCancelBeforeAndAsOkAfter) {
+// The window has no control box and OK is the only way out: the window system's close and
+// Escape leave it up, before the test and after it, and ask nothing.
+TEST_F(TestInfoWindow, NoControlBoxOkIsTheOnlyWayOut) {
     for (const bool escape : {false, true}) {
-        SCOPED_TRACE(escape ? "Escape" : "close button");
+        SCOPED_TRACE(escape ? "Escape" : "close");
         const auto leave = [escape](frmTestInfo& info) {
             if (escape) {
                 QTest::keyClick(&info, Qt::Key_Escape);
@@ -325,24 +296,21 @@ TEST_F(TestInfoWindow, TheCloseButtonAndEscapeLeaveAsCancelBeforeAndAsOkAfter) {
             }
         };
         std::unique_ptr<frmTestInfo> before = Make();
-        EXPECT_TRUE(before->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(before->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(before->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         before->setMode(0);
         before->show();
-        Type(*before);
         leave(*before);
-        EXPECT_FALSE(before->isVisible());
+        EXPECT_TRUE(before->isVisible());
         EXPECT_EQ(before->Result(), 2);
-        EXPECT_TRUE(before->txtStartTime()->text().isEmpty()) << "no test started";
 
         dialogs.Clear();
         std::unique_ptr<frmTestInfo> after = Summary();
-        EXPECT_FALSE(after->cmdCancel()->isVisible()) << "the test has been taken";
-        dialogs.Answer(MsgResult::No);
+        EXPECT_TRUE(after->cmdCancel()->isHidden());
         leave(*after);
-        EXPECT_TRUE(after->isVisible()) << "the student chose to stay";
-        leave(*after);
-        EXPECT_FALSE(after->isVisible());
-        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>(2, kLeaveQuestion));
+        EXPECT_TRUE(after->isVisible());
+        EXPECT_TRUE(dialogs.Shown().empty());
+        EXPECT_TRUE(after->ResultsPending());
     }
 }
 
@@ -396,8 +364,8 @@ TEST_F(TestInfoWindow, SummaryShowsTheKeptDetailsTimesAndScore) {
     EXPECT_FALSE(info->cmdCancel()->isEnabled());
     EXPECT_TRUE(info->txtEmailAddress()->isEnabled());
     EXPECT_EQ(Base(info->txtEmailAddress()), QApplication::palette().color(QPalette::Base));
-    for (const QLineEdit* box : {info->txtDate(), info->txtStartTime(), info->txtEndTime(),
-                                 info->txtAttempted(), info->txtCorrect(), info->txtScore()}) {
+    for (const QLineEdit* box : {info->txtStartTime(), info->txtEndTime(), info->txtAttempted(),
+                                 info->txtCorrect(), info->txtScore()}) {
         EXPECT_TRUE(box->isReadOnly());
         EXPECT_NE(Base(box), QApplication::palette().color(QPalette::Base));
     }
@@ -422,8 +390,8 @@ TEST_F(TestInfoWindow, TheBoxesTakeTheDesktopsColours) {
     std::unique_ptr<frmTestInfo> info = Summary();
     QApplication::setPalette(desktop);
 
-    for (const QLineEdit* box : {info->txtDate(), info->txtStartTime(), info->txtEndTime(),
-                                 info->txtAttempted(), info->txtCorrect(), info->txtScore()}) {
+    for (const QLineEdit* box : {info->txtStartTime(), info->txtEndTime(), info->txtAttempted(),
+                                 info->txtCorrect(), info->txtScore()}) {
         SCOPED_TRACE(box->text().toStdString());
         EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), notTyped);
         EXPECT_EQ(box->palette().color(QPalette::Inactive, QPalette::Base), notTyped);
@@ -434,34 +402,24 @@ TEST_F(TestInfoWindow, TheBoxesTakeTheDesktopsColours) {
     EXPECT_EQ(Base(info->txtEmailAddress()), typed);
 }
 
-// The summary says which day the test was taken, and no longer asks for the details as the
-// window did before the test.
-TEST_F(TestInfoWindow, TheSummaryShowsTheDateAndNoLongerAsksForTheDetails) {
-    const QString asking = QStringLiteral("Please provide the following information");
+// Both showings carry the heading and the line that asks for the details; no row, mailed line or
+// detail holds a date.
+TEST_F(TestInfoWindow, BothShowingsAskForTheDetailsUnderTheHeading) {
+    const QString asking =
+        QStringLiteral("Please provide the following information about yourself");
     std::unique_ptr<frmTestInfo> before = Make();
     before->setMode(0);
     before->show();
-    EXPECT_TRUE(before->TitleLine().startsWith(asking));
-    EXPECT_TRUE(before->txtDate()->text().isEmpty());
-
-    const QDate today = QDate::currentDate();
+    EXPECT_EQ(before->TitleLine(), asking);
     std::unique_ptr<frmTestInfo> info = Summary();
-    EXPECT_FALSE(info->TitleLine().contains(asking));
-    EXPECT_FALSE(info->TitleLine().isEmpty());
-    const QString date = info->txtDate()->text();
-    EXPECT_TRUE(date.contains(QString::number(today.year()))) << date.toStdString();
-    EXPECT_TRUE(date.contains(QString::number(today.day()))) << date.toStdString();
-    EXPECT_EQ(QLocale::system().toDate(date, QLocale::LongFormat), today) << date.toStdString();
-    // Whole in its box: the frame and the text margins take 4 pixels on each side.
-    const QLineEdit* box = info->txtDate();
-    EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(date));
-    EXPECT_TRUE(info->rect().contains(box->geometry()));
-
+    EXPECT_EQ(info->TitleLine(), asking);
+    for (const QLabel* label : info->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Date"))) << label->text().toStdString();
+    }
     info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
     info->cmdSend()->click();
     ASSERT_EQ(mail->sent.size(), 1u);
-    EXPECT_NE(mail->sent[0].body.find("Date:            " + date.toStdString() + "\r\n"),
-              std::string::npos);
+    EXPECT_EQ(mail->sent[0].body.find("Date"), std::string::npos);
 }
 
 TEST_F(TestInfoWindow, LeavingUnsentResultsAsksFirst) {
@@ -485,21 +443,6 @@ TEST_F(TestInfoWindow, LeavingUnsentResultsAsksFirst) {
               QStringLiteral("Anne"));
 }
 
-// Escape puts the summary away as it puts away Help and the generated test: as OK does, asking
-// first while the results are neither mailed nor printed.
-TEST_F(TestInfoWindow, EscapeClosesTheSummaryAsOkDoes) {
-    std::unique_ptr<frmTestInfo> info = Summary();
-    dialogs.Answer(MsgResult::No);
-    QTest::keyClick(info.get(), Qt::Key_Escape);
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].text, kLeaveQuestion);
-    EXPECT_TRUE(info->isVisible());
-    dialogs.Answer(MsgResult::Yes);
-    QTest::keyClick(info.get(), Qt::Key_Escape);
-    EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(info->Result(), 1);
-}
-
 TEST_F(TestInfoWindow, MailCarriesTheSummary) {
     std::unique_ptr<frmTestInfo> info = Summary();
     info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
@@ -518,8 +461,7 @@ TEST_F(TestInfoWindow, MailCarriesTheSummary) {
                         info->txtEndTime()->text().toStdString(),
                         "9",
                         "7",
-                        "78%",
-                        info->txtDate()->text().toStdString()};
+                        "78%"};
     expected.zavCalc = true;
     expected.zavText = true;
     expected.entries = {{"Bonds", "Yield"}, {"Equity", "Dividends"}};
@@ -541,20 +483,19 @@ TEST_F(TestInfoWindow, OnlyMailKnownToBeSentEndsThePending) {
         {"handed over", {MailOutcome::HandedOver, 0, {}}, {}},
         {"failed with its reason",
          {MailOutcome::Failed, 75, "no route"},
-         {{"no route\n\n" + kSendFromDesktop, "Marovin", MsgButtons::YesNo, MsgIcon::Question}}},
+         {{"no route", "", MsgButtons::Ok, MsgIcon::None}}},
         {"failed without a number",
          {MailOutcome::Failed, 0, "no route"},
-         {{kMailProblem, "Marovin", MsgButtons::YesNo, MsgIcon::Question}}},
+         {{kMailProblem, "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}},
         {"failed without a reason",
          {MailOutcome::Failed, 75, {}},
-         {{kMailProblem, "Marovin", MsgButtons::YesNo, MsgIcon::Question}}},
+         {{kMailProblem, "Marovin", MsgButtons::Ok, MsgIcon::Exclamation}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.Clear();
         std::unique_ptr<frmTestInfo> info = Summary();
         mail->result = c.result;
-        dialogs.Answer(MsgResult::No); // not from the desktop's mail program
         info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
         info->cmdSend()->click();
 
@@ -573,48 +514,6 @@ TEST_F(TestInfoWindow, OnlyMailKnownToBeSentEndsThePending) {
         EXPECT_EQ(dialogs.Texts(),
                   sent ? std::vector<std::string>{} : std::vector<std::string>{kLeaveQuestion});
         EXPECT_FALSE(info->isVisible());
-    }
-}
-
-// A mail that failed says what the student can do: send the results from the desktop's mail
-// program, which opens with the same message, or print the test. Where the desktop's mail program
-// was the way already, or cannot be opened either, the student is told so and to print.
-TEST_F(TestInfoWindow, AFailedMailOffersTheDesktopsMailProgram) {
-    struct Case {
-        const char* name;
-        bool transportHandsOver;
-        MailOutcome handOver;
-        std::vector<std::string> said;
-        std::size_t handedOver;
-    };
-    const Case cases[] = {
-        {"sendmail failed, handed over", false, MailOutcome::HandedOver, {kMailProblem}, 1},
-        {"sendmail failed, no mail program",
-         false,
-         MailOutcome::Failed,
-         {kMailProblem, kNoMailProgram},
-         1},
-        {"no mail program", true, MailOutcome::HandedOver, {kNoMailProgram}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dialogs.Clear();
-        std::unique_ptr<frmTestInfo> info = Summary();
-        mail->result = {MailOutcome::Failed, 0, {}};
-        mail->handsOver = c.transportHandsOver;
-        desktopMail->result = {c.handOver, 0, {}};
-        info->txtEmailAddress()->setText(QStringLiteral("prof@example.edu"));
-        dialogs.Answer(MsgResult::Yes);
-        info->cmdSend()->click();
-        EXPECT_EQ(dialogs.Texts(), c.said);
-        ASSERT_EQ(desktopMail->sent.size(), c.handedOver);
-        if (c.handedOver > 0) {
-            ASSERT_EQ(mail->sent.size(), 1u);
-            EXPECT_EQ(desktopMail->sent[0].to, mail->sent[0].to);
-            EXPECT_EQ(desktopMail->sent[0].subject, mail->sent[0].subject);
-            EXPECT_EQ(desktopMail->sent[0].body, mail->sent[0].body);
-        }
-        EXPECT_TRUE(info->ResultsPending()) << "only the student knows whether it went";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "calculator/frmCalc.h"
 #include "practice/frmConfigureTestMode.h"
+#include "practice/SelectionWindow.h"
 #include "practice/frmPrintToFile.h"
 #include "practice/frmTestInfo.h"
 #include "shell/HelpViewer.h"
@@ -14,6 +15,8 @@
 #include "support/TempFolder.h"
 #include "support/X11Session.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/TextPrinter.h"
+#include "widgets/TextWindow.h"
 #include "widgets/frmDialog.h"
 #include "widgets/frmGuage.h"
 #include "worksheet/frmGraphParameters.h"
@@ -94,15 +97,23 @@ bool Offers(const std::string& actions, const std::string& action) {
            (end == actions.size() || actions[end] == ',' || actions[end] == '\n');
 }
 
+// A window that must not minimise: the window manager offers to move it, to resize it only
+// where its size may change, and neither to minimise nor (openbox keeps the two together) to
+// maximise it.
+void ExpectNoMinimise(const QWidget& window) {
+    const std::string actions = AllowedActions(window);
+    EXPECT_TRUE(Offers(actions, "MOVE")) << actions;
+    EXPECT_EQ(Offers(actions, "RESIZE"), window.minimumSize() != window.maximumSize()) << actions;
+    for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE"}) {
+        EXPECT_FALSE(Offers(actions, action)) << action;
+    }
+}
+
 // A window of one fixed size: the window manager offers to move and close it, and nothing else.
 void ExpectOnlyMoveAndClose(const QWidget& window) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    const std::string actions = AllowedActions(window);
-    EXPECT_TRUE(Offers(actions, "CLOSE")) << actions;
-    EXPECT_TRUE(Offers(actions, "MOVE")) << actions;
-    for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE"}) {
-        EXPECT_FALSE(Offers(actions, action)) << action;
-    }
+    EXPECT_TRUE(Offers(AllowedActions(window), "CLOSE"));
+    ExpectNoMinimise(window);
 }
 
 // Whether the window is on the screen (mapped, with every window it stands in), not minimised.
@@ -235,20 +246,26 @@ protected:
     QPointer<QWidget> help;
 };
 
-// The calculator and Help are kept in front of the main window (as About is), each by the hint
-// that it belongs to the program: the calculator and About to the main window, Help to the
-// program's whole group of windows. None of them goes behind when the student clicks in the
+// The calculator, Help and the generated test are kept in front of the main window (as About
+// is), each by the hint that it belongs to the program: About to the main window, the others to
+// the program's whole group of windows. None of them goes behind when the student clicks in the
 // maximised main window, nor when a program key passed on from the calculator brings the main
 // window forward.
-TEST_F(UnderAWindowManager, TheCalculatorAndHelpStayInFrontOfTheMaximisedMainWindow) {
+TEST_F(UnderAWindowManager, ToolWindowsStayInFrontOfTheMaximisedMainWindow) {
     OpenToolsOverTheMaximisedMainWindow();
     frmAbout about(main.get());
     about.show();
-    const std::vector<const QWidget*> tools = {calculator.data(), help.data(), &about};
+    const QPointer<TextWindow> generated =
+        ShowTextWindow(main.get(), QStringLiteral("Generated Test"), "Problem 1\r\n");
+    generated->resize(300, 200);
+    generated->move(main->mapToGlobal(QPoint(main->width() - 320, 40)));
+    const std::vector<const QWidget*> tools = {calculator.data(), help.data(), &about,
+                                               generated.data()};
     ASSERT_TRUE(Managed(tools)) << "the window manager manages them";
-    EXPECT_EQ(TransientFor(*calculator), main->winId());
+    EXPECT_EQ(TransientFor(*calculator), RootWindow());
     EXPECT_EQ(TransientFor(about), main->winId());
     EXPECT_EQ(TransientFor(*help), RootWindow());
+    EXPECT_EQ(TransientFor(*generated), RootWindow());
 
     // A click where none of them covers the main window: low in its left corner.
     const QPoint click = main->mapToGlobal(QPoint(6, main->height() - 6));
@@ -272,14 +289,23 @@ TEST_F(UnderAWindowManager, TheCalculatorAndHelpStayInFrontOfTheMaximisedMainWin
         EXPECT_TRUE(Above(*tool, *main)) << "after the main window was brought forward";
     }
     about.close();
+    generated->close();
 }
 
 // Minimising a window beside the main window never takes the main window with it: the calculator
-// offers no minimise, and a request to minimise it anyway leaves everything on the screen; Help
-// minimises by itself, and the program's Help command brings it back. Before, either took the
-// maximised main window and every other window of the program off the screen.
+// and Help each minimise by themselves, and the program's command for each (ZavCalc's F5 and
+// toolbar key, Help) brings it back, the calculator with its registers and cash flows as they
+// were. Before, either took the maximised main window and every other window of the program off
+// the screen.
 TEST_F(UnderAWindowManager, MinimisingAToolWindowLeavesTheProgramOnTheScreen) {
     OpenToolsOverTheMaximisedMainWindow();
+    // 12 in PV, 5 as CF0, and 7 being typed as the next cash flow.
+    for (const KeyId key : {KeyId::Digit1, KeyId::Digit2, KeyId::PV, KeyId::CF, KeyId::Digit5,
+                            KeyId::Enter, KeyId::Ins, KeyId::Digit7}) {
+        calculator->KeyButton(key)->click();
+    }
+    const QString readout = calculator->readout()->text();
+    const QString element = calculator->lblElement()->text();
 
     // Whether any of these has left the screen. The window manager marks a window minimised at
     // once and takes it off the screen after a short animation.
@@ -291,9 +317,22 @@ TEST_F(UnderAWindowManager, MinimisingAToolWindowLeavesTheProgramOnTheScreen) {
             },
             1500);
     };
+    EXPECT_TRUE(Offers(AllowedActions(*calculator), "MINIMIZE"));
     test::Run("xdotool", {"windowminimize", std::to_string(calculator->winId())});
-    EXPECT_FALSE(anyGone({main.get(), calculator.data(), help.data()}))
-        << "the calculator cannot be minimised, nor anything with it";
+    EXPECT_TRUE(Until([this] { return Iconic(*calculator) && !Viewable(*calculator); }, 5000))
+        << "the calculator minimises";
+    EXPECT_FALSE(anyGone({main.get(), help.data()})) << "the calculator minimises by itself";
+    ShowCalculator(main.get());
+    EXPECT_TRUE(Until([this] { return Viewable(*calculator) && !Iconic(*calculator); }, 5000));
+    EXPECT_TRUE(Until([this] { return Above(*calculator, *main); }, 5000));
+    EXPECT_EQ(OpenCalculator(), calculator.data()) << "the same calculator";
+    EXPECT_EQ(calculator->readout()->text(), readout);
+    EXPECT_EQ(calculator->lblElement()->text(), element);
+    EXPECT_EQ(calculator->Engine().TvmRegisters().pv, 12.0);
+    calculator->KeyButton(KeyId::CF)->click();
+    EXPECT_EQ(calculator->lblElement()->text().trimmed(), QStringLiteral("CF0"));
+    EXPECT_TRUE(calculator->readout()->text().trimmed().startsWith(QLatin1Char('5')))
+        << calculator->readout()->text().toStdString();
 
     test::Run("xdotool", {"windowminimize", std::to_string(help->winId())});
     EXPECT_TRUE(Until([this] { return Iconic(*help) && !Viewable(*help); }, 5000))
@@ -308,50 +347,41 @@ TEST_F(UnderAWindowManager, MinimisingAToolWindowLeavesTheProgramOnTheScreen) {
     ShowHelpViewer(main.get());
     EXPECT_TRUE(Until([this] { return Viewable(*help) && !Iconic(*help); }, 5000));
     EXPECT_TRUE(Until([this] { return Above(*help, *main); }, 5000));
-
-    // Minimising the main window takes its windows with it, and restoring it brings them back.
-    main->showMinimized();
-    EXPECT_TRUE(Until([this] { return Iconic(*main) && !Viewable(*calculator); }, 5000));
-    main->showMaximized();
-    EXPECT_TRUE(Until([this] { return Viewable(*main) && Viewable(*calculator); }, 5000));
 }
 
-// The calculator and About have one fixed size: the window manager offers neither maximise nor
-// minimise on them, so their title bars carry only the close button (openbox draws a maximise
-// button, which does nothing, wherever a minimise button stands beside it). Help can be resized,
-// minimised and maximised as any window.
-TEST_F(UnderAWindowManager, FixedSizeWindowsOfferNoMaximiseOrMinimise) {
+// About has one fixed size: the window manager offers neither maximise nor minimise on it, so its
+// title bar carries only the close button (openbox draws a maximise button, which does nothing,
+// wherever a minimise button stands beside it). The calculator, of one fixed size too, offers
+// minimise and no maximise. Help can be resized, minimised and maximised as any window.
+TEST_F(UnderAWindowManager, FixedSizeWindowsOfferNoMaximise) {
     OpenToolsOverTheMaximisedMainWindow();
     frmAbout about(main.get());
     about.show();
     ASSERT_TRUE(Managed({&about}));
-    for (const QWidget* fixed :
-         {static_cast<const QWidget*>(calculator.data()), static_cast<const QWidget*>(&about)}) {
-        SCOPED_TRACE(fixed->windowTitle().toStdString());
-        ExpectOnlyMoveAndClose(*fixed);
+    ExpectOnlyMoveAndClose(about);
+    const std::string calculatorActions = AllowedActions(*calculator);
+    EXPECT_EQ(calculator->minimumSize(), calculator->maximumSize());
+    for (const char* action : {"MINIMIZE", "CLOSE", "MOVE"}) {
+        EXPECT_TRUE(Offers(calculatorActions, action)) << action << " on the calculator";
+    }
+    for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"}) {
+        EXPECT_FALSE(Offers(calculatorActions, action)) << action << " on the calculator";
     }
     const std::string helpActions = AllowedActions(*help);
     for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "MINIMIZE", "RESIZE", "CLOSE"}) {
         EXPECT_TRUE(Offers(helpActions, action)) << action << " on Help";
     }
     about.close();
-
-    // The calculator still takes the keyboard once the student clicks in it: Escape puts it away.
-    help->close();
-    const QPoint display =
-        calculator->panDisplay()->mapToGlobal(calculator->panDisplay()->rect().center());
-    ASSERT_TRUE(ClickIn(*calculator, display));
-    test::Run("xdotool", {"key", "Escape"});
-    EXPECT_TRUE(Until([] { return OpenCalculator() == nullptr; }, 5000));
 }
 
-// Every other window of one fixed size (the program's dialogs, its message boxes and the standard
-// one, the progress window) is offered neither minimise nor maximise either, and a request to
-// minimise it anyway leaves it and the main window on the screen. Before, minimising any of them
-// took the maximised main window with it, and a box waiting for its answer then left nothing of
-// the program on a desktop without a task bar. Each that answers keys still takes the keyboard
-// when it comes up (the progress window has none to answer).
-TEST_F(UnderAWindowManager, NoWindowOfOneSizeTakesTheProgramOffTheScreen) {
+// Every dialog over the main window (the program's dialogs, the test summary at its second
+// showing, Qt's print dialog over it, the program's message boxes and the standard one, the
+// progress window) is offered neither minimise nor maximise, and a request to minimise it anyway
+// leaves it and the main window on the screen. Before, minimising any of them took the maximised
+// main window with it, and a box waiting for its answer then left nothing of the program on a
+// desktop without a task bar. Each that answers keys still takes the keyboard when it comes up
+// (the progress window has none to answer).
+TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
     main->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
@@ -382,6 +412,37 @@ TEST_F(UnderAWindowManager, NoWindowOfOneSizeTakesTheProgramOffTheScreen) {
             run();
         });
     };
+    // The test information before the test, left with OK, then shown again as the summary, as a
+    // test run shows the one window twice; `over` is called from inside the summary's own loop.
+    const auto summary = [](std::function<void(frmTestInfo&, const WhileUp&)> over) {
+        return Opener([over](QWidget&, const WhileUp& whileUp) {
+            frmTestInfo info;
+            info.setMode(0);
+            QTimer::singleShot(0, [&info] { info.cmdOk()->click(); });
+            info.ShowModal();
+            info.setMode(1);
+            QTimer::singleShot(0, [&] {
+                over(info, whileUp);
+                info.done(QDialog::Accepted);
+            });
+            info.ShowModal();
+        });
+    };
+    // Qt's print dialog, from the summary's Print, over the summary.
+    const auto printOver = [](frmTestInfo& info, const WhileUp& whileUp) {
+        QTimer::singleShot(0, [&whileUp] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "the print dialog is not up";
+                return;
+            }
+            whileUp(*dialog);
+            dialog->reject();
+        });
+        EXPECT_EQ(DialogTextPrinter().Print(&info, QStringLiteral("Test Results"),
+                                            QStringLiteral("Answers:")),
+                  PrintOutcome::Cancelled);
+    };
     struct Row {
         const char* name;
         bool answersKeys;
@@ -392,6 +453,9 @@ TEST_F(UnderAWindowManager, NoWindowOfOneSizeTakesTheProgramOffTheScreen) {
          shown([](QWidget& o) { return std::make_unique<frmConfigureTestMode>(&o); })},
         {"test information", true,
          shown([](QWidget& o) { return std::make_unique<frmTestInfo>(nullptr, &o); })},
+        {"the summary, the test information's second showing", true,
+         summary([](frmTestInfo& info, const WhileUp& whileUp) { whileUp(info); })},
+        {"the print dialog over the summary", true, summary(printOver)},
         {"print to file", true,
          shown([](QWidget& o) { return std::make_unique<frmPrintToFile>(&o); })},
         {"graph bounds", true,
@@ -413,7 +477,7 @@ TEST_F(UnderAWindowManager, NoWindowOfOneSizeTakesTheProgramOffTheScreen) {
         open(*main, [&, answersKeys = answersKeys](QDialog& window) {
             looked = true;
             ASSERT_TRUE(Managed({&window}));
-            ExpectOnlyMoveAndClose(window);
+            ExpectNoMinimise(window);
             if (answersKeys) {
                 EXPECT_TRUE(Until([&window] { return ActiveWindow() == window.winId(); }, 5000))
                     << "it takes the keyboard";

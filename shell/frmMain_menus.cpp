@@ -243,8 +243,8 @@ void frmMain::TakeCommandKeysFrom(QWidget* window) {
 void frmMain::Dispatch(std::function<void()> command) {
     // A child waits a second before it acts, with the event loop running: a command that
     // arrives meanwhile must neither run inside the one that waits nor be lost, so it waits
-    // its turn and goes, in the order given, to whichever window is in front by then (F2 and
-    // then Alt+Right steps the problem that F2 brought forward).
+    // its turn and goes, in the order given, to whichever window is in front by then (Window
+    // Problem and then Forward steps the problem that Problem brought forward).
     m_pending.push_back(std::move(command));
     if (m_dispatching) {
         return;

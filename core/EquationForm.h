@@ -17,9 +17,11 @@ namespace marovin {
 
 class CWorkGrid;
 
-// What the student is told of any window a problem does not offer (worksheet, graphsheet, help
-// or text page): one wording, whichever it is.
+// What the student is told of a help or text page a problem does not have (a plain box), and of a
+// worksheet it does not have (the worksheet, the graphsheet, ZavAide and ZavDoc; an information
+// box).
 inline constexpr const char* kNotAvailable = "This option is not available";
+inline constexpr const char* kWorksheetNotAvailable = "Not available";
 
 class EquationForm {
 public:

@@ -38,9 +38,8 @@ struct Globals {
     std::string DefaultDir;
 
     // Whether the problem window is among the views of the problem on display. A practitioner
-    // works each new problem on its worksheet, with no question in sight; a review shows the
-    // problems it reviews, with their answers, whatever the mode.
-    bool ProblemViewShown() const { return runMode != RunMode::Practitioner || Files.Reviewing(); }
+    // works each problem, new or reviewed, on its worksheet, with the problem window minimised.
+    bool ProblemViewShown() const { return runMode != RunMode::Practitioner; }
 
     // The name tables are made on first use: most sessions that never reach a problem skip them.
     CNameList& NameList();

@@ -182,11 +182,13 @@ std::string SignAfterPrefix(std::string_view text, std::string_view prefix) {
     return std::string(prefix) + "-" + std::string(text.substr(1 + prefix.size()));
 }
 
+// The dollar sign goes in front of the whole text, a minus sign included ("$-67"): a template
+// whose own wording puts the sign first writes it so itself.
 std::string PrefixDollar(std::string_view text) {
-    return WithUnits("$", text, "");
+    return "$" + std::string(text);
 }
 std::string FormatMillions(std::string_view text) {
-    return WithUnits("$", text, " million");
+    return "$" + std::string(text) + " million";
 }
 std::string SuffixPercent(std::string_view text) {
     return std::string(text) + "%";

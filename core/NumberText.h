@@ -43,16 +43,15 @@ double Settled(double figure);
 // too (-2.5 to 0 decimals is -2).
 float RoundTo(float value, std::int16_t decimals);
 
-// A figure's text between its prefix and suffix. The minus sign of a negative figure stands before
-// the prefix, as the questions write money: "-$67.00", never "$-67.00". Every figure the program
-// shows with a unit is put together here.
+// A figure's text between its prefix and suffix, as a worksheet box or a graph's axis shows it.
+// The minus sign of a negative figure stands before the prefix: "-$67.00".
 std::string WithUnits(std::string_view prefix, std::string_view figure, std::string_view suffix);
 // A box's text as WithUnits wrote it, with the minus sign moved back behind the prefix
 // ("-$67.00" reads "$-67.00"), so that a reader can strip the prefix from the front.
 std::string SignAfterPrefix(std::string_view text, std::string_view prefix);
 
-std::string PrefixDollar(std::string_view text);      // "$1,250", "-$5"
-std::string FormatMillions(std::string_view text);    // "$2.5 million"
+std::string PrefixDollar(std::string_view text);      // "$1,250", "$-5"
+std::string FormatMillions(std::string_view text);    // "$2.5 million", "$-2.5 million"
 std::string SuffixPercent(std::string_view text);     // "8.5%"
 std::string SuffixBasisPoints(std::string_view text); // "25 basis points"
 std::string SuffixYears(std::string_view text);       // "10 years"

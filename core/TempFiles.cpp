@@ -9,21 +9,12 @@
 
 namespace marovin {
 
-std::string TempFileTrouble(const MarovinError& failure) {
-    const std::error_code& reason = failure.reason();
-    const std::string why = reason == std::errc::file_exists
-                                ? "every temporary file name (zav0000.tmp to zavFFFF.tmp) is taken"
-                                : reason.message();
-    return "I am having trouble opening a temporary file.  No file can be made in the folder '" +
-           TempFolderPath().string() + "': " + why + ".";
-}
-
 bool CreateTempFileName(std::string& name) {
     try {
         name = CreateTempFile("zavc").string();
         return true;
-    } catch (const MarovinError& failure) {
-        MsgBox(TempFileTrouble(failure), MsgButtons::Ok, MsgIcon::Critical);
+    } catch (const MarovinError&) {
+        MsgBox(kTempFileTrouble, MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
 }

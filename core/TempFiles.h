@@ -9,15 +9,13 @@
 namespace marovin {
 
 class CFileText;
-class MarovinError;
 
 // True with the path of a new, empty temporary file; false after "I am having trouble opening a
 // temporary file.".
 bool CreateTempFileName(std::string& name);
 
-// What the student is told when no temporary file can be made: "I am having trouble opening a
-// temporary file.", the folder and the system's reason.
-std::string TempFileTrouble(const MarovinError& failure);
+// What the student is told when no temporary file can be made.
+inline constexpr const char* kTempFileTrouble = "I am having trouble opening a temporary file.";
 
 // True when the path names an ordinary file (not a folder; a path with an anchor names none).
 bool FileExists(const std::string& path);

@@ -24,27 +24,14 @@ ScreenRect CentredInside(const ScreenRect& available, std::int32_t width, std::i
 }
 
 WindowPlacement InitialPlacement(std::int32_t screenWidthPixels, std::int32_t screenHeightPixels,
-                                 std::optional<double> storedLeft, std::optional<double> storedTop,
-                                 std::optional<double> storedWidth,
-                                 std::optional<double> storedHeight) {
+                                 std::optional<double> storedLeft,
+                                 std::optional<double> storedTop) {
     const bool small = screenHeightPixels < 600 || screenWidthPixels < 800;
     const std::int32_t screenWidth = screenWidthPixels * kTwipsPerPixel;
     const std::int32_t screenHeight = screenHeightPixels * kTwipsPerPixel;
-    // A size stored on a larger screen shrinks to this one; one too small to work in grows to
-    // the smallest working window.
-    const auto length = [](std::optional<double> stored, std::int32_t fallback, std::int32_t least,
-                           std::int32_t room) {
-        std::int32_t value = fallback;
-        if (stored && std::isfinite(*stored) && *stored > 0 && *stored < 1e9) {
-            value = std::max(static_cast<std::int32_t>(std::lround(*stored)), least);
-        }
-        return std::min(value, room);
-    };
     WindowPlacement p;
-    p.width = length(storedWidth, (small ? 640 : 800) * kTwipsPerPixel,
-                     kMinimumWindowWidth * kTwipsPerPixel, screenWidth);
-    p.height = length(storedHeight, (small ? 480 : 600) * kTwipsPerPixel,
-                      kMinimumWindowHeight * kTwipsPerPixel, screenHeight);
+    p.width = std::min((small ? 640 : 800) * kTwipsPerPixel, screenWidth);
+    p.height = std::min((small ? 480 : 600) * kTwipsPerPixel, screenHeight);
     const std::int32_t defaultLeft = std::max(screenWidth / 2 - p.width / 2, 0);
     const std::int32_t defaultTop = std::max(screenHeight / 2 - p.height / 2, 0);
     // A place stored on a larger screen (or while the window was maximised, which stores a

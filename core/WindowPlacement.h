@@ -1,9 +1,9 @@
 #pragma once
 
-// Where the main window opens: at the size and place stored when it last closed, or, when
-// nothing usable is stored, 800 x 600 pixels (640 x 480 on a screen below 800 x 600) centred. A
-// stored size is kept between the smallest working window and the screen; a stored place is used
-// only where the whole window lies on the screen. All lengths are twips.
+// Where the main window opens: 800 x 600 pixels (640 x 480 on a screen below 800 x 600, never
+// more than the screen), at the place stored when it last closed, or centred when nothing usable
+// is stored. A stored place is used only where the whole window lies on the screen. All lengths
+// are twips.
 
 #include <cstdint>
 #include <optional>
@@ -21,11 +21,9 @@ struct WindowPlacement {
 inline constexpr std::int32_t kMinimumWindowWidth = 560;
 inline constexpr std::int32_t kMinimumWindowHeight = 400;
 
-// The screen in pixels; the stored edges and size in twips where the settings hold them.
+// The screen in pixels; the stored edges in twips where the settings hold them.
 WindowPlacement InitialPlacement(std::int32_t screenWidthPixels, std::int32_t screenHeightPixels,
-                                 std::optional<double> storedLeft, std::optional<double> storedTop,
-                                 std::optional<double> storedWidth = std::nullopt,
-                                 std::optional<double> storedHeight = std::nullopt);
+                                 std::optional<double> storedLeft, std::optional<double> storedTop);
 
 // A rectangle of the screen in pixels.
 struct ScreenRect {

@@ -6,6 +6,7 @@
 
 #include "core/FormServices.h"
 #include "core/Globals.h"
+#include "core/TempFiles.h"
 #include "core/TemplateClass.h"
 #include "shell/frmMain.h"
 #include "templates/GetClassFromTemplate.h"
@@ -149,16 +150,10 @@ frmProb::frmProb(frmMain& main, ShellCommands* commands, QWidget* parent)
     // The status text comes back whenever the pointer crosses the window.
     setMouseTracking(true);
     BuildControls();
-    // The sidebar and the Window menu offer only the aid windows the problem on display has.
-    m_main.SetProblemAids([this](std::int16_t key) {
-        const TemplateClass* problem = ProbTemplate();
-        return !problem || HasAidWindow(*problem, key);
-    });
     WindowRegistry::Instance().Register(this);
 }
 
 frmProb::~frmProb() {
-    m_main.SetProblemAids({});
     WindowRegistry::Instance().Unregister(this);
 }
 
@@ -490,9 +485,8 @@ void frmProb::Load() {
     Globals& g = G();
     if (!g.Files.Reviewing() && !g.Files.TempProblemFile().IsFileOpen()) {
         const MoveOutcome opened = g.Files.OpenTempFile(g.TempFileList);
-        if (const FileFailure* failure = opened.Failure(RunFile::Temporary)) {
-            MsgBox("I am having trouble opening a temporary file: " + failure->reason + ".",
-                   MsgButtons::Ok, MsgIcon::Critical);
+        if (opened.Failure(RunFile::Temporary)) {
+            MsgBox(kTempFileTrouble, MsgButtons::Ok, MsgIcon::Critical);
         }
         if (!g.Files.TempProblemFile().IsFileOpen()) {
             // A run keeps every problem it shows in its temporary file; without one no problem
@@ -618,11 +612,6 @@ void frmProb::ShowProblem() {
         label->adjustSize();
     }
     LayOut();
-    // The new problem may lack an aid window the last one had, or have one it lacked.
-    if (m_main.ActiveChild() == this) {
-        SBInit();
-        MenuInit();
-    }
     if (!G().ProblemViewShown()) {
         // A practitioner works the problem on the worksheet; the problem waits behind it.
         if (m_aids) {
@@ -685,19 +674,11 @@ void frmProb::ShowEmptyProblem() {
 }
 
 void frmProb::ShowSaveCount() {
-    const Globals& g = G();
-    const std::int16_t number = ProbTemplate() ? Session().Number() : std::int16_t{0};
-    const int setSize = g.ProblemList.count();
-    QString text;
-    if (number > 0) {
-        text = number <= setSize ? QStringLiteral("%1 of %2").arg(number).arg(setSize)
-                                 : QStringLiteral("%1, set of %2").arg(number).arg(setSize);
+    // The number the problem on display will have in the save file.
+    const CFile& save = G().Files.SaveFile();
+    if (save.IsFileOpen()) {
+        m_main.StatBarCount(QString::number(save.count() + 1));
     }
-    if (g.Files.SaveFile().IsFileOpen()) {
-        const QString saved = QStringLiteral("%1 saved").arg(g.Files.SaveFile().count());
-        text = text.isEmpty() ? saved : text + QStringLiteral(", ") + saved;
-    }
-    m_main.StatBarCount(text);
 }
 
 void frmProb::UpdateSkipButton() {

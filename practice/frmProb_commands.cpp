@@ -97,13 +97,11 @@ void frmProb::MenuInit() {
     const RunMode mode = G().runMode;
     for (const ModeRow& row : ModeRows()) {
         // The Problem item is no way back for a practitioner, whose problem waits minimised
-        // behind the worksheet (unless it is a reviewed one); the sidebar's Problem button
-        // still is.
-        const bool enabled = mode == RunMode::Practice ? row.practice
-                             : mode == RunMode::Practitioner
-                                 ? row.practitioner && (row.key != 10 || G().ProblemViewShown())
-                             : mode == RunMode::Test ? row.test
-                                                     : false;
+        // behind the worksheet; the sidebar's Problem button still is.
+        const bool enabled = mode == RunMode::Practice       ? row.practice
+                             : mode == RunMode::Practitioner ? row.practitioner && row.key != 10
+                             : mode == RunMode::Test         ? row.test
+                                                             : false;
         m_main.MenuState(static_cast<std::int16_t>(row.key + 10), enabled);
     }
     m_main.MenuState(27, true);

@@ -95,13 +95,6 @@ frmStudent::frmStudent(frmMain& main, SelectionServices services, QWidget* paren
     });
     connect(m_cmdTest, &PictureButton::mouseMoved, this,
             [this] { m_main.StatBarMessage(QStringLiteral("Click this button to take a test")); });
-    // Every face says what it does, or the text of the face passed before would stay behind.
-    connect(m_cmdPractitioner, &PictureButton::mouseMoved, this, [this] {
-        m_main.StatBarMessage(QStringLiteral("Click this button to use practitioner applications"));
-    });
-    connect(m_cmdReference, &PictureButton::mouseMoved, this, [this] {
-        m_main.StatBarMessage(QStringLiteral("Click this button to read the reference pages"));
-    });
 }
 
 frmStudent::~frmStudent() = default;
@@ -277,7 +270,6 @@ void frmStudent::CloseSaveFileForTest() {
 void frmStudent::ShowReference() {
     auto* intro = new frmIntro(m_main, m_services.commands);
     intro->setBackForm(this);
-    intro->setStatusText(QStringLiteral("Reading the reference pages"));
     // The index of the text pages; the page window finds the file whatever the case of its name.
     intro->setURL(
         QUrl::fromLocalFile(DataFolder() + QStringLiteral("zavtext/index.htm")).toString());

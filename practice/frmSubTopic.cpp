@@ -462,9 +462,8 @@ bool frmSubTopic::eventFilter(QObject* watched, QEvent* event) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& r = m_rows[i];
         if (watched == r.check && event->type() == QEvent::MouseMove) {
-            // The level in the legend's word (Easy, Moderate, Difficult), not a bare number.
-            m_main.StatBarMessage(QStringLiteral("Difficulty level: ") +
-                                  DifficultyOf(G().SubTopicList.LevelColor(r.entry)).word);
+            m_main.StatBarMessage(QStringLiteral("Difficulty level ") +
+                                  QString::number(G().SubTopicList.LevelAdjusted(r.subTopic)));
             break;
         }
         if (watched != r.count) {

@@ -1,12 +1,12 @@
 #pragma once
 
-// The keys of the main window's menu commands (F1 to F8, Alt+Left and Right, Alt+Page Up and
-// Down, Ctrl+A, ...) as the student presses them, wherever the keyboard is:
+// The keys of the main window's menu commands (F3 to F8, Ctrl+A) as the student presses them,
+// wherever the keyboard is:
 // - a key held down runs its command once: the keyboard's repeats of it are dropped, also where
 //   the window system does not mark them as repeats (X11 sends each repeat as a release and a
 //   press with one time stamp, and the toolkit sees that only when both have arrived);
 // - a key pressed while a command waits its second runs its command after that one, as the menus
-//   stand then (Select All and then Alt+Page Down goes on with what Select All chose);
+//   stand then (Select All and then F5 opens the calculator once Select All has chosen);
 // - a key pressed in a window of its own beside the main window (the calculator) runs the command
 //   there as in the main window, and Alt with a menu's access letter opens that menu.
 // Every other key goes where it always went.

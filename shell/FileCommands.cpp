@@ -78,7 +78,7 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
         return;
     }
     const std::optional<FileChoice> choice =
-        m_dialogs.ShowOpen(frm, QStringLiteral("Review a problem file"));
+        m_dialogs.ShowOpen(frm, QString()); // the open dialog's own title
     if (!choice) {
         return;
     }

@@ -73,9 +73,7 @@ bool frmIntro::TBMessage(std::int16_t btn) {
 }
 
 void frmIntro::UpdateStatBar() {
-    m_main.StatBarMessage(m_statusText.isEmpty()
-                              ? QStringLiteral("Welcome to ") + QString::fromLatin1(kProgramTitle)
-                              : m_statusText);
+    m_main.StatBarMessage(QStringLiteral("Welcome to ") + QString::fromLatin1(kProgramTitle));
 }
 
 void frmIntro::mouseMoveEvent(QMouseEvent* event) {

@@ -17,9 +17,6 @@ public:
 
     void setBackForm(QWidget* frmBackForm) { m_backForm = frmBackForm; }
     void setURL(const QString& urlStr) { m_url = urlStr; }
-    // What the status bar says while the window is in front: the welcome of the introduction
-    // unless the opener names what the page is for.
-    void setStatusText(const QString& text) { m_statusText = text; }
     // Loads the window: maximised, the page.
     void Load();
     // Back to the window that opened it, which is enabled and maximised; this window goes.
@@ -36,7 +33,6 @@ protected:
 private:
     QPointer<QWidget> m_backForm;
     QString m_url;
-    QString m_statusText;
 };
 
 } // namespace marovin

@@ -56,11 +56,12 @@ constexpr BarButton kSidebar[] = {
 
 constexpr int kToolbarHeight = 60;
 constexpr int kSidebarWidth = 76;
-// The status panels' widths in average characters of the desktop's font: the file panel holds
-// "Review: " and a short file name, the count panel "3 of 10, 2 saved" (digits and blanks are
-// narrower than the average); the message keeps the rest of an 800-pixel window.
+// The status boxes' widths in average characters of the desktop's font: the file box holds
+// "Review: " and a short file name, the count box a number of problems; the message keeps the
+// rest of the window.
 constexpr int kFileBoxChars = 18;
-constexpr int kCountBoxChars = 14;
+constexpr int kCountBoxChars = 9;
+constexpr const char* kNoFile = "NO FILE SPECIFIED";
 constexpr QSize kMinimumWindow{kMinimumWindowWidth, kMinimumWindowHeight};
 
 QSettings Settings() {
@@ -71,22 +72,17 @@ QSettings Settings() {
 constexpr const char* kAdopted = "marovinChildWindow";
 constexpr const char* kUnloading = "marovinUnloading";
 
-// A status panel, `chars` average characters wide (0: as wide as there is room).
-StatusLabel* StatusPanel(QWidget* parent, int chars) {
+// A status panel, `chars` average characters wide and at least as wide as `widest` (0 chars: as
+// wide as there is room).
+StatusLabel* StatusPanel(QWidget* parent, int chars, const QString& widest = QString()) {
     auto* panel = new StatusLabel(parent);
     if (chars > 0) {
-        panel->setFixedWidth(panel->fontMetrics().averageCharWidth() * chars +
-                             panel->fontMetrics().height());
+        const QFontMetrics metrics = panel->fontMetrics();
+        panel->setFixedWidth(
+            std::max(metrics.averageCharWidth() * chars, metrics.horizontalAdvance(widest)) +
+            metrics.height());
     }
     return panel;
-}
-
-// The label that says what a status panel shows; it names the panel for screen readers too.
-QLabel* PanelCaption(const QString& text, QLabel* panel) {
-    auto* label = new QLabel(text, panel->parentWidget());
-    label->setBuddy(panel);
-    panel->setAccessibleName(text.chopped(1));
-    return label;
 }
 
 } // namespace
@@ -115,23 +111,21 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     row->addWidget(m_mdiArea, 1);
     column->addLayout(row, 1);
 
-    // The status bar: the message takes the width; the file and its problem count stand at the
-    // right end, each after a word that says what it is.
+    // The status bar: three boxes; the message takes the width, the file and its problem count
+    // stand at the right end.
     m_picStatBar = new QWidget(central);
     m_txtStatMessage = StatusPanel(m_picStatBar, 0);
     m_txtStatMessage->setAccessibleName(QStringLiteral("Status"));
     // A message is read whole: on a narrow bar it takes a second line.
     m_txtStatMessage->setTwoLines(true);
-    m_txtStatFileName = StatusPanel(m_picStatBar, kFileBoxChars);
+    m_txtStatFileName = StatusPanel(m_picStatBar, kFileBoxChars, QString::fromLatin1(kNoFile));
+    m_txtStatFileName->setAccessibleName(QStringLiteral("File"));
     m_txtStatCount = StatusPanel(m_picStatBar, kCountBoxChars);
+    m_txtStatCount->setAccessibleName(QStringLiteral("Problems"));
     auto* statusRow = new QHBoxLayout(m_picStatBar);
     statusRow->setContentsMargins(3, 3, 3, 3);
     statusRow->addWidget(m_txtStatMessage, 1);
-    statusRow->addSpacing(statusRow->spacing());
-    statusRow->addWidget(PanelCaption(QStringLiteral("File:"), m_txtStatFileName));
     statusRow->addWidget(m_txtStatFileName);
-    statusRow->addSpacing(statusRow->spacing());
-    statusRow->addWidget(PanelCaption(QStringLiteral("Problems:"), m_txtStatCount));
     statusRow->addWidget(m_txtStatCount);
     column->addWidget(m_picStatBar);
     setCentralWidget(central);
@@ -200,20 +194,15 @@ void frmMain::InitWindowPosition(QSize screenPixels) {
         const double value = settings.value(QString::fromLatin1(key)).toDouble(&ok);
         return ok ? std::optional<double>(value / ratio) : std::nullopt;
     };
-    const WindowPlacement p =
-        InitialPlacement(screenPixels.width(), screenPixels.height(), stored("left"), stored("top"),
-                         stored("width"), stored("height"));
+    // Only the place comes back; the size is the starting size, and the window opens normal.
+    const WindowPlacement p = InitialPlacement(screenPixels.width(), screenPixels.height(),
+                                               stored("left"), stored("top"));
     // Smaller than this, the working windows would be cut off; never more than the screen.
     setMinimumSize(kMinimumWindow.boundedTo(screenPixels));
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top),
                 window_frame::Pixels(p.width), window_frame::Pixels(p.height));
     RememberBounds();
-    // A window closed maximised comes back maximised over the bounds it had before; one closed
-    // minimised comes back as a normal window, where the student can see it.
-    if (settings.value(QStringLiteral("windowstate")).toString() == QLatin1String("2")) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
 }
 
 void frmMain::InitGlobals(QSize screenPixels) {
@@ -229,9 +218,8 @@ void frmMain::InitGlobals(QSize screenPixels) {
 }
 
 void frmMain::RememberBounds() {
-    // Only a normal window's bounds are worth coming back to: a maximised or minimised window
-    // keeps the ones it had before.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+    // A minimised window keeps the bounds it had; a maximised one remembers the maximised ones.
+    if (windowState() & Qt::WindowMinimized) {
         return;
     }
     m_bounds = geometry();
@@ -247,12 +235,9 @@ void frmMain::SaveState() {
     settings.beginGroup(QStringLiteral("frmMain"));
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     settings.setValue(QStringLiteral("windowstate"), QString::number(state));
-    QRect bounds = m_bounds;
-    if (state == 2 && normalGeometry().isValid()) {
-        bounds = normalGeometry();
-    } else if (state == 0) {
-        bounds = geometry();
-    }
+    // A window closed maximised or minimised stores the bounds it had when last resized or
+    // moved: a maximised window its maximised bounds.
+    const QRect bounds = state == 0 ? geometry() : m_bounds;
     // In twips of the screen's own pixels: a window closed while the desktop scaled its pixels
     // comes back as large on the screen at any other scale.
     const qreal twips = PixelRatio() * kTwipsPerPixel;
@@ -370,22 +355,11 @@ void frmMain::TBShow() {
     m_picToolbar->show();
 }
 
-void frmMain::SetProblemAids(std::function<bool(std::int16_t key)> has) {
-    m_problemAids = std::move(has);
-}
-
-bool frmMain::ProblemHasAid(std::int16_t key) const {
-    return key < 11 || key > 16 || !m_problemAids || m_problemAids(key);
-}
-
 void frmMain::SBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
     int state = 0;
     if (!BarState(btnState, state)) {
         MsgBox("SBBtnState:  Unknown Button State");
         return;
-    }
-    if (btnState == BtnStateEnabled && !ProblemHasAid(btnIdx)) {
-        BarState(BtnStateDisabled, state);
     }
     m_barSide->SetState(QString::number(btnIdx), state);
 }
@@ -429,12 +403,6 @@ void frmMain::StatBarFileName(const QString& Filename) {
 }
 void frmMain::StatBarCount(const QString& count) {
     m_txtStatCount->setStatusText(count);
-    // A long count ("12, set of 10, 11 saved") takes the room it needs from the message, up to
-    // twice the panel's own.
-    const QFontMetrics metrics = m_txtStatCount->fontMetrics();
-    const int own = metrics.averageCharWidth() * kCountBoxChars + metrics.height();
-    const int needed = metrics.horizontalAdvance(count) + metrics.height();
-    m_txtStatCount->setFixedWidth(std::clamp(needed, own, 2 * own));
 }
 
 void frmMain::StatBarInitialize() {
@@ -446,22 +414,9 @@ void frmMain::StatBarInitialize() {
         StatBarFileName("Review: " + QString::fromLatin1(g.Files.ReviewFile().title()));
         StatBarCount(QString::number(g.Files.ReviewFile().count()));
     } else {
-        StatBarFileName(QStringLiteral("NO FILE SPECIFIED"));
+        StatBarFileName(QString::fromLatin1(kNoFile));
         StatBarCount(QString());
     }
-    // Without a file the panel says so quietly: in the colour and the small letters of a hint,
-    // not in shouting capitals (the text itself stays what it is).
-    const bool noFile = !g.Files.SaveFile().IsFileOpen() && !g.Files.ReviewFile().IsFileOpen();
-    QPalette palette = m_txtStatFileName->parentWidget()->palette();
-    if (noFile) {
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    }
-    m_txtStatFileName->setPalette(palette);
-    QFont font = m_txtStatFileName->parentWidget()->font();
-    if (noFile) {
-        font.setCapitalization(QFont::AllLowercase);
-    }
-    m_txtStatFileName->setFont(font);
 }
 
 void frmMain::StatBarResize() {

@@ -90,10 +90,6 @@ public:
     void TBShow();
     void SBBtnState(std::int16_t btnIdx, std::int16_t btnState);
     void SBBtnActive(std::int16_t btnIdx);
-    // The aid windows the problem on display has, by sidebar key (11 Worksheet to 16 ZavText);
-    // none given, every one. A sidebar button or Window menu item of a window the problem lacks
-    // stays greyed whichever window asks for it on.
-    void SetProblemAids(std::function<bool(std::int16_t key)> has);
     void SBHide();
     void SBReset();
     ButtonBar* barTop() const { return m_barTop; }
@@ -158,7 +154,6 @@ private:
     void InitSidebar();
     void RememberBounds();
     void ToggleSelectAll();
-    void UpdateHelpKey();
     void RunMenuClick(std::int16_t menuIdx);
     void ApplyMenuDefault(std::int16_t menuIdx);
     void ApplyToolbarCommand(std::int16_t btn);
@@ -166,11 +161,7 @@ private:
     void SubWindowActivated(QMdiSubWindow* sub);
     void ShowToolbarFor(const ChildForm& child);
 
-    // False for a sidebar key whose window the problem on display lacks.
-    bool ProblemHasAid(std::int16_t key) const;
-
     ShellCommands* m_commands;
-    std::function<bool(std::int16_t key)> m_problemAids;
     QMdiArea* m_mdiArea = nullptr;
     QWidget* m_picToolbar = nullptr;
     QWidget* m_picSidebar = nullptr;

@@ -57,7 +57,7 @@ void frmMain::BuildMenus() {
                 action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
             }
             // A command takes its second; a key held down would pile up a command for every
-            // repeat the keyboard sends (F1 too, which UpdateHelpKey hands out later).
+            // repeat the keyboard sends.
             action->setAutoRepeat(false);
             const auto index = static_cast<std::int16_t>(e.index);
             m_menu[static_cast<std::size_t>(index)] = action;
@@ -65,29 +65,25 @@ void frmMain::BuildMenus() {
         }
     };
 
-    // Every item has its access key; the items that open a dialog say so with "...", as the
-    // program's buttons that open one do.
-    fill(bar->addMenu(QStringLiteral("&File")), {{0, "&New...", "", true},
-                                                 {2, "&Review...", "", true},
-                                                 {1, "&Append...", "", true},
-                                                 {3, "&Close", "", true},
+    fill(bar->addMenu(QStringLiteral("&File")), {{0, "New", "", true},
+                                                 {2, "Review", "", true},
+                                                 {1, "Append", "", true},
+                                                 {3, "Close", "", true},
                                                  {-1, "", "", true},
                                                  {4, "Print Set&up", "", false},
                                                  {5, "&Print To Editor", "Ctrl+P", false},
                                                  {-1, "", "", false},
                                                  {6, "E&xit", "", true}});
-    // Forms step with Alt+Page Up and Down, problems and pages with Alt+Left and Right, as a
-    // browser steps through its history.
-    fill(bar->addMenu(QStringLiteral("&Navigation")), {{7, "&Prev Form", "Alt+PgUp", true},
-                                                       {8, "&Next Form", "Alt+PgDown", true},
-                                                       {9, "&Backward", "Alt+Left", true},
-                                                       {10, "&Forward", "Alt+Right", true}});
+    fill(bar->addMenu(QStringLiteral("&Navigation")), {{7, "Prev Form", "", true},
+                                                       {8, "Next Form", "", true},
+                                                       {9, "Backward", "", true},
+                                                       {10, "Forward", "", true}});
 
     QMenu* misc = bar->addMenu(QStringLiteral("&Misc"));
-    fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "&Solve", "", true}});
-    QMenu* mode = misc->addMenu(QStringLiteral("&Worksheet Mode"));
+    fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "Solve", "", true}});
+    QMenu* mode = misc->addMenu(QStringLiteral("Worksheet Mode"));
     m_menu[13] = mode->menuAction();
-    fill(mode, {{kNormal, "&Normal", "", true}, {kSpreadsheet, "&Spreadsheet", "", true}});
+    fill(mode, {{kNormal, "Normal", "", true}, {kSpreadsheet, "Spreadsheet", "", true}});
     m_menu[kNormal]->setCheckable(true);
     m_menu[kNormal]->setChecked(true);
     m_menu[kSpreadsheet]->setCheckable(true);
@@ -96,18 +92,17 @@ void frmMain::BuildMenus() {
     fill(bar->addMenu(QStringLiteral("&Tools")), {{17, "&Editor", "", false},
                                                   {18, "&Generate Test", "", true},
                                                   {19, "&Practitioner Applications", "", true}});
-    // F2 brings the problem back from its aid windows, as F3 to F8 open them. F1 is set by
-    // UpdateHelpKey: it belongs to ZavHelp or to Help, never to both.
-    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "&Problem", "F2", true},
-                                                   {21, "&Worksheet", "F6", true},
-                                                   {22, "&Graphsheet", "F7", true},
-                                                   {23, "Zav&Aide", "F3", true},
-                                                   {24, "Zav&Doc", "F4", true},
-                                                   {25, "Zav&Help", "", true},
-                                                   {26, "Zav&Text", "F8", true}});
-    fill(bar->addMenu(QStringLiteral("&Help")),
-         {{27, "&Help", "", true}, {-1, "", "", true}, {28, "&About", "", true}});
-    UpdateHelpKey();
+    fill(bar->addMenu(QStringLiteral("&Window")), {{20, "Problem", "", true},
+                                                   {21, "Worksheet", "F6", true},
+                                                   {22, "Graphsheet", "F7", true},
+                                                   {23, "ZavAide", "F3", true},
+                                                   {24, "ZavDoc", "F4", true},
+                                                   {25, "ZavHelp", "", true},
+                                                   {26, "ZavText", "F8", true},
+                                                   {-1, "", "", true},
+                                                   {27, "&Help", "", true},
+                                                   {-1, "", "", true},
+                                                   {28, "&About", "", true}});
 }
 
 QAction* frmMain::MenuItem(std::int16_t menuIdx) const {
@@ -119,11 +114,7 @@ void frmMain::MenuState(std::int16_t menuIdx, bool menuEnabled) {
         UnknownMenuIndex();
         return;
     }
-    // The Window menu's items 21 to 26 open the windows of sidebar keys 11 to 16.
-    const bool lacking =
-        menuIdx >= 21 && menuIdx <= 26 && !ProblemHasAid(static_cast<std::int16_t>(menuIdx - 10));
-    MenuItem(menuIdx)->setEnabled(menuEnabled && !lacking);
-    UpdateHelpKey();
+    MenuItem(menuIdx)->setEnabled(menuEnabled);
 }
 
 void frmMain::MenuStateChecked(std::int16_t menuIdx, bool checkedVal) {
@@ -155,16 +146,6 @@ void frmMain::MenuStateReset() {
     }
     // The hidden Editor item stays enabled; nobody can reach it.
     MenuItem(17)->setEnabled(true);
-    UpdateHelpKey();
-}
-
-void frmMain::UpdateHelpKey() {
-    // F1 opens the help page of the problem in front when there is one (ZavHelp), and the
-    // program's help otherwise; never both, or the key would be ambiguous and do nothing.
-    // The menus list the key once, beside the item it opens now.
-    const bool pageOffered = MenuItem(25)->isEnabled();
-    MenuItem(25)->setShortcut(pageOffered ? QKeySequence(Qt::Key_F1) : QKeySequence());
-    MenuItem(27)->setShortcut(pageOffered ? QKeySequence() : QKeySequence(Qt::Key_F1));
 }
 
 void frmMain::InitMenu() {
@@ -182,7 +163,6 @@ void frmMain::InitMenu() {
         MenuItem(3)->setEnabled(fileOpen);
     }
     MenuItem(27)->setEnabled(true);
-    UpdateHelpKey();
 }
 
 void frmMain::MenuClick(std::int16_t menuIdx) {
@@ -263,8 +243,8 @@ void frmMain::TakeCommandKeysFrom(QWidget* window) {
 void frmMain::Dispatch(std::function<void()> command) {
     // A child waits a second before it acts, with the event loop running: a command that
     // arrives meanwhile must neither run inside the one that waits nor be lost, so it waits
-    // its turn and goes, in the order given, to whichever window is in front by then (F2 and
-    // then Alt+Right steps the problem that F2 brought forward).
+    // its turn and goes, in the order given, to whichever window is in front by then (Window
+    // Problem and then Forward steps the problem that Problem brought forward).
     m_pending.push_back(std::move(command));
     if (m_dispatching) {
         return;

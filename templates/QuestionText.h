@@ -40,9 +40,9 @@ std::string WholeText(std::int32_t value);
 // a figure that reads as zero carries no minus sign ("0.000", never "-0.000").
 std::string FixedText(float value, std::int16_t decimals);
 
-// Money: "$1,024.57", with the sign before the dollar ("-$5.07").
+// Money: "$1,024.57", with the dollar before the sign ("$-5.07").
 std::string MoneyText(float value, std::int16_t decimals);
-// Money from a figure's digits as FixedText or RoundedText writes them: "-5.07" reads "-$5.07".
+// Money from a figure's digits as FixedText or RoundedText writes them: "-5.07" reads "$-5.07".
 std::string MoneyOf(std::string_view digits);
 
 // Such a figure rounded once to `decimals` decimals (0 to 9), halves away from zero: the double

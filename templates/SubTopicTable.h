@@ -21,10 +21,10 @@ namespace marovin {
 // How an option shows the number its answer slot holds.
 enum class AnswerForm {
     Money0,        // "$1,235"
-    Money2,        // "$1,024.57", "-$5.07"
+    Money2,        // "$1,024.57", "$-5.07"
     Money2Million, // "$2.50 million"
     Money3,        // "$1,234.560"
-    Money3Million, // "$8.123 million", "-$0.412 million"
+    Money3Million, // "$8.123 million", "$-0.412 million"
     Percent1,      // "9.9%"
     Percent2,      // "9.87%"
     Percent3,      // "-0.624%"

@@ -181,11 +181,11 @@ void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout) {
 }
 
 void SayNotAvailable() {
-    MsgBox(kNotAvailable, MsgButtons::Ok, MsgIcon::Information);
+    MsgBox(kNotAvailable, MsgButtons::Ok);
 }
 
 void DeclineWorksheet() {
-    SayNotAvailable();
+    MsgBox(kWorksheetNotAvailable, MsgButtons::Ok, MsgIcon::Information);
 }
 
 double SheetFigures::Value(std::size_t position) const {

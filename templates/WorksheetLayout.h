@@ -246,13 +246,13 @@ public:
     WordingSet wordings = kEveryWording;
     bool grid = false;
     std::string titleY;
-    bool declined = false; // no worksheet: kNotAvailable
+    bool declined = false; // no worksheet: kWorksheetNotAvailable
 };
 
-// The information box with kNotAvailable (core/EquationForm.h).
+// The plain box with kNotAvailable (core/EquationForm.h), for a page the problem lacks.
 void SayNotAvailable();
 
-// A sub-topic without a worksheet: asking for one says kNotAvailable and shows no window.
+// A sub-topic without a worksheet: asking for one says kWorksheetNotAvailable and shows no window.
 Sheet NotAvailable();
 
 // The whole number nearest x, halves to the even neighbour, or nothing where T cannot hold it.
@@ -285,7 +285,7 @@ struct WorksheetLayout {
 
 // Formula, variables, grid, the rounded figures, titles, then Show.
 void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout);
-// No worksheet for this sub-topic: SayNotAvailable, and no window. The
+// No worksheet for this sub-topic: the information box kWorksheetNotAvailable, and no window. The
 // caller that set the busy pointer sets it back.
 void DeclineWorksheet();
 // A picture name as the family's pictures are named: in the aide folder, with ".wmf" added for

@@ -222,28 +222,23 @@ void CBound::KeyPress(std::int16_t& KeyAscii) {
     const bool atEnd = cursor == text.size();
     const bool endsWithPercent = !text.empty() && text.back() == '%';
 
-    // A refused minus sign or point is reported: the digits typed after it would otherwise make
-    // another number without a word ("-0.5" typed into 0.15769 after its point: 0.0515769).
+    // A minus sign, a point and the keys the "$" and "%" tests refuse are dropped silently; only
+    // DigitsOnlyKey beeps, at the keys it refuses itself.
     if (KeyAscii == '-') {
         KeyAscii = 0; // a bound box takes no minus sign from the keyboard
-        ReportEntryFault(EntryFault::Negative);
         return;
     }
     if (KeyAscii == '.') {
         if (!m_decimalAllowed || m_var->varType() != CForVar::kDecimal) {
             KeyAscii = 0;
-            ReportEntryFault(EntryFault::NotWhole);
         } else if (m_holdsDecimalPoint) {
             // A second point only replaces the first.
             const std::string selected =
                 m_box != nullptr ? m_box->selectedText().toLatin1().toStdString() : std::string();
             if (selected.find('.') == std::string::npos) {
                 KeyAscii = 0;
-                ReportEntryFault(EntryFault::SecondPoint);
             }
         } else if (endsWithPercent && atEnd) {
-            // Refused without a word: the digits typed after it are refused as well, so no other
-            // number comes of it.
             KeyAscii = 0;
         } else {
             // At once, not only at the change: a second "." is refused even before the box has

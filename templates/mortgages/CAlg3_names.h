@@ -22,10 +22,14 @@ inline constexpr const char* kConvexityDefined =
     "monthly yield either way, times 12, as a decimal.";
 
 // The effective duration's questions say, as the convexity's do, that the yields they print are
-// monthly and how the change of yield is taken from them.
+// monthly, in what unit (two wordings print them as bare figures, which read as decimals would
+// give another change of yield), and how the change of yield is taken from them.
 inline constexpr const char* kDurationYieldsMonthly =
-    "The yields are monthly: take the change of yield as the change of the monthly yield either "
-    "way, times 12, as a decimal.";
+    "The yields are monthly rates in percent: take the change of yield as the change of the "
+    "monthly yield either way, times 12, as a decimal.";
+
+// The unit of the bare yields of the convexity's wordings 3 and 5.
+inline constexpr const char* kYieldsInPercent = "The yields are monthly rates in percent.";
 
 // The answers of the month's cash flows take the figures the student works out on the way
 // rounded as the pool's figures are printed where they are asked for (MortgagePool.h): money in

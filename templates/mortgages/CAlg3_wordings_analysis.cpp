@@ -294,7 +294,10 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
                   m_PriceDownText, ". On the other hand an increase in yield by the same amount to",
                   m_YieldUpText, "and a change in PSA to", m_PSAUpText,
                   movesThe(d.m_PriceUp, "the price of the security"), m_PriceUpText, "."});
-    // These two wordings give the yields as their bare figures, with no percent sign.
+    // These two wordings give the yields as their bare figures, with no percent sign: the
+    // questions say the unit (the duration's in its definition above).
+    const std::string bareDefined =
+        m_templateId == 1436 ? JoinText({kYieldsInPercent, defined}) : std::string(defined);
     const std::string riseAndFall =
         JoinText({"If interest rates increase to", m_YieldUpPlainText, "and the PSA changes to",
                   m_PSAUpText, ", the price of the bond", movesTo(d.m_PriceUp), m_PriceUpText,
@@ -330,17 +333,17 @@ std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measur
                          "of the CMO?"});
     case 3:
         return JoinText({"A mortgage backed security is currently selling for", m_PriceText, ".",
-                         riseAndFall, defined, "What is the calculated", measure,
+                         riseAndFall, bareDefined, "What is the calculated", measure,
                          "of the mortgage backed security?"});
     case 4:
         return JoinText({PersonName(), "recently purchased a pass-through for", m_PriceText, ".",
                          fallAndRise, defined, "What should", PersonName(), "calculate the",
                          measure, "to be?"});
     case 5:
-        return JoinText({PersonName(), "is a bond analyst at", kBrokerageFirm,
-                         "and wants to calculate the", measure,
-                         "of a pass-through currently selling for", m_PriceText, ".", riseAndFall,
-                         defined, "What does", PersonName(), "calculate the", measure, "to be?"});
+        return JoinText(
+            {PersonName(), "is a bond analyst at", kBrokerageFirm, "and wants to calculate the",
+             measure, "of a pass-through currently selling for", m_PriceText, ".", riseAndFall,
+             bareDefined, "What does", PersonName(), "calculate the", measure, "to be?"});
     default:
         return IncorrectProblemNumber();
     }

@@ -199,8 +199,8 @@ TEST(NumberText, RoundToRoundsHalvesUpInSinglePrecision) {
     }
 }
 
-// The minus sign of a sum of money stands before the dollar sign, as the questions write it.
-TEST(NumberText, MoneyCarriesItsSignBeforeTheDollar) {
+// In a box's text the minus sign of a sum of money stands before the dollar sign.
+TEST(NumberText, ABoxCarriesItsSignBeforeThePrefix) {
     struct Case {
         const char* prefix;
         const char* figure;
@@ -222,9 +222,18 @@ TEST(NumberText, MoneyCarriesItsSignBeforeTheDollar) {
         SCOPED_TRACE(testing::Message() << c.prefix << " | " << c.figure << " | " << c.suffix);
         EXPECT_EQ(WithUnits(c.prefix, c.figure, c.suffix), c.shown);
     }
-    EXPECT_EQ(PrefixDollar("-5"), "-$5");
-    EXPECT_EQ(PrefixDollar(AddThousandsSeparators(FormatDecimals(-1500.5f, 2))), "-$1,500.50");
-    EXPECT_EQ(FormatMillions("-2.5"), "-$2.5 million");
+}
+
+// The routines of the questions' money put the dollar sign before the whole text, minus sign
+// and all.
+TEST(NumberText, MoneyUnitsPutTheDollarBeforeTheMinusSign) {
+    EXPECT_EQ(PrefixDollar("-67"), "$-67");
+    EXPECT_EQ(PrefixDollar(FormatDecimals(-67.0f, 2)), "$-67.00");
+    EXPECT_EQ(PrefixDollar(AddThousandsSeparators(FormatDecimals(-1500.5f, 2))), "$-1,500.50");
+    EXPECT_EQ(PrefixDollar(AddThousandsSeparators(FormatDecimals(-1234567.0f, 0))), "$-1,234,567");
+    EXPECT_EQ(FormatMillions("-2.5"), "$-2.5 million");
+    EXPECT_EQ(FormatMillions(FormatDecimals(-0.001f, 2)), "$-0.00 million");
+    EXPECT_EQ(PrefixDollar("0"), "$0");
 }
 
 // What a box shows reads back with the sign where a reader stripping the prefix expects it.

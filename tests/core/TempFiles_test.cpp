@@ -51,20 +51,16 @@ TEST_F(TempFiles, NoTemporaryFolderGivesTheMessage) {
     std::string name;
     EXPECT_FALSE(CreateTempFileName(name));
     EXPECT_EQ(dialogs.Shown(),
-              (std::vector<Message>{{"I am having trouble opening a temporary file.  No file can "
-                                     "be made in the folder '" +
-                                         (folder / "missing") + "': No such file or directory.",
-                                     "Marovin", MsgButtons::Ok, MsgIcon::Critical}}));
+              (std::vector<Message>{{"I am having trouble opening a temporary file.", "Marovin",
+                                     MsgButtons::Ok, MsgIcon::Critical}}));
     dialogs.Clear();
     // The list of files to delete cannot be made either: the temporary file's message, then
     // the list's own.
     CFileList list;
     list.AddFile("x");
     EXPECT_EQ(dialogs.Shown(),
-              (std::vector<Message>{{"I am having trouble opening a temporary file.  No file can "
-                                     "be made in the folder '" +
-                                         (folder / "missing") + "': No such file or directory.",
-                                     "Marovin", MsgButtons::Ok, MsgIcon::Critical},
+              (std::vector<Message>{{"I am having trouble opening a temporary file.", "Marovin",
+                                     MsgButtons::Ok, MsgIcon::Critical},
                                     {"CFileList:AddFile:  Unable to open file", "Marovin",
                                      MsgButtons::Ok, MsgIcon::Critical}}));
     EXPECT_EQ(list.ListName(), "");

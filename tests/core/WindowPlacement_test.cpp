@@ -52,75 +52,11 @@ TEST(WindowPlacement, SizeAndPlaceFromTheScreenAndTheStoredPlace) {
          2521.0,
          {1680, 1260, 12000, 9000}},
         {"not a number", 1024, 768, std::nan(""), {}, {1680, 1260, 12000, 9000}},
+        {"a screen smaller than 640 x 480: the screen", 600, 400, 0.0, 0.0, {0, 0, 9000, 6000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const WindowPlacement p = InitialPlacement(c.screenWidth, c.screenHeight, c.left, c.top);
-        EXPECT_EQ(p.left, c.expected.left);
-        EXPECT_EQ(p.top, c.expected.top);
-        EXPECT_EQ(p.width, c.expected.width);
-        EXPECT_EQ(p.height, c.expected.height);
-    }
-}
-
-// Twips throughout: 15 to a pixel, so a 1920 x 1080 screen is 28800 x 16200 and a 1024 x 768
-// one 15360 x 11520.
-TEST(WindowPlacement, AStoredSizeComesBackAndTheWindowStaysOnTheScreen) {
-    struct Screen {
-        int width, height;
-    };
-    struct Stored {
-        std::optional<double> left, top, width, height;
-    };
-    struct Sized {
-        const char* name;
-        Screen screen;
-        Stored stored;
-        WindowPlacement expected;
-    };
-    const double nan = std::nan("");
-    const Sized cases[] = {
-        {"1200 x 800 at 40, 30",
-         {1920, 1080},
-         {600.0, 450.0, 18000.0, 12000.0},
-         {600, 450, 18000, 12000}},
-        {"a full-HD window shrinks to the screen",
-         {1024, 768},
-         {0.0, 0.0, 28800.0, 16200.0},
-         {0, 0, 15360, 11520}},
-        // (15360 - 8400) / 2, (11520 - 6000) / 2
-        {"100 x 100 grows to 560 x 400, centred",
-         {1024, 768},
-         {{}, {}, 1500.0, 1500.0},
-         {3480, 2760, 8400, 6000}},
-        // (28800 - 18000) / 2, (16200 - 12000) / 2
-        {"off every screen: centred",
-         {1920, 1080},
-         {30000.0, 20000.0, 18000.0, 12000.0},
-         {5400, 2100, 18000, 12000}},
-        {"a negative edge: centred",
-         {1920, 1080},
-         {-60.0, -60.0, 18000.0, 12000.0},
-         {5400, 2100, 18000, 12000}},
-        // (15360 - 13500) / 2, (11520 - 10500) / 2
-        {"800 x 600 fitted there, 900 x 700 not",
-         {1024, 768},
-         {3360.0, 2520.0, 13500.0, 10500.0},
-         {930, 510, 13500, 10500}},
-        {"a width that is not a number: 800",
-         {1024, 768},
-         {{}, {}, nan, 9000.0},
-         {1680, 1260, 12000, 9000}},
-        {"no size stored: 800 x 600",
-         {1920, 1080},
-         {600.0, 450.0, {}, {}},
-         {600, 450, 12000, 9000}},
-    };
-    for (const Sized& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Stored& s = c.stored;
-        const WindowPlacement p =
-            InitialPlacement(c.screen.width, c.screen.height, s.left, s.top, s.width, s.height);
         EXPECT_EQ(p.left, c.expected.left);
         EXPECT_EQ(p.top, c.expected.top);
         EXPECT_EQ(p.width, c.expected.width);

@@ -27,7 +27,7 @@ namespace marovin::test {
 
 // The two options, by index, between which `worked` lies halfway, nearer to neither and nearer
 // to them than to any other; none where one option is the nearest. The options are read as the
-// student reads them ("-$5.07", "0.0545", "12.6%").
+// student reads them ("$-5.07", "0.0545", "12.6%").
 inline std::optional<std::pair<std::size_t, std::size_t>>
 TiedOptions(const std::vector<std::string>& options, double worked) {
     std::vector<std::pair<double, std::size_t>> byDistance;

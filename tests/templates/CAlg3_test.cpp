@@ -350,10 +350,9 @@ std::string Written(double value, int places, bool money, const char* suffix) {
         for (std::size_t at = point; at > 3; at -= 3) {
             digits.insert(at - 3, ",");
         }
-        digits = "$" + digits;
     }
     const bool negative = RoundHalfUp(value, places) < 0.0;
-    return (negative ? "-" : "") + digits + suffix;
+    return (money ? "$" : "") + std::string(negative ? "-" : "") + digits + suffix;
 }
 
 class CAlg3FromTheQuestion : public test::MarovinTest {

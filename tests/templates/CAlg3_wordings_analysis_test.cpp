@@ -409,14 +409,18 @@ TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
             "the bond decreases to <price up>. If they decrease to 0.7116 and the PSA changes to "
             "<PSA down>, the price increases to <price down>.";
         // The convexity is said to be taken without the factor 1/2, and on what change of yield;
-        // the duration that its yields are monthly, and the same change of yield.
+        // the duration that its yields are monthly rates in percent, and the same change of
+        // yield. The convexity's wordings with bare yields say their unit as well.
         const std::string defined =
-            id == 1435 ? " The yields are monthly: take the change of yield as the change of the "
-                         "monthly yield either way, times 12, as a decimal."
-                       : " Take the effective convexity without a factor of 1/2, as (P+ + P- - 2 x "
-                         "P) / (P x dy^2), where P is the current price, P+ and P- are the two "
-                         "new prices and dy is the change of the monthly yield either way, times "
-                         "12, as a decimal.";
+            id == 1435
+                ? " The yields are monthly rates in percent: take the change of yield as the "
+                  "change of the monthly yield either way, times 12, as a decimal."
+                : " Take the effective convexity without a factor of 1/2, as (P+ + P- - 2 x "
+                  "P) / (P x dy^2), where P is the current price, P+ and P- are the two "
+                  "new prices and dy is the change of the monthly yield either way, times "
+                  "12, as a decimal.";
+        const std::string bareDefined =
+            id == 1435 ? defined : " The yields are monthly rates in percent." + defined;
         const std::vector<std::string> texts = {
             "A pass-through security is currently priced at <price>. " + fall + " Likewise" + rise +
                 defined + " Calculate the " + measure + " of this pass-through security.",
@@ -424,14 +428,15 @@ TEST_F(CAlg3AnalysisWordings, EffectiveMeasuresPairEachYieldWithItsSpeed) {
                 " of a collateralized mortgage obligation (CMO) currently selling for <price>. " +
                 fall + " On the other hand" + rise + defined + " What is the " + measure +
                 " of the CMO?",
-            "A mortgage backed security is currently selling for <price>. " + riseFirst + defined +
-                " What is the calculated " + measure + " of the mortgage backed security?",
+            "A mortgage backed security is currently selling for <price>. " + riseFirst +
+                bareDefined + " What is the calculated " + measure +
+                " of the mortgage backed security?",
             "<person name> recently purchased a pass-through for <price>. " + fall +
                 " On the other hand" + rise + defined +
                 " What should <person name> calculate the " + measure + " to be?",
             "<person name> is a bond analyst at <brokerage firm> and wants to calculate the " +
                 measure + " of a pass-through currently selling for <price>. " + riseFirst +
-                defined + " What does <person name> calculate the " + measure + " to be?",
+                bareDefined + " What does <person name> calculate the " + measure + " to be?",
         };
         for (std::int16_t wording = 1; wording <= 5; ++wording) {
             SCOPED_TRACE(testing::Message() << id << " wording " << wording);

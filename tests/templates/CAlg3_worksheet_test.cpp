@@ -301,9 +301,8 @@ TEST_F(CAlg3Worksheet, TheMeasuresWithoutASheetSayNotAvailable) {
         RecordingEquationForm form;
         t.DisplayEquation(form);
         EXPECT_TRUE(form.calls.empty());
-        EXPECT_EQ(dialogs.Shown(),
-                  (std::vector<Message>{{"This option is not available", kProgramTitle,
-                                         MsgButtons::Ok, MsgIcon::Information}}));
+        EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"Not available", kProgramTitle,
+                                                          MsgButtons::Ok, MsgIcon::Information}}));
     }
 }
 

@@ -97,7 +97,9 @@ TEST_F(AL4Class, HelpPagesOpenAndTheTextPageIsNotAvailable) {
         test::RecordingReferencePage text;
         EXPECT_FALSE(t.DisplayZavText(text));
         EXPECT_TRUE(text.calls.empty()) << "no window";
-        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"This option is not available"});
+        EXPECT_EQ(dialogs.Shown(),
+                  (std::vector<Message>{{"This option is not available", kProgramTitle,
+                                         MsgButtons::Ok, MsgIcon::None}}));
     }
 }
 

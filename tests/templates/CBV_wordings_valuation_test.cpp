@@ -157,7 +157,7 @@ TEST_F(BondDisplayTexts, ARiseKeepsItsSignOnlyWhereTheTextIsANumber) {
     EXPECT_EQ(t.m_DirectionWordText, "increases");
     EXPECT_EQ(t.m_PercentPriceChangeText, "-2.046%");
     EXPECT_EQ(t.m_PercentChangeByDurationText, "-0.500%");
-    EXPECT_EQ(t.m_DollarChangeByDurationText, "-$19.02");
+    EXPECT_EQ(t.m_DollarChangeByDurationText, "$-19.02");
 }
 
 // --- Wordings -------------------------------------------------------------------------------

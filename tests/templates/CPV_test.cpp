@@ -391,7 +391,7 @@ TEST_F(ProjectValuationAnswers, OptionsShowTheAnswerInItsUnit) {
     const test::ShownOption cases[] = {
         {2400, "8.1234", "$8.123 million"},
         {2403, "12345.6785", "$12,345.679 million"},
-        {2402, "-0.4117", "-$0.412 million"},
+        {2402, "-0.4117", "$-0.412 million"},
         {2407, "-20.1149", "-20.11%"},
         {2410, "12.345", "12.35%"},
         {2411, "1.234", "1.23"},

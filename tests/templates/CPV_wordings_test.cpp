@@ -419,7 +419,7 @@ TEST_F(ProjectValuationWordings, TheTableFollowsTheQuestion) {
                " ($ million)\r\n"
                "1\t$2.873\r\n"
                "2\t$3.500\r\n"
-               "3\t-$0.250\r\n";
+               "3\t$-0.250\r\n";
     };
     for (const std::int16_t id : kTableIds) {
         const std::string table = tableOf(id);

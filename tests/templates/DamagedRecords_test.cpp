@@ -182,7 +182,7 @@ const std::vector<Family>& FigureFamilies() {
     return families;
 }
 
-// No writer writes these, and shown they read "$nan", "n.an%", "$i.nf", "-$i.nf", a 39- or
+// No writer writes these, and shown they read "$nan", "n.an%", "$i.nf", "$-i.nf", a 39- or
 // 300-digit amount, an empty option or a trillion.
 const std::vector<std::string>& HostileTexts() {
     static const std::vector<std::string> texts = {

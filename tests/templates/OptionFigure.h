@@ -159,7 +159,7 @@ inline std::string OptionOfDecimal(AnswerForm form, const std::string& decimal) 
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;
     const std::string sign = decimal.front() == '-' && !zero ? "-" : "";
     if (f->money) {
-        return sign + "$" + Grouped(digits) + f->suffix;
+        return "$" + sign + Grouped(digits) + f->suffix;
     }
     return sign + (f->grouped ? Grouped(digits) : digits) + f->suffix;
 }

@@ -34,7 +34,7 @@ namespace {
 
 using test::OptionOnce;
 
-// The number an option shows: "$217,174.26" is 217174.26, "-$5.07 million" -5.07.
+// The number an option shows: "$217,174.26" is 217174.26, "$-5.07 million" -5.07.
 double FigureOf(const std::string& option) {
     std::string digits;
     for (const char c : option) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// A figure as the student reads it in a question or an option: "$1,024.57", "-$5.07", "9.87%",
+// A figure as the student reads it in a question or an option: "$1,024.57", "$-5.07", "9.87%",
 // "13.02 half-yrs", "$2.50 million", "7 years", "0.799"; 0 when the text holds no digit.
 
 #include <cctype>

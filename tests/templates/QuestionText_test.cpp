@@ -36,7 +36,7 @@ TEST_F(QuestionText, TheArticleFollowsHowTheNextWordIsSpoken) {
         {"$1000", "a"},
         {"$850.00", "an"},
         {"$11,000", "an"},
-        {"-$5.07", "a"},
+        {"$-5.07", "a"},
         // Words and names.
         {"annual", "an"},
         {"semi-annual", "a"},
@@ -124,8 +124,8 @@ TEST_F(QuestionText, MoneyAndNumbers) {
     const Case cases[] = {
         {"money", MoneyText(1024.573f, 2), "$1,024.57"},
         {"money below a thousand", MoneyText(47.5f, 2), "$47.50"},
-        {"a loss carries its sign before the dollar", MoneyText(-5.07f, 2), "-$5.07"},
-        {"a large loss", MoneyText(-1234.5f, 2), "-$1,234.50"},
+        {"a loss carries its sign after the dollar", MoneyText(-5.07f, 2), "$-5.07"},
+        {"a large loss", MoneyText(-1234.5f, 2), "$-1,234.50"},
         {"whole dollars", MoneyText(88184.0f, 0), "$88,184"},
         {"a loss that rounds to nothing", MoneyText(-0.004f, 2), "$0.00"},
         {"a percent", PercentText(9.871f, 2), "9.87%"},

@@ -120,7 +120,7 @@ TEST_F(TemplateKit, ASubTopicWithoutAWorksheetSaysSoAndShowsNoWindow) {
     KitFamily t;
     const test::RecordingEquationForm form = test::Declared(t, 1433);
     EXPECT_TRUE(form.calls.empty());
-    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"This option is not available", kProgramTitle,
+    EXPECT_EQ(dialogs.Shown(), (std::vector<Message>{{"Not available", kProgramTitle,
                                                       MsgButtons::Ok, MsgIcon::Information}}));
 }
 
@@ -159,10 +159,10 @@ TEST_F(TemplateKit, OptionFormsShowTheSlotInTheUnitOfTheAnswer) {
         const char* shown;
     };
     for (const Case& c : {Case{AnswerForm::Money0, "1234.5", "$1,235"},
-                          {AnswerForm::Money2, "-5.071", "-$5.07"},
+                          {AnswerForm::Money2, "-5.071", "$-5.07"},
                           {AnswerForm::Money2Million, "2.5", "$2.50 million"},
                           {AnswerForm::Money3Million, "8.1234", "$8.123 million"},
-                          {AnswerForm::Money3Million, "-0.4117", "-$0.412 million"},
+                          {AnswerForm::Money3Million, "-0.4117", "$-0.412 million"},
                           {AnswerForm::Money3, "1234.56", "$1,234.560"},
                           {AnswerForm::Percent1, "7.65", "7.7%"},
                           {AnswerForm::Percent5, "0.5143013", "0.51430%"},

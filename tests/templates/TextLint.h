@@ -61,7 +61,7 @@ inline bool SpokenWithVowel(std::string_view word) {
         return (StartsWith(digits, "11") || StartsWith(digits, "18")) && digits.size() % 3 == 2;
     }
     if (!IsAlpha(word.front())) {
-        return false; // "-$5.07" is read "minus"
+        return false; // "-5.07" and "$-5.07" are read "minus"
     }
     if (word.size() >= 2 && IsUpper(word[0]) && IsUpper(word[1])) {
         // an initialism: its first letter is spoken by name
@@ -232,10 +232,7 @@ inline std::vector<std::string> OptionFaults(std::string_view text) {
         if (text.compare(i, 2, "  ") == 0) {
             fault(i, "doubled blank");
         }
-        if (text.compare(i, 2, "$-") == 0) {
-            fault(i, "minus after the dollar sign");
-        }
-        // A minus before a figure that reads as zero: "-0", "-0.00", "-$0.00".
+        // A minus before a figure that reads as zero: "-0", "-0.00", "$-0.00", "-$0.00".
         if (text[i] == '-' && (i == 0 || !IsAlpha(text[i - 1]))) {
             std::size_t j = i + 1;
             if (j < text.size() && text[j] == '$') {

@@ -95,15 +95,12 @@ TEST_F(CBoundTest, TypedDigitsBecomeTheValue) {
     EXPECT_EQ(Value(), 50);
 }
 
-TEST_F(CBoundTest, CountBoxRefusesPointAndMinusWithoutABeepAndLettersWithABeep) {
+TEST_F(CBoundTest, CountBoxDropsPointAndMinusSilentlyAndLettersWithABeep) {
     struct Case {
         Qt::Key key;
         int beeps;
-        std::vector<std::string> messages; // a refused point or minus says why
     };
-    for (const Case& c : {Case{Qt::Key_Period, 0, {"Only whole numbers can be entered here"}},
-                          Case{Qt::Key_Minus, 0, {"Negative numbers cannot be entered here"}},
-                          Case{Qt::Key_A, 1, {}}}) {
+    for (const Case& c : {Case{Qt::Key_Period, 0}, Case{Qt::Key_Minus, 0}, Case{Qt::Key_A, 1}}) {
         SCOPED_TRACE(c.key);
         InitCount(12);
         dialogs.Clear();
@@ -111,7 +108,7 @@ TEST_F(CBoundTest, CountBoxRefusesPointAndMinusWithoutABeepAndLettersWithABeep) 
         EXPECT_EQ(Text(), "12");
         EXPECT_EQ(Value(), 12);
         EXPECT_EQ(dialogs.Beeps(), c.beeps);
-        EXPECT_EQ(dialogs.Texts(), c.messages);
+        EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
     }
 }
 
@@ -446,19 +443,19 @@ const EditCase kEditCases[] = {
     {"Delete",                             Box::Decimal, "12.5",    0, 0,
          {Qt::Key_Delete},
          "",          "2.5",     2.5,     "",          kNone,                    0},
-    // Typed characters the box refuses.
+    // Typed characters the box refuses: dropped silently, a letter with a beep.
     {"MinusTypedMidText",                  Box::Decimal, "0.15769", 2, 0,
          {"-"},
-         "",          "0.15769", 0.15769, "",          kNegative,                0},
+         "",          "0.15769", 0.15769, "",          kNone,                    0},
     {"MinusTypedFirst",                    Box::Count,   "5",       0, 1,
          {"-"},
-         "",          "5",       5,       "",          kNegative,                0},
+         "",          "5",       5,       "",          kNone,                    0},
     {"SecondPointTyped",                   Box::Decimal, "12.5",    4, 0,
          {"."},
-         "",          "12.5",    12.5,    "",          kSecondPoint,             0},
+         "",          "12.5",    12.5,    "",          kNone,                    0},
     {"PointTypedInACount",                 Box::Count,   "12",      2, 0,
          {"."},
-         "",          "12",      12,      "",          kWhole,                   0},
+         "",          "12",      12,      "",          kNone,                    0},
     {"LetterBeepedAway",                   Box::Decimal, "12.5",    4, 0,
          {"a"},
          "",          "12.5",    12.5,    "",          kNone,                    1},
@@ -561,7 +558,7 @@ TEST_F(CBoundTest, TypedTextIsReadWithoutPrefixAndCommas) {
     }
 }
 
-// As the questions write money: the minus sign before the dollar sign.
+// A box writes a negative sum with the minus sign before the dollar sign, and reads it back.
 TEST_F(CBoundTest, ANegativeSumShowsItsSignBeforeTheDollarAndReadsBack) {
     Init(CForVar::kDecimal, -67.0F, -100.0F, 100.0F, 1.0F, "$", "", 2);
     EXPECT_EQ(Text(), "-$67.00");

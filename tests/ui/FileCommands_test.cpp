@@ -171,7 +171,7 @@ TEST_F(FileCommandsTest, ReviewOpensTheFileAndShowsTheProblemWindow) {
     WriteProblems(path, {"Q1", "Q2"});
     files.Choose(path, "saved.zav");
     commands->OpenReviewFile(&window, 1);
-    EXPECT_EQ(files.titles, std::vector<QString>{"Review a problem file"});
+    EXPECT_EQ(files.titles, std::vector<QString>{QString()}) << "the open dialog's own title";
     EXPECT_TRUE(G().Files.ReviewFile().IsFileOpen());
     EXPECT_EQ(G().ProblemList.count(), 2);
     EXPECT_EQ(G().ProblemList.ID(), 1600);

@@ -78,10 +78,9 @@ TEST_F(FileDialogFolders, FirstTheDocumentsFolderThenTheFolderLastUsed) {
         QtFileDialogs files;
         const QString first = NewFile("work/first.zav");
         Answer(first);
-        const std::optional<FileChoice> review =
-            files.ShowOpen(nullptr, QStringLiteral("Review a problem file"));
+        const std::optional<FileChoice> review = files.ShowOpen(nullptr, QString());
         EXPECT_EQ(opened, Path("My Documents"));
-        EXPECT_EQ(title, "Review a problem file");
+        EXPECT_EQ(title, "Open") << "without a title of its own, the dialog's standard one";
         ASSERT_TRUE(review);
         EXPECT_EQ(review->Filename, first);
         EXPECT_EQ(review->FileTitle, "first.zav");
@@ -104,14 +103,14 @@ TEST_F(FileDialogFolders, FirstTheDocumentsFolderThenTheFolderLastUsed) {
     // A folder that has gone gives the documents folder again.
     QDir(Path("other")).removeRecursively();
     Answer(NewFile("My Documents/kept.zav"));
-    files.ShowOpen(nullptr, QStringLiteral("Review a problem file"));
+    files.ShowOpen(nullptr, QString());
     EXPECT_EQ(opened, Path("My Documents"));
 }
 
 TEST_F(FileDialogFolders, SavingATextOpensWhereTheLastFileWent) {
     QtFileDialogs files;
     Answer(NewFile("texts/earlier.txt"));
-    files.ShowOpen(nullptr, QStringLiteral("Review a problem file"));
+    files.ShowOpen(nullptr, QString());
     TextWindow window(QStringLiteral("Problems"), QByteArray("1. A question\r\n"));
     Answer(Path("texts/problems.txt"));
     EXPECT_TRUE(window.SaveAs());

@@ -303,7 +303,7 @@ TEST_F(GraphInputs, EveryServedSubTopicOffersItsDeclaredInputs) {
             const std::string offered = OfferedOn(id, wording);
             if (expected->inputs == nullptr) {
                 EXPECT_FALSE(graph && graph->isVisible());
-                EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNotAvailable});
+                EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kWorksheetNotAvailable});
             } else {
                 ASSERT_TRUE(graph && graph->isVisible());
                 EXPECT_EQ(offered, expected->inputs);

@@ -545,19 +545,18 @@ void PostLateInput(frmProb& w) {
 // Input belongs to the problem that was on screen when it was made. Made in the last moment of
 // the wait, it arrives once the command has shown the next problem, which the student has not
 // seen: it answers nothing there, in Practice, in a test and in a review (whose file keeps its
-// bytes), whether the command was Alt+Right, Alt+Left or one passed on from the worksheet.
+// bytes), whether the command was Forward, Backward or one passed on from the worksheet.
 TEST_F(ProblemRunTest, InputMadeBeforeAProblemIsShownNeverActsOnIt) {
     enum class Kind { Practising, Testing, Reviewing };
     struct Command {
         const char* name;
-        Qt::Key key;
         std::int16_t menuIdx;
         bool passedOn;
     };
-    const Command kCommands[] = {{"Alt+Right", Qt::Key_Right, 10, false},
-                                 {"Alt+Left", Qt::Key_Left, 9, false},
-                                 {"Forward passed on from the worksheet", Qt::Key_Right, 10, true},
-                                 {"Backward passed on from the worksheet", Qt::Key_Left, 9, true}};
+    const Command kCommands[] = {{"Forward", 10, false},
+                                 {"Backward", 9, false},
+                                 {"Forward passed on from the worksheet", 10, true},
+                                 {"Backward passed on from the worksheet", 9, true}};
     const std::string path = folder / "reviewed.zav";
     for (const Kind kind : {Kind::Practising, Kind::Testing, Kind::Reviewing}) {
         for (const Command& command : kCommands) {
@@ -590,7 +589,7 @@ TEST_F(ProblemRunTest, InputMadeBeforeAProblemIsShownNeverActsOnIt) {
                     PauseFor(1000); // the worksheet's own wait
                     window->PassedMenuClick(command.menuIdx);
                 } else {
-                    QTest::keyClick(window->txtQuestion(), command.key, Qt::AltModifier);
+                    main.MenuClick(command.menuIdx);
                 }
             }
             for (int i = 0; i < 3; ++i) {
@@ -635,13 +634,12 @@ TEST_F(ProblemRunTest, ACommandMadeInTheLastMomentOfAWaitRunsAfterIt) {
         ScopedPause lastMoment([&](int ms) {
             waits.push_back(ms);
             if (waits.size() == 1) {
-                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                    QCoreApplication::postEvent(
-                        window->txtQuestion(), new QKeyEvent(type, Qt::Key_Right, Qt::AltModifier));
-                }
+                // Forward chosen again, arriving once the wait is over.
+                QMetaObject::invokeMethod(
+                    &main, [this] { main.MenuClick(10); }, Qt::QueuedConnection);
             }
         });
-        QTest::keyClick(window->txtQuestion(), Qt::Key_Right, Qt::AltModifier);
+        main.MenuClick(10);
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
         }
@@ -697,25 +695,30 @@ TEST_F(ProblemRunTest, AHelpWindowOpenBeforeATestKeepsTheTestsRules) {
     }
 }
 
-// The status bar's count says where the student stands: the problem on display of the set's
-// size, and how many problems an open save file holds.
-TEST_F(ProblemRunTest, TheCountNamesTheProblemTheSetAndTheSavedProblems) {
+// With a save file open the status bar's count box gives the number the problem on display will
+// have in it: the problems the file holds, plus one. Without one it stays as the file fields left
+// it, empty.
+TEST_F(ProblemRunTest, TheCountIsTheNumberTheProblemWillHaveInTheSaveFile) {
     Start({1500, 1501, 1502});
     const auto count = [this] { return main.txtStatCount()->text().toStdString(); };
-    EXPECT_EQ(count(), "1 of 3");
+    EXPECT_EQ(count(), "");
     run->ProbNext();
-    EXPECT_EQ(count(), "2 of 3");
+    EXPECT_EQ(count(), "");
     files.Choose(folder / "kept.zav");
     ASSERT_TRUE(commands.OpenSaveFile(window, 1));
     window->ShowSaveCount();
-    EXPECT_EQ(count(), "2 of 3, 1 saved") << "problem 1 went into the new file";
+    const CFile& save = G().Files.SaveFile();
+    ASSERT_EQ(save.count(), 1) << "problem 1 went into the new file";
+    EXPECT_EQ(count(), "2");
     run->ProbNext();
-    EXPECT_EQ(count(), "3 of 3, 2 saved");
+    ASSERT_EQ(save.count(), 2);
+    EXPECT_EQ(count(), "3");
     run->ProbPrev();
-    EXPECT_EQ(count(), "2 of 3, 3 saved") << "problem 3 was written as it was left";
+    ASSERT_EQ(save.count(), 3) << "problem 3 was written as it was left";
+    EXPECT_EQ(count(), "4");
     run->ProbNext();
     run->ProbNext(); // past the set, which a save file lets go on
-    EXPECT_EQ(count(), "4, set of 3, 3 saved");
+    EXPECT_EQ(count(), std::to_string(save.count() + 1));
     CloseSaveFile();
 }
 
@@ -1260,16 +1263,14 @@ TEST_F(ProblemRunTest, AppendingOnAFullDiskLeavesTheFileAsItWas) {
     EndRun();
 }
 
-// No temporary file can be made: one box says where and why, and no problem is drawn.
+// No temporary file can be made: one box says so, and no problem is drawn.
 TEST_F(ProblemRunTest, WithoutATemporaryFolderNoRunStarts) {
     const std::string missing = folder / "missing";
     ::setenv("TMPDIR", missing.c_str(), 1);
     Start({1500, 1501});
     ::setenv("TMPDIR", folder.path().c_str(), 1);
     EXPECT_EQ(dialogs.Texts(),
-              std::vector<std::string>{"I am having trouble opening a temporary file.  No file can "
-                                       "be made in the folder '" +
-                                       missing + "': No such file or directory."});
+              std::vector<std::string>{"I am having trouble opening a temporary file."});
     EXPECT_EQ(CurrentProblemWindow(), nullptr);
     EXPECT_EQ(returns, std::vector<std::string>{"topics"});
     Flush();
@@ -2061,47 +2062,73 @@ TEST_F(ProblemRunTest, ATestClosesACalculatorItDoesNotAllow) {
     }
 }
 
-// The sidebar buttons and Window menu items of the windows a problem lacks are greyed, whichever
-// window is in front, and come back with a problem that has them: the callable bonds have no text
-// page, the mortgage-backed measures 1433-1436 no worksheet, graphsheet, ZavAide or ZavDoc.
-TEST_F(ProblemRunTest, TheWindowsAProblemLacksAreGreyed) {
+// A problem without a window still offers its sidebar button and Window menu item, as every
+// problem does; choosing one answers with the problem's own box: the callable
+// bonds have no text page, the mortgage-backed measures 1433-1436 no worksheet (nor graphsheet,
+// ZavAide or ZavDoc).
+TEST_F(ProblemRunTest, AWindowTheProblemLacksIsOfferedAndAnswersWithItsOwnBox) {
     struct Case {
         std::int16_t id;
-        std::vector<std::int16_t> lacking;
+        std::int16_t key;
+        Message said;
     };
-    const Case cases[] = {
-        {1800, {16}}, {1813, {16}}, {1433, {11, 12, 13, 14}}, {1436, {11, 12, 13, 14}}, {1500, {}}};
+    const Message page{kNotAvailable, kProgramTitle, MsgButtons::Ok, MsgIcon::None};
+    const Message sheet{kWorksheetNotAvailable, kProgramTitle, MsgButtons::Ok,
+                        MsgIcon::Information};
+    const Case cases[] = {{1800, 16, page},  {1813, 16, page},  {1433, 11, sheet},
+                          {1433, 12, sheet}, {1436, 13, sheet}, {1436, 14, sheet}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(testing::Message() << c.id << " key " << c.key);
         test::ResetGlobals();
         Start({c.id});
         window->Activate();
-        for (std::int16_t key = 11; key <= 16; ++key) {
-            SCOPED_TRACE(key);
-            const bool lacks =
-                std::find(c.lacking.begin(), c.lacking.end(), key) != c.lacking.end();
-            EXPECT_EQ(main.barSide()->State(QString::number(key)) == ButtonBar::Disabled, lacks);
-            EXPECT_EQ(main.MenuItem(static_cast<std::int16_t>(key + 10))->isEnabled(), !lacks);
+        for (std::int16_t key = 10; key <= 16; ++key) {
+            EXPECT_NE(main.barSide()->State(QString::number(key)), ButtonBar::Disabled) << key;
+            EXPECT_TRUE(main.MenuItem(static_cast<std::int16_t>(key + 10))->isEnabled()) << key;
         }
+        dialogs.Clear();
+        window->SBClick(c.key, window);
+        EXPECT_EQ(dialogs.Shown(), std::vector<Message>{c.said});
+        EXPECT_NE(main.barSide()->State(QString::number(c.key)), ButtonBar::Disabled);
         delete window->parentWidget();
         Flush();
     }
-    // With no problem window the sidebar and the menu follow the active window alone again.
-    main.SBBtnState(16, BtnStateEnabled);
-    main.MenuState(26, true);
-    EXPECT_NE(main.barSide()->State(QStringLiteral("16")), ButtonBar::Disabled);
-    EXPECT_TRUE(main.MenuItem(26)->isEnabled());
+}
+
+// A practitioner's problem without a worksheet says so, and its window waits minimised as every
+// practitioner's problem does; it stays the window the toolbar works for, which leads on to the
+// next problem (on its worksheet) and back to the sub-topics.
+TEST_F(ProblemRunTest, APractitionersProblemWithoutAWorksheetLeavesTheToolbarToGoOn) {
+    G().runMode = RunMode::Practitioner;
+    dialogs.Clear();
+    Start({1433, 1500});
+    Flush();
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kWorksheetNotAvailable});
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->parentWidget()->isMinimized());
+    EXPECT_EQ(main.ActiveChild(), static_cast<ChildForm*>(window.data()));
+    for (const char* key : {"0", "1", "4"}) {
+        EXPECT_NE(main.barTop()->State(QString::fromLatin1(key)), ButtonBar::Disabled) << key;
+    }
+    main.TBClick(4);
+    Flush();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->lblNumber()->text(), QStringLiteral("2"));
 }
 
 // One command, one box: a Window menu command an aid window passes on for a window the problem
-// lacks says "This option is not available" once, not once for the sidebar key and again for the
-// menu item.
+// lacks says so once, not once for the sidebar key and again for the menu item.
 TEST_F(ProblemRunTest, AWindowTheProblemLacksIsSaidMissingOncePerCommand) {
     struct Case {
         std::int16_t id;
         std::int16_t menuIdx;
+        const char* said;
     };
-    const Case cases[] = {{1800, 26}, {1433, 21}, {1433, 22}, {1433, 23}, {1433, 24}};
+    const Case cases[] = {{1800, 26, kNotAvailable},
+                          {1433, 21, kWorksheetNotAvailable},
+                          {1433, 22, kWorksheetNotAvailable},
+                          {1433, 23, kWorksheetNotAvailable},
+                          {1433, 24, kWorksheetNotAvailable}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " menu " << c.menuIdx);
         test::ResetGlobals();
@@ -2109,7 +2136,7 @@ TEST_F(ProblemRunTest, AWindowTheProblemLacksIsSaidMissingOncePerCommand) {
         QWidget aid;
         dialogs.Clear();
         EXPECT_TRUE(PassProblemCommand(window, &aid, c.menuIdx));
-        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kNotAvailable});
+        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{c.said});
         delete window->parentWidget();
         Flush();
     }

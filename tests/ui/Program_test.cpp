@@ -302,12 +302,11 @@ TEST_F(ChildFrames, EveryWayIntoAWindowArrivesWithTheToolbarShown) {
     }
 }
 
-// A review shows the problems it reviews, in Practitioner mode too: each reviewed problem comes
-// to the front with its question and the answer given, and from its worksheet the Problem view
-// leads back to it. A new practitioner's problem still opens on its worksheet.
-TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
+// A practitioner works each problem on its worksheet, a reviewed one as a new one: the problem
+// window waits minimised behind it, the Window menu's Problem and the worksheet's sidebar Problem
+// are off, and the toolbar steps through the problems from the worksheet.
+TEST_F(ChildFrames, APractitionerWorksEachReviewedProblemOnItsWorksheet) {
     const std::string review = folder / "review.zav";
-    // Two problems, the first answered with its second option.
     WriteProblemFile(review, {1501, 1502}, 1);
     files.reviewPath = review;
     G().runMode = RunMode::Practitioner;
@@ -321,53 +320,23 @@ TEST_F(ChildFrames, APractitionersReviewShowsTheProblemsItReviews) {
     Settle();
     frmProb* problem = CurrentProblemWindow();
     ASSERT_NE(problem, nullptr);
-    EXPECT_EQ(Main().ActiveChild(), problem);
-    EXPECT_FALSE(SubOf(problem)->isMinimized());
-    EXPECT_FALSE(IsFormOpen(QStringLiteral("Worksheet"))) << "the review opens on the problem";
-    EXPECT_TRUE(problem->txtQuestion()->isVisibleTo(problem));
-    EXPECT_FALSE(problem->txtQuestion()->toPlainText().isEmpty());
-    EXPECT_TRUE(problem->optAnswer(1)->isChecked()) << "the answer given comes back";
-    EXPECT_TRUE(problem->lblResult(0)->isVisibleTo(problem) ||
-                problem->lblResult(1)->isVisibleTo(problem));
-    EXPECT_EQ(sideState(10), ButtonBar::Active);
-    EXPECT_TRUE(Main().MenuItem(20)->isEnabled());
-    EXPECT_FALSE(Main().MenuItem(23)->isEnabled()) << "still no ZavAide for a practitioner";
-
-    // Its worksheet, and the way back from it by the sidebar and by the Window menu.
-    Main().SBClick(11);
-    Settle();
-    ASSERT_NE(dynamic_cast<frmWork*>(Main().ActiveChild()), nullptr);
-    EXPECT_EQ(sideState(10), ButtonBar::Normal);
-    EXPECT_TRUE(Main().MenuItem(20)->isEnabled());
-    Main().SBClick(10);
-    Settle();
-    EXPECT_EQ(Main().ActiveChild(), problem);
-    Main().SBClick(11);
-    Settle();
-    Main().MenuClick(20);
-    Settle();
-    EXPECT_EQ(Main().ActiveChild(), problem);
-
-    // The next reviewed problem comes to the front as well.
-    Main().MenuClick(10);
-    Settle();
-    problem = CurrentProblemWindow();
-    ASSERT_NE(problem, nullptr);
-    EXPECT_EQ(Main().ActiveChild(), problem);
-    EXPECT_FALSE(SubOf(problem)->isMinimized());
-    EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("2"));
-
-    // Closed, the review gives way to new problems, which open on their worksheets again.
-    Main().MenuClick(3);
-    Settle();
-    EXPECT_FALSE(G().Files.ReviewFile().IsFileOpen());
-    problem = StartProblems();
-    ASSERT_NE(problem, nullptr);
-    Settle();
     EXPECT_TRUE(SubOf(problem)->isMinimized());
     ASSERT_NE(dynamic_cast<frmWork*>(Main().ActiveChild()), nullptr);
     EXPECT_EQ(sideState(10), ButtonBar::Disabled);
+    EXPECT_EQ(sideState(11), ButtonBar::Active);
     EXPECT_FALSE(Main().MenuItem(20)->isEnabled());
+    EXPECT_FALSE(Main().MenuItem(23)->isEnabled()) << "no ZavAide for a practitioner";
+    EXPECT_NE(Main().barTop()->State(QStringLiteral("4")), ButtonBar::Disabled);
+
+    // The next reviewed problem opens on its worksheet as well.
+    Main().TBClick(4);
+    Settle();
+    problem = CurrentProblemWindow();
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(SubOf(problem)->isMinimized());
+    ASSERT_NE(dynamic_cast<frmWork*>(Main().ActiveChild()), nullptr);
+    EXPECT_EQ(sideState(10), ButtonBar::Disabled);
 }
 
 // A run that ends before its first problem (the test details left by their Cancel, which lies
@@ -457,10 +426,10 @@ TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
     }
 }
 
-// The keyboard alone takes a student from the title screen to a solved worksheet and back: Tab
-// and Return on the title and mode screens, Space on a topic and a sub-topic, Alt+Page Down to
-// go on, Tab and Space to answer, F6 for the worksheet, Return to solve, F2 for the problem
-// and Alt+Page Up back through every screen to the title.
+// The keys and the menus take a student from the title screen to a solved worksheet and back: Tab
+// and Return on the title and mode screens, Space on a topic and a sub-topic, Next Form to go on,
+// Tab and Space to answer, F6 for the worksheet, Return to solve, Window Problem for the problem
+// and Prev Form back through every screen to the title.
 class KeyboardOnly : public ChildFrames {
 protected:
     KeyboardOnly() { QApplication::setActiveWindow(&Main()); }
@@ -470,6 +439,14 @@ protected:
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr) << "nothing has the keyboard";
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    }
+
+    // A menu item chosen.
+    void Choose(std::int16_t menuIdx) {
+        QAction* item = Main().MenuItem(menuIdx);
+        ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+        item->trigger();
         Settle();
     }
 
@@ -490,13 +467,13 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(topics->chkTopic(0)));
     Press(Qt::Key_Space);
     EXPECT_TRUE(topics->chkTopic(0)->isChecked());
-    Press(Qt::Key_PageDown, Qt::AltModifier);
+    Choose(8);
     auto* subTopics = Front<frmSubTopic>();
     ASSERT_NE(subTopics, nullptr) << "Next Form opens the sub-topics";
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(subTopics->chkSubTopic(0)));
     Press(Qt::Key_Space);
     EXPECT_EQ(subTopics->txtNum(0)->text(), "1");
-    Press(Qt::Key_PageDown, Qt::AltModifier);
+    Choose(8);
     auto* problem = Front<frmProb>();
     ASSERT_NE(problem, nullptr) << "Next Form starts the problems";
 
@@ -521,20 +498,20 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
         EXPECT_NE(sheet->txtValue(i)->text(), "?") << i;
     }
 
-    Press(Qt::Key_F2);
-    EXPECT_EQ(Front<frmProb>(), problem) << "F2 brings the problem back";
+    Choose(20);
+    EXPECT_EQ(Front<frmProb>(), problem) << "Window Problem brings the problem back";
     // The answered problem is in no file yet: leaving offers to save it first.
     dialogs.Clear();
     dialogs.Answer(MsgResult::No);
-    Press(Qt::Key_PageUp, Qt::AltModifier);
+    Choose(7);
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
     ASSERT_NE(Front<frmSubTopic>(), nullptr) << "Prev Form leaves the problems";
     dialogs.Clear();
-    Press(Qt::Key_PageUp, Qt::AltModifier);
+    Choose(7);
     ASSERT_NE(Front<frmTopic>(), nullptr);
-    Press(Qt::Key_PageUp, Qt::AltModifier);
+    Choose(7);
     ASSERT_NE(Front<frmStudent>(), nullptr);
-    Press(Qt::Key_PageUp, Qt::AltModifier);
+    Choose(7);
     EXPECT_EQ(Front<frmTitle>(), program.Title()) << "and back on the title screen";
     EXPECT_TRUE(program.Title()->isEnabled());
     EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
@@ -587,18 +564,23 @@ TEST_F(KeyboardOnly, AKeyHeldDownRunsItsCommandOnceAndAHeldDigitStillRepeats) {
     ASSERT_NE(problem, nullptr);
     Settle();
     problem->txtQuestion()->setFocus();
-    XHold(Qt::Key_Right, Qt::AltModifier, 1000, 1500, false);
-    EXPECT_EQ(problem->lblNumber()->text(), "2") << "repeats as X11 sends them";
-    XHold(Qt::Key_Left, Qt::AltModifier, 5000, 1500, true);
-    EXPECT_EQ(problem->lblNumber()->text(), "1") << "repeats the toolkit marks";
-    // A second press is a command of its own.
-    XPress(Qt::Key_Right, Qt::AltModifier, 9000);
-    XRelease(Qt::Key_Right, Qt::AltModifier, 9100);
-    Settle();
-    EXPECT_EQ(problem->lblNumber()->text(), "2");
+    // Every command waits its second once: the waits count the commands.
+    std::vector<int> waits;
+    {
+        ScopedPause counting([&waits](int ms) { waits.push_back(ms); });
+        XHold(Qt::Key_F6, Qt::NoModifier, 1000, 1500, false);
+        EXPECT_EQ(waits.size(), 1u) << "repeats as X11 sends them";
+        ASSERT_NE(Front<frmWork>(), nullptr);
+        XHold(Qt::Key_F6, Qt::NoModifier, 5000, 1500, true);
+        EXPECT_EQ(waits.size(), 2u) << "repeats the toolkit marks";
+        // A second press is a command of its own.
+        XPress(Qt::Key_F6, Qt::NoModifier, 9000);
+        XRelease(Qt::Key_F6, Qt::NoModifier, 9100);
+        Settle();
+        EXPECT_EQ(waits.size(), 3u);
+    }
 
     // Other keys repeat as they always did: a digit held in a worksheet box.
-    Press(Qt::Key_F6);
     auto* sheet = Front<frmWork>();
     ASSERT_NE(sheet, nullptr);
     QLineEdit* box = sheet->txtValue(0);
@@ -607,32 +589,6 @@ TEST_F(KeyboardOnly, AKeyHeldDownRunsItsCommandOnceAndAHeldDigitStillRepeats) {
     const qsizetype before = box->text().count(QLatin1Char('5'));
     XHold(Qt::Key_5, Qt::NoModifier, 12000, 1000, false, QStringLiteral("5"));
     EXPECT_GE(box->text().count(QLatin1Char('5')) - before, 5) << box->text().toStdString();
-}
-
-TEST_F(KeyboardOnly, AKeyPressedWhileACommandWaitsRunsItsCommandAfterItAsTheMenusThenStand) {
-    Settle();
-    Press(Qt::Key_Tab);
-    Press(Qt::Key_Return);
-    Press(Qt::Key_Return);
-    Press(Qt::Key_Space);
-    Press(Qt::Key_PageDown, Qt::AltModifier);
-    auto* subTopics = Front<frmSubTopic>();
-    ASSERT_NE(subTopics, nullptr);
-    ASSERT_FALSE(Main().MenuItem(8)->isEnabled()) << "nothing chosen yet";
-    // Alt+Page Down while Select All waits its second: Next Form is still off then, and on once
-    // Select All has chosen.
-    bool pressed = false;
-    ScopedPause meanwhile([&](int) {
-        if (!pressed) {
-            pressed = true;
-            XPress(Qt::Key_PageDown, Qt::AltModifier, 3000);
-            XRelease(Qt::Key_PageDown, Qt::AltModifier, 3080);
-        }
-    });
-    subTopics->cmdSelectAll()->click();
-    Settle();
-    ASSERT_TRUE(pressed);
-    EXPECT_NE(Front<frmProb>(), nullptr) << "the problems start";
 }
 
 TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsOneSecondInAll) {
@@ -644,7 +600,7 @@ TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsOneSecondInAll) {
     ASSERT_NE(Front<frmWork>(), nullptr);
     std::vector<int> waits;
     ScopedPause counting([&waits](int ms) { waits.push_back(ms); });
-    Press(Qt::Key_Right, Qt::AltModifier);
+    Choose(10);
     EXPECT_EQ(Front<frmProb>(), problem);
     EXPECT_EQ(problem->lblNumber()->text(), "2");
     EXPECT_EQ(waits, std::vector<int>{1000});
@@ -661,10 +617,10 @@ TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgram) {
         calculator->KeyButton(KeyId::Digit5)->setFocus();
     };
     focusCalculator();
-    XPress(Qt::Key_Right, Qt::AltModifier, 100);
-    XRelease(Qt::Key_Right, Qt::AltModifier, 180);
+    XPress(Qt::Key_F6, Qt::NoModifier, 100);
+    XRelease(Qt::Key_F6, Qt::NoModifier, 180);
     Settle();
-    EXPECT_EQ(problem->lblNumber()->text(), "2") << "Alt+Right steps the problem";
+    EXPECT_NE(Front<frmWork>(), nullptr) << "F6 opens the worksheet";
     EXPECT_EQ(QApplication::activeWindow(), &Main());
 
     focusCalculator();

@@ -223,10 +223,11 @@ TEST_F(Selection, ModeWindowStatusTextsFollowThePointer) {
     EXPECT_EQ(Status(), "Click this button to practice problems");
     MoveOver(mode.cmdTest());
     EXPECT_EQ(Status(), "Click this button to take a test");
+    // Practitioner and Reference leave the text as it was.
     MoveOver(mode.cmdPractitioner());
-    EXPECT_EQ(Status(), "Click this button to use practitioner applications");
+    EXPECT_EQ(Status(), "Click this button to take a test");
     MoveOver(mode.cmdReference());
-    EXPECT_EQ(Status(), "Click this button to read the reference pages");
+    EXPECT_EQ(Status(), "Click this button to take a test");
     MoveOver(&mode);
     EXPECT_EQ(Status(), "Choose Either the 'Practice Mode' or the 'Test Mode'");
     EXPECT_TRUE(mode.TBMessage(0));
@@ -323,7 +324,7 @@ TEST_F(Selection, ReferenceOpensTheTextIndexAndComesBack) {
     mode.cmdReference()->click();
     EXPECT_EQ(G().runMode, RunMode::Practitioner) << "the mode stays";
     EXPECT_TRUE(IsFormOpen("Introduction"));
-    EXPECT_EQ(Status(), "Reading the reference pages") << "not the title screen's welcome";
+    EXPECT_EQ(Status(), "Welcome to Marovin") << "the introduction's own";
     EXPECT_TRUE(Sub(&mode)->isMinimized());
     EXPECT_FALSE(mode.isEnabled());
     ChildForm* page = main.ActiveChild();
@@ -727,12 +728,15 @@ TEST_F(Selection, TheSubTopicWindowListsTheChosenTopics) {
     EXPECT_EQ(Status(), "Go back to the title selection screen");
     EXPECT_TRUE(sub.TBMessage(5));
     EXPECT_EQ(Status(), "Go forward to work on problems based on current selection");
-    // The level in the legend's words, as the dot's tooltip and the status text.
+    // The status text gives the sub-topic's level as a number (1504 level 3, 1500 level 1, 1506
+    // level 4); the dot's tooltip the legend's word.
     MoveOver(sub.chkSubTopic(4));
-    EXPECT_EQ(Status(), "Difficulty level: Difficult");
+    EXPECT_EQ(Status(), "Difficulty level 3");
     EXPECT_EQ(sub.chkSubTopic(4)->toolTip(), "Difficult");
     MoveOver(sub.chkSubTopic(0));
-    EXPECT_EQ(Status(), "Difficulty level: Easy");
+    EXPECT_EQ(Status(), "Difficulty level 1");
+    MoveOver(sub.chkSubTopic(6));
+    EXPECT_EQ(Status(), "Difficulty level 4");
     // The count box's bound: 0 to 999 in whole steps.
     const CForVar& count = *sub.CountBound(0)->Var();
     EXPECT_EQ(VariantToDouble(count.varUBound()), 999);

@@ -174,8 +174,8 @@ TEST_F(MainWindow, TheMainWindowAddsNoPauseOfItsOwn) {
 }
 
 TEST_F(MainWindow, CommandsGivenDuringThePauseRunAfterItInTheirOrder) {
-    // As F2 followed at once by Alt+Right and a click on the toolbar's previous-form button:
-    // nothing is lost, nothing runs inside the command that waits.
+    // As Window Problem followed at once by Forward and a click on the toolbar's previous-form
+    // button: nothing is lost, nothing runs inside the command that waits.
     std::size_t callsDuringPause = 0;
     bool first = true;
     ScopedPause meanwhile([&](int) {
@@ -234,9 +234,8 @@ TEST_F(ScaledScreen, IsJudgedByItsDevicePixels) {
 }
 
 // A window closed while the desktop scales its pixels by two is stored in the screen's own
-// pixels, so that it comes back as large on the screen, and in the same place, at any scale: the
-// whole of this screen is 400 x 300 of the desktop's pixels, 800 x 600 of its own, 12000 x 9000
-// twips.
+// pixels, so that it comes back in the same place at any scale: the whole of this screen is
+// 400 x 300 of the desktop's pixels, 800 x 600 of its own, 12000 x 9000 twips.
 TEST_F(ScaledScreen, APlacementIsStoredInTheScreensOwnPixels) {
     const QRect whole(QPoint(0, 0), screen->size());
     {
@@ -264,139 +263,98 @@ TEST_F(MainWindow, SelectAllSelectsThenClears) {
                                                       "MenuClick 16", "MenuClickSelectAll 0"}));
 }
 
-TEST_F(MainWindow, MenuItemsByIndex) {
-    struct Item {
-        std::int16_t index;
+// The menu bar as the student finds it: five menus, and in each its items in display order with
+// their menu index, caption, shortcut and whether they show; -1 is a separator line, and the
+// items of the Worksheet Mode submenu follow it.
+TEST_F(MainWindow, TheMenuBarItemByItem) {
+    struct Row {
+        const char* menu;
+        int index;
         const char* caption;
-        const char* shortcut;
+        const char* key;
         bool visible;
     };
-    for (const Item& i : {Item{0, "&New...", "", true},
-                          {2, "&Review...", "", true},
-                          {1, "&Append...", "", true},
-                          {3, "&Close", "", true},
-                          {4, "Print Set&up", "", false},
-                          {5, "&Print To Editor", "Ctrl+P", false},
-                          {6, "E&xit", "", true},
-                          {7, "&Prev Form", "Alt+PgUp", true},
-                          {8, "&Next Form", "Alt+PgDown", true},
-                          {9, "&Backward", "Alt+Left", true},
-                          {10, "&Forward", "Alt+Right", true},
-                          {11, "Zav&Calc", "F5", true},
-                          {12, "&Solve", "", true},
-                          {13, "&Worksheet Mode", "", true},
-                          {14, "&Normal", "", true},
-                          {15, "&Spreadsheet", "", true},
-                          {16, "Select A&ll", "Ctrl+A", true},
-                          {17, "&Editor", "", false},
-                          {18, "&Generate Test", "", true},
-                          {19, "&Practitioner Applications", "", true},
-                          {20, "&Problem", "F2", true},
-                          {21, "&Worksheet", "F6", true},
-                          {22, "&Graphsheet", "F7", true},
-                          {23, "Zav&Aide", "F3", true},
-                          {24, "Zav&Doc", "F4", true},
-                          {25, "Zav&Help", "F1", true},
-                          {26, "Zav&Text", "F8", true},
-                          {27, "&Help", "", true},
-                          {28, "&About", "", true}}) {
-        SCOPED_TRACE(i.index);
-        ASSERT_NE(main.MenuItem(i.index), nullptr);
-        EXPECT_EQ(main.MenuItem(i.index)->text(), i.caption);
-        EXPECT_EQ(main.MenuItem(i.index)->shortcut().toString(), i.shortcut);
-        EXPECT_EQ(main.MenuItem(i.index)->isVisible(), i.visible);
+    const std::vector<Row> expected = {
+        {"&File", 0, "New", "", true},
+        {"&File", 2, "Review", "", true},
+        {"&File", 1, "Append", "", true},
+        {"&File", 3, "Close", "", true},
+        {"&File", -1, "", "", true},
+        {"&File", 4, "Print Set&up", "", false},
+        {"&File", 5, "&Print To Editor", "Ctrl+P", false},
+        {"&File", -1, "", "", false},
+        {"&File", 6, "E&xit", "", true},
+        {"&Navigation", 7, "Prev Form", "", true},
+        {"&Navigation", 8, "Next Form", "", true},
+        {"&Navigation", 9, "Backward", "", true},
+        {"&Navigation", 10, "Forward", "", true},
+        {"&Misc", 11, "Zav&Calc", "F5", true},
+        {"&Misc", 12, "Solve", "", true},
+        {"&Misc", 13, "Worksheet Mode", "", true},
+        {"&Misc", 14, "Normal", "", true},
+        {"&Misc", 15, "Spreadsheet", "", true},
+        {"&Misc", -1, "", "", true},
+        {"&Misc", 16, "Select A&ll", "Ctrl+A", true},
+        {"&Tools", 17, "&Editor", "", false},
+        {"&Tools", 18, "&Generate Test", "", true},
+        {"&Tools", 19, "&Practitioner Applications", "", true},
+        {"&Window", 20, "Problem", "", true},
+        {"&Window", 21, "Worksheet", "F6", true},
+        {"&Window", 22, "Graphsheet", "F7", true},
+        {"&Window", 23, "ZavAide", "F3", true},
+        {"&Window", 24, "ZavDoc", "F4", true},
+        {"&Window", 25, "ZavHelp", "", true},
+        {"&Window", 26, "ZavText", "F8", true},
+        {"&Window", -1, "", "", true},
+        {"&Window", 27, "&Help", "", true},
+        {"&Window", -1, "", "", true},
+        {"&Window", 28, "&About", "", true},
+    };
+    struct Found {
+        std::string menu;
+        int index;
+        std::string caption;
+        std::string key;
+        bool visible;
+    };
+    const auto indexOf = [this](const QAction* action) {
+        for (std::int16_t i = 0; i < kMenuItems; ++i) {
+            if (main.MenuItem(i) == action) {
+                return static_cast<int>(i);
+            }
+        }
+        return action->isSeparator() ? -1 : -2;
+    };
+    std::vector<QString> titles;
+    std::vector<Found> found;
+    for (QAction* top : main.menuBar()->actions()) {
+        titles.push_back(top->text());
+        QList<QAction*> items = top->menu()->actions();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QAction* a = items[i];
+            found.push_back({top->text().toStdString(), indexOf(a),
+                             a->isSeparator() ? std::string() : a->text().toStdString(),
+                             a->shortcut().toString().toStdString(), a->isVisible()});
+            if (a->menu()) {
+                const QList<QAction*> sub = a->menu()->actions();
+                for (qsizetype j = 0; j < sub.size(); ++j) {
+                    items.insert(i + 1 + j, sub[j]);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<QString>{"&File", "&Navigation", "&Misc", "&Tools", "&Window"}));
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i << ": " << expected[i].caption);
+        EXPECT_EQ(found[i].menu, expected[i].menu);
+        EXPECT_EQ(found[i].index, expected[i].index);
+        EXPECT_EQ(found[i].caption, expected[i].caption);
+        EXPECT_EQ(found[i].key, expected[i].key);
+        EXPECT_EQ(found[i].visible, expected[i].visible);
     }
     EXPECT_TRUE(main.MenuItem(14)->isChecked());
     EXPECT_FALSE(main.MenuItem(15)->isChecked());
-}
-
-// Every menu of the bar with its items as the student sees them, separators left out.
-std::vector<std::pair<QString, std::vector<QAction*>>> Menus(const frmMain& main) {
-    std::vector<std::pair<QString, std::vector<QAction*>>> menus;
-    std::vector<QMenu*> open;
-    for (QAction* top : main.menuBar()->actions()) {
-        open.push_back(top->menu());
-    }
-    while (!open.empty()) {
-        QMenu* menu = open.front();
-        open.erase(open.begin());
-        std::vector<QAction*> items;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) {
-                continue;
-            }
-            items.push_back(a);
-            if (a->menu()) {
-                open.push_back(a->menu());
-            }
-        }
-        menus.emplace_back(menu->title(), items);
-    }
-    return menus;
-}
-
-TEST_F(MainWindow, EveryMenuItemHasItsOwnAccessKeyAndEveryKeyOneItem) {
-    for (const bool pageOffered : {false, true}) {
-        main.MenuStateReset();
-        main.InitMenu();
-        main.MenuState(25, pageOffered);
-        std::map<QString, QString> keyHolders;
-        for (const auto& [title, items] : Menus(main)) {
-            SCOPED_TRACE(title.toStdString());
-            EXPECT_FALSE(QKeySequence::mnemonic(title).isEmpty());
-            std::set<QString> accessKeys;
-            for (const QAction* item : items) {
-                const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
-                EXPECT_FALSE(mnemonic.isEmpty()) << item->text().toStdString();
-                if (item->isVisible()) {
-                    EXPECT_TRUE(accessKeys.insert(mnemonic.toString()).second)
-                        << "one access key for two items: " << item->text().toStdString();
-                }
-                if (!item->shortcut().isEmpty()) {
-                    const auto [held, fresh] =
-                        keyHolders.emplace(item->shortcut().toString(), item->text());
-                    EXPECT_TRUE(fresh)
-                        << held->first.toStdString() << " listed for " << held->second.toStdString()
-                        << " and " << item->text().toStdString();
-                }
-            }
-        }
-        EXPECT_EQ(keyHolders.count(QStringLiteral("F1")), 1u) << pageOffered;
-    }
-}
-
-TEST_F(MainWindow, DialogsAreAnnouncedAndHelpHasAMenuOfItsOwn) {
-    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}}) {
-        EXPECT_TRUE(main.MenuItem(index)->text().endsWith(QStringLiteral("...")))
-            << main.MenuItem(index)->text().toStdString();
-    }
-    // The last menu of the bar, where the desktop's programs keep their help.
-    const QMenu* last = main.menuBar()->actions().back()->menu();
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->title(), "&Help");
-    QList<QAction*> helpItems = last->actions();
-    helpItems.removeIf([](const QAction* a) { return a->isSeparator(); });
-    EXPECT_EQ(helpItems, (QList<QAction*>{main.MenuItem(27), main.MenuItem(28)}));
-    const auto menus = Menus(main);
-    for (const auto& [title, items] : menus) {
-        if (title == "&Window") {
-            EXPECT_EQ(std::count(items.cbegin(), items.cend(), main.MenuItem(27)), 0);
-            EXPECT_EQ(std::count(items.cbegin(), items.cend(), main.MenuItem(28)), 0);
-        }
-    }
-}
-
-TEST_F(MainWindow, F1OpensTheProblemsHelpPageWhereThereIsOneAndTheHelpOtherwise) {
-    main.MenuStateReset();
-    main.InitMenu();
-    EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1)) << "no page offered";
-    EXPECT_TRUE(main.MenuItem(25)->shortcut().isEmpty()) << "the key is listed once";
-    main.MenuState(25, true);
-    EXPECT_EQ(main.MenuItem(25)->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(main.MenuItem(27)->shortcut().isEmpty()) << "one key, one command";
-    main.MenuState(25, false);
-    EXPECT_EQ(main.MenuItem(27)->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(main.MenuItem(25)->shortcut().isEmpty());
 }
 
 TEST_F(MainWindow, MenuStatesFollowTheModeAndTheOpenFiles) {
@@ -449,8 +407,17 @@ TEST_F(MainWindow, MenuMembersRefuseUnknownIndices) {
 }
 
 TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
+    main.resize(800, 600);
+    main.show();
     main.StatBarInitialize();
-    EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
+    QApplication::processEvents();
+    // Drawn as written: the capitals and the colour of the bar's other texts.
+    const StatusLabel* file = main.txtStatFileName();
+    EXPECT_EQ(file->text(), "NO FILE SPECIFIED");
+    EXPECT_EQ(file->shownText(), "NO FILE SPECIFIED");
+    EXPECT_EQ(file->font().capitalization(), QFont::MixedCase);
+    EXPECT_EQ(file->palette().color(QPalette::WindowText),
+              main.txtStatMessage()->palette().color(QPalette::WindowText));
     EXPECT_EQ(main.txtStatCount()->text(), "") << "no file: empty, not 0";
 
     CFile& save = G().Files.SaveFile();
@@ -460,16 +427,19 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     ASSERT_TRUE(save.OpenFileSave());
     main.StatBarInitialize();
     EXPECT_EQ(main.txtStatFileName()->text(), "Save: save.zav");
+    EXPECT_EQ(main.txtStatFileName()->shownText(), "Save: save.zav");
     EXPECT_EQ(main.txtStatCount()->text(), "0");
+    EXPECT_EQ(main.txtStatCount()->shownText(), "0");
     save.CloseFile();
     save.ResetFile();
 
-    // Each panel says what it shows.
-    for (QLabel* panel : {main.txtStatFileName(), main.txtStatCount()}) {
-        const QList<QLabel*> labels = main.findChildren<QLabel*>();
-        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [panel](const QLabel* label) {
-            return label->buddy() == panel && !label->text().isEmpty();
-        }));
+    // The bar holds its three boxes and nothing else: no caption beside them.
+    const QList<QLabel*> labels = main.txtStatMessage()->parentWidget()->findChildren<QLabel*>();
+    EXPECT_EQ(labels.size(), 3);
+    for (const QLabel* label : labels) {
+        EXPECT_TRUE(label == main.txtStatMessage() || label == main.txtStatFileName() ||
+                    label == main.txtStatCount())
+            << label->text().toStdString();
     }
 
     main.StatBarMessage("Choose a mode");
@@ -616,24 +586,24 @@ TEST_F(MainWindow, PlacementIsStoredAndComesBack) {
 }
 
 // The window is placed on a screen of the size given, closed (its placement stored) and made
-// again; pixels here are 15 twips each in the settings.
-TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
+// again: only the place comes back, never the size or the maximised state; pixels here are 15
+// twips each in the settings.
+TEST_F(MainWindow, OnlyThePlaceComesBackAtTheStartingSize) {
     struct Case {
         const char* name;
         QSize screen;
         QRect closedAt;
-        bool maximised;
         QRect expected;
     };
     const Case cases[] = {
-        {"1200 x 800 at 40, 30", QSize(1920, 1080), QRect(40, 30, 1200, 800), false,
-         QRect(40, 30, 1200, 800)},
-        {"maximised over 1000 x 700 at 100, 50", QSize(1920, 1080), QRect(100, 50, 1000, 700), true,
-         QRect(100, 50, 1000, 700)},
-        {"off every screen: centred, (1920 - 1000) / 2, (1080 - 700) / 2", QSize(1920, 1080),
-         QRect(2500, 1500, 1000, 700), false, QRect(460, 190, 1000, 700)},
-        {"larger than the screen: the screen", QSize(1024, 768), QRect(0, 0, 1600, 1000), false,
-         QRect(0, 0, 1024, 768)},
+        {"1200 x 800 at 40, 30: 800 x 600 there", QSize(1920, 1080), QRect(40, 30, 1200, 800),
+         QRect(40, 30, 800, 600)},
+        {"off every screen: centred, (1920 - 800) / 2, (1080 - 600) / 2", QSize(1920, 1080),
+         QRect(2500, 1500, 1000, 700), QRect(560, 240, 800, 600)},
+        {"where 800 x 600 would leave the screen: centred", QSize(1024, 768),
+         QRect(300, 200, 600, 500), QRect(112, 84, 800, 600)},
+        {"a small screen: 640 x 480 at the corner", QSize(640, 480), QRect(0, 0, 600, 400),
+         QRect(0, 0, 640, 480)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -641,27 +611,46 @@ TEST_F(MainWindow, SizeAndMaximisedStateComeBackOnTheScreen) {
             frmMain closing(&commands);
             closing.InitWindowPosition(c.screen);
             closing.setGeometry(c.closedAt);
-            if (c.maximised) {
-                closing.showMaximized();
-            }
-            EXPECT_EQ(closing.isMaximized(), c.maximised);
             closing.SaveState();
         }
         QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
-        EXPECT_EQ(settings.value("frmMain/windowstate").toString(), c.maximised ? "2" : "0");
-        EXPECT_EQ(settings.value("frmMain/width").toInt(), c.closedAt.width() * 15)
-            << "the bounds before maximising";
+        EXPECT_EQ(settings.value("frmMain/windowstate").toString(), "0");
+        EXPECT_EQ(settings.value("frmMain/width").toInt(), c.closedAt.width() * 15);
+        EXPECT_EQ(settings.value("frmMain/left").toInt(), c.closedAt.x() * 15);
 
         frmMain next(&commands);
         next.InitWindowPosition(c.screen);
-        EXPECT_EQ(next.isMaximized(), c.maximised);
-        EXPECT_EQ(next.normalGeometry(), c.expected);
-        if (c.maximised) {
-            next.showMaximized();
-            next.showNormal();
-            EXPECT_EQ(next.geometry(), c.expected) << "brought back to its bounds";
-        }
+        EXPECT_FALSE(next.isMaximized());
+        EXPECT_EQ(next.geometry(), c.expected);
     }
+}
+
+// A window closed maximised stores "2" and, as its bounds, the maximised ones it had when last
+// resized; it comes back normal, at the starting size.
+TEST_F(MainWindow, AWindowClosedMaximisedStoresTheMaximisedBounds) {
+    QRect maximised;
+    {
+        frmMain closing(&commands);
+        closing.InitWindowPosition(QSize(1920, 1080));
+        closing.setGeometry(QRect(100, 50, 700, 500));
+        closing.showMaximized();
+        QApplication::processEvents();
+        ASSERT_TRUE(closing.isMaximized());
+        maximised = closing.geometry();
+        ASSERT_NE(maximised.size(), QSize(700, 500)) << "the platform maximised it";
+        closing.SaveState();
+    }
+    QSettings settings(QStringLiteral("Marovin"), QStringLiteral("Marovin"));
+    EXPECT_EQ(settings.value("frmMain/windowstate").toString(), "2");
+    EXPECT_EQ(settings.value("frmMain/left").toInt(), maximised.x() * 15);
+    EXPECT_EQ(settings.value("frmMain/top").toInt(), maximised.y() * 15);
+    EXPECT_EQ(settings.value("frmMain/width").toInt(), maximised.width() * 15);
+    EXPECT_EQ(settings.value("frmMain/height").toInt(), maximised.height() * 15);
+
+    frmMain next(&commands);
+    next.InitWindowPosition(QSize(1920, 1080));
+    EXPECT_FALSE(next.isMaximized());
+    EXPECT_EQ(next.size(), QSize(800, 600));
 }
 
 // A child that records, where the test can still read it once the child is gone, each time it

@@ -1002,15 +1002,12 @@ TEST_F(ProblemWindow, TheSaveCountAndSkipFollowTheFiles) {
     Next(w);
     Previous(w);
     EXPECT_EQ(BarState(main.barTop(), 5), ButtonBar::Normal);
-    // Where the student stands: problem 1 of the set of 2, and nothing in the new file yet (the
-    // file the test's commands open takes none of the run's problems).
-    EXPECT_EQ(main.txtStatCount()->text(), "1 of 2");
+    // Nothing in the new file yet (the file the test's commands open takes none of the run's
+    // problems): the problem on display would be its first.
+    EXPECT_EQ(main.txtStatCount()->text(), "");
     commands.saveTo = folder / "saved.zav";
     EXPECT_TRUE(w.MenuClick(0));
-    EXPECT_EQ(main.txtStatCount()->text(), "1 of 2, 0 saved");
-    main.StatBarInitialize(); // as the file commands leave it
-    w.UpdateStatBar();
-    EXPECT_EQ(main.txtStatCount()->text(), "1 of 2, 0 saved");
+    EXPECT_EQ(main.txtStatCount()->text(), "1");
 }
 
 // --- Menus, toolbar and sidebar -------------------------------------------------------------

@@ -236,7 +236,7 @@ TEST_F(Worksheet, SolveShowsTheResultRoundedAndTheStatusText) {
     EXPECT_EQ(Status(), "Click the 'Solve' button to display a solution");
 }
 
-// A negative result reads as the questions write money, and a negative given reads back.
+// A negative result shows its sign before the dollar sign, and a negative given reads back.
 TEST_F(Worksheet, NegativeMoneyShowsItsSignBeforeTheDollar) {
     fake.vars[0] = {"5", -1500.0f, 1, 2, false, -100000.0, 100000.0, 1.0, "$", "", 102};
     fake.results = {{"6", -67.0}};

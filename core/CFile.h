@@ -12,8 +12,9 @@
 // The first record stands at position 1; each next pointer is where the following record
 // starts, -1 for the last; records follow each other in chain order, so every next pointer is
 // greater than the position of its own record (bytes that are no record may lie between two, see
-// below). The store relies on that shape, and a file that breaks it is refused, never walked in
-// circles.
+// below). The store relies on that shape: a chain that breaks it ends at the last sound record
+// before the break, never walked in circles, and a file is refused only when its first record is
+// none.
 //
 // Three objects live as long as the program: the run's temporary file, the save file and the
 // reviewed file, owned by RunFiles, which makes every move between them. Between calls the file
@@ -32,11 +33,12 @@
 //
 // Nor by damage between records: a link between two records may pass over bytes that are no
 // record (a record cut short, damaged bytes, records an append stopped before its link), which
-// every reader passes over. An opening for writing that holds the file's lock takes back every
-// whole record no link reaches (wherever it lies: after the chain, behind a damaged link or
-// passed over by an append made without locks) and links it in in file order; damaged bytes are
-// passed over, never linked in as a record, and only the bytes after the last whole record are
-// cut away. A review never changes the file's length.
+// every reader passes over; and a link that leads nowhere sound, or bytes after the last record
+// that begin none (a power cut's zeros), end the chain at the record before them. An opening for
+// writing that holds the file's lock takes back every whole record no link reaches (wherever it
+// lies: after the chain, behind a damaged link or passed over by an append made without locks) and
+// links it in in file order; damaged bytes are passed over, never linked in as a record, and only
+// the bytes after the last whole record are cut away. A review never changes the file's length.
 //
 // Nor by a second copy of the program. A save or reviewed file is locked while it is open, and a
 // copy writes only into the very file it checked and locked; File > New holds the lock of the
@@ -92,9 +94,10 @@ public:
 
     // Opening. A file that cannot be opened throws MarovinError and stays closed.
     void OpenFile();
-    // Checks the file first and opens it only when it is a sound problem file whose records the
-    // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. The
-    // file's length never changes: bytes after its chain stay for a writing opening. A
+    // Checks the file first and opens it only when it holds a whole record and no more records
+    // than the problem set can hold (CTemplate::kMaxIds); its template ids then replace
+    // templateObj. The file's length and links never change: bytes after its chain (or after a
+    // link that leads nowhere sound) stay for a writing opening. A
     // refused file leaves templateObj and the file untouched. A file that cannot be read throws
     // MarovinError with the system's reason; one that can be read but not written opens for
     // reading only (NotWritable).

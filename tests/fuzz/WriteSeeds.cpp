@@ -222,9 +222,11 @@ std::vector<Problem> EarlierVersions() {
 // `linked` lost (an append stopped before its link), and one more appended without the lock,
 // which goes after them and links across them.
 bool WriteWithoutLocks(const std::filesystem::path& path, int records, int linked) {
+    // Cash-flow problems: the fuzzer answers the record whose index's input byte is odd, and
+    // "DCF" puts an odd byte where the one whose link crosses the others stands.
     std::vector<Problem> problems;
     for (int k = 0; k < records; ++k) {
-        problems.push_back(Drawn(ServedTemplateIds()[static_cast<std::size_t>(k)]));
+        problems.push_back(Drawn(static_cast<std::int16_t>(1500 + k)));
     }
     if (!Write(path, problems)) {
         return false;
@@ -252,7 +254,7 @@ bool WriteWithoutLocks(const std::filesystem::path& path, int records, int linke
     BinaryFile::SetLockFailure(ENOLCK);
     const bool opened = file.OpenFileSave();
     if (opened) {
-        const Problem appended = Drawn(ServedTemplateIds()[static_cast<std::size_t>(records)]);
+        const Problem appended = Drawn(static_cast<std::int16_t>(1500 + records));
         test::RecordingAnswerMarkers unanswered(appended->numAns());
         file.FileOutProblemBinary(&unanswered, *appended, 1);
         file.CloseFile();

@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -168,18 +170,23 @@ const std::string& FileOf(std::int64_t records) {
     return it->second;
 }
 
+// The file's bytes read from the start to the end.
+std::size_t ReadAllBytes(const std::string& path, std::vector<char>& buffer) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::size_t total = 0;
+    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0;) {
+        total += got;
+    }
+    std::fclose(f);
+    return total;
+}
+
 // The floor: the file's bytes read from the start to the end.
 void BM_ReadBytes(benchmark::State& state) {
     const std::string& path = FileOf(state.range(0));
     std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        std::size_t total = 0;
-        for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0;) {
-            total += got;
-        }
-        std::fclose(f);
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(ReadAllBytes(path, buffer));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -280,10 +287,15 @@ void BM_TextExport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The check a file gets before a review opens it.
+// The check a file gets before a review opens it, and (as the counter "x_bytes") its time over
+// that of reading the file's bytes, each iteration beside the other.
 void BM_OpenForReview(benchmark::State& state) {
     const std::string& path = FileOf(state.range(0));
+    std::vector<char> buffer(1 << 16);
+    std::chrono::steady_clock::duration opening{};
+    std::chrono::steady_clock::duration reading{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         CFile review;
         review.setName(path);
         review.setWarning(false);
@@ -293,7 +305,16 @@ void BM_OpenForReview(benchmark::State& state) {
             return;
         }
         review.CloseFile();
+        const auto opened = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        const auto readFrom = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadAllBytes(path, buffer));
+        reading += std::chrono::steady_clock::now() - readFrom;
+        opening += opened - start;
+        state.ResumeTiming();
     }
+    state.counters["x_bytes"] = static_cast<double>(opening.count()) /
+                                static_cast<double>(std::max(reading.count(), std::int64_t{1}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -1,3 +1,6 @@
+// A problem file's life: opening it for review, for appending and as a run's temporary file,
+// closing, emptying and resetting it, and the messages it says.
+
 #include "core/CFile.h"
 
 #include "core/CFileList.h"
@@ -79,6 +82,14 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         // chain (an append another copy is making, records behind a damaged link) stay for a
         // writing opening to judge.
         m_DataEnd = scan.end;
+        if (scan.endGuessed) {
+            if (const std::int64_t end = EndByItsClass(scan.lastPos); end != 0) {
+                m_DataEnd = end - 1;
+            }
+        }
+        if (scan.brokenLink) {
+            m_BrokenLinkAt = scan.lastPos;
+        }
         templateObj = std::move(scan.ids);
         m_FileMode = kModeReview;
         m_Count = scan.count;
@@ -151,7 +162,7 @@ bool CFile::OpenFileSave() {
                     return false;
                 }
             } else if (scan.uncommitted) {
-                throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
+                throw MarovinError("cannot write '" + m_Name + "'", FirstRecordUnfinished());
             }
         } catch (const MarovinError&) {
             Abandon();
@@ -159,6 +170,10 @@ bool CFile::OpenFileSave() {
         }
         m_FileMode = kModeSave;
         m_Count = scan.count;
+        if (scan.brokenLink) {
+            // Without the lock the link stays until the next record is linked in (FinishAppend).
+            m_BrokenLinkAt = scan.lastPos;
+        }
         if (scan.count > 0) {
             m_TailPos = scan.lastPos;
             m_PrevPos = scan.lastPos;
@@ -279,8 +294,12 @@ void CFile::ResetFile() {
     m_RecordStart = -1;
     m_RecordEnd = -1;
     m_Replaced = false;
+    m_BrokenLinkAt = -1;
+    m_BrokenLink = -1;
     m_Target.clear();
     m_ChosenName.clear();
+    m_MadeEmpty = false;
+    m_PendingLetter = '\0';
 }
 
 void CFile::EmptyFile() {

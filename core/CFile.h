@@ -12,8 +12,9 @@
 // The first record stands at position 1; each next pointer is where the following record
 // starts, -1 for the last; records follow each other in chain order, so every next pointer is
 // greater than the position of its own record (bytes that are no record may lie between two, see
-// below). The store relies on that shape, and a file that breaks it is refused, never walked in
-// circles.
+// below). The store relies on that shape: a chain that breaks it ends at the last sound record
+// before the break, never walked in circles, and a file is refused only when its first record is
+// none.
 //
 // Three objects live as long as the program: the run's temporary file, the save file and the
 // reviewed file, owned by RunFiles, which makes every move between them. Between calls the file
@@ -32,11 +33,12 @@
 //
 // Nor by damage between records: a link between two records may pass over bytes that are no
 // record (a record cut short, damaged bytes, records an append stopped before its link), which
-// every reader passes over. An opening for writing that holds the file's lock takes back every
-// whole record no link reaches (wherever it lies: after the chain, behind a damaged link or
-// passed over by an append made without locks) and links it in in file order; damaged bytes are
-// passed over, never linked in as a record, and only the bytes after the last whole record are
-// cut away. A review never changes the file's length.
+// every reader passes over; and a link that leads nowhere sound, or bytes after the last record
+// that begin none (a power cut's zeros), end the chain at the record before them. An opening for
+// writing that holds the file's lock takes back every whole record no link reaches (wherever it
+// lies: after the chain, behind a damaged link or passed over by an append made without locks) and
+// links it in in file order; damaged bytes are passed over, never linked in as a record, and only
+// the bytes after the last whole record are cut away. A review never changes the file's length.
 //
 // Nor by a second copy of the program. A save or reviewed file is locked while it is open, and a
 // copy writes only into the very file it checked and locked; File > New holds the lock of the
@@ -85,7 +87,6 @@ public:
     std::int16_t State() const { return m_FileState; }
     bool IsFileOpen() const { return m_FileState == 1; }
     bool NewProb() const { return !m_Stored; }
-    void setNewProb(bool newProblem) { m_Stored = !newProblem; }
     bool LastProblem() const { return IsFileOpen() && m_NextPos == -1; }
     bool Warning() const { return m_Warning; }
     void setWarning(bool warningState) { m_Warning = warningState; }
@@ -93,9 +94,10 @@ public:
 
     // Opening. A file that cannot be opened throws MarovinError and stays closed.
     void OpenFile();
-    // Checks the file first and opens it only when it is a sound problem file whose records the
-    // problem set can hold (CTemplate::kMaxIds); its template ids then replace templateObj. The
-    // file's length never changes: bytes after its chain stay for a writing opening. A
+    // Checks the file first and opens it only when it holds a whole record and no more records
+    // than the problem set can hold (CTemplate::kMaxIds); its template ids then replace
+    // templateObj. The file's length and links never change: bytes after its chain (or after a
+    // link that leads nowhere sound) stay for a writing opening. A
     // refused file leaves templateObj and the file untouched. A file that cannot be read throws
     // MarovinError with the system's reason; one that can be read but not written opens for
     // reading only (NotWritable).
@@ -189,8 +191,6 @@ public:
     // The current position, 1-based as the format counts.
     std::int32_t Position() const { return static_cast<std::int32_t>(m_File.Tell() + 1); }
 
-    void DebugStateOn() { m_Debug = true; }
-
     // Bytes of the answer-marker block for a template with numAns options.
     static std::int32_t AnswerMarkerBytes(std::int16_t numAns) { return 16 * numAns + 6; }
     // The longest string the format holds.
@@ -224,6 +224,12 @@ private:
         std::vector<PassedOver> passedOver;
         // The file holds a first record whose first letter is not in yet (FinishAppend).
         bool uncommitted = false;
+        // The last record's link leads nowhere sound (or to a record cut short): the chain ends
+        // there all the same, and a writing opening that holds the lock mends the link.
+        bool brokenLink = false;
+        // Where the last record ends is told by its bytes alone, not by where the file ends or
+        // its link leads: its class, when known, measures it.
+        bool endGuessed = false;
     };
     // The file as it was before an append, to undo it.
     struct AppendPoint {
@@ -258,7 +264,11 @@ private:
     // before `to` at the latest; 0 when it does not.
     std::int64_t ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
                             std::int64_t to);
-    // Whether bytes after the record at `start`, from `at` up to `next`, are passed over.
+    // Where the record at `start` ends when its class reads it whole; 0 when no class is known
+    // for it or it does not.
+    std::int64_t EndByItsClass(std::int32_t start);
+    // Whether bytes after the record at `start`, from `at` up to `next`, are passed over: they
+    // begin as a record after it, or as a page of zeros.
     bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);
     // Reads a template block at the current position with its numbers judged (CheckedNumber);
     // false when one could be no drawn problem's. A review's read and a writing opening's
@@ -273,6 +283,11 @@ private:
     void FinishAppend(const AppendPoint& point, std::int32_t first, char firstLetter);
     void UndoAppend(const AppendPoint& point);
     void ResetKeepingName();
+    // CommitNewFile's work; a failure leaves the new file without the name.
+    void RenameNewFile();
+    // Removes the empty file a New made to hold the name `target`, when it is still that file,
+    // empty, and lets go of its lock.
+    void DropMadeEmpty(const std::filesystem::path& target);
     // The lock of the file m_Lock has open; another copy's throws FileInUse, the file closed.
     BinaryFile::Lock TakeLockOrThrow();
     // Whether a writing opening turns the file down (not a problem file, or full), said and
@@ -305,6 +320,10 @@ private:
     // leads to, through symbolic links) and the student's name, which it then goes by.
     std::string m_Target;
     std::string m_ChosenName;
+    // The New made the file it replaces, empty, to hold the name.
+    bool m_MadeEmpty = false;
+    // The first letter of a new file's first record, put in just before it takes the name.
+    char m_PendingLetter = '\0';
     std::int64_t m_DataEnd = -1;
     std::string m_title;
     std::int16_t m_FileState = 0;
@@ -317,7 +336,6 @@ private:
     std::int32_t m_FurthestNext = -1;
     CFileList* m_FileList = nullptr;
     bool m_Warning = true;
-    bool m_Debug = false;
     // False once the record last read is damaged: writing it back could spill over its
     // neighbour or keep what no template wrote.
     bool m_RecordIntact = true;
@@ -327,6 +345,10 @@ private:
     // exactly its place, whatever bytes lie between it and the next record.
     std::int32_t m_RecordStart = -1;
     std::int64_t m_RecordEnd = -1;
+    // The record whose link leads nowhere sound, which ends the chain (-1: none), and that link
+    // as the file holds it: a record written back keeps it, so that a review changes no link.
+    std::int32_t m_BrokenLinkAt = -1;
+    std::int32_t m_BrokenLink = -1;
     // The file's name has come to lead to another file: it holds none of the problems counted.
     bool m_Replaced = false;
     // While a template block is read: whether its numbers could be a drawn problem's.

@@ -1,7 +1,9 @@
+// Appending to a problem file: new records after its end, linked in once they are on the disk and
+// undone whole when a write fails; the transfer of a run's records; the byte copy for printing.
+
 #include "core/CFile.h"
 
 #include "core/ProblemRecord.h"
-#include "core/TemplateClass.h"
 #include "platform/MarovinError.h"
 
 #include <algorithm>
@@ -31,54 +33,6 @@ void CopyBytes(BinaryFile& source, std::int64_t from, std::int64_t to, BinaryFil
 
 using namespace record;
 
-void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
-                                 std::int16_t probNum) {
-    if (!IsFileOpen()) {
-        Say("CFile:FileOutProblemBinary: Error!!!", MsgIcon::None);
-        return;
-    }
-    const bool newRecord = !m_Stored && m_FileMode != kModeReview;
-    // Going back from the first problem leaves the file standing on its last record, the one
-    // just written: writing it again rewrites it.
-    const bool onLastRecord = m_TailPos >= 1 && Position() == m_TailPos;
-    if (!newRecord || onLastRecord) {
-        if (onLastRecord) {
-            m_NextPos = -1;
-        }
-        RewriteRecord(problem, templateObj, probNum);
-        return;
-    }
-    if (m_Count >= kMaxRecords) {
-        // The problem stays in the run; only this file cannot take it.
-        ShowFullFileMessage(m_Count);
-        return;
-    }
-    const AppendPoint point = BeginAppend();
-    try {
-        const std::int32_t at = Position();
-        m_PrevPos = at == 1 || m_TailPos < 1 ? -1 : m_TailPos;
-        m_NextPos = -1;
-        // The record is made in memory and handed over in one write: a mortgage record is
-        // thousands of figures, and a write each would cost more than drawing the problem.
-        m_File.HoldWrites();
-        PutRecord(problem, templateObj,
-                  m_FileMode == kModeSave ? static_cast<std::int16_t>(m_Count + 1) : probNum);
-        std::string record = m_File.ReleaseHeld();
-        const char firstLetter = record.front();
-        if (point.end == 0) {
-            record.front() = kUncommitted;
-        }
-        m_File.Write(record);
-        FinishAppend(point, at, firstLetter);
-        ConfirmStillNamed();
-        m_TailPos = at;
-        ++m_Count;
-    } catch (const MarovinError&) {
-        UndoAppend(point);
-        throw;
-    }
-}
-
 CFile::AppendPoint CFile::BeginAppend() {
     AppendPoint point{m_File.Size(), m_Count, m_TailPos, m_PrevPos, m_NextPos};
     // New records go at the end, never over bytes the chain holds. The extent of a record read
@@ -101,7 +55,11 @@ void CFile::FinishAppend(const AppendPoint& point, std::int32_t first, char firs
         m_File.Sync();
     }
     const std::int64_t after = m_File.Tell();
-    if (point.end == 0) {
+    if (point.end == 0 && !m_Target.empty()) {
+        // A New's file: the letter goes in just before it takes the name (CommitNewFile), so
+        // that until then it is told from any whole problem file.
+        m_PendingLetter = firstLetter;
+    } else if (point.end == 0) {
         // An empty file has no record to point at its first one: the first letter of that
         // record's class code, put in last, makes it one.
         m_File.Seek(0);
@@ -109,6 +67,9 @@ void CFile::FinishAppend(const AppendPoint& point, std::int32_t first, char firs
     } else {
         SeekPosition(std::int64_t{point.tail} + 8);
         m_File.PutLong(first);
+        if (point.tail == m_BrokenLinkAt) {
+            m_BrokenLinkAt = -1;
+        }
     }
     m_File.Seek(after);
     // A whole record reaches the system at once: a review's check or a printed copy of the file,

@@ -63,6 +63,41 @@ std::int64_t PassedOverStart(FileWindow& window, std::int32_t at, std::int64_t n
     return 0;
 }
 
+// Where the chain's last record at `start` ends, its link saying nothing sound (-1, or `link`,
+// where no record of the chain begins): at `link` when an end mark stands before it; else at the
+// first end mark that ends the file or is followed by a record's header (whichever record it
+// begins: its back link may be the damaged one), or sooner where a header pointing back at it
+// begins with its own end mark lost (RecordEnd); else just after the last end mark, the bytes
+// after it beginning no record (a tail of zeros a power cut left, a stray line end, damaged
+// bytes). 0 when it has no end mark.
+std::int64_t LastRecordEnd(FileWindow& window, std::int32_t start, std::int64_t link) {
+    const std::int64_t from = std::int64_t{start} + kHeaderAndId;
+    const std::int64_t size = window.Size();
+    if (link > from && link <= size + 1 && window.Byte(link - 1) == kEndMark) {
+        return link;
+    }
+    std::int64_t end = 0;
+    std::int64_t last = 0;
+    for (std::int64_t mark = window.Find(kEndMark, from, size + 1); mark != 0;
+         mark = window.Find(kEndMark, mark + 1, size + 1)) {
+        last = mark;
+        const std::string_view head = window.Head(mark + 1, size + 1);
+        if (mark == size ||
+            (head.size() >= 4 && IsClassCode(head.substr(0, 3)) && head[3] == '#')) {
+            end = mark + 1;
+            break;
+        }
+    }
+    if (const std::int64_t lost = RecordEnd(window, start, from, size + 1);
+        lost != 0 && (end == 0 || lost < end)) {
+        return lost;
+    }
+    if (end != 0) {
+        return end;
+    }
+    return last == 0 ? 0 : last + 1;
+}
+
 // A whole record found where no link reaches: where it starts and ends (the position after its
 // end mark), its links as they stand, and its class code (for a first record whose letter is not
 // in yet, the code its class or its two letters tell; empty when nothing does).
@@ -220,11 +255,13 @@ private:
 } // namespace
 
 // Walks the chain from position 1 and judges it. Every step must move forward to a position
-// inside the file, each record's prev must name the record before it, every record must begin
-// with a class code, and the last must end with its end mark (at the end of the file, or before
-// bytes no link reaches, which begin as a record after it does). So a damaged or hostile file is
-// judged invalid in one pass over its headers instead of being walked in circles or written at a
-// place its pointers make up; whether each record ends where it should, its reader judges.
+// inside the file, each record's prev must name the record before it and every record must begin
+// with a class code. So a damaged or hostile file is read in one pass over its headers instead of
+// being walked in circles or written at a place its pointers make up. Where a link leads nowhere
+// sound (backwards, past the end, into bytes that begin no record of the chain), the chain ends at
+// the record that holds it: the whole records before the damage are the file's, and what lies after
+// is for a writing opening to take back. Whether each record ends where it should, its reader
+// judges. Only a file whose first record is no record is invalid.
 CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassedOver) {
     ScanResult result;
     const std::int64_t size = file.Size();
@@ -238,6 +275,20 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         return result;
     }
     FileWindow window(file);
+    // The chain ends at the record before `at`, whose link leads to `at` where no record of the
+    // chain begins.
+    const auto endBefore = [&](std::int64_t at) {
+        result.brokenLink = true;
+        // Records its link passed over are found again after it.
+        if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
+            result.passedOver.pop_back();
+        }
+        const std::int64_t end = LastRecordEnd(window, result.lastPos, at);
+        if (end != 0) {
+            result.end = end - 1;
+            result.endGuessed = end != at;
+        }
+    };
     std::int64_t p = 1;
     while (p != -1) {
         if (result.count == kLongestChain) {
@@ -245,33 +296,43 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
             break;
         }
         const std::string_view header = window.Bytes(p, kHeaderAndId);
-        if (header.size() < kHeaderAndId || header[3] != '#' || !IsClassCode(header.substr(0, 3))) {
-            result.valid = false;
+        const bool isRecord =
+            header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
+        // prev must name the record before (the rewrite of a reviewed record finds its start
+        // through it).
+        const std::int32_t prev = isRecord ? LongAt(header.substr(4)) : 0;
+        if (!isRecord ||
+            (prev != result.lastPos && !LinkedInBetween(window, result.lastPos, prev, p))) {
+            if (result.count == 0) {
+                result.valid = false;
+            } else {
+                endBefore(p);
+            }
             break;
         }
-        const std::int32_t prev = LongAt(header.substr(4));
         const std::int32_t next = LongAt(header.substr(8));
         const std::int16_t templateId = IntegerAt(header.substr(kHeaderBytes));
         const std::int64_t afterHeader = p + kHeaderAndId;
-        // prev must name the record before (the rewrite of a reviewed record finds its start
-        // through it), next a place after this record's header and inside the file.
+        const bool leadsOn = next > afterHeader && next <= size;
         // Read in file order, each piece once: the record's own bytes, then its end.
         std::int64_t passedOver = 0;
-        if (findPassedOver && next > afterHeader && next <= size) {
+        if (findPassedOver && leadsOn) {
             passedOver = PassedOverStart(window, static_cast<std::int32_t>(p), next);
         }
-        std::int64_t recordEnd = 0;
-        if (next == -1) {
-            recordEnd = RecordEnd(window, static_cast<std::int32_t>(p), afterHeader, size + 1);
-        } else if (next > afterHeader && next <= size) {
-            // Its end mark stands before the next record, or before bytes its link passes over;
-            // a record whose end mark is lost reads as damaged, and the chain still reads.
-            recordEnd = next;
-        }
-        if (recordEnd == 0 ||
-            (prev != result.lastPos && !LinkedInBetween(window, result.lastPos, prev, p))) {
-            result.valid = false;
-            break;
+        // Its end mark stands before the next record, or before bytes its link passes over; a
+        // record whose end mark is lost reads as damaged, and the chain still reads.
+        std::int64_t recordEnd = leadsOn ? next : 0;
+        if (!leadsOn) {
+            recordEnd = LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
+            if (recordEnd == 0) {
+                // A last record cut short before its end mark: the chain ends before it.
+                if (result.count == 0) {
+                    result.valid = false;
+                } else {
+                    result.brokenLink = true;
+                }
+                break;
+            }
         }
         // A set holds fewer ids than a file holds records; a file with more is refused whole.
         if (collectIds && result.count < CTemplate::kMaxIds) {
@@ -283,6 +344,11 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         ++result.count;
         result.lastPos = static_cast<std::int32_t>(p);
         result.end = recordEnd - 1;
+        if (!leadsOn) {
+            result.brokenLink = next != -1;
+            result.endGuessed = recordEnd != size + 1;
+            break;
+        }
         p = next;
     }
     return result;
@@ -298,6 +364,17 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
     const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
     const std::int64_t end = Position();
     return !m_File.PastEnd() && fieldsSound && endMark && end <= to ? end : 0;
+}
+
+std::int64_t CFile::EndByItsClass(std::int32_t start) {
+    const std::int64_t position = m_File.Tell();
+    FileWindow window(m_File);
+    RecordFinder finder(window, [this](TemplateClass& reader, std::int16_t id, std::int32_t at,
+                                       std::int64_t to) { return ReadsWhole(reader, id, at, to); });
+    const std::int64_t end = finder.EndByItsClass(start, window.Size() + 1);
+    m_File.ClearPastEnd();
+    m_File.Seek(position);
+    return end;
 }
 
 bool CFile::TakeBackRecords(ScanResult& scan) {
@@ -334,12 +411,14 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
         // and a header can stand inside a record by chance.
         // The bytes its check gave it stay whatever its class says: a record that reads short
         // may be damaged, not followed by others.
+        // What its class reads whole is the record; bytes after it are no part of it, even
+        // where an end mark among them made its check take them for its own.
         std::int64_t tail = scan.end + 1;
         if (const std::int64_t end = finder.EndByItsClass(scan.lastPos, size + 1); end != 0) {
             tail = end;
         }
         std::vector<Found> records = finder.WholeRecords(tail, size + 1);
-        keep = records.empty() ? std::max(tail - 1, scan.end) : records.back().end - 1;
+        keep = records.empty() ? tail - 1 : records.back().end - 1;
         if (!records.empty()) {
             groups.push_back({scan.lastPos, -1, std::move(records)});
         }
@@ -364,6 +443,13 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     if (keep == 0) {
         scan.uncommitted = false;
     }
+    // A last link that leads nowhere sound ends the chain once nothing is linked in after it.
+    if (scan.brokenLink && (groups.empty() || groups.back().before != -1)) {
+        SeekPosition(std::int64_t{scan.lastPos} + 8);
+        m_File.PutLong(-1);
+        m_File.Flush();
+    }
+    scan.brokenLink = false;
     if (groups.empty()) {
         return true;
     }

@@ -1,3 +1,5 @@
+// Moving between the records of a problem file: back, on, to a record's start, to the end.
+
 #include "core/CFile.h"
 
 namespace marovin {

@@ -23,6 +23,8 @@ const std::vector<std::string>& ClassCodes() {
 }
 
 constexpr std::int64_t kPiece = 65536;
+// What a header far from the bytes held is read with.
+constexpr std::int64_t kHeadPiece = 4096;
 
 // A class code, or one with a single letter changed.
 bool NearlyAClassCode(std::string_view letters) {
@@ -97,16 +99,26 @@ std::string_view FileWindow::Bytes(std::int64_t pos, std::size_t n) {
     if (pos < 1 || pos > m_Size || n == 0) {
         return {};
     }
-    n = static_cast<std::size_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(n), m_Size - pos + 1));
+    n = static_cast<std::size_t>(std::min<std::int64_t>(
+        {static_cast<std::int64_t>(n), m_Size - pos + 1, static_cast<std::int64_t>(kPiece)}));
     const auto held = static_cast<std::int64_t>(m_Piece.size());
     if (pos < m_From || pos + static_cast<std::int64_t>(n) > m_From + held) {
+        if (!m_Buffer) {
+            m_Buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(kPiece));
+        }
+        // A walk by the links reads a header far past what it holds with the bytes just around
+        // it: the long record it passed over is not read. Near headers (short records) come
+        // with a whole piece, which costs the system fewer reads.
+        const bool farHeader = n < static_cast<std::size_t>(kHeadPiece) &&
+                               (pos < m_From || pos > m_From + held + kHeadPiece);
+        const std::int64_t want = std::min(farHeader ? kHeadPiece : kPiece, m_Size - pos + 1);
         m_File.Seek(pos - 1);
-        m_Piece = m_File.Read(std::max<std::size_t>(n, static_cast<std::size_t>(kPiece)));
+        m_Piece = std::string_view(m_Buffer.get(),
+                                   m_File.ReadInto(m_Buffer.get(), static_cast<std::size_t>(want)));
         m_From = pos;
     }
     const auto offset = static_cast<std::size_t>(pos - m_From);
-    return std::string_view(m_Piece).substr(std::min(offset, m_Piece.size()), n);
+    return m_Piece.substr(std::min(offset, m_Piece.size()), n);
 }
 
 char FileWindow::Byte(std::int64_t pos) {
@@ -126,9 +138,9 @@ std::int64_t FileWindow::Find(char c, std::int64_t from, std::int64_t to) {
         }
         // What the piece holds from `from` on, up to `to`.
         const auto offset = static_cast<std::size_t>(from - m_From);
-        const std::string_view piece = std::string_view(m_Piece).substr(
-            std::min(offset, m_Piece.size()),
-            static_cast<std::size_t>(std::min<std::int64_t>(to - from, kPiece)));
+        const std::string_view piece =
+            m_Piece.substr(std::min(offset, m_Piece.size()),
+                           static_cast<std::size_t>(std::min<std::int64_t>(to - from, kPiece)));
         if (piece.empty()) {
             break;
         }
@@ -152,8 +164,8 @@ std::int64_t FileWindow::Find(std::string_view bytes, std::int64_t from, std::in
         if (held < n) {
             break;
         }
-        const std::string_view piece = std::string_view(m_Piece).substr(
-            static_cast<std::size_t>(offset), static_cast<std::size_t>(held));
+        const std::string_view piece =
+            m_Piece.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(held));
         if (const std::size_t at = piece.find(bytes); at != std::string_view::npos) {
             return from + static_cast<std::int64_t>(at);
         }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +71,9 @@ private:
     BinaryFile& m_File;
     std::int64_t m_Size;
     std::int64_t m_From = 0;
-    std::string m_Piece;
+    // One buffer for every piece, filled by the reads alone.
+    std::unique_ptr<char[]> m_Buffer;
+    std::string_view m_Piece;
 };
 
 // Where the record at `start` ends when no link can say: the first position after `from`, up to

@@ -78,11 +78,18 @@ std::filesystem::path& BudgetedFile() {
 // The reasons only the program itself knows of.
 class FileCategory final : public std::error_category {
 public:
-    enum : int { kInUse = 1, kReplaced = 2 };
+    enum : int { kInUse = 1, kReplaced = 2, kUnfinished = 3 };
     const char* name() const noexcept override { return "marovin-file"; }
     std::string message(int reason) const override {
-        return reason == kReplaced ? "Replaced by another file while Marovin had it open"
-                                   : "In use by a copy of Marovin";
+        switch (reason) {
+        case kReplaced:
+            return "Replaced by another file while Marovin had it open";
+        case kUnfinished:
+            return "Its first problem is unfinished, which Marovin mends only where files can "
+                   "be locked";
+        default:
+            return "In use by a copy of Marovin";
+        }
     }
 };
 
@@ -99,6 +106,10 @@ std::error_code FileInUse() {
 
 std::error_code FileReplaced() {
     return {FileCategory::kReplaced, Category()};
+}
+
+std::error_code FirstRecordUnfinished() {
+    return {FileCategory::kUnfinished, Category()};
 }
 
 void BinaryFile::SetWriteObserver(std::function<void(const WriteEvent&)> observer) {

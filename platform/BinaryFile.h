@@ -32,6 +32,10 @@ std::error_code FileInUse();
 // The reason a problem file takes no more: its name has come to lead to another file since it was
 // opened (another program put one there), so what is written would reach no file of that name.
 std::error_code FileReplaced();
+// The reason a problem file cannot be written where nothing locks: its first record's first
+// letter is not in yet, which only an opening that holds the lock may put in (no record can go
+// before it, and it may be another copy's first save on its way).
+std::error_code FirstRecordUnfinished();
 
 class BinaryFile {
 public:
@@ -66,6 +70,8 @@ public:
 
     // Reads up to n bytes; fewer at the end of the file.
     std::string Read(std::size_t n);
+    // The same into the caller's buffer, which is not cleared first; gives the bytes read.
+    std::size_t ReadInto(char* bytes, std::size_t n) { return readInto(bytes, n); }
     void Write(std::string_view bytes);
     // Hands the writes made so far to the system, so that another handle on the file sees them.
     void Flush();

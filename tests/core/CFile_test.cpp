@@ -284,7 +284,6 @@ struct DamagedFile {
 
 std::vector<DamagedFile> DamagedFiles() {
     const std::string good = Record(-1, -1, 1, 1500, "ok");
-    const std::int32_t len = RecordLength("ok");
     return {
         {"Empty", ""},
         {"UnknownCode", Record(-1, -1, 1, 1500, "ok", Unanswered(), "XYZ")},
@@ -298,14 +297,7 @@ std::vector<DamagedFile> DamagedFiles() {
                                   .raw(Markers(Unanswered()))
                                   .raw("@")
                                   .bytes()},
-        {"NextPointsToZero", Record(-1, 0, 1, 1500, "ok") + good},
-        {"NextPointsPastTheEnd", Record(-1, 5000, 1, 1500, "ok") + good},
-        {"NextPointsBackIntoTheChain",
-         Record(-1, 1 + len, 1, 1500, "ok") + Record(1, 1, 2, 1500, "ok")},
-        {"NextPointsIntoItsOwnRecord", Record(-1, 3, 1, 1500, "ok")},
         {"PrevPointsFarAway", Record(0x7fffffff, -1, 1, 1500, "ok")},
-        {"PrevPointsElsewhere", Record(-1, 1 + len, 1, 1500, "ok") + Record(40, -1, 2, 1500, "ok")},
-        {"TruncatedRecord", good + good.substr(0, good.size() - 10)},
         {"TruncatedHeader", good.substr(0, 9)},
         {"NoEndMark", good.substr(0, good.size() - 1) + "X"},
         {"PlainText", "Dear student,\r\nthis is not a problem file.\r\n"},
@@ -358,6 +350,65 @@ TEST_P(RefusedFile, IsNotAppendedTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, RefusedFile, testing::ValuesIn(DamagedFiles()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// A file whose chain breaks after a whole record is no refused file: a review shows the chain up
+// to the break, and an append keeps every whole record (linked in behind the break) and cuts only
+// what follows the last.
+struct BrokenChain {
+    const char* name;
+    std::string bytes;
+    int reviewed;
+    int kept;
+};
+
+void PrintTo(const BrokenChain& f, std::ostream* os) {
+    *os << f.name;
+}
+
+std::vector<BrokenChain> BrokenChains() {
+    const std::string good = Record(-1, -1, 1, 1500, "ok");
+    const std::int32_t len = RecordLength("ok");
+    return {
+        {"NextPointsToZero", Record(-1, 0, 1, 1500, "ok") + good, 1, 2},
+        {"NextPointsPastTheEnd", Record(-1, 5000, 1, 1500, "ok") + good, 1, 2},
+        {"NextPointsBackIntoTheChain",
+         Record(-1, 1 + len, 1, 1500, "ok") + Record(1, 1, 2, 1500, "ok"), 2, 2},
+        {"NextPointsIntoItsOwnRecord", Record(-1, 3, 1, 1500, "ok"), 1, 1},
+        {"PrevPointsElsewhere", Record(-1, 1 + len, 1, 1500, "ok") + Record(40, -1, 2, 1500, "ok"),
+         1, 2},
+        {"TruncatedRecord", good + good.substr(0, good.size() - 10), 1, 1},
+    };
+}
+
+class BrokenChainFile : public ProblemFile, public testing::WithParamInterface<BrokenChain> {};
+
+TEST_P(BrokenChainFile, IsReviewedUpToTheBreakAndAppendedToWithEveryWholeRecord) {
+    const std::string path = folder / "damaged.zav";
+    test::WriteBytes(path, GetParam().bytes);
+    CFile review;
+    review.setName(path);
+    CTemplate problems;
+    ASSERT_TRUE(review.OpenFileReview(problems));
+    EXPECT_EQ(review.count(), GetParam().reviewed);
+    review.CloseFile();
+    EXPECT_EQ(test::ReadBytes(path), GetParam().bytes);
+    EXPECT_EQ(test::ShownTexts(path).size(), static_cast<std::size_t>(GetParam().reviewed));
+
+    CFile save;
+    save.setName(path);
+    ASSERT_TRUE(save.OpenFileSave());
+    EXPECT_EQ(save.count(), GetParam().kept);
+    FakeTemplate problem(1500, "x");
+    save.FileOutProblemBinary(&window, problem, 1);
+    save.CloseFile();
+    std::vector<std::string> texts(static_cast<std::size_t>(GetParam().kept), "ok");
+    texts.push_back("x");
+    EXPECT_EQ(test::ShownTexts(path), texts);
+    EXPECT_TRUE(dialogs.Shown().empty()) << testing::PrintToString(dialogs.Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, BrokenChainFile, testing::ValuesIn(BrokenChains()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(ProblemFile, ClosedFilesReportMisuseWhileWarningIsOn) {

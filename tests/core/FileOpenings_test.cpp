@@ -10,6 +10,7 @@
 
 #include "platform/BinaryFile.h"
 #include "platform/MarovinError.h"
+#include "platform/Random.h"
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
@@ -252,6 +253,16 @@ Disk BehindALink(std::function<void(std::string&, const std::vector<std::int32_t
     };
 }
 
+// `n` bytes from the seeded generator, as damage might leave them.
+std::string RandomBytes(std::size_t n) {
+    SeedRandom(77);
+    std::string bytes(n, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(static_cast<int>(Rnd() * 256.0f) & 0xFF);
+    }
+    return bytes;
+}
+
 // A first record whose first letter an append into an empty file had not put in yet.
 std::string Uncommitted(std::string b, const std::vector<std::int32_t>&) {
     b[0] = '\0';
@@ -309,6 +320,57 @@ std::vector<Damage> Damages() {
          three},
         // BV1, SV1 and PV1 end alike: only the record's class tells its first letter.
         {"AFirstLetterOnlyTheClassTells", three, "SV1", Uncommitted, {}, three, true},
+        // A link in the chain itself that leads nowhere sound: the chain ends at its record.
+        {"AChainLinkBackwards", kEight, "DCF",
+         [](std::string b, const auto& s) {
+             SetNext(b, s[2], s[1]);
+             return b;
+         },
+         three, kEight},
+        {"AChainLinkIntoItself", kEight, "DCF",
+         [](std::string b, const auto& s) {
+             SetNext(b, s[2], s[2]);
+             return b;
+         },
+         three, kEight},
+        {"AChainLinkPastTheEnd", kEight, "DCF",
+         [](std::string b, const auto& s) {
+             SetNext(b, s[2], static_cast<std::int32_t>(b.size()) + 100);
+             return b;
+         },
+         three, kEight},
+        {"AChainLinkIntoABody", kEight, "DCF",
+         [](std::string b, const auto& s) {
+             SetNext(b, s[2], s[4] + 20);
+             return b;
+         },
+         three, kEight},
+        // A whole chain followed by bytes that begin no record: a power cut that left the file's
+        // new size on the disk before its data, a stray line end.
+        {"AZeroTail", kEight, "DCF",
+         [](std::string b, const auto&) { return b + std::string(100, '\0'); }, kEight, kEight},
+        {"ALineEndAfterTheChain", kEight, "DCF",
+         [](std::string b, const auto&) { return b + "\n"; }, kEight, kEight},
+        // Random bytes may hold an end mark that only the last record's class tells from its own.
+        {"RandomBytesAfterTheChain", kEight, "DCF",
+         [](std::string b, const auto&) { return b + RandomBytes(100); }, kEight, kEight, true},
+        {"TheLastLinkIntoAZeroTail", kEight, "DCF",
+         [](std::string b, const auto& s) {
+             SetNext(b, s[7], static_cast<std::int32_t>(b.size()) + 1);
+             return b + std::string(100, '\0');
+         },
+         kEight, kEight},
+        // Zeros over the heads of the fourth and fifth records: those two are lost, the others
+        // kept.
+        {"AZeroPageOverTwoHeads", kEight, "DCF",
+         [](std::string b, const auto& s) {
+             const auto from = static_cast<std::size_t>(s[3] - 1);
+             const auto to = static_cast<std::size_t>(s[4] - 1 + 16);
+             std::fill(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(to),
+                       '\0');
+             return b;
+         },
+         three, Without(Without(kEight, "four"), "five")},
         // An append stopped in its record, just after an end mark that is one of its bytes.
         {"ATornRecordEndingInAnEndMark", Plus(four, {"five@@five"}), "DCF",
          [](std::string b, const std::vector<std::int32_t>& s) {
@@ -444,7 +506,9 @@ TEST_F(DamageBetweenRecords, WithoutLocksAFirstRecordNotYetInIsNotWrittenAfter) 
     BinaryFile::SetLockFailure(ENOLCK);
     CFile save;
     save.setName(path);
-    EXPECT_EQ(test::SaveRefusal(save, "written after a first record not yet in"), FileInUse());
+    EXPECT_EQ(test::SaveRefusal(save, "written after a first record not yet in"),
+              FirstRecordUnfinished())
+        << "no copy of Marovin holds it";
     BinaryFile::SetLockFailure(std::nullopt);
     EXPECT_FALSE(save.IsFileOpen());
     EXPECT_EQ(ReadBytes(path), disk);
@@ -674,10 +738,11 @@ TEST_F(NewFile, ThroughASymbolicLinkWritesTheFileItLeadsTo) {
     EXPECT_TRUE(Hidden(folder.path() / "kept").empty());
 }
 
-// A New stopped before its file took the name left a hidden file behind, empty or beginning as a
-// problem file begins (its first letter in or not yet): the next New or Append on that name
+// A New stopped before its file took the name left a hidden file behind whose first record lacks
+// its first letter (a New puts it in just before the rename): the next New or Append on that name
 // removes it, unless a running copy holds it (its own New on its way). A file of that name that
-// is none of New's making is the student's, and stays.
+// cannot be shown to be of New's making is the student's, and stays: a whole problem file, one
+// cut short with its first letter in, an empty one.
 TEST_F(NewFile, OnlyLeftoversOfItsOwnMakingAreRemovedByTheNextNewOrAppend) {
     const std::string path = folder / "work.zav";
     ASSERT_TRUE(test::WriteSaveFile(path, {"old"}));
@@ -690,13 +755,13 @@ TEST_F(NewFile, OnlyLeftoversOfItsOwnMakingAreRemovedByTheNextNewOrAppend) {
         bool removed;
     };
     const Left left[] = {
-        {".work.zav.1", "", true},
-        {".work.zav.2", problemFile, true},
+        {".work.zav.1", problemFile, false},
+        {".work.zav.2", "", false},
         {".work.zav.3", uncommitted, true},
-        {".work.zav.5", problemFile.substr(0, 6), true},
+        {".work.zav.5", uncommitted.substr(0, 6), true},
         {".work.zav.6", "", false}, // held by a running copy
         {".work.zav.7", "my own notes", false},
-        {".work.zav.8", "DCF is a class code, and this is not a problem file", false},
+        {".work.zav.8", problemFile.substr(0, 6), false},
         // Not of New's naming.
         {".work.zav.12345678", "", false},
         {".work.zav.tmp", "", false},

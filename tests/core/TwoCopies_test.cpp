@@ -55,6 +55,7 @@ public:
     // File > New or Append on `path` and, once the save file is open, the problem on display
     // saved as the student leaves it; the file stays open.
     void Open(const std::string& path, bool append) {
+        m_Append = append;
         if (!Move(files.OpenSaveFile(path, "work.zav", append))) {
             return;
         }
@@ -90,8 +91,9 @@ private:
         const FileFailure* failure = outcome.Failure(RunFile::Save);
         if (failure) {
             failures.push_back(*failure);
-            if (failure->reason == FileReplaced().message()) {
-                EXPECT_EQ(failure->kept, 0);
+            // A file replaced under the copy, and a New that never took the name, keep none.
+            if (failure->reason == FileReplaced().message() || !m_Append) {
+                EXPECT_EQ(failure->kept, 0) << failure->reason;
             }
             claimed.clear();
         }
@@ -102,6 +104,7 @@ private:
     }
 
     std::string m_Prefix;
+    bool m_Append = false;
     CFileList list;
     RunFiles files;
     RunTally tally;
@@ -153,6 +156,8 @@ struct Meeting {
     Other other;
     // No file has the name before: the other copy's may come to it during this one's New.
     bool noFileBefore = false;
+    // The other copy saves once more and closes the file at once, inside this one's opening.
+    bool otherCloses = false;
 };
 
 void PrintTo(const Meeting& m, std::ostream* os) {
@@ -175,6 +180,9 @@ protected:
         }
         other.emplace("b");
         other->Open(path, GetParam().other == Other::Append);
+        if (GetParam().otherCloses) {
+            other->SaveAnotherAndClose();
+        }
     }
 
     test::TempFolder folder;
@@ -234,6 +242,11 @@ TEST_P(TwoCopies, AtEveryStepTheFileIsOneCopysWholeWork) {
                 other->SaveAnotherAndClose();
                 otherClaimed = other->claimed;
             }
+            // A copy whose work was done and closed before this one's New began may have it
+            // replaced: that is what the New was asked to do.
+            if (GetParam().otherCloses && actAt == 0 && !append) {
+                otherClaimed.clear();
+            }
             EXPECT_TRUE(OneCopysWholeWork(ProblemsIn(path), {&mineClaimed, &otherClaimed}));
             std::vector<FileFailure> failures = mine.failures;
             if (other) {
@@ -263,7 +276,11 @@ INSTANTIATE_TEST_SUITE_P(
         Meeting{"NewFileMeetsAnAppend", Opening::NewFile, Other::Append},
         Meeting{"NewFileMeetsAnotherProgramsFile", Opening::NewFile, Other::AnotherProgramsFile},
         Meeting{"NewFileOnNoFileMeetsANewFile", Opening::NewFile, Other::NewFile, true},
-        Meeting{"NewFileOnNoFileMeetsAnAppend", Opening::NewFile, Other::Append, true}),
+        Meeting{"NewFileOnNoFileMeetsAnAppend", Opening::NewFile, Other::Append, true},
+        Meeting{"NewFileOnNoFileMeetsAnAppendThatCloses", Opening::NewFile, Other::Append, true,
+                true},
+        Meeting{"NewFileOnNoFileMeetsANewFileThatCloses", Opening::NewFile, Other::NewFile, true,
+                true}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 } // namespace

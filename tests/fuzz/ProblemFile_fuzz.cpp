@@ -117,6 +117,22 @@ int ReviewedRecords(const std::filesystem::path& path) {
     return count;
 }
 
+// The window of a review, which notes where the record it reads ends: just after the end mark
+// that follows its answer-marker block, wherever the file's position goes next (past the bytes a
+// link passes over).
+class EndNotingMarkers final : public AnswerMarkers {
+public:
+    explicit EndNotingMarkers(std::int16_t numAns) : window(numAns) {}
+    void FileOutFormState(CFile& file) override { window.FileOutFormState(file); }
+    void FileInFormState(CFile& file, bool setState) override {
+        window.FileInFormState(file, setState);
+        end = static_cast<std::size_t>(file.Position());
+    }
+    test::RecordingAnswerMarkers window;
+    // 0-based, the end excluded: the block's end and the end mark.
+    std::size_t end = 0;
+};
+
 // A broken promise is a finding: it is named and the run stops, with the input kept.
 void Require(bool holds, const char* promise) {
     if (!holds) {
@@ -161,11 +177,12 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
             }
             auto problem = TemplateFor(ids.GetTemplateID(i), code);
             problem->setTemplateId(ids.GetTemplateID(i));
-            test::RecordingAnswerMarkers window(problem->numAns());
-            const bool accepted = review.FileInProblemBinary(&window, *problem, true, number);
+            EndNotingMarkers markers(problem->numAns());
+            test::RecordingAnswerMarkers& window = markers.window;
+            const bool accepted = review.FileInProblemBinary(&markers, *problem, true, number);
             // Written back as it was read, so only the answers the walk changes differ.
             window.state = window.lastRead;
-            const auto end = static_cast<std::size_t>(review.Position() - 1);
+            const std::size_t end = markers.end;
             if (accepted) {
                 // Whatever numbers the block held, the problem is shown as the window shows
                 // it.
@@ -182,7 +199,7 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
             }
             // A damaged record is offered too: the store must pass it over.
             review.AdjustOpenFilePtr();
-            review.FileOutProblemBinary(&window, *problem, number);
+            review.FileOutProblemBinary(&markers, *problem, number);
             review.GetNextProb();
         }
         review.CloseFile();

@@ -2,14 +2,16 @@
 // holding one problem as a run draws and saves it, and five files of records a damaged file was
 // seen to hold (option texts no writer writes, whole numbers and figures no draw gives, words no
 // draw writes, options far larger than their family's answers), each between two sound records,
-// and one of records as earlier versions wrote them, which read sound. The draws are seeded, so
-// the files come out the same every time.
+// one of records as earlier versions wrote them, which read sound, and two written where nothing
+// locks, an append linking across records no link reached. The draws are seeded, so the files
+// come out the same every time.
 //
 //   marovin_fuzz_seeds tests/data/fuzz
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
 #include "core/ProblemRunner.h"
+#include "platform/BinaryFile.h"
 #include "platform/Random.h"
 #include "support/Fakes.h"
 #include "templates/GetClassFromTemplate.h"
@@ -25,11 +27,13 @@
 #include "templates/TestableCPV.h"
 #include "templates/TestableCSV.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,6 +218,51 @@ std::vector<Problem> EarlierVersions() {
     return p;
 }
 
+// A file written where nothing locks: `records` problems, the link to the ones after the first
+// `linked` lost (an append stopped before its link), and one more appended without the lock,
+// which goes after them and links across them.
+bool WriteWithoutLocks(const std::filesystem::path& path, int records, int linked) {
+    // Cash-flow problems: the fuzzer answers the record whose index's input byte is odd, and
+    // "DCF" puts an odd byte where the one whose link crosses the others stands.
+    std::vector<Problem> problems;
+    for (int k = 0; k < records; ++k) {
+        problems.push_back(Drawn(static_cast<std::int16_t>(1500 + k)));
+    }
+    if (!Write(path, problems)) {
+        return false;
+    }
+    // The chain's record `linked` is made its last again, as it was before the stopped append.
+    std::FILE* raw = std::fopen(path.c_str(), "r+b");
+    if (!raw) {
+        return false;
+    }
+    std::int32_t at = 1;
+    for (int k = 1; k < linked; ++k) {
+        std::fseek(raw, at - 1 + 8, SEEK_SET);
+        if (std::fread(&at, 4, 1, raw) != 1) {
+            std::fclose(raw);
+            return false;
+        }
+    }
+    const std::int32_t none = -1;
+    std::fseek(raw, at - 1 + 8, SEEK_SET);
+    std::fwrite(&none, 4, 1, raw);
+    std::fclose(raw);
+    CFile file;
+    file.setName(path.string());
+    file.setWarning(false);
+    BinaryFile::SetLockFailure(ENOLCK);
+    const bool opened = file.OpenFileSave();
+    if (opened) {
+        const Problem appended = Drawn(static_cast<std::int16_t>(1500 + records));
+        test::RecordingAnswerMarkers unanswered(appended->numAns());
+        file.FileOutProblemBinary(&unanswered, *appended, 1);
+        file.CloseFile();
+    }
+    BinaryFile::SetLockFailure(std::nullopt);
+    return opened;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -234,5 +283,8 @@ int main(int argc, char** argv) {
     written &= Write(folder / "damaged-words.zav", BetweenSound(Words()));
     written &= Write(folder / "damaged-option-sizes.zav", BetweenSound(OptionSizes()));
     written &= Write(folder / "earlier-versions.zav", EarlierVersions());
+    // Appends made where nothing locks, linking across one and across two records no link reached.
+    written &= WriteWithoutLocks(folder / "without-locks-across-one.zav", 3, 2);
+    written &= WriteWithoutLocks(folder / "without-locks-across-two.zav", 4, 2);
     return written ? 0 : 1;
 }

@@ -1,8 +1,12 @@
+// The record codec: a record written whole (FileOutProblemBinary) or rewritten in place, read back
+// and judged (FileInProblemBinary), and the strings of its blocks.
+
 #include "core/CFile.h"
 
 #include "core/AnswerMarkers.h"
 #include "core/ProblemRecord.h"
 #include "core/TemplateClass.h"
+#include "platform/MarovinError.h"
 
 #include <algorithm>
 #include <string>
@@ -35,6 +39,54 @@ std::string CFile::FileInStringBinary() {
         }
     }
     return result;
+}
+
+void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
+                                 std::int16_t probNum) {
+    if (!IsFileOpen()) {
+        Say("CFile:FileOutProblemBinary: Error!!!", MsgIcon::None);
+        return;
+    }
+    const bool newRecord = !m_Stored && m_FileMode != kModeReview;
+    // Going back from the first problem leaves the file standing on its last record, the one
+    // just written: writing it again rewrites it.
+    const bool onLastRecord = m_TailPos >= 1 && Position() == m_TailPos;
+    if (!newRecord || onLastRecord) {
+        if (onLastRecord) {
+            m_NextPos = -1;
+        }
+        RewriteRecord(problem, templateObj, probNum);
+        return;
+    }
+    if (m_Count >= kMaxRecords) {
+        // The problem stays in the run; only this file cannot take it.
+        ShowFullFileMessage(m_Count);
+        return;
+    }
+    const AppendPoint point = BeginAppend();
+    try {
+        const std::int32_t at = Position();
+        m_PrevPos = at == 1 || m_TailPos < 1 ? -1 : m_TailPos;
+        m_NextPos = -1;
+        // The record is made in memory and handed over in one write: a mortgage record is
+        // thousands of figures, and a write each would cost more than drawing the problem.
+        m_File.HoldWrites();
+        PutRecord(problem, templateObj,
+                  m_FileMode == kModeSave ? static_cast<std::int16_t>(m_Count + 1) : probNum);
+        std::string record = m_File.ReleaseHeld();
+        const char firstLetter = record.front();
+        if (point.end == 0) {
+            record.front() = kUncommitted;
+        }
+        m_File.Write(record);
+        FinishAppend(point, at, firstLetter);
+        ConfirmStillNamed();
+        m_TailPos = at;
+        ++m_Count;
+    } catch (const MarovinError&) {
+        UndoAppend(point);
+        throw;
+    }
 }
 
 void CFile::PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t number) {
@@ -77,7 +129,14 @@ void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
     // old ones may go in, or the record would spill over its neighbour or leave stale bytes.
     m_File.Seek(start);
     m_File.HoldWrites();
+    // A link that leads nowhere sound is written back as it stands: only an opening that holds
+    // the lock mends it.
+    const std::int32_t next = m_NextPos;
+    if (start + 1 == m_BrokenLinkAt) {
+        m_NextPos = m_BrokenLink;
+    }
     PutRecord(problem, templateObj, number);
+    m_NextPos = next;
     const std::string bytes = m_File.ReleaseHeld();
     if (static_cast<std::int64_t>(bytes.size()) != end - start) {
         Say("The answers to this problem cannot be written back into the file '" + m_title +
@@ -114,8 +173,14 @@ void CFile::PassOverUnreadRecord(std::int16_t& number) {
 // walk has reached, so that it knows when it stands on a record it has not shown yet.
 void CFile::ReadLinks() {
     m_File.ClearPastEnd();
+    const std::int32_t start = Position() - 4;
     m_PrevPos = m_File.GetLong();
     m_NextPos = m_File.GetLong();
+    if (start == m_BrokenLinkAt) {
+        // Its link leads nowhere sound: the chain ends with it.
+        m_BrokenLink = m_NextPos;
+        m_NextPos = -1;
+    }
     if (m_FileMode == kModeReview && !m_Stored && (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
         m_FurthestNext = m_NextPos;
     }
@@ -179,7 +244,10 @@ bool CFile::DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next
     const std::string bytes =
         m_File.Read(static_cast<std::size_t>(std::min<std::int64_t>(8, next - at)));
     m_File.Seek(back);
-    return BeginsRecordAfter(bytes, start);
+    // Or they are zeros, as a power cut leaves a page it did not write (over the heads of
+    // records an opening linked across).
+    return BeginsRecordAfter(bytes, start) ||
+           (bytes.size() == 8 && bytes.find_first_not_of('\0') == std::string::npos);
 }
 
 bool CFile::ReadProblemFileFormName(std::string& formName) {

@@ -1,3 +1,7 @@
+// File > New: a new file made under a hidden name beside the one it replaces, which takes the
+// name in one step once it holds the run's problems, the name held from the check on; and the
+// removal of what a stopped New left behind.
+
 #include "core/CFile.h"
 
 #include "core/ProblemRecord.h"
@@ -26,13 +30,12 @@ std::filesystem::path NewFileName(const std::filesystem::path& target, int numbe
     return folder / ("." + target.filename().string() + "." + std::to_string(number));
 }
 
-// Whether the file is recognisably an unfinished File > New of this program: empty, or beginning
-// as a problem file's first record begins (its first letter in or not yet).
+// Whether the file is recognisably an unfinished File > New of this program: its first record's
+// first letter goes in only just before the file takes its name (CommitNewFile), and no whole
+// problem file lacks it. An empty file tells nothing, and stays.
 bool UnfinishedNewFile(BinaryFile& file) {
     const std::int64_t size = file.Size();
-    file.Seek(0);
-    return size == 0 || record::BeginsAFile(
-                            file.Read(static_cast<std::size_t>(std::min<std::int64_t>(size, 8))));
+    return size > 0 && record::UncommittedFirstRecord(file, size);
 }
 
 } // namespace
@@ -93,12 +96,26 @@ void CFile::OpenNewFileSave() {
     // (CommitNewFile), so that no copy starts writing the old file in between; a lock taken on a
     // file that lost the name meanwhile (another copy's New put its own there) holds nothing, and
     // the file now there is asked.
+    // Where no file has the name, an empty one is made there and locked from the check on, so
+    // that no copy starts a file under the name before the rename puts this one there; it goes
+    // again when the New does not end in the rename.
+    bool madeEmpty = false;
     for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
         m_TargetLock.Close();
         if (!m_TargetLock.OpenForReading(target)) {
-            break;
+            if (errno != ENOENT) {
+                break;
+            }
+            if (std::FILE* made = std::fopen(target.c_str(), "wbx")) {
+                std::fclose(made);
+                madeEmpty = true;
+            }
+            continue;
         }
-        if (m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
+        // The empty file made here is written by no one: a copy that took it before the lock
+        // was had has used it (and may have said its problems were saved there).
+        if (m_TargetLock.TryLock() == BinaryFile::Lock::InUse ||
+            (madeEmpty && m_TargetLock.IsAt(target) && m_TargetLock.Size() != 0)) {
             m_TargetLock.Close();
             throw MarovinError(refusal, FileInUse());
         }
@@ -106,6 +123,7 @@ void CFile::OpenNewFileSave() {
             break;
         }
     }
+    m_MadeEmpty = madeEmpty;
     RemoveLeftoverNewFiles(target);
     // Whoever could read the old file, and only they, can read the new one.
     std::error_code noOldFile;
@@ -120,8 +138,9 @@ void CFile::OpenNewFileSave() {
             if (errno == EEXIST) {
                 continue;
             }
-            m_TargetLock.Close();
-            throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
+            const std::error_code reason(errno, std::generic_category());
+            DropMadeEmpty(target);
+            throw MarovinError(refusal, reason);
         }
         std::fclose(f);
         ResetFile();
@@ -129,6 +148,7 @@ void CFile::OpenNewFileSave() {
         m_Name = fresh.string();
         m_Target = target.string();
         m_ChosenName = chosen;
+        m_MadeEmpty = madeEmpty;
         // Held from now on, so that no other copy takes the file for a leftover; one that took
         // it for one before the lock is removing it, and another name is tried.
         const bool held = m_Lock.OpenForReading(m_Name) &&
@@ -138,6 +158,7 @@ void CFile::OpenNewFileSave() {
             ResetFile();
             m_title = title;
             m_Name = chosen;
+            m_MadeEmpty = madeEmpty;
             continue;
         }
         try {
@@ -154,28 +175,54 @@ void CFile::OpenNewFileSave() {
         m_FileMode = kModeSave;
         return;
     }
-    m_TargetLock.Close();
+    DropMadeEmpty(target);
     m_Name = chosen;
     throw MarovinError(refusal, std::make_error_code(std::errc::file_exists));
+}
+
+void CFile::DropMadeEmpty(const std::filesystem::path& target) {
+    // Still the empty file made and locked for the name, with nothing put in it since.
+    if (m_MadeEmpty && m_TargetLock.IsAt(target) && m_TargetLock.Size() == 0) {
+        BinaryFile::Remove(target);
+    }
+    m_MadeEmpty = false;
+    m_TargetLock.Close();
 }
 
 void CFile::CommitNewFile() {
     if (m_Target.empty()) {
         return;
     }
+    try {
+        RenameNewFile();
+    } catch (const MarovinError&) {
+        // The new file never took the name: it holds none of the problems it took.
+        m_Count = 0;
+        throw;
+    }
+}
+
+void CFile::RenameNewFile() {
     const std::string refusal = "cannot make a new file '" + m_ChosenName + "'";
+    // The first letter goes in last: until then the file is told from any whole problem file
+    // as a New's leftover.
+    if (m_PendingLetter != '\0') {
+        const std::int64_t at = m_File.Tell();
+        m_File.Seek(0);
+        m_File.Write(std::string_view(&m_PendingLetter, 1));
+        m_File.Seek(at);
+        m_PendingLetter = '\0';
+    }
     // On the disk before it takes the name: a power cut must not leave an empty file there.
     m_File.Sync();
-    // A file may have come to the name since the check (there was none, or, where nothing
-    // locks, another was put there): it is replaced only when no copy of the program holds it.
-    // Where no file has the name, an empty one is made to hold the lock until the rename, so that
-    // no copy can start a file there in between.
-    bool madeEmpty = false;
+    // The name was held from the check (OpenNewFileSave); it may have come to lead to another
+    // file since only where nothing locks, or where another program put one there: it is
+    // replaced only when no copy of the program holds it, and held in its turn.
     for (int attempt = 1; !m_TargetLock.IsAt(m_Target) && attempt <= kOpenAttempts; ++attempt) {
         m_TargetLock.Close();
         if (std::FILE* made = std::fopen(m_Target.c_str(), "wbx")) {
             std::fclose(made);
-            madeEmpty = true;
+            m_MadeEmpty = true;
         }
         if (m_TargetLock.OpenForReading(m_Target) &&
             m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
@@ -187,12 +234,10 @@ void CFile::CommitNewFile() {
     std::error_code renamed;
     BinaryFile::Rename(m_Name, m_Target, renamed);
     if (renamed) {
-        if (madeEmpty && m_TargetLock.IsAt(m_Target) && m_TargetLock.Size() == 0) {
-            BinaryFile::Remove(m_Target);
-        }
         throw MarovinError(refusal, renamed);
     }
     // The old file no longer has the name: whoever opens the name now finds this one, locked.
+    m_MadeEmpty = false;
     m_TargetLock.Close();
     m_Target.clear();
     m_Name = std::exchange(m_ChosenName, std::string());
@@ -205,10 +250,11 @@ void CFile::Abandon() {
         CloseHandles();
     }
     m_Lock.Close();
-    m_TargetLock.Close();
     if (!m_Target.empty()) {
+        DropMadeEmpty(m_Target);
         BinaryFile::Remove(m_Name);
     }
+    m_TargetLock.Close();
     ResetFile();
 }
 

@@ -121,6 +121,12 @@ std::optional<float> PassThroughAt(const SheetFigures& w, const MortgageModel& d
     return passThrough;
 }
 
+// A month's interest on a tranche at its coupon, as worked: for a point of a graph, which follows
+// the formula rather than the printed coupon's rounding.
+double AsWorkedInterest(float par, float rate) {
+    return static_cast<double>(par) * static_cast<double>(rate) / 1200.0;
+}
+
 // The pass-through cash flows of the rebuilt pool at the pass-through rate.
 std::vector<float> CashFlowsOf(const RebuiltPool& p, float passThrough) {
     std::vector<float> cashFlow(p.smm.size());
@@ -165,7 +171,9 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
         const float parB = CalcDifference(d.m_PoolBalance, CalcTrancheAPar(d.m_PoolBalance, x(6)));
         w.Report(kTrancheBRate, *rateB);
         w.Report(kTrancheBPar, parB);
-        w.Report(kTrancheBInterest, CalcTrancheBInterest(parB, *rateB));
+        // A point of a graph takes the coupon as worked, not as the question prints it.
+        w.Report(kTrancheBInterest,
+                 rounded ? CalcTrancheBInterest(parB, *rateB) : AsWorkedInterest(parB, *rateB));
         return;
     }
     // 1420, 1421, 1423, 1424: rate, month, term, PSA, balance, tranche A's coupon and share. The
@@ -198,9 +206,13 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
     const float parZ = CalcDifference(x(5), parA);
     w.Report(kTrancheAPar, parA);
     w.Report(kTrancheBPar, parZ);
-    // A share of 1 leaves no accrual tranche, and no interest of its own.
-    w.Report(kPassThroughCF,
-             CalcAccrualCF(principal, p.prepayment, parA, x(6), parZ, rateZ.value_or(0.0f)));
+    // A share of 1 leaves no accrual tranche, and no interest of its own. A point of a graph adds
+    // the figures as worked.
+    const float rate = rateZ.value_or(0.0f);
+    w.Report(kPassThroughCF, rounded
+                                 ? CalcAccrualCF(principal, p.prepayment, parA, x(6), parZ, rate)
+                                 : AsWorkedInterest(parA, x(6)) + AsWorkedInterest(parZ, rate) +
+                                       principal + p.prepayment);
 }
 
 void CAlg3::SolveAnalysis(const SheetFigures& w) const {

@@ -72,17 +72,8 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
 // 1100-1107. Ids 1105-1107 show no face value; the bond's own par is redeemed.
 void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     switch (id) {
-    case 1100: { // MarkVal, CouponRate; or MarkVal, Rate, Maturity, FaceVal
-        float couponRate = 0.0f;
-        if (w.Has("Rate")) {
-            // The coupon rate at which the bond is worth the price: the price is in cents, and the
-            // drawn rate, in hundredths of a percent, comes back whole.
-            couponRate = CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4),
-                                                      w.Single(1), !w.Plotting());
-            w.Report("CouponRate", couponRate);
-        } else {
-            couponRate = w.Single(2);
-        }
+    case 1100: { // MarkVal, CouponRate
+        const float couponRate = w.Single(2);
         if (w.Plotting()) {
             // A point of a graph as worked: the annual coupon over the price, in percent.
             const double price = w.Value(1);

@@ -59,11 +59,7 @@ std::vector<SubTopic<CBV>> CBV::YieldRows() {
         // Measuring bond yield.
         {1100, 5, &CBV::QuestionCurrentYield, FieldValue<&CBV::m_CurrentYield>, Percent2,
          4, "bv.htm#cy", "bv2.htm",
-         // Two wordings give the yield to maturity and the years in place of the coupon rate:
-         // the sheet works the coupon rate from them.
-         {S{"XBY_CY", {kPrice, kRate, kMaturity, kFaceFixed},
-            {kCouponRateSolved, currentYield}, Wordings({1, 2})},
-          S{"XBY_CY", {kPrice, kCouponRate}, {currentYield}}}},
+         {S{"XBY_CY", {kPrice, kCouponRate}, {currentYield}}}},
         {1101, 5, &CBV::QuestionYieldToMaturity, FieldValue<&CBV::m_YieldToMaturity>,
          Percent2, 4, "bv.htm#ytm", "bv2.htm",
          {S{"XBY_YTM", {kPriceAboveCoupon, kCouponHalves, kMaturityFrom2, kFaceFixed},

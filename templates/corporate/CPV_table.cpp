@@ -37,7 +37,6 @@ const FamilyTable<CPV>& CPV::Table() {
     const auto pi = AnswerOr<&CPV::m_PI>;
     const auto eac = AnswerOr<&CPV::m_EAC>;
     const WordingSet quoted = Wordings({1, 2, 3, 4});
-    const WordingSet printsDepreciation = Wordings({5});
     static const FamilyTable<CPV> table{
         .code = "PV1",
         // The largest figures of the answers (rates of return up to 1,000 %, values up to $500
@@ -68,10 +67,6 @@ const FamilyTable<CPV>& CPV::Table() {
                               {kWC, kP1, kPVIFA, kNPV}}}),
                 SubTopicRow(2406, &CPV::WordProjectNPV3, npv, money, "pv.htm#npr",
                             {{"XPV_NPR3",
-                              {kCF0, kN, kBV, kMV, kRev1, kCost1, kDep1, kRate, kTc},
-                              {kP1, kNPV},
-                              printsDepreciation},
-                             {"XPV_NPR3",
                               {kCF0, kN, kBV, kMV, kRev1, kCost1, kRate, kTc},
                               {kDep1, kP1, kNPV}}}),
                 SubTopicRow(2407, &CPV::WordIRR1, irr, percent, "pv.htm#irr",

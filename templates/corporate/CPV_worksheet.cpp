@@ -248,22 +248,18 @@ std::vector<CPV::SheetResult> CPV::ProjectResults(const Item& item) const {
     const auto pct = [&item](std::size_t position) { return item(position) / 100.0; };
     const auto whole = [&item](std::size_t position) { return int{CInt(item(position))}; };
     if (m_templateId == 2406) {
-        // CF0, N, BV, MV, Rev1, Cost1, then Dep1 where the question prints it, Rate, Tc.
-        const bool printed = PrintsDepreciation();
+        // CF0, N, BV, MV, Rev1, Cost1, Rate, Tc. The straight-line depreciation is worked from
+        // the cost and the book value, so that it moves with them; where the question prints it,
+        // to the thousand dollars it prints it to, as the answer is worked from it.
         const int n = whole(2);
-        const double tax = pct(printed ? 9 : 8);
-        const double r = pct(printed ? 8 : 7);
-        const double dep = printed ? item(7) : (item(1) - item(3)) / n;
+        const double tax = pct(8);
+        const double r = pct(7);
+        const double worked = (item(1) - item(3)) / n;
+        const double dep = PrintsDepreciation() ? RoundedOnce(worked, 3) : worked;
         const double p1 = OperatingFlow(item(5), item(6), tax, dep);
         const double last = p1 + item(4) - (item(4) - item(3)) * tax;
         const auto flow = [&](int t) { return t == n ? last : p1; };
-        std::vector<SheetResult> results;
-        if (!printed) {
-            results.push_back({"Dep1", dep});
-        }
-        results.push_back({"P1", p1});
-        results.push_back({"NPV", Discounted(flow, r, n) - item(1)});
-        return results;
+        return {{"Dep1", dep}, {"P1", p1}, {"NPV", Discounted(flow, r, n) - item(1)}};
     }
     // CF0, Rev1, Cost1, Dep1, N, Rate, Tc, then WC or its parts.
     const int n = whole(5);

@@ -66,10 +66,14 @@ protected:
 
     // The figures as the question prints them: rates to the hundredth, betas to the thousandth.
     Figures PrintedFigures() const;
-    // What the sheet of the problem's id and wording works out from `f` in double precision
-    // (Settled): the quantity asked, or for the decision the required return it rests on;
-    // nothing where the figures divide by zero.
-    std::optional<double> Worked(const Figures& f) const;
+    // What `f` gives in double precision (Settled), as the question is worked by hand (`sheet`
+    // false) or as the problem's sheet works it from its boxes (`sheet` true): the quantity
+    // asked, or for the decision the required return it rests on; nothing where the figures
+    // divide by zero. The two differ only where the sheet's boxes hold a figure the question
+    // leaves to be worked (2002's market return).
+    std::optional<double> Worked(const Figures& f, bool sheet) const;
+    // 2002: wordings 3 and 4 print the market return; the others leave it to the stock.
+    bool PremiumQuestionPrintsMarket() const;
     // The correct value: what the printed figures give, as the problem's own sheet solves it.
     static Variant AnswerFromTheQuestion(const CCAPM& t);
 

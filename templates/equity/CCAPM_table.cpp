@@ -3,9 +3,8 @@
 // the given quantities in declaration order, then the one solved for).
 //
 // Where the question states the market risk premium instead of the market return (2000 and 2003
-// wordings 4 and 5, 2004 wordings 2 and 3), or leaves both to be worked from the stock (2002
-// wordings 1, 2 and 5), the sheet follows the question: the first sheet that serves the wording
-// is declared, and the solver reads the positions of that sheet.
+// wordings 4 and 5, 2004 wordings 2 and 3), the sheet follows the question: the first sheet that
+// serves the wording is declared, and the solver reads the positions of that sheet.
 
 #include "templates/equity/CCAPM.h"
 
@@ -48,10 +47,9 @@ const FamilyTable<CCAPM>& CCAPM::Table() {
                  .form = AnswerForm::Percent1,
                  .help = "capm.htm#cpm",
                  .text = "capm.htm",
-                 // Wordings 1, 2 and 5 leave the market return out: the premium is worked
-                 // back from the stock, and the sheet holds what they print.
-                 .sheets = {{"XCAPM_CPM2", {kTBill, kRet, kBeta}, {kPrem}, Wordings({1, 2, 5})},
-                            {"XCAPM_CPM2", {kMktRate, kTBill}, {kPrem}}}},
+                 // Wordings 1, 2 and 5 leave the market return out: its box holds the one the
+                 // stock's figures imply.
+                 .sheets = {{"XCAPM_CPM2", {kMktRate, kTBill}, {kPrem}}}},
                 {.id = 2003,
                  .wordings = 5,
                  .question = &CCAPM::QuestionExpectedReturn,

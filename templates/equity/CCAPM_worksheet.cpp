@@ -62,6 +62,14 @@ std::optional<double> Quotient(double numerator, double divisor) {
     return Settled(numerator / divisor);
 }
 
+} // namespace
+
+bool CCAPM::PremiumQuestionPrintsMarket() const {
+    return m_ProbChoice == 3 || m_ProbChoice == 4;
+}
+
+namespace {
+
 bool StatesMarketReturn(std::int16_t probChoice) {
     return probChoice >= 1 && probChoice <= 3;
 }
@@ -74,6 +82,18 @@ WorksheetVar CCAPM::SheetVariable(int key) const {
         // The risk-free rate is the base of every relation, not a figure to plot against.
         return RateInput("TBill", m_TBill, 10, 803).NotPlottable();
     case kMktRate:
+        if (m_templateId == 2002 && !PremiumQuestionPrintsMarket()) {
+            // The question leaves the market return to be worked from the stock: the box holds
+            // the one its printed figures imply, the risk-free rate plus the premium they give,
+            // so that the sheet's premium is the marked one.
+            const Figures f = PrintedFigures();
+            const std::optional<double> premium = Quotient(f.ret - f.tBill, f.beta);
+            WorksheetVar market = RateInput("MktRate", m_MktRate, 30, 802);
+            if (premium) {
+                market.value = f.tBill + *premium;
+            }
+            return market;
+        }
         return RateInput("MktRate", m_MktRate, 30, 802);
     case kPrem:
         return RateInput("Prem", m_Prem, 20, 804);
@@ -136,7 +156,7 @@ CCAPM::Figures CCAPM::PrintedFigures() const {
     return f;
 }
 
-std::optional<double> CCAPM::Worked(const Figures& f) const {
+std::optional<double> CCAPM::Worked(const Figures& f, bool sheet) const {
     const bool market = StatesMarketReturn(m_ProbChoice);
     switch (m_templateId) {
     case 2000:
@@ -151,8 +171,8 @@ std::optional<double> CCAPM::Worked(const Figures& f) const {
         return std::nullopt;
     case 2002:
         // Wordings 3 and 4 state the market return; the others leave the premium to be worked
-        // back from the stock.
-        if (m_ProbChoice == 3 || m_ProbChoice == 4) {
+        // back from the stock. The sheet always works it from the market return in its box.
+        if (sheet || PremiumQuestionPrintsMarket()) {
             return Settled(f.market - f.tBill);
         }
         return Quotient(f.ret - f.tBill, f.beta);
@@ -176,7 +196,7 @@ std::optional<double> CCAPM::Worked(const Figures& f) const {
 }
 
 Variant CCAPM::AnswerFromTheQuestion(const CCAPM& t) {
-    const std::optional<double> answer = t.Worked(t.PrintedFigures());
+    const std::optional<double> answer = t.Worked(t.PrintedFigures(), false);
     return answer ? Variant{*answer} : Variant{};
 }
 
@@ -224,7 +244,7 @@ void CCAPM::Solve(const SheetFigures& w) const {
         figureOf(v.key()) = weight ? static_cast<double>(w.Whole(position)) : w.Value(position);
         ++position;
     }
-    w.ReportRounded(SheetVariable(sheet->found.back().key()).name, Worked(f));
+    w.ReportRounded(SheetVariable(sheet->found.back().key()).name, Worked(f, true));
 }
 
 } // namespace marovin

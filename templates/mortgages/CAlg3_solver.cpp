@@ -1,16 +1,17 @@
 // The worksheets of the CMO sub-topics (1420-1424) and of the analysis sub-topics that have one
 // (1430-1432). Each recomputes its figures with the model's own procedures and roundings from the
 // sheet's figures, so that the figures as drawn give the problem's answer back. The CMO sheets
-// take the figures their questions print (the tranches' balances and coupons, the month's
-// prepayment or scheduled principal) and work only what the question leaves to the student. The
-// duration and average-life sheets rebuild the whole pool from its rate, month, term and speed;
-// where the model drew a figure those sheets do not show (the balance, the survival to the month,
-// the servicing spread, the monthly yield), the problem's own figure serves: solving twice gives
-// the same figures and the graphsheet plots a curve, not noise.
+// work the month's pool from its rate, month, term, speed and balance, and the tranches from
+// tranche A's coupon and share of the pool. The duration and average-life sheets rebuild the
+// whole pool from its rate, month, term and speed. Where the model drew a figure a sheet does not
+// show (the servicing spread, the balance, the survival to the month, the monthly yield), the
+// problem's own figure serves: solving twice gives the same figures and the graphsheet plots a
+// curve, not noise.
 
 #include "templates/mortgages/CAlg3.h"
 
 #include "platform/Dialogs.h"
+#include "templates/QuestionText.h"
 #include "templates/mortgages/CmoTranches.h"
 #include "templates/mortgages/MbsAnalytics.h"
 #include "templates/mortgages/MortgagePool.h"
@@ -100,13 +101,34 @@ RebuiltPool Rebuild(const MortgageModel& d, float rate, PoolMonths months, float
     return p;
 }
 
-// The pass-through cash flows of the rebuilt pool, with the problem's servicing spread: the
-// pass-through rate stays as far below the sheet's rate as the problem's is below its own, so
-// that the problem's figures give its own pass-through rate back to the bit.
-std::vector<float> CashFlowsOf(const RebuiltPool& p, const MortgageModel& d) {
+// The pass-through rate of the sheet's mortgage rate, with the problem's servicing spread: it
+// stays as far below the sheet's rate as the problem's is below its own, so that the problem's
+// figures give its own pass-through rate back to the bit. A rate at or below the spread leaves
+// the security no coupon to pay: nothing, said on the sheet and left out of a graph, as a month
+// past the term is.
+std::optional<float> PassThroughAt(const SheetFigures& w, const MortgageModel& d, float rate) {
     const double spread =
         static_cast<double>(d.m_MortgageRate) - static_cast<double>(d.m_PassThroughRate);
-    const auto passThrough = static_cast<float>(static_cast<double>(p.rate) - spread);
+    const auto passThrough = static_cast<float>(static_cast<double>(rate) - spread);
+    if (!(passThrough > 0.0f)) {
+        if (!w.Plotting()) {
+            MsgBox("The mortgage rate must be above the servicing spread of " +
+                   PercentText(static_cast<float>(spread), 2) +
+                   ": the pass-through rate is the mortgage rate less the spread.");
+        }
+        return std::nullopt;
+    }
+    return passThrough;
+}
+
+// A month's interest on a tranche at its coupon, as worked: for a point of a graph, which follows
+// the formula rather than the printed coupon's rounding.
+double AsWorkedInterest(float par, float rate) {
+    return static_cast<double>(par) * static_cast<double>(rate) / 1200.0;
+}
+
+// The pass-through cash flows of the rebuilt pool at the pass-through rate.
+std::vector<float> CashFlowsOf(const RebuiltPool& p, float passThrough) {
     std::vector<float> cashFlow(p.smm.size());
     CalcCashFlowSchedule(p.rate, passThrough, p.smm, p.survival, p.payment0, p.noPrepay, cashFlow);
     return cashFlow;
@@ -132,44 +154,65 @@ PrincipalAndBalance PrincipalAndBalanceOf(const RebuiltPool& p) {
 void CAlg3::SolveTranches(const SheetFigures& w) const {
     const auto x = [&w](std::size_t position) { return w.Single(position); };
     const bool rounded = !w.Plotting();
-    // Each question gives the tranches' balances and coupons, never tranche A's share nor the
-    // pass-through rate: the sheets take them as printed. 1420 and 1423 give the month's
-    // prepayment and leave its scheduled principal to be worked from the pool; 1421 and 1424
-    // give the scheduled principal and the speed, and leave the prepayment.
-    switch (m_templateId) {
-    case 1420: { // rate, month, term, balance, prepayment, tranche A balance and rate
-        const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(4), rounded);
-        w.Report(kSchedPrincipal, principal);
-        w.Report(kTrancheACF, CalcTrancheACF(principal, x(5), x(6), x(7), rounded));
-        break;
+    const MortgageModel& d = m_Model;
+    if (m_templateId == 1422) {
+        // Rate, month, term, PSA, tranche A's coupon and share. Tranche B's coupon makes the two
+        // tranches' coupons average to the pass-through rate; its balance is what tranche A
+        // leaves of the problem's own pool, which the sheet does not show.
+        const std::optional<float> passThrough = PassThroughAt(w, d, x(1));
+        if (!passThrough) {
+            return;
+        }
+        // A share of 1 leaves no tranche B: no coupon of its own, and no flow.
+        const std::optional<float> rateB = CalcTrancheBRate(*passThrough, x(6), x(5));
+        if (!rateB) {
+            return;
+        }
+        const float parB = CalcDifference(d.m_PoolBalance, CalcTrancheAPar(d.m_PoolBalance, x(6)));
+        w.Report(kTrancheBRate, *rateB);
+        w.Report(kTrancheBPar, parB);
+        // A point of a graph takes the coupon as worked, not as the question prints it.
+        w.Report(kTrancheBInterest,
+                 rounded ? CalcTrancheBInterest(parB, *rateB) : AsWorkedInterest(parB, *rateB));
+        return;
     }
-    case 1421: { // month, PSA, balance, scheduled principal, tranche A balance and rate
-        const Prepaid p = PrepaymentOf(x(1), x(2), x(3), x(4), rounded);
-        w.Report(kSMM, p.smm);
-        w.Report(kPrepayment, p.prepayment);
-        w.Report(kTrancheACF, CalcTrancheACF(x(4), p.prepayment, x(5), x(6), rounded));
-        break;
+    // 1420, 1421, 1423, 1424: rate, month, term, PSA, balance, tranche A's coupon and share. The
+    // month's scheduled principal and prepayment as the model works them; 1420 and 1423 report
+    // the prepayment, 1421 and 1424 the scheduled principal.
+    const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(5), rounded);
+    const Prepaid p = PrepaymentOf(x(2), x(4), x(5), principal, rounded);
+    const bool givesPrepayment = m_templateId == 1420 || m_templateId == 1423;
+    const float parA = CalcTrancheAPar(x(5), x(7));
+    if (m_templateId == 1420 || m_templateId == 1421) {
+        w.Report(givesPrepayment ? kPrepayment : kSchedPrincipal,
+                 givesPrepayment ? p.prepayment : principal);
+        w.Report(kTrancheAPar, parA);
+        w.Report(kTrancheACF, CalcTrancheACF(principal, p.prepayment, parA, x(6), rounded));
+        return;
     }
-    case 1422: // tranche B's coupon and balance
-        w.Report(kTrancheBInterest, CalcTrancheBInterest(x(2), x(1)));
-        break;
-    // The accrual tranche's flow is answered to the $1,000 of the figures it adds, and a graph of
-    // it keeps their rounding: at the problem's own figures it meets the sheet's answer to its
-    // last digit.
-    case 1423: { // rate, month, term, balance, prepayment, both tranches' balances and coupons
-        const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(4), true);
-        w.Report(kSchedPrincipal, principal);
-        w.Report(kPassThroughCF, CalcAccrualCF(principal, x(5), x(6), x(7), x(8), x(9)));
-        break;
+    // The accrual sheets: tranche A receives both tranches' interest at their coupons as the
+    // question prints them (tranche B's worked coupon taken to its two printed places) and the
+    // month's principal.
+    const std::optional<float> passThrough = PassThroughAt(w, d, x(1));
+    if (!passThrough) {
+        return;
     }
-    default: { // 1424: month, PSA, balance, scheduled principal, both tranches' balances, coupons
-        const Prepaid p = PrepaymentOf(x(1), x(2), x(3), x(4), true);
-        w.Report(kSMM, p.smm);
-        w.Report(kPrepayment, p.prepayment);
-        w.Report(kPassThroughCF, CalcAccrualCF(x(4), p.prepayment, x(5), x(6), x(7), x(8)));
-        break;
+    w.Report(givesPrepayment ? kPrepayment : kSchedPrincipal,
+             givesPrepayment ? p.prepayment : principal);
+    const std::optional<float> rateZ = CalcTrancheBRate(*passThrough, x(7), x(6));
+    if (rateZ) {
+        w.Report(kTrancheBRate, *rateZ);
     }
-    }
+    const float parZ = CalcDifference(x(5), parA);
+    w.Report(kTrancheAPar, parA);
+    w.Report(kTrancheBPar, parZ);
+    // A share of 1 leaves no accrual tranche, and no interest of its own. A point of a graph adds
+    // the figures as worked.
+    const float rate = rateZ.value_or(0.0f);
+    w.Report(kPassThroughCF, rounded
+                                 ? CalcAccrualCF(principal, p.prepayment, parA, x(6), parZ, rate)
+                                 : AsWorkedInterest(parA, x(6)) + AsWorkedInterest(parZ, rate) +
+                                       principal + p.prepayment);
 }
 
 void CAlg3::SolveAnalysis(const SheetFigures& w) const {
@@ -196,7 +239,11 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
     // The sums are the model's, to the cent; a point of a graph takes the measure as worked from
     // them, the sheet's box the measure to its two places.
     if (m_templateId == 1431) {
-        const std::vector<float> cashFlow = CashFlowsOf(p, d);
+        const std::optional<float> passThrough = PassThroughAt(w, d, x(1));
+        if (!passThrough) {
+            return;
+        }
+        const std::vector<float> cashFlow = CashFlowsOf(p, *passThrough);
         const float price = CalcPrice(cashFlow, p.month, y, GetPriceDecimals(m_templateId));
         const float weighted = CalcTimeWeightedPV(cashFlow, p.month, y);
         w.Report(kTimeWeightedPV, weighted);

@@ -8,6 +8,8 @@
 
 #include "templates/mortgages/CmoTranches.h"
 
+#include <vector>
+
 namespace marovin {
 namespace {
 
@@ -46,7 +48,11 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
     static const V month = V(kMonth).Bounds(WholeBound(4), WholeBound(45)).Prefix("");
     static const V cmoTerm = V(kTermYears).Bounds(WholeBound(4), WholeBound(45));
     static const V cmoBalance = V(kPoolBalance);
-    // The sheets given the speed work the month's SMM on the way to its prepayment.
+    // The CMO sheets work the month's pool from its rate, month, term, speed and balance, and the
+    // tranches from tranche A's coupon and share.
+    static const std::vector<V> cmoGiven = {cmoRate,    month,         cmoTerm,       kPSA,
+                                            cmoBalance, kTrancheARate, kTrancheAShare};
+    // The cash-flow sheet works the month's SMM on the way to its prepayment.
     static const V monthSMM = V(kSMM, "A3_smmt");
     // The duration and average-life sheets rebuild the pool over a term of their own bounds.
     const auto analysisTerm = [](int lower, int upper) {
@@ -88,6 +94,7 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
              .help = "Help7.htm#TMP_MP_MB3", .text = "Text7c.htm",
              .sheets = {S("T7_mb3", {kPoolBalance, kSchedPrincipal, smmInput},
                           {kPrepayment})}},
+            // Every result the sheet works is reported, the flow last.
             {.id = 1406, .wordings = 5, .question = &CAlg3::QuestionPassThroughCF,
              .correct = Model<&MortgageModel::m_PassThroughCF>, .form = AnswerForm::Money3Million,
              .help = "Help7.htm#TMP_MP_MB4", .text = "Text7c.htm",
@@ -95,9 +102,9 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
                           {V(kMortgageRate).Bounds(WholeBound(0), WholeBound(14)),
                            V(kPassThroughRate).Bounds(WholeBound(0), WholeBound(14)),
                            V(kMonth).Bounds(WholeBound(4), WholeBound(45)),
-                           V(kTermYears).Lower(WholeBound(4)), kPoolBalance,
-                           poolMoney(kPrepayment)},
-                          {kPoolPayment, kGrossInterest, kSchedPrincipal,
+                           V(kTermYears).Lower(WholeBound(4)),
+                           kPoolBalance, kPSA},
+                          {monthSMM, kPrepayment, kPoolPayment, kGrossInterest, kSchedPrincipal,
                            V(kNetInterest, "A3_intz"), kPassThroughCF})}},
             {.id = 1410, .wordings = 5, .question = &CAlg3::QuestionPTI,
              .correct = Model<&MortgageModel::m_PTI>, .form = AnswerForm::Percent1,
@@ -130,34 +137,32 @@ const FamilyTable<CAlg3>& CAlg3::Table() {
              .help = "Help8.htm#TMP_MP_TR1", .text = "Text8a.htm",
              .sheets = {S("T8_tr1",
                           {cmoRate, month, V(kTermYears).Bounds(WholeBound(10), WholeBound(20)),
-                           cmoBalance, poolMoney(kPrepayment), kTrancheAPar, kTrancheARate},
-                          {poolMoney(kSchedPrincipal), kTrancheACF})}},
+                           kPSA, cmoBalance, kTrancheARate, kTrancheAShare},
+                          {poolMoney(kPrepayment), kTrancheAPar, kTrancheACF})}},
             {.id = 1421, .wordings = 6, .question = &CAlg3::QuestionSeqPay2,
              .correct = Model<&MortgageModel::m_TrancheACF>, .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR2", .text = "Text8b.htm",
-             .sheets = {S("T8_tr2",
-                          {month, kPSA, cmoBalance, poolMoney(kSchedPrincipal), kTrancheAPar,
-                           kTrancheARate},
-                          {monthSMM, poolMoney(kPrepayment), kTrancheACF})}},
+             .sheets = {S("T8_tr2", cmoGiven,
+                          {poolMoney(kSchedPrincipal), kTrancheAPar, kTrancheACF})}},
             {.id = 1422, .wordings = 6, .question = &CAlg3::QuestionSeqPay3,
              .correct = Model<&MortgageModel::m_TrancheBInterest>,
              .form = AnswerForm::Money2Million,
              .help = "Help8.htm#TMP_MP_TR3", .text = "Text8c.htm",
-             .sheets = {S("T8_tr3", {kTrancheBRate, kTrancheBPar}, {kTrancheBInterest})}},
+             .sheets = {S("T8_tr3",
+                          {cmoRate, month, cmoTerm, kPSA, kTrancheARate, kTrancheAShare},
+                          {kTrancheBRate, kTrancheBPar, kTrancheBInterest})}},
             {.id = 1423, .wordings = 6, .question = &CAlg3::QuestionAccrual1,
              .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR4", .text = "Text8d.htm",
-             .sheets = {S("T8_tr4",
-                          {cmoRate, month, cmoTerm, cmoBalance, poolMoney(kPrepayment),
-                           kTrancheAPar, kTrancheARate, kTrancheBPar, kTrancheBRate},
-                          {poolMoney(kSchedPrincipal), poolMoney(kPassThroughCF)})}},
+             .sheets = {S("T8_tr4", cmoGiven,
+                          {poolMoney(kPrepayment), kTrancheBRate, kTrancheAPar, kTrancheBPar,
+                           poolMoney(kPassThroughCF)})}},
             {.id = 1424, .wordings = 6, .question = &CAlg3::QuestionAccrual2,
              .correct = &CAlg3::AccrualCashFlow, .form = AnswerForm::Money3Million,
              .help = "Help8.htm#TMP_MP_TR5", .text = "Text8e.htm",
-             .sheets = {S("T8_tr5",
-                          {month, kPSA, cmoBalance, poolMoney(kSchedPrincipal), kTrancheAPar,
-                           kTrancheARate, kTrancheBPar, kTrancheBRate},
-                          {monthSMM, poolMoney(kPrepayment), poolMoney(kPassThroughCF)})}},
+             .sheets = {S("T8_tr5", cmoGiven,
+                          {poolMoney(kSchedPrincipal), kTrancheBRate, kTrancheAPar, kTrancheBPar,
+                           poolMoney(kPassThroughCF)})}},
             {.id = 1430, .wordings = 6, .question = &CAlg3::QuestionCFYield,
              .correct = Model<&MortgageModel::m_BEY>, .form = AnswerForm::Percent2,
              .help = "Help10.htm#TMP_MP_CFY1", .text = "Text10a.htm",

@@ -122,6 +122,20 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(WholeBound(1));
     case kBaseCPR:
         return Percent(key, d.m_BaseCPR, 1, "A3_cpr").Bounds(0.2, WholeBound(6)).Step(0.2);
+    case kTrancheAShare: {
+        // Tranche A's share of the pool, which the questions do not print: the sheet shows it so
+        // that the tranches can be varied. The tranche B sheets divide by what is left of the
+        // pool: a graph keeps to the drawn share's side of a share of 1.
+        WorksheetVar share = Var(key, d.m_TrancheAShare)
+                                 .Decimals(2)
+                                 .Bounds(WholeBound(0), WholeBound(14))
+                                 .Step(0.01)
+                                 .Picture("A3_ip");
+        if (m_templateId >= 1422 && m_templateId <= 1424) {
+            share.PlotAwayFrom(1.0);
+        }
+        return share;
+    }
     case kTrancheAPar:
         return FromZero(Millions(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
     case kTrancheBPar:
@@ -132,8 +146,8 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(0.01);
     case kTrancheBRate:
         // Up to 6 points above the pass-through rate when tranche A holds three quarters at a
-        // coupon 2 points below it. Where it is given, it is given as the question prints it.
-        return Percent(key, static_cast<float>(AsShown(d.m_TrancheBRate, 2)), 2, "A3_ib")
+        // coupon 2 points below it.
+        return Percent(key, d.m_TrancheBRate, 2, "A3_ib")
             .Bounds(WholeBound(0), WholeBound(20))
             .Step(0.01);
     case kTrancheACF:
@@ -214,17 +228,25 @@ void CAlg3::Solve(const SheetFigures& w) const {
     case 1405: // balance, scheduled principal, SMM
         w.Report(kPrepayment, CalcPrepayment(x(1), x(2), x(3), !w.Plotting()));
         break;
-    case 1406: { // rate, pass-through rate, month, term, balance, prepayment
-        // The question gives the month's prepayment and no speed: the sheet takes it as given.
-        const float payment = CalcPoolPayment(12.0f * x(4), x(1), x(3), x(5));
-        const float gross = CalcMonthInterest(x(1), x(5));
-        const float net = CalcMonthInterest(x(2), x(5));
-        const float principal = CalcSchedPrincipal(payment, gross);
+    case 1406: { // rate, pass-through rate, month, term, balance, PSA
+        const bool rounded = !w.Plotting();
+        const float smm = CalcSMM(CalcCPR(x(3), x(6), rounded), rounded);
+        const float payment = CalcPoolPayment(12.0f * x(4), x(1), x(3), x(5), rounded);
+        const float gross = CalcMonthInterest(x(1), x(5), rounded);
+        const float net = CalcMonthInterest(x(2), x(5), rounded);
+        // To the thousand dollars its box and the model hold it to, so that the problem's own
+        // figures give its cash flow back to the last digit.
+        const float principal = CalcSchedPrincipal(payment, gross, rounded);
+        const float prepayment = CalcPrepayment(x(5), principal, smm, rounded);
+        w.Report(kSMM, smm);
+        w.Report(kPrepayment, prepayment);
         w.Report(kPoolPayment, payment);
         w.Report(kGrossInterest, gross);
         w.Report(kSchedPrincipal, principal);
         w.Report(kNetInterest, net);
-        w.Report(kPassThroughCF, CalcPassThroughCF(net, principal, x(6)));
+        // A point of a graph adds the month's figures as worked.
+        w.Report(kPassThroughCF, rounded ? CalcPassThroughCF(net, principal, prepayment)
+                                         : static_cast<double>(net) + principal + prepayment);
         break;
     }
     case 1410: // income, payment

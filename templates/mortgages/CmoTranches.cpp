@@ -7,6 +7,7 @@ namespace marovin::mortgage {
 using detail::Decimal;
 using detail::DrawCell;
 using detail::Held;
+using detail::MonthlyRate;
 using detail::MonthlyRateOf;
 using detail::Rounded;
 using detail::RoundFigure;
@@ -50,8 +51,9 @@ std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float 
 
 float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
                      bool rounded) {
-    const double cashFlow = Interest(trancheAPar, trancheARate) +
-                            Held(prepayment, kMoneyPlaces, rounded) +
+    const double interest = rounded ? Interest(trancheAPar, trancheARate)
+                                    : static_cast<double>(trancheAPar) * MonthlyRate(trancheARate);
+    const double cashFlow = interest + Held(prepayment, kMoneyPlaces, rounded) +
                             Held(schedPrincipal, kMoneyPlaces, rounded);
     return Rounded(cashFlow, 2, rounded);
 }

@@ -30,7 +30,7 @@ float DrawTrancheARate(RandomSource& rng, float passThroughRate);
 // then there is none.
 std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float trancheARate);
 // Tranche A's interest plus the month's prepayment and scheduled principal, to two decimals (as
-// worked, for a point of a graph, with `rounded` false).
+// worked from the figures as they are, for a point of a graph, with `rounded` false).
 float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
                      bool rounded = true);
 // Tranche B's interest, to two decimals.

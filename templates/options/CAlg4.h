@@ -85,6 +85,8 @@ protected:
     };
     WorksheetVar SheetVariable(int key) const;
     void Solve(const SheetFigures& w) const;
+    // The figures the market measures are worked from rounded, for the note under a graph.
+    std::string RoundedFigures() const;
     // A value of the delta and gamma sheets' tree nodes with the range a graph of it starts with:
     // within `share` of its distance from the nearest neighbouring node's value.
     // On the gamma sheet the range is narrower still where gamma would run far past twice its

@@ -153,8 +153,8 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     case kPriceYieldDown:
         return ShiftedPrice(key);
     case kRateShift:
-        // A graph against the shift keeps the quoted prices: it draws the measure those prices
-        // would give after a shift of that many basis points.
+        // The shifted prices are worked from the yield and the shift: a graph against the shift
+        // draws the measure of prices that move with it.
         return Var(key, b.rateShift)
             .Whole()
             .Bounds(WholeBound(1), WholeBound(10))
@@ -207,7 +207,7 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     case kTreeYears:
         return Var(key, b.treeYears)
             .Whole()
-            .Bounds(WholeBound(1), WholeBound(kMaxTreeYears))
+            .Bounds(WholeBound(2), WholeBound(kMaxTreeYears))
             .Step(WholeBound(1))
             .Suffix(" years");
     case kCouponRate:
@@ -326,6 +326,15 @@ WorksheetVar CAlg4::ShiftedPrice(int key) const {
     return price.PlotWithin(std::max(halfWidth, kCent));
 }
 
+std::string CAlg4::RoundedFigures() const {
+    if (m_templateId == 1802 || m_templateId == 1803) {
+        // A graph works the shifted prices as they are; the answer takes them to the cent.
+        return "prices rounded to the cent with a shift of only " +
+               std::to_string(m_Bond.rateShift) + " basis points";
+    }
+    return {};
+}
+
 void CAlg4::Solve(const SheetFigures& w) const {
     // A variable is named by its key.
     const auto v = [&w](SheetKey key) { return w.Value(std::to_string(key)); };
@@ -359,17 +368,38 @@ void CAlg4::Solve(const SheetFigures& w) const {
     }
     case 1802:
     case 1803: {
-        // From the prices as the question quotes them, to the cent (BondMath.h).
+        // The prices after the shift are worked from the yield on the sheet with the problem's
+        // own years, coupon and par, to the cent as the question quotes them; the measure takes
+        // them with the price as entered, which a changed yield leaves where it is. A point of a
+        // graph takes the shifted prices as worked, so the line does not jump with their cents.
         const std::optional<std::int16_t> shift = whole(kRateShift);
         if (!shift) {
             break;
         }
+        const CallableBondProblem& b = m_Bond;
+        const double yield = v(kYield);
+        const auto shifted = [&](int sign) -> std::optional<double> {
+            if (w.Plotting()) {
+                return CalcBondValue(b.years, yield + sign * (*shift / 100.0), b.coupon,
+                                     b.parValue);
+            }
+            const auto y = static_cast<float>(yield);
+            const std::optional<float> cents =
+                sign > 0 ? CalcPriceYieldUp(b.years, y, b.coupon, b.parValue, *shift)
+                         : CalcPriceYieldDown(b.years, y, b.coupon, b.parValue, *shift);
+            return cents ? std::optional<double>(AsShown(*cents, kPriceDecimals)) : std::nullopt;
+        };
+        const std::optional<double> up = shifted(1);
+        const std::optional<double> down = shifted(-1);
+        if (!up || !down) {
+            break;
+        }
+        Put(w, kPriceYieldUp, *up);
+        Put(w, kPriceYieldDown, *down);
         if (m_templateId == 1802) {
-            Put(w, kMarketDuration,
-                CalcMarketDuration(v(kPrice), *shift, v(kPriceYieldDown), v(kPriceYieldUp)));
+            Put(w, kMarketDuration, CalcMarketDuration(v(kPrice), *shift, *down, *up));
         } else {
-            Put(w, kMarketConvexity,
-                CalcMarketConvexity(v(kPrice), *shift, v(kPriceYieldDown), v(kPriceYieldUp)));
+            Put(w, kMarketConvexity, CalcMarketConvexity(v(kPrice), *shift, *down, *up));
         }
         break;
     }

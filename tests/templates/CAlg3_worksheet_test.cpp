@@ -11,7 +11,6 @@
 #include "support/TempFolder.h"
 #include "templates/DrawTest.h"
 #include "templates/MortgageReference.h"
-#include "templates/PrintedFigure.h"
 #include "templates/RecordTest.h"
 #include "templates/TestableCAlg3.h"
 #include "templates/WorksheetTest.h"
@@ -19,11 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cctype>
 #include <initializer_list>
-#include <map>
 #include <utility>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -34,7 +30,6 @@ namespace {
 
 using test::HalfUp;
 using test::LevelPayment;
-using test::PrintedFigure;
 using test::RecordingEquationForm;
 using test::TestableCAlg3;
 
@@ -91,7 +86,7 @@ const Layout kLayouts[] = {
       "9 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
       "13 | 1 | 5 | no | 1e-05 | 1 | 1e-05 |  | % | A3_smmt.wmf",
       "15 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_pre.wmf"}},
-    // The pass-through's flow from the prepayment its question gives, and no speed.
+    // Every result of the month is reported, the cash flow last.
     {1406,
      "T7_mb4.wmf",
      {"2 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_i.wmf",
@@ -99,7 +94,9 @@ const Layout kLayouts[] = {
       "4 | 0 | 0 | no | 4 | 45 | 1 | Month  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
-      "15 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "13 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smmt.wmf",
+      "15 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_pre.wmf",
       "6 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_mpt.wmf",
       "7 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_int.wmf",
       "9 | 1 | 3 | yes | 0 | 0 | 0 | $ |  mil | A3_spt.wmf",
@@ -135,65 +132,72 @@ const Layout kLayouts[] = {
       "0 | 0 | 0 | no | 5 | 50 | 1 |  |  years | A3_n.wmf",
       "17 | 0 | 0 | no | 1000 | 3e+06 | 1 | $ |  | A3_mb0.wmf",
       "20 | 1 | 0 | yes | 1 | 3e+06 | 1 | $ |  | A3_mbt.wmf"}},
-    // Tranche A from the prepayment and tranche A balance its question gives, and no speed.
+    // The CMO sheets work the month's pool from its rate, month, term, speed and balance, and
+    // the tranches from tranche A's coupon and share of the pool. Tranche B's coupon is up to 6
+    // points above the pass-through rate: its box holds rates to 20 %.
     {1420,
      "T8_tr1.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 10 | 20 | 1 |  |  years | A3_n.wmf",
-      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
-      "15 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
-      "26 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
-      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
-      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
-    // Tranche A from the speed and scheduled principal its question gives: the SMM and the
-    // prepayment are worked, and neither the mortgage rate nor the term nor a share is asked.
-    {1421,
-     "T8_tr2.wmf",
-     {"4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
-      "9 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
-      "26 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "13 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smmt.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
       "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
       "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
-    // Tranche B's cash flow from the coupon and the balance its question gives.
+    {1421,
+     "T8_tr2.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
+      "30 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
+    // Tranche B's balance is what tranche A leaves of the problem's own pool.
     {1422,
      "T8_tr3.wmf",
-     {"29 | 1 | 2 | no | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "27 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
+      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
       "31 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
-    // The accrual sheets take both tranches' balances and coupons as printed. 1423 is given the
-    // prepayment and works the scheduled principal, with no speed to ask for.
     {1423,
      "T8_tr4.wmf",
      {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
       "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
-      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
-      "15 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
-      "26 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
-      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "27 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
-      "29 | 1 | 2 | no | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
-      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
-    // 1424 is given the speed and the scheduled principal, and works the SMM and the prepayment.
-    {1424,
-     "T8_tr5.wmf",
-     {"4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
       "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
       "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
-      "9 | 1 | 3 | no | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
-      "26 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
       "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
-      "27 | 1 | 2 | no | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
-      "29 | 1 | 2 | no | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
-      "13 | 1 | 5 | yes | 0 | 0 | 0 |  | % | A3_smmt.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
       "15 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_pre.wmf",
+      "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
+      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
+      "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
+    {1424,
+     "T8_tr5.wmf",
+     {"2 | 1 | 2 | no | 0.01 | 14 | 0.01 |  | % | A3_i.wmf",
+      "4 | 0 | 0 | no | 4 | 45 | 1 |  |  | A3_t.wmf",
+      "0 | 0 | 0 | no | 4 | 45 | 1 |  |  years | A3_n.wmf",
+      "11 | 0 | 0 | no | 50 | 150 | 1 |  |  | A3_psa.wmf",
+      "5 | 1 | 0 | no | 0 | 500 | 1 | $ |  mil | A3_mbt_1.wmf",
+      "28 | 1 | 2 | no | 0 | 14 | 0.01 |  | % | A3_ia.wmf",
+      "25 | 1 | 2 | no | 0 | 14 | 0.01 |  |  | A3_ip.wmf",
+      "9 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_spt.wmf",
+      "29 | 1 | 2 | yes | 0 | 20 | 0.01 |  | % | A3_ib.wmf",
+      "26 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mba.wmf",
+      "27 | 1 | 2 | yes | 0 | 500 | 1 | $ |  mil | A3_mbb.wmf",
       "16 | 1 | 3 | yes | 0 | 500 | 1 | $ |  mil | A3_cft.wmf"}},
     {1430,
      "T9_cf1.wmf",
@@ -229,9 +233,14 @@ protected:
     CAlg3Worksheet() { Folders().ZavAidePath = "/aide/"; }
     ~CAlg3Worksheet() override { Folders() = ProgramFolders{}; }
 
-    // The sheet of `id` with the given figures in its input boxes, solved.
+    // The sheet of `id` with the given figures in its input boxes, solved, on a problem whose
+    // pool is $300 million at 9 % passing 8.50 % through: the CMO sheets take the servicing
+    // spread and tranche B's pool from the problem.
     RecordingEquationForm Solved(std::int16_t id, const std::vector<double>& inputs) {
         TestableCAlg3 t;
+        t.m_Model.m_MortgageRate = 9.0f;
+        t.m_Model.m_PassThroughRate = 8.5f;
+        t.m_Model.m_PoolBalance = 300.0f;
         t.setTemplateId(id);
         t.setProblemChoice(1);
         RecordingEquationForm form;
@@ -317,70 +326,65 @@ TEST_F(CAlg3Worksheet, TheTrancheAndAnalysisSheetsGiveTheHandFigures) {
         EXPECT_NEAR(Reported(Solved(1430, {y}), "42"), shown, 1e-4);
         EXPECT_NEAR(bey, (std::pow(1.0 + y / 100.0, 6.0) - 1.0) * 200.0, 5e-5);
     }
-    // Tranche A in month 29 and 30 from the figures its question gives: $300 million at 9 % over
-    // 20 years, $2.5 million prepaid, $150 million in tranche A at 8 %. No speed is needed: the
-    // month's scheduled principal is the level payment on what is left less its interest.
-    for (const double month : {29.0, 30.0}) {
-        SCOPED_TRACE(month);
-        const RecordingEquationForm f = Solved(1420, {9.0, month, 20.0, 300.0, 2.5, 150.0, 8.0});
-        const double r = 0.09 / 12.0;
-        const double left = 240.0 - month + 1.0;
-        const double payment = 300.0 * r / (1.0 - std::pow(1.0 + r, -left));
-        const double sched = payment - 2.25;
-        EXPECT_NEAR(Reported(f, "9"), sched, 1e-3);
-        EXPECT_NEAR(Reported(f, "30"), 1.0 + sched + 2.5, 0.006);
-    }
-    // Tranche B: $150 million at 9.55 % pays 1.19375, to the cent $1.19 million; at 9.56 %,
-    // 1.195 exactly, a half that goes up.
-    EXPECT_NEAR(Reported(Solved(1422, {9.55, 150.0}), "31"), 1.19, 1e-6);
-    EXPECT_NEAR(Reported(Solved(1422, {9.56, 150.0}), "31"), 1.20, 1e-6);
-    // The accrual sheets from the figures their questions give: $300 million at 9 % over 20
-    // years in month 20 (221 of 240 payments left: 2.784 paid, 2.25 of interest, 0.534 of
-    // scheduled principal), $1.54 million prepaid, half in tranche A at 7.55 % and half in the
-    // accrual tranche at 9.55 %. Tranche A takes both tranches' interest, 0.94375 + 1.19375, and
-    // the principal: 4.2115, a half that goes up to 4.212. The coupon is taken as printed: at
-    // 9.56 % the accrual tranche's interest is 1.195 and the flow 4.21275.
-    EXPECT_NEAR(LevelPayment(300.0, 0.09 / 12.0, 221.0), 2.7839557, 1e-6);
-    for (const auto& [rateZ, flow] :
-         std::initializer_list<std::pair<double, double>>{{9.55, 4.212}, {9.56, 4.213}}) {
-        SCOPED_TRACE(rateZ);
-        const RecordingEquationForm f =
-            Solved(1423, {9.0, 20.0, 20.0, 300.0, 1.54, 150.0, 7.55, 150.0, rateZ});
-        EXPECT_NEAR(Reported(f, "9"), 0.534, 1e-6);
-        EXPECT_NEAR(Reported(f, "16"), flow, 1e-6);
-    }
-    // No accrual tranche: tranche A's own interest and the principal, 1.8875 + 0.534 + 1.54 =
-    // 3.9615, a half that goes up.
-    EXPECT_NEAR(
-        Reported(Solved(1423, {9.0, 20.0, 20.0, 300.0, 1.54, 300.0, 7.55, 0.0, 9.55}), "16"), 3.962,
-        1e-6);
-
-    // The speed sheets from the speed and the scheduled principal their questions give. At 150
-    // PSA in month 20 the CPR is 6 % (4 % at 100 PSA): an SMM of 0.51430 % of the 299.466 left
-    // prepays 1.540. Month 29 at 100 PSA is the last below the 6 % plateau (5.8 %), 30 the first
-    // on it.
-    struct Speed {
+    // $300 million at 9 % over 20 years, half of it in tranche A at 7.55 %, with a pass-through
+    // rate of 8.50 % (a servicing spread of 0.50). The month's scheduled principal is the level
+    // payment on what is left less its interest; the prepayment is the SMM of the month's CPR of
+    // what the scheduled principal leaves. Month 29 at 100 PSA is the last below the 6 % plateau
+    // (5.8 %), 30 the first on it; at 150 PSA month 20 is on it (4 % x 1.5). Sums of decimals of
+    // at most five places that end on a half go up, whichever side of it their double falls.
+    const auto halfUp = [](double x, int places) { return HalfUp(x + 1e-9, places); };
+    struct Month {
         double month, psa, cpr;
     };
-    // Sums of decimals of at most five places that end on a half go up, whichever side of it
-    // their double falls.
-    const auto halfUp = [](double x, int places) { return HalfUp(x + 1e-9, places); };
-    for (const Speed& c : {Speed{20.0, 150.0, 6.0}, Speed{29.0, 100.0, 5.8},
-                           Speed{30.0, 100.0, 6.0}, Speed{45.0, 50.0, 3.0}}) {
+    for (const Month& c : {Month{20.0, 150.0, 6.0}, Month{29.0, 100.0, 5.8},
+                           Month{30.0, 100.0, 6.0}, Month{45.0, 50.0, 3.0}}) {
         SCOPED_TRACE(testing::Message() << "month " << c.month << " at " << c.psa << " PSA");
+        const double payment = halfUp(LevelPayment(300.0, 0.09 / 12.0, 240.0 - c.month + 1.0), 3);
+        const double sched = halfUp(payment - 2.25, 3);
         const double smm = halfUp(100.0 * (1.0 - std::pow(1.0 - c.cpr / 100.0, 1.0 / 12.0)), 5);
-        const double prepaid = halfUp((300.0 - 0.534) * smm / 100.0, 3);
-        const RecordingEquationForm a = Solved(1421, {c.month, c.psa, 300.0, 0.534, 150.0, 7.55});
-        EXPECT_NEAR(Reported(a, "13"), smm, 1e-6);
+        const double prepaid = halfUp((300.0 - sched) * smm / 100.0, 3);
+        const std::vector<double> sheet{9.0, c.month, 20.0, c.psa, 300.0, 7.55, 0.5};
+        // Tranche A: its own interest, 0.94375, and all of the month's principal, to the cent.
+        const RecordingEquationForm a = Solved(1420, sheet);
         EXPECT_NEAR(Reported(a, "15"), prepaid, 1e-6);
-        EXPECT_NEAR(Reported(a, "30"), halfUp(0.94375 + 0.534 + prepaid, 2), 1e-6);
-        const RecordingEquationForm z =
-            Solved(1424, {c.month, c.psa, 300.0, 0.534, 150.0, 7.55, 150.0, 9.55});
-        EXPECT_NEAR(Reported(z, "13"), smm, 1e-6);
-        EXPECT_NEAR(Reported(z, "15"), prepaid, 1e-6);
-        EXPECT_NEAR(Reported(z, "16"), halfUp(0.94375 + 1.19375 + 0.534 + prepaid, 3), 1e-6);
+        EXPECT_NEAR(Reported(a, "26"), 150.0, 1e-6);
+        EXPECT_NEAR(Reported(a, "30"), halfUp(0.94375 + sched + prepaid, 2), 1e-6);
+        const RecordingEquationForm b = Solved(1421, sheet);
+        EXPECT_NEAR(Reported(b, "9"), sched, 1e-6);
+        EXPECT_NEAR(Reported(b, "30"), halfUp(0.94375 + sched + prepaid, 2), 1e-6);
+        // The accrual tranche's coupon averages the two to the pass-through rate: (8.5 - 0.5 x
+        // 7.55) / 0.5 = 9.45 %. Tranche A receives both tranches' interest, which is the pool's
+        // at the pass-through rate (2.125), and the principal, to the thousand dollars.
+        for (const std::int16_t id : {std::int16_t{1423}, std::int16_t{1424}}) {
+            const RecordingEquationForm z = Solved(id, sheet);
+            EXPECT_NEAR(Reported(z, id == 1423 ? "15" : "9"), id == 1423 ? prepaid : sched, 1e-6);
+            EXPECT_NEAR(Reported(z, "29"), 9.45, 1e-5);
+            EXPECT_NEAR(Reported(z, "26"), 150.0, 1e-6);
+            EXPECT_NEAR(Reported(z, "27"), 150.0, 1e-6);
+            EXPECT_NEAR(Reported(z, "16"), halfUp(2.125 + sched + prepaid, 3), 1e-6);
+        }
     }
-    EXPECT_NEAR(Reported(Solved(1421, {20.0, 150.0, 300.0, 0.534, 150.0, 7.55}), "15"), 1.54, 1e-6);
+    // The month's figures of month 20 at 150 PSA, in full: 2.784 paid, 2.25 of interest, 0.534
+    // of scheduled principal, an SMM of 0.51430 % of the 299.466 left prepaying 1.540.
+    EXPECT_NEAR(LevelPayment(300.0, 0.09 / 12.0, 221.0), 2.7839557, 1e-6);
+    EXPECT_NEAR(Reported(Solved(1420, {9.0, 20.0, 20.0, 150.0, 300.0, 7.55, 0.5}), "15"), 1.54,
+                1e-6);
+    // No accrual tranche: tranche A's own interest and the principal, 1.8875 + 0.534 + 1.54 =
+    // 3.9615, a half that goes up. Tranche B has no coupon to report.
+    const RecordingEquationForm whole = Solved(1423, {9.0, 20.0, 20.0, 150.0, 300.0, 7.55, 1.0});
+    EXPECT_NEAR(Reported(whole, "16"), 3.962, 1e-6);
+    for (const auto& [name, value] : whole.assigned) {
+        EXPECT_NE(name, "29");
+    }
+    // Tranche B of the same problem's pool: 150 at 9.45 % pays 1.18125, to the cent $1.18
+    // million; a mortgage rate of 9.02 % passes 8.52 % through, tranche B's coupon is 9.49 % and
+    // its interest 1.18625, $1.19 million. Month, term and speed do not enter.
+    EXPECT_NEAR(Reported(Solved(1422, {9.0, 20.0, 20.0, 150.0, 7.55, 0.5}), "31"), 1.18, 1e-6);
+    const RecordingEquationForm b = Solved(1422, {9.02, 45.0, 30.0, 50.0, 7.55, 0.5});
+    EXPECT_NEAR(Reported(b, "29"), 9.49, 1e-5);
+    EXPECT_NEAR(Reported(b, "27"), 150.0, 1e-6);
+    EXPECT_NEAR(Reported(b, "31"), 1.19, 1e-6);
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // The duration and average-life sheets rebuild the pool from the rate, the month, the term and
@@ -624,119 +628,28 @@ TEST_F(CAlg3Worksheet, WorkedSheetsGiveTheHandFigures) {
     EXPECT_NEAR(Reported(Solved(1414, {8.0, 60.0, 5.0, 100000.0}), "20"), 0.0, 1e-3);
 }
 
-// The cash-flow sheet takes the month's prepayment its question gives and reports every figure
-// it declares as found, the cash flow last: $300 million at 9 % with 221 of 240 payments left
-// passing 8.5 % through, $1.54 million prepaid, flows 0.534 + 1.54 + 2.125. At the lowest rate its
-// bounds admit, 0, the payment is the balance over the months left.
+// The cash-flow sheet works the month from the speed and reports every figure it declares as
+// found, the cash flow last: $300 million at 9 % with 221 of 240 payments left passing 8.5 %
+// through, at 150 PSA in month 20 (a CPR of 6 %): SMM 0.51430 %, 1.540 prepaid, flows 0.534 +
+// 1.54 + 2.125. At the lowest rate its bounds admit, 0, the payment is the balance over the months
+// left.
 TEST_F(CAlg3Worksheet, TheCashFlowSheetFillsEveryFoundBoxAndTakesARateOfZero) {
-    const RecordingEquationForm form = Solved(1406, {9.0, 8.5, 20.0, 20.0, 300.0, 1.54});
-    ASSERT_EQ(form.assigned.size(), 5u);
+    const RecordingEquationForm form = Solved(1406, {9.0, 8.5, 20.0, 20.0, 300.0, 150.0});
+    ASSERT_EQ(form.assigned.size(), 7u);
     EXPECT_EQ(form.assigned.back().first, "16");
+    EXPECT_NEAR(Reported(form, "13"), 0.5143, 1e-6);
+    EXPECT_NEAR(Reported(form, "15"), 1.54, 1e-6);
     EXPECT_NEAR(Reported(form, "6"), 2.784, 1e-6); // 2.7839557 to three places
     EXPECT_NEAR(Reported(form, "7"), 2.25, 1e-6);
     EXPECT_NEAR(Reported(form, "9"), 0.534, 1e-6);
     EXPECT_NEAR(Reported(form, "8"), 2.125, 1e-6);
     EXPECT_NEAR(Reported(form, "16"), 4.199, 1e-6);
 
-    const RecordingEquationForm free = Solved(1406, {0.0, 0.0, 20.0, 20.0, 300.0, 1.54});
-    EXPECT_NEAR(Reported(free, "6"), 1.357, 1e-6); // 300 / 221 = 1.357466
-    EXPECT_NEAR(Reported(free, "16"), 1.357 + 1.54, 1e-6);
-}
-
-// The text a question prints each figure a sheet can be given in, by the box's name.
-const std::map<std::string, std::string TestableCAlg3::*> kPrintedAs = {
-    {"0", &TestableCAlg3::m_TermYearsText},
-    {"2", &TestableCAlg3::m_MortgageRateText},
-    {"3", &TestableCAlg3::m_PassThroughRateText},
-    {"4", &TestableCAlg3::m_MonthText},
-    {"5", &TestableCAlg3::m_PoolBalanceText},
-    {"9", &TestableCAlg3::m_SchedPrincipalText},
-    {"11", &TestableCAlg3::m_PSAText},
-    {"12", &TestableCAlg3::m_CPRText},
-    {"13", &TestableCAlg3::m_SMMText},
-    {"15", &TestableCAlg3::m_PrepaymentText},
-    {"17", &TestableCAlg3::m_LoanAmountText},
-    {"18", &TestableCAlg3::m_LoanPaymentText},
-    {"22", &TestableCAlg3::m_MonthlyIncomeText},
-    {"24", &TestableCAlg3::m_PropertyValueText},
-    {"26", &TestableCAlg3::m_TrancheAParText},
-    {"27", &TestableCAlg3::m_TrancheBParText},
-    {"28", &TestableCAlg3::m_TrancheARateText},
-    {"29", &TestableCAlg3::m_TrancheBRateText},
-    {"32", &TestableCAlg3::m_BaseCPRText},
-    {"40", &TestableCAlg3::m_MonthlyYieldText},
-};
-
-// Whether `question` prints `text` as a figure of its own: a bare number (a month, a term, a
-// speed) not as the digits of a sum of money, a rate or a longer number.
-bool Prints(const std::string& question, const std::string& text) {
-    const bool bare = text.find_first_not_of("0123456789") == std::string::npos;
-    for (std::size_t at = question.find(text); at != std::string::npos;
-         at = question.find(text, at + 1)) {
-        if (!bare) {
-            return true;
-        }
-        const char before = at == 0 ? ' ' : question[at - 1];
-        const std::string after = question.substr(at + text.size(), 8);
-        const bool inNumber =
-            std::isdigit(static_cast<unsigned char>(before)) != 0 || before == '$' ||
-            before == '.' ||
-            (!after.empty() && std::isdigit(static_cast<unsigned char>(after[0]))) ||
-            after.rfind("%", 0) == 0 || after.rfind(" million", 0) == 0 ||
-            (after.size() > 1 && after[0] == '.' &&
-             std::isdigit(static_cast<unsigned char>(after[1])));
-        if (!inNumber) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Every box a sheet starts filled holds a figure its question prints, as printed: an examiner who
-// sees only the question and the sheet can copy each one in. A tranche's share of the pool, the
-// speed of a question that gives the month's prepayment, or a rate and term a question leaves
-// out are figures no student has. The one exception is the pool's own term on the duration and
-// average-life sheets, which rebuild the pool from issue.
-TEST_F(CAlg3Worksheet, EveryGivenBoxIsAFigureItsQuestionPrints) {
-    for (const Layout& layout : kLayouts) {
-        TestableCAlg3 probe;
-        probe.setTemplateId(layout.id);
-        for (std::int16_t wording = 1; wording <= probe.NumProbs(); ++wording) {
-            for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-                SCOPED_TRACE(testing::Message()
-                             << layout.id << " wording " << wording << " seed " << seed);
-                SeedRandom(seed * 104729u + static_cast<std::uint32_t>(layout.id));
-                TestableCAlg3 t = test::DrawProblem<TestableCAlg3>(names, layout.id, wording);
-                t.FormatForVars();
-                const std::string question = t.GenerateQuestion();
-                RecordingEquationForm form;
-                t.DisplayEquation(form);
-                for (const CForVar& v : form.vars) {
-                    // The duration and average-life sheets rebuild the pool from issue on its own
-                    // term, which their questions leave out.
-                    const bool poolTerm =
-                        (layout.id == 1431 || layout.id == 1432) && v.varName() == "0";
-                    if (v.varSolve() || poolTerm) {
-                        continue;
-                    }
-                    const auto printed = kPrintedAs.find(v.varName());
-                    if (printed == kPrintedAs.end()) {
-                        ADD_FAILURE()
-                            << "box " << v.varName() << " holds a figure no question prints";
-                        continue;
-                    }
-                    const std::string& text = t.*(printed->second);
-                    EXPECT_TRUE(Prints(question, text))
-                        << "box " << v.varName() << " holds " << text << ", not in: " << question;
-                    // The single nearest the printed decimal.
-                    const double figure = PrintedFigure(text);
-                    EXPECT_NEAR(VariantToDouble(v.varVal()), figure,
-                                1e-6 * std::max(1.0, std::abs(figure)))
-                        << "box " << v.varName() << " against " << text;
-                }
-            }
-        }
-    }
+    // 300 / 221 = 1.357466 paid, all of it principal; (300 - 1.357) x 0.5143 % prepaid.
+    const RecordingEquationForm free = Solved(1406, {0.0, 0.0, 20.0, 20.0, 300.0, 150.0});
+    EXPECT_NEAR(Reported(free, "6"), 1.357, 1e-6);
+    EXPECT_NEAR(Reported(free, "15"), 1.536, 1e-6);
+    EXPECT_NEAR(Reported(free, "16"), 1.357 + 1.536, 1e-6);
 }
 
 // A drawn problem solved on its own worksheet gives back its answer, the inputs lie within their

@@ -60,15 +60,13 @@ const Row kCallPrice{"4", "A1_callf.wmf", D, 2, 1000, 1400, 1, "$", ""};
 const Row kPrice{"1", "A1_price.wmf", D, 2, 500, 1500, 1, "$", ""};
 const Row kShift{"10", "A1_chgyd.wmf", W, 0, 1, 10, 1, "", " basis points"};
 const Row kYield{"11", "A4_r.wmf", D, 2, 6, 14, 0.01, "", "%"};
-const Row kPriceUp{"8", "A1_pplus.wmf", D, 2, 500, 1500, 0.01, "$", ""};
-const Row kPriceDown{"9", "A1_ppmin.wmf", D, 2, 500, 1500, 0.01, "$", ""};
 const Row kCallUp{"13", "A4_Cneg.wmf", D, 4, 0, 500, 0.01, "$", ""};
 const Row kCall{"15", "A4_c.wmf", D, 4, 0, 500, 0.01, "$", ""};
 const Row kCallDown{"14", "A4_Cpos.wmf", D, 4, 0, 500, 0.01, "$", ""};
 const Row kBondUp{"17", "A4_pnncb.wmf", D, 4, 500, 1500, 0.01, "$", ""};
 const Row kBond{"16", "A4_Pncb.wmf", D, 4, 500, 1500, 0.01, "$", ""};
 const Row kBondDown{"18", "A4_ppncb.wmf", D, 4, 500, 1500, 0.01, "$", ""};
-const Row kTreeYears{"25", "A1_mat.wmf", W, 0, 1, 30, 1, "", " years"};
+const Row kTreeYears{"25", "A1_mat.wmf", W, 0, 2, 30, 1, "", " years"};
 const Row kCouponRate{"26", "A1_cpnrt.wmf", D, 2, 6, 14, 0.01, "", "%"};
 const Row kU{"21", "A4_u.wmf", D, 4, 1, 3, 0.0001, "", ""};
 const Row kD{"22", "A4_d.wmf", D, 4, 0.1, 1, 0.0001, "", ""};
@@ -102,12 +100,14 @@ const std::vector<Layout>& Layouts() {
           S("5", "A1_ytw.wmf", 2, "", "%")}},
         {1802,
          "T10_md1.wmf",
-         {kShift, kPrice, kPriceUp, kPriceDown},
-         {S("36", "A1_dur.wmf", 2, "", " years")}},
+         {kShift, kYield, kPrice},
+         {S("8", "A1_pplus.wmf", 2, "$", ""), S("9", "A1_ppmin.wmf", 2, "$", ""),
+          S("36", "A1_dur.wmf", 2, "", " years")}},
         {1803,
          "T10_mc1.wmf",
-         {kShift, kPrice, kPriceUp, kPriceDown},
-         {S("12", "A1_conv.wmf", 2, "", "")}},
+         {kShift, kYield, kPrice},
+         {S("8", "A1_pplus.wmf", 2, "$", ""), S("9", "A1_ppmin.wmf", 2, "$", ""),
+          S("12", "A1_conv.wmf", 2, "", "")}},
         {1804,
          "T10_del1.wmf",
          {kCallUp, kCall, kBondUp, kBond},

@@ -264,55 +264,6 @@ TEST_F(BondWorksheet, EveryIdDeclaresItsLayoutInOrder) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// The current yield sheet holds only figures its question prints, as printed: the price with
-// the coupon rate where the question gives it, else the price with the yield to maturity and the
-// years, from which the sheet works the coupon rate. Solved as drawn, it gives the marked answer.
-TEST_F(BondWorksheet, TheCurrentYieldSheetHoldsOnlyFiguresItsQuestionPrints) {
-    using TextField = std::string TestableCBV::*;
-    const std::map<std::string, TextField> printedAs = {
-        {"MarkVal", &TestableCBV::m_BondPriceText},
-        {"CouponRate", &TestableCBV::m_CouponRateText},
-        {"Rate", &TestableCBV::m_MarketYieldText},
-        {"Maturity", &TestableCBV::m_YearsToMaturityText},
-    };
-    CNameList names;
-    for (std::int16_t wording = 1; wording <= 5; ++wording) {
-        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-            SCOPED_TRACE(testing::Message() << "wording " << wording << " seed " << seed);
-            SeedRandom(seed * 7717u);
-            TestableCBV t = test::DrawProblem<TestableCBV>(names, 1100, wording);
-            t.FormatForVars();
-            const std::string question = t.GenerateQuestion();
-            RecordingEquationForm form;
-            t.DisplayEquation(form);
-            for (const CForVar& v : form.vars) {
-                if (v.varSolve()) {
-                    continue;
-                }
-                if (v.varName() == "FaceVal") {
-                    // Fixed, and every wording names the $1000 face.
-                    EXPECT_NE(question.find("$1000"), std::string::npos) << question;
-                    EXPECT_EQ(VariantToDouble(v.varVal()), 1000.0);
-                    continue;
-                }
-                const auto printed = printedAs.find(v.varName());
-                ASSERT_NE(printed, printedAs.end()) << "box " << v.varName();
-                const std::string& text = t.*(printed->second);
-                EXPECT_NE(question.find(text), std::string::npos)
-                    << "box " << v.varName() << " holds " << text << ", not in: " << question;
-                const double figure = test::PrintedFigure(text);
-                EXPECT_NEAR(VariantToDouble(v.varVal()), figure,
-                            1e-6 * std::max(1.0, std::abs(figure)))
-                    << "box " << v.varName() << " against " << text;
-            }
-            t.SolveEquation(form, form.vars);
-            ASSERT_FALSE(form.assigned.empty());
-            EXPECT_EQ(form.assigned.back().first, "CouponYield");
-            EXPECT_EQ(VariantToDouble(form.assigned.back().second), t.m_CurrentYield);
-        }
-    }
-}
-
 // What the graphsheet makes of a declaration: it offers the inputs of display mode 1 as its axis
 // and plots the last solved variable, under that variable's picture.
 TEST_F(BondWorksheet, TheGraphsheetOffersTheMovableInputsAndPlotsTheLastResult) {

@@ -124,10 +124,8 @@ const std::vector<Layout> kLayouts = {
     {2000, {1, 2, 3}, "XCAPM_CPF1", {"Ret", "Beta", "MktRate"}, "TBill"},
     {2000, {4, 5}, "XCAPM_CPF1", {"Ret", "Beta", "Prem"}, "TBill"},
     {2001, kEvery, "XCAPM_CPM1", {"TBill", "Ret", "Beta"}, "MktRate"},
-    // The premium from the market return where the question states it, from the stock where
-    // it does not.
-    {2002, {1, 2, 5}, "XCAPM_CPM2", {"TBill", "Ret", "Beta"}, "Prem"},
-    {2002, {3, 4}, "XCAPM_CPM2", {"MktRate", "TBill"}, "Prem"},
+    // The premium from the market return, in every wording.
+    {2002, kEvery, "XCAPM_CPM2", {"MktRate", "TBill"}, "Prem"},
     {2003, {1, 2, 3}, "XCAPM_CPA1", {"TBill", "MktRate", "Beta"}, "Ret"},
     {2003, {4, 5}, "XCAPM_CPA1", {"TBill", "Prem", "Beta"}, "Ret"},
     {2004, {1, 4, 5}, "XCAPM_CPA2", {"TBill", "Ret", "MktRate", "Prem"}, "Beta"},
@@ -177,11 +175,21 @@ TEST_F(CAPMWorksheet, EveryIdAndWordingDeclaresItsLayoutInOrder) {
                 const std::int16_t decimals =
                     solved && g.suffix == "%" && layout.id != 2005 ? 1 : g.decimals;
                 SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", " << order[i]);
+                Variant value = DeclaredValueOf(t, order[i], g.decimals);
+                // Where 2002's question leaves the market return out, its box holds the one the
+                // stock's printed figures imply: the risk-free rate plus (return - risk-free) /
+                // beta.
+                if (layout.id == 2002 && order[i] == "MktRate" && wording != 3 && wording != 4) {
+                    const double tBill = VariantToDouble(DeclaredValueOf(t, "TBill", 2));
+                    const double ret = VariantToDouble(DeclaredValueOf(t, "Ret", 2));
+                    const double beta = VariantToDouble(DeclaredValueOf(t, "Beta", 3));
+                    value = tBill + Settled((ret - tBill) / beta);
+                }
                 test::ExpectDeclaredAs(form, i,
-                                       {order[i], DeclaredValueOf(t, order[i], g.decimals), g.type,
-                                        decimals, solved, solved ? W(0) : g.lower,
-                                        solved ? W(0) : g.upper, solved ? W(0) : g.step, "",
-                                        g.suffix, W(g.picture), g.mode});
+                                       {order[i], value, g.type, decimals, solved,
+                                        solved ? W(0) : g.lower, solved ? W(0) : g.upper,
+                                        solved ? W(0) : g.step, "", g.suffix, W(g.picture),
+                                        g.mode});
                 EXPECT_EQ(Typed(v.varVal()).substr(0, 6),
                           kWeights.count(order[i]) > 0 ? "int16 " : "double");
             }
@@ -228,7 +236,7 @@ const Worked kWorked[] = {
     {"risk-free rate from the premium", 2000, 4, {14, 1.5, 4}, "TBill", 8},
     {"market return", 2001, 3, {8, 14, 1.5}, "MktRate", 12},
     {"market premium", 2002, 3, {12, 8}, "Prem", 4},
-    {"market premium from the stock", 2002, 2, {8, 14, 1.5}, "Prem", 4},
+    {"market premium where the question leaves the market return out", 2002, 2, {12, 8}, "Prem", 4},
     {"expected return from the market return", 2003, 2, {8, 12, 1.5}, "Ret", 14},
     {"expected return from the premium", 2003, 5, {8, 4, 1.5}, "Ret", 14},
     {"beta; the market return on the sheet is not used", 2004, 1, {8, 14, 99, 4}, "Beta", 1.5},

@@ -99,7 +99,7 @@ constexpr Layout kLayouts[] = {
     {2405, 5, "XPV_NPR2", "CF0 Rev1 Cost1 Dep1 N Rate Tc IP AP AR WC* P1* PVIFA* NPV*"},
     {2405, 6, "XPV_NPR2", "CF0 Rev1 Cost1 Dep1 N Rate Tc IP AP AR WC* P1* PVIFA* NPV*"},
     {2406, 1, "XPV_NPR3", "CF0 N BV MV Rev1 Cost1 Rate Tc Dep1* P1* NPV*"},
-    {2406, 5, "XPV_NPR3", "CF0 N BV MV Rev1 Cost1 Dep1 Rate Tc P1* NPV*"},
+    {2406, 5, "XPV_NPR3", "CF0 N BV MV Rev1 Cost1 Rate Tc Dep1* P1* NPV*"},
     {2407, 1, "XPV_RCF1", "CF0 CF1 N IRR*"},
     {2408, 1, "XPV_RPR1", "CF0 Rev1 Cost1 Dep1 N Rate Tc P1* IRR*"},
     {2409, 1, "XPV_RCF3", "CF0 N IRR*"},
@@ -271,7 +271,6 @@ TEST_F(ProjectValuationWorksheet, TheSheetHoldsTheFiguresAsPrinted) {
                                          {"Rate", 11.5},
                                          {"Tc", 38.9}}));
     EXPECT_EQ(declared(2404, 5)[3], (std::pair<std::string, double>{"Dep1", 1.214}));
-    EXPECT_EQ(declared(2406, 5)[6], (std::pair<std::string, double>{"Dep1", 1.214}));
 
     // A table sub-topic works from its flows to the thousandth: 2.502 and 0.537 at 11.5 %.
     t.m_Years = 2;
@@ -410,27 +409,26 @@ TEST_F(ProjectValuationWorksheet, ProjectsWorkedByHand) {
     EXPECT_NEAR(Reported(parts, "PVIFA"), 2.656918 + 8.5, 1e-4);
     EXPECT_NEAR(Reported(parts, "NPV"), 2.656918, 1e-4);
 
-    // Salvage: book value 1.5, market value 2.0.
-    t.setProblemChoice(1);
-    RecordingEquationForm salvage = AsGraphPoint(test::Declared(t, 2406));
-    setProject(salvage);
-    Set(salvage, "BV", 1.5);
-    Set(salvage, "MV", 2.0);
-    t.SolveEquation(salvage, salvage.vars);
-    EXPECT_NEAR(Reported(salvage, "Dep1"), 1.4, 1e-5);
-    EXPECT_NEAR(Reported(salvage, "P1"), 2.96, 1e-5);
-    EXPECT_NEAR(Reported(salvage, "NPV"), 3.838387, 1e-4);
-
-    // Wording 5 prints the depreciation: the sheet takes it as given, here 1.4 again.
-    t.setProblemChoice(5);
-    RecordingEquationForm printed = AsGraphPoint(test::Declared(t, 2406));
-    setProject(printed);
-    Set(printed, "BV", 1.5);
-    Set(printed, "MV", 2.0);
-    Set(printed, "Dep1", 1.4);
-    t.SolveEquation(printed, printed.vars);
-    EXPECT_NEAR(Reported(printed, "P1"), 2.96, 1e-5);
-    EXPECT_NEAR(Reported(printed, "NPV"), 3.838387, 1e-4);
+    // Salvage: book value 1.5, market value 2.0, a depreciation of 1.4 a year. Wording 5 prints
+    // the depreciation: the sheet works it from the cost and the book value all the same, to the
+    // thousand dollars the question prints it to: a book value of 1.437 leaves 7.063 to write off
+    // over 5 years, 1.4126 a year, printed 1.413.
+    for (const std::int16_t wording : {std::int16_t{1}, std::int16_t{5}}) {
+        SCOPED_TRACE(wording);
+        t.setProblemChoice(wording);
+        RecordingEquationForm printed = AsGraphPoint(test::Declared(t, 2406));
+        setProject(printed);
+        Set(printed, "BV", 1.5);
+        Set(printed, "MV", 2.0);
+        t.SolveEquation(printed, printed.vars);
+        EXPECT_NEAR(Reported(printed, "Dep1"), 1.4, 1e-5);
+        EXPECT_NEAR(Reported(printed, "P1"), 2.96, 1e-5);
+        EXPECT_NEAR(Reported(printed, "NPV"), 3.838387, 1e-4);
+        Set(printed, "BV", 1.437);
+        printed.assigned.clear();
+        t.SolveEquation(printed, printed.vars);
+        EXPECT_NEAR(Reported(printed, "Dep1"), wording == 5 ? 1.413 : 7.063 / 5.0, 1e-6);
+    }
 }
 
 // The table sub-topics hold ten years: a longer N adds nothing, and a rate of return that no

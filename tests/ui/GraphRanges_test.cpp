@@ -139,62 +139,6 @@ TEST_F(GraphRanges, TheStartingRangeLeavesTheWholeBoundsToTheParameters) {
     }
 }
 
-// The market duration and convexity are graphed against the prices the question quotes, to the
-// cent, from which the answer is worked, and against the shift those prices came with: every
-// point is the formula worked here from the sheet's other quoted figures, and the line passes
-// through the marked answer at the quoted figures.
-TEST_F(GraphRanges, MarketDurationAndConvexityFollowTheQuotedPrices) {
-    for (const std::int16_t id : {std::int16_t{1802}, std::int16_t{1803}}) {
-        for (const std::uint32_t seed : kSeeds) {
-            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
-            frmGraph& g = Open(id, 1, seed);
-            // The shift "10" in whole basis points, the price "1" and the prices after the rise
-            // "8" and the fall "9" of the yield.
-            ASSERT_EQ(Offered(g), (std::vector<std::string>{"10", "1", "8", "9"}));
-            // The marked option, "6.42 years" or "65.90".
-            const double answer = Val(problem->FormatAnswer(problem->CorrectIdx()));
-            for (std::size_t i = 0; i < 4; ++i) {
-                const std::string name = g.Vars()[g.OptionVar(i)].varName();
-                SCOPED_TRACE(name);
-                g.optVar(i)->click();
-                const std::vector<float>& xs = g.RowX();
-                const std::vector<std::optional<double>>& ys = g.RowValues();
-                ASSERT_GE(xs.size(), 2u);
-                const auto measure = [&](double x) {
-                    const double dy = (name == "10" ? x : ValueOf(g, "10")) / 10000.0;
-                    const double p = name == "1" ? x : ValueOf(g, "1");
-                    const double up = name == "8" ? x : ValueOf(g, "8");
-                    const double down = name == "9" ? x : ValueOf(g, "9");
-                    return id == 1802 ? (down - up) / (2.0 * p * dy)
-                                      : (up + down - 2.0 * p) / (p * dy * dy);
-                };
-                for (std::size_t k = 0; k < xs.size(); ++k) {
-                    SCOPED_TRACE(xs[k]);
-                    ASSERT_TRUE(ys[k].has_value());
-                    const double x = static_cast<double>(xs[k]);
-                    const double expected = measure(x);
-                    // The row keeps x as a single, the graph worked from it in double: as far as
-                    // the measure moves within a single's rounding of x.
-                    const double rounding = std::abs(measure(x * (1.0 + 1e-7)) - expected);
-                    EXPECT_NEAR(*ys[k], expected,
-                                1e-6 * std::max(1.0, std::abs(expected)) + rounding);
-                }
-                ASSERT_TRUE(g.OwnY().has_value()) << "the graph leaves out the quoted figure";
-                EXPECT_FLOAT_EQ(*g.OwnX(), static_cast<float>(ValueOf(g, name)));
-                EXPECT_NEAR(*g.OwnY(), answer, 0.005 + 1e-9);
-                // Against a price the measure runs from about half to one and a half times the
-                // answer (duration), or from about nothing to twice it (convexity); against the
-                // shift, which it divides by once or twice, from about half to twice the answer
-                // or from a quarter to four times it: neither flat nor a wall.
-                const auto [low, high] = std::minmax_element(
-                    ys.begin(), ys.end(), [](const auto& a, const auto& b) { return *a < *b; });
-                EXPECT_GT(**high - **low, 0.5 * std::abs(answer));
-                EXPECT_LT(**high - **low, 4.0 * std::abs(answer) + 1.0);
-            }
-        }
-    }
-}
-
 // Gamma is a small difference of two slopes: over the range each graph of it starts with, it runs
 // about its answer, so the y axis's ticks lie no further apart than the answer is from nothing
 // and carry the digits that tell the answer from its neighbours (not 0.000 for 0.00068).

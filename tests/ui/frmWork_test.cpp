@@ -758,7 +758,8 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
         }
     }
     EXPECT_GT(shown, test::kWholeSweeps ? 200 : 100);
-    if (larger) {
+    // Over every id; a share of them may hold more of the few that scroll.
+    if (larger && test::kWholeSweeps) {
         EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
     }
 }

@@ -4,8 +4,34 @@
 #include "widgets/DesktopLook.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/QtDialogs.h"
+#include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// With MAROVIN_START_REPORT set, the program says from its event loop, once a second, that its
+// main window is shown, naming the window: "marovin: main window 0x1e00007 shown". The start
+// check (tools/start-check.sh) reads it to tell the program's own main window from any window of
+// its title, and a program that has stopped answering from one that runs.
+void ReportTheMainWindow(QTimer& timer, const QWidget& main) {
+    if (!qEnvironmentVariableIsSet("MAROVIN_START_REPORT")) {
+        return;
+    }
+    QObject::connect(&timer, &QTimer::timeout, &main, [&main] {
+        if (main.isVisible()) {
+            std::printf("marovin: main window 0x%llx shown\n",
+                        static_cast<unsigned long long>(main.winId()));
+            std::fflush(stdout);
+        }
+    });
+    timer.start(1000);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -21,6 +47,8 @@ int main(int argc, char* argv[]) {
     {
         marovin::Program program(files);
         program.Start();
+        QTimer report;
+        ReportTheMainWindow(report, program.Main());
         rc = QApplication::exec();
     }
     marovin::SetDialogs(nullptr);

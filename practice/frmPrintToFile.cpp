@@ -68,18 +68,18 @@ frmPrintToFile::frmPrintToFile(QWidget* parent) : QDialog(parent) {
         fromTo->addWidget(box);
         return box;
     };
-    m_txtLower = rangeBox("From:");
+    m_txtPrintRangeLower = rangeBox("From:");
     fromTo->addSpacing(fontMetrics().height());
-    m_txtUpper = rangeBox("To:");
+    m_txtPrintRangeUpper = rangeBox("To:");
     fromTo->addStretch(1);
     range->addLayout(fromTo);
 
     m_chkAnswersAtBottom = new QCheckBox(QStringLiteral("Print Answers At Bottom of File"), this);
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    connect(m_ok, &QPushButton::clicked, this, &frmPrintToFile::OkClicked);
-    connect(m_cancel, &QPushButton::clicked, this, &frmPrintToFile::CancelClicked);
+    m_OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_OKButton->setDefault(true);
+    m_CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    connect(m_OKButton, &QPushButton::clicked, this, &frmPrintToFile::OkClicked);
+    connect(m_CancelButton, &QPushButton::clicked, this, &frmPrintToFile::CancelClicked);
 
     // The range and the answers' box at the left, OK and Cancel one above the other at the top
     // right.
@@ -87,14 +87,14 @@ frmPrintToFile::frmPrintToFile(QWidget* parent) : QDialog(parent) {
     choices->addWidget(m_fraRange);
     choices->addWidget(m_chkAnswersAtBottom);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_OKButton);
+    buttons->addWidget(m_CancelButton);
     buttons->addStretch(1);
     auto* row = new QHBoxLayout(this);
     row->addLayout(choices, 1);
     row->addLayout(buttons);
     row->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(m_ok, m_cancel);
+    setTabOrder(m_OKButton, m_CancelButton);
     OfferNoMinimiseOrMaximise(*this);
 }
 
@@ -107,14 +107,14 @@ bool frmPrintToFile::AnswersAtBottom() const {
 void frmPrintToFile::showEvent(QShowEvent* event) {
     m_fraRange->setTitle(QStringLiteral("Print range (%1 total problems)").arg(m_TotalProblems));
     QDialog::showEvent(event);
-    m_ok->setFocus();
+    m_OKButton->setFocus();
 }
 
 void frmPrintToFile::RangeChosen(int index) {
     ReleaseBounds();
     const bool range = index == 2;
-    m_txtLower->setEnabled(range);
-    m_txtUpper->setEnabled(range);
+    m_txtPrintRangeLower->setEnabled(range);
+    m_txtPrintRangeUpper->setEnabled(range);
     if (!range) {
         return;
     }
@@ -126,8 +126,8 @@ void frmPrintToFile::RangeChosen(int index) {
         bound->Refresh();
         return bound;
     };
-    m_FromBound = bind(m_txtLower, 1);
-    m_ToBound = bind(m_txtUpper, m_TotalProblems);
+    m_FromBound = bind(m_txtPrintRangeLower, 1);
+    m_ToBound = bind(m_txtPrintRangeUpper, m_TotalProblems);
 }
 
 void frmPrintToFile::ReleaseBounds() {
@@ -145,8 +145,8 @@ void frmPrintToFile::OkClicked() {
         m_StartProblem = m_CurrentProblem;
         m_EndProblem = m_CurrentProblem;
     } else {
-        m_StartProblem = BoxNumber(*m_txtLower);
-        m_EndProblem = BoxNumber(*m_txtUpper);
+        m_StartProblem = BoxNumber(*m_txtPrintRangeLower);
+        m_EndProblem = BoxNumber(*m_txtPrintRangeUpper);
     }
     hide();
     accept();

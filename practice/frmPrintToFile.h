@@ -40,11 +40,11 @@ public:
     QRadioButton* optPrintRange(int index) const {
         return m_optPrintRange.at(static_cast<std::size_t>(index));
     }
-    QLineEdit* txtPrintRangeLower() const { return m_txtLower; }
-    QLineEdit* txtPrintRangeUpper() const { return m_txtUpper; }
+    QLineEdit* txtPrintRangeLower() const { return m_txtPrintRangeLower; }
+    QLineEdit* txtPrintRangeUpper() const { return m_txtPrintRangeUpper; }
     QCheckBox* chkAnswersAtBottom() const { return m_chkAnswersAtBottom; }
-    QPushButton* OKButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    QPushButton* OKButton() const { return m_OKButton; }
+    QPushButton* CancelButton() const { return m_CancelButton; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,11 +62,11 @@ private:
 
     QGroupBox* m_fraRange = nullptr;
     std::array<QRadioButton*, 3> m_optPrintRange{};
-    QLineEdit* m_txtLower = nullptr;
-    QLineEdit* m_txtUpper = nullptr;
+    QLineEdit* m_txtPrintRangeLower = nullptr;
+    QLineEdit* m_txtPrintRangeUpper = nullptr;
     QCheckBox* m_chkAnswersAtBottom = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
+    QPushButton* m_OKButton = nullptr;
+    QPushButton* m_CancelButton = nullptr;
     CBound* m_FromBound = nullptr;
     CBound* m_ToBound = nullptr;
 };

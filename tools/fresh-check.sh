@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Proves the README's two commands on a machine that has nothing installed yet: builds a bare
 # Debian 12 root, copies the committed tree into it and runs `make test` there (warnings as
-# errors), then starts the program with `make run` and proves that its window comes up and stays
-# up for a few seconds (tools/start-check.sh), and last checks every source file against
-# .clang-format.
+# errors), then starts the program with `make run` and proves that its main window comes up and
+# stays up for a few seconds, the program still answering (tools/start-check.sh), and last checks
+# every source file against .clang-format.
 #
 # Only the bare root (what debootstrap makes, before any of the project's packages) is cached
 # between runs; every run installs the project's packages afresh into a copy of it, so a package
@@ -23,11 +23,19 @@ cache=${FRESH_CACHE:-/var/cache/marovin-fresh}
 base_tar="$cache/$suite-base.tar"
 run_seconds=8
 
-# Each line says how far into the check it comes, so that a slow stage shows in CI's log.
+# Each line says how far into the check it comes, in wall time and in the processor time its
+# commands have used so far (user + system, minutes), so that a slow stage shows in CI's log.
 began=$(date +%s)
+cpu_file=$(mktemp)
+trap 'rm -f "$cpu_file"' EXIT
 say() {
-    local spent=$(($(date +%s) - began))
-    printf 'fresh-check [%d:%02d]: %s\n' $((spent / 60)) $((spent % 60)) "$*"
+    local spent=$(($(date +%s) - began)) cpu
+    # `times` in this shell (not a subshell): its second line is the finished commands' time.
+    times >"$cpu_file"
+    cpu=$(awk 'NR == 2 {
+        split($1, u, /[ms]/); split($2, s, /[ms]/)
+        printf "%.1f + %.1f", u[1] + u[2] / 60, s[1] + s[2] / 60 }' "$cpu_file")
+    printf 'fresh-check [%d:%02d, CPU %s min]: %s\n' $((spent / 60)) $((spent % 60)) "$cpu" "$*"
 }
 fail() { say "$*" >&2; exit 1; }
 
@@ -79,6 +87,7 @@ cleanup() {
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount -l "${mounted[$i]}" 2>/dev/null || true
     done
+    rm -f "$cpu_file"
     # Remove the root only once nothing is mounted inside it any more.
     if ! grep -q " $root/" /proc/mounts; then
         rm -rf "$root"

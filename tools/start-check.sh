@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Proves that a command starts Marovin: runs it on an X display of its own (Xvfb) and passes only
-# when the program's main window (a shown window named "Marovin") comes up and stays up, with the
-# command still running, for the seconds given. A command that never shows the window, exits or
-# crashes at start, or ends before the seconds are up fails; so does one whose output holds a
-# warning of Qt's. The command and everything it started are stopped at the end.
+# when the program's own main window comes up, stays up for the seconds given with the command
+# still running, and the program still answers at the end; and the program printed no message
+# of Qt's of type warning or worse. The command and everything it started are stopped at the end.
+#
+# The program is asked (MAROVIN_START_REPORT) to say from its event loop, once a second, which
+# window is its main window while it is shown; the check believes no window by its title alone
+# (the program's message boxes carry the same caption, and so can any other program's), and a
+# program that has stopped answering stops saying it. Qt's messages are printed with their type
+# (QT_MESSAGE_PATTERN), so that a warning Qt prints without a category is caught as well.
 #
 # Usage: tools/start-check.sh [--seconds N] [--wait N] [--log FILE] -- COMMAND [ARGS...]
 #   --seconds  how long the window must stay up (default 8)
 #   --wait     how long the window may take to come up, a build included (default 300)
-#   --log      where the command's output goes (default a temporary file, shown on failure)
+#   --log      where the command's output goes (default a temporary file under TMPDIR, shown on
+#              failure)
 # Exit status: 0 passed, 1 failed, 2 misused, 3 no X server could be started here.
 set -euo pipefail
 
@@ -27,16 +33,16 @@ done
 [ $# -gt 0 ] || { echo "usage: $0 [--seconds N] [--wait N] [--log FILE] -- COMMAND..." >&2; exit 2; }
 
 say() { printf 'start-check: %s\n' "$*"; }
-for tool in Xvfb xdotool; do
+for tool in Xvfb xwininfo; do
     command -v "$tool" >/dev/null || { say "$tool is not installed"; exit 3; }
 done
 
 own_log=
 if [ -z "$log" ]; then
-    log=$(mktemp /tmp/marovin-start.XXXXXX)
+    log=$(mktemp --tmpdir marovin-start.XXXXXX)
     own_log=$log
 fi
-runtime=$(mktemp -d /tmp/marovin-start-xdg.XXXXXX)
+runtime=$(mktemp -d --tmpdir marovin-start-xdg.XXXXXX)
 server=
 command_pid=
 cleanup() {
@@ -78,10 +84,21 @@ done
 export DISPLAY=":$(head -n 1 "$display_file")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$runtime
+export MAROVIN_START_REPORT=1
+# Every message of Qt's begins "qt-TYPE: ", its category (if any) after it.
+export QT_MESSAGE_PATTERN='qt-%{type}: %{if-category}%{category}: %{endif}%{message}'
 
-# The program's main window, shown: a window the command made on this display, named Marovin.
+# How many times the program has said that its main window is shown.
+reports() { grep -c '^marovin: main window 0x[0-9a-f]* shown$' "$log" || true; }
+
+# The main window the program last named, if it is shown on this display and named Marovin.
 main_window() {
-    { xdotool search --onlyvisible --name '^Marovin$' 2>/dev/null || true; } | head -n 1
+    local id
+    id=$(sed -n 's/^marovin: main window \(0x[0-9a-f]*\) shown$/\1/p' "$log" | tail -n 1)
+    [ -n "$id" ] || return 0
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+    xwininfo -id "$id" 2>/dev/null | grep -q -F "xwininfo: Window id: $id \"Marovin\"" || return 0
+    echo "$id"
 }
 
 # Fails the check once the command has ended, saying when (the words in $1).
@@ -100,11 +117,11 @@ window=
 while [ -z "$window" ]; do
     require_running "before the program's window came up"
     [ $(($(date +%s) - started)) -lt "$wait_for" ] \
-        || fail "no window of the program came up within $wait_for seconds"
+        || fail "the program's main window did not come up within $wait_for seconds"
     sleep 0.2
     window=$(main_window)
 done
-say "the program's window came up after $(($(date +%s) - started)) seconds"
+say "the program's main window $window came up after $(($(date +%s) - started)) seconds"
 
 up=$(date +%s)
 while [ $(($(date +%s) - up)) -lt "$seconds" ]; do
@@ -113,8 +130,22 @@ while [ $(($(date +%s) - up)) -lt "$seconds" ]; do
     sleep 0.5
 done
 
-# A healthy start prints no warning of Qt's.
-if grep -E -i -q 'qt\.|warning|error|cannot|could not|failed' "$log"; then
+# Still answering: the program says so again, from its event loop, within a few seconds.
+before=$(reports)
+asked=$(date +%s)
+while [ "$(reports)" -le "$before" ]; do
+    require_running "$seconds seconds after its window came up"
+    [ $(($(date +%s) - asked)) -lt 5 ] \
+        || fail "the program did not answer $seconds seconds after its main window came up"
+    sleep 0.2
+done
+
+# A healthy start prints no message of Qt's of type warning or worse, and nothing else that
+# reads as a fault.
+if grep -E -q '^qt-(warning|critical|fatal): ' "$log"; then
+    fail "the program stayed up, but printed a warning of Qt's"
+fi
+if grep -E -v '^qt-(debug|info): ' "$log" | grep -E -i -q 'warning|error|cannot|could not|failed'; then
     fail "the program stayed up, but printed a warning"
 fi
-say "the program's window stayed up for $seconds seconds"
+say "the program's main window stayed up for $seconds seconds, and the program answers"

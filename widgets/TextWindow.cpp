@@ -43,46 +43,46 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     setWindowTitle(caption);
     // The rich-text view, as the question box: the plain-text one ignores a block's own tab
     // stops, which each table of the problems needs for its columns.
-    m_view = new QTextEdit(this);
-    m_view->setReadOnly(true);
-    m_view->setAcceptRichText(false);
-    m_view->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_txtView = new QTextEdit(this);
+    m_txtView->setReadOnly(true);
+    m_txtView->setAcceptRichText(false);
+    m_txtView->setLineWrapMode(QTextEdit::WidgetWidth);
     // The problems read in the face of the question box.
-    m_view->setFont(ProblemTextFont());
+    m_txtView->setFont(ProblemTextFont());
     QString shown = QString::fromLatin1(m_text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_view->setPlainText(shown);
-    const qreal widestRow = LineUpTables(*m_view->document());
+    m_txtView->setPlainText(shown);
+    const qreal widestRow = LineUpTables(*m_txtView->document());
 
-    m_saveAs = new QPushButton(tr("&Save As..."), this);
-    m_print = new QPushButton(tr("&Print..."), this);
-    m_close = new QPushButton(tr("&Close"), this);
-    connect(m_saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
-    connect(m_print, &QPushButton::clicked, this, [this] { Print(); });
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    m_cmdSaveAs = new QPushButton(tr("&Save As..."), this);
+    m_cmdPrint = new QPushButton(tr("&Print..."), this);
+    m_cmdClose = new QPushButton(tr("&Close"), this);
+    connect(m_cmdSaveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
+    connect(m_cmdPrint, &QPushButton::clicked, this, [this] { Print(); });
+    connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the window, as Close does: there is nothing in it to lose.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_saveAs);
-    buttons->addWidget(m_print);
+    buttons->addWidget(m_cmdSaveAs);
+    buttons->addWidget(m_cmdPrint);
     buttons->addStretch();
-    buttons->addWidget(m_close);
+    buttons->addWidget(m_cmdClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_view);
+    layout->addWidget(m_txtView);
     layout->addLayout(buttons);
 
     // Room for the widest line of a problem, and for every table row on one line: a row that
     // wraps puts its last cells under the first column.
-    const QFontMetrics metrics(m_view->font());
+    const QFontMetrics metrics(m_txtView->font());
     const QMargins margins = layout->contentsMargins();
     const int chrome =
-        margins.left() + margins.right() + 2 * m_view->frameWidth() +
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view->verticalScrollBar());
+        margins.left() + margins.right() + 2 * m_txtView->frameWidth() +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_txtView->verticalScrollBar());
     const int rows =
-        static_cast<int>(std::ceil(widestRow + 2 * m_view->document()->documentMargin()));
+        static_cast<int>(std::ceil(widestRow + 2 * m_txtView->document()->documentMargin()));
     resize(std::max(metrics.averageCharWidth() * 90, rows + chrome), metrics.lineSpacing() * 36);
 }
 

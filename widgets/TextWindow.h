@@ -27,10 +27,10 @@ public:
                SavePathChooser chooseSavePath = {});
 
     const QByteArray& Text() const { return m_text; }
-    QTextEdit* txtView() const { return m_view; }
-    QPushButton* cmdSaveAs() const { return m_saveAs; }
-    QPushButton* cmdPrint() const { return m_print; }
-    QPushButton* cmdClose() const { return m_close; }
+    QTextEdit* txtView() const { return m_txtView; }
+    QPushButton* cmdSaveAs() const { return m_cmdSaveAs; }
+    QPushButton* cmdPrint() const { return m_cmdPrint; }
+    QPushButton* cmdClose() const { return m_cmdClose; }
 
     // True when the text was written whole to a file the student chose.
     bool SaveAs();
@@ -39,10 +39,10 @@ public:
 private:
     QByteArray m_text;
     SavePathChooser m_chooseSavePath;
-    QTextEdit* m_view = nullptr;
-    QPushButton* m_saveAs = nullptr;
-    QPushButton* m_print = nullptr;
-    QPushButton* m_close = nullptr;
+    QTextEdit* m_txtView = nullptr;
+    QPushButton* m_cmdSaveAs = nullptr;
+    QPushButton* m_cmdPrint = nullptr;
+    QPushButton* m_cmdClose = nullptr;
 };
 
 // Opens a text window beside the main window; it deletes itself when closed.

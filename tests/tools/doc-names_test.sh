@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every test the developer pages name still exists: each `ctest ... -R PATTERN`, each ctest name
-# given as ctest's `NAME`, and each `build/tests/BINARY --gtest_filter=PATTERN` finds at least
-# one test in this build. Usage: doc-names_test.sh SOURCE-FOLDER BUILD-FOLDER
+# given as ctest's `NAME`, each `build/tests/BINARY --gtest_filter=PATTERN` and each suite named
+# after "suite" or "suites" finds at least one test in this build.
+# Usage: doc-names_test.sh SOURCE-FOLDER BUILD-FOLDER
 set -uo pipefail
 source_dir=${1:?usage: $0 SOURCE-FOLDER BUILD-FOLDER}
 build_dir=${2:?usage: $0 SOURCE-FOLDER BUILD-FOLDER}
@@ -33,6 +34,13 @@ for page in "${pages[@]}"; do
     while read -r name; do
         [ -n "$name" ] && found "$page: ctest's $name" "$(ctest_count "^${name//./\\.}\$")"
     done < <(grep -o -E "ctest's +\`[A-Za-z0-9_./]+\`" <<<"$text" | sed -E 's/.*`(.*)`/\1/' | sort -u)
+    # Suites named in backticks after "suite" or "suites": a list runs on through commas, "and"
+    # and a remark in brackets after a name. A suite exists when some test is Suite.Name (or,
+    # parameterised, Prefix/Suite.Name/param).
+    while read -r suite; do
+        [ -n "$suite" ] && found "$page: suite $suite" "$(ctest_count "(^|/)$suite\\.")"
+    done < <(grep -o -E "suites? +(\`[A-Za-z0-9_]+\`( +\([^()]*\))?(,? +and +|, +)?)+" <<<"$text" \
+        | sed -E 's/ +\([^()]*\)//g' | grep -o -E "\`[A-Za-z0-9_]+\`" | tr -d '`' | sort -u)
     while read -r binary filter; do
         [ -n "$binary" ] || continue
         if [ ! -x "$build_dir/tests/$binary" ]; then

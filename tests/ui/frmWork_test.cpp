@@ -41,7 +41,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <memory>
 #include <string>
@@ -667,8 +669,41 @@ TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
 // the pane's scroll bar reaches. The statement and EAC formulas, whose last line is the one the
 // problem needs first, fit without one in the larger window. The worksheet's boxes stand within
 // the width of their pane, in one column where two would not fit.
-// (On a sample of the sweep the two screens share the ids between them.)
+// (On a sample of the sweep the two screens share the ids between them: see kSplitSweeps.)
 class EveryFormula : public Worksheet, public testing::WithParamInterface<QSize> {};
+
+// The screens the formula sweeps run on, one instance of each sweep per screen.
+const std::vector<QSize> kScreens = {QSize(800, 600), QSize(960, 540)};
+
+// The served ids a sweep over the screens takes on `screen`: every one in the whole sweep; on a
+// sample, the screens share them, each taking every so many ids from its own place in kScreens.
+std::vector<std::int16_t> EachScreenItsShare(const QSize& screen) {
+    const auto at = std::find(kScreens.begin(), kScreens.end(), screen);
+    const auto part = static_cast<std::size_t>(at - kScreens.begin());
+    const std::vector<std::int16_t> ids = ServedTemplateIds();
+    std::vector<std::int16_t> taken;
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+        if (at != kScreens.end() && test::SweepTakes(n, part, kScreens.size())) {
+            taken.push_back(ids[n]);
+        }
+    }
+    return taken;
+}
+
+// Every sweep of EveryFormula, with the rule that gives the ids it takes on one screen. A sweep
+// asks for its ids here by its own name, so one missing from the table fails, and
+// SplitSweeps.TakeEveryServedIdBetweenTheirScreens proves each rule reaches every id.
+using SweepRule = std::vector<std::int16_t> (*)(const QSize& screen);
+const std::map<std::string, SweepRule> kSplitSweeps = {
+    {"ShowsWholeInTheWindowMarovinFirstOpens", &EachScreenItsShare},
+    {"EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight", &EachScreenItsShare},
+};
+
+// The ids the running instance of a sweep of EveryFormula takes on its screen.
+std::vector<std::int16_t> IdsThisSweepTakes(const QSize& screen) {
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    return kSplitSweeps.at(name.substr(0, name.find('/')))(screen);
+}
 
 TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
     main.Load();
@@ -678,12 +713,7 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
     const std::set<std::int16_t> fitsWhole = {2413, 2414, 2501, 2502, 2503};
     int shown = 0;
     int scrolled = 0;
-    const std::vector<std::int16_t> ids = ServedTemplateIds();
-    for (std::size_t n = 0; n < ids.size(); ++n) {
-        if (!test::SweepTakes(n, larger ? 0 : 1, 2)) {
-            continue;
-        }
-        const std::int16_t id = ids[n];
+    for (const std::int16_t id : IdsThisSweepTakes(GetParam())) {
         for (const std::int16_t mode : {frmWork::kModeWorksheet, frmWork::kModeZavAide}) {
             SCOPED_TRACE(testing::Message()
                          << id << (mode == frmWork::kModeZavAide ? " ZavAide" : " worksheet"));
@@ -728,7 +758,8 @@ TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
         }
     }
     EXPECT_GT(shown, test::kWholeSweeps ? 200 : 100);
-    if (larger) {
+    // Over every id; a share of them may hold more of the few that scroll.
+    if (larger && test::kWholeSweeps) {
         EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
     }
 }
@@ -742,18 +773,12 @@ void ExpectTheWholeFigure(const QLineEdit* box, const std::string& name) {
         << "box " << name << " cuts \"" << box->text().toStdString() << "\"";
 }
 
-// Every served sub-topic's worksheet (in a sweep split into `parts`, those of part `part`),
-// solved as drawn in the window Marovin first opens: each box shows its whole figure, and the box
-// the problem asks for is in sight from the start.
-void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work, std::size_t part = 0,
-                                     std::size_t parts = 1) {
+// The worksheet of each sub-topic of `ids`, solved as drawn in the window Marovin first opens:
+// each box shows its whole figure, and the box the problem asks for is in sight from the start.
+void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work,
+                                     const std::vector<std::int16_t>& ids) {
     int sheets = 0;
-    const std::vector<std::int16_t> ids = ServedTemplateIds();
-    for (std::size_t n = 0; n < ids.size(); ++n) {
-        if (!test::SweepTakes(n, part, parts)) {
-            continue;
-        }
-        const std::int16_t id = ids[n];
+    for (const std::int16_t id : ids) {
         SCOPED_TRACE(id);
         const auto t = TemplateOf(id);
         ASSERT_NE(t, nullptr);
@@ -787,22 +812,57 @@ void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work, std
         ++sheets;
         delete work.data();
     }
-    EXPECT_GT(sheets, 100 / static_cast<int>(test::kWholeSweeps ? 1 : parts));
+    // More than 100 of every served id's sheets, and as many in proportion of a share of them.
+    EXPECT_GT(sheets,
+              100 * static_cast<int>(ids.size()) / static_cast<int>(ServedTemplateIds().size()));
 }
 
 TEST_P(EveryFormula, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight) {
     main.Load();
     main.SBReset();
     main.InitWindowPosition(GetParam());
-    ExpectEverySheetShowsItsFigures(main, work, GetParam().width() >= 800 ? 0 : 1, 2);
+    ExpectEverySheetShowsItsFigures(main, work, IdsThisSweepTakes(GetParam()));
     dialogs.Clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryFormula, testing::Values(QSize(800, 600), QSize(960, 540)),
+INSTANTIATE_TEST_SUITE_P(Screens, EveryFormula, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<QSize>& screen) {
                              return "screen" + std::to_string(screen.param.width()) + "x" +
                                     std::to_string(screen.param.height());
                          });
+
+// Between their screens the sweeps of EveryFormula take every served id, on a sample too; each
+// sweep of the suite has its rule in kSplitSweeps and runs on each screen of kScreens.
+TEST(SplitSweeps, TakeEveryServedIdBetweenTheirScreens) {
+    const std::vector<std::int16_t> served = ServedTemplateIds();
+    for (const auto& [sweep, rule] : kSplitSweeps) {
+        SCOPED_TRACE(sweep);
+        std::set<std::int16_t> taken;
+        for (const QSize& screen : kScreens) {
+            const std::vector<std::int16_t> ids = rule(screen);
+            EXPECT_FALSE(ids.empty()) << "on " << screen.width() << "x" << screen.height();
+            taken.insert(ids.begin(), ids.end());
+        }
+        EXPECT_EQ(taken, std::set<std::int16_t>(served.begin(), served.end()));
+    }
+    std::map<std::string, std::size_t> instances;
+    const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *tests.GetTestSuite(i);
+        if (std::string(suite.name()) != "Screens/EveryFormula") {
+            continue;
+        }
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const std::string name = suite.GetTestInfo(j)->name();
+            ++instances[name.substr(0, name.find('/'))];
+        }
+    }
+    ASSERT_FALSE(instances.empty());
+    for (const auto& [sweep, count] : instances) {
+        EXPECT_TRUE(kSplitSweeps.count(sweep)) << sweep << " has no rule";
+        EXPECT_EQ(count, kScreens.size()) << sweep;
+    }
+}
 
 // Boxes headed by words (the statement sheets) carry them as text in the desktop's face; symbols
 // stay pictures.
@@ -1132,7 +1192,7 @@ TEST_F(ScaledScreenWorksheet, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight
     main.Load();
     main.SBReset();
     main.InitWindowPosition(QSize(960, 540));
-    ExpectEverySheetShowsItsFigures(main, work);
+    ExpectEverySheetShowsItsFigures(main, work, ServedTemplateIds());
     dialogs.Clear();
 }
 

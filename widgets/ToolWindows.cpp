@@ -1,5 +1,6 @@
 #include "widgets/ToolWindows.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -12,7 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
 #endif
 
 namespace marovin {
@@ -45,6 +48,47 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     return reply ? reply->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
+// Calls `apply` with the window's X11 id. A window whose owner is itself a window (the main
+// window) or that has none is given its native window at once. One owned by a widget inside a
+// window (a dialog of a child window in the main window's area) waits for Qt to make it as it
+// first shows the window, before mapping it, so the window manager still reads what `apply`
+// writes: asking for the id earlier (winId) would have Qt make native windows for the owner and
+// every widget between it and the main window besides, and native subwindows in the main
+// window's area each take the activation back whenever the main window is exposed, so the child
+// window the dialog came from would come forward again after every command that put another one
+// in front.
+class WhenNative final : public QObject {
+public:
+    WhenNative(QWidget& window, std::function<void(xcb_window_t)> apply)
+        : QObject(&window), m_apply(std::move(apply)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WinIdChange && window->internalWinId() != 0) {
+            window->removeEventFilter(this);
+            m_apply(static_cast<xcb_window_t>(window->internalWinId()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void(xcb_window_t)> m_apply;
+};
+
+void OnceNative(QWidget& window, std::function<void(xcb_window_t)> apply) {
+    const QWidget* owner = window.parentWidget();
+    const bool created = window.testAttribute(Qt::WA_WState_Created) && window.internalWinId() != 0;
+    if (created || owner == nullptr || owner->isWindow()) {
+        apply(static_cast<xcb_window_t>(window.winId()));
+        return;
+    }
+    new WhenNative(window, std::move(apply));
+}
+
 } // namespace
 
 void OfferNoMinimiseOrMaximise(QWidget& window) {
@@ -58,13 +102,14 @@ void OfferNoMinimiseOrMaximise(QWidget& window) {
     // window manager minimises or maximises; it stays transient for its owner, so it is still
     // kept in front of it, and minimised and restored with it. The dialog kind follows for a
     // window manager that does not know toolbars.
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const std::array<xcb_atom_t, 2> kinds{Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                                          Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(kinds.size()), kinds.data());
-    xcb_flush(connection);
+    OnceNative(window, [connection](xcb_window_t id) {
+        const std::array<xcb_atom_t, 2> kinds{Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                              Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG")};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                            Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(kinds.size()), kinds.data());
+        xcb_flush(connection);
+    });
 }
 
 void KeepInFrontOfTheProgram(QWidget& window) {
@@ -76,15 +121,16 @@ void KeepInFrontOfTheProgram(QWidget& window) {
     // the window manager keeps the window in front of all of them, and minimises it alone,
     // where a window transient for the main window would take the main window down with it.
     // Qt writes the hint each time the window is shown, from its transient parent.
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = RootOf(connection, id);
-    if (root == XCB_WINDOW_NONE) {
-        return;
-    }
-    QWindow* desktop = QWindow::fromWinId(root);
-    // Released with the window, before the application.
-    static_cast<QObject*>(desktop)->setParent(&window);
-    window.windowHandle()->setTransientParent(desktop);
+    OnceNative(window, [connection, &window](xcb_window_t id) {
+        const xcb_window_t root = RootOf(connection, id);
+        if (root == XCB_WINDOW_NONE || !window.windowHandle()) {
+            return;
+        }
+        QWindow* desktop = QWindow::fromWinId(root);
+        // Released with the window, before the application.
+        static_cast<QObject*>(desktop)->setParent(&window);
+        window.windowHandle()->setTransientParent(desktop);
+    });
 }
 
 #else

@@ -105,7 +105,9 @@ void frmGraph::RedrawSeries() {
     if (m_RowX.empty()) {
         return;
     }
+    // Both axes as the chart scales them: round ends around the values.
     axisX->setRange(m_RowX.front(), m_RowX.back());
+    axisX->applyNiceNumbers();
 
     // A row without a value splits the line: each run of values is a piece of its own.
     const QColor colour(0x1F, 0x5F, 0xAF);
@@ -135,8 +137,7 @@ void frmGraph::RedrawSeries() {
     if (!any) {
         return;
     }
-    // The value axis as the chart scales it: round ends around the values. A flat line still
-    // gets an axis of some height.
+    // A flat line still gets a value axis of some height.
     if (!(high > low)) {
         const double margin = std::max(std::abs(low), 1.0) / 10.0;
         low -= margin;

@@ -598,8 +598,8 @@ TEST_F(Graphsheet, AFirstInputItsBoundsFixLeavesAnEmptyPlotChosen) {
     EXPECT_EQ(shown.bounded, "x");
     EXPECT_EQ(shown.line.size(), 30u);
     EXPECT_TRUE(shown.xAxis);
-    EXPECT_DOUBLE_EQ(shown.xFrom, 1.0);
-    EXPECT_NEAR(shown.xTo, 100.0, 1e-4);
+    EXPECT_LE(shown.xFrom, 1.0);
+    EXPECT_GE(shown.xTo, 100.0 - 1e-4);
 }
 
 // The parts of the window a student reads or clicks, each with its rectangle in the window.

@@ -63,15 +63,6 @@ public:
     std::int16_t varDisplayMode() const { return m_varDisplayMode; }
     void setVarDisplayMode(std::int16_t displayMode) { m_varDisplayMode = displayMode; }
 
-    // The range a graph of this variable starts with, when the template names one: the bounds
-    // hold every figure a student may try, which can put the problem's own figure in a corner
-    // of the plot. Empty: the bounds.
-    const Variant& plotLower() const { return m_plotLower; }
-    const Variant& plotUpper() const { return m_plotUpper; }
-    void setPlotRange(Variant lower, Variant upper) {
-        m_plotLower = std::move(lower);
-        m_plotUpper = std::move(upper);
-    }
     // A share of a whole that a graph moves with this variable so that the two keep adding to
     // `total` (two portfolio weights). Empty: none.
     const std::string& plotPartner() const { return m_plotPartner; }
@@ -93,8 +84,6 @@ private:
     std::string m_varPrefix;
     std::string m_varSuffix;
     std::int16_t m_varDisplayMode = 0;
-    Variant m_plotLower;
-    Variant m_plotUpper;
     std::string m_plotPartner;
     double m_plotTotal = 0.0;
 };

@@ -51,24 +51,19 @@ public:
     virtual void Show() = 0;
 
     // For the graphsheet alone (a worksheet has no use for them), after the variable's
-    // declaration. The range a graph of varName starts with, inside its bounds.
-    virtual void PlotRange(const std::string& /*varName*/, const Variant& /*lower*/,
-                           const Variant& /*upper*/) {}
-    // While a graph moves varName, partnerName takes total less its value.
+    // declaration. While a graph moves varName, partnerName takes total less its value: two
+    // shares of one whole that must keep adding to it.
     virtual void PlotPartner(const std::string& /*varName*/, const std::string& /*partnerName*/,
                              double /*total*/) {}
-    // True while a solve is one point of a graph: a result is then reported as worked, not
-    // rounded to the places its box shows, so that the line shows the formula and not the
-    // rounding.
+    // True while a solve is one point of a graph. A sheet then leaves a figure without a value
+    // unreported (a month past the term), where the worksheet explains it with a message, which
+    // leaves the point out; and it reports the figures it rounds for its boxes as worked.
     virtual bool Plotting() const { return false; }
     // While a point of a graph is solved, the name of the input the graph moves; empty
     // otherwise. A sheet that takes a figure as given which the question itself works from the
     // other inputs (a price from the coupon, the term and the yield) works it from them while a
     // graph moves one of those, so that every point of the line is a problem of its own.
     virtual std::string PlottedVariable() const { return {}; }
-    // The figures the answer is worked from that the question prints rounded, named for the
-    // note under a graph whose mark they move off its line ("the price, rounded to the cent").
-    virtual void RoundedFigures(const std::string& /*figures*/) {}
 };
 
 } // namespace marovin

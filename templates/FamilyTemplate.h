@@ -159,9 +159,6 @@ protected:
     WorksheetVar FoundVariable(int key) const { return Solved(Self().SheetVariable(key)); }
     // The grid of a sheet that has one; a family with such sheets declares its own.
     void FillGrid(CWorkGrid&) const {}
-    // The figures the answer is worked from that the question prints rounded, for the note
-    // under a graph (EquationForm::RoundedFigures); a family with such figures declares its own.
-    std::string RoundedFigures() const { return {}; }
     // The sheet the problem declares: the first that serves its wording. A family whose sheet
     // follows what a stored problem holds declares its own.
     const Sheet* SheetOf(const SubTopic<Family>& row) const { return row.SheetFor(m_ProbChoice); }
@@ -232,7 +229,6 @@ private:
         layout.formula = PicturePath(sheet.formula, pictures);
         layout.images = pictures == SheetPictures::AideImages;
         layout.titleY = sheet.titleY;
-        layout.roundedFigures = Self().RoundedFigures();
         const auto add = [&](const SheetVar& v, WorksheetVar var) {
             var = v.Applied(std::move(var));
             var.picture = PicturePath(var.picture, pictures);

@@ -71,78 +71,6 @@ Variant PicturePath(const Variant& picture, SheetPictures pictures) {
     return pictures == SheetPictures::AideFiles ? folder + *name + ".wmf" : folder + *name;
 }
 
-namespace {
-
-Variant WholeEnd(double end) {
-    if (const std::optional<std::int16_t> narrow = WholeOf<std::int16_t>(end)) {
-        return *narrow;
-    }
-    return WholeOf<std::int32_t>(end).value_or(0);
-}
-
-} // namespace
-
-std::optional<PlotRangeEnds> PlotRangeAround(const WorksheetVar& var) {
-    const double value = VariantToDouble(var.value);
-    if (var.solve || var.plotOverBounds || !std::isfinite(value) || IsEmpty(var.lower) ||
-        IsEmpty(var.upper)) {
-        return std::nullopt;
-    }
-    double lowest = VariantToDouble(var.lower);
-    double highest = VariantToDouble(var.upper);
-    if (!var.plotPartner.empty()) {
-        // A share and the partner it moves are bounded alike: the partner keeps to its lowest.
-        highest = std::min(highest, var.plotTotal - lowest);
-    }
-    if (var.plotPole) {
-        const double pole = *var.plotPole;
-        if (value < pole) {
-            highest = std::min(highest, value + (pole - value) / 2.0);
-        } else if (value > pole) {
-            lowest = std::max(lowest, value - (value - pole) / 2.0);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!(lowest <= value && value <= highest && lowest < highest)) {
-        return std::nullopt;
-    }
-    double lower = value / 2.0;
-    double upper = value * 2.0;
-    if (var.plotHalfWidth) {
-        lower = value - *var.plotHalfWidth;
-        upper = value + *var.plotHalfWidth;
-    } else if (value < 0.0) {
-        std::swap(lower, upper);
-    } else if (value == 0.0) {
-        lower = -(highest - lowest) / 10.0;
-        upper = (highest - lowest) / 10.0;
-    }
-    lower = std::max(lowest, lower);
-    upper = std::min(highest, upper);
-    // The value a fifth of the range or more from either end: the near side sets the far one.
-    const double below = value - lower;
-    const double above = upper - value;
-    if (below > 0.0 && above < below / 4.0) {
-        lower = value - 4.0 * above;
-    } else if (above > 0.0 && below < above / 4.0 && value > lowest) {
-        upper = value + 4.0 * below;
-    }
-    if (var.type == CForVar::kWhole || var.decimals == 0) {
-        constexpr double kFewestPoints = 5.0;
-        lower = std::max(std::ceil(lowest), std::floor(lower));
-        upper = std::min(std::floor(highest), std::ceil(upper));
-        if (upper - lower < kFewestPoints - 1.0) {
-            upper = std::min(std::floor(highest), lower + kFewestPoints - 1.0);
-            lower = std::max(std::ceil(lowest), upper - (kFewestPoints - 1.0));
-        }
-    }
-    if (!(lower < upper && lower <= value && value <= upper)) {
-        return std::nullopt;
-    }
-    return PlotRangeEnds{lower, upper};
-}
-
 void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout) {
     if (layout.images) {
         frm.SetFormulaImage(std::get<std::string>(layout.formula));
@@ -158,23 +86,12 @@ void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout) {
             frm.AddVarAndResource(v.name, v.value, v.type, v.decimals, v.solve, v.lower, v.upper,
                                   v.step, v.prefix, v.suffix, v.picture, v.displayMode);
         }
-        if (const std::optional<PlotRangeEnds> range = PlotRangeAround(v)) {
-            // Whole-number variables keep a whole type: 16 bits where the ends fit, else 32.
-            if (v.type == CForVar::kWhole) {
-                frm.PlotRange(v.name, WholeEnd(range->lower), WholeEnd(range->upper));
-            } else {
-                frm.PlotRange(v.name, range->lower, range->upper);
-            }
-        }
         if (!v.plotPartner.empty()) {
             frm.PlotPartner(v.name, v.plotPartner, v.plotTotal);
         }
     }
     if (layout.grid) {
         frm.SetGrid(*layout.grid);
-    }
-    if (!layout.roundedFigures.empty()) {
-        frm.RoundedFigures(layout.roundedFigures);
     }
     frm.Titles("", layout.titleY);
     frm.Show();

@@ -51,12 +51,7 @@ struct WorksheetVar {
     std::string suffix;
     Variant picture; // a picture number or name, or the name of a picture file
     std::int16_t displayMode = 1;
-    // What a graph of the variable starts with: around its own value unless it asks for its
-    // bounds (PlotOverBounds), kept to its own side of a value where the formula has a pole
-    // (PlotAwayFrom), and the share it moves with it (PlotPartner).
-    bool plotOverBounds = false;
-    std::optional<double> plotPole;
-    std::optional<double> plotHalfWidth;
+    // The share a graph of the variable moves with it (PlotPartner).
     std::string plotPartner;
     double plotTotal = 0.0;
 
@@ -102,24 +97,6 @@ struct WorksheetVar {
         displayMode = CForVar::kNotPlottable;
         return *this;
     }
-    // A graph starts over the variable's bounds rather than around its own value: bounds that
-    // are themselves the span worth seeing.
-    WorksheetVar& PlotOverBounds() {
-        plotOverBounds = true;
-        return *this;
-    }
-    // A graph starts from `halfWidth` below the variable's own value to as much above it: a
-    // figure the result hangs on so closely that half of it to twice it would be meaningless.
-    WorksheetVar& PlotWithin(double halfWidth) {
-        plotHalfWidth = halfWidth;
-        return *this;
-    }
-    // The formula divides by the variable's distance from `pole`: a graph keeps to the side of
-    // it the variable's own value lies on, and no nearer than halfway.
-    WorksheetVar& PlotAwayFrom(double pole) {
-        plotPole = pole;
-        return *this;
-    }
     // A graph of the variable moves `partner` with it, so that the two add to `total`.
     WorksheetVar& PlotPartner(std::string partner, double total) {
         plotPartner = std::move(partner);
@@ -127,19 +104,6 @@ struct WorksheetVar {
         return *this;
     }
 };
-
-// The range a graph of the variable starts with: around its own value, from about half of it to
-// about twice it (for a negative value from twice it to half of it; for zero a tenth of its
-// bounds either side; the half-width it names either side), within its bounds and the side of its
-// pole, and with the value at least a fifth of the range from either end unless it lies on a bound
-// (a bound close to the value shortens the other side to match). Whole numbers get whole ends and
-// at least five points where the bounds hold them. Nothing where no such range fits inside the
-// bounds, or where the variable asks for its bounds: the graph then starts over the bounds.
-struct PlotRangeEnds {
-    double lower;
-    double upper;
-};
-std::optional<PlotRangeEnds> PlotRangeAround(const WorksheetVar& var);
 
 // A decimal variable with two decimals, display mode 1; the setters above do the rest.
 WorksheetVar Var(std::string name, Variant value);
@@ -278,12 +242,11 @@ struct WorksheetLayout {
     std::vector<WorksheetVar> vars; // in declaration order: the givens, then the ones solved for
     const CWorkGrid* grid = nullptr;
     std::string titleY;
-    bool images = false;        // formula and variable pictures are files (SetFormulaImage and
-                                // AddVarAndImage)
-    std::string roundedFigures; // EquationForm::RoundedFigures, where there are any
+    bool images = false; // formula and variable pictures are files (SetFormulaImage and
+                         // AddVarAndImage)
 };
 
-// Formula, variables, grid, the rounded figures, titles, then Show.
+// Formula, variables, grid, titles, then Show.
 void DeclareWorksheet(EquationForm& frm, const WorksheetLayout& layout);
 // No worksheet for this sub-topic: the information box kWorksheetNotAvailable, and no window. The
 // caller that set the busy pointer sets it back.

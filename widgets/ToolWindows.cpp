@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
 #endif
 
 namespace marovin {
@@ -46,15 +48,55 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     return reply ? reply->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
-// Writes the window's kind as a window the window manager neither minimises nor maximises.
-void WriteNoMinimiseKind(xcb_connection_t* connection, QWidget& window) {
+// Calls `apply` with the window's X11 id. A window whose owner is itself a window (the main
+// window) or that has none is given its native window at once. One owned by a widget inside a
+// window (a dialog of a child window in the main window's area) waits for Qt to make it as it
+// first shows the window, before mapping it, so the window manager still reads what `apply`
+// writes: asking for the id earlier (winId) would have Qt make native windows for the owner and
+// every widget between it and the main window besides, and native subwindows in the main
+// window's area each take the activation back whenever the main window is exposed, so the child
+// window the dialog came from would come forward again after every command that put another one
+// in front.
+class WhenNative final : public QObject {
+public:
+    WhenNative(QWidget& window, std::function<void(xcb_window_t)> apply)
+        : QObject(&window), m_apply(std::move(apply)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WinIdChange && window->internalWinId() != 0) {
+            window->removeEventFilter(this);
+            m_apply(static_cast<xcb_window_t>(window->internalWinId()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void(xcb_window_t)> m_apply;
+};
+
+void OnceNative(QWidget& window, std::function<void(xcb_window_t)> apply) {
+    const QWidget* owner = window.parentWidget();
+    const bool created = window.testAttribute(Qt::WA_WState_Created) && window.internalWinId() != 0;
+    if (created || owner == nullptr || owner->isWindow()) {
+        apply(static_cast<xcb_window_t>(window.winId()));
+        return;
+    }
+    new WhenNative(window, std::move(apply));
+}
+
+// Writes the kind of window the window manager neither minimises nor maximises.
+void WriteNoMinimiseKind(xcb_connection_t* connection, xcb_window_t id) {
     // The window's title bar asks for neither button already (its flags), but a window manager
     // may draw a minimise button on any dialog, and openbox then keeps a maximise button beside
     // it that does nothing. A toolbar torn off the main window is the kind of window that no
     // window manager minimises or maximises; it stays transient for its owner, so it is still
     // kept in front of it, and minimised and restored with it. The dialog kind follows for a
     // window manager that does not know toolbars.
-    const auto id = static_cast<xcb_window_t>(window.winId());
     const std::array<xcb_atom_t, 2> kinds{Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
                                           Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
@@ -66,7 +108,8 @@ void WriteNoMinimiseKind(xcb_connection_t* connection, QWidget& window) {
 // Qt writes a window's kind again from its flags when it shows the window after a change of
 // modality (a modal dialog shown a second time, a box shown over it), and the window manager
 // reads the kind each time the window comes on the screen. The kind is therefore written again
-// at every showing, before the window reaches the screen.
+// at every showing, before the window reaches the screen. Qt has made the native window by the
+// time it sends the show event; the filter never asks for one itself (see OnceNative).
 class NoMinimiseAtEveryShowing final : public QObject {
 public:
     static constexpr const char* kName = "noMinimiseAtEveryShowing";
@@ -78,9 +121,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_window && event->type() == QEvent::Show) {
+        if (watched == &m_window && event->type() == QEvent::Show &&
+            m_window.internalWinId() != 0) {
             if (xcb_connection_t* connection = X11Connection()) {
-                WriteNoMinimiseKind(connection, m_window);
+                WriteNoMinimiseKind(connection,
+                                    static_cast<xcb_window_t>(m_window.internalWinId()));
             }
         }
         return false;
@@ -97,7 +142,7 @@ void OfferNoMinimiseOrMaximise(QWidget& window) {
     if (!connection) {
         return;
     }
-    WriteNoMinimiseKind(connection, window);
+    OnceNative(window, [connection](xcb_window_t id) { WriteNoMinimiseKind(connection, id); });
     if (window.findChild<QObject*>(QString::fromLatin1(NoMinimiseAtEveryShowing::kName),
                                    Qt::FindDirectChildrenOnly) == nullptr) {
         new NoMinimiseAtEveryShowing(window);
@@ -113,15 +158,16 @@ void KeepInFrontOfTheProgram(QWidget& window) {
     // the window manager keeps the window in front of all of them, and minimises it alone,
     // where a window transient for the main window would take the main window down with it.
     // Qt writes the hint each time the window is shown, from its transient parent.
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = RootOf(connection, id);
-    if (root == XCB_WINDOW_NONE) {
-        return;
-    }
-    QWindow* desktop = QWindow::fromWinId(root);
-    // Released with the window, before the application.
-    static_cast<QObject*>(desktop)->setParent(&window);
-    window.windowHandle()->setTransientParent(desktop);
+    OnceNative(window, [connection, &window](xcb_window_t id) {
+        const xcb_window_t root = RootOf(connection, id);
+        if (root == XCB_WINDOW_NONE || !window.windowHandle()) {
+            return;
+        }
+        QWindow* desktop = QWindow::fromWinId(root);
+        // Released with the window, before the application.
+        static_cast<QObject*>(desktop)->setParent(&window);
+        window.windowHandle()->setTransientParent(desktop);
+    });
 }
 
 #else

@@ -1,6 +1,5 @@
 // The graphsheet window: its controls, the inputs it offers, their bounds and its place among
-// the program's windows. The line is sampled in frmGraph_line.cpp, drawn and its axes ticked in
-// frmGraph_chart.cpp, and the note under it said in frmGraph_note.cpp.
+// the program's windows. The graph is sampled and drawn in frmGraph_plot.cpp.
 
 #include "worksheet/frmGraph.h"
 
@@ -84,17 +83,8 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
 
     auto* chart = new QChart();
     chart->legend()->hide();
-    // The room the mark needs at an end of the x axis, and how far it stands from the line, are
-    // pixels: both change with the plot's size.
-    connect(chart, &QChart::plotAreaChanged, this, [this] {
-        MakeRoomForTheMark();
-        UpdateNote();
-    });
     m_graMain = new QChartView(chart, this);
     m_graMain->setRenderHint(QPainter::Antialiasing);
-
-    // The chart's own size decides how many ticks its labels leave room for.
-    m_graMain->installEventFilter(this);
     m_graMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_graMain->setMinimumSize(kChartMinimum);
 
@@ -134,16 +124,6 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     under->addWidget(m_imaIndependent);
     under->addStretch(1);
     under->addWidget(m_cmdGraph);
-    // Said only where the problem's mark stands visibly off the line, on one line under it. It
-    // never widens the window, and its room stays when it goes, so the plot keeps its size
-    // whether it is said or not.
-    m_note = new QLabel(this);
-    m_note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QSizePolicy noteRoom(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    noteRoom.setRetainSizeWhenHidden(true);
-    m_note->setSizePolicy(noteRoom);
-    m_note->setMinimumHeight(m_note->fontMetrics().lineSpacing());
-    m_note->hide();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     grid->setHorizontalSpacing(kGap);
@@ -152,8 +132,7 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     grid->addWidget(m_imaDependent, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(m_graMain, 2, 0);
     grid->addLayout(under, 3, 0);
-    grid->addWidget(m_note, 4, 0);
-    grid->addWidget(m_optionScroll, 1, 1, 4, 1);
+    grid->addWidget(m_optionScroll, 1, 1, 3, 1);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(2, 1);
 
@@ -190,38 +169,23 @@ void frmGraph::AssignVal(const std::string& varName, const Variant& varVal) {
     if (CForVar* v = VarNamed(varName)) {
         v->setVarVal(static_cast<float>(VariantToDouble(varVal)));
     }
-    const double y = VariantToDouble(varVal);
-    const std::optional<double> point = std::isfinite(y) ? std::optional<double>(y) : std::nullopt;
-    if (m_sink) {
-        *m_sink = point;
-        return;
-    }
-    // The report is the current row's point whether or not a variable has the name.
+    // The report is the current row's point whether or not a variable has the name; a later
+    // report for the same row replaces it. A figure without a value leaves the row out of the
+    // line.
     if (m_CurrentRow < m_RowValues.size()) {
-        m_RowValues[m_CurrentRow] = point;
+        const auto y = static_cast<double>(static_cast<float>(VariantToDouble(varVal)));
+        m_RowValues[m_CurrentRow] = std::isfinite(y) ? std::optional<double>(y) : std::nullopt;
         if (!m_plotting) {
-            const double at = m_RowAt[m_CurrentRow];
-            for (GraphPoint& p : m_Line) {
-                if (p.x == at) {
-                    p.y = point;
-                }
-            }
             RedrawSeries();
         }
     }
 }
 
 std::string frmGraph::PlottedVariable() const {
-    if (!Plotting() || m_OptionCount == 0) {
+    if (!m_plotting || m_OptionCount == 0) {
         return {};
     }
     return m_Vars[m_OptionVar[static_cast<std::size_t>(m_ChosenOption)]].varName();
-}
-
-void frmGraph::PlotRange(const std::string& varName, const Variant& lower, const Variant& upper) {
-    if (CForVar* v = VarNamed(varName)) {
-        v->setPlotRange(lower, upper);
-    }
 }
 
 void frmGraph::PlotPartner(const std::string& varName, const std::string& partnerName,
@@ -255,12 +219,6 @@ void frmGraph::InitGraphsheet() {
     m_main.MenuStateReset();
     MenuInit();
     Chart()->setTitle(QString::fromStdString(m_title));
-    // The graph starts from the figures the worksheet shows, not from the digits behind them.
-    for (CForVar& v : m_Vars) {
-        if (!v.varSolve()) {
-            v.setVarVal(ShownValue(v));
-        }
-    }
     BuildVariableOptions();
     InitSampleBound();
 }
@@ -369,14 +327,14 @@ void frmGraph::OptionClick(std::size_t i) {
     const Variant shownLower = m_LowerBound ? m_LowerBound->Var()->varVal() : Variant();
     const Variant shownUpper = m_UpperBound ? m_UpperBound->Var()->varVal() : Variant();
 
+    // Every choice starts over the chosen input's whole bounds.
     const CForVar& v = m_Vars[m_OptionVar[i]];
-    const bool ranged = !IsEmpty(v.plotLower()) && !IsEmpty(v.plotUpper());
-    ChooseBounds(i, ranged ? v.plotLower() : v.varLBound(), ranged ? v.plotUpper() : v.varUBound());
+    ChooseBounds(i, v.varLBound(), v.varUBound());
     if (!PlotTheBounds() && drawn && shown != i) {
-        // An input its bounds fix (a bond's face value) has no range to plot, as the message
-        // said. The graph on display stays, and so do the input it was drawn against, that
-        // input's picture under the axis and its bounds for Edit: nothing claims the line for
-        // the input that could not be plotted.
+        // An input its bounds fix has no range to plot, as the message said. The graph on
+        // display stays, and so do the input it was drawn against, that input's picture under
+        // the axis and its bounds for Edit: nothing claims the line for the input that could
+        // not be plotted.
         ChooseBounds(shown, shownLower, shownUpper);
         m_optVar[shown]->setChecked(true);
         return;
@@ -394,11 +352,9 @@ void frmGraph::EditParameters() {
     {
         frmGraphParameters dialog(this);
         dialog.SetVars(*m_SampleCount, *m_LowerBound, *m_UpperBound);
-        // Cancelled, the parameters are those of the graph on display.
-        if (dialog.exec() != QDialog::Accepted) {
-            return;
-        }
+        dialog.exec();
     }
+    // OK or Cancel: the values entered are plotted either way.
     PlotTheBounds();
 }
 
@@ -527,9 +483,6 @@ bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         FitOptionColumn();
     }
-    if (watched == m_graMain && event->type() == QEvent::Resize) {
-        TickAxes();
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         // A click on an input's picture chooses its option.
         const auto it = std::find(m_imaVar.begin(), m_imaVar.end(), watched);
@@ -550,8 +503,6 @@ void frmGraph::LayoutGraphsheet() {
     if (isMinimized() || m_main.isMinimized()) {
         return;
     }
-    // A chart the layout resizes ticks its axes again (eventFilter); one it leaves alone keeps
-    // the ticks RedrawSeries gave it.
     if (layout()) {
         layout()->activate();
     }

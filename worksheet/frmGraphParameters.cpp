@@ -1,14 +1,13 @@
 #include "worksheet/frmGraphParameters.h"
 
-#include "platform/Dialogs.h"
 #include "widgets/CBound.h"
 #include "widgets/FormServices.h"
 #include "widgets/ToolWindows.h"
 #include "widgets/UpDown.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +24,8 @@ constexpr int kBoxChars = 16;
 } // namespace
 
 frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
-    // A caption and a close button, nothing to minimise or maximise: OK and Cancel close the
-    // dialog, as do Return and Escape.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // A caption and no button on it: only OK and Cancel close the dialog.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Graphsheet Parameters"));
     setModal(true);
 
@@ -61,19 +58,24 @@ frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
 
     m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(m_cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_cmdCancel, QDialogButtonBox::RejectRole);
-    buttons->setCenterButtons(true);
-    // Return in any box is OK; Escape is Cancel (the dialog's own key).
-    m_cmdOK->setDefault(true);
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmGraphParameters::Confirm);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmGraphParameters::reject);
+    // Neither is the default button: Return in a box presses nothing.
+    for (QPushButton* button : {m_cmdOK, m_cmdCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        connect(button, &QPushButton::clicked, this, &frmGraphParameters::Close);
+    }
+    // The two centred, 20 pixels apart.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(m_cmdCancel);
+    buttons->addStretch(1);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(rows);
     column->addSpacing(column->spacing());
-    column->addWidget(buttons);
+    column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(m_txtLB, m_txtUB);
     setTabOrder(m_txtUB, m_txtSample);
@@ -103,7 +105,6 @@ void frmGraphParameters::BindBounds() {
         return;
     }
     m_bound = true;
-    m_opened = {m_sample->Var()->varVal(), m_lower->Var()->varVal(), m_upper->Var()->varVal()};
     m_sample->Attach(m_txtSample, m_updSample);
     m_sample->Refresh();
     m_lower->Attach(m_txtLB, m_updLB);
@@ -112,40 +113,30 @@ void frmGraphParameters::BindBounds() {
     m_upper->Refresh();
 }
 
-void frmGraphParameters::Confirm() {
-    if (!m_sample || !m_lower || !m_upper) {
-        accept();
+void frmGraphParameters::keyPressEvent(QKeyEvent* event) {
+    // Escape is no Cancel here, and Return no OK.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
         return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    // A box still being edited is checked as leaving it would check it.
-    for (CBound* editor : {m_sample, m_lower, m_upper}) {
-        const QLineEdit* box = editor->TextBox();
-        if (box != nullptr && box->hasFocus() && !editor->LostFocus()) {
-            return;
-        }
-    }
-    // The graph runs from the lower bound up to the upper one: equal or crossed bounds leave
-    // nothing to draw.
-    if (!(VariantToDouble(m_lower->Var()->varVal()) < VariantToDouble(m_upper->Var()->varVal()))) {
-        MsgBox(m_lblLB->text().toStdString() + " (" + m_lower->BoundDisplayText() +
-                   ") must be less than " + m_lblUB->text().toStdString() + " (" +
-                   m_upper->BoundDisplayText() + ").",
-               MsgButtons::Ok, MsgIcon::Exclamation);
-        m_txtLB->setFocus();
-        m_txtLB->selectAll();
-        return;
-    }
-    accept();
 }
 
-void frmGraphParameters::reject() {
-    if (m_bound) {
-        // Back as they were; the boxes go with the dialog, so only the values are written.
-        m_sample->Var()->setVarVal(m_opened[0]);
-        m_lower->Var()->setVarVal(m_opened[1]);
-        m_upper->Var()->setVarVal(m_opened[2]);
+void frmGraphParameters::Close() {
+    // A box still being edited is checked as leaving it would check it.
+    if (m_sample && m_lower && m_upper) {
+        for (CBound* editor : {m_sample, m_lower, m_upper}) {
+            const QLineEdit* box = editor->TextBox();
+            if (box != nullptr && box->hasFocus() && !editor->LostFocus()) {
+                return;
+            }
+        }
     }
-    QDialog::reject();
+    accept();
 }
 
 } // namespace marovin

@@ -1,15 +1,13 @@
 #pragma once
 
 // The graphsheet's parameters dialog: the lower and upper bound of the input on the x axis and
-// the number of sample points. It edits the graphsheet's three bound editors in place. OK (or
-// Return) keeps what was entered, once every value is within its range and the lower bound is
-// below the upper one; Cancel (or Escape) puts the values back as they were when it opened.
-
-#include "core/Variant.h"
+// the number of sample points. It edits the graphsheet's three bound editors in place, so
+// whatever was entered stays entered: OK and Cancel both just close it, and the graphsheet plots
+// with the values either way. It has no close box, and neither button is the default or the
+// cancel one: Return and Escape close nothing. The bounds are not compared here; plotting
+// refuses a range without a step.
 
 #include <QDialog>
-
-#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -41,23 +39,19 @@ public:
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
 
-    // Cancel: the values as they were when the dialog opened.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BindBounds();
-    // OK: the range check of a box still being edited, then the order of the bounds.
-    void Confirm();
+    // OK or Cancel: the range check of a box still being edited, then the dialog goes.
+    void Close();
 
     CBound* m_sample = nullptr;
     CBound* m_lower = nullptr;
     CBound* m_upper = nullptr;
     bool m_bound = false;
-    // Sample count, lower and upper bound as they were when the dialog opened.
-    std::array<Variant, 3> m_opened{};
 
     QLabel* m_lblLB = nullptr;
     QLabel* m_lblUB = nullptr;

@@ -3,9 +3,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Charts)
 target_sources(marovin_worksheet PRIVATE
     worksheet/frmGraph.h
     worksheet/frmGraph.cpp
-    worksheet/frmGraph_chart.cpp
-    worksheet/frmGraph_line.cpp
-    worksheet/frmGraph_note.cpp
+    worksheet/frmGraph_plot.cpp
     worksheet/frmGraphParameters.h
     worksheet/frmGraphParameters.cpp
 )

@@ -206,8 +206,6 @@ protected:
     WorksheetVar ResultVariable(int key) const;
     // The formulas of the sheets, by the sub-topic's group.
     void Solve(const SheetFigures& w) const;
-    // The figures a volatility answer is worked from that its question prints rounded.
-    std::string RoundedFigures() const;
 
     // Drawn inputs and computed results, in the order of the draw.
     std::int16_t m_YearsToMaturity = 0;

@@ -166,32 +166,4 @@ WorksheetVar CBV::ResultVariable(int key) const {
     }
 }
 
-std::string CBV::RoundedFigures() const {
-    switch (m_templateId) {
-    case 1200:
-    case 1201:
-    case 1202:
-    case 1203:
-    case 1204:
-    case 1207:
-    case 1208:
-        return "the price rounded to the cent";
-    case 1205:
-        return "the modified duration rounded to 2 decimals";
-    case 1206:
-        return "the price and the modified duration as rounded";
-    case 1209:
-        return "the modified duration and convexity rounded to 2 decimals";
-    case 1210:
-    case 1211:
-    case 1212:
-    case 1213:
-        // Prices a few cents apart: their rounding moves the answer far.
-        return "prices rounded to the cent with a shift of only " +
-               std::to_string(m_SmallChangeBP) + " basis points";
-    default:
-        return {};
-    }
-}
-
 } // namespace marovin

@@ -143,23 +143,13 @@ WorksheetVar CCC::SheetVariable(int key) const {
     // The weights make up the whole capital: a graph of one moves another with it, so that
     // every point is a capital structure. Equity and debt trade against each other, preferred
     // stock against equity.
-    // A cost of debt or the tax rate worked back from the WACC divides by the debt's weight,
-    // the cost of equity by the equity's: a graph keeps the partner it moves away from nothing.
     case kCapE: {
         const double whole = 100.0 - Shown2(m_CapP);
-        WorksheetVar equity = Weight("CapE", m_CapE, 928).PlotPartner("CapD", whole);
-        if (m_templateId == 2310 || m_templateId == 2311 || m_templateId == 2313) {
-            equity.PlotAwayFrom(whole);
-        }
-        return equity;
+        return Weight("CapE", m_CapE, 928).PlotPartner("CapD", whole);
     }
     case kCapD: {
         const double whole = 100.0 - Shown2(m_CapP);
-        WorksheetVar debt = Weight("CapD", m_CapD, 927).PlotPartner("CapE", whole);
-        if (m_templateId == 2312) {
-            debt.PlotAwayFrom(whole);
-        }
-        return debt;
+        return Weight("CapD", m_CapD, 927).PlotPartner("CapE", whole);
     }
     case kCapP:
         return Weight("CapP", m_CapP, 929).PlotPartner("CapE", 100.0 - Shown2(m_CapD));

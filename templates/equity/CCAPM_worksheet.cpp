@@ -101,17 +101,8 @@ WorksheetVar CCAPM::SheetVariable(int key) const {
         // Drawn from 12.00 to 18.09 %; the bounds are also the graphsheet's default range, so
         // the top is the market return's.
         return RateInput("Ret", m_Ret, 30, 801);
-    case kBeta: {
-        WorksheetVar beta = BetaInput("Beta", m_Beta, 805);
-        // The risk-free rate from the market return divides by 1 - beta, the market return by
-        // beta: a graph keeps to the drawn beta's side of the pole.
-        if (m_templateId == 2000 && StatesMarketReturn(m_ProbChoice)) {
-            beta.PlotAwayFrom(1.0);
-        } else if (m_templateId == 2001) {
-            beta.PlotAwayFrom(0.0);
-        }
-        return beta;
-    }
+    case kBeta:
+        return BetaInput("Beta", m_Beta, 805);
     case kX1:
         return WeightInput("X1", m_X1, 99, 810);
     case kX2:

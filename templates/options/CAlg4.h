@@ -16,7 +16,6 @@
 #include "templates/options/CallableBondDraw.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -85,21 +84,6 @@ protected:
     };
     WorksheetVar SheetVariable(int key) const;
     void Solve(const SheetFigures& w) const;
-    // The figures the market measures are worked from rounded, for the note under a graph.
-    std::string RoundedFigures() const;
-    // A value of the delta and gamma sheets' tree nodes with the range a graph of it starts with:
-    // within `share` of its distance from the nearest neighbouring node's value.
-    // On the gamma sheet the range is narrower still where gamma would run far past twice its
-    // own value: a graph of gamma stays about its answer.
-    WorksheetVar NodeValue(int key, WorksheetVar var, float own,
-                           std::initializer_list<float> neighbours, double share) const;
-    // Gamma from the tree's values as shown, with the one of `key` at `value`.
-    std::optional<double> GammaWith(int key, double value) const;
-    // The quoted prices' second difference, P+ + P- - 2P, the convexity's numerator.
-    double MarketSecondDifference() const;
-    // A price after the yield's shift as the question quotes it, given on the market measure
-    // sheets.
-    WorksheetVar ShiftedPrice(int key) const;
 
     // The correct value: what a student works from the printed figures (CallableAnswers.h), in
     // double precision; the draw's own single where the figures have none.

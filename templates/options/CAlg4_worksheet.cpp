@@ -66,9 +66,6 @@ WorksheetVar Rate(int number, float value, Variant lower, Variant upper) {
         .Suffix("%");
 }
 
-// The smallest move of a quoted price.
-constexpr double kCent = 0.01;
-
 // A result worked in double goes to its box as the double, so that the box rounds it once, as
 // the option rounds the answer.
 void Put(const SheetFigures& w, int number, std::optional<double> value) {
@@ -120,14 +117,7 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
         return Var(key, b.yieldToCall).Suffix("%");
     case kPrice: {
         // As quoted, to the cent: the market duration and convexity are differences of cents.
-        WorksheetVar price =
-            Money(key, AsShown(b.price, kPriceDecimals), WholeBound(500), WholeBound(1500));
-        // The convexity hangs on the cents of the price: a graph moves it by half the prices'
-        // second difference either way, which takes the convexity from nothing to twice it.
-        if (m_templateId == 1803) {
-            price.PlotWithin(std::max(std::abs(MarketSecondDifference()) / 2.0, kCent));
-        }
-        return price;
+        return Money(key, AsShown(b.price, kPriceDecimals), WholeBound(500), WholeBound(1500));
     }
     case kCoupon:
         return Money(key, AsShown(b.coupon, 2), WholeBound(30), WholeBound(70)).Step(0.5);
@@ -150,8 +140,13 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Step(WholeBound(1))
             .Suffix(" years");
     case kPriceYieldUp:
+        return Money(key, AsShown(b.priceYieldUp, kPriceDecimals), WholeBound(500),
+                     WholeBound(1500))
+            .Step(0.01);
     case kPriceYieldDown:
-        return ShiftedPrice(key);
+        return Money(key, AsShown(b.priceYieldDown, kPriceDecimals), WholeBound(500),
+                     WholeBound(1500))
+            .Step(0.01);
     case kRateShift:
         // The shifted prices are worked from the yield and the shift: a graph against the shift
         // draws the measure of prices that move with it.
@@ -164,28 +159,18 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
         return Rate(key, b.yield, WholeBound(6), WholeBound(14));
     case kMarketConvexity:
         return Var(key, b.marketConvexity);
-    // Delta and gamma divide differences of calls by differences of bonds one node apart: a
-    // graph moves a call within its distance from the neighbouring node's call (delta from
-    // nothing to twice its own), and a bond within half its distance from the neighbouring
-    // node's bond, never onto it.
     case kOptCallValueUp:
-        return NodeValue(key, TreeCall(key, b.optCallValueUp), b.optCallValueUp, {b.optCallValue},
-                         1.0);
+        return TreeCall(key, b.optCallValueUp);
     case kOptCallValueDown:
-        return NodeValue(key, TreeCall(key, b.optCallValueDown), b.optCallValueDown,
-                         {b.optCallValue}, 1.0);
+        return TreeCall(key, b.optCallValueDown);
     case kOptCallValue:
-        return NodeValue(key, TreeCall(key, b.optCallValue), b.optCallValue,
-                         {b.optCallValueUp, b.optCallValueDown}, 1.0);
+        return TreeCall(key, b.optCallValue);
     case kOptBondValue:
-        return NodeValue(key, TreeBond(key, b.optBondValue), b.optBondValue,
-                         {b.optBondValueUp, b.optBondValueDown}, 0.5);
+        return TreeBond(key, b.optBondValue);
     case kOptBondValueUp:
-        return NodeValue(key, TreeBond(key, b.optBondValueUp), b.optBondValueUp, {b.optBondValue},
-                         0.5);
+        return TreeBond(key, b.optBondValueUp);
     case kOptBondValueDown:
-        return NodeValue(key, TreeBond(key, b.optBondValueDown), b.optBondValueDown,
-                         {b.optBondValue}, 0.5);
+        return TreeBond(key, b.optBondValueDown);
     case kDeltaUp:
         return Var(key, AsShown(b.deltaUp, kDeltaDecimals))
             .Decimals(kDeltaDecimals)
@@ -255,84 +240,6 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     default:
         return Var(key, 0.0f);
     }
-}
-
-WorksheetVar CAlg4::NodeValue(int key, WorksheetVar var, float own,
-                              std::initializer_list<float> neighbours, double share) const {
-    if (m_templateId != 1804 && m_templateId != 1805) {
-        return var;
-    }
-    const double shown = AsShown(own, kOptionValueDecimals);
-    double nearest = 0.0;
-    bool any = false;
-    for (const float n : neighbours) {
-        const double gap = std::abs(AsShown(n, kOptionValueDecimals) - shown);
-        nearest = any ? std::min(nearest, gap) : gap;
-        any = true;
-    }
-    double halfWidth = std::max(share * nearest, kCent);
-    if (m_templateId == 1805) {
-        // Gamma is a small difference of two slopes and moves fast with any one value: over the
-        // range a graph starts with, it runs from about nothing to about twice its own, so the
-        // axis reads it to the digits that tell it from its neighbours.
-        const std::optional<double> gamma = GammaWith(key, shown);
-        const std::optional<double> above = GammaWith(key, shown + kCent);
-        const std::optional<double> below = GammaWith(key, shown - kCent);
-        if (gamma && above && below && *above != *below) {
-            const double slope = (*above - *below) / (2.0 * kCent);
-            halfWidth = std::min(halfWidth, std::max(std::abs(*gamma / slope), kCent));
-        }
-    }
-    return var.PlotWithin(halfWidth);
-}
-
-std::optional<double> CAlg4::GammaWith(int key, double value) const {
-    const CallableBondProblem& b = m_Bond;
-    const auto at = [&](int which, float own) {
-        return which == key ? value : AsShown(own, kOptionValueDecimals);
-    };
-    const double bond = at(kOptBondValue, b.optBondValue);
-    const double bondUp = at(kOptBondValueUp, b.optBondValueUp);
-    const double bondDown = at(kOptBondValueDown, b.optBondValueDown);
-    const double call = at(kOptCallValue, b.optCallValue);
-    const std::optional<double> up =
-        CalcDelta(bond, bondUp, call, at(kOptCallValueUp, b.optCallValueUp));
-    const std::optional<double> down =
-        CalcDelta(bond, bondDown, call, at(kOptCallValueDown, b.optCallValueDown));
-    if (!up || !down) {
-        return std::nullopt;
-    }
-    return CalcGamma(bondUp, bondDown, *up, *down);
-}
-
-double CAlg4::MarketSecondDifference() const {
-    return AsShown(m_Bond.priceYieldUp, kPriceDecimals) +
-           AsShown(m_Bond.priceYieldDown, kPriceDecimals) -
-           2.0 * AsShown(m_Bond.price, kPriceDecimals);
-}
-
-WorksheetVar CAlg4::ShiftedPrice(int key) const {
-    const float quoted = key == kPriceYieldUp ? m_Bond.priceYieldUp : m_Bond.priceYieldDown;
-    WorksheetVar price =
-        Money(key, AsShown(quoted, kPriceDecimals), WholeBound(500), WholeBound(1500)).Step(0.01);
-    // A graph of a measure against one of the shifted prices is a straight line through the
-    // answer: over half the prices' spread either way the duration runs from half to one and a
-    // half times its own; over the second difference either way the convexity from nothing to
-    // twice its own.
-    const double spread = std::abs(AsShown(m_Bond.priceYieldDown, kPriceDecimals) -
-                                   AsShown(m_Bond.priceYieldUp, kPriceDecimals));
-    const double halfWidth =
-        m_templateId == 1803 ? std::abs(MarketSecondDifference()) : spread / 2.0;
-    return price.PlotWithin(std::max(halfWidth, kCent));
-}
-
-std::string CAlg4::RoundedFigures() const {
-    if (m_templateId == 1802 || m_templateId == 1803) {
-        // A graph works the shifted prices as they are; the answer takes them to the cent.
-        return "prices rounded to the cent with a shift of only " +
-               std::to_string(m_Bond.rateShift) + " basis points";
-    }
-    return {};
 }
 
 void CAlg4::Solve(const SheetFigures& w) const {

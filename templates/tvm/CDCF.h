@@ -64,9 +64,6 @@ protected:
         kPVAWithinPayments = 108, // no more than the payments a loan of it repays
     };
     WorksheetVar SheetVariable(int key) const;
-    // The graph of the loan's years (1611 from a present value) keeps away from the pole where
-    // the payment only covers the interest.
-    WorksheetVar RepaysLoan(WorksheetVar var, int key) const;
     // A variable solved for keeps its bounds; it steps by nothing for a dollar amount, by a year
     // for the years and by a tenth for a rate.
     WorksheetVar FoundVariable(int key) const;

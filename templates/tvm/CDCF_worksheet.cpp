@@ -69,11 +69,10 @@ double EffectiveRate(double apr, double m) {
 WorksheetVar CDCF::SheetVariable(int key) const {
     switch (key) {
     case kRate:
-        return RepaysLoan(Percent(kRate, Tenths(m_Rate), 0.1, 50.0), kRate);
+        return Percent(kRate, Tenths(m_Rate), 0.1, 50.0);
     case kRateAboveGrowth:
         // A growing perpetuity divides by the rate less the growth.
-        return Percent(kRate, Tenths(m_Rate), Tenths(m_Growth) + 0.1, 50.0)
-            .PlotAwayFrom(Tenths(m_Growth));
+        return Percent(kRate, Tenths(m_Rate), Tenths(m_Growth) + 0.1, 50.0);
     case kPeriodsPerYear:
         return Var(kPeriodsPerYear, m_PeriodsPerYear).Whole().Bounds(1.0, 365.0).Step(1.0);
     case kYears:
@@ -88,14 +87,12 @@ WorksheetVar CDCF::SheetVariable(int key) const {
     case kFVAbovePV:
         return Dollars(kFV, WholeDollars(m_FV), 1000000.0).Bounds(WholeDollars(m_PV), 1000000.0);
     case kPayment:
-        return RepaysLoan(Dollars(kPayment, m_Payment, 100000.0), kPayment);
+        return Dollars(kPayment, m_Payment, 100000.0);
     case kPVA:
         return Dollars(kPVA, WholeDollars(m_PVA), 1000000.0);
     case kPVAWithinPayments:
         // A loan is worth less than the payments that repay it, added up.
-        return RepaysLoan(
-            Dollars(kPVA, WholeDollars(m_PVA), static_cast<double>(m_Years) * m_Payment),
-            kPVAWithinPayments);
+        return Dollars(kPVA, WholeDollars(m_PVA), static_cast<double>(m_Years) * m_Payment);
     case kPVADue:
         return Dollars(kPVADue, WholeDollars(m_PVADue), 1000000.0).Step(0.0);
     case kFVA:
@@ -105,39 +102,11 @@ WorksheetVar CDCF::SheetVariable(int key) const {
         return Dollars(kFVADue, WholeDollars(m_FVADue), 1000000.0).Step(0.0);
     case kPerpPayment:
         return Dollars(kPerpPayment, WholeDollars(m_PerpPayment), 100000.0).Whole();
-    case kGrowth: {
+    case kGrowth:
         // Drawn from 3.0 % to 7.0 %, and always below the rate.
-        WorksheetVar growth = Percent(kGrowth, Tenths(m_Growth), 0.1, Tenths(m_Rate) - 0.1);
-        // Beside the rate of a growing perpetuity, the growth keeps away from it.
-        if (m_templateId == 17202 || m_templateId == 1703) {
-            growth.PlotAwayFrom(Tenths(m_Rate));
-        }
-        return growth;
-    }
+        return Percent(kGrowth, Tenths(m_Growth), 0.1, Tenths(m_Rate) - 0.1);
     default: // kPVPerp
         return Dollars(kPVPerp, WholeDollars(m_PVPerp), 1000000.0);
-    }
-}
-
-WorksheetVar CDCF::RepaysLoan(WorksheetVar var, int key) const {
-    // The years that repay a loan grow without end as the payment falls to the interest: a
-    // graph of the loan, the payment or the rate keeps to the side where the payment covers it.
-    if (m_templateId != 1611 || !PresentValueForm(m_templateId, m_ProbChoice)) {
-        return var;
-    }
-    const double rate = Tenths(m_Rate) / 100.0;
-    const double loan = std::round(m_PVA);
-    const double payment = std::round(m_Payment);
-    if (!(rate > 0.0 && loan > 0.0)) {
-        return var;
-    }
-    switch (key) {
-    case kPayment:
-        return var.PlotAwayFrom(loan * rate);
-    case kPVAWithinPayments:
-        return var.PlotAwayFrom(payment / rate);
-    default:
-        return var.PlotAwayFrom(100.0 * payment / loan);
     }
 }
 

@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
-#include <QCategoryAxis>
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -30,7 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QScatterSeries>
+#include <QValueAxis>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,22 +104,7 @@ protected:
         return points;
     }
 
-    // The points of the line that show a dot: the samples the student asked for.
-    static std::vector<QPointF> Dots(const frmGraph& g) {
-        std::vector<QPointF> dots;
-        for (const QLineSeries* s : Segments(g)) {
-            for (int i = 0; i < s->count(); ++i) {
-                const auto shown = s->pointConfiguration(i).value(
-                    QXYSeries::PointConfiguration::Visibility, s->pointsVisible());
-                if (shown.toBool()) {
-                    dots.push_back(s->at(i));
-                }
-            }
-        }
-        return dots;
-    }
-
-    // The pieces of the line, without the mark of the problem's own point.
+    // The pieces of the line.
     static std::vector<const QLineSeries*> Segments(const frmGraph& g) {
         std::vector<const QLineSeries*> segments;
         for (QAbstractSeries* s : g.Chart()->series()) {
@@ -148,32 +132,35 @@ TEST_F(Graphsheet, OffersOnlyGivenInputsThatMayVary) {
     EXPECT_EQ(g.Chart()->title(), "Twice x");
 }
 
-TEST_F(Graphsheet, ThirtyPointsOverTheRangeAreLabelledAndPlotTwiceX) {
+// The first graph spans the input's whole bounds, [1, 100], in thirty points a step of 99/29
+// apart, each labelled with its x rounded to a whole number.
+TEST_F(Graphsheet, ThirtyPointsOverTheBoundsAreLabelledAndPlotTwiceX) {
     frmGraph& g = Open(fake);
     ASSERT_EQ(g.RowLabels().size(), 30);
     const QStringList head = {"1", "4", "8", "11", "15", "18"};
     const QStringList tail = {"93", "97", "100"};
     EXPECT_EQ(g.RowLabels().mid(0, 6), head);
     EXPECT_EQ(g.RowLabels().mid(27), tail);
-    // The thirty samples show as dots; the line also runs through the problem's own figure, 5,
-    // which falls between two of them.
-    const std::vector<QPointF> dots = Dots(g);
-    ASSERT_EQ(dots.size(), 30u);
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        EXPECT_FLOAT_EQ(static_cast<float>(dots[i].x()), g.RowX()[i]);
-    }
     const std::vector<QPointF> points = Points(g);
-    ASSERT_EQ(points.size(), 31u);
-    EXPECT_DOUBLE_EQ(points[2].x(), 5.0);
+    ASSERT_EQ(points.size(), 30u);
     EXPECT_EQ(Segments(g).size(), 1u);
-    EXPECT_FLOAT_EQ(static_cast<float>(points.front().x()), 1.0f);
-    EXPECT_FLOAT_EQ(static_cast<float>(points.back().x()), 100.0f);
-    for (const QPointF& p : points) {
-        EXPECT_NEAR(p.y(), 2.0 * p.x(), 1e-4);
+    const auto step = static_cast<float>(99.0 / 29.0);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto x = static_cast<float>(1.0 + static_cast<double>(i) * step);
+        EXPECT_FLOAT_EQ(g.RowX()[i], x);
+        EXPECT_FLOAT_EQ(static_cast<float>(points[i].x()), x);
+        EXPECT_NEAR(points[i].y(), 2.0 * points[i].x(), 1e-4);
     }
+    EXPECT_NEAR(points.back().x(), 100.0, 1e-4);
+    // One solve a point, nothing more.
+    EXPECT_EQ(fake.calls, 30);
     // The input is back at its value; the unknown holds the last sample's result.
     EXPECT_FLOAT_EQ(static_cast<float>(VariantToDouble(g.Vars()[0].varVal())), 5.0f);
-    EXPECT_FLOAT_EQ(static_cast<float>(VariantToDouble(g.Vars()[2].varVal())), 200.0f);
+    EXPECT_NEAR(VariantToDouble(g.Vars()[2].varVal()), 2.0 * points.back().x(), 1e-4);
+    // Nothing but the line: no mark, no note.
+    for (QAbstractSeries* series : g.Chart()->series()) {
+        EXPECT_EQ(series->type(), QAbstractSeries::SeriesTypeLine);
+    }
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -185,7 +172,7 @@ TEST_F(Graphsheet, EqualBoundsAreRefusedAndDrawNothing) {
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Unable to graph data.  0 increment."});
     EXPECT_EQ(dialogs.Shown()[0].caption, "Marovin");
     EXPECT_EQ(fake.calls, calls);
-    EXPECT_EQ(Dots(g).size(), 30u); // the previous graph stays
+    EXPECT_EQ(Points(g).size(), 30u); // the previous graph stays
     g.PlotGraph(9.0f, 8.0f, 30);
     EXPECT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -194,149 +181,125 @@ TEST_F(Graphsheet, EqualBoundsAreRefusedAndDrawNothing) {
 TEST_F(Graphsheet, TwoSamplesPlotExactlyTheBounds) {
     frmGraph& g = Open(fake);
     g.PlotGraph(3.0f, 12.0f, 2);
-    const std::vector<QPointF> dots = Dots(g);
-    ASSERT_EQ(dots.size(), 2u);
-    EXPECT_DOUBLE_EQ(dots[0].x(), 3.0);
-    EXPECT_DOUBLE_EQ(dots[1].x(), 12.0);
-    EXPECT_EQ(g.RowLabels(), (QStringList{"3", "12"}));
-    // The line between them passes the problem's own figure.
     const std::vector<QPointF> points = Points(g);
-    ASSERT_EQ(points.size(), 3u);
-    EXPECT_DOUBLE_EQ(points[1].x(), 5.0);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_DOUBLE_EQ(points[0].x(), 3.0);
+    EXPECT_DOUBLE_EQ(points[1].x(), 12.0);
+    EXPECT_EQ(g.RowLabels(), (QStringList{"3", "12"}));
 }
 
-// The problem's own point is solved from exactly the figures the problem holds and marked on the
-// line, wherever the range holds the problem's own figure; the sampled rows stay as they are.
-TEST_F(Graphsheet, TheProblemsOwnPointIsMarkedOnTheLine) {
-    frmGraph& g = Open(fake);
-    ASSERT_TRUE(g.OwnX().has_value());
-    EXPECT_FLOAT_EQ(*g.OwnX(), 5.0f);
-    ASSERT_TRUE(g.OwnY().has_value());
-    EXPECT_DOUBLE_EQ(*g.OwnY(), 10.0);
-    std::vector<QPointF> marks;
-    for (QAbstractSeries* s : g.Chart()->series()) {
-        if (s->type() == QAbstractSeries::SeriesTypeScatter) {
-            for (const QPointF& p : static_cast<QScatterSeries*>(s)->points()) {
-                marks.push_back(p);
-            }
-        }
-    }
-    ASSERT_EQ(marks.size(), 1u);
-    EXPECT_DOUBLE_EQ(marks[0].x(), 5.0);
-    EXPECT_DOUBLE_EQ(marks[0].y(), 10.0);
-    EXPECT_EQ(g.RowX().size(), 30u);
-    // A range that leaves the figure out marks nothing.
-    g.PlotGraph(10.0f, 20.0f, 5);
-    EXPECT_FALSE(g.OwnY().has_value());
-    for (QAbstractSeries* s : g.Chart()->series()) {
-        EXPECT_NE(s->type(), QAbstractSeries::SeriesTypeScatter);
-    }
-}
-
-// The line stops where the formula has no value and goes on where it has one again: each piece
-// runs to the very edge of its inputs, not only to the last sample before it.
+// A sample the template reports nothing for is left out: the line stops at the sample before
+// it and goes on from the sample after it.
 TEST_F(Graphsheet, APointWithoutAResultLeavesAGap) {
     fake.holeFrom = 40.0;
     fake.holeTo = 60.0;
     frmGraph& g = Open(fake);
     const std::vector<const QLineSeries*> pieces = Segments(g);
     ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_NEAR(pieces[0]->points().back().x(), 40.0, 1e-6);
-    EXPECT_NEAR(pieces[1]->points().front().x(), 60.0, 1e-6);
-    const std::vector<QPointF> dots = Dots(g);
-    EXPECT_LT(dots.size(), 30u);
-    EXPECT_GT(dots.size(), 20u);
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < g.RowX().size(); ++i) {
+        const double x = g.RowX()[i];
+        EXPECT_EQ(g.RowValues()[i].has_value(), x < 40.0 || x > 60.0) << x;
+        left += x < 40.0 ? 1 : 0;
+    }
+    EXPECT_FLOAT_EQ(static_cast<float>(pieces[0]->points().back().x()), g.RowX()[left - 1]);
+    EXPECT_FLOAT_EQ(static_cast<float>(pieces[1]->points().front().x()),
+                    g.RowX()[left + 6]); // 6 samples lie in [40, 60]
     for (const QPointF& p : Points(g)) {
         EXPECT_TRUE(p.x() < 40.0 || p.x() > 60.0);
         EXPECT_NEAR(p.y(), 2.0 * p.x(), 1e-4);
     }
-    EXPECT_FLOAT_EQ(static_cast<float>(Points(g).back().x()), 100.0f);
 }
 
-// The parameters dialog refuses bounds that leave nothing to draw, naming the field and both
-// bounds, and stays open until they are put right; Return then confirms.
-TEST_F(Graphsheet, CrossedOrEqualBoundsAreRefusedAndReturnConfirms) {
+// The parameters dialog has a caption and no close box, and neither button is its default or
+// its cancel button: Return and Escape in its boxes close nothing. OK and Cancel both close it,
+// and the graph is plotted with the values entered either way.
+TEST_F(Graphsheet, OnlyOkAndCancelCloseTheParametersAndBothPlotTheValuesEntered) {
     frmGraph& g = Open(fake);
-    bool seen = false;
-    QTimer::singleShot(0, [this, &seen] {
-        auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        seen = true;
-        EXPECT_EQ(dialog->windowTitle(), "Graphsheet Parameters");
-        EXPECT_EQ(dialog->txtSample()->text(), "30 points");
-        const struct {
-            const char* lower;
-            const char* upper;
-            const char* message;
-        } refused[] = {
-            {"50", "20",
-             "Independent Variable Lower Bound (50.00) must be less than Independent Variable "
-             "Upper Bound (20.00)."},
-            {"20", "20",
-             "Independent Variable Lower Bound (20.00) must be less than Independent Variable "
-             "Upper Bound (20.00)."},
-        };
-        for (const auto& r : refused) {
-            SCOPED_TRACE(r.lower);
-            dialog->txtLB()->setText(r.lower);
-            dialog->txtUB()->setText(r.upper);
-            dialogs.Clear();
-            dialog->cmdOK()->click();
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{r.message});
-            ASSERT_FALSE(dialogs.Shown().empty());
-            EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Exclamation);
-            EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
-        }
-        dialog->txtLB()->setText("10");
-        dialog->txtSample()->setText("11");
-        QTest::keyClick(dialog->txtUB(), Qt::Key_Return);
-    });
-    dialogs.Clear();
-    g.cmdGraph()->click();
-    ASSERT_TRUE(seen);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const std::vector<QPointF> points = Points(g);
-    ASSERT_EQ(points.size(), 11u);
-    EXPECT_DOUBLE_EQ(points.front().x(), 10.0);
-    EXPECT_DOUBLE_EQ(points.back().x(), 20.0);
-    EXPECT_NEAR(points[5].y(), 30.0, 1e-4);
-    for (const std::string& text : dialogs.Texts()) {
-        EXPECT_NE(text, "Unable to graph data.  0 increment.");
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "OK");
+        bool seen = false;
+        QTimer::singleShot(0, [this, cancel, &seen] {
+            auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            EXPECT_EQ(dialog->windowTitle(), "Graphsheet Parameters");
+            EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+            for (QPushButton* button : {dialog->cmdOK(), dialog->cmdCancel()}) {
+                EXPECT_FALSE(button->isDefault());
+                EXPECT_FALSE(button->autoDefault());
+            }
+            // The count entered the first time stays.
+            EXPECT_EQ(dialog->txtSample()->text(), cancel ? "11 points" : "30 points");
+            dialog->txtLB()->setText("10");
+            dialog->txtUB()->setText("20");
+            dialog->txtSample()->setText("11");
+            for (QLineEdit* box : {dialog->txtLB(), dialog->txtUB(), dialog->txtSample()}) {
+                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                    QTest::keyClick(box, key);
+                    EXPECT_TRUE(dialog->isVisible()) << "a key closed the dialog";
+                }
+            }
+            (cancel ? dialog->cmdCancel() : dialog->cmdOK())->click();
+        });
+        g.cmdGraph()->click();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        const std::vector<QPointF> points = Points(g);
+        ASSERT_EQ(points.size(), 11u);
+        EXPECT_DOUBLE_EQ(points.front().x(), 10.0);
+        EXPECT_DOUBLE_EQ(points.back().x(), 20.0);
+        EXPECT_NEAR(points[5].y(), 30.0, 1e-4);
+        // Back to the whole bounds for the next round.
+        g.optVar(0)->click();
     }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// Cancel, the button or Escape, leaves the graph and its parameters as they were.
-TEST_F(Graphsheet, CancelAndEscapePutTheParametersBack) {
+// The dialog takes bounds the wrong way round or equal without a word; plotting then refuses
+// them with its message and draws no point, and the graph on display stays. The count and the
+// range entered stay for the next opening; choosing the input again starts over its bounds with
+// the count kept.
+TEST_F(Graphsheet, ACrossedRangeIsRefusedWhenPlottedAndTheValuesEnteredStay) {
     frmGraph& g = Open(fake);
     const std::vector<QPointF> before = Points(g);
-    ASSERT_EQ(Dots(g).size(), 30u);
-    for (const bool escape : {false, true}) {
-        SCOPED_TRACE(escape ? "Escape" : "Cancel");
-        QTimer::singleShot(0, [escape] {
+    for (const char* upper : {"20", "50"}) {
+        SCOPED_TRACE(upper);
+        QTimer::singleShot(0, [upper] {
             auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             dialog->txtLB()->setText("50");
-            dialog->txtUB()->setText("20");
-            dialog->txtSample()->setText("11");
-            if (escape) {
-                QTest::keyClick(dialog->txtLB(), Qt::Key_Escape);
-            } else {
-                dialog->cmdCancel()->click();
-            }
+            dialog->txtUB()->setText(upper);
+            dialog->txtSample()->setText("12");
+            dialog->cmdOK()->click();
         });
+        dialogs.Clear();
+        const int calls = fake.calls;
         g.cmdGraph()->click();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Unable to graph data.  0 increment."});
+        EXPECT_EQ(fake.calls, calls) << "no point is worked";
         EXPECT_EQ(Points(g), before);
-        QStringList shown;
-        QTimer::singleShot(0, [&shown] {
-            auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            shown = {dialog->txtLB()->text(), dialog->txtUB()->text(), dialog->txtSample()->text()};
-            dialog->cmdCancel()->click();
-        });
-        g.cmdGraph()->click();
-        EXPECT_EQ(shown, (QStringList{"1.00", "100.00", "30 points"}));
     }
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = {dialog->txtLB()->text(), dialog->txtUB()->text(), dialog->txtSample()->text()};
+        dialog->txtUB()->setText("60");
+        dialog->cmdCancel()->click();
+    });
+    dialogs.Clear();
+    g.cmdGraph()->click();
+    EXPECT_EQ(shown, (QStringList{"50.00", "50.00", "12 points"}));
+    ASSERT_EQ(Points(g).size(), 12u);
+    EXPECT_DOUBLE_EQ(Points(g).front().x(), 50.0);
+    EXPECT_DOUBLE_EQ(Points(g).back().x(), 60.0);
+
+    g.optVar(0)->click();
+    ASSERT_EQ(g.RowX().size(), 12u);
+    EXPECT_FLOAT_EQ(g.RowX().front(), 1.0f);
+    EXPECT_NEAR(g.RowX().back(), 100.0f, 1e-4f);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -378,119 +341,6 @@ TEST_F(Graphsheet, ARangeMessageNamesTheRange) {
         });
         g.cmdGraph()->click();
         EXPECT_TRUE(seen);
-    }
-}
-
-// y = 2x + 0 z. The worksheet gives the answer to `decimals` places, worked from x as the question
-// prints it, rounded to a whole number where `wholeX` says so (and the template names that
-// rounding where `figures` does); the line is worked from x as it is and not rounded.
-class PrintedFigureTemplate final : public DoublingTemplate {
-public:
-    PrintedFigureTemplate(float ownX, bool wholeX, std::int16_t decimals, std::string figures)
-        : x(ownX), whole(wholeX), places(decimals), rounded(std::move(figures)) {}
-
-    void DisplayEquation(EquationForm& frm) override {
-        frm.AddVarAndResource("x", x, 1, 2, false, 1.0, 10.0, 0.01, "", "", 102, 1);
-        frm.AddVarAndResource("z", 3.0f, 1, 2, false, 1.0, 10.0, 0.01, "", "", 103, 1);
-        frm.AddVarAndResource("y", 0.0f, 1, places, true, 0.0, 100.0, 0.0, "", "", 101, 1);
-        if (!rounded.empty()) {
-            frm.RoundedFigures(rounded);
-        }
-        frm.Titles("Twice x", "y");
-        frm.Show();
-    }
-    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
-        const double value = VariantToDouble(vars[0].varVal());
-        if (frm.Plotting()) {
-            frm.AssignVal("y", 2.0 * value);
-            return;
-        }
-        const double scale = std::pow(10.0, places);
-        frm.AssignVal("y", std::round(2.0 * (whole ? std::round(value) : value) * scale) / scale);
-    }
-
-    float x;
-    bool whole;
-    std::int16_t places;
-    std::string rounded;
-};
-
-// Every input the sheet declares is offered, though its answer moves by the printed rounding
-// only (x) or not at all (z): the line against x is worked from unrounded figures, with the
-// problem's own answer marked at its figure; the line against z is drawn flat, at the figure the
-// answer's digits print. A note under the graph stands exactly where the mark is visibly off the
-// line, and says why: the figures the answer is worked from are rounded (named where the template
-// names them), or the answer itself is.
-TEST_F(Graphsheet, EveryInputIsOfferedAndTheLineIsWorkedFromUnroundedFigures) {
-    const std::string named =
-        "The answer is worked from x rounded to a whole number; the line is not.";
-    const std::string unnamed =
-        "The answer is worked from the question's rounded figures; the line is not.";
-    const std::string ownRounding = "The answer is rounded to a whole number; the line is not.";
-    const struct {
-        float x;
-        bool wholeX;
-        std::int16_t decimals;
-        const char* figures;
-        double answer;
-        std::string againstX; // the note, none where empty
-        std::string againstZ;
-    } cases[] = {
-        {5.3f, true, 2, "x rounded to a whole number", 10.0, named, named},
-        {5.3f, true, 2, "", 10.0, unnamed, unnamed},
-        {5.0f, true, 2, "", 10.0, "", ""},
-        // A line flat to the answer's digits passes through the mark.
-        {5.33f, false, 0, "", 11.0, ownRounding, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << " to " << c.decimals << " places");
-        PrintedFigureTemplate printed(c.x, c.wholeX, c.decimals, c.figures);
-        frmGraph& g = Open(printed);
-        EXPECT_TRUE(dialogs.Shown().empty());
-        ASSERT_TRUE(g.isVisible());
-        ASSERT_EQ(g.OptionCount(), 2);
-        ASSERT_TRUE(g.OwnY().has_value());
-        EXPECT_DOUBLE_EQ(*g.OwnY(), c.answer);
-        ASSERT_TRUE(g.OwnLineY().has_value());
-        EXPECT_NEAR(*g.OwnLineY(), 2.0 * c.x, 1e-5);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(g.Note()->isVisibleTo(&g), !c.againstX.empty());
-        if (!c.againstX.empty()) {
-            EXPECT_EQ(g.Note()->text().toStdString(), c.againstX);
-        }
-        for (std::size_t k = 0; k < g.RowX().size(); ++k) {
-            ASSERT_TRUE(g.RowValues()[k].has_value());
-            EXPECT_NEAR(*g.RowValues()[k], 2.0 * static_cast<double>(g.RowX()[k]), 1e-5);
-        }
-        // The mark is the answer, shown where the problem lies.
-        std::vector<QPointF> marks;
-        for (QAbstractSeries* series : g.Chart()->series()) {
-            if (series->type() == QAbstractSeries::SeriesTypeScatter) {
-                for (const QPointF& p : static_cast<QScatterSeries*>(series)->points()) {
-                    marks.push_back(p);
-                }
-            }
-        }
-        ASSERT_EQ(marks.size(), 1u);
-        EXPECT_FLOAT_EQ(static_cast<float>(marks[0].x()), c.x);
-        EXPECT_DOUBLE_EQ(marks[0].y(), c.answer);
-
-        g.optVar(1)->click();
-        ASSERT_FALSE(g.RowValues().empty());
-        for (const std::optional<double>& y : g.RowValues()) {
-            ASSERT_TRUE(y.has_value());
-            EXPECT_NEAR(*y, 2.0 * c.x, 1e-5) << "the line against z is flat";
-        }
-        const double scale = std::pow(10.0, c.decimals);
-        for (const QPointF& p : Points(g)) {
-            EXPECT_DOUBLE_EQ(p.y(), std::round(2.0 * c.x * scale) / scale);
-        }
-        QCoreApplication::processEvents();
-        EXPECT_EQ(g.Note()->isVisibleTo(&g), !c.againstZ.empty());
-        if (!c.againstZ.empty()) {
-            EXPECT_EQ(g.Note()->text().toStdString(), c.againstZ);
-        }
-        delete graph.data();
     }
 }
 
@@ -540,7 +390,7 @@ TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
         g.optVar(rateOption)->click();
         EXPECT_EQ(g.ChosenOption(), static_cast<std::int16_t>(rateOption));
         const std::vector<QPointF> points = Points(g);
-        ASSERT_GE(points.size(), 30u);
+        ASSERT_EQ(points.size(), 30u);
         for (std::size_t i = 1; i < points.size(); ++i) {
             EXPECT_GT(points[i].y(), points[i - 1].y()) << "at " << points[i].x();
         }
@@ -611,255 +461,9 @@ TEST_F(Graphsheet, TheIntrinsicValueOfTheCallNeverFallsBelowZero) {
     }
 }
 
-// y = slope x + offset, with the x and y variables declared as a test says.
-class LineTemplate final : public DoublingTemplate {
-public:
-    struct Axis {
-        std::int16_t type;
-        std::int16_t decimals;
-        double lower;
-        double upper;
-        const char* prefix;
-        const char* suffix;
-    };
-    LineTemplate(Axis xAxis, Axis yAxis, double slopeValue, double offsetValue)
-        : x(xAxis), y(yAxis), slope(slopeValue), offset(offsetValue) {}
-
-    void DisplayEquation(EquationForm& frm) override {
-        frm.AddVarAndResource("x", x.lower, x.type, x.decimals, false, x.lower, x.upper, 1.0,
-                              x.prefix, x.suffix, 102, 1);
-        frm.AddVarAndResource("y", 0.0, y.type, y.decimals, true, y.lower, y.upper, 0.0, y.prefix,
-                              y.suffix, 101, 1);
-        frm.Titles("A line", "y");
-        frm.Show();
-    }
-    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
-        frm.AssignVal("y", slope * VariantToDouble(vars[0].varVal()) + offset);
-    }
-
-    Axis x;
-    Axis y;
-    double slope;
-    double offset;
-};
-
-// The labels the chart shows: under the plot from left to right, beside it from the bottom up.
-struct ShownLabels {
-    QStringList x;
-    QStringList y;
-};
-
-ShownLabels LabelsOf(frmGraph& g) {
-    QCoreApplication::processEvents();
-    auto* view = g.findChild<QChartView*>();
-    const QRectF plot = g.Chart()->plotArea();
-    std::vector<std::pair<double, QString>> under;
-    std::vector<std::pair<double, QString>> beside;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (!text || !text->isVisible() || text->toPlainText().isEmpty()) {
-            continue;
-        }
-        const QPointF centre = text->sceneBoundingRect().center();
-        if (centre.y() > plot.bottom()) {
-            under.emplace_back(centre.x(), text->toPlainText());
-        } else if (centre.x() < plot.left() && centre.y() >= plot.top() - 10) {
-            beside.emplace_back(-centre.y(), text->toPlainText());
-        }
-    }
-    ShownLabels shown;
-    std::sort(under.begin(), under.end());
-    std::sort(beside.begin(), beside.end());
-    for (const auto& [at, label] : under) {
-        shown.x << label;
-    }
-    for (const auto& [at, label] : beside) {
-        if (label != "y") { // the axis title
-            shown.y << label;
-        }
-    }
-    return shown;
-}
-
-// Where the problem's own mark stands in the chart as laid out at its size: the plot it is drawn
-// in, the disc's centre and radius (half of its outline included), and the ends of the x axis.
-struct MarkInView {
-    QRectF plot;
-    QPointF centre;
-    double radius = 0.0;
-    double xFrom = 0.0;
-    double xTo = 0.0;
-};
-
-MarkInView MarkOf(frmGraph& g) {
-    QCoreApplication::processEvents();
-    g.Chart()->layout()->activate();
-    MarkInView mark;
-    mark.plot = g.Chart()->plotArea();
-    for (QAbstractSeries* s : g.Chart()->series()) {
-        auto* disc = qobject_cast<QScatterSeries*>(s);
-        if (disc && disc->count() == 1) {
-            mark.centre = g.Chart()->mapToPosition(disc->at(0), s);
-            mark.radius = (disc->markerSize() + std::max(disc->pen().widthF(), 1.0)) / 2.0;
-        }
-    }
-    for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal)) {
-        const auto* ticks = qobject_cast<QCategoryAxis*>(axis);
-        mark.xFrom = ticks->min();
-        mark.xTo = ticks->max();
-    }
-    return mark;
-}
-
-// What a student must be able to read off an axis: every label in the variable's form, round
-// steps between them, no two alike, no "-0", and the whole range of the values covered by them
-// (`within`: by the axis, which ends where the values do, its labels between).
-void ExpectReadableAxis(const QStringList& labels, const LineTemplate::Axis& axis, double low,
-                        double high, bool within = false) {
-    ASSERT_GE(labels.size(), 3) << labels.join(" | ").toStdString();
-    const QString number = axis.decimals > 0
-                               ? QStringLiteral("\\d{1,3}(?:,\\d{3})*\\.\\d{%1}").arg(axis.decimals)
-                               : QStringLiteral("\\d{1,3}(?:,\\d{3})*");
-    // A counted unit reads in the singular after a lone 1 ("1 year"); a sign stands before a
-    // currency sign ("-$1.50").
-    QString unit = QRegularExpression::escape(QString::fromLatin1(axis.suffix));
-    if (unit.endsWith('s')) {
-        unit += '?';
-    }
-    const QRegularExpression form(
-        QStringLiteral("^(-?)") + QRegularExpression::escape(QString::fromLatin1(axis.prefix)) +
-        QStringLiteral("(") + number + QStringLiteral(")") + unit + QStringLiteral("$"));
-    std::vector<double> values;
-    for (const QString& label : labels) {
-        const QRegularExpressionMatch m = form.match(label);
-        ASSERT_TRUE(m.hasMatch()) << label.toStdString();
-        QString digits = m.captured(1) + m.captured(2);
-        digits.remove(',');
-        EXPECT_FALSE(digits.startsWith("-") && digits.toDouble() == 0.0) << label.toStdString();
-        values.push_back(digits.toDouble());
-    }
-    const double step = values[1] - values[0];
-    ASSERT_GT(step, 0.0);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-    const double mantissa = step / magnitude;
-    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
-                std::abs(mantissa - 5) < 1e-6)
-        << "a step of " << step;
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        EXPECT_NEAR(values[i] - values[i - 1], step, step * 1e-6) << labels.join(" ").toStdString();
-    }
-    EXPECT_NEAR(std::remainder(values.front(), step), 0.0, step * 1e-6);
-    if (within) {
-        EXPECT_GE(values.front(), low - step * 1e-6);
-        EXPECT_LE(values.back(), high + step * 1e-6);
-        // No room for another round value at either end.
-        EXPECT_LT(values.front() - step, low + step * 1e-6);
-        EXPECT_GT(values.back() + step, high - step * 1e-6);
-        return;
-    }
-    EXPECT_LE(values.front(), low + step * 1e-6);
-    EXPECT_GE(values.back(), high - step * 1e-6);
-}
-
-TEST_F(Graphsheet, AxesShowRoundTicksLabelledLikeTheirVariables) {
-    using Axis = LineTemplate::Axis;
-    struct Case {
-        const char* name;
-        Axis x;
-        Axis y;
-        double slope;
-        double offset;
-    };
-    const Case cases[] = {
-        {"money in dollars and cents", {1, 2, 1, 300000, "$", ""}, {1, 2, 0, 1e7, "$", ""}, 1.5, 0},
-        {"a rate in percent", {1, 2, 0, 21, "", "%"}, {1, 2, 0, 100, "", "%"}, 0.75, 2.5},
-        {"values on both sides of zero", {1, 2, 0, 100, "", ""}, {1, 2, -5, 5, "", ""}, 0.02, -1},
-        {"whole years", {0, 0, 1, 7, "", " years"}, {1, 2, 0, 100, "$", ""}, 3, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LineTemplate line(c.x, c.y, c.slope, c.offset);
-        frmGraph& g = Open(line);
-        const ShownLabels shown = LabelsOf(g);
-        // The x axis ends where the line does.
-        ExpectReadableAxis(shown.x, c.x, c.x.lower, c.x.upper, true);
-        const double y1 = c.slope * c.x.lower + c.offset;
-        const double y2 = c.slope * c.x.upper + c.offset;
-        ExpectReadableAxis(shown.y, c.y, std::min(y1, y2), std::max(y1, y2));
-        // Every tick the axes hold is shown: none is cut or left out.
-        for (QAbstractAxis* axis : g.Chart()->axes()) {
-            auto* ticks = qobject_cast<QCategoryAxis*>(axis);
-            ASSERT_NE(ticks, nullptr);
-            EXPECT_EQ(ticks->categoriesLabels(),
-                      axis->orientation() == Qt::Horizontal ? shown.x : shown.y);
-            if (axis->orientation() == Qt::Horizontal) {
-                // The problem's own figure is the lower bound: the axis starts before the line
-                // just far enough for its mark to show whole.
-                EXPECT_LT(ticks->min(), c.x.lower);
-                EXPECT_DOUBLE_EQ(ticks->max(), c.x.upper);
-            }
-        }
-        const MarkInView mark = MarkOf(g);
-        EXPECT_NEAR(mark.centre.x() - mark.radius, mark.plot.left(), 0.5);
-        delete graph.data();
-    }
-    EXPECT_TRUE(dialogs.Shown().empty());
-}
-
-// The problem's own mark shows whole wherever its figure stands in the range, at any size of the
-// window: at an end of the range the x axis runs past the line just as far as the mark needs,
-// so that its edge meets the plot's frame; elsewhere the axis ends where the line does.
-TEST_F(Graphsheet, TheProblemsOwnMarkShowsWholeAtAnEndOfTheRange) {
-    const struct {
-        const char* name;
-        float lower;
-        float upper;
-        int end; // the end of the range the problem's own figure, 5, stands at: -1, +1 or none
-    } cases[] = {
-        {"at the lower end", 5.0f, 50.0f, -1},
-        {"at the upper end", 1.0f, 5.0f, 1},
-        {"inside the range", 1.0f, 100.0f, 0},
-    };
-    const QSize sizes[] = {{1000, 700}, {640, 480}, {1920, 1080}, {800, 600}};
-    frmGraph& g = Open(fake);
-    for (const auto& c : cases) {
-        main.resize(sizes[0]);
-        QCoreApplication::processEvents();
-        g.PlotGraph(c.lower, c.upper, 30);
-        // A resize changes how many values a pixel holds: the room follows it.
-        for (const QSize& size : sizes) {
-            SCOPED_TRACE(testing::Message()
-                         << c.name << " at " << size.width() << "x" << size.height());
-            main.resize(size);
-            const MarkInView mark = MarkOf(g);
-            ASSERT_GT(mark.radius, 0.0) << "no mark";
-            EXPECT_NEAR(mark.centre.y(), g.Chart()->mapToPosition(QPointF(5.0, 10.0)).y(), 1e-6);
-            const double left = mark.centre.x() - mark.radius;
-            const double right = mark.centre.x() + mark.radius;
-            EXPECT_GE(left, mark.plot.left() - 0.5);
-            EXPECT_LE(right, mark.plot.right() + 0.5);
-            EXPECT_GE(mark.centre.y() - mark.radius, mark.plot.top() - 0.5);
-            EXPECT_LE(mark.centre.y() + mark.radius, mark.plot.bottom() + 0.5);
-            if (c.end < 0) {
-                EXPECT_LT(mark.xFrom, c.lower);
-                EXPECT_NEAR(left, mark.plot.left(), 0.5) << "more room than the mark needs";
-            } else {
-                EXPECT_DOUBLE_EQ(mark.xFrom, c.lower);
-            }
-            if (c.end > 0) {
-                EXPECT_GT(mark.xTo, c.upper);
-                EXPECT_NEAR(right, mark.plot.right(), 0.5) << "more room than the mark needs";
-            } else {
-                EXPECT_DOUBLE_EQ(mark.xTo, c.upper);
-            }
-        }
-    }
-    EXPECT_TRUE(dialogs.Shown().empty());
-}
-
 // What the window says about the graph on display: the input chosen and the option buttons
 // checked, the picture under the x axis, the bounds Edit offers, the line, and the x axis's
-// labels and ends.
+// ends (none without an axis).
 struct GraphOnDisplay {
     std::int16_t chosen = -1;
     std::vector<bool> checked;
@@ -868,7 +472,7 @@ struct GraphOnDisplay {
     double lower = 0.0;
     double upper = 0.0;
     std::vector<QPointF> line;
-    QStringList xLabels;
+    bool xAxis = false;
     double xFrom = 0.0;
     double xTo = 0.0;
 };
@@ -877,10 +481,10 @@ GraphOnDisplay OnDisplay(frmGraph& g) {
     QCoreApplication::processEvents();
     GraphOnDisplay shown;
     for (QAbstractAxis* axis : g.Chart()->axes(Qt::Horizontal)) {
-        auto* ticks = qobject_cast<QCategoryAxis*>(axis);
-        shown.xLabels = ticks->categoriesLabels();
-        shown.xFrom = ticks->min();
-        shown.xTo = ticks->max();
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        shown.xAxis = values != nullptr;
+        shown.xFrom = values ? values->min() : 0.0;
+        shown.xTo = values ? values->max() : 0.0;
     }
     shown.chosen = g.ChosenOption();
     for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
@@ -906,15 +510,15 @@ void ExpectTheSameGraph(const GraphOnDisplay& shown, const GraphOnDisplay& befor
     EXPECT_EQ(shown.lower, before.lower);
     EXPECT_EQ(shown.upper, before.upper);
     EXPECT_EQ(shown.line, before.line);
-    EXPECT_EQ(shown.xLabels, before.xLabels);
+    EXPECT_EQ(shown.xAxis, before.xAxis);
     EXPECT_EQ(shown.xFrom, before.xFrom);
     EXPECT_EQ(shown.xTo, before.xTo);
 }
 
 // The cost-of-debt sheets offer the bond's face value, which their bounds fix at $1,000: choosing
 // it says there is nothing to plot, and the graph on display stays with everything that names its
-// input (the option checked, the picture under the x axis, the axis's labels, ticked again at
-// another size, and the bounds Edit offers), so that no part of the window claims the line for
+// input (the option checked, the picture under the x axis, the axis, at another size too, and
+// the bounds Edit offers), so that no part of the window claims the line for
 // the face value. Another input is then chosen as ever.
 TEST_F(Graphsheet, AnInputItsBoundsFixLeavesTheGraphOnDisplayWithItsOwnInput) {
     CNameList names;
@@ -961,8 +565,8 @@ TEST_F(Graphsheet, AnInputItsBoundsFixLeavesTheGraphOnDisplayWithItsOwnInput) {
 }
 
 // With no graph on display yet, an input its bounds fix that is the first on offer leaves the
-// plot empty, labelled for that input; the next input chosen is plotted.
-TEST_F(Graphsheet, AFirstInputItsBoundsFixLeavesAnEmptyPlotLabelledForIt) {
+// plot empty, chosen; the next input chosen is plotted.
+TEST_F(Graphsheet, AFirstInputItsBoundsFixLeavesAnEmptyPlotChosen) {
     class FixedFirst final : public DoublingTemplate {
         void DisplayEquation(EquationForm& frm) override {
             frm.AddVarAndResource("face", 1000.0f, 0, 0, false, 1000.0, 1000.0, 0.0, "$", "", 103,
@@ -986,64 +590,16 @@ TEST_F(Graphsheet, AFirstInputItsBoundsFixLeavesAnEmptyPlotLabelledForIt) {
     EXPECT_EQ(shown.bounded, "face");
     EXPECT_TRUE(shown.picture == g.imaVar(0)->pixmap().toImage());
     EXPECT_TRUE(shown.line.empty());
-    EXPECT_TRUE(shown.xLabels.empty());
 
     g.optVar(1)->click();
     EXPECT_TRUE(dialogs.Shown().empty());
     shown = OnDisplay(g);
     EXPECT_EQ(shown.chosen, 1);
     EXPECT_EQ(shown.bounded, "x");
-    EXPECT_FALSE(shown.line.empty());
-    EXPECT_FALSE(shown.xLabels.empty());
-}
-
-// A variable without decimals is plotted at whole numbers, each once, over the whole numbers
-// within the bounds; its axis ticks stand on whole numbers.
-TEST_F(Graphsheet, AWholeNumberVariableIsPlottedAtWholeNumbersOnly) {
-    using Axis = LineTemplate::Axis;
-    const struct {
-        const char* name;
-        Axis x;
-        std::vector<double> expected; // empty: every whole number from the first to the last
-        double first;
-        double last;
-    } cases[] = {
-        {"seven years: seven points", {0, 0, 1, 7, "", " years"}, {1, 2, 3, 4, 5, 6, 7}, 1, 7},
-        {"periods from 1 to 365: thirty whole points", {0, 0, 1, 365, "", ""}, {}, 1, 365},
-        {"a count held as a decimal without places", {1, 0, 2, 40, "", ""}, {}, 2, 40},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        LineTemplate line(c.x, {1, 2, 0, 1000, "$", ""}, 2, 0);
-        frmGraph& g = Open(line);
-        const std::vector<QPointF> points = Points(g);
-        ASSERT_FALSE(points.empty());
-        EXPECT_LE(points.size(), 30u);
-        EXPECT_DOUBLE_EQ(points.front().x(), c.first);
-        EXPECT_DOUBLE_EQ(points.back().x(), c.last);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            EXPECT_EQ(points[i].x(), std::round(points[i].x())) << points[i].x();
-            EXPECT_DOUBLE_EQ(points[i].y(), 2 * points[i].x());
-            if (i > 0) {
-                EXPECT_GT(points[i].x(), points[i - 1].x());
-            }
-        }
-        if (!c.expected.empty()) {
-            std::vector<double> xs;
-            for (const QPointF& p : points) {
-                xs.push_back(p.x());
-            }
-            EXPECT_EQ(xs, c.expected);
-        } else {
-            EXPECT_EQ(points.size(), 30u);
-        }
-        for (const QString& label : LabelsOf(g).x) {
-            QString digits = label;
-            digits.remove(QRegularExpression(QStringLiteral("[^0-9.]")));
-            EXPECT_FALSE(digits.contains('.')) << label.toStdString();
-        }
-        delete graph.data();
-    }
+    EXPECT_EQ(shown.line.size(), 30u);
+    EXPECT_TRUE(shown.xAxis);
+    EXPECT_LE(shown.xFrom, 1.0);
+    EXPECT_GE(shown.xTo, 100.0 - 1e-4);
 }
 
 // The parts of the window a student reads or clicks, each with its rectangle in the window.
@@ -1150,8 +706,8 @@ TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
     }
 }
 
-// One name for the y variable: its picture, or without a picture the y axis title.
-TEST_F(Graphsheet, TheYVariableIsNamedOnce) {
+// The y variable is named by its picture beside the plot; the chart shows no axis title.
+TEST_F(Graphsheet, TheYVariableIsNamedByItsPicture) {
     CNameList names;
     SeedRandom(test::kSeed + 2301u);
     const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(2301);
@@ -1162,26 +718,8 @@ TEST_F(Graphsheet, TheYVariableIsNamedOnce) {
     EXPECT_FALSE(g.imaDependent()->pixmap().isNull());
     EXPECT_TRUE(g.imaDependent()->isVisibleTo(&g));
     for (QAbstractAxis* axis : g.Chart()->axes()) {
-        EXPECT_EQ(axis->titleText(), QString()) << "the picture names the y variable";
+        EXPECT_EQ(axis->titleText(), QString());
     }
-    delete graph.data();
-
-    // No picture for the y variable: the title names it.
-    class Unpictured final : public DoublingTemplate {
-        void DisplayEquation(EquationForm& frm) override {
-            frm.AddVarAndResource("x", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 102, 1);
-            frm.AddVarAndResource("y", 0.0f, 1, 2, true, 0.0, 1000.0, 0.0, "", "", "", 1);
-            frm.Titles("", "Twice x");
-            frm.Show();
-        }
-    } unpictured;
-    frmGraph& plain = Open(unpictured);
-    EXPECT_TRUE(plain.imaDependent()->pixmap().isNull());
-    QStringList titles;
-    for (QAbstractAxis* axis : plain.Chart()->axes()) {
-        titles << axis->titleText();
-    }
-    EXPECT_TRUE(titles.contains("Twice x")) << titles.join("|").toStdString();
 }
 
 // The problem window, as far as the graphsheet hands it commands.

@@ -2,27 +2,43 @@
 // server with openbox, through the properties and the stacking order it keeps on the root
 // window, after a real click.
 
+#include "app/AidWindows.h"
+#include "app/Program.h"
 #include "calculator/frmCalc.h"
+#include "core/Globals.h"
+#include "practice/ProblemRun.h"
+#include "practice/frmProb.h"
 #include "practice/frmConfigureTestMode.h"
 #include "practice/SelectionWindow.h"
 #include "practice/frmPrintToFile.h"
 #include "practice/frmTestInfo.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"
+#include "shell/FileCommands.h"
 #include "shell/frmMain.h"
+#include "shell/frmTitle.h"
 #include "support/MarovinTest.h"
+#include "support/ProblemFiles.h"
 #include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 #include "support/X11Session.h"
+#include "widgets/ButtonBar.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/Pause.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/TextPrinter.h"
 #include "widgets/TextWindow.h"
 #include "widgets/frmDialog.h"
 #include "widgets/frmGuage.h"
+#include "worksheet/frmGraph.h"
 #include "worksheet/frmGraphParameters.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -491,6 +507,173 @@ TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
         main->showMaximized();
         QTest::qWait(100);
     }
+}
+
+// The file dialogs a run of problems never opens here.
+class NoFileDialogs final : public FileDialogs {
+public:
+    std::optional<FileChoice> ShowSave(QWidget*, const QString&, bool) override { return {}; }
+    std::optional<FileChoice> ShowOpen(QWidget*, const QString&) override { return {}; }
+};
+
+// The whole program on the screen with a practice run on its first problem.
+class AProblemUnderAWindowManager : public test::MarovinTest {
+protected:
+    void SetUp() override {
+        const test::X11Session* session = test::CurrentSession();
+        ASSERT_NE(session, nullptr);
+        if (!session->ServerRuns()) {
+            GTEST_SKIP() << "no X server can run here: " << session->Why();
+        }
+        ASSERT_TRUE(session->Ready()) << session->Why();
+        folder = std::make_unique<test::TempFolder>();
+        test::KeepSettingsIn(folder->path());
+        program = std::make_unique<Program>(files);
+        program->StartWithoutSplash();
+        aids = std::make_unique<AidWindows>(Main());
+        G().runMode = RunMode::Practice;
+        Main().showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+        ASSERT_TRUE(Until([this] { return Main().isMaximized(); }, 5000));
+        ASSERT_TRUE(Until([this] { return ActiveWindow() == Main().winId(); }, 5000));
+
+        // Single cash flows, as after the selection windows.
+        if (QWidget* title = program->Title()) {
+            qobject_cast<QMdiSubWindow*>(title->parentWidget())->showMinimized();
+        }
+        G().ProblemList = CTemplate();
+        for (int i = 0; i < 3; ++i) {
+            G().ProblemList.AddTemplate(1501);
+        }
+        G().ProblemList.NextTemplate();
+        ProblemRunServices services;
+        services.commands = &program->Commands();
+        services.equationWindows = aids.get();
+        problem = ShowProblemWindow(Main(), std::move(services));
+        ASSERT_TRUE(problem);
+        ASSERT_TRUE(Until([this] { return InFront() == problem; }, 5000));
+        // The bars the problem window shows settle the main window's layout.
+        QTest::qWait(500);
+    }
+    void TearDown() override {
+        test::CloseProblemFiles();
+        G().runMode = RunMode::Practice;
+        aids.reset();
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmMain& Main() { return program->Main(); }
+
+    // The child window in front: the area's active one, maximised and on the screen, with the
+    // main window the one the window manager has active.
+    QWidget* InFront() {
+        const QMdiSubWindow* sub = Main().MdiArea()->activeSubWindow();
+        if (!sub || !sub->isMaximized() || !sub->isVisible() || ActiveWindow() != Main().winId()) {
+            return nullptr;
+        }
+        return sub->widget();
+    }
+    QWidget* Loaded(const QString& caption) {
+        for (QMdiSubWindow* sub : Main().MdiArea()->subWindowList()) {
+            if (sub->widget() && sub->widget()->windowTitle() == caption) {
+                return sub->widget();
+            }
+        }
+        return nullptr;
+    }
+    // A real click on a sidebar button.
+    bool ClickSidebar(int key) {
+        const QWidget* button = Main().barSide()->Button(QString::number(key));
+        return button && ClickIn(Main(), button->mapToGlobal(button->rect().center()));
+    }
+    // Waits the one second a command passed on from an aid window waits, and a little more.
+    static void AfterTheCommandsSecond() { QTest::qWait(1300); }
+    // Whether `window` comes in front and stays there while the program and the window manager
+    // settle.
+    bool ComesAndStaysInFront(const QWidget* window) {
+        if (!Until([&] { return InFront() == window; }, 5000)) {
+            return false;
+        }
+        QTest::qWait(700);
+        return InFront() == window;
+    }
+    // The widgets inside the main window that have a native window of their own.
+    static std::vector<std::string> NativeChildren() {
+        std::vector<std::string> natives;
+        for (const QWidget* w : QApplication::allWidgets()) {
+            if (!w->isWindow() && w->internalWinId() != 0) {
+                natives.emplace_back(w->metaObject()->className());
+            }
+        }
+        return natives;
+    }
+
+    std::unique_ptr<test::TempFolder> folder;
+    NoFileDialogs files;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<AidWindows> aids;
+    QPointer<frmProb> problem;
+};
+
+// The graphsheet's parameters dialog, shown and closed with OK, leaves every way between the
+// windows of a problem as it was: the sidebar's Problem, Graphsheet and Worksheet buttons and F2
+// each bring their window forward. Before, once the dialog had closed, none of them did.
+TEST_F(AProblemUnderAWindowManager, WindowsStillComeForwardAfterTheGraphParameters) {
+    ASSERT_TRUE(ClickSidebar(12));
+    ASSERT_TRUE(Until([this] { return Loaded(QStringLiteral("Graphsheet")) != nullptr; }, 5000));
+    auto* graph = qobject_cast<frmGraph*>(Loaded(QStringLiteral("Graphsheet")));
+    ASSERT_TRUE(graph);
+    ASSERT_TRUE(Until([&] { return InFront() == graph; }, 5000)) << "the graphsheet opened";
+
+    // Edit; once the dialog is up and has the keyboard, a click on OK closes it.
+    bool clickedOk = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&clickedOk] {
+        auto* dialog = qobject_cast<frmGraphParameters*>(QApplication::activeModalWidget());
+        if (clickedOk || !dialog || ActiveWindow() != dialog->winId()) {
+            return;
+        }
+        clickedOk = true;
+        const QPoint ok = dialog->cmdOK()->mapToGlobal(dialog->cmdOK()->rect().center());
+        test::Run("xdotool",
+                  {"mousemove", std::to_string(ok.x()), std::to_string(ok.y()), "click", "1"});
+    });
+    watch.start();
+    EXPECT_TRUE(
+        ClickIn(Main(), graph->cmdGraph()->mapToGlobal(graph->cmdGraph()->rect().center())));
+    watch.stop();
+    ASSERT_TRUE(clickedOk) << "the parameters dialog came up with the keyboard";
+    ASSERT_TRUE(Until([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    EXPECT_TRUE(ComesAndStaysInFront(graph)) << "the graph after the dialog";
+    // The dialog's own window made none for the child windows in the main window's area: a
+    // native subwindow takes the activation back whenever the main window is exposed.
+    EXPECT_EQ(NativeChildren(), std::vector<std::string>{});
+
+    ASSERT_TRUE(ClickSidebar(10));
+    AfterTheCommandsSecond();
+    EXPECT_TRUE(ComesAndStaysInFront(problem)) << "Problem";
+
+    ASSERT_TRUE(ClickSidebar(12));
+    AfterTheCommandsSecond();
+    EXPECT_TRUE(ComesAndStaysInFront(graph)) << "Graphsheet";
+
+    ASSERT_TRUE(ClickSidebar(11));
+    AfterTheCommandsSecond();
+    QWidget* worksheet = Loaded(QStringLiteral("Worksheet"));
+    ASSERT_NE(worksheet, nullptr);
+    EXPECT_TRUE(ComesAndStaysInFront(worksheet)) << "Worksheet";
+
+    test::Run("xdotool", {"key", "F2"});
+    AfterTheCommandsSecond();
+    EXPECT_TRUE(ComesAndStaysInFront(problem)) << "F2 from the worksheet";
+
+    // And back to the graphsheet from the problem, with the worksheet still the only one.
+    ASSERT_TRUE(ClickSidebar(12));
+    AfterTheCommandsSecond();
+    EXPECT_TRUE(ComesAndStaysInFront(graph)) << "Graphsheet again";
+    EXPECT_EQ(Loaded(QStringLiteral("Worksheet")), worksheet);
 }
 
 } // namespace

@@ -1,0 +1,294 @@
+// What the graphsheet draws for drawn problems of every served sub-topic: each input chosen
+// starts over its whole bounds in thirty evenly spaced samples, and each sample's point is the
+// value the sheet reports last for it, which is always the value of the unknown the y axis
+// shows. Then the sheets whose figures move together on a graph: portfolio and capital weights
+// that keep adding to 100, and market measures worked from the quoted prices.
+
+#include "worksheet/frmGraph.h"
+
+#include "core/EquationForm.h"
+#include "core/TemplateClass.h"
+#include "support/DrawnGraphsheet.h"
+#include "support/FakeTemplate.h"
+#include "support/Sweeps.h"
+#include "templates/GetClassFromTemplate.h"
+
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marovin {
+namespace {
+
+// The window a sheet solves for, as the sheet sees it, keeping the name of the last report.
+class LastReport final : public EquationForm {
+public:
+    explicit LastReport(EquationForm& window) : m_window(window) {}
+
+    void AddVarAndResource(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                           std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                           const Variant& varUBound, const Variant& varIncrement,
+                           const std::string& prefix, const std::string& suffix,
+                           const Variant& resourceId, std::int16_t displayMode) override {
+        m_window.AddVarAndResource(varName, varVal, varType, varDecimal, varSolve, varLBound,
+                                   varUBound, varIncrement, prefix, suffix, resourceId,
+                                   displayMode);
+    }
+    void AddVarAndImage(const std::string& varName, const Variant& varVal, std::int16_t varType,
+                        std::int16_t varDecimal, bool varSolve, const Variant& varLBound,
+                        const Variant& varUBound, const Variant& varIncrement,
+                        const std::string& prefix, const std::string& suffix,
+                        const std::string& Filename, std::int16_t displayMode) override {
+        m_window.AddVarAndImage(varName, varVal, varType, varDecimal, varSolve, varLBound,
+                                varUBound, varIncrement, prefix, suffix, Filename, displayMode);
+    }
+    void SetFormulaResourceId(const Variant& resourceId) override {
+        m_window.SetFormulaResourceId(resourceId);
+    }
+    void SetFormulaImage(const std::string& Filename) override {
+        m_window.SetFormulaImage(Filename);
+    }
+    void SetGrid(const CWorkGrid& gridObj) override { m_window.SetGrid(gridObj); }
+    void Titles(const std::string& title, const std::string& titleY) override {
+        m_window.Titles(title, titleY);
+    }
+    void AssignVal(const std::string& varName, const Variant& varVal) override {
+        last = varName;
+        m_window.AssignVal(varName, varVal);
+    }
+    void Show() override { m_window.Show(); }
+    void PlotPartner(const std::string& varName, const std::string& partnerName,
+                     double total) override {
+        m_window.PlotPartner(varName, partnerName, total);
+    }
+    bool Plotting() const override { return m_window.Plotting(); }
+    std::string PlottedVariable() const override { return m_window.PlottedVariable(); }
+
+    std::string last;
+
+private:
+    EquationForm& m_window;
+};
+
+// The drawn problem's template, solving through LastReport: the name each solve reported last,
+// empty where it reported nothing.
+class ReportingTemplate final : public test::StubTemplate {
+public:
+    explicit ReportingTemplate(TemplateClass& problem) : m_problem(problem) {}
+    void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
+        LastReport window(frm);
+        m_problem.SolveEquation(window, vars);
+        lastReports.push_back(window.last);
+    }
+
+    std::vector<std::string> lastReports;
+
+private:
+    TemplateClass& m_problem;
+};
+
+class GraphSheets : public test::DrawnGraphsheet {
+protected:
+    static double ValueOf(const frmGraph& g, const std::string& name) {
+        for (const CForVar& v : g.Vars()) {
+            if (v.varName() == name) {
+                return VariantToDouble(v.varVal());
+            }
+        }
+        ADD_FAILURE() << name << " not declared";
+        return 0.0;
+    }
+};
+
+constexpr std::uint32_t kSeeds[] = {test::kSeed, test::kSeed + 7, test::kSeed + 4242};
+
+// A bound as its box shows it: to the variable's decimals, a whole number without any.
+double AsShown(const Variant& bound, const CForVar& v) {
+    const int decimals = v.varType() == CForVar::kDecimal ? v.varDecimal() : 0;
+    const double scale = std::pow(10.0, decimals);
+    return std::round(VariantToDouble(bound) * scale) / scale;
+}
+
+// Every offered input of every served sub-topic (one wording each, turning with the id), chosen
+// in turn: its graph runs over its bounds as its boxes show them, the first sample on the lower
+// bound, thirty samples each (upper - lower) / 29 further, and what each sample reported last is
+// the unknown the y axis shows. An input whose bounds are one figure gives the message and no
+// point.
+TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheUnknown) {
+    int graphs = 0;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
+        probe->setTemplateId(id);
+        const std::int16_t wordings = probe->NumProbs();
+        const auto wording =
+            static_cast<std::int16_t>(1 + id % std::max<std::int16_t>(wordings, 1));
+        Draw(id, wording, test::kSeed + static_cast<std::uint32_t>(id));
+        SCOPED_TRACE(testing::Message() << id << " wording " << wording);
+        ReportingTemplate reporting(*problem);
+        graph = new frmGraph(
+            main, [&reporting] { return &reporting; }, [] { return nullptr; });
+        problem->DisplayEquation(*graph);
+        frmGraph& g = *graph;
+        dialogs.Clear();
+        if (!g.IsLoaded() || g.OptionCount() == 0) {
+            continue; // no graphsheet for this sub-topic
+        }
+        std::string unknown;
+        for (const CForVar& v : g.Vars()) {
+            if (v.varSolve()) {
+                unknown = v.varName(); // the last one, whose picture the y axis shows
+            }
+        }
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+            const CForVar& v = g.Vars()[g.OptionVar(i)];
+            SCOPED_TRACE(v.varName());
+            const double lower = AsShown(v.varLBound(), v);
+            const double upper = AsShown(v.varUBound(), v);
+            reporting.lastReports.clear();
+            g.optVar(i)->click();
+            if (!(upper > lower)) {
+                EXPECT_EQ(dialogs.Texts(),
+                          std::vector<std::string>{"Unable to graph data.  0 increment."});
+                EXPECT_TRUE(reporting.lastReports.empty());
+                dialogs.Clear();
+                continue;
+            }
+            ++graphs;
+            EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.Texts().front();
+            dialogs.Clear();
+            EXPECT_EQ(g.ChosenOption(), static_cast<std::int16_t>(i));
+            const std::vector<float>& xs = g.RowX();
+            ASSERT_EQ(xs.size(), 30u);
+            const auto step = static_cast<float>((upper - lower) / 29.0);
+            for (std::size_t k = 0; k < xs.size(); ++k) {
+                const double x = lower + static_cast<double>(k) * static_cast<double>(step);
+                EXPECT_NEAR(xs[k], x, 1e-6 * std::max(1.0, std::abs(x))) << "sample " << k;
+            }
+            EXPECT_NEAR(xs.back(), upper, 1e-5 * std::max(1.0, std::abs(upper)));
+            ASSERT_EQ(reporting.lastReports.size(), 30u) << "one solve a sample";
+            for (std::size_t k = 0; k < xs.size(); ++k) {
+                const std::string& last = reporting.lastReports[k];
+                if (last.empty()) {
+                    EXPECT_FALSE(g.RowValues()[k].has_value()) << "at " << xs[k];
+                    continue;
+                }
+                EXPECT_EQ(last, unknown) << "the last report at " << xs[k];
+            }
+        }
+        delete graph.data();
+    }
+    EXPECT_GT(graphs, 300);
+}
+
+// A graph of one weight of a two-stock portfolio moves the other with it: every plotted point is
+// the portfolio whose weights add to 100, worked here from the sheet's other figures.
+TEST_F(GraphSheets, TwoStockWeightsAddToAHundredAtEveryPoint) {
+    for (const std::int16_t id : {std::int16_t{2208}, std::int16_t{2211}, std::int16_t{2212}}) {
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(testing::Message() << id << " seed " << seed);
+            frmGraph& g = Open(id, 1, seed);
+            const std::vector<std::string> offered = Offered(g);
+            // The weights are the first two inputs of each sheet, by position.
+            const std::string first = g.Vars()[0].varName();
+            const std::string second = g.Vars()[1].varName();
+            const double third = VariantToDouble(g.Vars()[2].varVal());
+            const double fourth = VariantToDouble(g.Vars()[3].varVal());
+            const double fifth = id == 2208 ? 0.0 : VariantToDouble(g.Vars()[4].varVal());
+            for (std::size_t i = 0; i < offered.size(); ++i) {
+                if (offered[i] != first && offered[i] != second) {
+                    continue;
+                }
+                SCOPED_TRACE(offered[i]);
+                g.optVar(i)->click();
+                const std::vector<float>& xs = g.RowX();
+                for (std::size_t k = 0; k < xs.size(); ++k) {
+                    SCOPED_TRACE(xs[k]);
+                    ASSERT_TRUE(g.RowValues()[k].has_value());
+                    const double x = static_cast<double>(xs[k]);
+                    // 2208 and 2211 take whole percents; 2212 the weights as they stand.
+                    const double moved = id == 2212 ? x : std::nearbyint(x);
+                    const double w1 = (offered[i] == first ? moved : 100.0 - moved) / 100.0;
+                    const double w2 = 1.0 - w1;
+                    double expected = 0.0;
+                    if (id == 2208) { // expected returns 1 and 2, in percent
+                        expected = w1 * third + w2 * fourth;
+                    } else if (id == 2211) { // variances 1 and 2, covariance
+                        expected = w1 * w1 * third + w2 * w2 * fourth + 2.0 * w1 * w2 * fifth;
+                    } else { // variances 1 and 2, correlation
+                        expected = w1 * w1 * third + w2 * w2 * fourth +
+                                   2.0 * w1 * w2 * std::sqrt(third * fourth) * fifth;
+                    }
+                    EXPECT_NEAR(*g.RowValues()[k], expected, 1e-4 * std::max(1.0, expected));
+                }
+            }
+        }
+    }
+}
+
+// The weights of the capital structure make up the whole of it: a graph of one moves another
+// with it (equity and debt against each other, preferred stock against equity), and every point
+// is the WACC of weights adding to 100, worked here from the sheet's costs (the wordings taken
+// state the after-tax cost of debt).
+TEST_F(GraphSheets, CapitalWeightsAddToAHundredAtEveryPoint) {
+    struct Case {
+        std::int16_t id;
+        std::int16_t wording;
+        int weights; // offered on the graph
+    };
+    const Case cases[] = {{2308, 4, 2}, {2308, 5, 2}, {2308, 6, 2},
+                          {2309, 4, 3}, {2309, 5, 3}, {2309, 6, 3}};
+    for (const Case& c : cases) {
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(testing::Message()
+                         << c.id << " wording " << c.wording << " seed " << seed);
+            frmGraph& g = Open(c.id, c.wording, seed);
+            const std::vector<std::string> offered = Offered(g);
+            const double costE = ValueOf(g, "CostE");
+            const double costD = ValueOf(g, "CostD");
+            const bool preferred = c.id == 2309;
+            const double costP = preferred ? ValueOf(g, "CostP") : 0.0;
+            const double drawnD = ValueOf(g, "CapD");
+            const double drawnP = preferred ? ValueOf(g, "CapP") : 0.0;
+            int weights = 0;
+            for (std::size_t i = 0; i < offered.size(); ++i) {
+                if (offered[i] != "CapE" && offered[i] != "CapD" && offered[i] != "CapP") {
+                    continue;
+                }
+                ++weights;
+                SCOPED_TRACE(offered[i]);
+                g.optVar(i)->click();
+                const std::vector<float>& xs = g.RowX();
+                ASSERT_FALSE(xs.empty());
+                for (std::size_t k = 0; k < xs.size(); ++k) {
+                    SCOPED_TRACE(xs[k]);
+                    ASSERT_TRUE(g.RowValues()[k].has_value());
+                    const double x = static_cast<double>(xs[k]);
+                    double e = 100.0 - drawnD - x;
+                    double d = drawnD;
+                    double p = drawnP;
+                    if (offered[i] == "CapE") {
+                        e = x;
+                        d = 100.0 - drawnP - x;
+                    } else if (offered[i] == "CapD") {
+                        d = x;
+                        e = 100.0 - drawnP - x;
+                    } else {
+                        p = x;
+                    }
+                    const double expected = (e * costE + d * costD + p * costP) / 100.0;
+                    EXPECT_NEAR(*g.RowValues()[k], expected, 1e-3);
+                }
+            }
+            EXPECT_EQ(weights, c.weights);
+        }
+    }
+}
+
+} // namespace
+} // namespace marovin

@@ -122,20 +122,14 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(WholeBound(1));
     case kBaseCPR:
         return Percent(key, d.m_BaseCPR, 1, "A3_cpr").Bounds(0.2, WholeBound(6)).Step(0.2);
-    case kTrancheAShare: {
+    case kTrancheAShare:
         // Tranche A's share of the pool, which the questions do not print: the sheet shows it so
-        // that the tranches can be varied. The tranche B sheets divide by what is left of the
-        // pool: a graph keeps to the drawn share's side of a share of 1.
-        WorksheetVar share = Var(key, d.m_TrancheAShare)
-                                 .Decimals(2)
-                                 .Bounds(WholeBound(0), WholeBound(14))
-                                 .Step(0.01)
-                                 .Picture("A3_ip");
-        if (m_templateId >= 1422 && m_templateId <= 1424) {
-            share.PlotAwayFrom(1.0);
-        }
-        return share;
-    }
+        // that the tranches can be varied.
+        return Var(key, d.m_TrancheAShare)
+            .Decimals(2)
+            .Bounds(WholeBound(0), WholeBound(14))
+            .Step(0.01)
+            .Picture("A3_ip");
     case kTrancheAPar:
         return FromZero(Millions(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
     case kTrancheBPar:

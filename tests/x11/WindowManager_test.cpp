@@ -617,8 +617,8 @@ protected:
 };
 
 // The graphsheet's parameters dialog, shown and closed with OK, leaves every way between the
-// windows of a problem as it was: the sidebar's Problem, Graphsheet and Worksheet buttons and F2
-// each bring their window forward. Before, once the dialog had closed, none of them did.
+// windows of a problem as it was: the sidebar's Problem, Graphsheet and Worksheet buttons and the
+// Window menu's Problem each bring their window forward. Before, once the dialog had closed, none of them did.
 TEST_F(AProblemUnderAWindowManager, WindowsStillComeForwardAfterTheGraphParameters) {
     ASSERT_TRUE(ClickSidebar(12));
     ASSERT_TRUE(Until([this] { return Loaded(QStringLiteral("Graphsheet")) != nullptr; }, 5000));
@@ -665,9 +665,10 @@ TEST_F(AProblemUnderAWindowManager, WindowsStillComeForwardAfterTheGraphParamete
     ASSERT_NE(worksheet, nullptr);
     EXPECT_TRUE(ComesAndStaysInFront(worksheet)) << "Worksheet";
 
-    test::Run("xdotool", {"key", "F2"});
+    // The Window menu opened from the keyboard, its first item Problem.
+    test::Run("xdotool", {"key", "alt+w", "Return"});
     AfterTheCommandsSecond();
-    EXPECT_TRUE(ComesAndStaysInFront(problem)) << "F2 from the worksheet";
+    EXPECT_TRUE(ComesAndStaysInFront(problem)) << "Window > Problem from the worksheet";
 
     // And back to the graphsheet from the problem, with the worksheet still the only one.
     ASSERT_TRUE(ClickSidebar(12));

@@ -618,7 +618,8 @@ protected:
 
 // The graphsheet's parameters dialog, shown and closed with OK, leaves every way between the
 // windows of a problem as it was: the sidebar's Problem, Graphsheet and Worksheet buttons and the
-// Window menu's Problem each bring their window forward. Before, once the dialog had closed, none of them did.
+// Window menu's Problem each bring their window forward. Before, once the dialog had closed, none
+// of them did.
 TEST_F(AProblemUnderAWindowManager, WindowsStillComeForwardAfterTheGraphParameters) {
     ASSERT_TRUE(ClickSidebar(12));
     ASSERT_TRUE(Until([this] { return Loaded(QStringLiteral("Graphsheet")) != nullptr; }, 5000));

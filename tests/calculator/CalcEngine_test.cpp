@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calcengine_test {
 namespace {
 
 // Key sequences are written as on the keypad, separated by blanks: "2 + 3 * 4 =". A word of
@@ -584,4 +584,4 @@ TEST_F(CalcEngineTest, KeyHelpersFollowTheButtonArrays) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calcengine_test

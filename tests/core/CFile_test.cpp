@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-namespace marovin {
+namespace marovin::cfile_test {
 namespace {
 
 using test::FakeTemplate;
@@ -1077,4 +1077,4 @@ TEST_F(ProblemFile, AppendInTheMiddleOfARunRenumbersAfterTheFilesOwnRecords) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cfile_test

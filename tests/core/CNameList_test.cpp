@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cnamelist_test {
 namespace {
 
 using Getter = const std::string& (CNameList::*)(std::int16_t) const;
@@ -194,4 +194,4 @@ TEST_F(NameListTest, EveryListReadsStoredIndicesTheSame) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cnamelist_test

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-namespace marovin {
+namespace marovin::cproblemtemplate_test {
 namespace {
 
 using WrongAnswerMaker = test::MarovinTest;
@@ -154,4 +154,4 @@ TEST_F(WrongAnswerMaker, CalcPeriodIndexStaysBetweenOneAndCountMinusOne) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cproblemtemplate_test

@@ -2,7 +2,7 @@
 
 #include "support/MarovinTest.h"
 
-namespace marovin {
+namespace marovin::ctemplate_test {
 namespace {
 
 using ProblemSet = test::MarovinTest;
@@ -126,4 +126,4 @@ TEST_F(ProblemSet, AFullSetRefusesMoreIds) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ctemplate_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::catalogue_test {
 namespace {
 
 // A row of the golden tables: topic number (topics.tsv) or list header (further.tsv), then the
@@ -400,4 +400,4 @@ TEST_F(TopicChoice, PositionsOutsideTheNumbersHeldGiveMinusOne) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::catalogue_test

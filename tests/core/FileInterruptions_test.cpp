@@ -26,7 +26,7 @@
 #include <system_error>
 #include <vector>
 
-namespace marovin {
+namespace marovin::fileinterruptions_test {
 namespace {
 
 using test::Append;
@@ -492,4 +492,4 @@ TEST_F(SavedWork, AFileOpenInOneCopyIsNotWrittenByAnother) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::fileinterruptions_test

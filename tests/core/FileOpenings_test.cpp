@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::fileopenings_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -800,4 +800,4 @@ TEST_F(NewFile, OnlyLeftoversOfItsOwnMakingAreRemovedByTheNextNewOrAppend) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::fileopenings_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace marovin {
+namespace marovin::formservices_test {
 namespace {
 
 TEST(FormServices, JoinPathPutsOneSeparatorBetween) {
@@ -40,4 +40,4 @@ TEST(FormServices, WindowArithmetic) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::formservices_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::numberentry_test {
 namespace {
 
 using NumberEntryMessages = test::MarovinTest;
@@ -157,4 +157,4 @@ TEST_F(NumberEntryMessages, ARefusedPasteSaysWhatTheBoxTakes) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::numberentry_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::numbertext_test {
 namespace {
 
 using NumberTextKeys = test::MarovinTest;
@@ -293,4 +293,4 @@ TEST_F(NumberTextKeys, DigitsOnlyKeyPassesDigitsAndBackspaceAndSwallowsTheRest) 
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::numbertext_test

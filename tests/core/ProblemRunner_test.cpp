@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::problemrunner_test {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -119,4 +119,4 @@ TEST_F(ProblemRunner, ADamagedRecordEndsTheStoredProblem) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::problemrunner_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::problemsession_test {
 namespace {
 
 using test::DoubleBytes;
@@ -258,4 +258,4 @@ TEST_F(ProblemSessionRun, WithoutAProblemAClickOnlyCountsAsAChange) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::problemsession_test

@@ -22,7 +22,7 @@
 #include <system_error>
 #include <vector>
 
-namespace marovin {
+namespace marovin::runfiles_test {
 namespace {
 
 using test::FakeTemplate;
@@ -439,4 +439,4 @@ TEST_F(RunFilesTest, ARecordNoClassReadsIsPassedOverByItsChain) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::runfiles_test

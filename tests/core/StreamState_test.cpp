@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::streamstate_test {
 namespace {
 
 using test::FakeTemplate;
@@ -239,4 +239,4 @@ TEST_F(StreamState, ReadsAndWritesMixedAsTheProgramMixesThem) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::streamstate_test

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace marovin {
+namespace marovin::tempfiles_test {
 namespace {
 
 using test::ReadBytes;
@@ -139,4 +139,4 @@ TEST_F(TempFiles, TextFileMisuseIsReported) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::tempfiles_test

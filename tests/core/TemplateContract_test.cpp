@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-namespace marovin {
+namespace marovin::templatecontract_test {
 namespace {
 
 using WordingChoice = test::MarovinTest;
@@ -63,4 +63,4 @@ TEST_F(WordingChoice, RandomChoiceWithOneWordingEndsAndKeepsIt) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::templatecontract_test

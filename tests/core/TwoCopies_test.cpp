@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::twocopies_test {
 namespace {
 
 using Problems = std::vector<std::string>;
@@ -284,4 +284,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tp) { return std::string(tp.param.name); });
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::twocopies_test

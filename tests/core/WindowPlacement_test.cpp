@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace marovin {
+namespace marovin::windowplacement_test {
 namespace {
 
 struct Case {
@@ -129,4 +129,4 @@ TEST(WindowPlacement, HighResolutionFrom800x600Up) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::windowplacement_test

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace marovin {
+namespace marovin::worksheetmodel_test {
 namespace {
 
 using WorkGrid = test::MarovinTest;
@@ -137,4 +137,4 @@ TEST_F(GridTest, ReadsOutsideTheRoomAreNeutral) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::worksheetmodel_test

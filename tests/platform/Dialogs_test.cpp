@@ -2,7 +2,7 @@
 
 #include "support/MarovinTest.h"
 
-namespace marovin {
+namespace marovin::dialogs_test {
 namespace {
 
 using DialogsTest = test::MarovinTest;
@@ -34,4 +34,4 @@ TEST_F(DialogsTest, ScopedDialogsRestoresThePreviousImplementation) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::dialogs_test

@@ -6,7 +6,7 @@
 #include <clocale>
 #include <limits>
 
-namespace marovin {
+namespace marovin::numbers_test {
 namespace {
 
 TEST(Numbers, IntIsFloor) {
@@ -131,4 +131,4 @@ TEST(Numbers, GeneralTextReadsBackToTheSameSingle) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::numbers_test

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace marovin {
+namespace marovin::random_test {
 namespace {
 
 using RandomSource = test::MarovinTest;
@@ -72,4 +72,4 @@ TEST_F(RandomSource, CurrentSourceDrawsFromTheSameSequenceAsRnd) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::random_test

@@ -9,7 +9,7 @@
 
 #include <set>
 
-namespace marovin {
+namespace marovin::tempfile_test {
 namespace {
 
 using TempFile = test::MarovinTest;
@@ -74,4 +74,4 @@ TEST_F(TempFile, AMissingFolderIsSaidAsMissing) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::tempfile_test

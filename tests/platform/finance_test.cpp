@@ -19,7 +19,7 @@
 #include <system_error>
 #include <vector>
 
-namespace marovin {
+namespace marovin::finance_test {
 namespace {
 
 // One row of a table in tests/data/finance: a call and the answer it must give.
@@ -385,4 +385,4 @@ TEST_F(FinanceProperty, IrrGivesOnlyRootsAndMissesNone) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::finance_test

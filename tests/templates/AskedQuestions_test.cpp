@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::askedquestions_test {
 namespace {
 
 // Whether a sentence asks the student (it ends with a question mark) or tells the student what to
@@ -85,4 +85,4 @@ TEST_F(AskedQuestions, EveryWordingOfEveryServedIdAsksTheStudent) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::askedquestions_test

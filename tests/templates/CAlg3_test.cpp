@@ -36,7 +36,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calg3_test {
 namespace {
 
 using test::At;
@@ -924,4 +924,4 @@ TEST_F(CAlg3ReferencePages, HelpAndTextPagesByTemplateId) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg3_test

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calg3_wordings_analysis_test {
 namespace {
 
 using test::FurtherWording;
@@ -562,4 +562,4 @@ TEST_F(CAlg3AnalysisWordings, AWordingNumberTheIdDoesNotHaveGivesTheBoxAndNoText
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg3_wordings_analysis_test

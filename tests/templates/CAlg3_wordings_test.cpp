@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calg3_wordings_test {
 namespace {
 
 using test::FurtherWording;
@@ -373,4 +373,4 @@ TEST_F(CAlg3Wordings, AnIdOutsideTheClassIsUndefined) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg3_wordings_test

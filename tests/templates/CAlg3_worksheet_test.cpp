@@ -25,7 +25,7 @@
 #include <tuple>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calg3_worksheet_test {
 namespace {
 
 using test::HalfUp;
@@ -678,4 +678,4 @@ TEST_F(CAlg3Worksheet, SolvingADrawnProblemGivesItsAnswerBack) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg3_worksheet_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calg4_shown_test {
 namespace {
 
 using test::TestableCAlg4;
@@ -396,4 +396,4 @@ TEST_F(CallableFromTheQuestion, CurrentValuesAreTheRootsOfTheTreesOfThePrintedFi
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg4_shown_test

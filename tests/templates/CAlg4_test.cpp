@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calg4_test {
 namespace {
 
 using test::Options;
@@ -334,4 +334,4 @@ TEST_F(AL4Record, TheIdInTheBlockIsPassedOver) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg4_test

@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-namespace marovin {
+namespace marovin::calg4_wordings_test {
 namespace {
 
 using test::FurtherWording;
@@ -643,4 +643,4 @@ TEST_F(CallableWordings, QuestionsReadAgainTheSameWithoutDraws) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg4_wordings_test

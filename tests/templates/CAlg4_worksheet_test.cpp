@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::calg4_worksheet_test {
 namespace {
 
 using test::Declared;
@@ -399,4 +399,4 @@ TEST_F(AL4Worksheet, AnIdOutsideTheClassDeclaresNothing) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::calg4_worksheet_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cbv_record_test {
 namespace {
 
 using test::At;
@@ -383,4 +383,4 @@ TEST_F(BondRecord, TheIdInTheBlockIsPassedOver) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_record_test

@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cbv_solver_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -845,4 +845,4 @@ TEST_F(BondSolver, LaterStepsWorkWithTheFiguresTheWindowHolds) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_solver_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cbv_test {
 namespace {
 
 using test::CountingRandom;
@@ -611,4 +611,4 @@ TEST_F(BondClass, ServesItsThirtyIds) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_test

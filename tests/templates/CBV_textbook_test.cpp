@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-namespace marovin {
+namespace marovin::cbv_textbook_test {
 namespace {
 
 using test::Cents;
@@ -248,4 +248,4 @@ TEST_F(BondTextbook, TheApproximateConvexityIsWorkedFromTheCentsShown) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_textbook_test

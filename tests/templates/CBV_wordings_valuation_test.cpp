@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cbv_wordings_valuation_test {
 namespace {
 
 using test::FurtherWording;
@@ -450,4 +450,4 @@ TEST_F(BondReferencePages, HelpAndTextPagesByTemplateId) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_wordings_valuation_test

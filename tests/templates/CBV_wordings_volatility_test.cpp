@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cbv_wordings_volatility_test {
 namespace {
 
 using test::Count;
@@ -653,4 +653,4 @@ TEST_F(BondQuestions, IdsBetweenTheSubTopicsAreAnInternalError) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_wordings_volatility_test

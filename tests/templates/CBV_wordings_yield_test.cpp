@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace marovin {
+namespace marovin::cbv_wordings_yield_test {
 namespace {
 
 using test::FurtherWording;
@@ -321,4 +321,4 @@ TEST_F(BondYieldWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoText) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_wordings_yield_test

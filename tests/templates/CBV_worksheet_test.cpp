@@ -24,7 +24,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cbv_worksheet_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -497,4 +497,4 @@ TEST_F(BondWorksheet, EveryBondPictureShowsTheHalfYearBasisItComputesWith) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbv_worksheet_test

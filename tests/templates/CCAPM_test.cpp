@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::ccapm_test {
 namespace {
 
 using test::Cell;
@@ -841,4 +841,4 @@ TEST_F(CAPMFromTheQuestion, PortfolioOptionsReadApartAndNoneIsMinusZero) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ccapm_test

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::ccapm_wordings_test {
 namespace {
 
 using test::FurtherWording;
@@ -430,4 +430,4 @@ TEST_F(CAPMReferencePages, HelpAndTextPagesByTemplateId) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ccapm_wordings_test

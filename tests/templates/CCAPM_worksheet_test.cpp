@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::ccapm_worksheet_test {
 namespace {
 
 using test::PrintedFigure;
@@ -331,4 +331,4 @@ TEST_F(CAPMWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ccapm_worksheet_test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::ccc_test {
 namespace {
 
 using test::CountingRandom;
@@ -479,4 +479,4 @@ TEST_F(CostOfCapitalPages, EachIdOpensItsHelpSectionAndTheTextPage) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ccc_test

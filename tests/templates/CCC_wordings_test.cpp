@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::ccc_wordings_test {
 namespace {
 
 using test::FurtherWording;
@@ -395,4 +395,4 @@ TEST_F(CostOfCapitalWordings, AWordingOutsideTheCountGivesAPlainBoxAndNoText) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ccc_wordings_test

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::ccc_worksheet_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -428,4 +428,4 @@ TEST_F(CostOfCapitalWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ccc_worksheet_test

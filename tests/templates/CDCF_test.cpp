@@ -15,7 +15,7 @@
 #include <cstring>
 #include <set>
 
-namespace marovin {
+namespace marovin::cdcf_test {
 namespace {
 
 using test::OnGrid;
@@ -380,4 +380,4 @@ TEST_F(CashFlowProblems, ANewProblemStoresItsYearsWithoutDecimals) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cdcf_test

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cdcf_wordings_annuity_test {
 namespace {
 
 class AnnuityWordings : public test::WordingTest {
@@ -106,4 +106,4 @@ TEST_F(AnnuityWordings, QuotedQuestionsOfYearlySubTopics) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cdcf_wordings_annuity_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cdcf_wordings_perpetuity_test {
 namespace {
 
 using test::TestableCDCF;
@@ -83,4 +83,4 @@ TEST_F(PerpetuityWordings, NumbersOutsideOneToFiveShowAPlainBoxAndGiveNoText) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cdcf_wordings_perpetuity_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cdcf_wordings_single_test {
 namespace {
 
 using test::TestableCDCF;
@@ -65,4 +65,4 @@ TEST_F(SingleCashFlowWordings, NumbersOutsideOneToFiveShowAPlainBoxAndGiveNoText
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cdcf_wordings_single_test

@@ -13,7 +13,7 @@
 #include <map>
 #include <sstream>
 
-namespace marovin {
+namespace marovin::cdcf_worksheet_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -307,4 +307,4 @@ TEST_F(CashFlowWorksheet, SolvingTheDeclaredValuesGivesTheCorrectOption) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cdcf_worksheet_test

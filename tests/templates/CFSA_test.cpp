@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cfsa_test {
 namespace {
 
 using test::CountingRandom;
@@ -574,4 +574,4 @@ TEST_F(FSARecord, AnEarlierTurnoverKeepsItsAnswersAndItsFigures) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cfsa_test

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cfsa_wordings_test {
 namespace {
 
 using test::kCorpIdx;
@@ -246,4 +246,4 @@ TEST_F(FSAPages, EachIdOpensItsHelpSectionAndTheTextPage) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cfsa_wordings_test

@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cfsa_worksheet_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -312,4 +312,4 @@ TEST_F(FSAWorksheet, SolvingTheDeclaredFiguresGivesTheAnswer) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cfsa_worksheet_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cir_test {
 namespace {
 
 using test::Cell;
@@ -961,4 +961,4 @@ TEST_F(TermStructureRecord, TheStoredIdIsTakenAndTheOptionCountKept) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cir_test

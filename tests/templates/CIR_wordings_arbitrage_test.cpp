@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cir_wordings_arbitrage_test {
 namespace {
 
 using test::Count;
@@ -379,4 +379,4 @@ TEST_F(CIRArbitrageWordings, NumbersOutsideTheWordingsShowAPlainBoxAndGiveNoText
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cir_wordings_arbitrage_test

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cir_wordings_test {
 namespace {
 
 using test::Count;
@@ -527,4 +527,4 @@ TEST_F(CIRReferencePages, HelpAndTextPagesByTemplateId) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cir_wordings_test

@@ -22,7 +22,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cir_worksheet_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -504,4 +504,4 @@ TEST_F(TermStructureWorksheet, SolvingADrawnProblemGivesItsFigureBack) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cir_worksheet_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cpd_test {
 namespace {
 
 using test::Cell;
@@ -785,4 +785,4 @@ TEST_F(PortfolioRecord, TheIdInTheBlockIsPassedOver) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cpd_test

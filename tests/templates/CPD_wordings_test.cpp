@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cpd_wordings_test {
 namespace {
 
 using test::kCorpIdx;
@@ -542,4 +542,4 @@ TEST_F(PortfolioWordings, AWordingNumberOutsideOneToFiveIsReportedAndGivesNoQues
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cpd_wordings_test

@@ -18,7 +18,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cpd_worksheet_test {
 namespace {
 
 using test::Declared;
@@ -484,4 +484,4 @@ TEST_F(PortfolioWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cpd_worksheet_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cpv_test {
 namespace {
 
 using test::At;
@@ -503,4 +503,4 @@ TEST_F(ProjectValuationAnswers, PagesByTemplateId) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cpv_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cpv_wordings_test {
 namespace {
 
 using test::FurtherWording;
@@ -475,4 +475,4 @@ TEST_F(ProjectValuationWordings, AskingAgainReadsTheSameAndDrawsNothing) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cpv_wordings_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cpv_worksheet_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -453,4 +453,4 @@ TEST_F(ProjectValuationWorksheet, TheTableHoldsTenYearsAndAFailedRateIsSaid) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cpv_worksheet_test

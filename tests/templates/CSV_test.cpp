@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::csv_test {
 namespace {
 
 using test::Cell;
@@ -866,4 +866,4 @@ TEST_F(StockValuationRecord, ATableLongerThanItsSlotsIsDamagedAndReadToItsEnd) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::csv_test

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::csv_wordings_cashflow_test {
 namespace {
 
 using test::FurtherWording;
@@ -267,4 +267,4 @@ TEST_F(CSVCashFlowWordings, WithoutNameTablesTheNamesAreEmpty) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::csv_wordings_cashflow_test

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::csv_wordings_stock_test {
 namespace {
 
 using test::Count;
@@ -549,4 +549,4 @@ TEST_F(StockValuationReferencePages, HelpAndTextPagesByTemplateId) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::csv_wordings_stock_test

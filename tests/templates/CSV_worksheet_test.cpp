@@ -24,7 +24,7 @@
 #include <variant>
 #include <vector>
 
-namespace marovin {
+namespace marovin::csv_worksheet_test {
 namespace {
 
 using test::Declared;
@@ -479,4 +479,4 @@ TEST_F(StockWorksheet, SolvingADrawnProblemGivesItsAnswerBack) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::csv_worksheet_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::callablebonddraw_test {
 namespace {
 
 using namespace callable;
@@ -351,4 +351,4 @@ TEST_F(CallableBondDraw, APassSucceedsOftenEnoughForTheBound) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::callablebonddraw_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::callablebondmath_test {
 namespace {
 
 using namespace callable;
@@ -351,4 +351,4 @@ TEST(CallableBondMath, MarketMeasuresOfTheirDefinition) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::callablebondmath_test

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace marovin {
+namespace marovin::cmotranches_test {
 namespace {
 
 using namespace mortgage;
@@ -101,4 +101,4 @@ TEST_F(CmoTranches, TrancheFlowsAddUpToThePoolsFlowMonthByMonth) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cmotranches_test

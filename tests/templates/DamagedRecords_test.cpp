@@ -43,7 +43,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::damagedrecords_test {
 namespace {
 
 using Problem = std::unique_ptr<TemplateClass>;
@@ -1180,4 +1180,4 @@ TEST_F(DamagedRecords, RecordsEarlierVersionsWroteReadAsStored) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::damagedrecords_test

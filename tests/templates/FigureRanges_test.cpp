@@ -39,7 +39,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::figureranges_test {
 namespace {
 
 using Bond = test::TestableCBV;
@@ -690,4 +690,4 @@ TEST_F(FamilyRecords, EveryNewProblemOfEveryIdAndWordingReadsBackSound) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::figureranges_test

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-namespace marovin {
+namespace marovin::getclassfromtemplate_test {
 namespace {
 
 using TemplateFactory = test::MarovinTest;
@@ -132,4 +132,4 @@ TEST_F(TemplateFactory, EachCallMakesANewObjectWithNothingAssigned) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::getclassfromtemplate_test

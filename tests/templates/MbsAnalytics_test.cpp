@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace marovin {
+namespace marovin::mbsanalytics_test {
 namespace {
 
 using namespace mortgage;
@@ -361,4 +361,4 @@ TEST_F(DrawnPools, TotalReturnAgreesWithTheReinvestedFlowsAndTheHorizonPrice) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::mbsanalytics_test

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace marovin {
+namespace marovin::mortgageloan_test {
 namespace {
 
 using namespace mortgage;
@@ -169,4 +169,4 @@ TEST_F(MortgageLoan, LoanAmountsCoverEveryWholeDollarFrom50000To250000) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::mortgageloan_test

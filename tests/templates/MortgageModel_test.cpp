@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::mortgagemodel_test {
 namespace {
 
 using namespace mortgage;
@@ -389,4 +389,4 @@ TEST_F(MortgageModelDraw, StoredIndicesMustFitTheSchedules) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::mortgagemodel_test

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace marovin {
+namespace marovin::mortgagepool_test {
 namespace {
 
 using namespace mortgage;
@@ -368,4 +368,4 @@ TEST_F(MortgagePool, DrawsLieOnTheirLattices) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::mortgagepool_test

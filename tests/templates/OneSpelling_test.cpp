@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::onespelling_test {
 namespace {
 
 // A word and the spellings of it the program does not use.
@@ -97,4 +97,4 @@ TEST_F(OneSpelling, EveryPageAndFormulaCaption) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::onespelling_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::optionmeasures_test {
 namespace {
 
 using namespace callable;
@@ -90,4 +90,4 @@ TEST(OptionMeasures, AFullDeltaLeavesNoDuration) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::optionmeasures_test

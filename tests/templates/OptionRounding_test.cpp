@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::optionrounding_test {
 namespace {
 
 using test::OptionOnce;
@@ -325,4 +325,4 @@ TEST_F(ServedOptions, StoredProblemsShowTheOptionsTheyAlwaysShowed) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::optionrounding_test

@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-namespace marovin {
+namespace marovin::periodtables_test {
 namespace {
 
 using mortgage::detail::AnnuityFactor;
@@ -58,4 +58,4 @@ TEST(PeriodTables, AFigureIsItsOwnCallsWhateverCameBefore) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::periodtables_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::problemsessionrun_test {
 namespace {
 
 struct Seen {
@@ -120,4 +120,4 @@ TEST_F(ProblemSessionRun, EveryServedIdIsAnsweredSavedAndReviewedThroughItsSessi
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::problemsessionrun_test

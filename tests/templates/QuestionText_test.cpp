@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::questiontext_test {
 namespace {
 
 using QuestionText = test::MarovinTest;
@@ -143,4 +143,4 @@ TEST_F(QuestionText, MoneyAndNumbers) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::questiontext_test

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::ratetree_test {
 namespace {
 
 using namespace callable;
@@ -439,4 +439,4 @@ TEST(RateTree, RefusesFiguresThatMakeNoTree) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::ratetree_test

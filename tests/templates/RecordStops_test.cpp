@@ -20,7 +20,7 @@
 #include <set>
 #include <string>
 
-namespace marovin {
+namespace marovin::recordstops_test {
 namespace {
 
 class RecordStops : public test::MarovinTest {
@@ -81,4 +81,4 @@ TEST_F(RecordStops, ARecordCutJustAfterAnEndMarkInItsFiguresIsCutAwayInEveryFami
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::recordstops_test

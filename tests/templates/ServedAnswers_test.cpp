@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::servedanswers_test {
 namespace {
 
 using test::Cents;
@@ -1379,4 +1379,4 @@ TEST_F(ServedAnswers, AnAnswerOnAHalfHasNoOptionAsNearAsTheMarkedOne) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::servedanswers_test

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::servedproblems_test {
 namespace {
 
 using test::ServedIdsOf;
@@ -248,4 +248,4 @@ TEST_F(ServedProblems, EveryMortgageProblemHoldsTogether) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::servedproblems_test

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::sheetdeclarations_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -813,4 +813,4 @@ TEST_F(SheetDeclarations, EveryRowIsAServedSubTopic) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::sheetdeclarations_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::sheetmodels_test {
 namespace {
 
 using test::RecordingEquationForm;
@@ -222,4 +222,4 @@ TEST_F(SheetModels, ARateAtOrBelowTheServicingSpreadIsSaidAndLeftOut) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::sheetmodels_test

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::solvedboxes_test {
 namespace {
 
 class SolvedBoxes : public test::MarovinTest {
@@ -94,4 +94,4 @@ TEST_F(SolvedBoxes, TheAskedBoxShowsTheMarkedOption) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::solvedboxes_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::statedconventions_test {
 namespace {
 
 struct Stated {
@@ -232,4 +232,4 @@ TEST_F(StatedConventions, YearsBeforeANounAndPassThroughsAreHyphenated) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::statedconventions_test

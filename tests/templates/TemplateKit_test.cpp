@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::templatekit_test {
 namespace {
 
 class KitFamily final : public FamilyTemplate<KitFamily> {
@@ -181,4 +181,4 @@ TEST_F(TemplateKit, OptionFormsShowTheSlotInTheUnitOfTheAnswer) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::templatekit_test

@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-namespace marovin {
+namespace marovin::worksheetbounds_test {
 namespace {
 
 // Draws per id and wording: a bound that half the draws cross shows at once, one that a draw in
@@ -110,4 +110,4 @@ INSTANTIATE_TEST_SUITE_P(Families, WorksheetBounds, testing::ValuesIn(Families()
                          [](const auto& tp) { return tp.param; });
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::worksheetbounds_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace marovin {
+namespace marovin::buttonbar_test {
 namespace {
 
 const char* const kPictures[] = {
@@ -115,4 +115,4 @@ TEST(ButtonIcon, EveryPictureRenders) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::buttonbar_test

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::cbound_test {
 namespace {
 
 using I16 = std::int16_t;
@@ -630,4 +630,4 @@ TEST_F(CBoundTest, AnotherBoxAndASharedVariable) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::cbound_test

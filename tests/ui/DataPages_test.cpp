@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::datapages_test {
 namespace {
 
 QString ReadText(const QString& path) {
@@ -392,4 +392,4 @@ TEST_F(DataPages, TheStatementHelpsCorporationAddsUp) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::datapages_test

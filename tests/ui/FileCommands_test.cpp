@@ -20,7 +20,7 @@
 #include <functional>
 #include <map>
 
-namespace marovin {
+namespace marovin::filecommands_test {
 namespace {
 
 // Answers the file dialogs from a script: a path, or nothing for Cancel.
@@ -315,4 +315,4 @@ TEST_F(FileCommandsTest, ExitAsksAndOnYesLeavesNoTemporaryFile) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::filecommands_test

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace marovin {
+namespace marovin::filedialogs_test {
 namespace {
 
 class FileDialogFolders : public test::MarovinTest {
@@ -119,4 +119,4 @@ TEST_F(FileDialogFolders, SavingATextOpensWhereTheLastFileWent) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::filedialogs_test

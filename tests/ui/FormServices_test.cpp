@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace marovin {
+namespace marovin::formservices_test {
 namespace {
 
 class FormServicesUi : public test::MarovinTest {
@@ -85,4 +85,4 @@ TEST_F(FormServicesUi, VersionText) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::formservices_test

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::graphsheets_test {
 namespace {
 
 // The window a sheet solves for, as the sheet sees it, keeping the name of the last report.
@@ -291,4 +291,4 @@ TEST_F(GraphSheets, CapitalWeightsAddToAHundredAtEveryPoint) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::graphsheets_test

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace marovin {
+namespace marovin::mailtransport_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,4 +95,4 @@ TEST(MailtoUrl, SubjectAndBodySurviveDecoding) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::mailtransport_test

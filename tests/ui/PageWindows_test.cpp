@@ -31,7 +31,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-namespace marovin {
+namespace marovin::pagewindows_test {
 namespace {
 
 // The problem window as the page window sees it.
@@ -517,4 +517,4 @@ TEST(HelpViewerWindow, BackAndForwardStepThroughThePagesSeen) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::pagewindows_test

@@ -73,7 +73,7 @@
 #include <string_view>
 #include <vector>
 
-namespace marovin {
+namespace marovin::problemrun_test {
 namespace {
 
 const std::string kExerciseQuestion =
@@ -2654,4 +2654,4 @@ TEST_F(RunFileBytes, APracticeRunWritesEveryProblemAsItWasShownAndAnswered) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::problemrun_test

@@ -46,7 +46,7 @@
 #include <QToolButton>
 #include <QTimer>
 
-namespace marovin {
+namespace marovin::program_test {
 namespace {
 
 class NoFileDialogs : public FileDialogs {
@@ -639,4 +639,4 @@ TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgram) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::program_test

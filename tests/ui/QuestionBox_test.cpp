@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::questionbox_test {
 namespace {
 
 struct Longest {
@@ -239,4 +239,4 @@ TEST_F(QuestionBox, InASmallWindowTheBoxScrollsToEveryLine) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::questionbox_test

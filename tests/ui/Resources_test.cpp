@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace marovin {
+namespace marovin::resources_test {
 namespace {
 
 // Pictures that the time-value-of-money worksheets ask for by name.
@@ -80,4 +80,4 @@ TEST(Resources, EveryPictureRendersAtTheRequestedHeight) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::resources_test

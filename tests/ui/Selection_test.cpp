@@ -53,7 +53,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::selection_test {
 namespace {
 
 class RecordingCommands : public ShellCommands {
@@ -1601,4 +1601,4 @@ TEST(SelectionProgram, TheTitleScreensRunOpensTheModeWindow) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::selection_test

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <set>
 
-namespace marovin {
+namespace marovin::templatepictures_test {
 namespace {
 
 using TemplatePictures = test::MarovinTest;
@@ -149,4 +149,4 @@ TEST_F(TemplatePictures, EveryPictureATemplateNamesExistsAndNoneIsLeftOver) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::templatepictures_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::frmcalc_test {
 namespace {
 
 // Commands whose calculator is the real one and whose other commands do nothing.
@@ -247,4 +247,4 @@ TEST_F(Calculator, EveryActionIsAClick) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmcalc_test

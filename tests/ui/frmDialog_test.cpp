@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace marovin {
+namespace marovin::frmdialog_test {
 namespace {
 
 // What the box showed while it waited, taken just before the scripted press.
@@ -260,4 +260,4 @@ TEST(frmGuage, CentresItsControlsHorizontally) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmdialog_test

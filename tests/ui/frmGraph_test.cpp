@@ -42,7 +42,7 @@
 #include <utility>
 #include <vector>
 
-namespace marovin {
+namespace marovin::frmgraph_test {
 namespace {
 
 // y = 2x: x is the given input, y the unknown. A hole in the range makes the template report
@@ -773,4 +773,4 @@ TEST_F(Graphsheet, ActivationSetsTheStatusAndTheMenusOfTheRunMode) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmgraph_test

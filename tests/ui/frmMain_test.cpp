@@ -29,7 +29,7 @@
 #include <memory>
 #include <set>
 
-namespace marovin {
+namespace marovin::frmmain_test {
 namespace {
 
 // A child window that records what the main window asks of it and answers from a script.
@@ -731,4 +731,4 @@ TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmmain_test

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::frmprob_test {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -1367,4 +1367,4 @@ TEST_F(ProblemWindow, APractitionersWorksheetStaysWhenTheProblemComesBack) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmprob_test

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::frmtestinfo_test {
 namespace {
 
 const std::string kLeaveQuestion = "You haven't successfully e-mailed the results nor printed "
@@ -564,4 +564,4 @@ TEST_F(TestInfoWindow, OnlyAPrintedTestEndsThePending) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmtestinfo_test

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::frmtitle_test {
 namespace {
 
 class RecordingCommands : public ShellCommands {
@@ -379,4 +379,4 @@ TEST_F(TitleScreen, TheButtonsAreWorkedFromTheKeyboard) {
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmtitle_test

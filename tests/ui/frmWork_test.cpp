@@ -49,7 +49,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::frmwork_test {
 namespace {
 
 // The template that serves `id`, ready for a problem to be drawn (empty for an id none serves).
@@ -1197,4 +1197,4 @@ TEST_F(ScaledScreenWorksheet, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::frmwork_test

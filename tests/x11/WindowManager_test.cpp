@@ -51,7 +51,7 @@
 #include <string>
 #include <vector>
 
-namespace marovin {
+namespace marovin::windowmanager_test {
 namespace {
 
 // The window ids an xprop line lists after its "#", in order.
@@ -679,4 +679,4 @@ TEST_F(AProblemUnderAWindowManager, WindowsStillComeForwardAfterTheGraphParamete
 }
 
 } // namespace
-} // namespace marovin
+} // namespace marovin::windowmanager_test

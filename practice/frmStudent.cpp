@@ -24,7 +24,7 @@
 namespace marovin {
 namespace {
 
-QPointer<frmStudent>& TheInstance() {
+QPointer<frmStudent>& TheStudentWindow() {
     static QPointer<frmStudent> instance;
     return instance;
 }
@@ -71,7 +71,7 @@ frmStudent* frmStudent::Show(frmMain& main, SelectionServices services) {
 }
 
 frmStudent* frmStudent::Instance() {
-    return TheInstance();
+    return TheStudentWindow();
 }
 
 frmStudent::frmStudent(frmMain& main, SelectionServices services, QWidget* parent)
@@ -80,7 +80,7 @@ frmStudent::frmStudent(frmMain& main, SelectionServices services, QWidget* paren
       m_cmdPractice(MakeButton(ModeFace::Practice)), m_cmdTest(MakeButton(ModeFace::Test)),
       m_cmdPractitioner(MakeButton(ModeFace::Practitioner)),
       m_cmdReference(MakeButton(ModeFace::Reference)) {
-    TheInstance() = this;
+    TheStudentWindow() = this;
     m_picTitle->SetPicture(ModeTitlePicture);
     m_picTitle->move(0, window_frame::Pixels(kTitleTop));
 
@@ -236,8 +236,8 @@ void frmStudent::FormPrev() {
 }
 
 void frmStudent::closeEvent(QCloseEvent* event) {
-    if (TheInstance() == this) {
-        TheInstance() = nullptr;
+    if (TheStudentWindow() == this) {
+        TheStudentWindow() = nullptr;
     }
     SelectionWindow::closeEvent(event);
 }

@@ -27,7 +27,7 @@
 namespace marovin {
 namespace {
 
-QPointer<frmSubTopic>& TheInstance() {
+QPointer<frmSubTopic>& TheSubTopicWindow() {
     static QPointer<frmSubTopic> instance;
     return instance;
 }
@@ -66,7 +66,7 @@ frmSubTopic* frmSubTopic::Return(frmMain& main, const SelectionServices& service
 }
 
 frmSubTopic* frmSubTopic::Instance() {
-    return TheInstance();
+    return TheSubTopicWindow();
 }
 
 void ReturnToSelection(frmMain& main, const SelectionServices& services, bool subTopics) {
@@ -80,7 +80,7 @@ void ReturnToSelection(frmMain& main, const SelectionServices& services, bool su
 frmSubTopic::frmSubTopic(frmMain& main, SelectionServices services, QWidget* parent)
     : SelectionWindow(main, QStringLiteral("Choose One or More Sub-Topics"), parent),
       m_services(std::move(services)) {
-    TheInstance() = this;
+    TheSubTopicWindow() = this;
     G().SubTopicList = CSubTopic();
     G().SubTopicList.InitFromTopic(G().TopicList);
     InitSubTopicForm();
@@ -490,8 +490,8 @@ bool frmSubTopic::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSubTopic::closeEvent(QCloseEvent* event) {
-    if (TheInstance() == this) {
-        TheInstance() = nullptr;
+    if (TheSubTopicWindow() == this) {
+        TheSubTopicWindow() = nullptr;
     }
     G().ProblemList = CTemplate();
     m_timerAnimate->stop();

@@ -22,7 +22,7 @@
 namespace marovin {
 namespace {
 
-QPointer<frmTopic>& TheInstance() {
+QPointer<frmTopic>& TheTopicWindow() {
     static QPointer<frmTopic> instance;
     return instance;
 }
@@ -118,13 +118,13 @@ frmTopic* frmTopic::Return(frmMain& main, const SelectionServices& services) {
 }
 
 frmTopic* frmTopic::Instance() {
-    return TheInstance();
+    return TheTopicWindow();
 }
 
 frmTopic::frmTopic(frmMain& main, SelectionServices services, QWidget* parent)
     : SelectionWindow(main, QStringLiteral("Choose One or More Topics"), parent),
       m_services(std::move(services)) {
-    TheInstance() = this;
+    TheTopicWindow() = this;
     AddTopicEntry(1, "Single Cash Flows", 101);
     AddTopicEntry(2, "Finite Cash Flows", 105);
     AddTopicEntry(3, "Infinite Cash Flows", 109);
@@ -436,8 +436,8 @@ bool frmTopic::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTopic::closeEvent(QCloseEvent* event) {
-    if (TheInstance() == this) {
-        TheInstance() = nullptr;
+    if (TheTopicWindow() == this) {
+        TheTopicWindow() = nullptr;
     }
     m_timerAnimate->stop();
     m_picTitle->SetBorder(false);

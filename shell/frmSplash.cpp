@@ -14,13 +14,13 @@
 namespace marovin {
 namespace {
 
-constexpr QSize kPictureSize{675, 388};
+constexpr QSize kSplashSize{675, 388};
 // The picture sits inside a one-pixel frame, the dialog border of a window without a caption.
 constexpr int kBorder = 1;
 
 QPixmap SplashPicture(qreal ratio) {
     QSvgRenderer renderer(StartupPicturePath(QStringLiteral("splash")));
-    QPixmap pixmap((QSizeF(kPictureSize) * ratio).toSize());
+    QPixmap pixmap((QSizeF(kSplashSize) * ratio).toSize());
     pixmap.fill(QColor(0x2B, 0x4C, 0x7E));
     if (renderer.isValid()) {
         QPainter painter(&pixmap);
@@ -43,9 +43,9 @@ frmSplash::frmSplash(std::function<void()> showTitle, int intervalMs, QWidget* p
 
     m_picture = new QLabel(this);
     m_picture->setPixmap(SplashPicture(devicePixelRatioF()));
-    m_picture->setGeometry(QRect(QPoint(kBorder, kBorder), kPictureSize));
+    m_picture->setGeometry(QRect(QPoint(kBorder, kBorder), kSplashSize));
     m_picture->installEventFilter(this);
-    setFixedSize(kPictureSize + QSize(2 * kBorder, 2 * kBorder));
+    setFixedSize(kSplashSize + QSize(2 * kBorder, 2 * kBorder));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box = rect();

@@ -42,7 +42,7 @@ float Sum(std::initializer_list<float> items) {
     return static_cast<float>(sum);
 }
 
-float Quotient(double a, double b) {
+float FloatQuotient(double a, double b) {
     return static_cast<float>(a / b);
 }
 
@@ -228,15 +228,15 @@ float CFSA::CalcSum(float a, float b) {
 // --- Ratios -------------------------------------------------------------------------------------
 
 float CFSA::CalcEPS(float vNetIncome, float vPrefDiv, float vStockOutstanding) {
-    return Quotient(static_cast<double>(vNetIncome) - vPrefDiv, vStockOutstanding);
+    return FloatQuotient(static_cast<double>(vNetIncome) - vPrefDiv, vStockOutstanding);
 }
 
 float CFSA::CalcInvTurnover(float vSales, float vInventory) {
-    return Quotient(vSales, vInventory);
+    return FloatQuotient(vSales, vInventory);
 }
 
 float CFSA::CalcCurrentRatio(float vCurrentAssets, float vCurrentLiabilities) {
-    return Quotient(vCurrentAssets, vCurrentLiabilities);
+    return FloatQuotient(vCurrentAssets, vCurrentLiabilities);
 }
 
 float CFSA::CalcWorkCapital(float vCurrentAssets, float vCurrentLiabilities) {
@@ -245,19 +245,19 @@ float CFSA::CalcWorkCapital(float vCurrentAssets, float vCurrentLiabilities) {
 
 float CFSA::CalcQuickRatio(float vCash, float vMarkSec, float vAccReceivables,
                            float vCurrLiabilities) {
-    return Quotient(static_cast<double>(vCash) + vMarkSec + vAccReceivables, vCurrLiabilities);
+    return FloatQuotient(static_cast<double>(vCash) + vMarkSec + vAccReceivables, vCurrLiabilities);
 }
 
 float CFSA::CalcTotalDebtAssetsRatio(float vCurrLiabilities, float vLTD, float vTotalAssets) {
-    return Quotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalAssets);
+    return FloatQuotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalAssets);
 }
 
 float CFSA::CalcTotalDebtEquity(float vCurrLiabilities, float vLTD, float vTotalOwnersEquity) {
-    return Quotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalOwnersEquity);
+    return FloatQuotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalOwnersEquity);
 }
 
 float CFSA::CalcReturnOnEquity(float vNetIncome, float vTotalOwnersEquity) {
-    return Quotient(vNetIncome, vTotalOwnersEquity);
+    return FloatQuotient(vNetIncome, vTotalOwnersEquity);
 }
 
 float CFSA::CalcCorporateTax(float income, bool topBracketOnly) {

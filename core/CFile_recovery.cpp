@@ -426,6 +426,7 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
         return false;
     }
     m_Shown.clear();
+    m_Shown.reserve(scan.starts.size() + after.records.size());
     for (const std::int32_t start : scan.starts) {
         m_Shown.push_back({start, 0});
     }

@@ -1,7 +1,7 @@
 // A save file must come through a program stopped at any moment (a kill, a power cut) and a disk
 // that fills up during a write: afterwards it opens with every record it held before, byte for
-// byte, and with a new record only when that record is whole. A review shows the chain as the
-// stop left it and changes nothing; the next opening for appending links in every new record
+// byte, and with a new record only when that record is whole. A review shows every record the
+// stop left whole and changes nothing; the next opening for appending links in every new record
 // that stands whole on the disk, so that the problems saved before the stop come back, and cuts
 // away only a record cut short.
 

@@ -1,10 +1,10 @@
-// What opening a problem file may do to it. A review never changes it. A writing opening (File >
-// Append, the save file's own opening) that holds the file's lock links the whole records it
-// finds after the chain back in (an append stopped before its link, records behind a damaged
-// link) and cuts away only what cannot be a whole record. Where the file system takes no locks,
-// no opening takes anything after the chain: it may be another copy's append on its way. File >
-// New keeps what the student chose: the file a symbolic link leads to, its permissions, and no
-// hidden file of its own left behind.
+// What opening a problem file may do to it. A review shows every whole record and never changes
+// it. A writing opening (File > Append, the save file's own opening) that holds the file's lock
+// links the whole records it finds after the chain back in (an append stopped before its link,
+// records behind a damaged link) and cuts away only what cannot be a whole record. Where the file
+// system takes no locks, no opening takes anything after the chain: it may be another copy's
+// append on its way. File > New keeps what the student chose: the file a symbolic link leads to,
+// its permissions, and no hidden file of its own left behind.
 
 #include "core/CFile.h"
 

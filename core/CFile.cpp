@@ -61,7 +61,7 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         ResetFile();
         return false;
     }
-    if (scan.count > 0 && scan.valid) {
+    if (scan.valid && (scan.count > 0 || scan.uncommitted)) {
         try {
             if (lock == BinaryFile::Lock::InUse) {
                 throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
@@ -78,17 +78,14 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
             m_FileState = 1;
             m_NotWritable = refused.reason();
         }
-        // A review walks the chain and never changes the file's length: the bytes after the
-        // chain (an append another copy is making, records behind a damaged link) stay for a
-        // writing opening to judge.
-        m_DataEnd = scan.end;
-        if (scan.endGuessed) {
-            if (const std::int64_t end = EndByItsClass(scan.lastPos); end != 0) {
-                m_DataEnd = end - 1;
-            }
-        }
-        if (scan.brokenLink) {
-            m_BrokenLinkAt = scan.lastPos;
+        // A review shows every whole record, those behind damage too, and never changes the
+        // file's length nor a link: the records a writing opening would link in are shown where
+        // they stand, and the bytes after the last of them stay for that opening to judge.
+        if (!ListReviewedRecords(scan)) {
+            CloseHandles();
+            ShowInvalidFileMessage();
+            ResetFile();
+            return false;
         }
         templateObj = std::move(scan.ids);
         m_FileMode = kModeReview;
@@ -296,6 +293,11 @@ void CFile::ResetFile() {
     m_Replaced = false;
     m_BrokenLinkAt = -1;
     m_BrokenLink = -1;
+    m_Shown.clear();
+    m_ShownAt = 0;
+    m_DiskPrev = -1;
+    m_DiskNext = -1;
+    m_FirstCode.clear();
     m_Target.clear();
     m_ChosenName.clear();
     m_MadeEmpty = false;

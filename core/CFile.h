@@ -13,8 +13,8 @@
 // starts, -1 for the last; records follow each other in chain order, so every next pointer is
 // greater than the position of its own record (bytes that are no record may lie between two, see
 // below). The store relies on that shape: a chain that breaks it ends at the last sound record
-// before the break, never walked in circles, and a file is refused only when its first record is
-// none.
+// before the break, never walked in circles, and a file is refused only when it holds no whole
+// record.
 //
 // Three objects live as long as the program: the run's temporary file, the save file and the
 // reviewed file, owned by RunFiles, which makes every move between them. Between calls the file
@@ -38,7 +38,8 @@
 // writing that holds the file's lock takes back every whole record no link reaches (wherever it
 // lies: after the chain, behind a damaged link or passed over by an append made without locks) and
 // links it in in file order; damaged bytes are passed over, never linked in as a record, and only
-// the bytes after the last whole record are cut away. A review never changes the file's length.
+// the bytes after the last whole record are cut away. A review shows the same whole records, in
+// file order, by where they stand: it never changes the file's length nor a link.
 //
 // Nor by a second copy of the program. A save or reviewed file is locked while it is open, and a
 // copy writes only into the very file it checked and locked; File > New holds the lock of the
@@ -95,9 +96,11 @@ public:
     // Opening. A file that cannot be opened throws MarovinError and stays closed.
     void OpenFile();
     // Checks the file first and opens it only when it holds a whole record and no more records
-    // than the problem set can hold (CTemplate::kMaxIds); its template ids then replace
-    // templateObj. The file's length and links never change: bytes after its chain (or after a
-    // link that leads nowhere sound) stay for a writing opening. A
+    // than the problem set can hold (CTemplate::kMaxIds). It shows every whole record: the
+    // chain's, then those after a link that leads nowhere sound or bytes that begin no record,
+    // which a writing opening would link in, in file order; their template ids then replace
+    // templateObj. The file's length and links never change: what they are stays for a writing
+    // opening to link in, and the bytes after the last whole record to cut. A
     // refused file leaves templateObj and the file untouched. A file that cannot be read throws
     // MarovinError with the system's reason; one that can be read but not written opens for
     // reading only (NotWritable).
@@ -211,6 +214,8 @@ private:
         bool valid = true;
         std::int16_t count = 0;
         std::int32_t lastPos = -1;
+        // Where the chain's records start, in chain order (when its ids are collected).
+        std::vector<std::int32_t> starts;
         // Where the chain's bytes end (0-based): bytes after it no link reaches.
         std::int64_t end = 0;
         CTemplate ids;
@@ -227,9 +232,6 @@ private:
         // The last record's link leads nowhere sound (or to a record cut short): the chain ends
         // there all the same, and a writing opening that holds the lock mends the link.
         bool brokenLink = false;
-        // Where the last record ends is told by its bytes alone, not by where the file ends or
-        // its link leads: its class, when known, measures it.
-        bool endGuessed = false;
     };
     // The file as it was before an append, to undo it.
     struct AppendPoint {
@@ -255,6 +257,18 @@ private:
     // Where the records end: the file's end, or where bytes no link reaches begin in a file
     // open for reading only (which cannot cut them away).
     std::int64_t DataSize() const { return m_DataEnd >= 0 ? m_DataEnd : m_File.Size(); }
+    // A record a review shows: where it starts, and where it ends (after its end mark) when that
+    // is known apart from where the next one begins (0: where the next record begins, or bytes
+    // its link passes over).
+    struct ShownRecord {
+        std::int32_t pos;
+        std::int64_t end;
+    };
+    // A review's opening: the records it shows are the chain's and, after them, the whole
+    // records a writing opening would link in after the chain (behind a link that leads nowhere
+    // sound, bytes that begin no record, a stopped append), in file order; nothing is written.
+    // `scan` then counts them and holds their ids. False when no record can be shown.
+    bool ListReviewedRecords(ScanResult& scan);
     // A writing opening that holds the lock: the whole records no link reaches are linked in,
     // and only the bytes after the last whole record are cut away. `scan` then describes the
     // chain. False when the file cannot be made a chain without cutting a whole record (a first
@@ -264,9 +278,6 @@ private:
     // before `to` at the latest; 0 when it does not.
     std::int64_t ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
                             std::int64_t to);
-    // Where the record at `start` ends when its class reads it whole; 0 when no class is known
-    // for it or it does not.
-    std::int64_t EndByItsClass(std::int32_t start);
     // Whether bytes after the record at `start`, from `at` up to `next`, are passed over: they
     // begin as a record after it, or as a page of zeros.
     bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);
@@ -345,8 +356,19 @@ private:
     // exactly its place, whatever bytes lie between it and the next record.
     std::int32_t m_RecordStart = -1;
     std::int64_t m_RecordEnd = -1;
-    // The record whose link leads nowhere sound, which ends the chain (-1: none), and that link
-    // as the file holds it: a record written back keeps it, so that a review changes no link.
+    // A review walks the records it shows in file order, whatever their links say (its links
+    // then name the shown records before and after); the one last read, and its links as the
+    // file holds them, which a record written back keeps, so that a review changes no link.
+    std::vector<ShownRecord> m_Shown;
+    std::size_t m_ShownAt = 0;
+    std::int32_t m_DiskPrev = -1;
+    std::int32_t m_DiskNext = -1;
+    // The class code of a reviewed file's first record whose first letter is not in yet (an
+    // append into an empty file stopped before it); written back, the record stays without it.
+    std::string m_FirstCode;
+    // The record of a save file opened without the lock whose link leads nowhere sound, which
+    // ends the chain (-1: none), and that link as the file holds it: a record written back keeps
+    // it until the next record is linked in.
     std::int32_t m_BrokenLinkAt = -1;
     std::int32_t m_BrokenLink = -1;
     // The file's name has come to lead to another file: it holds none of the problems counted.

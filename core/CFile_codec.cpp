@@ -9,6 +9,7 @@
 #include "platform/MarovinError.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace marovin {
@@ -130,14 +131,23 @@ void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
     m_File.Seek(start);
     m_File.HoldWrites();
     // A link that leads nowhere sound is written back as it stands: only an opening that holds
-    // the lock mends it.
+    // the lock mends it. A reviewed record keeps both its links as the file holds them, whatever
+    // the review walked by, and a first record without its first letter stays without it.
+    const std::int32_t prev = m_PrevPos;
     const std::int32_t next = m_NextPos;
-    if (start + 1 == m_BrokenLinkAt) {
+    if (m_FileMode == kModeReview) {
+        m_PrevPos = m_DiskPrev;
+        m_NextPos = m_DiskNext;
+    } else if (start + 1 == m_BrokenLinkAt) {
         m_NextPos = m_BrokenLink;
     }
     PutRecord(problem, templateObj, number);
+    m_PrevPos = prev;
     m_NextPos = next;
-    const std::string bytes = m_File.ReleaseHeld();
+    std::string bytes = m_File.ReleaseHeld();
+    if (m_FileMode == kModeReview && start == 0 && !m_FirstCode.empty()) {
+        bytes.front() = kUncommitted;
+    }
     if (static_cast<std::int64_t>(bytes.size()) != end - start) {
         Say("The answers to this problem cannot be written back into the file '" + m_title +
                 "' without damaging it.  The file is left as it was.",
@@ -169,14 +179,27 @@ void CFile::PassOverUnreadRecord(std::int16_t& number) {
     PassOverRecord();
 }
 
-// The record's prev and next pointers, where its class code ends. A review notes how far its
-// walk has reached, so that it knows when it stands on a record it has not shown yet.
+// The record's prev and next pointers, where its class code ends. A review walks the records it
+// shows: the record's links name the shown records before and after it, always forward, whatever
+// the file holds there. It notes how far its walk has reached, so that it knows when it stands on
+// a record it has not shown yet.
 void CFile::ReadLinks() {
     m_File.ClearPastEnd();
     const std::int32_t start = Position() - 4;
     m_PrevPos = m_File.GetLong();
     m_NextPos = m_File.GetLong();
-    if (start == m_BrokenLinkAt) {
+    if (m_FileMode == kModeReview) {
+        m_DiskPrev = m_PrevPos;
+        m_DiskNext = m_NextPos;
+        const auto at = std::lower_bound(
+            m_Shown.begin(), m_Shown.end(), start,
+            [](const ShownRecord& shown, std::int32_t pos) { return shown.pos < pos; });
+        const bool shown = at != m_Shown.end() && at->pos == start;
+        m_ShownAt = static_cast<std::size_t>(at - m_Shown.begin());
+        m_PrevPos = at == m_Shown.begin() ? -1 : std::prev(at)->pos;
+        const auto after = shown ? std::next(at) : at;
+        m_NextPos = after == m_Shown.end() ? -1 : after->pos;
+    } else if (start == m_BrokenLinkAt) {
         // Its link leads nowhere sound: the chain ends with it.
         m_BrokenLink = m_NextPos;
         m_NextPos = -1;
@@ -213,9 +236,17 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     // it passes over begin (a record cut short, damaged bytes, records no link reaches: each
     // begins as a record after this one).
     const std::int64_t end = Position();
+    // Where a reviewed record ends is known when bytes that are no record may follow it (after
+    // the chain's last, behind a damaged link).
+    const std::int64_t knownEnd =
+        m_FileMode == kModeReview && m_ShownAt < m_Shown.size() && m_Shown[m_ShownAt].pos == start
+            ? m_Shown[m_ShownAt].end
+            : 0;
     const bool whole =
         !m_File.PastEnd() && endMark &&
-        (end == expectedEnd || (end < expectedEnd && DeadBytesFrom(end, start, expectedEnd)));
+        (knownEnd != 0
+             ? end == knownEnd
+             : end == expectedEnd || (end < expectedEnd && DeadBytesFrom(end, start, expectedEnd)));
     // A record under another class's code was not written by this template: its block cannot
     // be trusted, and written back it would change its code. (The code is known when it was
     // read on the way to the record.)
@@ -254,7 +285,12 @@ bool CFile::ReadProblemFileFormName(std::string& formName) {
     if (m_File.Tell() >= DataSize()) {
         return false;
     }
+    const bool first = m_File.Tell() == 0;
     formName = FileInStringBinary();
+    if (m_FileMode == kModeReview && first && !m_FirstCode.empty()) {
+        // Its first letter is not in yet: its class tells it.
+        formName = m_FirstCode;
+    }
     m_RecordCode = formName;
     return true;
 }

@@ -1,7 +1,8 @@
 // Judging a file before it is opened, and taking back what a stop or damage left where no link
-// reaches. The check walks the chain by its links and refuses a file that breaks the chain's shape;
-// a writing opening that holds the lock then finds every whole record no link reaches and links
-// it in, in file order, and cuts only what follows the last whole record.
+// reaches. The check walks the chain by its links and ends it where a link leads nowhere sound; a
+// writing opening that holds the lock then finds every whole record no link reaches and links it
+// in, in file order, and cuts only what follows the last whole record. A review finds the same
+// records after the chain and shows them where they stand, writing nothing.
 
 #include "core/CFile.h"
 
@@ -106,6 +107,7 @@ struct Found {
     std::int64_t end = 0;
     std::int32_t prev = -1;
     std::int32_t next = -1;
+    std::int16_t id = 0;
     std::string code;
 };
 
@@ -202,6 +204,7 @@ private:
         }
         found.pos = static_cast<std::int32_t>(q);
         found.end = end;
+        found.id = id;
         found.code = code;
         return true;
     }
@@ -252,6 +255,50 @@ private:
     Reader m_Read;
 };
 
+// The whole records a writing opening links in after the chain's last record: from where that
+// record ends (as its class reads it, else as its check measured it) to the file's end. Or, in a
+// file whose first letter an append into an empty file had not put in yet, from its start.
+struct AfterTheChain {
+    // Where they are looked for: where the chain's last record ends.
+    std::int64_t from = 0;
+    std::vector<Found> records;
+    // The bytes up to the last whole record's end mark, which no opening cuts.
+    std::int64_t keep = 0;
+    // False when no chain can begin with them: a damaged first record, or a first letter no
+    // class tells.
+    bool chainable = true;
+};
+
+AfterTheChain RecordsAfterTheChain(RecordFinder& finder, bool uncommitted, std::int32_t lastPos,
+                                   std::int64_t chainEnd, std::int64_t size) {
+    AfterTheChain after;
+    if (uncommitted) {
+        after.from = 1;
+        after.records = finder.WholeRecords(1, size + 1);
+        if (after.records.empty()) {
+            after.keep = 0;
+        } else if (after.records.front().pos != 1 || after.records.front().code.empty()) {
+            after.chainable = false;
+            after.keep = size;
+        } else {
+            after.keep = after.records.back().end - 1;
+        }
+        return after;
+    }
+    // An end mark and a header can stand inside a record by chance: the last record's class
+    // measures it when it can. The bytes its check gave it stay whatever its class says: a
+    // record that reads short may be damaged, not followed by others. What its class reads whole
+    // is the record; bytes after it are no part of it, even where an end mark among them made
+    // its check take them for its own.
+    after.from = chainEnd + 1;
+    if (const std::int64_t end = finder.EndByItsClass(lastPos, size + 1); end != 0) {
+        after.from = end;
+    }
+    after.records = finder.WholeRecords(after.from, size + 1);
+    after.keep = after.records.empty() ? after.from - 1 : after.records.back().end - 1;
+    return after;
+}
+
 } // namespace
 
 // Walks the chain from position 1 and judges it. Every step must move forward to a position
@@ -286,7 +333,6 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         const std::int64_t end = LastRecordEnd(window, result.lastPos, at);
         if (end != 0) {
             result.end = end - 1;
-            result.endGuessed = end != at;
         }
     };
     std::int64_t p = 1;
@@ -337,6 +383,7 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         // A set holds fewer ids than a file holds records; a file with more is refused whole.
         if (collectIds && result.count < CTemplate::kMaxIds) {
             result.ids.AddTemplate(templateId);
+            result.starts.push_back(static_cast<std::int32_t>(p));
         }
         if (passedOver != 0) {
             result.passedOver.push_back({static_cast<std::int32_t>(p), next, passedOver});
@@ -346,7 +393,6 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         result.end = recordEnd - 1;
         if (!leadsOn) {
             result.brokenLink = next != -1;
-            result.endGuessed = recordEnd != size + 1;
             break;
         }
         p = next;
@@ -366,15 +412,45 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
     return !m_File.PastEnd() && fieldsSound && endMark && end <= to ? end : 0;
 }
 
-std::int64_t CFile::EndByItsClass(std::int32_t start) {
-    const std::int64_t position = m_File.Tell();
+bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
-    RecordFinder finder(window, [this](TemplateClass& reader, std::int16_t id, std::int32_t at,
-                                       std::int64_t to) { return ReadsWhole(reader, id, at, to); });
-    const std::int64_t end = finder.EndByItsClass(start, window.Size() + 1);
+    const std::int64_t size = window.Size();
+    RecordFinder finder(window,
+                        [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
+                               std::int64_t to) { return ReadsWhole(reader, id, start, to); });
+    AfterTheChain after =
+        RecordsAfterTheChain(finder, scan.uncommitted, scan.lastPos, scan.end, size);
     m_File.ClearPastEnd();
-    m_File.Seek(position);
-    return end;
+    m_File.Seek(0);
+    if (!after.chainable) {
+        return false;
+    }
+    m_Shown.clear();
+    m_Shown.reserve(scan.starts.size() + after.records.size());
+    for (const std::int32_t start : scan.starts) {
+        m_Shown.push_back({start, 0});
+    }
+    if (!m_Shown.empty()) {
+        // The chain's last record ends where the records after it are looked for: its class
+        // measures it when it can, and bytes after it are no part of it.
+        m_Shown.back().end = after.from;
+    }
+    // As many as a review can hold, in file order, as a writing opening would link them in.
+    const auto room = static_cast<std::size_t>(std::max(0, CTemplate::kMaxIds - scan.count));
+    after.records.resize(std::min(after.records.size(), room));
+    for (const Found& record : after.records) {
+        m_Shown.push_back({record.pos, record.end});
+        scan.ids.AddTemplate(record.id);
+        ++scan.count;
+    }
+    if (scan.uncommitted && !after.records.empty()) {
+        m_FirstCode = after.records.front().code;
+    }
+    if (m_Shown.empty()) {
+        return false;
+    }
+    m_DataEnd = m_Shown.back().end - 1;
+    return true;
 }
 
 bool CFile::TakeBackRecords(ScanResult& scan) {
@@ -385,21 +461,7 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
                                std::int64_t to) { return ReadsWhole(reader, id, start, to); });
     std::vector<Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
-    if (scan.uncommitted) {
-        // The first records an append into an empty file left before it put in the first
-        // letter: the letter makes them the file's chain, once known.
-        std::vector<Found> records = finder.WholeRecords(1, size + 1);
-        if (records.empty()) {
-            keep = 0;
-        } else if (records.front().pos != 1 || records.front().code.empty()) {
-            // No chain can begin with them: a damaged first record, or a letter no class tells.
-            // Nothing is cut; the file is turned down as it is.
-            return false;
-        } else {
-            keep = records.back().end - 1;
-            groups.push_back({-1, -1, std::move(records)});
-        }
-    } else if (scan.count > 0) {
+    if (scan.uncommitted || scan.count > 0) {
         // Records an append made without the lock passed over, between two of the chain's.
         for (const ScanResult::PassedOver& passed : scan.passedOver) {
             std::vector<Found> records = finder.WholeRecords(passed.from, passed.before);
@@ -407,20 +469,17 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
                 groups.push_back({passed.after, passed.before, std::move(records)});
             }
         }
-        // Records after the chain's last, which its class measures when it can: an end mark
-        // and a header can stand inside a record by chance.
-        // The bytes its check gave it stay whatever its class says: a record that reads short
-        // may be damaged, not followed by others.
-        // What its class reads whole is the record; bytes after it are no part of it, even
-        // where an end mark among them made its check take them for its own.
-        std::int64_t tail = scan.end + 1;
-        if (const std::int64_t end = finder.EndByItsClass(scan.lastPos, size + 1); end != 0) {
-            tail = end;
+        // The records after the chain's last; or the first records an append into an empty file
+        // left before it put in the first letter, which the letter makes the file's chain.
+        AfterTheChain after =
+            RecordsAfterTheChain(finder, scan.uncommitted, scan.lastPos, scan.end, size);
+        if (!after.chainable) {
+            // Nothing is cut; the file is turned down as it is.
+            return false;
         }
-        std::vector<Found> records = finder.WholeRecords(tail, size + 1);
-        keep = records.empty() ? tail - 1 : records.back().end - 1;
-        if (!records.empty()) {
-            groups.push_back({scan.lastPos, -1, std::move(records)});
+        keep = after.keep;
+        if (!after.records.empty()) {
+            groups.push_back({scan.uncommitted ? -1 : scan.lastPos, -1, std::move(after.records)});
         }
     }
     // As many as the file can take, in file order; the others stay where they are.

@@ -37,6 +37,10 @@ void CFile::AdjustFilePtr() {
 }
 
 std::int64_t CFile::CurrentRecordStart() {
+    if (m_FileMode == kModeReview) {
+        // Its links may say nothing sound: the review knows where each record it shows starts.
+        return m_ShownAt < m_Shown.size() ? m_Shown[m_ShownAt].pos : 1;
+    }
     if (m_PrevPos == -1) {
         return 1;
     }

@@ -28,7 +28,8 @@ inline constexpr std::int64_t kHeaderBytes = 4 + 4 + 4 + 2;
 // The header and the template id, the first Integer of the template block.
 inline constexpr std::int64_t kHeaderAndId = kHeaderBytes + 2;
 // Stands for the first letter of the first record of a file while that record is written: no
-// file of records begins with it, so until the letter is put in the file reads as empty.
+// file of records begins with it, so until the letter is put in no chain begins there (a review
+// shows the records all the same, their first letter told by their class).
 inline constexpr char kUncommitted = '\0';
 
 // Exactly a class code: a code of another length would shift every fixed offset that the store

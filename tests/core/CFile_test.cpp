@@ -352,13 +352,12 @@ TEST_P(RefusedFile, IsNotAppendedTo) {
 INSTANTIATE_TEST_SUITE_P(Damaged, RefusedFile, testing::ValuesIn(DamagedFiles()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
-// A file whose chain breaks after a whole record is no refused file: a review shows the chain up
-// to the break, and an append keeps every whole record (linked in behind the break) and cuts only
-// what follows the last.
+// A file whose chain breaks after a whole record is no refused file: a review shows every whole
+// record (those behind the break where they stand), and an append keeps every one (linked in
+// behind the break) and cuts only what follows the last.
 struct BrokenChain {
     const char* name;
     std::string bytes;
-    int reviewed;
     int kept;
 };
 
@@ -370,30 +369,33 @@ std::vector<BrokenChain> BrokenChains() {
     const std::string good = Record(-1, -1, 1, 1500, "ok");
     const std::int32_t len = RecordLength("ok");
     return {
-        {"NextPointsToZero", Record(-1, 0, 1, 1500, "ok") + good, 1, 2},
-        {"NextPointsPastTheEnd", Record(-1, 5000, 1, 1500, "ok") + good, 1, 2},
+        {"NextPointsToZero", Record(-1, 0, 1, 1500, "ok") + good, 2},
+        {"NextPointsPastTheEnd", Record(-1, 5000, 1, 1500, "ok") + good, 2},
         {"NextPointsBackIntoTheChain",
-         Record(-1, 1 + len, 1, 1500, "ok") + Record(1, 1, 2, 1500, "ok"), 2, 2},
-        {"NextPointsIntoItsOwnRecord", Record(-1, 3, 1, 1500, "ok"), 1, 1},
+         Record(-1, 1 + len, 1, 1500, "ok") + Record(1, 1, 2, 1500, "ok"), 2},
+        {"NextPointsIntoItsOwnRecord", Record(-1, 3, 1, 1500, "ok"), 1},
         {"PrevPointsElsewhere", Record(-1, 1 + len, 1, 1500, "ok") + Record(40, -1, 2, 1500, "ok"),
-         1, 2},
-        {"TruncatedRecord", good + good.substr(0, good.size() - 10), 1, 1},
+         2},
+        {"TruncatedRecord", good + good.substr(0, good.size() - 10), 1},
     };
 }
 
 class BrokenChainFile : public ProblemFile, public testing::WithParamInterface<BrokenChain> {};
 
-TEST_P(BrokenChainFile, IsReviewedUpToTheBreakAndAppendedToWithEveryWholeRecord) {
+TEST_P(BrokenChainFile, IsReviewedAndAppendedToWithEveryWholeRecord) {
     const std::string path = folder / "damaged.zav";
     test::WriteBytes(path, GetParam().bytes);
     CFile review;
     review.setName(path);
     CTemplate problems;
     ASSERT_TRUE(review.OpenFileReview(problems));
-    EXPECT_EQ(review.count(), GetParam().reviewed);
+    EXPECT_EQ(review.count(), GetParam().kept);
+    EXPECT_EQ(problems.count(), GetParam().kept);
     review.CloseFile();
     EXPECT_EQ(test::ReadBytes(path), GetParam().bytes);
-    EXPECT_EQ(test::ShownTexts(path).size(), static_cast<std::size_t>(GetParam().reviewed));
+    EXPECT_EQ(test::ShownTexts(path),
+              std::vector<std::string>(static_cast<std::size_t>(GetParam().kept), "ok"));
+    EXPECT_EQ(test::ReadBytes(path), GetParam().bytes);
 
     CFile save;
     save.setName(path);

@@ -1,7 +1,7 @@
 // A save file must come through a program stopped at any moment (a kill, a power cut) and a disk
 // that fills up during a write: afterwards it opens with every record it held before, byte for
-// byte, and with a new record only when that record is whole. A review shows the chain as the
-// stop left it and changes nothing; the next opening for appending links in every new record
+// byte, and with a new record only when that record is whole. A review shows every record the
+// stop left whole and changes nothing; the next opening for appending links in every new record
 // that stands whole on the disk, so that the problems saved before the stop come back, and cuts
 // away only a record cut short.
 
@@ -201,23 +201,23 @@ TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
     const std::string after = test::ReadBytes(path);
     const std::vector<std::string>& added = GetParam().added;
 
-    const std::set<std::vector<std::string>> allowed = Allowed();
     std::set<std::vector<std::string>> seen;
     std::set<std::size_t> taken;
     const std::string stopped = folder / "stopped.zav";
     for (const Stop& stop : Stops(before, events)) {
         SCOPED_TRACE(stop.where);
         test::WriteBytes(stopped, stop.disk);
-        const std::vector<std::string> texts = RecordTexts(stopped);
-        EXPECT_TRUE(allowed.count(texts) == 1) << "read " << texts.size() << " records";
-        EXPECT_EQ(test::ReadBytes(stopped), stop.disk) << "a review changes nothing";
-        seen.insert(texts);
-
-        // Opened for appending, the file takes back every whole record the write added.
+        // A review shows every whole record the write added; opened for appending, the file
+        // takes each back.
         const std::size_t whole = WholeAdded(after, stop.disk, kOld.size());
         taken.insert(whole);
         std::vector<std::string> expected = kOld;
         expected.insert(expected.end(), added.begin(), added.begin() + static_cast<long>(whole));
+        const std::vector<std::string> texts = RecordTexts(stopped);
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(test::ReadBytes(stopped), stop.disk) << "a review changes nothing";
+        seen.insert(texts);
+
         CFile reopened;
         reopened.setName(stopped);
         ASSERT_TRUE(reopened.OpenFileSave());
@@ -241,8 +241,8 @@ TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
 
 // Where nothing locks, a write stopped at any moment and then an append made without the lock:
 // the file is never refused and every record reads, none of them damaged; the whole records the
-// stop left where no link reaches come back, in their place, with the first opening that holds
-// the lock.
+// stop left after the chain, which the append's link passes over, come back, in their place, with
+// the first opening that holds the lock.
 TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
     const std::vector<BinaryFile::WriteEvent> events = RecordedWrite();
     const std::string after = test::ReadBytes(path);
@@ -252,10 +252,23 @@ TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
     for (const Stop& stop : Stops(before, events)) {
         SCOPED_TRACE(stop.where);
         test::WriteBytes(stopped, stop.disk);
+        const std::size_t whole = WholeAdded(after, stop.disk, kOld.size());
+        std::vector<std::string> expected = kOld;
+        expected.insert(expected.end(), added.begin(), added.begin() + static_cast<long>(whole));
         std::vector<std::string> shown = test::ShownTexts(stopped);
-        ASSERT_TRUE(Allowed().count(shown) == 1) << testing::PrintToString(shown);
+        ASSERT_EQ(shown, expected);
 
         BinaryFile::SetLockFailure(ENOLCK);
+        // The records the chain's links reach: an append made without the lock links across
+        // the whole records after them, which a review shows again once an opening that holds
+        // the lock has linked them in (below).
+        CFile unlocked;
+        unlocked.setName(stopped);
+        ASSERT_TRUE(unlocked.OpenFileSave());
+        ASSERT_LE(static_cast<std::size_t>(unlocked.count()), shown.size());
+        shown.resize(static_cast<std::size_t>(unlocked.count()));
+        unlocked.CloseFile();
+        ASSERT_EQ(test::ReadBytes(stopped), stop.disk);
         ASSERT_NO_FATAL_FAILURE(AppendTo(stopped, "afterwards"));
         BinaryFile::SetLockFailure(std::nullopt);
         shown.push_back("afterwards");
@@ -265,9 +278,6 @@ TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
         locked.setName(stopped);
         ASSERT_TRUE(locked.OpenFileSave());
         locked.CloseFile();
-        std::vector<std::string> expected = kOld;
-        const std::size_t whole = WholeAdded(after, stop.disk, kOld.size());
-        expected.insert(expected.end(), added.begin(), added.begin() + static_cast<long>(whole));
         expected.push_back("afterwards");
         EXPECT_EQ(test::ShownTexts(stopped), expected);
     }
@@ -408,8 +418,9 @@ TEST_F(SavedWork, NewFileOnAFullDiskLeavesTheOldFileAndNoOther) {
 }
 
 // The first problems into an empty file, which has no record whose link could make them part of
-// the chain: stopped at any moment, the file reads as empty until its first letter is in. The
-// next opening for writing keeps every record the stop left whole, and only those.
+// the chain: stopped at any moment, before its first letter is in, the file is a chain for no
+// opening, but a review shows every record the stop left whole, and the next opening for writing
+// keeps them, and only those.
 TEST_F(SavedWork, AStopDuringTheFirstRecordsKeepsEachWholeOne) {
     const std::string empty = folder / "empty.zav";
     for (const bool transfer : {false, true}) {
@@ -435,9 +446,11 @@ TEST_F(SavedWork, AStopDuringTheFirstRecordsKeepsEachWholeOne) {
         for (const Stop& stop : Stops("", events)) {
             SCOPED_TRACE(stop.where);
             test::WriteBytes(stopped, stop.disk);
-            const std::vector<std::string> reviewed = RecordTexts(stopped);
-            EXPECT_TRUE(reviewed.empty() || reviewed == whole) << reviewed.size() << " records";
             const std::size_t standing = WholeAdded(after, stop.disk, 0);
+            EXPECT_EQ(RecordTexts(stopped),
+                      std::vector<std::string>(whole.begin(),
+                                               whole.begin() + static_cast<long>(standing)));
+            EXPECT_EQ(test::ReadBytes(stopped), stop.disk) << "a review changes nothing";
             CFile again;
             again.setName(stopped);
             ASSERT_TRUE(again.OpenFileSave());

@@ -1,10 +1,10 @@
-// What opening a problem file may do to it. A review never changes it. A writing opening (File >
-// Append, the save file's own opening) that holds the file's lock links the whole records it
-// finds after the chain back in (an append stopped before its link, records behind a damaged
-// link) and cuts away only what cannot be a whole record. Where the file system takes no locks,
-// no opening takes anything after the chain: it may be another copy's append on its way. File >
-// New keeps what the student chose: the file a symbolic link leads to, its permissions, and no
-// hidden file of its own left behind.
+// What opening a problem file may do to it. A review shows every whole record and never changes
+// it. A writing opening (File > Append, the save file's own opening) that holds the file's lock
+// links the whole records it finds after the chain back in (an append stopped before its link,
+// records behind a damaged link) and cuts away only what cannot be a whole record. Where the file
+// system takes no locks, no opening takes anything after the chain: it may be another copy's
+// append on its way. File > New keeps what the student chose: the file a symbolic link leads to,
+// its permissions, and no hidden file of its own left behind.
 
 #include "core/CFile.h"
 
@@ -53,9 +53,10 @@ struct Opening {
     const char* name;
     // The bytes on the disk, made from the whole file and its records' starts.
     std::function<std::string(std::string, const std::vector<std::int32_t>&)> disk;
-    // What a review shows: the chain as it stands.
-    std::vector<std::string> reviewed;
-    // What the file holds once a writing opening has linked in the whole records after the chain.
+    // The records the chain's links reach: what an opening without the lock counts.
+    std::vector<std::string> chain;
+    // Every whole record: what a review shows, and what the file holds once a writing opening
+    // has linked in the whole records after the chain.
     std::vector<std::string> linked;
     // Its bytes then.
     std::function<std::string(std::string, const std::vector<std::int32_t>&)> after;
@@ -142,16 +143,18 @@ protected:
     std::string disk;
 };
 
-TEST_P(FileOpening, AReviewShowsTheChainAndLeavesEveryByte) {
+TEST_P(FileOpening, AReviewShowsEveryWholeRecordAndLeavesEveryByte) {
+    const std::vector<std::string>& shown = GetParam().linked;
     CFile review;
     review.setName(path);
     CTemplate ids;
     ASSERT_TRUE(review.OpenFileReview(ids));
     EXPECT_FALSE(review.NotWritable());
-    EXPECT_EQ(review.count(), static_cast<std::int16_t>(GetParam().reviewed.size()));
-    // Each record read as the problem window walks a review, and the chain's last written back
-    // in place with the student's answer: its place ends where the chain does.
-    for (std::size_t i = 0; i < GetParam().reviewed.size(); ++i) {
+    EXPECT_EQ(review.count(), static_cast<std::int16_t>(shown.size()));
+    EXPECT_EQ(ids.count(), static_cast<std::int16_t>(shown.size()));
+    // Each record read as the problem window walks a review, and the last written back in place
+    // with the student's answer: its place ends at its own end mark, its links stay as they are.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
         std::string code;
         ASSERT_TRUE(review.ReadProblemFileFormName(code));
@@ -159,17 +162,20 @@ TEST_P(FileOpening, AReviewShowsTheChainAndLeavesEveryByte) {
         RecordingAnswerMarkers window;
         std::int16_t number = 0;
         EXPECT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
-        EXPECT_EQ(problem.text, GetParam().reviewed[i]);
-        if (i + 1 == GetParam().reviewed.size()) {
+        EXPECT_EQ(problem.text, shown[i]);
+        EXPECT_EQ(review.LastProblem(), i + 1 == shown.size());
+        if (i + 1 == shown.size()) {
             window.state.options[0].selected = -1;
             review.AdjustOpenFilePtr();
             review.FileOutProblemBinary(&window, problem, number);
         }
         review.GetNextProb();
     }
+    std::string code;
+    EXPECT_FALSE(review.ReadProblemFileFormName(code)) << "nothing after the last";
     review.CloseFile();
     EXPECT_TRUE(dialogs.Shown().empty()) << testing::PrintToString(dialogs.Texts());
-    EXPECT_EQ(RecordTexts(path), GetParam().reviewed);
+    EXPECT_EQ(RecordTexts(path), shown);
     const std::string after = ReadBytes(path);
     ASSERT_EQ(after.size(), disk.size());
     // The one byte the answer changed: the selection of the first option in the last record.
@@ -214,7 +220,7 @@ TEST_P(FileOpening, WithoutLocksNoOpeningTakesTheBytesAfterTheChain) {
     CFile save;
     save.setName(path);
     ASSERT_TRUE(save.OpenFileSave());
-    EXPECT_EQ(save.count(), static_cast<std::int16_t>(GetParam().reviewed.size()));
+    EXPECT_EQ(save.count(), static_cast<std::int16_t>(GetParam().chain.size()));
     save.CloseFile();
     EXPECT_EQ(ReadBytes(path), disk);
 }
@@ -275,9 +281,8 @@ struct Damage {
     std::vector<std::string> written;
     const char* code;
     Disk disk;
-    // What a review shows before any opening for writing, and what the file holds once an
-    // append has opened it (before the append's own record).
-    std::vector<std::string> reviewed;
+    // Every whole record, in file order: what a review shows before any opening for writing,
+    // and what the file holds once an append has opened it (before the append's own record).
     std::vector<std::string> kept;
     // Only the records' class can tell; the other rows are judged both with the classes and by
     // the bytes alone.
@@ -293,73 +298,66 @@ std::vector<Damage> Damages() {
     const std::vector<std::string> four(kEight.begin(), kEight.begin() + 4);
     return {
         {"ALinkBackwards", kEight, "DCF",
-         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[1]); }), three, kEight},
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[1]); }), kEight},
         {"ALinkIntoItself", kEight, "DCF",
-         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[4]); }), three, kEight},
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[4]); }), kEight},
         {"ALinkIntoItsOwnBody", kEight, "DCF",
-         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[4] + 20); }), three,
-         kEight},
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[4], s[4] + 20); }), kEight},
         {"ALoop", kEight, "DCF",
-         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[6], s[4]); }), three, kEight},
+         BehindALink([](std::string& b, const auto& s) { SetNext(b, s[6], s[4]); }), kEight},
         {"AFlippedClassCodeByte", kEight, "DCF",
          BehindALink([](std::string& b, const auto& s) { b[static_cast<std::size_t>(s[4])] ^= 1; }),
-         three, Without(kEight, "five")},
+         Without(kEight, "five")},
         {"AFlippedEndMark", kEight, "DCF", BehindALink([](std::string& b, const auto& s) {
              b[static_cast<std::size_t>(s[5] - 2)] = '!';
          }),
-         three, Without(kEight, "five")},
+         Without(kEight, "five")},
         {"ADamagedBackLink", kEight, "DCF",
-         BehindALink([](std::string& b, const auto& s) { SetPrev(b, s[3], 0x5A5A5A5A); }), three,
-         kEight},
+         BehindALink([](std::string& b, const auto& s) { SetPrev(b, s[3], 0x5A5A5A5A); }), kEight},
         // A run transferred into an empty file, stopped before its first letter went in.
-        {"AnAppendIntoAnEmptyFileStoppedBeforeItsFirstLetter",
-         three,
-         "DCF",
-         Uncommitted,
-         {},
-         three},
+        {"AnAppendIntoAnEmptyFileStoppedBeforeItsFirstLetter", three, "DCF", Uncommitted, three},
         // BV1, SV1 and PV1 end alike: only the record's class tells its first letter.
-        {"AFirstLetterOnlyTheClassTells", three, "SV1", Uncommitted, {}, three, true},
+        {"AFirstLetterOnlyTheClassTells", three, "SV1", Uncommitted, three, true},
         // A link in the chain itself that leads nowhere sound: the chain ends at its record.
         {"AChainLinkBackwards", kEight, "DCF",
          [](std::string b, const auto& s) {
              SetNext(b, s[2], s[1]);
              return b;
          },
-         three, kEight},
+         kEight},
         {"AChainLinkIntoItself", kEight, "DCF",
          [](std::string b, const auto& s) {
              SetNext(b, s[2], s[2]);
              return b;
          },
-         three, kEight},
+         kEight},
         {"AChainLinkPastTheEnd", kEight, "DCF",
          [](std::string b, const auto& s) {
              SetNext(b, s[2], static_cast<std::int32_t>(b.size()) + 100);
              return b;
          },
-         three, kEight},
+         kEight},
         {"AChainLinkIntoABody", kEight, "DCF",
          [](std::string b, const auto& s) {
              SetNext(b, s[2], s[4] + 20);
              return b;
          },
-         three, kEight},
+         kEight},
         // A whole chain followed by bytes that begin no record: a power cut that left the file's
         // new size on the disk before its data, a stray line end.
         {"AZeroTail", kEight, "DCF",
-         [](std::string b, const auto&) { return b + std::string(100, '\0'); }, kEight, kEight},
+         [](std::string b, const auto&) { return b + std::string(100, '\0'); }, kEight},
         {"ALineEndAfterTheChain", kEight, "DCF",
-         [](std::string b, const auto&) { return b + "\n"; }, kEight, kEight},
+         [](std::string b, const auto&) { return b + "\n"; }, kEight},
         // Random bytes may hold an end mark that only the last record's class tells from its own.
         {"RandomBytesAfterTheChain", kEight, "DCF",
-         [](std::string b, const auto&) { return b + RandomBytes(100); }, kEight, kEight, true},
+         [](std::string b, const auto&) { return b + RandomBytes(100); }, kEight, true},
         {"TheLastLinkIntoAZeroTail", kEight, "DCF",
          [](std::string b, const auto& s) {
              SetNext(b, s[7], static_cast<std::int32_t>(b.size()) + 1);
              return b + std::string(100, '\0');
          },
-         kEight, kEight},
+         kEight},
         // Zeros over the heads of the fourth and fifth records: those two are lost, the others
         // kept.
         {"AZeroPageOverTwoHeads", kEight, "DCF",
@@ -370,14 +368,14 @@ std::vector<Damage> Damages() {
                        '\0');
              return b;
          },
-         three, Without(Without(kEight, "four"), "five")},
+         Without(Without(kEight, "four"), "five")},
         // An append stopped in its record, just after an end mark that is one of its bytes.
         {"ATornRecordEndingInAnEndMark", Plus(four, {"five@@five"}), "DCF",
          [](std::string b, const std::vector<std::int32_t>& s) {
              SetNext(b, s[3], -1);
              return b.substr(0, static_cast<std::size_t>(s[4] - 1 + 16 + 5));
          },
-         four, four, true},
+         four, true},
     };
 }
 
@@ -386,10 +384,64 @@ protected:
     TempFolder folder;
 };
 
-// No opening cuts a whole record, whatever lies between: a review shows the chain and changes no
-// byte; an append's opening links every whole record in, in file order, passes over damaged
-// bytes without linking them in, and cuts only what follows the last whole record. Every byte
-// before that stays, but the links of the records it kept.
+// Reviews the file at `path` as the problem window walks it, to the last record and back to the
+// first, answering every record on the way there when `answer` (the first option selected,
+// written back in place). Each record shown must read whole and be the next of `kept`, and no
+// more are shown.
+void ReviewEveryRecord(const std::string& path, const std::vector<std::string>& kept,
+                       const std::string& code, bool answer) {
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    ASSERT_TRUE(review.OpenFileReview(ids));
+    EXPECT_EQ(review.count(), static_cast<std::int16_t>(kept.size()));
+    ASSERT_EQ(ids.count(), static_cast<std::int16_t>(kept.size()));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(kept[i]);
+        std::string read;
+        ASSERT_TRUE(review.ReadProblemFileFormName(read));
+        EXPECT_EQ(read, code);
+        FakeTemplate problem;
+        problem.code = code;
+        RecordingAnswerMarkers window;
+        std::int16_t number = 0;
+        EXPECT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
+        EXPECT_EQ(problem.text, kept[i]);
+        EXPECT_EQ(problem.id, ids.GetTemplateID(static_cast<std::int16_t>(i)));
+        EXPECT_EQ(review.LastProblem(), i + 1 == kept.size());
+        if (answer) {
+            window.state.options[0].selected = -1;
+            review.AdjustOpenFilePtr();
+            review.FileOutProblemBinary(&window, problem, number);
+        }
+        review.GetNextProb();
+    }
+    std::string read;
+    EXPECT_FALSE(review.ReadProblemFileFormName(read)) << "nothing is shown after the last";
+    // And back to the first, as Previous walks it, each record left as it was.
+    for (std::size_t i = kept.size() - 1; i-- > 0;) {
+        SCOPED_TRACE("back to " + kept[i]);
+        ASSERT_TRUE(review.GetPrevProb());
+        ASSERT_TRUE(review.ReadProblemFileFormName(read));
+        FakeTemplate problem;
+        problem.code = code;
+        RecordingAnswerMarkers window;
+        std::int16_t number = 0;
+        EXPECT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
+        EXPECT_EQ(problem.text, kept[i]);
+        review.AdjustOpenFilePtr();
+        review.PassOverRecord();
+    }
+    EXPECT_FALSE(review.GetPrevProb());
+    review.CloseFile();
+}
+
+// No opening cuts a whole record, whatever lies between: a review shows every whole record, in
+// file order, and changes no byte but the answers given, each in its own record; an append's
+// opening links every whole record in, in file order, passes over damaged bytes without linking
+// them in, and cuts only what follows the last whole record. Every byte before that stays, but
+// the links of the records it kept.
 TEST_P(DamageBetweenRecords, ReviewShowsAppendKeepsNothingWholeIsCut) {
     const Damage& d = GetParam();
     const std::string path = folder / "damaged.zav";
@@ -398,6 +450,13 @@ TEST_P(DamageBetweenRecords, ReviewShowsAppendKeepsNothingWholeIsCut) {
     const std::vector<std::int32_t> starts = RecordStarts(whole);
     ASSERT_EQ(starts.size(), d.written.size());
     const std::string disk = d.disk(whole, starts);
+    // The records kept are some of those written, in the order written (file order).
+    auto written = d.written.begin();
+    for (const std::string& text : d.kept) {
+        written = std::find(written, d.written.end(), text);
+        ASSERT_NE(written, d.written.end()) << text << " out of the order written";
+        ++written;
+    }
     // Where each kept record ends on the disk, and which bytes the opening may change: the
     // kept records' links and the first letter.
     std::size_t keptEnd = 0;
@@ -422,8 +481,23 @@ TEST_P(DamageBetweenRecords, ReviewShowsAppendKeepsNothingWholeIsCut) {
             known.emplace(d.code);
         }
         WriteBytes(path, disk);
-        EXPECT_EQ(test::ShownTexts(path), d.reviewed);
+        ASSERT_NO_FATAL_FAILURE(ReviewEveryRecord(path, d.kept, d.code, false));
+        EXPECT_EQ(test::ShownTexts(path), d.kept);
         EXPECT_EQ(ReadBytes(path), disk) << "a review changes no byte";
+
+        // Answered, each record takes its answer in its own bytes: two bytes each, no link, no
+        // first letter, and the length stays.
+        const std::string answered = folder / "answered.zav";
+        WriteBytes(answered, disk);
+        ASSERT_NO_FATAL_FAILURE(ReviewEveryRecord(answered, d.kept, d.code, true));
+        const std::string afterAnswers = ReadBytes(answered);
+        ASSERT_EQ(afterAnswers.size(), disk.size());
+        std::size_t changed = 0;
+        for (std::size_t b = 0; b < disk.size(); ++b) {
+            changed += afterAnswers[b] != disk[b] ? 1u : 0u;
+        }
+        EXPECT_EQ(changed, 2 * d.kept.size());
+        ASSERT_NO_FATAL_FAILURE(ReviewEveryRecord(answered, d.kept, d.code, false));
 
         CFile save;
         save.setName(path);
@@ -465,9 +539,9 @@ TEST_F(DamageBetweenRecords, AFirstLetterNothingTellsLeavesTheFileAsItIs) {
     EXPECT_EQ(ReadBytes(path), disk);
 }
 
-// The chain's last record has lost its end mark: it reads as damaged wherever it stands, and the
-// whole records after it are linked in behind it; what follows it is cut only after a whole
-// record, so the file still opens, before and after an append.
+// The chain's last record has lost its end mark: it reads as damaged wherever it stands, the
+// whole records after it are shown after it and linked in behind it; what follows it is cut only
+// after a whole record, so the file still opens, before and after an append.
 TEST_F(DamageBetweenRecords, ALastRecordWithoutItsEndMarkKeepsWhatFollowsIt) {
     const std::string path = folder / "damaged.zav";
     const std::vector<std::string> five(kEight.begin(), kEight.begin() + 5);
@@ -483,14 +557,15 @@ TEST_F(DamageBetweenRecords, ALastRecordWithoutItsEndMarkKeepsWhatFollowsIt) {
             disk.resize(static_cast<std::size_t>(s[3] - 1 + 20));
         }
         WriteBytes(path, disk);
-        const std::vector<std::string> reviewed = {"one", "two", "damaged"};
+        const std::vector<std::string> reviewed =
+            tornAfter ? std::vector<std::string>{"one", "two", "damaged"}
+                      : std::vector<std::string>{"one", "two", "damaged", "four", "five"};
         EXPECT_EQ(test::ShownTexts(path), reviewed);
+        EXPECT_EQ(ReadBytes(path), disk) << "a review changes no byte";
         for (const char* appended : {"nine", "ten"}) {
             ASSERT_NO_FATAL_FAILURE(AppendTo(path, appended));
         }
-        EXPECT_EQ(test::ShownTexts(path), tornAfter
-                                              ? Plus(reviewed, {"nine", "ten"})
-                                              : Plus(reviewed, {"four", "five", "nine", "ten"}));
+        EXPECT_EQ(test::ShownTexts(path), Plus(reviewed, {"nine", "ten"}));
         EXPECT_EQ(ReadBytes(path).substr(0, static_cast<std::size_t>(s[2] + 8 - 1)),
                   disk.substr(0, static_cast<std::size_t>(s[2] + 8 - 1)));
     }

@@ -124,7 +124,7 @@ void SetPrintMargins(QPrinter& printer) {
 class Printout {
 public:
     Printout(QPrinter& printer, const QFont& font, QSizeF pageSize, const QStringList& lines)
-        : m_lines(lines), m_pageSize(pageSize), m_page(Fixed(pageSize.height())) {
+        : m_lines(lines), m_page(Fixed(pageSize.height())) {
         m_document.setDefaultFont(font);
         // Laid out on the printer itself, so the font keeps its size on paper.
         m_document.documentLayout()->setPaintDevice(&printer);
@@ -311,7 +311,6 @@ private:
     }
 
     const QStringList& m_lines;
-    QSizeF m_pageSize;
     QTextDocument m_document;
     QTextCursor m_end;
     bool m_failed = false;

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,21 +17,17 @@ namespace marovin {
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
-// The text as it goes on the printer's pages: in a fixed-pitch font, within margins of at least
-// 15 mm (wider ones the printer has are kept), each problem (heading, question, table, options
-// and an answer printed with it) and each other paragraph that fits on a page kept on one, no
-// line standing across the foot of a page. Each page is laid out as a document of its own:
-// `handle` receives them in order with the number of pages each holds (one, unless a line is
-// taller than a page), and stops the layout by returning false. False when the text cannot be
-// laid out: nothing of it is to be printed then.
-using PrintoutPartHandler = std::function<bool(QTextDocument& document, int pages)>;
-bool LayOutPrintout(QPrinter& printer, const QString& text, const PrintoutPartHandler& handle);
-
-// The pages of the printout of `text`, for a text of a few dozen pages.
+// The pages of the printout of `text`, for a text of a few dozen pages: each a document of its
+// own, in the printer's pixels, as PrintPlainText puts the text on paper. The text is in a
+// fixed-pitch font, within margins of at least 15 mm (wider ones the printer has are kept), each
+// problem (heading, question, table, options and an answer printed with it) and each other
+// paragraph that fits on a page kept on one, no line standing across the foot of a page. A
+// document holds one page, or more where a line of the text is taller than a page. None when
+// the text cannot be laid out.
 std::vector<std::unique_ptr<QTextDocument>> PrintedPages(QPrinter& printer, const QString& text);
 
-// Prints the pages of LayOutPrintout one after another, the whole text in order. False
-// when the printer could not be started or reported an error, or the text could not be laid out.
+// Prints the pages of PrintedPages one after another, the whole text in order. False when the
+// printer could not be started or reported an error, or the text could not be laid out.
 bool PrintPlainText(QPrinter& printer, const QString& documentName, const QString& text);
 
 class TextPrinter {

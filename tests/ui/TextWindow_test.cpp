@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -482,6 +483,42 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
         EXPECT_EQ(std::count(answerLines.begin() + 1, answerLines.end(), 1), count)
             << "every answer line printed exactly once";
     }
+}
+
+// A line of text that wraps onto more lines than a page holds goes on over as many pages as it
+// needs: each of its words printed once, in order, none cut at a page's foot and printed again
+// at the top of the next, and the line after it printed too.
+TEST_F(TextWindowTest, ALineTallerThanAPageGoesOnOverPagesWithEachWordOnce) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    constexpr int kWords = 6000;
+    QStringList words;
+    for (int n = 1; n <= kWords; ++n) {
+        words.append(QStringLiteral("w%1").arg(n, 5, 10, QLatin1Char('0')));
+    }
+    const QString text = QStringLiteral("Marovin Test Results\r\n\r\n") +
+                         words.join(QLatin1Char(' ')) + QStringLiteral("\r\nThe end\r\n");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString(folder / "tall.pdf");
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(PrintPlainText(printer, QStringLiteral("Tall"), text));
+    const QStringList printed = PdfPages(pdftotext, pdf);
+    ASSERT_GT(printed.size(), 2) << "the line takes more than a page";
+    static const QRegularExpression word(QStringLiteral("\\bw(\\d{5})\\b"));
+    std::vector<int> numbers;
+    for (const QString& page : printed) {
+        EXPECT_FALSE(page.trimmed().isEmpty()) << "an empty page";
+        for (QRegularExpressionMatchIterator it = word.globalMatch(page); it.hasNext();) {
+            numbers.push_back(it.next().captured(1).toInt());
+        }
+    }
+    std::vector<int> expected(kWords);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(numbers, expected);
+    EXPECT_TRUE(printed.last().contains(QStringLiteral("The end")));
 }
 
 // The blank lines that end a text print nothing: a text that fills its last page to the foot

@@ -190,19 +190,34 @@ bool ClickIn(const QWidget& window, const QPoint& where) {
     return Until([&] { return ActiveWindow() == window.winId() && released.Count() > 0; }, 5000);
 }
 
-class UnderAWindowManager : public test::MarovinTest {
+// A test on the X server and window manager the binary started, its settings in a folder of its
+// own. Only a machine where no X server can run at all is spared; the window manager and the
+// tools come with the project's packages.
+class OnTheXServer : public test::MarovinTest {
 protected:
     void SetUp() override {
         const test::X11Session* session = test::CurrentSession();
         ASSERT_NE(session, nullptr);
-        // Only a machine where no X server can run at all is spared; the window manager and
-        // the tools come with the project's packages.
         if (!session->ServerRuns()) {
             GTEST_SKIP() << "no X server can run here: " << session->Why();
         }
         ASSERT_TRUE(session->Ready()) << session->Why();
         folder = std::make_unique<test::TempFolder>();
         test::KeepSettingsIn(folder->path());
+    }
+    // Whether the rest of a fixture's set-up goes on: not after a skip or a failure here.
+    bool Started() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    std::unique_ptr<test::TempFolder> folder;
+};
+
+class UnderAWindowManager : public OnTheXServer {
+protected:
+    void SetUp() override {
+        OnTheXServer::SetUp();
+        if (!Started()) {
+            return;
+        }
         main = std::make_unique<frmMain>();
         main->Load();
     }
@@ -256,7 +271,6 @@ protected:
         return up != order.end() && low != order.end() && up > low;
     }
 
-    std::unique_ptr<test::TempFolder> folder;
     std::unique_ptr<frmMain> main;
     QPointer<frmCalc> calculator;
     QPointer<QWidget> help;
@@ -517,17 +531,13 @@ public:
 };
 
 // The whole program on the screen with a practice run on its first problem.
-class AProblemUnderAWindowManager : public test::MarovinTest {
+class AProblemUnderAWindowManager : public OnTheXServer {
 protected:
     void SetUp() override {
-        const test::X11Session* session = test::CurrentSession();
-        ASSERT_NE(session, nullptr);
-        if (!session->ServerRuns()) {
-            GTEST_SKIP() << "no X server can run here: " << session->Why();
+        OnTheXServer::SetUp();
+        if (!Started()) {
+            return;
         }
-        ASSERT_TRUE(session->Ready()) << session->Why();
-        folder = std::make_unique<test::TempFolder>();
-        test::KeepSettingsIn(folder->path());
         program = std::make_unique<Program>(files);
         program->StartWithoutSplash();
         aids = std::make_unique<AidWindows>(Main());
@@ -609,7 +619,6 @@ protected:
         return natives;
     }
 
-    std::unique_ptr<test::TempFolder> folder;
     NoFileDialogs files;
     std::unique_ptr<Program> program;
     std::unique_ptr<AidWindows> aids;

@@ -19,6 +19,7 @@
 #include "templates/mortgages/CAlg3.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/tvm/CDCF.h"
+#include "widgets/CBound.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/Pause.h"
 #include "widgets/UpDown.h"
@@ -238,20 +239,56 @@ TEST_F(Worksheet, SolveShowsTheResultRoundedAndTheStatusText) {
     EXPECT_EQ(Status(), "Click the 'Solve' button to display a solution");
 }
 
-// A negative result shows its sign before the dollar sign, and a negative given reads back.
-TEST_F(Worksheet, NegativeMoneyShowsItsSignBeforeTheDollar) {
-    fake.vars[0] = {"5", -1500.0f, 1, 2, false, -100000.0, 100000.0, 1.0, "$", "", 102};
-    fake.results = {{"6", -67.0}};
-    frmWork& w = Open(fake);
-    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
-    w.cmdSolve()->click();
-    EXPECT_EQ(w.txtValue(3)->text(), "-$67.00");
-    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), -67.0);
-    Focus(w.txtValue(0), true);
-    EXPECT_EQ(w.txtValue(0)->text(), "-1500");
-    Focus(w.txtValue(0), false);
-    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
-    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), -1500.0);
+// Money with a sign in the boxes that show it: a bound box (the graph's parameters, the counts)
+// and a worksheet box, given and solved. The dollar sign comes first and the figure keeps its
+// sign behind it, as the questions and options write a sum; what a box shows reads back to the
+// sum, and so does the form earlier versions wrote ("-$67.00").
+TEST_F(Worksheet, MoneyWithASignInBoundAndWorksheetBoxes) {
+    const struct {
+        float value;
+        std::int16_t decimals;
+        const char* bound;   // the bound box: the figure as it stands
+        const char* sheet;   // the worksheet box: grouped in thousands
+        const char* earlier; // the sign before the dollar sign
+    } cases[] = {
+        {-67.0f, 2, "$-67.00", "$-67.00", "-$67.00"},
+        {-1500.0f, 2, "$-1500.00", "$-1,500.00", "-$1,500.00"},
+        {-0.5f, 2, "$-0.50", "$-0.50", "-$0.50"},
+        {-1250.0f, 0, "$-1250", "$-1,250", "-$1,250"},
+        {67.0f, 2, "$67.00", "$67.00", "$67.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        {
+            QLineEdit box;
+            CBound bound;
+            bound.InitVar("x", c.value, CForVar::kDecimal, c.decimals, false, -100000.0,
+                          100000.0, 1.0, "$", "", &box);
+            bound.Attach(&box);
+            bound.Refresh();
+            EXPECT_EQ(box.text().toStdString(), c.bound);
+            EXPECT_DOUBLE_EQ(VariantToDouble(bound.Var()->varVal()), c.value);
+            box.setText(QString::fromLatin1(c.earlier));
+            EXPECT_DOUBLE_EQ(VariantToDouble(bound.Var()->varVal()), c.value);
+        }
+
+        fake.vars[0] = {"5", c.value, 1, c.decimals, false, -100000.0, 100000.0, 1.0, "$", "",
+                        102};
+        fake.results = {{"6", static_cast<double>(c.value)}};
+        frmWork& w = Open(fake);
+        EXPECT_EQ(w.txtValue(0)->text().toStdString(), c.sheet);
+        w.cmdSolve()->click();
+        EXPECT_EQ(w.txtValue(3)->text().toStdString(), c.sheet);
+        EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), c.value);
+        Focus(w.txtValue(0), true);
+        Focus(w.txtValue(0), false);
+        EXPECT_EQ(w.txtValue(0)->text().toStdString(), c.sheet);
+        EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), c.value);
+        w.txtValue(0)->setText(QString::fromLatin1(c.earlier));
+        EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), c.value);
+        delete work.data();
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // A solved figure lying on a half of its last decimal reads as the option rounds it, up, whether

@@ -179,14 +179,15 @@ struct ShownBox {
 };
 
 struct MessageCase {
-    const char* keys; // as on the keypad, separated by blanks; a word of digits is typed digit by digit
+    const char*
+        keys; // as on the keypad, separated by blanks; a word of digits is typed digit by digit
     const char* message;
 };
 
 // Every kind of failure the keypad can run into, each with the words the student reads.
 const MessageCase kMessageCases[] = {
     {"1 / 0 =", "Error! Division By zero Attempted"},
-    {"10 x^y 200 = * 10 x^y 200 =", "Range Error!  Overflow!"},
+    {"10 x^y 200 = Mem * Rcl =", "Range Error!  Overflow!"},
     {"9 +/- sqrt", "Domain Error!  Square Root Of A Negative Number Attempted"},
     {"0 ln", "Domain Error! Logarithm Of A Non Positive Number Attempted"},
     {"10 x^y 200 = x^2", "Range Error! Sorry, OverFlow!"},
@@ -203,12 +204,12 @@ const MessageCase kMessageCases[] = {
 
 KeyId NamedKey(const std::string& name) {
     static const std::map<std::string, KeyId> names = {
-        {".", KeyId::Decimal},   {"+/-", KeyId::Neg},  {"Fix", KeyId::Fix},
-        {"*", KeyId::Times},     {"/", KeyId::Divide}, {"x^y", KeyId::Power},
+        {".", KeyId::Decimal},   {"+/-", KeyId::Neg},   {"Fix", KeyId::Fix},
+        {"*", KeyId::Times},     {"/", KeyId::Divide},  {"x^y", KeyId::Power},
         {"=", KeyId::Equals},    {"sqrt", KeyId::Sqrt}, {"ln", KeyId::Ln},
-        {"x^2", KeyId::Square},  {"exp", KeyId::Exp},  {"1/x", KeyId::Inverse},
-        {"(", KeyId::OpenParen}, {"CPT", KeyId::CPT},  {"PMT", KeyId::PMT},
-        {"IRR", KeyId::IRR},
+        {"x^2", KeyId::Square},  {"exp", KeyId::Exp},   {"1/x", KeyId::Inverse},
+        {"(", KeyId::OpenParen}, {"CPT", KeyId::CPT},   {"PMT", KeyId::PMT},
+        {"IRR", KeyId::IRR},     {"Mem", KeyId::Mem},   {"Rcl", KeyId::Rcl},
     };
     return names.at(name);
 }
@@ -231,7 +232,9 @@ TEST_F(Calculator, EveryMessageGoesToTheProgramsOwnBoxAsAWarning) {
         QTest::mouseClick(calc.KeyButton(KeyId::C), Qt::LeftButton);
         std::istringstream words(c.keys);
         for (std::string word; words >> word;) {
-            if (std::isdigit(static_cast<unsigned char>(word[0])) != 0) {
+            const bool digits = std::ranges::all_of(
+                word, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
+            if (digits) {
                 for (const char digit : word) {
                     QTest::mouseClick(calc.KeyButton(DigitKey(digit - '0')), Qt::LeftButton);
                 }

@@ -109,7 +109,7 @@ bool readWholePart(std::string_view whole, std::string& digits) {
 // A pasted figure read as the student would have typed it, or why it is no number the box takes.
 EntryFault readPastedNumber(std::string_view text, const NumberBoxRules& rules,
                             std::string& typed) {
-    // The program writes a negative amount "-$5.00"; "$-5.00" is read as well.
+    // The program writes a negative amount "$-5.00"; "-$5.00" is read as well.
     bool negative = dropFront(text, "-");
     dropFront(text, rules.prefix);
     if (!negative) {

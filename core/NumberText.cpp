@@ -164,12 +164,7 @@ float RoundTo(float value, std::int16_t decimals) {
 }
 
 std::string WithUnits(std::string_view prefix, std::string_view figure, std::string_view suffix) {
-    std::string text;
-    if (!prefix.empty() && figure.starts_with('-')) {
-        text = "-";
-        figure.remove_prefix(1);
-    }
-    text.append(prefix);
+    std::string text(prefix);
     text.append(figure);
     text.append(suffix);
     return text;

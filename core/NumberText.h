@@ -43,11 +43,13 @@ double Settled(double figure);
 // too (-2.5 to 0 decimals is -2).
 float RoundTo(float value, std::int16_t decimals);
 
-// A figure's text between its prefix and suffix, as a worksheet box or a graph's axis shows it.
-// The minus sign of a negative figure stands before the prefix: "-$67.00".
+// A figure's text between its prefix and suffix, as a bound box or a worksheet box shows it. The
+// figure keeps its own sign, so a negative sum of money reads "$-67.00", as the questions and
+// options write it.
 std::string WithUnits(std::string_view prefix, std::string_view figure, std::string_view suffix);
-// A box's text as WithUnits wrote it, with the minus sign moved back behind the prefix
-// ("-$67.00" reads "$-67.00"), so that a reader can strip the prefix from the front.
+// A box's text with a minus sign that stands before the prefix moved behind it ("-$67.00" reads
+// "$-67.00"), so that a reader can strip the prefix from the front: earlier versions wrote a
+// negative sum so, and a student may type or paste it so.
 std::string SignAfterPrefix(std::string_view text, std::string_view prefix);
 
 std::string PrefixDollar(std::string_view text);      // "$1,250", "$-5"

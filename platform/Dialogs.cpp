@@ -67,6 +67,11 @@ MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
     return CurrentDialogs().Show(Message{text, caption, buttons, icon});
 }
 
+void ProgramNotice(const std::string& text, const std::string& caption) {
+    CurrentDialogs().Show(
+        Message{text, caption, MsgButtons::Ok, MsgIcon::Exclamation, MsgBoxKind::Program});
+}
+
 void Beep() {
     CurrentDialogs().Beep();
 }

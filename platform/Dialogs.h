@@ -17,12 +17,16 @@ inline constexpr const char* kProgramTitle = "Marovin";
 enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+// Which box shows the message: the desktop's standard one, or the program's own (one line of
+// large bold text coloured by the icon's kind), which the calculator's errors use.
+enum class MsgBoxKind { Standard, Program };
 
 struct Message {
     std::string text;
     std::string caption;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    MsgBoxKind box = MsgBoxKind::Standard;
 
     bool operator==(const Message&) const = default;
 };
@@ -60,6 +64,8 @@ private:
 MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const std::string& caption = kProgramTitle);
 void Beep();
+// A notice in the program's own box: one OK button and the warning icon.
+void ProgramNotice(const std::string& text, const std::string& caption = kProgramTitle);
 
 // The program installs its implementation once; `nullptr` goes back to the built-in one, which
 // shows nothing and answers with the first button.

@@ -13,7 +13,10 @@
 #include "widgets/TextPrinter.h"
 #include "widgets/TextWindow.h"
 
+#include <QApplication>
+
 #include <optional>
+#include <string>
 
 namespace marovin {
 
@@ -84,10 +87,17 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
     job.factory = ExportFactory(m_services.templateFactory);
     job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     std::optional<ExportedText> text;
+    std::string fault;
+    // Thousands of problems take seconds to write out: the hourglass shows meanwhile.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         text = WriteProblemsToText(job, startNum, endNum, answersAtBottom);
-    } catch (const std::exception& fault) {
-        MsgBox(fault.what(), MsgButtons::Ok, MsgIcon::Critical);
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!fault.empty()) {
+        MsgBox(fault, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     if (text) {

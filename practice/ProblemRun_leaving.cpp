@@ -87,11 +87,14 @@ bool ProblemRun::LeaveForProgramEnd(const std::function<bool()>& askExit) {
         EndProblemSession();
         return true;
     }
-    if (HasUnsavedProblems()) {
-        return AskSaveBeforeExit();
-    }
+    // The program's own question comes first. New problems that no file holds would go with the
+    // run's temporary file, so once the student means to exit they are offered the save file
+    // that leaving the run offers; Cancel there keeps the program and the run as they were.
     if (!askExit()) {
         return false;
+    }
+    if (HasUnsavedProblems()) {
+        return AskSaveBeforeExit();
     }
     // Leaving the problem on display is when it is written; a reviewed file has its answers
     // already, as they were given.

@@ -285,8 +285,10 @@ void frmTestInfo::SetTitleLine(const QString& line) {
 }
 
 void frmTestInfo::keyPressEvent(QKeyEvent* event) {
+    // No default button: a Return typed while filling the window in goes nowhere. The window
+    // is left through OK alone (a click, or Space on it).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_cmdOk->click();
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

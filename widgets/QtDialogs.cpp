@@ -1,6 +1,7 @@
 #include "widgets/QtDialogs.h"
 
 #include "widgets/ToolWindows.h"
+#include "widgets/frmDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -64,9 +65,53 @@ MsgResult resultOf(int button, MsgButtons offered) {
     }
 }
 
+std::int16_t zavButtonsOf(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::OkCancel:
+        return kZavButtonsOkCancel;
+    case MsgButtons::YesNoCancel:
+        return kZavButtonsYesNoCancel;
+    case MsgButtons::YesNo:
+        return kZavButtonsYesNo;
+    default:
+        return kZavButtonsOk;
+    }
+}
+
+std::int16_t zavIconOf(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Critical:
+        return kZavIconCritical;
+    case MsgIcon::Exclamation:
+        return kZavIconExclamation;
+    case MsgIcon::Information:
+        return kZavIconInformation;
+    default:
+        return 0;
+    }
+}
+
+MsgResult resultOfZav(std::int16_t result) {
+    switch (result) {
+    case kZavResultCancel:
+        return MsgResult::Cancel;
+    case kZavResultYes:
+        return MsgResult::Yes;
+    case kZavResultNo:
+        return MsgResult::No;
+    default:
+        return MsgResult::Ok;
+    }
+}
+
 } // namespace
 
 MsgResult QtDialogs::Show(const Message& message) {
+    if (message.box == MsgBoxKind::Program) {
+        return resultOfZav(ZavMsgBox(QString::fromLatin1(message.caption),
+                                     QString::fromLatin1(message.text),
+                                     zavButtonsOf(message.buttons), 312, zavIconOf(message.icon)));
+    }
     // The core's texts are single-byte; they cross into Qt here and nowhere else.
     QMessageBox box(iconOf(message.icon), QString::fromLatin1(message.caption),
                     QString::fromLatin1(message.text), buttonsOf(message.buttons),

@@ -8,6 +8,7 @@
 #include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -102,8 +103,13 @@ bool TextWindow::SaveAs() {
 }
 
 void TextWindow::Print() {
-    if (CurrentTextPrinter().Print(this, windowTitle(), QString::fromLatin1(m_text)) ==
-        PrintOutcome::Failed) {
+    // A long text holds the window for seconds while it goes to the printer: the hourglass says
+    // so, and this window, which ends the operation, sets the default pointer again.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PrintOutcome outcome =
+        CurrentTextPrinter().Print(this, windowTitle(), QString::fromLatin1(m_text));
+    QApplication::restoreOverrideCursor();
+    if (outcome == PrintOutcome::Failed) {
         MsgBox("Unable to print '" + windowTitle().toStdString() + "'.", MsgButtons::Ok,
                MsgIcon::Critical);
     }

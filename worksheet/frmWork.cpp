@@ -65,24 +65,15 @@ constexpr int kMissingFormulaHeight = 48;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonWidth = 96;
 
-// A solved value is the answer: it reads in the text's own colour, bold, on a tint of the
-// desktop's highlight, never in the grey of a disabled box nor in the red of an error.
-void ShowAsResult(QLineEdit& box) {
+// The box of the figure to solve for cannot be typed into and reads in red: "?" until Solve
+// fills it. Red in every state, the disabled one included, where the desktop would grey it.
+void ShowAsSolveBox(QLineEdit& box) {
+    box.setEnabled(false);
     QPalette palette = box.palette();
-    const QColor text = palette.color(QPalette::Active, QPalette::Text);
-    QColor tint = palette.color(QPalette::Active, QPalette::Highlight);
-    const QColor base = palette.color(QPalette::Active, QPalette::Base);
-    // A fifth of the highlight over the box's own ground.
-    tint = QColor((tint.red() + 4 * base.red()) / 5, (tint.green() + 4 * base.green()) / 5,
-                  (tint.blue() + 4 * base.blue()) / 5);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::Base, tint);
+        palette.setColor(group, QPalette::Text, QColor(255, 0, 0));
     }
     box.setPalette(palette);
-    QFont font = box.font();
-    font.setBold(true);
-    box.setFont(font);
 }
 constexpr int kSplitBarHeight = 5;
 
@@ -415,8 +406,7 @@ void frmWork::BuildVariableControls() {
 
         // Setting the text reads it back: from here on the value is the one shown.
         if (m_Vars[i].varSolve()) {
-            box->setEnabled(false);
-            ShowAsResult(*box);
+            ShowAsSolveBox(*box);
             SetBoxText(i, "?");
         } else {
             SetBoxText(i, FormatVarText(i + 1));
@@ -749,7 +739,11 @@ void frmWork::TBInit() {
 
 void frmWork::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
-    UpdateStatBar();
+    // A move over a control that lets it pass (Solve, a pane) reaches the window as well; only
+    // the window's own background shows the window's status text, so the control's stays.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        UpdateStatBar();
+    }
 }
 
 bool frmWork::eventFilter(QObject* watched, QEvent* event) {
@@ -777,14 +771,6 @@ bool frmWork::ValueBoxEvent(std::size_t i, QEvent& event) {
     }
     if (type == QEvent::KeyPress) {
         const auto& key = static_cast<QKeyEvent&>(event);
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-            // Solve is the worksheet's default button: the value is checked as on leaving the
-            // box, and the problem solved with it when it stands.
-            if (ValueLostFocus(i) && m_cmdSolve->isVisible()) {
-                m_cmdSolve->click();
-            }
-            return true;
-        }
         // Select all, copy, cut, undo and redo work as in any line edit.
         if (IsEditingCommand(key)) {
             return false;

@@ -35,13 +35,10 @@ constexpr std::int32_t kColumnTwips = 720;
 constexpr std::int32_t kColumnStepTwips = 50;
 constexpr int kRowHeight = 16;
 constexpr int kGridMargin = 12; // 180 twips
-// Rows of boxes stand apart, so that each box reads as one field; the columns a little more.
-constexpr int kRowGap = 6;
+// Rows of boxes touch, each box directly below the one above; the columns stand apart.
 constexpr int kColumnGap = 50;
-// Between the panel and the buttons under it.
-constexpr int kButtonGap = 10;
-// Between two buttons side by side.
-constexpr int kButtonSpacing = 8;
+// What the values pane keeps in sight above and below the asked box when it scrolls to it.
+constexpr int kAskedMargin = 6;
 // A line edit keeps this much room either side of its text inside its contents, and the caret
 // a pixel or two more.
 constexpr int kLineEditMargin = 2;
@@ -117,8 +114,8 @@ void frmWork::BringAskedIntoView() {
         return;
     }
     const int seen = m_picSplit[1]->height();
-    const int top = asked->y() - kRowGap;
-    const int bottom = asked->y() + asked->height() + kRowGap;
+    const int top = asked->y() - kAskedMargin;
+    const int bottom = asked->y() + asked->height() + kAskedMargin;
     int value = bar->value();
     if (bottom - value > seen) {
         value = bottom - seen;
@@ -147,7 +144,7 @@ void frmWork::LayoutTwoColumns() {
     if (columns == 2) {
         box2->move(Right(box1) + kColumnGap + m_MaxPictureWidth + 1, 3);
     } else {
-        box2->move(box1->x(), Bottom(box1) + kRowGap);
+        box2->move(box1->x(), Bottom(box1));
     }
     PlaceBeside(m_imaVar[1], box2);
     if (worksheet) {
@@ -163,7 +160,7 @@ void frmWork::LayoutTwoColumns() {
         QLineEdit* box = m_txtValue[k - 1];
         const QLineEdit* above = m_txtValue[k - 1 - columns];
         const QLineEdit* head = m_txtValue[column];
-        box->move(head->x(), Bottom(above) + kRowGap);
+        box->move(head->x(), Bottom(above));
         PlaceBeside(m_imaVar[k - 1], box);
         if (worksheet) {
             const UpDown* headUpDown = m_updVar[column];
@@ -210,7 +207,8 @@ void frmWork::LayoutOneRow() {
     }
     m_txtValue[0]->move(4, m_MaxPictureHeight + 3);
     for (std::size_t k = 1; k < n; ++k) {
-        m_txtValue[k]->move(Right(m_txtValue[k - 1]) + kRowGap, m_txtValue[0]->y());
+        // The boxes touch, each starting at the right edge of the one before it.
+        m_txtValue[k]->move(Right(m_txtValue[k - 1]), m_txtValue[0]->y());
     }
     for (std::size_t i = 0; i < n; ++i) {
         const QLineEdit* box = m_txtValue[i];
@@ -350,31 +348,24 @@ void frmWork::ArrangePanes() {
         m_hsbData[0]->hide();
         m_vsbData[0]->hide();
         m_picSplit[0]->setGeometry(0, 0, W, S);
+        // The question box fills the top pane exactly, whatever the window's width.
         m_picData[0]->setGeometry(0, 0, W, S);
-        // The question keeps a readable measure in a wide window: a centred column, as the
-        // problem window's, its scroll bar with it.
-        const int column = std::min(W, kReadableColumnWidth +
-                                           m_txtQuestion->verticalScrollBar()->sizeHint().width());
-        m_txtQuestion->setGeometry((W - column) / 2, 0, column, S);
+        m_txtQuestion->setGeometry(0, 0, W, S);
     }
 
-    // The buttons stand right under what the bottom pane shows, where the eye is after the
-    // last value, unless that lies below the window's edge; then they keep to the edge.
-    const QWidget* content = m_picData[shown];
-    const int under = T1 + content->y() + content->height() + kButtonGap;
-    const int top = std::max(std::min(under, H - K), std::min(T1, H - K));
+    // The button row keeps to the window's bottom edge, below the bottom pane; Grid or Normal
+    // stands right against Solve, the pair (or Solve alone) centred under the pane.
+    const int top = H - K;
     const int paneWidth = m_picSplit[1]->width();
     const int solveWidth = m_cmdSolve->width();
     int solveLeft = (paneWidth - solveWidth) / 2;
-    // Grid or Normal stands left of Solve, apart from it, the pair centred under the values.
     const int beside = m_cmdGrid->isHidden() ? m_cmdNormal->width() : m_cmdGrid->width();
     if (!m_cmdGrid->isHidden() || !m_cmdNormal->isHidden()) {
-        solveLeft =
-            paneWidth / 2 - (beside + kButtonSpacing + solveWidth) / 2 + beside + kButtonSpacing;
+        solveLeft = paneWidth / 2 - (beside + solveWidth) / 2 + beside;
     }
     m_cmdSolve->move(solveLeft, top);
-    m_cmdGrid->move(solveLeft - kButtonSpacing - m_cmdGrid->width(), top);
-    m_cmdNormal->move(solveLeft - kButtonSpacing - m_cmdNormal->width(), top);
+    m_cmdGrid->move(solveLeft - m_cmdGrid->width(), top);
+    m_cmdNormal->move(solveLeft - m_cmdNormal->width(), top);
     m_picSplitBar->raise();
 }
 

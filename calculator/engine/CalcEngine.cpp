@@ -702,7 +702,7 @@ void CalcEngine::Fail(const std::string& message) {
 }
 
 void CalcEngine::Notice(const std::string& message) {
-    MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle);
+    ProgramNotice(message, kProgramTitle);
 }
 
 } // namespace marovin

@@ -18,8 +18,9 @@
 // - Digits and "." edit the readout text itself; every number the engine shows goes through
 //   ShowValue (the fixed form with m_FixDecimals decimals, the general form for huge values).
 //   Each handler leaves m_LastKey and m_NumberState set for the next key.
-// - A failure shows its message through MsgBox and runs ResetCalculator; the key then finishes its
-//   remaining steps with 0, so a failed computation is never shown as a number.
+// - A failure shows its message in the program's own box (ProgramNotice) and runs ResetCalculator;
+//   the key then finishes its remaining steps with 0, so a failed computation is never shown as
+//   a number.
 //
 // The engine is plain C++ so that every key sequence can be checked without a window.
 

@@ -541,13 +541,14 @@ TEST_F(CalcEngineTest, LoadStateShowsZeroWithFourDecimals) {
     EXPECT_EQ(VisibleHints(calc), "");
 }
 
-TEST_F(CalcEngineTest, MessagesAreWarningsUnderTheProgramTitle) {
+TEST_F(CalcEngineTest, MessagesAreWarningsInTheProgramsOwnBoxUnderTheProgramTitle) {
     CalcEngine calc;
     Press(calc, "1 / 0 =");
     ASSERT_EQ(dialogs.Shown().size(), 1U);
     EXPECT_EQ(dialogs.Shown()[0].caption, kProgramTitle);
     EXPECT_EQ(dialogs.Shown()[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(dialogs.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(dialogs.Shown()[0].box, MsgBoxKind::Program);
 }
 
 TEST_F(CalcEngineTest, ComputedValuesAreShownNotStored) {

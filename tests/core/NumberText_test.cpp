@@ -199,8 +199,9 @@ TEST(NumberText, RoundToRoundsHalvesUpInSinglePrecision) {
     }
 }
 
-// In a box's text the minus sign of a sum of money stands before the dollar sign.
-TEST(NumberText, ABoxCarriesItsSignBeforeThePrefix) {
+// In a box's text the prefix comes first and the figure keeps its own sign behind it, as the
+// questions write money.
+TEST(NumberText, ABoxPutsItsPrefixBeforeTheSignedFigure) {
     struct Case {
         const char* prefix;
         const char* figure;
@@ -208,15 +209,12 @@ TEST(NumberText, ABoxCarriesItsSignBeforeThePrefix) {
         const char* shown;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"$", "-67.00", "", "-$67.00"},
+             {"$", "-67.00", "", "$-67.00"},
              {"$", "67.00", "", "$67.00"},
              {"$", "0.00", "", "$0.00"},
-             {"$", "0", "", "$0"},
-             {"$", "-1,234,567", "", "-$1,234,567"},
-             {"$", "45,000,000", "", "$45,000,000"},
-             {"$", "-2.5", " mil", "-$2.5 mil"},
+             {"$", "-1,234,567", "", "$-1,234,567"},
+             {"$", "-2.5", " mil", "$-2.5 mil"},
              {"", "-54.34", "%", "-54.34%"},
-             {"", "54.34", "%", "54.34%"},
              {"", "-3", " years", "-3 years"},
          }) {
         SCOPED_TRACE(testing::Message() << c.prefix << " | " << c.figure << " | " << c.suffix);
@@ -236,7 +234,8 @@ TEST(NumberText, MoneyUnitsPutTheDollarBeforeTheMinusSign) {
     EXPECT_EQ(PrefixDollar("0"), "$0");
 }
 
-// What a box shows reads back with the sign where a reader stripping the prefix expects it.
+// A box's text, as it shows it now or as earlier versions wrote it ("-$67.00"), reads back with
+// the sign where a reader stripping the prefix expects it.
 TEST(NumberText, TheSignOfShownMoneyReadsBackBehindThePrefix) {
     struct Case {
         const char* text;

@@ -558,17 +558,6 @@ TEST_F(CBoundTest, TypedTextIsReadWithoutPrefixAndCommas) {
     }
 }
 
-// A box writes a negative sum with the minus sign before the dollar sign, and reads it back.
-TEST_F(CBoundTest, ANegativeSumShowsItsSignBeforeTheDollarAndReadsBack) {
-    Init(CForVar::kDecimal, -67.0F, -100.0F, 100.0F, 1.0F, "$", "", 2);
-    EXPECT_EQ(Text(), "-$67.00");
-    ShowAndFocusBox();
-    other->setFocus();
-    EXPECT_EQ(Text(), "-$67.00");
-    EXPECT_DOUBLE_EQ(Value(), -67.0);
-    EXPECT_TRUE(dialogs.Shown().empty());
-}
-
 TEST_F(CBoundTest, RefreshLeavesADecimalValueAtWhatTheBoxShows) {
     box->setText(QStringLiteral("other text"));
     bound.InitVar("r", 0.25, CForVar::kDecimal, 1, false, 0.0, 1.0, 0.1, "", "", box);

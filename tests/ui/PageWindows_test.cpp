@@ -37,8 +37,15 @@ namespace {
 // The problem window as the page window sees it.
 class FakeProblemWindow : public ChildForm {
 public:
+    // The problem window's own command, which waits its own second first.
     bool MenuClick(std::int16_t menuIdx) override {
         calls.push_back("MenuClick " + std::to_string(menuIdx));
+        PauseFor(1000);
+        return true;
+    }
+    // A command that has waited its second elsewhere already.
+    bool PassedMenuClick(std::int16_t menuIdx) override {
+        calls.push_back("PassedMenuClick " + std::to_string(menuIdx));
         return true;
     }
     bool TBClick(std::int16_t) override { return false; }
@@ -214,7 +221,9 @@ TEST_F(PageWindows, CommandsGoToTheProblemWindowButTheOwnPage) {
     EXPECT_EQ(problem.calls,
               (std::vector<std::string>{"SBClick 16 page", "SBClick 10 page", "MenuClick 6",
                                         "MenuClick 1", "SBClick 12 page"}));
-    EXPECT_EQ(pauses, std::vector<int>(6, 1000));
+    // Each command waits the page window's second; one the problem window takes waits its
+    // own second after that.
+    EXPECT_EQ(pauses, std::vector<int>(8, 1000));
     EXPECT_TRUE(page->TBMessage(0));
     EXPECT_EQ(main.txtStatMessage()->text(), "Go back to the sub-topic selection screen");
     EXPECT_FALSE(page->TBMessage(2));

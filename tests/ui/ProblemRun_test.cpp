@@ -921,10 +921,14 @@ TEST_F(ProblemRunTest, EveryWayOutAsksBeforeAnsweredProblemsAreLost) {
                 way.leave(main);
 
                 const bool unsaved = !saveOpen && answered > 0;
-                const std::vector<std::string> asked =
-                    unsaved           ? std::vector<std::string>{kSaveQuestion}
-                    : way.endsProgram ? std::vector<std::string>{exitQuestion}
-                                      : std::vector<std::string>{};
+                // The end of the program asks its own question first, then about the problems.
+                std::vector<std::string> asked;
+                if (way.endsProgram) {
+                    asked.push_back(exitQuestion);
+                }
+                if (unsaved) {
+                    asked.push_back(kSaveQuestion);
+                }
                 EXPECT_EQ(dialogs.Texts(), asked);
                 if (way.endsProgram) {
                     EXPECT_TRUE(programEnded);
@@ -1015,13 +1019,17 @@ TEST_F(ProblemRunTest, NewProblemsOnlyLookedAtAreAskedAboutToo) {
                     run->ProbNext();
                 }
                 const bool unsaved = left > 0 || answeredFirst;
-                // No to the save question leaves without saving; Yes to the exit question.
-                dialogs.Answer(unsaved ? MsgResult::No : MsgResult::Yes);
+                // Yes to the exit question; No to the save question leaves without saving.
+                std::vector<std::string> asked;
+                if (way.endsProgram) {
+                    dialogs.Answer(MsgResult::Yes);
+                    asked.push_back(kExitQuestion);
+                }
+                if (unsaved) {
+                    dialogs.Answer(MsgResult::No);
+                    asked.push_back(kSaveQuestion);
+                }
                 way.leave(main);
-                const std::vector<std::string> asked =
-                    unsaved           ? std::vector<std::string>{kSaveQuestion}
-                    : way.endsProgram ? std::vector<std::string>{"Do you want to exit Marovin?"}
-                                      : std::vector<std::string>{};
                 EXPECT_EQ(dialogs.Texts(), asked);
                 EXPECT_TRUE(way.endsProgram ? programEnded : !returns.empty());
                 EndRun();
@@ -1053,6 +1061,11 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
             std::filesystem::remove(path);
             Start({1500, 1501});
             Answer(false);
+            std::vector<std::string> asked{kSaveQuestion};
+            if (way.endsProgram) {
+                dialogs.Answer(MsgResult::Yes);
+                asked.insert(asked.begin(), kExitQuestion);
+            }
             dialogs.Answer(reply.answer);
             if (reply.chooseFile) {
                 files.Choose(path);
@@ -1060,7 +1073,7 @@ TEST_F(ProblemRunTest, TheSaveQuestionOnEveryWayOutDecidesWhetherTheStudentLeave
                 files.Cancel();
             }
             way.leave(main);
-            EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{kSaveQuestion});
+            EXPECT_EQ(dialogs.Texts(), asked);
             const bool left = way.endsProgram ? programEnded : !returns.empty();
             EXPECT_EQ(left, reply.leaves);
             EXPECT_EQ(std::filesystem::exists(path), reply.chooseFile);
@@ -1103,15 +1116,19 @@ TEST_F(ProblemRunTest, SavingOnLeavingWhereNoFileCanBeWrittenSaysWhyAndStays) {
                 }
                 before = test::FolderContents(root);
             };
+            std::vector<std::string> asked;
+            if (way.endsProgram) {
+                dialogs.Answer(MsgResult::Yes);
+                asked.push_back(kExitQuestion);
+            }
             dialogs.Answer(MsgResult::Yes);
             files.Choose(place.path);
             way.leave(main);
 
-            EXPECT_EQ(
-                dialogs.Texts(),
-                (std::vector<std::string>{
-                    kSaveQuestion, "The problems cannot be saved in the file '" + place.path +
-                                       "': " + place.reason + ".  Please choose another file."}));
+            asked.push_back(kSaveQuestion);
+            asked.push_back("The problems cannot be saved in the file '" + place.path +
+                            "': " + place.reason + ".  Please choose another file.");
+            EXPECT_EQ(dialogs.Texts(), asked);
             EXPECT_EQ(test::FolderContents(root), before);
             EXPECT_FALSE(G().Files.SaveFile().IsFileOpen());
             EXPECT_FALSE(programEnded);

@@ -241,14 +241,25 @@ TEST_F(ChildFrames, AHelpPageClosedFromOutsideGivesTheProblemBack) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(ChildFrames, ClosingTheProgramDuringARunOffersToSaveTheAnsweredProblem) {
+// Closing the program asks the program's exit question first; No keeps everything. Once the
+// student means to exit, the answered problem that no file holds is offered a save file, and
+// Cancel there keeps the program and the run as they were.
+TEST_F(ChildFrames, ClosingTheProgramDuringARunAsksToExitThenOffersToSaveTheAnsweredProblem) {
     frmProb* problem = StartProblems();
     ASSERT_NE(problem, nullptr);
     problem->optAnswer(0)->click();
     Main().show();
+    const Message exitQuestion{"Do you want to exit Marovin?", "Marovin", MsgButtons::YesNo,
+                               MsgIcon::Question};
+    dialogs.Answer(MsgResult::No);
+    EXPECT_FALSE(Main().close());
+    EXPECT_EQ(dialogs.Shown(), std::vector<Message>{exitQuestion});
+    dialogs.Clear();
+    dialogs.Answer(MsgResult::Yes);
     dialogs.Answer(MsgResult::Cancel);
     EXPECT_FALSE(Main().close());
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{"Save file before exiting?"});
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{exitQuestion.text, "Save file before exiting?"}));
     EXPECT_TRUE(Main().isVisible());
     EXPECT_EQ(CurrentProblemWindow(), problem);
     EXPECT_TRUE(G().Files.TempProblemFile().IsFileOpen());
@@ -489,10 +500,15 @@ TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
     auto* sheet = Front<frmWork>();
     ASSERT_NE(sheet, nullptr) << "F6 opens the worksheet";
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(sheet->cmdSolve()));
-    // Into the first value and Return: the value stands and the problem is solved.
+    // Into the first value: Return there is no key of the box and solves nothing; back on
+    // Solve, Space solves the problem.
     Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(sheet->txtValue(0)));
     Press(Qt::Key_Return);
+    EXPECT_FALSE(sheet->IsSolved());
+    Press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(sheet->cmdSolve()));
+    Press(Qt::Key_Space);
     EXPECT_TRUE(sheet->IsSolved());
     for (std::size_t i = 0; i < sheet->Vars().size(); ++i) {
         EXPECT_NE(sheet->txtValue(i)->text(), "?") << i;

@@ -1441,14 +1441,23 @@ TEST_F(TestPreferences, WithoutADisplayFormNothingIsAsked) {
     EXPECT_FALSE(G().ZavAideAllowed);
 }
 
-TEST_F(TestPreferences, EnterAnswersOk) {
+// No default button: Return and Enter leave the dialog up with the student's ticks; OK ends it.
+TEST_F(TestPreferences, ReturnPressesNothingAndOkEndsIt) {
     frmConfigureTestMode dialog;
     dialog.SetDisplayForm(&displayForm);
-    QTimer::singleShot(0, [&dialog] {
+    bool stillUp = false;
+    QTimer::singleShot(0, [&dialog, &stillUp] {
         dialog.chkZavAide()->click();
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        for (QWidget* target :
+             {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(dialog.chkZavAide())}) {
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+        }
+        stillUp = dialog.isVisible();
+        dialog.cmdOK()->click();
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(stillUp);
     EXPECT_TRUE(G().ZavAideAllowed);
     EXPECT_FALSE(G().ZavCalcAllowed);
 }

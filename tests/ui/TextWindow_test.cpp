@@ -9,6 +9,8 @@
 #include "support/Sweeps.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -72,9 +74,13 @@ public:
     PrintOutcome Print(QWidget*, const QString& name, const QString& text) override {
         names.push_back(name);
         texts.push_back(text);
+        const QCursor* pointer = QApplication::overrideCursor();
+        busy.push_back(pointer != nullptr && pointer->shape() == Qt::WaitCursor);
         return outcome;
     }
     PrintOutcome outcome = PrintOutcome::Printed;
+    // Whether the hourglass showed while each text went to the printer.
+    std::vector<bool> busy;
     QStringList names;
     QStringList texts;
 };
@@ -95,6 +101,11 @@ TEST_F(TextWindowTest, PrintHandsTheTextToThePrinterAndReportsAFailure) {
     printer.outcome = PrintOutcome::Failed;
     window.cmdPrint()->click();
     EXPECT_EQ(dialogs.Shown().size(), 1U);
+
+    // Printed, cancelled or failed, the hourglass shows while the printer has the text and the
+    // default pointer is back afterwards.
+    EXPECT_EQ(printer.busy, std::vector<bool>(3, true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TextWindowTest, PrintingToAPdfFileGivesAReadablePdf) {

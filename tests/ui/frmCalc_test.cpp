@@ -4,6 +4,8 @@
 #include "shell/ShellCommands.h"
 #include "support/MarovinTest.h"
 #include "widgets/FormServices.h"
+#include "widgets/QtDialogs.h"
+#include "widgets/frmDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -164,6 +168,87 @@ TEST_F(Calculator, KeysAndDisplayHaveTheirOwnColours) {
         EXPECT_TRUE(Holds(face, calc.KeyButton(id)->ink()));
         EXPECT_TRUE(Holds(face, QColor(128, 128, 128)));
     }
+}
+
+// What a press of the program's own box was asked to show.
+struct ShownBox {
+    QString title;
+    QString message;
+    std::int16_t buttonType;
+    std::int16_t iconType;
+};
+
+struct MessageCase {
+    const char*
+        keys; // as on the keypad, separated by blanks; a word of digits is typed digit by digit
+    const char* message;
+};
+
+// Every kind of failure the keypad can run into, each with the words the student reads.
+const MessageCase kMessageCases[] = {
+    {"1 / 0 =", "Error! Division By zero Attempted"},
+    {"10 x^y 200 = Mem * Rcl =", "Range Error!  Overflow!"},
+    {"9 +/- sqrt", "Domain Error!  Square Root Of A Negative Number Attempted"},
+    {"0 ln", "Domain Error! Logarithm Of A Non Positive Number Attempted"},
+    {"10 x^y 200 = x^2", "Range Error! Sorry, OverFlow!"},
+    {"0 1/x", "Domain Error! Inverse Of Zero Does Not Exist!"},
+    {"0 x^y 0 =", "Domain error!"},
+    {"8 +/- x^y . 5 =", "Error!  Fractional power not allowed for a negative number"},
+    {"701 exp", "ZavCalc Error"},
+    {"( ( ( ( ( ( ( ( ( ( ( (", "Stack overflow, Too many Pending Operations!"},
+    {"( 5 =", "Stack Underflow"},
+    {"10 Fix", "Please provide a positive integer less than 10"},
+    {"CPT PMT", "Unanticipated Error"},
+    {"IRR", "Error Occurred In The Evaluation Of IRR"},
+};
+
+KeyId NamedKey(const std::string& name) {
+    static const std::map<std::string, KeyId> names = {
+        {".", KeyId::Decimal},   {"+/-", KeyId::Neg},   {"Fix", KeyId::Fix},
+        {"*", KeyId::Times},     {"/", KeyId::Divide},  {"x^y", KeyId::Power},
+        {"=", KeyId::Equals},    {"sqrt", KeyId::Sqrt}, {"ln", KeyId::Ln},
+        {"x^2", KeyId::Square},  {"exp", KeyId::Exp},   {"1/x", KeyId::Inverse},
+        {"(", KeyId::OpenParen}, {"CPT", KeyId::CPT},   {"PMT", KeyId::PMT},
+        {"IRR", KeyId::IRR},     {"Mem", KeyId::Mem},   {"Rcl", KeyId::Rcl},
+    };
+    return names.at(name);
+}
+
+// The calculator's messages reach the student through the program's own box (not the desktop's
+// standard one), under the program's title, with one OK button and the warning icon.
+TEST_F(Calculator, EveryMessageGoesToTheProgramsOwnBoxAsAWarning) {
+    QtDialogs desktop;
+    ScopedDialogs throughTheProgram(desktop);
+    std::vector<ShownBox> shown;
+    ScopedZavMsgBoxPresenter recorder([&shown](const QString& title, const QString& message,
+                                               std::int16_t buttonType, std::int16_t iconType) {
+        shown.push_back({title, message, buttonType, iconType});
+        return kZavResultOk;
+    });
+    frmCalc& calc = Open();
+    for (const MessageCase& c : kMessageCases) {
+        SCOPED_TRACE(c.keys);
+        shown.clear();
+        QTest::mouseClick(calc.KeyButton(KeyId::C), Qt::LeftButton);
+        std::istringstream words(c.keys);
+        for (std::string word; words >> word;) {
+            const bool digits = std::ranges::all_of(
+                word, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
+            if (digits) {
+                for (const char digit : word) {
+                    QTest::mouseClick(calc.KeyButton(DigitKey(digit - '0')), Qt::LeftButton);
+                }
+            } else {
+                QTest::mouseClick(calc.KeyButton(NamedKey(word)), Qt::LeftButton);
+            }
+        }
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0].title, QString::fromLatin1(kProgramTitle));
+        EXPECT_EQ(shown[0].message, QString::fromLatin1(c.message));
+        EXPECT_EQ(shown[0].buttonType, kZavButtonsOk);
+        EXPECT_EQ(shown[0].iconType, kZavIconExclamation);
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(Calculator, KeysReachTheEngineAndTheDisplayFollows) {

@@ -314,7 +314,7 @@ TEST_F(TestInfoWindow, NoControlBoxOkIsTheOnlyWayOut) {
     }
 }
 
-TEST_F(TestInfoWindow, EnterAnswersOkAndTheRunSparesTheWindowWhileItIsLoaded) {
+TEST_F(TestInfoWindow, ReturnPressesNothingAndTheRunSparesTheWindowWhileItIsLoaded) {
     std::unique_ptr<frmTestInfo> info = Make();
     info->show();
     EXPECT_EQ(info->Result(), 2);
@@ -326,8 +326,14 @@ TEST_F(TestInfoWindow, EnterAnswersOkAndTheRunSparesTheWindowWhileItIsLoaded) {
         return std::find(all.begin(), all.end(), watched.data()) != all.end();
     };
     EXPECT_TRUE(loaded());
-    // Enter in a box answers OK.
-    QTest::keyClick(info->txtFirstName(), Qt::Key_Return);
+    // The window has no default button: Return while typing the details starts nothing, and
+    // the window is left through OK.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(info->txtFirstName(), key);
+        EXPECT_TRUE(info->isVisible());
+        EXPECT_EQ(info->Result(), 2);
+    }
+    info->cmdOk()->click();
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(info->Result(), 1);
     info.reset();

@@ -19,6 +19,7 @@
 #include "templates/mortgages/CAlg3.h"
 #include "templates/GetClassFromTemplate.h"
 #include "templates/tvm/CDCF.h"
+#include "widgets/CBound.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/Pause.h"
 #include "widgets/UpDown.h"
@@ -195,7 +196,7 @@ TEST_F(Worksheet, AWindowWithoutVariablesIsReportedAndNeverShown) {
     EXPECT_FALSE(work->isVisible());
 }
 
-TEST_F(Worksheet, LoadShowsDisplayTextsAndQuestionMarksInDisabledSolveBoxesDrawnAsResults) {
+TEST_F(Worksheet, LoadShowsDisplayTextsAndRedQuestionMarksInDisabledSolveBoxes) {
     frmWork& w = Open(fake);
     EXPECT_EQ(w.windowTitle(), "Worksheet");
     EXPECT_EQ(w.txtValue(0)->text(), "$1,500.00");
@@ -203,10 +204,10 @@ TEST_F(Worksheet, LoadShowsDisplayTextsAndQuestionMarksInDisabledSolveBoxesDrawn
     EXPECT_EQ(w.txtValue(2)->text(), "29 years");
     EXPECT_EQ(w.txtValue(3)->text(), "?");
     EXPECT_FALSE(w.txtValue(3)->isEnabled());
-    // A result, not an error nor a greyed-out box: the text's own colour, in bold.
+    // The figure to find reads in red, disabled as it is.
     EXPECT_EQ(w.txtValue(3)->palette().color(QPalette::Disabled, QPalette::Text),
-              w.txtValue(0)->palette().color(QPalette::Active, QPalette::Text));
-    EXPECT_TRUE(w.txtValue(3)->font().bold());
+              QColor(255, 0, 0));
+    EXPECT_FALSE(w.txtValue(3)->font().bold());
     EXPECT_TRUE(w.txtValue(0)->isEnabled());
     // The value is the one shown: 8.456 declared, 8.46 held.
     EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[1].varVal()), 8.46);
@@ -238,20 +239,56 @@ TEST_F(Worksheet, SolveShowsTheResultRoundedAndTheStatusText) {
     EXPECT_EQ(Status(), "Click the 'Solve' button to display a solution");
 }
 
-// A negative result shows its sign before the dollar sign, and a negative given reads back.
-TEST_F(Worksheet, NegativeMoneyShowsItsSignBeforeTheDollar) {
-    fake.vars[0] = {"5", -1500.0f, 1, 2, false, -100000.0, 100000.0, 1.0, "$", "", 102};
-    fake.results = {{"6", -67.0}};
-    frmWork& w = Open(fake);
-    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
-    w.cmdSolve()->click();
-    EXPECT_EQ(w.txtValue(3)->text(), "-$67.00");
-    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), -67.0);
-    Focus(w.txtValue(0), true);
-    EXPECT_EQ(w.txtValue(0)->text(), "-1500");
-    Focus(w.txtValue(0), false);
-    EXPECT_EQ(w.txtValue(0)->text(), "-$1,500.00");
-    EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), -1500.0);
+// Money with a sign in the boxes that show it: a bound box (the graph's parameters, the counts)
+// and a worksheet box, given and solved. The dollar sign comes first and the figure keeps its
+// sign behind it, as the questions and options write a sum; what a box shows reads back to the
+// sum, and so does the form earlier versions wrote ("-$67.00").
+TEST_F(Worksheet, MoneyWithASignInBoundAndWorksheetBoxes) {
+    const struct {
+        float value;
+        std::int16_t decimals;
+        const char* bound;   // the bound box: the figure as it stands
+        const char* sheet;   // the worksheet box: grouped in thousands
+        const char* earlier; // the sign before the dollar sign
+    } cases[] = {
+        {-67.0f, 2, "$-67.00", "$-67.00", "-$67.00"},
+        {-1500.0f, 2, "$-1500.00", "$-1,500.00", "-$1,500.00"},
+        {-0.5f, 2, "$-0.50", "$-0.50", "-$0.50"},
+        {-1250.0f, 0, "$-1250", "$-1,250", "-$1,250"},
+        {67.0f, 2, "$67.00", "$67.00", "$67.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        {
+            QLineEdit box;
+            CBound bound;
+            bound.InitVar("x", c.value, CForVar::kDecimal, c.decimals, false, -100000.0, 100000.0,
+                          1.0, "$", "", &box);
+            bound.Attach(&box);
+            bound.Refresh();
+            EXPECT_EQ(box.text().toStdString(), c.bound);
+            EXPECT_DOUBLE_EQ(VariantToDouble(bound.Var()->varVal()), c.value);
+            box.setText(QString::fromLatin1(c.earlier));
+            EXPECT_DOUBLE_EQ(VariantToDouble(bound.Var()->varVal()), c.value);
+        }
+
+        fake.vars[0] = {"5", c.value, 1, c.decimals, false, -100000.0, 100000.0, 1.0, "$", "", 102};
+        fake.vars[3].decimals = c.decimals;
+        fake.results = {{"6", static_cast<double>(c.value)}};
+        frmWork& w = Open(fake);
+        EXPECT_EQ(w.txtValue(0)->text().toStdString(), c.sheet);
+        w.cmdSolve()->click();
+        EXPECT_EQ(w.txtValue(3)->text().toStdString(), c.sheet);
+        EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[3].varVal()), c.value);
+        Focus(w.txtValue(0), true);
+        Focus(w.txtValue(0), false);
+        EXPECT_EQ(w.txtValue(0)->text().toStdString(), c.sheet);
+        EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), c.value);
+        w.txtValue(0)->setText(QString::fromLatin1(c.earlier));
+        EXPECT_DOUBLE_EQ(VariantToDouble(w.Vars()[0].varVal()), c.value);
+        delete work.data();
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // A solved figure lying on a half of its last decimal reads as the option rounds it, up, whether
@@ -526,8 +563,8 @@ TEST_F(Worksheet, TwoColumnLayoutPlacesBoxesPicturesAndUpDowns) {
     for (std::size_t i = 0; i < 5; ++i) {
         maxWidth = std::max(maxWidth, w.imaVar(i)->width());
     }
-    // Rows stand 6 pixels apart, so that each box reads as a field of its own.
-    constexpr int kGap = 6;
+    // Rows touch: each box stands directly below the one above it.
+    constexpr int kGap = 0;
     EXPECT_EQ(b1->pos(), QPoint(4 + maxWidth, 3));
     EXPECT_EQ(b2->x(), b1->x() + b1->width() + 50 + maxWidth + 1);
     EXPECT_EQ(b2->y(), 3);
@@ -567,23 +604,77 @@ TEST_F(Worksheet, ZavAideShowsTheQuestionAndTheFormulaOnly) {
     EXPECT_EQ(Status(), "Looking at the formula needed to solve this problem");
 }
 
-// In a wide window the question of ZavAide and ZavDoc stands in a centred column of a readable
-// measure; in a narrow one it takes the whole width.
-TEST_F(Worksheet, TheQuestionKeepsAReadableMeasureInAWideWindow) {
+// Return is no key of a value box: it is refused with a beep like any control key but
+// Backspace, and it does not solve.
+TEST_F(Worksheet, ReturnInAValueBoxIsRefusedAndSolvesNothing) {
+    frmWork& w = Open(fake);
+    const int beeps = dialogs.Beeps();
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        Key(w.txtValue(0), key, QStringLiteral("\r"));
+    }
+    EXPECT_EQ(w.txtValue(0)->text(), "$1,500.00");
+    EXPECT_EQ(w.txtValue(3)->text(), "?");
+    EXPECT_TRUE(fake.seen.empty()) << "nothing solved";
+    EXPECT_EQ(dialogs.Beeps(), beeps + 2);
+}
+
+// In ZavAide and ZavDoc the question box fills the top pane exactly, however wide the window.
+TEST_F(Worksheet, TheQuestionFillsTheTopPaneExactly) {
     for (const std::int16_t mode : {frmWork::kModeZavAide, frmWork::kModeZavDoc}) {
         for (const int width : {600, 1900}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " width " << width);
             main.resize(width, 800);
             frmWork& w = Open(fake, mode);
-            const QTextEdit* question = w.txtQuestion();
-            const int pane = w.picSplit(0)->width();
-            const int most =
-                kReadableColumnWidth + question->verticalScrollBar()->sizeHint().width();
-            EXPECT_EQ(question->width(), std::min(pane, most));
-            EXPECT_LE(std::abs(question->x() - (pane - question->width() - question->x())), 1)
-                << "centred";
+            EXPECT_EQ(w.txtQuestion()->geometry(), QRect(QPoint(0, 0), w.picSplit(0)->size()));
+            EXPECT_EQ(w.picData(0)->geometry(), QRect(QPoint(0, 0), w.picSplit(0)->size()));
+            EXPECT_EQ(w.picSplit(0)->width(), w.width());
+            EXPECT_FALSE(w.hsbData(0)->isVisibleTo(&w));
+            EXPECT_FALSE(w.vsbData(0)->isVisibleTo(&w));
             delete work.data();
         }
+    }
+}
+
+// The pointer over Solve and over the formula's pane shows what they are for, and over the
+// values pane the window's own text; a move that reaches the window as well leaves it so.
+TEST_F(Worksheet, ThePointerOverSolveAndTheFormulaPaneSaysWhatTheyAreFor) {
+    const QString overSolve = QStringLiteral("Click this button to solve the problem");
+    const QString overFormula =
+        QStringLiteral("Looking at the formula needed to solve this problem");
+    const QString toSolve = QStringLiteral("Click the 'Solve' button to display a solution");
+    const struct {
+        std::int16_t mode;
+        QString overValues; // the bottom pane: the window's own status text
+    } modes[] = {
+        {frmWork::kModeZavAide, overFormula},
+        {frmWork::kModeZavDoc, toSolve},
+        {frmWork::kModeWorksheet, toSolve},
+    };
+    main.show();
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        frmWork& w = Open(fake, m.mode);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        const auto moveOver = [&](QWidget* target, QPoint at) {
+            main.StatBarMessage(QStringLiteral("elsewhere"));
+            QTest::mouseMove(target, at);
+            QCoreApplication::processEvents();
+            return Status();
+        };
+        if (m.mode != frmWork::kModeZavAide) {
+            EXPECT_EQ(moveOver(w.cmdSolve(), w.cmdSolve()->rect().center()), overSolve);
+        }
+        if (m.mode == frmWork::kModeWorksheet) {
+            // The top pane holds the formula: its picture and the pane's ground beside it.
+            EXPECT_EQ(moveOver(w.FormulaLabel(), w.FormulaLabel()->rect().center()), overFormula);
+            EXPECT_EQ(moveOver(w.picSplit(0), QPoint(1, 1)), overFormula);
+        } else if (m.mode == frmWork::kModeZavAide) {
+            // The formula stands in the bottom pane, whose text says so too.
+            EXPECT_EQ(moveOver(w.FormulaLabel(), w.FormulaLabel()->rect().center()), overFormula);
+        }
+        // The bottom pane's own ground.
+        EXPECT_EQ(moveOver(w.picSplit(1), QPoint(1, 1)), m.overValues);
+        delete work.data();
     }
 }
 
@@ -1014,22 +1105,21 @@ TEST_F(Worksheet, TableSubTopicsShowTheirTableUnderGrid) {
         const QRect grid = w.cmdGrid()->geometry();
         const QRect solve = w.cmdSolve()->geometry();
         EXPECT_EQ(grid.top(), solve.top());
-        EXPECT_GE(solve.left() - grid.right() - 1, 6) << "Grid and Solve stand apart";
+        EXPECT_EQ(grid.right() + 1, solve.left()) << "Grid stands right against Solve";
+        EXPECT_EQ(solve.left(),
+                  w.picSplit(1)->width() / 2 - (grid.width() + solve.width()) / 2 + grid.width());
         w.cmdGrid()->click();
-        EXPECT_GE(w.cmdSolve()->x() - (w.cmdNormal()->x() + w.cmdNormal()->width()), 6);
+        EXPECT_EQ(w.cmdNormal()->x() + w.cmdNormal()->width(), w.cmdSolve()->x());
         delete work.data();
     }
 }
 
-TEST_F(Worksheet, SplitBarStartsHalfWayAndSolveStandsCentredUnderTheValues) {
+TEST_F(Worksheet, SplitBarStartsHalfWayAndSolveStandsCentredOnTheBottomEdge) {
     frmWork& w = Open(fake);
     const int H = w.height();
     EXPECT_EQ(w.picSplitBar()->y(), (H - 5 / 2) * 50 / 100);
     const QPushButton* solve = w.cmdSolve();
-    const QRect panel(w.picSplit(1)->mapTo(&w, w.picData(1)->pos()), w.picData(1)->size());
-    EXPECT_GT(solve->y(), panel.bottom());
-    EXPECT_LE(solve->y() - panel.bottom(), 12) << "right under the values";
-    EXPECT_LE(solve->y() + solve->height(), H);
+    EXPECT_EQ(solve->y(), H - solve->height());
     EXPECT_EQ(solve->x(), (w.picSplit(1)->width() - solve->width()) / 2);
     w.DropSplitBar(0);
     EXPECT_EQ(w.SplitPercent(), 0);

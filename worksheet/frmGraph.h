@@ -131,6 +131,8 @@ private:
     // Solves the problem with the input at `position` (and its partner) at x; the reports go to
     // the current row.
     void SolvePoint(std::size_t position, float x);
+    // A solve at x that threw: no point there, and a warning in the log that names the fault.
+    void LeaveOutFaultyPoint(float x, const char* fault);
     // The variable of that name, or none.
     CForVar* VarNamed(const std::string& name);
     // The chart drawn anew from the rows: a row without a value splits the line.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace marovin {
 namespace {
@@ -44,12 +45,22 @@ void frmGraph::SolvePoint(std::size_t position, float x) {
     if (partner && partner != &chosen) {
         partner->setVarVal(static_cast<float>(chosen.plotTotal() - static_cast<double>(x)));
     }
+    // A template reports a point it cannot compute as a value (or not at all); an exception out
+    // of a solve is a fault in it. The point is left out and the rest still drawn, so a student
+    // keeps the graph, and the fault goes to the log, where a tester sees it.
     try {
         problem->SolveEquation(*this, m_Vars);
+    } catch (const std::exception& e) {
+        LeaveOutFaultyPoint(x, e.what());
     } catch (...) {
-        // A point the template could not compute is left out; the rest is still drawn.
-        m_RowValues[m_CurrentRow].reset();
+        LeaveOutFaultyPoint(x, "an exception of no standard type");
     }
+}
+
+void frmGraph::LeaveOutFaultyPoint(float x, const char* fault) {
+    m_RowValues[m_CurrentRow].reset();
+    qWarning("Graphsheet: the solve at x = %s failed and its point is left out: %s",
+             qUtf8Printable(QString::number(static_cast<double>(x), 'g', 7)), fault);
 }
 
 bool frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {

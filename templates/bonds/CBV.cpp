@@ -262,31 +262,30 @@ float CBV::CalcBondPrice(float years, float yield, float coupon, float face) {
     return Cents(PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face));
 }
 
-float CBV::CalcPercentPriceQuote(float years, float yield, float coupon, float face, bool toCent) {
+float CBV::CalcPercentPriceQuote(float years, float yield, float coupon, float face) {
     // From the value itself, not from the value in cents: a price of $1,236.345 is quoted at
     // 123.63, where $1,236.35 would give 123.64.
     const double value = PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face);
     const double quote = value / Shown(face) * 100.0;
-    return toCent ? Once(quote, 2) : static_cast<float>(quote);
+    return Once(quote, 2);
 }
 
 float CBV::CalcZeroCouponValue(float years, float yield, float face) {
     return Cents(Shown(face) / std::pow(1.0 + HalfYearRate(Shown(yield)), 2.0 * years));
 }
 
-float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price, bool toCent) {
+float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price) {
     const double yield = HalfYearYield(2.0 * years, coupon, price, face) * 2.0 * 100.0;
-    return toCent ? Cents(yield) : static_cast<float>(yield);
+    return Cents(yield);
 }
 
-float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, float price,
-                                     bool toCent) {
+float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, float price) {
     const std::optional<double> rate = Rate(2.0 * years, coupon, -price, face);
     if (!rate) {
         return 0.0f;
     }
     const double yield = (std::pow(1.0 + *rate, 2.0) - 1.0) * 100.0;
-    return toCent ? Once(yield, 2) : static_cast<float>(yield);
+    return Once(yield, 2);
 }
 
 float CBV::CalcCurrentYield(float coupon, float price) {
@@ -302,10 +301,9 @@ float CBV::DrawYearsToCall(float years) {
     return DrawSingle(years / 2.0f) + 3.0f;
 }
 
-float CBV::CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall,
-                           bool toCent) {
+float CBV::CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall) {
     const double yield = HalfYearYield(2.0 * yearsToCall, coupon, price, callPrice) * 2.0 * 100.0;
-    return toCent ? Cents(yield) : static_cast<float>(yield);
+    return Cents(yield);
 }
 
 float CBV::CalcYieldToWorst(float yieldToMaturity, float yieldToCall) {
@@ -329,8 +327,7 @@ float CBV::CalcPeriodFraction(float daysToNextCoupon) {
     return static_cast<float>(daysToNextCoupon / 180.0);
 }
 
-float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, float fraction,
-                          bool toCent) {
+float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, float fraction) {
     // A bond that matures in `years` years and a fraction of a half-year pays the next coupon
     // after `fraction` of a half-year and 2n coupons and the face after it. Valued at the next
     // coupon date (that coupon plus the 2n half-years that follow) and brought back over the
@@ -338,7 +335,7 @@ float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, fl
     // the seller has earned since the last coupon, C x (1 - fraction).
     const double full = FullPriceOf(years, yield, coupon, face, fraction);
     const double clean = full - Shown(coupon) * (1.0 - static_cast<double>(fraction));
-    return toCent ? Cents(clean) : static_cast<float>(clean);
+    return Cents(clean);
 }
 
 float CBV::CalcFullPrice(float years, float yield, float coupon, float face, float fraction) {
@@ -358,24 +355,24 @@ float CBV::DrawReinvestmentRate() {
 }
 
 float CBV::CalcSalePrice(float years, float coupon, float face, float horizonYears,
-                         float horizonYield, bool toCent) {
+                         float horizonYield) {
     const double remaining = 2.0 * (static_cast<double>(years) - horizonYears);
     const double price = PresentValue(remaining, HalfYearRate(Shown(horizonYield)), coupon, face);
-    return toCent ? Cents(price) : static_cast<float>(price);
+    return Cents(price);
 }
 
 float CBV::CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
-                                     float reinvestmentRate, bool toCent) {
+                                     float reinvestmentRate) {
     const double total =
         TotalReturn(2.0 * years, coupon, HalfYearRate(Shown(reinvestmentRate)), face, price);
-    return toCent ? Cents(total) : static_cast<float>(total);
+    return Cents(total);
 }
 
 float CBV::CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
-                                    float reinvestmentRate, float salePrice, bool toCent) {
+                                    float reinvestmentRate, float salePrice) {
     const double total = TotalReturn(2.0 * horizonYears, coupon,
                                      HalfYearRate(Shown(reinvestmentRate)), salePrice, price);
-    return toCent ? Cents(total) : static_cast<float>(total);
+    return Cents(total);
 }
 
 std::int16_t CBV::DrawYieldDirection() {
@@ -509,71 +506,23 @@ float CBV::CalcCouponOnFace(float couponRate, float face) {
     return static_cast<float>(static_cast<double>(CalcCoupon(couponRate)) * face / 1000.0);
 }
 
-float CBV::CalcCouponFromPrice(float years, float yield, float face, float price, bool toCent) {
+float CBV::CalcCouponFromPrice(float years, float yield, float face, float price) {
     const double coupon = CouponFromPrice(years, yield, face, price);
-    return toCent ? Cents(coupon) : static_cast<float>(coupon);
+    return Cents(coupon);
 }
 
-double CBV::WorkedVolatility(std::int16_t id, float years, float coupon, float yield, float face,
-                             float change) {
-    const double j = HalfYearRate(Shown(yield));
-    const double price = PresentValue(2.0 * years, j, coupon, face);
-    const double macaulay = Macaulay(years, coupon, yield, face, static_cast<float>(price));
-    const double modified = macaulay / (1.0 + j);
-    const double convexity = ConvexityOf(years, coupon, yield, face, static_cast<float>(price));
-    const double c = change;
-    // The prices one change either side of the yield.
-    const auto priceAt = [&](double moved) {
-        return PresentValue(2.0 * years, HalfYearRate(Shown(yield) + moved / 100.0), coupon, face);
-    };
-    switch (id) {
-    case 1202:
-        return macaulay;
-    case 1203:
-        return modified;
-    case 1204:
-        return macaulay / 2.0;
-    case 1205: // -D x c / 200 percent
-        return -modified * c / 200.0;
-    case 1206: // -D x P x c / 20000 dollars
-        return -modified * price * c / 20000.0;
-    case 1207:
-        return convexity;
-    case 1208:
-        return convexity / 4.0;
-    case 1209: // (C L^2 - 40000 D L) / 8000000 percent
-        return (convexity * c * c - 40000.0 * modified * c) / 8'000'000.0;
-    case 1210:
-    case 1211: // (P- - P+) / (2 P s / 10000)
-        return (priceAt(-c) - priceAt(c)) / (2.0 * price * c / 10000.0);
-    default: // 1212, 1213: (P- + P+ - 2 P) / (P (s / 10000)^2)
-        return (priceAt(-c) + priceAt(c) - 2.0 * price) / (price * c * c / 100'000'000.0);
+std::optional<float> CBV::YieldAtPrice(float years, float coupon, float face, float price) {
+    const std::optional<double> rate = Rate(2.0 * years, Shown(coupon), -Shown(price), Shown(face));
+    if (!rate || !(*rate > -1.0)) {
+        return std::nullopt;
     }
+    return static_cast<float>(*rate * 200.0);
 }
 
-std::optional<std::pair<double, double>> CBV::WorkedPriceMove(float years, float coupon, float face,
-                                                              float yield, double move,
-                                                              std::optional<float> price) {
-    const double periods = 2.0 * years;
-    double j = HalfYearRate(Shown(yield));
-    double from = PresentValue(periods, j, coupon, face);
-    if (price) {
-        const std::optional<double> rate =
-            Rate(periods, Shown(coupon), -Shown(*price), Shown(face));
-        if (!rate || !(*rate > -1.0)) {
-            return std::nullopt;
-        }
-        j = *rate;
-        from = Shown(*price);
-    }
-    return std::pair{from, PresentValue(periods, j + HalfYearRate(move), coupon, face)};
-}
-
-float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price,
-                                   bool rounded) {
+float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price) {
     // From the unrounded coupon: the rate is a fifth of it in percent on a $1000 face.
     const double rate = CouponFromPrice(years, yield, face, price) * 2.0 / 10.0;
-    return rounded ? Once(rate, 2) : static_cast<float>(rate);
+    return Once(rate, 2);
 }
 
 } // namespace marovin

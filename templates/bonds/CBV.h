@@ -39,38 +39,31 @@ public:
     static float CalcCoupon(float couponRate);
     static float GetParValue();
     static float CalcBondPrice(float years, float yield, float coupon, float face);
-    // The quotes, yields and clean price below are in cents or hundredths of a percent; with
-    // `toCent` false, as worked, for a point of a graph.
-    static float CalcPercentPriceQuote(float years, float yield, float coupon, float face,
-                                       bool toCent = true);
+    // The quotes, yields and clean price below are in cents or hundredths of a percent.
+    static float CalcPercentPriceQuote(float years, float yield, float coupon, float face);
     static float CalcZeroCouponValue(float years, float yield, float face);
-    static float CalcYieldToMaturity(float years, float coupon, float face, float price,
-                                     bool toCent = true);
-    static float CalcEquivalentAnnualYield(float years, float coupon, float face, float price,
-                                           bool toCent = true);
+    static float CalcYieldToMaturity(float years, float coupon, float face, float price);
+    static float CalcEquivalentAnnualYield(float years, float coupon, float face, float price);
     static float CalcCurrentYield(float coupon, float price);
     static float DrawCallPrice(float face);
     static float DrawYearsToCall(float years);
-    static float CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall,
-                                 bool toCent = true);
+    static float CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall);
     static float CalcYieldToWorst(float yieldToMaturity, float yieldToCall);
     static std::int16_t DrawDaysToNextCoupon();
     static std::int16_t CalcDaysSinceCoupon(std::int16_t daysToNextCoupon);
     static float CalcAccruedInterest(float coupon, float daysSinceCoupon);
     static float CalcPeriodFraction(float daysToNextCoupon);
-    static float CalcCleanPrice(float years, float yield, float coupon, float face, float fraction,
-                                bool toCent = true);
+    static float CalcCleanPrice(float years, float yield, float coupon, float face, float fraction);
     static float CalcFullPrice(float years, float yield, float coupon, float face, float fraction);
     static std::int16_t DrawHorizonYears(float years);
     static float DrawHorizonYield();
     static float DrawReinvestmentRate();
     static float CalcSalePrice(float years, float coupon, float face, float horizonYears,
-                               float horizonYield, bool toCent = true);
+                               float horizonYield);
     static float CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
-                                           float reinvestmentRate, bool toCent = true);
+                                           float reinvestmentRate);
     static float CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
-                                          float reinvestmentRate, float salePrice,
-                                          bool toCent = true);
+                                          float reinvestmentRate, float salePrice);
     static std::int16_t DrawYieldDirection();
     static std::int16_t DrawLargeChangeBP(std::int16_t direction);
     static std::int16_t DrawSmallChangeBP();
@@ -104,24 +97,12 @@ public:
                                      float smallChange);
     // The half-year coupon of an annual coupon rate on a face value: R x F / 200.
     static float CalcCouponOnFace(float couponRate, float face);
-    static float CalcCouponFromPrice(float years, float yield, float face, float price,
-                                     bool toCent = true);
-    // The result of volatility id `id` (1202-1213) worked by its formula from unrounded figures,
-    // for a point of a graph: no price, duration or convexity is rounded on the way. `change` is
-    // the sheet's change in basis points (none for 1202-1204, 1207 and 1208).
-    static double WorkedVolatility(std::int16_t id, float years, float coupon, float yield,
-                                   float face, float change);
-    // The price of a bond before and after its yield moves by `move` percentage points, worked
-    // from unrounded figures for a point of a graph: from `price` at the yield at which the bond
-    // is worth it, or without a price from the bond's own price at `yield`. None where no yield
-    // prices the bond at `price`.
-    static std::optional<std::pair<double, double>> WorkedPriceMove(float years, float coupon,
-                                                                    float face, float yield,
-                                                                    double move,
-                                                                    std::optional<float> price);
-    // To hundredths of a percent, or with `rounded` false as worked (a point of a graph).
-    static float CalcCouponRateFromPrice(float years, float yield, float face, float price,
-                                         bool rounded = true);
+    static float CalcCouponFromPrice(float years, float yield, float face, float price);
+    // The annual yield in percent at which the bond is worth `price`; none where no yield prices
+    // it so.
+    static std::optional<float> YieldAtPrice(float years, float coupon, float face, float price);
+    // To hundredths of a percent.
+    static float CalcCouponRateFromPrice(float years, float yield, float face, float price);
 
     // The five measures whose questions share the stories of the Macaulay duration.
     enum class Measure {

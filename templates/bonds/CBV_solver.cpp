@@ -28,8 +28,8 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
         w.Report("MarkVal", CBV::CalcBondPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
         break;
     case 1001: // as 1000
-        w.Report("PPQ", CBV::CalcPercentPriceQuote(w.Single(3), w.Single(2), w.Single(1),
-                                                   w.Single(4), !w.Plotting()));
+        w.Report("PPQ",
+                 CBV::CalcPercentPriceQuote(w.Single(3), w.Single(2), w.Single(1), w.Single(4)));
         break;
     case 1002: // Rate, Maturity, FaceVal
         w.Report("ZCMV", CBV::CalcZeroCouponValue(w.Single(2), w.Single(1), w.Single(3)));
@@ -37,7 +37,7 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
     case 1003: // Coupon, Rate, Maturity, DaysNext, FaceVal
         w.Report("CleanPrice",
                  CBV::CalcCleanPrice(w.Single(3), w.Single(2), w.Single(1), w.Single(5),
-                                     CBV::CalcPeriodFraction(w.Single(4)), !w.Plotting()));
+                                     CBV::CalcPeriodFraction(w.Single(4))));
         break;
     case 1004: // Coupon, DaysNext
         w.Report("AccrInt", CBV::CalcAccruedInterest(w.Single(1),
@@ -57,12 +57,12 @@ void SolveValuation(std::int16_t id, const SheetFigures& w) {
     // The other way round from the draw: the coupon at which the bond is worth the price. The
     // price was rounded to cents, so the drawn coupon comes back to within that rounding.
     case 1006: // MarkVal, Rate, Maturity, FaceVal
-        w.Report("Coupon", CBV::CalcCouponFromPrice(w.Single(3), w.Single(2), w.Single(4),
-                                                    w.Single(1), !w.Plotting()));
+        w.Report("Coupon",
+                 CBV::CalcCouponFromPrice(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
         break;
     case 1007: // as 1006
-        w.Report("CouponRate", CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4),
-                                                            w.Single(1), !w.Plotting()));
+        w.Report("CouponRate",
+                 CBV::CalcCouponRateFromPrice(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
         break;
     default:
         break;
@@ -74,27 +74,18 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     switch (id) {
     case 1100: { // MarkVal, CouponRate
         const float couponRate = w.Single(2);
-        if (w.Plotting()) {
-            // A point of a graph as worked: the annual coupon over the price, in percent.
-            const double price = w.Value(1);
-            if (price > 0.0) {
-                w.Report("CouponYield",
-                         2.0 * static_cast<double>(CBV::CalcCoupon(couponRate)) / price * 100.0);
-            }
-            break;
-        }
         // The coupon from the rate exactly as the draw made it, so an untouched worksheet shows
         // the drawn current yield to the last bit.
         w.Report("CouponYield", CBV::CalcCurrentYield(CBV::CalcCoupon(couponRate), w.Single(1)));
         break;
     }
     case 1101: // MarkVal, Coupon, Maturity, FaceVal
-        w.Report("YTM", CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1),
-                                                 !w.Plotting()));
+        w.Report("YTM",
+                 CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
         break;
     case 1102: // as 1101
         w.Report("EAY", CBV::CalcEquivalentAnnualYield(w.Single(3), w.Single(2), w.Single(4),
-                                                       w.Single(1), !w.Plotting()));
+                                                       w.Single(1)));
         break;
     case 1103: // MarkVal, Coupon, CallPrice, CallYears
         w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(3), w.Single(4)));
@@ -102,16 +93,15 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
     case 1104: // MarkVal, Coupon, Maturity, FaceVal, CallYears, CallPrice; then YTM, YTC
         // The call first, though the worksheet lists the yield to maturity first: the worst of
         // the two is what the problem asks and goes last.
-        w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(6), w.Single(5),
-                                             !w.Plotting()));
-        w.Report("YTM", CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1),
-                                                 !w.Plotting()));
+        w.Report("YTC", CBV::CalcYieldToCall(w.Single(2), w.Single(1), w.Single(6), w.Single(5)));
+        w.Report("YTM",
+                 CBV::CalcYieldToMaturity(w.Single(3), w.Single(2), w.Single(4), w.Single(1)));
         w.Report("YTW", CBV::CalcYieldToWorst(w.Single(7), w.Single(8)));
         break;
     case 1105: // MarkVal, Coupon, Maturity, ReinvestRate
         w.Report("TotalReturnToMaturity",
                  CBV::CalcTotalReturnToMaturity(w.Single(3), w.Single(2), face, w.Single(1),
-                                                w.Single(4), !w.Plotting()));
+                                                w.Single(4)));
         break;
     case 1106: // Coupon, Maturity, Horizon, YTMSale
         // A horizon at or past maturity is priced by the same formula: no bound is the solver's.
@@ -120,11 +110,11 @@ void SolveYield(std::int16_t id, const SheetFigures& w, float face) {
         break;
     case 1107: { // MarkVal, Coupon, Maturity, ReinvestRate, Horizon, YTMSale
         // The sale price is a step only: this worksheet has no box for it.
-        const float sale = CBV::CalcSalePrice(w.Single(3), w.Single(2), face, w.Single(5),
-                                              w.Single(6), !w.Plotting());
+        const float sale =
+            CBV::CalcSalePrice(w.Single(3), w.Single(2), face, w.Single(5), w.Single(6));
         w.Report("TotalReturnToHorizon",
                  CBV::CalcTotalReturnToHorizon(w.Single(2), w.Single(1), w.Single(5), w.Single(4),
-                                               sale, !w.Plotting()));
+                                               sale));
         break;
     }
     default:
@@ -141,20 +131,30 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
     const float years = w.Single("Maturity");
     if ((id == 1200 || id == 1201) && w.Plotting()) {
         // The price the question gives is the bond's own at its coupon, term and yield: a point
-        // of a graph that moves one of those moves the price with it, and one that moves the
-        // price moves the yield, so that every point is a bond priced at its yield.
+        // of a graph that moves one of those prices the bond at the point's yield, and one that
+        // moves the price takes the yield at which the bond is worth it, so that every point is
+        // a bond priced at its yield. Both then go through the sheet's own procedure.
         const float coupon = w.Single("Coupon");
-        const std::optional<float> price = w.PlottedVariable() == "MarkVal"
-                                               ? std::optional<float>(w.Single("MarkVal"))
-                                               : std::nullopt;
-        const double move =
-            id == 1200 ? oneBasisPoint : w.Single("SmallChangeInBasisPoints") / 100.0;
-        const auto prices = CBV::WorkedPriceMove(years, coupon, face, yield, move, price);
-        if (prices && id == 1200) {
-            w.Report("PriceOneBasisPointChange", std::abs(prices->second - prices->first));
-        } else if (prices) {
+        float pointYield = yield;
+        float price = 0.0f;
+        if (w.PlottedVariable() == "MarkVal") {
+            price = w.Single("MarkVal");
+            const std::optional<float> atPrice = CBV::YieldAtPrice(years, coupon, face, price);
+            if (!atPrice) {
+                return;
+            }
+            pointYield = *atPrice;
+        } else {
+            price = CBV::CalcBondPrice(years, yield, coupon, face);
+        }
+        if (id == 1200) {
+            w.Report("PriceOneBasisPointChange",
+                     CBV::CalcPriceValueBasisPoint(pointYield, oneBasisPoint, coupon, years, price,
+                                                   wholeFace));
+        } else {
             w.Report("PercentPriceSmallChange",
-                     (prices->second - prices->first) * 100.0 / prices->first);
+                     CBV::CalcPercentPriceChange(pointYield, w.Single("SmallChangeInBasisPoints"),
+                                                 coupon, years, price, wholeFace));
         }
         return;
     }
@@ -193,33 +193,6 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
     const bool faceOnSheet = id == 1202 || id == 1203 || id == 1204 || id == 1207 || id == 1208;
     const float f = faceOnSheet ? w.Single("FaceVal") : face;
     const float coupon = CBV::CalcCouponOnFace(w.Single("CouponRate"), f);
-    if (w.Plotting()) {
-        // A point of a graph: the id's own result, the last the graph reads, as worked.
-        const char* const asked[] = {"MacaulayDuration",
-                                     "ModifiedDuration",
-                                     "AnnualDuration",
-                                     "PerPriceModDurSmallChange",
-                                     "PriceModDurationSmallChange",
-                                     "Convexity",
-                                     "AnnualConvexity",
-                                     "PercentPriceLargeChange",
-                                     "ApproxDuration",
-                                     "ApproxDuration",
-                                     "ApproxConvexity",
-                                     "ApproxConvexity"};
-        float change = 0.0f;
-        if (id == 1205 || id == 1206) {
-            change = w.Single("SmallChangeInBasisPoints");
-        } else if (id == 1209) {
-            change = w.Single("LargeChangeInBasisPoints");
-        } else if (id >= 1210) {
-            change = w.Single("SmallIncInBasisPoints");
-        }
-        // The prices either side and the approximations take the face as a whole number.
-        const float priced = id >= 1210 ? static_cast<float>(wholeFace) : f;
-        w.Report(asked[id - 1202], CBV::WorkedVolatility(id, years, coupon, yield, priced, change));
-        return;
-    }
     w.Report("MarkVal", CBV::CalcBondPrice(years, yield, coupon, f));
     const float price = w.Single("MarkVal");
     const auto modified = [&] { return CBV::CalcModifiedDuration(years, coupon, yield, f, price); };

@@ -201,7 +201,7 @@ void CIR::CalcFwdRate(std::int16_t element, Curve& fwdRate, const Curve& spotRat
 }
 
 float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
-                             const Curve& marketCoupon, bool toCent) {
+                             const Curve& marketCoupon) {
     const int k = ArbitragePeriod(templateId);
     if (k < 0) {
         return 0.0f;
@@ -215,7 +215,7 @@ float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
         value += c / Discount(spotRate[j], static_cast<int>(j) + 1);
     }
     value += (c + 100.0) / Discount(spotRate[last], k + 1);
-    return toCent ? RoundTo(static_cast<float>(value), 2) : static_cast<float>(value);
+    return RoundTo(static_cast<float>(value), 2);
 }
 
 bool CIR::DecisionHoldsAsPrinted(std::int16_t templateId, const Curve& spotRate,
@@ -268,33 +268,20 @@ float CIR::CalcYieldSpread(float bondYield, float treasuryYield) {
 // The spreads and the tax yields are ratios of yields as the question shows them, to the
 // hundredth: worked on the hundredths exactly, they round a figure that ends on a half (8.66%
 // taxed at 25.00% leaves 6.495%) the way the student does.
-float CIR::CalcRelativeSpread(float bondYield, float treasuryYield, bool rounded) {
-    if (!rounded) {
-        return static_cast<float>((static_cast<double>(bondYield) - treasuryYield) * 100.0 /
-                                  treasuryYield);
-    }
+float CIR::CalcRelativeSpread(float bondYield, float treasuryYield) {
     const std::int64_t treasury = WholeUnits(treasuryYield, 2);
     return InHundredths((WholeUnits(bondYield, 2) - treasury) * 10000, treasury);
 }
 
-float CIR::CalcRatioPercent(float bondYield, float treasuryYield, bool rounded) {
-    if (!rounded) {
-        return static_cast<float>(static_cast<double>(bondYield) * 100.0 / treasuryYield);
-    }
+float CIR::CalcRatioPercent(float bondYield, float treasuryYield) {
     return InHundredths(WholeUnits(bondYield, 2) * 10000, WholeUnits(treasuryYield, 2));
 }
 
-float CIR::CalcAfterTaxYield(float bondYield, float taxRate, bool rounded) {
-    if (!rounded) {
-        return static_cast<float>(static_cast<double>(bondYield) * (100.0 - taxRate) / 100.0);
-    }
+float CIR::CalcAfterTaxYield(float bondYield, float taxRate) {
     return InHundredths(WholeUnits(bondYield, 2) * (10000 - WholeUnits(taxRate, 2)), 10000);
 }
 
-float CIR::CalcEquivTaxableYield(float bondYield, float taxRate, bool rounded) {
-    if (!rounded) {
-        return static_cast<float>(static_cast<double>(bondYield) * 100.0 / (100.0 - taxRate));
-    }
+float CIR::CalcEquivTaxableYield(float bondYield, float taxRate) {
     return InHundredths(WholeUnits(bondYield, 2) * 10000, 10000 - WholeUnits(taxRate, 2));
 }
 

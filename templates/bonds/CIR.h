@@ -40,10 +40,10 @@ public:
     // The six-month forward rate from period element to element + 1; element 0 copies the
     // first spot rate. Not rounded. Only fwdRate[element] is written.
     static void CalcFwdRate(std::int16_t element, Curve& fwdRate, const Curve& spotRate);
-    // The value per 100 of face of the Treasury of an arbitrage id at the spot rates, in cents
-    // (as worked, for a point of a graph, with `toCent` false); 0 for any other id.
+    // The value per 100 of face of the Treasury of an arbitrage id at the spot rates, in cents;
+    // 0 for any other id.
     static float CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
-                                   const Curve& marketCoupon, bool toCent = true);
+                                   const Curve& marketCoupon);
     // "Buy Treasury" when the offered coupon is above the par coupon (a Treasury at par is then
     // worth more than it costs), else "Sell Treasury"; "" for any other id.
     static std::string DecideArbitrage(std::int16_t templateId, const Curve& parCoupon,
@@ -55,12 +55,11 @@ public:
     static bool DecisionHoldsAsPrinted(std::int16_t templateId, const Curve& spotRate,
                                        const Curve& marketCoupon, const std::string& decision);
     static float CalcYieldSpread(float bondYield, float treasuryYield);
-    // To the hundredth from the yields as shown, or with `rounded` false as worked from the
-    // figures as they are (a point of a graph).
-    static float CalcRelativeSpread(float bondYield, float treasuryYield, bool rounded = true);
-    static float CalcRatioPercent(float bondYield, float treasuryYield, bool rounded = true);
-    static float CalcAfterTaxYield(float bondYield, float taxRate, bool rounded = true);
-    static float CalcEquivTaxableYield(float bondYield, float taxRate, bool rounded = true);
+    // To the hundredth from the yields as shown.
+    static float CalcRelativeSpread(float bondYield, float treasuryYield);
+    static float CalcRatioPercent(float bondYield, float treasuryYield);
+    static float CalcAfterTaxYield(float bondYield, float taxRate);
+    static float CalcEquivTaxableYield(float bondYield, float taxRate);
 
 protected:
     friend class FamilyTemplate<CIR>;

@@ -158,16 +158,16 @@ void CIR::Solve(const SheetFigures& w) const {
         w.ReportFinite(3, CalcYieldSpread(w.Single(1), w.Single(2)));
         break;
     case 1301:
-        w.ReportFinite(4, CalcRelativeSpread(w.Single(1), w.Single(2), !w.Plotting()));
+        w.ReportFinite(4, CalcRelativeSpread(w.Single(1), w.Single(2)));
         break;
     case 1302:
-        w.ReportFinite(5, CalcRatioPercent(w.Single(1), w.Single(2), !w.Plotting()));
+        w.ReportFinite(5, CalcRatioPercent(w.Single(1), w.Single(2)));
         break;
     case 1303: // bond yield, tax rate
-        w.ReportFinite(7, CalcAfterTaxYield(w.Single(1), w.Single(2), !w.Plotting()));
+        w.ReportFinite(7, CalcAfterTaxYield(w.Single(1), w.Single(2)));
         break;
     case 1304: // municipal yield, tax rate
-        w.ReportFinite(8, CalcEquivTaxableYield(w.Single(1), w.Single(2), !w.Plotting()));
+        w.ReportFinite(8, CalcEquivTaxableYield(w.Single(1), w.Single(2)));
         break;
     case 1305: // spot rates 0..n-1, par coupon n
     case 1306:
@@ -184,8 +184,7 @@ void CIR::Solve(const SheetFigures& w) const {
             spot[j] = w.Single(j + 1);
         }
         market[k] = w.Single(k + 2);
-        // A graph's line follows the value as worked, not its cents.
-        w.ReportFinite(38, CalcTreasuryPrice(m_templateId, spot, market, !w.Plotting()));
+        w.ReportFinite(38, CalcTreasuryPrice(m_templateId, spot, market));
         break;
     }
     case 1311: // spot rates 1 and 2

@@ -115,6 +115,10 @@ protected:
     bool PrintsDepreciation() const;
     // The yearly depreciation as the student takes it from the question.
     double DepreciationAsGiven() const;
+    // 2406's straight-line depreciation, (cost - book value) / years: worked once, by the
+    // question, the sheet and the answer alike, and where the question prints it, rounded once
+    // to the thousand dollars it prints, so that all three use the printed figure.
+    double WrittenOffYearly(double cost, double bookValue, int years) const;
     // The yearly flow of year t of a table, as the table prints it; nothing past its ten years.
     double TableFlow(int t) const;
 

@@ -33,7 +33,9 @@ void CPV::FormatForVars() {
     m_InitialCostText = Millions(m_InitialCost);
     m_BookValueText = Millions(m_BookValue);
     m_MarketValueText = Millions(m_MarketValue);
-    m_DepreciationText = Millions(m_Depreciation);
+    // 2406 prints the depreciation it works from the printed cost and book value.
+    m_DepreciationText =
+        Millions(m_templateId == 2406 ? static_cast<float>(DepreciationAsGiven()) : m_Depreciation);
     m_RevenuesText = Millions(m_Revenues);
     m_CostsText = Millions(m_Costs);
     m_PayablesText = Millions(m_Payables);

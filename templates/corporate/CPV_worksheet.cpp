@@ -106,12 +106,22 @@ bool CPV::PrintsDepreciation() const {
 }
 
 double CPV::DepreciationAsGiven() const {
+    const double cost = Printed(m_InitialCost);
+    if (m_templateId == 2406) {
+        return WrittenOffYearly(cost, Printed(m_BookValue), m_Years);
+    }
     if (PrintsDepreciation()) {
         return Printed(m_Depreciation);
     }
-    const double cost = Printed(m_InitialCost);
-    const double toWriteOff = m_templateId == 2406 ? cost - Printed(m_BookValue) : cost;
-    return m_Years > 0 ? toWriteOff / m_Years : 0.0;
+    return m_Years > 0 ? cost / m_Years : 0.0;
+}
+
+double CPV::WrittenOffYearly(double cost, double bookValue, int years) const {
+    if (years <= 0) {
+        return 0.0;
+    }
+    const double worked = (cost - bookValue) / years;
+    return PrintsDepreciation() ? RoundedOnce(worked, 3) : worked;
 }
 
 double CPV::TableFlow(int t) const {
@@ -249,13 +259,11 @@ std::vector<CPV::SheetResult> CPV::ProjectResults(const Item& item) const {
     const auto whole = [&item](std::size_t position) { return int{CInt(item(position))}; };
     if (m_templateId == 2406) {
         // CF0, N, BV, MV, Rev1, Cost1, Rate, Tc. The straight-line depreciation is worked from
-        // the cost and the book value, so that it moves with them; where the question prints it,
-        // to the thousand dollars it prints it to, as the answer is worked from it.
+        // the cost and the book value, so that it moves with them, as the question's is.
         const int n = whole(2);
         const double tax = pct(8);
         const double r = pct(7);
-        const double worked = (item(1) - item(3)) / n;
-        const double dep = PrintsDepreciation() ? RoundedOnce(worked, 3) : worked;
+        const double dep = WrittenOffYearly(item(1), item(3), n);
         const double p1 = OperatingFlow(item(5), item(6), tax, dep);
         const double last = p1 + item(4) - (item(4) - item(3)) * tax;
         const auto flow = [&](int t) { return t == n ? last : p1; };

@@ -32,11 +32,10 @@ using namespace mortgage;
 constexpr int kLongestTerm = 1200;
 
 // The month's scheduled principal of the pool on the sheet from its rate, month, term in years
-// and balance: the level payment on what is left less the month's interest. With `rounded`
-// false, as worked, for a point of a graph.
-float SchedPrincipalOf(float rate, float month, float years, float balance, bool rounded) {
-    const float payment = CalcPoolPayment(YearsToMonths(years), rate, month, balance, rounded);
-    return CalcSchedPrincipal(payment, CalcMonthInterest(rate, balance, rounded), rounded);
+// and balance: the level payment on what is left less the month's interest.
+float SchedPrincipalOf(float rate, float month, float years, float balance) {
+    const float payment = CalcPoolPayment(YearsToMonths(years), rate, month, balance);
+    return CalcSchedPrincipal(payment, CalcMonthInterest(rate, balance));
 }
 
 // The month's SMM at the sheet's speed and the prepayment it takes of what the scheduled
@@ -46,9 +45,9 @@ struct Prepaid {
     float prepayment;
 };
 
-Prepaid PrepaymentOf(float month, float psa, float balance, float schedPrincipal, bool rounded) {
-    const float smm = CalcSMM(CalcCPR(month, psa, rounded), rounded);
-    return {smm, CalcPrepayment(balance, schedPrincipal, smm, rounded)};
+Prepaid PrepaymentOf(float month, float psa, float balance, float schedPrincipal) {
+    const float smm = CalcSMM(CalcCPR(month, psa));
+    return {smm, CalcPrepayment(balance, schedPrincipal, smm)};
 }
 
 // Whole months of the term and the month, or nothing where no pool is left to value: a month
@@ -121,12 +120,6 @@ std::optional<float> PassThroughAt(const SheetFigures& w, const MortgageModel& d
     return passThrough;
 }
 
-// A month's interest on a tranche at its coupon, as worked: for a point of a graph, which follows
-// the formula rather than the printed coupon's rounding.
-double AsWorkedInterest(float par, float rate) {
-    return static_cast<double>(par) * static_cast<double>(rate) / 1200.0;
-}
-
 // The pass-through cash flows of the rebuilt pool at the pass-through rate.
 std::vector<float> CashFlowsOf(const RebuiltPool& p, float passThrough) {
     std::vector<float> cashFlow(p.smm.size());
@@ -153,7 +146,6 @@ PrincipalAndBalance PrincipalAndBalanceOf(const RebuiltPool& p) {
 
 void CAlg3::SolveTranches(const SheetFigures& w) const {
     const auto x = [&w](std::size_t position) { return w.Single(position); };
-    const bool rounded = !w.Plotting();
     const MortgageModel& d = m_Model;
     if (m_templateId == 1422) {
         // Rate, month, term, PSA, tranche A's coupon and share. Tranche B's coupon makes the two
@@ -171,23 +163,21 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
         const float parB = CalcDifference(d.m_PoolBalance, CalcTrancheAPar(d.m_PoolBalance, x(6)));
         w.Report(kTrancheBRate, *rateB);
         w.Report(kTrancheBPar, parB);
-        // A point of a graph takes the coupon as worked, not as the question prints it.
-        w.Report(kTrancheBInterest,
-                 rounded ? CalcTrancheBInterest(parB, *rateB) : AsWorkedInterest(parB, *rateB));
+        w.Report(kTrancheBInterest, CalcTrancheBInterest(parB, *rateB));
         return;
     }
     // 1420, 1421, 1423, 1424: rate, month, term, PSA, balance, tranche A's coupon and share. The
     // month's scheduled principal and prepayment as the model works them; 1420 and 1423 report
     // the prepayment, 1421 and 1424 the scheduled principal.
-    const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(5), rounded);
-    const Prepaid p = PrepaymentOf(x(2), x(4), x(5), principal, rounded);
+    const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(5));
+    const Prepaid p = PrepaymentOf(x(2), x(4), x(5), principal);
     const bool givesPrepayment = m_templateId == 1420 || m_templateId == 1423;
     const float parA = CalcTrancheAPar(x(5), x(7));
     if (m_templateId == 1420 || m_templateId == 1421) {
         w.Report(givesPrepayment ? kPrepayment : kSchedPrincipal,
                  givesPrepayment ? p.prepayment : principal);
         w.Report(kTrancheAPar, parA);
-        w.Report(kTrancheACF, CalcTrancheACF(principal, p.prepayment, parA, x(6), rounded));
+        w.Report(kTrancheACF, CalcTrancheACF(principal, p.prepayment, parA, x(6)));
         return;
     }
     // The accrual sheets: tranche A receives both tranches' interest at their coupons as the
@@ -206,13 +196,9 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
     const float parZ = CalcDifference(x(5), parA);
     w.Report(kTrancheAPar, parA);
     w.Report(kTrancheBPar, parZ);
-    // A share of 1 leaves no accrual tranche, and no interest of its own. A point of a graph adds
-    // the figures as worked.
+    // A share of 1 leaves no accrual tranche, and no interest of its own.
     const float rate = rateZ.value_or(0.0f);
-    w.Report(kPassThroughCF, rounded
-                                 ? CalcAccrualCF(principal, p.prepayment, parA, x(6), parZ, rate)
-                                 : AsWorkedInterest(parA, x(6)) + AsWorkedInterest(parZ, rate) +
-                                       principal + p.prepayment);
+    w.Report(kPassThroughCF, CalcAccrualCF(principal, p.prepayment, parA, x(6), parZ, rate));
 }
 
 void CAlg3::SolveAnalysis(const SheetFigures& w) const {
@@ -236,8 +222,8 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
         return;
     }
     const RebuiltPool p = Rebuild(d, x(1), *months, x(4));
-    // The sums are the model's, to the cent; a point of a graph takes the measure as worked from
-    // them, the sheet's box the measure to its two places.
+    // The sums are the model's, to the cent, and the measure is worked from them to its two
+    // places.
     if (m_templateId == 1431) {
         const std::optional<float> passThrough = PassThroughAt(w, d, x(1));
         if (!passThrough) {
@@ -248,12 +234,7 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
         const float weighted = CalcTimeWeightedPV(cashFlow, p.month, y);
         w.Report(kTimeWeightedPV, weighted);
         w.Report(kPrice, price);
-        if (w.Plotting()) {
-            if (price > 0.0f) {
-                w.Report(kMacaulayDuration,
-                         static_cast<double>(weighted) / (static_cast<double>(price) * 12.0));
-            }
-        } else if (const std::optional<float> duration = CalcMacaulayDuration(price, weighted)) {
+        if (const std::optional<float> duration = CalcMacaulayDuration(price, weighted)) {
             w.Report(kMacaulayDuration, *duration);
         }
         return;
@@ -267,13 +248,7 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
     w.Report(kPrincipalPV, c);
     const float e = CalcPrepayPV(p.month, y, p.smm, s.principal, s.balance);
     w.Report(kPrepayPV, e);
-    if (w.Plotting()) {
-        const double presentValue = static_cast<double>(c) + static_cast<double>(e);
-        if (presentValue > 0.0) {
-            w.Report(kAverageLife,
-                     (static_cast<double>(a) + static_cast<double>(b)) / (presentValue * 12.0));
-        }
-    } else if (const std::optional<float> life = CalcAverageLife(a, b, c, e)) {
+    if (const std::optional<float> life = CalcAverageLife(a, b, c, e)) {
         w.Report(kAverageLife, *life);
     }
 }

@@ -203,14 +203,12 @@ void CAlg3::Solve(const SheetFigures& w) const {
         w.Report(kSMM, CalcSMM(x(1)));
         break;
     case 1401: // month
-        w.Report(kBaseCPR, CalcBaseCPR(x(1), !w.Plotting()));
-        w.Report(kBaseSMM, CalcBaseSMM(x(1), !w.Plotting()));
+        w.Report(kBaseCPR, CalcBaseCPR(x(1)));
+        w.Report(kBaseSMM, CalcBaseSMM(x(1)));
         break;
     case 1402: { // standard CPR, PSA: the month is the one whose benchmark CPR that is
-        // A graph's line follows the month as worked, not the whole month it rounds to.
-        const float worked = static_cast<float>(x(1) / 0.2);
-        const float month = w.Plotting() ? worked : Int(RoundTo(worked, 0));
-        w.Report(kSMM, CalcSMM(CalcCPR(month, x(2), !w.Plotting()), !w.Plotting()));
+        const float month = Int(RoundTo(static_cast<float>(x(1) / 0.2), 0));
+        w.Report(kSMM, CalcSMM(CalcCPR(month, x(2))));
         break;
     }
     case 1403: // rate, month, term, balance
@@ -220,27 +218,24 @@ void CAlg3::Solve(const SheetFigures& w) const {
         w.Report(kNetInterest, CalcMonthInterest(x(1), x(2)));
         break;
     case 1405: // balance, scheduled principal, SMM
-        w.Report(kPrepayment, CalcPrepayment(x(1), x(2), x(3), !w.Plotting()));
+        w.Report(kPrepayment, CalcPrepayment(x(1), x(2), x(3)));
         break;
     case 1406: { // rate, pass-through rate, month, term, balance, PSA
-        const bool rounded = !w.Plotting();
-        const float smm = CalcSMM(CalcCPR(x(3), x(6), rounded), rounded);
-        const float payment = CalcPoolPayment(12.0f * x(4), x(1), x(3), x(5), rounded);
-        const float gross = CalcMonthInterest(x(1), x(5), rounded);
-        const float net = CalcMonthInterest(x(2), x(5), rounded);
+        const float smm = CalcSMM(CalcCPR(x(3), x(6)));
+        const float payment = CalcPoolPayment(12.0f * x(4), x(1), x(3), x(5));
+        const float gross = CalcMonthInterest(x(1), x(5));
+        const float net = CalcMonthInterest(x(2), x(5));
         // To the thousand dollars its box and the model hold it to, so that the problem's own
         // figures give its cash flow back to the last digit.
-        const float principal = CalcSchedPrincipal(payment, gross, rounded);
-        const float prepayment = CalcPrepayment(x(5), principal, smm, rounded);
+        const float principal = CalcSchedPrincipal(payment, gross);
+        const float prepayment = CalcPrepayment(x(5), principal, smm);
         w.Report(kSMM, smm);
         w.Report(kPrepayment, prepayment);
         w.Report(kPoolPayment, payment);
         w.Report(kGrossInterest, gross);
         w.Report(kSchedPrincipal, principal);
         w.Report(kNetInterest, net);
-        // A point of a graph adds the month's figures as worked.
-        w.Report(kPassThroughCF, rounded ? CalcPassThroughCF(net, principal, prepayment)
-                                         : static_cast<double>(net) + principal + prepayment);
+        w.Report(kPassThroughCF, CalcPassThroughCF(net, principal, prepayment));
         break;
     }
     case 1410: // income, payment

@@ -6,10 +6,7 @@ namespace marovin::mortgage {
 
 using detail::Decimal;
 using detail::DrawCell;
-using detail::Held;
-using detail::MonthlyRate;
 using detail::MonthlyRateOf;
-using detail::Rounded;
 using detail::RoundFigure;
 
 namespace {
@@ -49,13 +46,12 @@ std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float 
     return static_cast<float>((passThroughRate - static_cast<double>(share) * trancheARate) / rest);
 }
 
-float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
-                     bool rounded) {
-    const double interest = rounded ? Interest(trancheAPar, trancheARate)
-                                    : static_cast<double>(trancheAPar) * MonthlyRate(trancheARate);
-    const double cashFlow = interest + Held(prepayment, kMoneyPlaces, rounded) +
-                            Held(schedPrincipal, kMoneyPlaces, rounded);
-    return Rounded(cashFlow, 2, rounded);
+float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar,
+                     float trancheARate) {
+    const double cashFlow = Interest(trancheAPar, trancheARate) +
+                            Decimal(prepayment, kMoneyPlaces) +
+                            Decimal(schedPrincipal, kMoneyPlaces);
+    return RoundFigure(cashFlow, 2);
 }
 
 float CalcTrancheBInterest(float trancheBPar, float trancheBRate) {

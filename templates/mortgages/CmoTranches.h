@@ -29,10 +29,8 @@ float DrawTrancheARate(RandomSource& rng, float passThroughRate);
 // (c - w c_A) / (1 - w), not rounded. A share of 1 leaves no tranche B and so no rate of its own:
 // then there is none.
 std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float trancheARate);
-// Tranche A's interest plus the month's prepayment and scheduled principal, to two decimals (as
-// worked from the figures as they are, for a point of a graph, with `rounded` false).
-float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
-                     bool rounded = true);
+// Tranche A's interest plus the month's prepayment and scheduled principal, to two decimals.
+float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate);
 // Tranche B's interest, to two decimals.
 float CalcTrancheBInterest(float trancheBPar, float trancheBRate);
 // Tranche A's cash flow when tranche B accrues: both tranches' interest plus the month's

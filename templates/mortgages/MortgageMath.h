@@ -52,16 +52,6 @@ inline float RoundFigure(double x, int places) {
     return static_cast<float>(std::floor(scaled + 0.5 + allowance) / scale);
 }
 
-// A figure of the month's working as the sheet holds it: read as its decimal and rounded to
-// `places` decimals, or, for a point of a graph (`rounded` false), as worked, so the line follows
-// the formula rather than the rounding of each step.
-inline double Held(float x, int places, bool rounded) {
-    return rounded ? Decimal(x, places) : static_cast<double>(x);
-}
-inline float Rounded(double x, int places, bool rounded) {
-    return rounded ? RoundFigure(x, places) : static_cast<float>(x);
-}
-
 // The same, first held as a single: the reconstruction of the pool from issue works with it.
 inline double MonthlyRateAsSingle(float annualPercent) {
     return static_cast<double>(static_cast<float>(MonthlyRate(annualPercent)));

@@ -16,13 +16,11 @@ namespace {
 using detail::AnnuityFactor;
 using detail::Decimal;
 using detail::DrawCell;
-using detail::Held;
 using detail::Index;
 using detail::MonthlyRate;
 using detail::MonthlyRateAsSingle;
 using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
-using detail::Rounded;
 using detail::RoundFigure;
 
 // a(k) at a monthly rate, as AnnuityFactor gives it: a round's balances and its cash flows at
@@ -91,29 +89,27 @@ std::int16_t DrawPSA(RandomSource& rng) {
     return CInt((DrawCell(rng, 11.0f) - 5.0) * 10.0 + 100.0);
 }
 
-float CalcPoolPayment(float n, float rate, float m, float balance, bool rounded) {
+float CalcPoolPayment(float n, float rate, float m, float balance) {
     // Past the last scheduled payment whatever is still outstanding falls due at once, as in the
     // last month itself.
     const double monthsLeft = std::max(static_cast<double>(n) - m + 1.0, 1.0);
-    return Rounded(Held(balance, kMoneyPlaces, rounded) /
-                       AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
-                   kMoneyPlaces, rounded);
+    return RoundFigure(Decimal(balance, kMoneyPlaces) /
+                           AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
+                       kMoneyPlaces);
 }
 
-float CalcMonthInterest(float rate, float balance, bool rounded) {
-    return Rounded(MonthlyRateOf(rate) * Held(balance, kMoneyPlaces, rounded), kMoneyPlaces,
-                   rounded);
+float CalcMonthInterest(float rate, float balance) {
+    return RoundFigure(MonthlyRateOf(rate) * Decimal(balance, kMoneyPlaces), kMoneyPlaces);
 }
 
-float CalcSchedPrincipal(float payment, float interest, bool rounded) {
-    return Rounded(Held(payment, kMoneyPlaces, rounded) - Held(interest, kMoneyPlaces, rounded),
-                   kMoneyPlaces, rounded);
+float CalcSchedPrincipal(float payment, float interest) {
+    return RoundFigure(Decimal(payment, kMoneyPlaces) - Decimal(interest, kMoneyPlaces),
+                       kMoneyPlaces);
 }
 
-float CalcPrepayment(float balance, float schedPrincipal, float smm, bool rounded) {
-    const double left =
-        Held(balance, kMoneyPlaces, rounded) - Held(schedPrincipal, kMoneyPlaces, rounded);
-    return Rounded(left * Held(smm, kSmmPlaces, rounded) / 100.0, kMoneyPlaces, rounded);
+float CalcPrepayment(float balance, float schedPrincipal, float smm) {
+    const double left = Decimal(balance, kMoneyPlaces) - Decimal(schedPrincipal, kMoneyPlaces);
+    return RoundFigure(left * Decimal(smm, kSmmPlaces) / 100.0, kMoneyPlaces);
 }
 
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment) {
@@ -122,33 +118,28 @@ float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepaymen
                        kMoneyPlaces);
 }
 
-float CalcBaseCPR(float m, bool rounded) {
-    // The ramp runs to month 30 itself, so a month between 29 and 30 (a point of a graph) is on
-    // it.
+float CalcBaseCPR(float m) {
+    // The ramp runs to month 30 itself.
     if (m > kRampMonths) {
         return 6.0f;
     }
-    return rounded ? RoundFigure(m / 5.0, 2) : static_cast<float>(m / 5.0);
+    return RoundFigure(m / 5.0, 2);
 }
 
-float CalcBaseSMM(float m, bool rounded) {
+float CalcBaseSMM(float m) {
     const double cpr = m <= kRampMonths ? m / 5.0 : 6.0;
-    return rounded ? RoundFigure(SmmPercent(cpr), kSmmPlaces) : static_cast<float>(SmmPercent(cpr));
+    return RoundFigure(SmmPercent(cpr), kSmmPlaces);
 }
 
-float CalcCPR(float m, float psa, bool rounded) {
+float CalcCPR(float m, float psa) {
     // The two branches meet in month 30 (to the bit: both are 3 x speed / 50, correctly
-    // rounded), so a whole month is the same on either; a month between 29 and 30 (a point of a
-    // graph) is on the ramp.
+    // rounded), so a whole month is the same on either.
     const double speed = psa;
     const double cpr = m <= kRampMonths ? m * speed / 500.0 : speed * 6.0 / 100.0;
-    return rounded ? RoundFigure(cpr, 2) : static_cast<float>(cpr);
+    return RoundFigure(cpr, 2);
 }
 
-float CalcSMM(float cpr, bool rounded) {
-    if (!rounded) {
-        return static_cast<float>(SmmPercent(cpr));
-    }
+float CalcSMM(float cpr) {
     return RoundFigure(SmmPercent(Decimal(cpr, 2)), kSmmPlaces);
 }
 

@@ -40,25 +40,22 @@ std::int16_t DrawPSA(RandomSource& rng);
 
 // The month's figures. `balance` is the pool's balance at the start of month m of a term of n
 // months; the payment is the level payment over the n - m + 1 months left, to three decimals.
-// With `rounded` false, each of these is as worked, for a point of a graph.
-float CalcPoolPayment(float n, float rate, float m, float balance, bool rounded = true);
+float CalcPoolPayment(float n, float rate, float m, float balance);
 // A month's interest at `rate` on `balance`, to three decimals.
-float CalcMonthInterest(float rate, float balance, bool rounded = true);
+float CalcMonthInterest(float rate, float balance);
 // Payment less interest, to three decimals.
-float CalcSchedPrincipal(float payment, float interest, bool rounded = true);
-// (balance - scheduled principal) x SMM, to three decimals (as worked, for a point of a graph,
-// with `rounded` false).
-float CalcPrepayment(float balance, float schedPrincipal, float smm, bool rounded = true);
+float CalcSchedPrincipal(float payment, float interest);
+// (balance - scheduled principal) x SMM, to three decimals.
+float CalcPrepayment(float balance, float schedPrincipal, float smm);
 // Scheduled principal + prepayment + interest at the pass-through rate, to three decimals.
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment);
 
 // The PSA benchmark: at 100 PSA the CPR is 0.2 % in month 1, rises by 0.2 % a month to 6 % in
-// month 30 and stays there; p PSA is p / 100 times that. With `rounded` false each is as worked,
-// for a point of a graph.
-float CalcBaseCPR(float m, bool rounded = true);        // CPR of month m at 100 PSA, two decimals
-float CalcBaseSMM(float m, bool rounded = true);        // SMM of month m at 100 PSA, five decimals
-float CalcCPR(float m, float psa, bool rounded = true); // CPR of month m at the speed, two decimals
-float CalcSMM(float cpr, bool rounded = true);          // SMM of a CPR, five decimals
+// month 30 and stays there; p PSA is p / 100 times that.
+float CalcBaseCPR(float m);        // CPR of month m at 100 PSA, two decimals
+float CalcBaseSMM(float m);        // SMM of month m at 100 PSA, five decimals
+float CalcCPR(float m, float psa); // CPR of month m at the speed, two decimals
+float CalcSMM(float cpr);          // SMM of a CPR, five decimals
 
 // Schedules from issue, not rounded; each fills its last span.
 void CalcCPRSchedule(float psa, std::span<float> cpr);

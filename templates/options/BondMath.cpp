@@ -95,14 +95,6 @@ std::optional<float> CalcBondPrice(std::int16_t years, float yield, float coupon
     return PriceInCents(years, HalfYearRate(yield), coupon, par);
 }
 
-std::optional<double> CalcBondValue(std::int16_t years, double yield, double coupon, double par) {
-    if (years < 0) {
-        return std::nullopt;
-    }
-    const std::optional<double> value = PresentValue(2 * years, yield / 200.0, coupon, par);
-    return value && std::isfinite(*value) ? value : std::nullopt;
-}
-
 std::optional<float> CalcPriceYieldDown(std::int16_t years, float yield, float coupon, float par,
                                         std::int16_t shift) {
     return PriceInCents(years, HalfYearRate(yield - shift / 100.0), coupon, par);

@@ -34,11 +34,6 @@ std::optional<float> CalcPriceYieldDown(std::int16_t years, float yield, float c
 std::optional<float> CalcPriceYieldUp(std::int16_t years, float yield, float coupon, float par,
                                       std::int16_t shift);
 
-// The price at an annual yield as CalcBondPrice works it, but neither rounded to the cent nor
-// held as a single: the value a graph of the market duration or convexity takes, whose
-// differences of cents over a tiny square would otherwise jump with the rounding.
-std::optional<double> CalcBondValue(std::int16_t years, double yield, double coupon, double par);
-
 // The annual yield, in percent to two decimals, that prices the bond at `price` when it runs to
 // maturity, or when it is called at `callPrice` after `yearsToCall` years. Solved by the
 // platform's Rate, which finds a bond's one root; empty when there is none, or for less than

@@ -253,15 +253,9 @@ void CAlg4::Solve(const SheetFigures& w) const {
         }
         break;
     case 1801: {
-        // Whole years, but a graph's line follows the years as worked.
-        const auto yearsOf = [&](SheetKey key) -> std::optional<double> {
-            if (w.Plotting()) {
-                return v(key);
-            }
-            return whole(key);
-        };
-        const std::optional<double> toCall = yearsOf(kYearsToCall);
-        const std::optional<double> years = yearsOf(kYears);
+        // Whole years.
+        const std::optional<std::int16_t> toCall = whole(kYearsToCall);
+        const std::optional<std::int16_t> years = whole(kYears);
         const std::optional<double> ytc =
             toCall ? YieldOfYears(*toCall, v(kCoupon), v(kPrice), v(kCallPrice)) : std::nullopt;
         const std::optional<double> ytm =
@@ -277,8 +271,7 @@ void CAlg4::Solve(const SheetFigures& w) const {
     case 1803: {
         // The prices after the shift are worked from the yield on the sheet with the problem's
         // own years, coupon and par, to the cent as the question quotes them; the measure takes
-        // them with the price as entered, which a changed yield leaves where it is. A point of a
-        // graph takes the shifted prices as worked, so the line does not jump with their cents.
+        // them with the price as entered, which a changed yield leaves where it is.
         const std::optional<std::int16_t> shift = whole(kRateShift);
         if (!shift) {
             break;
@@ -286,10 +279,6 @@ void CAlg4::Solve(const SheetFigures& w) const {
         const CallableBondProblem& b = m_Bond;
         const double yield = v(kYield);
         const auto shifted = [&](int sign) -> std::optional<double> {
-            if (w.Plotting()) {
-                return CalcBondValue(b.years, yield + sign * (*shift / 100.0), b.coupon,
-                                     b.parValue);
-            }
             const auto y = static_cast<float>(yield);
             const std::optional<float> cents =
                 sign > 0 ? CalcPriceYieldUp(b.years, y, b.coupon, b.parValue, *shift)
@@ -350,19 +339,15 @@ void CAlg4::Solve(const SheetFigures& w) const {
                    m_templateId == 1808 || m_templateId == 1809);
         break;
     }
+    // The sheets take the plain differences, without the model's floor at zero: a bond worth
+    // less than the call price shows what that leaves. The problem's own figures never meet the
+    // floor, since the draw keeps only bonds worth more than the call price.
     case 1810:
-        Put(w, kIntrinsicValue, CalcIntrinsicValue(v(kBondValue), v(kCallPrice)));
+        Put(w, kIntrinsicValue, v(kBondValue) - v(kCallPrice));
         break;
-    case 1811: {
-        const double timeValue = CalcTimeValue(v(kCallValue), v(kBondValue), v(kCallPrice));
-        // A call worth less than its intrinsic value is no call a market prices: a graph's line
-        // stops where the time value would fall below nothing.
-        if (w.Plotting() && timeValue < 0.0) {
-            break;
-        }
-        Put(w, kTimeValue, timeValue);
+    case 1811:
+        Put(w, kTimeValue, v(kCallValue) - (v(kBondValue) - v(kCallPrice)));
         break;
-    }
     case 1812:
         Put(w, kOptionAdjDuration,
             CalcOptionAdjDuration(v(kOptBondValue), v(kModifiedDuration), v(kOptCallableValue),

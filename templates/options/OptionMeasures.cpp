@@ -32,10 +32,6 @@ double CalcIntrinsicValue(double bond, double callPrice) {
     return std::max(bond - callPrice, 0.0);
 }
 
-double CalcTimeValue(double call, double bond, double callPrice) {
-    return call - CalcIntrinsicValue(bond, callPrice);
-}
-
 std::optional<double> CalcOptionAdjDuration(double bond, double modifiedDuration, double callable,
                                             double delta) {
     if (callable == 0.0) {

@@ -26,9 +26,8 @@ std::optional<double> CalcGamma(double bondUp, double bondDown, double deltaUp, 
 
 // The call's intrinsic value, what calling the bond now would bring: the bond less the call
 // price, never below nothing (a call is not exercised at a loss). The time value is what the call
-// is worth beyond it, and so the whole call where the bond is below the call price.
+// is worth beyond it.
 double CalcIntrinsicValue(double bond, double callPrice);
-double CalcTimeValue(double call, double bond, double callPrice);
 
 // Duration and convexity of the callable bond from those of the noncallable bond (duration in
 // years, convexity per year squared): the callable bond is the bond less the call, so its price

@@ -75,11 +75,11 @@ protected:
         std::optional<double> value;
     };
     // What the problem's sheet works out, in double precision (Settled), from its given figures,
-    // the quantity asked last; for a point of a graph (`plotting`), with whole periods as worked.
+    // the quantity asked last.
     // `item` gives the figures by their position in the declared sheet (from 1); the formulas
     // read each by the number that names its variable.
     using Item = std::function<double(std::size_t)>;
-    std::vector<SheetResult> SheetResults(const Item& item, bool plotting = false) const;
+    std::vector<SheetResult> SheetResults(const Item& item) const;
     // The answer the figures the question prints give: the problem's own sheet solved from the
     // figures it declares, which are those. Nothing where they give none.
     std::optional<double> AnswerFromTheQuestion() const;

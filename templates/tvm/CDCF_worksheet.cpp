@@ -122,7 +122,7 @@ WorksheetVar CDCF::FoundVariable(int key) const {
 // worksheet reads what the marked option reads.
 void CDCF::Solve(const SheetFigures& w) const {
     const std::vector<SheetResult> results =
-        SheetResults([&w](std::size_t i) { return w.Value(i); }, w.Plotting());
+        SheetResults([&w](std::size_t i) { return w.Value(i); });
     for (std::size_t k = 0; k < results.size(); ++k) {
         const SheetResult& r = results[k];
         if (m_templateId == 1610) {
@@ -130,10 +130,10 @@ void CDCF::Solve(const SheetFigures& w) const {
                 w.ReportValue("7", WholeOf<std::int32_t>(RoundedOnce(*r.value, 0)).value_or(0));
             }
         } else if (m_templateId == 1611) {
-            // Whole years, a half going up as the option's does; a graph's line follows the
-            // years as worked.
-            const double years = r.value.value_or(0.0);
-            w.Report(r.number, w.Plotting() ? years : RoundedOnce(years, 0));
+            // Whole years, a half going up as the option's does.
+            if (r.value) {
+                w.Report(r.number, RoundedOnce(*r.value, 0));
+            }
         } else if (k + 1 == results.size()) {
             w.ReportRounded(r.number, r.value);
         } else if (r.value) {
@@ -146,7 +146,7 @@ std::optional<double> CDCF::AnswerFromTheQuestion() const {
     return LastResultOfTheDeclaredSheet([this](const Item& item) { return SheetResults(item); });
 }
 
-std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item, bool plotting) const {
+std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
     const std::int16_t id = m_templateId;
     // A given figure by the number that names its variable.
     const auto v = [&](SheetKey number) { return item(GivenPosition(std::to_string(number))); };
@@ -203,8 +203,8 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item, bool plottin
     case 1609: {
         const double m = v(kPeriodsPerYear);
         const double payment = v(kPayment);
-        // Whole periods, but a graph's line follows the periods as worked.
-        const double periods = plotting ? v(kYears) * m : std::nearbyint(v(kYears) * m);
+        // Whole periods.
+        const double periods = std::nearbyint(v(kYears) * m);
         // A rate that cannot be found, or more periods than a 16-bit count holds, gives 0.
         std::optional<double> rate;
         if (periods >= 1.0 && periods <= 32767.0) {
@@ -222,11 +222,12 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item, bool plottin
                                                : v(kFVA) * i / (growth - 1.0))}};
     }
     case 1611: {
-        // No number of years repays a loan whose interest the payment does not cover: 0.
+        // No number of years repays a loan whose interest the payment does not cover: no figure,
+        // and the box keeps its "?".
         const double rate = v(kRate) / 100.0;
         const std::optional<double> n = presentForm ? NPer(rate, v(kPayment), -v(kPVA))
                                                     : NPer(rate, -v(kPayment), 0.0, v(kFVA));
-        return {{kYears, settled(n.value_or(0.0))}};
+        return {{kYears, n ? settled(*n) : std::nullopt}};
     }
     case 1700:
         return {{kPVPerp, settled(v(kPerpPayment) / (v(kRate) / 100.0))}};

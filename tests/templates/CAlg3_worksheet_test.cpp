@@ -479,8 +479,8 @@ TEST_F(CAlg3Worksheet, TheAnalysisSheetsWorkThePoolOfTheirBoxes) {
                 form.plotting = plotting;
                 sheet.SolveEquation(form, form.vars);
                 const double measure = Reported(form, id == 1431 ? "44" : "49");
-                EXPECT_NEAR(measure, plotting ? expected : HalfUp(expected, 2),
-                            plotting ? 1e-3 : 0.01 + 1e-9);
+                // A point of a graph is the sheet's figure, to its two places.
+                EXPECT_NEAR(measure, HalfUp(expected, 2), 0.01 + 1e-9);
             }
         }
     }
@@ -499,14 +499,18 @@ TEST_F(CAlg3Worksheet, TheMeasuresFallAsTheSpeedRises) {
             t.DisplayEquation(form);
             form.plotting = true;
             double previous = INFINITY;
+            double first = 0.0;
             for (int psa = 50; psa <= 150; ++psa) {
                 form.vars[3].setVarVal(static_cast<double>(psa));
                 form.assigned.clear();
                 t.SolveEquation(form, form.vars);
                 const double measure = Reported(form, id == 1431 ? "44" : "49");
-                EXPECT_LT(measure, previous) << "at " << psa << " PSA";
+                // To the hundredth of a year, as the sheet reads it: never up, and down overall.
+                EXPECT_LE(measure, previous) << "at " << psa << " PSA";
+                first = psa == 50 ? measure : first;
                 previous = measure;
             }
+            EXPECT_LT(previous, first - 0.1);
         }
     }
 }
@@ -582,7 +586,7 @@ TEST_F(CAlg3Worksheet, AMonthPastTheTermIsSaidAndLeftOut) {
     EXPECT_NEAR(Reported(form, "44"), 0.08, 1e-6);
     form.plotting = true;
     t.SolveEquation(form, form.vars);
-    EXPECT_NEAR(Reported(form, "44"), 1.0 / 12.0, 1e-4);
+    EXPECT_NEAR(Reported(form, "44"), 0.08, 1e-6);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -353,9 +353,10 @@ TEST_F(AL4Worksheet, DegenerateFiguresGiveNoFigureRatherThanAFault) {
     }
 }
 
-// A bond below its call price is not called: the intrinsic value is nothing, never a loss, and
-// the whole call is time value. Worked by hand; the first row is the help page's example.
-TEST_F(AL4Worksheet, TheIntrinsicValueIsNeverBelowZero) {
+// The sheets take the plain differences: the intrinsic value is the bond less the call price, a
+// loss where the bond is below it, and the time value the call less that. Worked by hand; the
+// first row is the help page's example.
+TEST_F(AL4Worksheet, TheSheetsTakeThePlainDifferences) {
     struct Case {
         double bond;
         double callPrice;
@@ -364,9 +365,9 @@ TEST_F(AL4Worksheet, TheIntrinsicValueIsNeverBelowZero) {
         double time;
     };
     const Case cases[] = {
-        {1031.25, 1015.0, 19.40, 16.25, 3.15}, {950.00, 1017.0, 12.50, 0.00, 12.50},
-        {1015.00, 1015.0, 7.25, 0.00, 7.25},   {1014.99, 1015.0, 7.25, 0.00, 7.25},
-        {500.00, 1025.0, 0.75, 0.00, 0.75},    {1500.00, 1005.0, 495.00, 495.00, 0.00},
+        {1031.25, 1015.0, 19.40, 16.25, 3.15},   {950.00, 1017.0, 12.50, -67.00, 79.50},
+        {1015.00, 1015.0, 7.25, 0.00, 7.25},     {1014.99, 1015.0, 7.25, -0.01, 7.26},
+        {500.00, 1025.0, 0.75, -525.00, 525.75}, {1500.00, 1005.0, 495.00, 495.00, 0.00},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bond " << c.bond << ", call price " << c.callPrice);

@@ -569,22 +569,13 @@ TEST_F(BondSolver, WorkedFigures) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// Coupons reinvested at `reinvest` percent a year for `periods` half-years and `end` at the end,
-// grown from `price`: the annual total return in percent, unrounded.
-double TotalReturnOf(int periods, double coupon, double reinvest, double end, double price) {
-    const double q = reinvest / 200.0;
-    const double grown = coupon * (std::pow(1.0 + q, periods) - 1.0) / q + end;
-    return (std::pow(grown / price, 1.0 / periods) - 1.0) * 200.0;
-}
-
-// A point of a graph is the formula worked from unrounded figures: no yield, return or price is
-// rounded to the cent on the way, so the line has no steps. 1200 and 1201 take the price the
-// question gives as the bond's own at its coupon, term and yield: moving one of those moves the
-// price with it, and moving the price moves the yield.
-TEST_F(BondSolver, APointOfAGraphIsWorkedFromUnroundedFigures) {
-    const double yield950 = YieldOf(40, 45, 950, 1000);
-    const double at937 = Value(20, 9.37, 47.3, 1000);
-    const double at937Par = Value(20, 9.37, 50, 1000);
+// A point of a graph of 1200 or 1201 takes the price the question gives as the bond's own at its
+// coupon, term and yield: moving one of those prices the bond at the point's yield (to the cent,
+// as the draw prices it), and moving the price moves the yield to the one at which the bond is
+// worth it. The sheet's own procedure then works the point, to the cent or the thousandth.
+TEST_F(BondSolver, APriceChangeOnAGraphPricesTheBondAtItsYield) {
+    const double at937 = Cents(Value(20, 9.37, 47.3, 1000));
+    const double at937Par = Cents(Value(20, 9.37, 50, 1000));
     const double yieldOf950In10 = YieldOf(20, 50, 950, 1000);
     const struct {
         const char* what;
@@ -594,42 +585,24 @@ TEST_F(BondSolver, APointOfAGraphIsWorkedFromUnroundedFigures) {
         const char* result;
         double expected;
     } cases[] = {
-        {"the equivalent annual yield of a bond at 950",
-         1102,
-         {950, 45, 20, 1000},
-         "MarkVal",
-         "EAY",
-         (std::pow(1.0 + yield950 / 200.0, 2.0) - 1.0) * 100.0},
-        {"a return to maturity reinvested at 9.37%",
-         1105,
-         {950, 45, 10, 9.37},
-         "ReinvestRate",
-         "TotalReturnToMaturity",
-         TotalReturnOf(20, 45, 9.37, 1000, 950)},
-        {"a return to a sale after four years at 8.63%",
-         1107,
-         {950, 45, 20, 9.37, 4, 8.63},
-         "Horizon",
-         "TotalReturnToHorizon",
-         TotalReturnOf(8, 45, 9.37, Value(32, 8.63, 45, 1000), 950)},
         {"a basis point of a bond paying 47.30 at 9.37%",
          1200,
          {1000, 47.3, 10, 9.37},
          "Coupon",
          "PriceOneBasisPointChange",
-         at937 - Value(20, 9.38, 47.3, 1000)},
+         Cents(at937 - Value(20, 9.38, 47.3, 1000))},
         {"a basis point of a bond priced 950",
          1200,
          {950, 50, 10, 10},
          "MarkVal",
          "PriceOneBasisPointChange",
-         950 - Value(20, yieldOf950In10 + 0.01, 50, 1000)},
+         Cents(950 - Value(20, yieldOf950In10 + 0.01, 50, 1000))},
         {"5 basis points down from 9.37%",
          1201,
          {1000, 50, 10, 9.37, -5},
          "Rate",
          "PercentPriceSmallChange",
-         (Value(20, 9.32, 50, 1000) - at937Par) * 100.0 / at937Par},
+         Thousandths((Value(20, 9.32, 50, 1000) - at937Par) * 100.0 / at937Par)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << ": " << c.what);
@@ -641,10 +614,7 @@ TEST_F(BondSolver, APointOfAGraphIsWorkedFromUnroundedFigures) {
         t.SolveEquation(form, form.vars);
         ASSERT_FALSE(form.assigned.empty());
         EXPECT_EQ(form.assigned.back().first, c.result);
-        const double reported = VariantToDouble(form.assigned.back().second);
-        EXPECT_NEAR(reported, c.expected, 2e-5 * std::max(1.0, std::abs(c.expected)));
-        // Worked unrounded: not the figure in cents (or thousandths) the worksheet shows.
-        EXPECT_GT(std::abs(reported - std::round(reported * 100.0) / 100.0), 1e-5);
+        EXPECT_NEAR(VariantToDouble(form.assigned.back().second), c.expected, 1e-4);
     }
     EXPECT_TRUE(dialogs.Shown().empty());
 }

@@ -220,9 +220,7 @@ TEST_F(CashFlowWorksheet, WorkedExamples) {
         // rate of 0 the number of years is exactly FVA / C.
         {1611, 3, {12.5, 1, 0}, "4", 13, 0},
         {1611, 3, {13.5, 1, 0}, "4", 14, 0},
-        // Nothing repays a loan whose interest the payment does not cover, no rate pays 1000
-        // back with nothing: 0.
-        {1611, 1, {20000, 1000, 10}, "4", 0, 0},
+        // No rate pays 1000 back with nothing: 0.
         {1608, 1, {13000, 0, 10, 1}, "0", 0, 0},
         {1609, 5, {100, 1000, 10, 1}, "0", 0, 0},
     };
@@ -238,6 +236,15 @@ TEST_F(CashFlowWorksheet, WorkedExamples) {
         EXPECT_EQ(form.assigned[0].first, c.key);
         EXPECT_NEAR(VariantToDouble(form.assigned[0].second), c.expected, c.tolerance);
     }
+    // No number of years repays a loan whose interest the payment does not cover: no figure, and
+    // the box keeps its "?" (a graph leaves the point out).
+    TestableCDCF t;
+    t.setTemplateId(1611);
+    t.setProblemChoice(1);
+    RecordingEquationForm form;
+    std::vector<CForVar> vars = Vars({20000, 1000, 10});
+    t.SolveEquation(form, vars);
+    EXPECT_TRUE(form.assigned.empty());
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 

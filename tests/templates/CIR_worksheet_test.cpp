@@ -312,7 +312,7 @@ struct Worked {
     const char* solved;
     std::optional<double> expected; // nothing when the sheet has no answer
     double tolerance = 1e-4;
-    bool plotting = false; // a point of a graph: worked from the figures as they are
+    bool plotting = false; // a point of a graph: the same solve as the sheet's
 };
 
 const Worked kWorked[] = {
@@ -323,12 +323,12 @@ const Worked kWorked[] = {
     {"yield ratio", 1302, {8, 6.5}, "5", 123.08},
     {"after-tax yield", 1303, {8, 30}, "7", 5.6},
     {"equivalent taxable yield", 1304, {7, 30}, "8", 10},
-    // On a graph the yields are not first taken to the hundredth, nor the ratio: the line runs
-    // smoothly between hundredths rather than stepping at each.
-    {"relative spread on a graph", 1301, {8.123, 6.5}, "4", 1.623 / 6.5 * 100, 1e-4, true},
-    {"yield ratio on a graph", 1302, {8.123, 6.5}, "5", 8.123 / 6.5 * 100, 1e-4, true},
-    {"after-tax yield on a graph", 1303, {8.123, 30.55}, "7", 8.123 * 0.6945, 1e-4, true},
-    {"equivalent taxable yield on a graph", 1304, {7.123, 30.55}, "8", 7.123 / 0.6945, 1e-4, true},
+    // A point of a graph is the sheet's own figure: the yields taken to the hundredth, and the
+    // ratio too (8.12 and 6.50 for 8.123 and 6.5; 8.12 x 69.45 % = 5.639).
+    {"relative spread on a graph", 1301, {8.123, 6.5}, "4", 24.92, 1e-4, true},
+    {"yield ratio on a graph", 1302, {8.123, 6.5}, "5", 124.92, 1e-4, true},
+    {"after-tax yield on a graph", 1303, {8.123, 30.55}, "7", 5.64, 1e-4, true},
+    {"equivalent taxable yield on a graph", 1304, {7.123, 30.55}, "8", 10.25, 1e-4, true},
     // Six-month 3 %, one-year 4 %, a 1.5-year par coupon of 6 %.
     {"1.5-year spot rate, worked example", 1305, {3, 4, 6}, "11", 6.072, 5e-4},
     {"1.5-year spot rate", 1305, {3, 4, 6}, "11", Bootstrapped({3, 4}, 6)},

@@ -13,6 +13,8 @@
 #include "templates/WorksheetTest.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <set>
@@ -469,6 +471,79 @@ TEST_F(ProjectValuationAnswers, TheCorrectValueIsWorkedFromThePrintedFigures) {
         ASSERT_TRUE(std::holds_alternative<double>(correct));
         EXPECT_NEAR(std::get<double>(correct), c.expected, 1e-7);
     }
+}
+
+// A money or rate text as the question prints it ("$8.500 million", "38.9%", "7"), as a number.
+double PrintedNumber(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-') {
+            digits += c;
+        }
+    }
+    return std::stod(digits);
+}
+
+// "$7.301 million": the thousandth nearest, a half away from zero.
+std::string MillionsText(double value) {
+    const double thousandths = std::round(value * 1000.0);
+    char text[64];
+    std::snprintf(text, sizeof text, "$%.3f million", thousandths / 1000.0);
+    return text;
+}
+
+// The replacement project's depreciation is straight line, (cost - book value) / years; the
+// wording that prints it prints it to the thousand dollars, and where the worked figure ends on
+// a half of that, the marked option is still the NPV the printed figures give, worked here from
+// the texts the question prints: in that wording the printed depreciation, in the others the
+// depreciation the student works from the printed cost, book value and life.
+TEST_F(ProjectValuationAnswers, AReplacementsNpvFollowsThePrintedDepreciationAtAHalf) {
+    CNameList names;
+    int halves = 0;
+    int printedHalves = 0;
+    for (std::uint32_t seed = 578800; seed < 581000; ++seed) {
+        for (std::int16_t wording = 1; wording <= 6; ++wording) {
+            SeedRandom(seed);
+            TestableCPV t;
+            t.SetListObject(&names);
+            t.setTemplateId(2406);
+            const ProblemText shown = RunNewProblem(t, wording);
+            const double cost = PrintedNumber(t.m_InitialCostText);
+            const double book = PrintedNumber(t.m_BookValueText);
+            const int years = static_cast<int>(PrintedNumber(t.m_YearsText));
+            const double worked = (cost - book) / years;
+            const double tenthsOfAThousandth = worked * 10000.0;
+            if (std::abs(tenthsOfAThousandth - std::round(tenthsOfAThousandth)) > 1e-6 ||
+                std::llround(tenthsOfAThousandth) % 10 != 5) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " wording " << wording);
+            ++halves;
+            const bool printed = wording == 5;
+            double depreciation = worked;
+            if (printed) {
+                ++printedHalves;
+                EXPECT_NE(shown.question.find(t.m_DepreciationText), std::string::npos);
+                depreciation = PrintedNumber(t.m_DepreciationText);
+                // Rounded once, a half going up, as the student rounds it: in whole
+                // ten-thousandths, which the binary figure only approximates.
+                const long long up = (std::llround(tenthsOfAThousandth) + 5) / 10;
+                EXPECT_NEAR(depreciation, static_cast<double>(up) / 1000.0, 1e-9);
+            }
+            const double tax = PrintedNumber(t.m_TaxRateText) / 100.0;
+            const double rate = PrintedNumber(t.m_DiscountRateText) / 100.0;
+            const double market = PrintedNumber(t.m_MarketValueText);
+            const double flow =
+                (PrintedNumber(t.m_RevenuesText) - PrintedNumber(t.m_CostsText)) * (1.0 - tax) +
+                tax * depreciation;
+            std::vector<double> flows(static_cast<std::size_t>(years), flow);
+            flows.back() += market - (market - book) * tax;
+            const double npv = NetPresentValue(cost, rate, flows);
+            EXPECT_EQ(shown.options[static_cast<std::size_t>(shown.correctIdx)], MillionsText(npv));
+        }
+    }
+    EXPECT_GT(printedHalves, 3);
+    EXPECT_GT(halves, printedHalves);
 }
 
 TEST_F(ProjectValuationAnswers, PagesByTemplateId) {

@@ -57,18 +57,6 @@ TEST_F(MortgagePool, BenchmarkAt100PsaFollowsTheRampForEveryMonth) {
     EXPECT_NEAR(CalcBaseSMM(1), 0.01668, 1e-7);
 }
 
-// A graph's line follows the month as worked, so a month between two whole ones stands on the
-// ramp up to month 30 itself: the line bends at 30, with no step between 29 and 30.
-TEST_F(MortgagePool, TheRampRunsToMonthThirtyBetweenWholeMonths) {
-    for (const float month : {29.25f, 29.5f, 29.99f, 30.0f, 30.5f}) {
-        SCOPED_TRACE(month);
-        const double ramp = 0.2 * std::min(static_cast<double>(month), 30.0);
-        EXPECT_NEAR(CalcBaseCPR(month, false), ramp, 1e-6);
-        EXPECT_NEAR(CalcCPR(month, 150, false), 1.5 * ramp, 1e-6);
-        EXPECT_NEAR(CalcBaseSMM(month, false), SmmOf(ramp), 1e-6);
-    }
-}
-
 TEST_F(MortgagePool, CprOutsideZeroToHundredPercentStaysAMortalityRate) {
     EXPECT_FLOAT_EQ(CalcSMM(100), 100.0f);
     EXPECT_FLOAT_EQ(CalcSMM(250), 100.0f);

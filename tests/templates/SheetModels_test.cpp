@@ -123,10 +123,10 @@ TEST_F(SheetModels, TheAskedBoxIsTheMarkedOptionAtTheProblemsFigures) {
     }
 }
 
-// Directions, one row per sheet and input: the asked figure against the input, on the graph's
-// figures (as worked), at the problem's own value x and at `factor` x. `ratio` is what the
-// figure at `factor` x is over the figure at x, within `within` of it (relative); a row without
-// a ratio asks only that the figure rise.
+// Directions, one row per sheet and input: the asked figure against the input, as a point of a
+// graph works it (the sheet's own figures), at the problem's own value x and at `factor` x. `ratio`
+// is what the figure at `factor` x is over the figure at x, within `within` of it (relative); a row
+// without a ratio asks only that the figure rise.
 struct Direction {
     const char* what;
     std::int16_t id;
@@ -138,9 +138,9 @@ struct Direction {
 
 const Direction kDirections[] = {
     // Every figure of the month is a share of the pool's balance: a pool a fifth larger pays a
-    // fifth more.
-    {"tranche A's flow scales with the pool", 1420, "5", 1.2, 1.2, 0.002},
-    {"tranche A's flow scales with the pool", 1421, "5", 1.2, 1.2, 0.002},
+    // fifth more (tranche A's flow to the $10,000 it is read to, $1 million or more).
+    {"tranche A's flow scales with the pool", 1420, "5", 1.2, 1.2, 0.01},
+    {"tranche A's flow scales with the pool", 1421, "5", 1.2, 1.2, 0.01},
     {"the pass-through's flow scales with the pool", 1406, "5", 1.2, 1.2, 0.002},
     {"the pass-through's flow scales with the pool", 1423, "5", 1.2, 1.2, 0.002},
     // A faster speed prepays more of the pool this month.

@@ -1,15 +1,17 @@
 // What the graphsheet draws for drawn problems of every served sub-topic: each input chosen
 // starts over its whole bounds in thirty evenly spaced samples, and each sample's point is the
-// value the sheet reports last for it, which is always the value of the unknown the y axis
-// shows. Then the sheets whose figures move together on a graph: portfolio and capital weights
-// that keep adding to 100, and market measures worked from the quoted prices.
+// sheet's own solve at its x, the figure a press of Solve gives before its box rounds it, always
+// the value of the unknown the y axis shows. Then the sheets whose figures move together on a
+// graph: portfolio and capital weights that keep adding to 100.
 
 #include "worksheet/frmGraph.h"
 
 #include "core/EquationForm.h"
 #include "core/TemplateClass.h"
+#include "platform/Dialogs.h"
 #include "support/DrawnGraphsheet.h"
 #include "support/FakeTemplate.h"
+#include "support/Fakes.h"
 #include "support/Sweeps.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,18 +79,114 @@ private:
     EquationForm& m_window;
 };
 
+// The yearly price of a bond of `years` paying `coupon` a half-year and 1000 at the end, at an
+// annual yield of `yield` percent: worked here, as the textbook writes it.
+double BondValue(double years, double yield, double coupon) {
+    const double j = yield / 200.0;
+    const double n = 2.0 * years;
+    return 1000.0 / std::pow(1.0 + j, n) + coupon * (1.0 - std::pow(1.0 + j, -n)) / j;
+}
+
+// The yield at which that bond is worth `price`, by halving: the value falls as the yield rises.
+double BondYield(double years, double coupon, double price) {
+    double low = 0.001;
+    double high = 100.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2.0;
+        (BondValue(years, mid, coupon) > price ? low : high) = mid;
+    }
+    return (low + high) / 2.0;
+}
+
+// The mends a graph makes to the sheet's solve, by id: the sheet's figures the point is worked
+// from differ from the boxes as they stand. Every other id's point is the sheet's solve as it
+// stands. (The partner of a weight, 100 less the chosen one, the graph moves itself before the
+// solve, and the points a sheet has no figure for are left out on both.)
+enum class Mend { None, PriceFollowsTheYield };
+
+Mend MendOf(std::int16_t id) {
+    return id == 1200 || id == 1201 ? Mend::PriceFollowsTheYield : Mend::None;
+}
+
+// The sheet's own solve at the figures a point of the graph holds: a worksheet's solve, each
+// figure reported held as a single as the windows hold it, and the asked box's figure before the
+// box rounds it (its type taken as whole, which no box rounds to decimals). The last figure
+// reported, or none.
+std::optional<double> SheetSolve(TemplateClass& problem, const std::vector<CForVar>& vars,
+                                 const std::string& plotted) {
+    // A figure the sheet has none for is said on the sheet, in a box of its own here; the graph
+    // leaves its point out without one.
+    RecordingDialogs said;
+    const ScopedDialogs sheetsOwn(said);
+    test::RecordingEquationForm sheet;
+    sheet.vars = vars;
+    for (CForVar& v : sheet.vars) {
+        if (v.varSolve()) {
+            v.setVarType(CForVar::kWhole);
+        }
+    }
+    if (MendOf(problem.templateId()) == Mend::PriceFollowsTheYield) {
+        // The price is the bond's own at the point's yield, to the cent; against the price, the
+        // yield is the one at which the bond is worth it.
+        CForVar* price = nullptr;
+        CForVar* rate = nullptr;
+        double coupon = 0.0;
+        double years = 0.0;
+        for (CForVar& v : sheet.vars) {
+            price = v.varName() == "MarkVal" ? &v : price;
+            rate = v.varName() == "Rate" ? &v : rate;
+            coupon = v.varName() == "Coupon" ? VariantToDouble(v.varVal()) : coupon;
+            years = v.varName() == "Maturity" ? VariantToDouble(v.varVal()) : years;
+        }
+        if (plotted == "MarkVal") {
+            rate->setVarVal(
+                static_cast<float>(BondYield(years, coupon, VariantToDouble(price->varVal()))));
+        } else {
+            const double value = BondValue(years, VariantToDouble(rate->varVal()), coupon);
+            price->setVarVal(static_cast<float>(std::floor(value * 100.0 + 0.5) / 100.0));
+        }
+    }
+    // Worked through a window that holds each report as a single, as both windows do.
+    struct Singles final : EquationForm {
+        explicit Singles(test::RecordingEquationForm& inner) : inner(inner) {}
+        void AddVarAndResource(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
+                               const Variant&, const Variant&, const Variant&, const std::string&,
+                               const std::string&, const Variant&, std::int16_t) override {}
+        void AddVarAndImage(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
+                            const Variant&, const Variant&, const Variant&, const std::string&,
+                            const std::string&, const std::string&, std::int16_t) override {}
+        void SetFormulaResourceId(const Variant&) override {}
+        void SetFormulaImage(const std::string&) override {}
+        void SetGrid(const CWorkGrid&) override {}
+        void Titles(const std::string&, const std::string&) override {}
+        void AssignVal(const std::string& varName, const Variant& varVal) override {
+            inner.AssignVal(varName, static_cast<float>(VariantToDouble(varVal)));
+        }
+        void Show() override {}
+        test::RecordingEquationForm& inner;
+    } window(sheet);
+    problem.SolveEquation(window, sheet.vars);
+    if (sheet.assigned.empty()) {
+        return std::nullopt;
+    }
+    const double y = VariantToDouble(sheet.assigned.back().second);
+    return std::isfinite(y) ? std::optional<double>(y) : std::nullopt;
+}
+
 // The drawn problem's template, solving through LastReport: the name each solve reported last,
-// empty where it reported nothing.
+// empty where it reported nothing, and the sheet's own solve at the same figures.
 class ReportingTemplate final : public test::StubTemplate {
 public:
     explicit ReportingTemplate(TemplateClass& problem) : m_problem(problem) {}
     void SolveEquation(EquationForm& frm, std::vector<CForVar>& vars) override {
+        sheetPoints.push_back(SheetSolve(m_problem, vars, frm.PlottedVariable()));
         LastReport window(frm);
         m_problem.SolveEquation(window, vars);
         lastReports.push_back(window.last);
     }
 
     std::vector<std::string> lastReports;
+    std::vector<std::optional<double>> sheetPoints;
 
 private:
     TemplateClass& m_problem;
@@ -117,11 +216,13 @@ double AsShown(const Variant& bound, const CForVar& v) {
 
 // Every offered input of every served sub-topic (one wording each, turning with the id), chosen
 // in turn: its graph runs over its bounds as its boxes show them, the first sample on the lower
-// bound, thirty samples each (upper - lower) / 29 further, and what each sample reported last is
-// the unknown the y axis shows. An input whose bounds are one figure gives the message and no
-// point.
-TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheUnknown) {
+// bound, thirty samples each (upper - lower) / 29 further; what each sample reported last is
+// the unknown the y axis shows, and each point is the sheet's own solve at its x (with the
+// mends of MendOf), or none where the sheet has no figure. An input whose bounds are one figure
+// gives the message and no point.
+TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheSheetsSolveAtItsX) {
     int graphs = 0;
+    int points = 0;
     for (const std::int16_t id : ServedTemplateIds()) {
         const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
         probe->setTemplateId(id);
@@ -151,6 +252,7 @@ TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheUnknown) {
             const double lower = AsShown(v.varLBound(), v);
             const double upper = AsShown(v.varUBound(), v);
             reporting.lastReports.clear();
+            reporting.sheetPoints.clear();
             g.optVar(i)->click();
             if (!(upper > lower)) {
                 EXPECT_EQ(dialogs.Texts(),
@@ -172,7 +274,20 @@ TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheUnknown) {
             }
             EXPECT_NEAR(xs.back(), upper, 1e-5 * std::max(1.0, std::abs(upper)));
             ASSERT_EQ(reporting.lastReports.size(), 30u) << "one solve a sample";
+            ASSERT_EQ(reporting.sheetPoints.size(), 30u);
+            const bool mended = MendOf(id) != Mend::None;
             for (std::size_t k = 0; k < xs.size(); ++k) {
+                const std::optional<double>& sheet = reporting.sheetPoints[k];
+                const std::optional<double>& point = g.RowValues()[k];
+                ASSERT_EQ(point.has_value(), sheet.has_value()) << "at " << xs[k];
+                if (point && mended) {
+                    // Worked here to the cent: a price or yield a hair apart may round across.
+                    EXPECT_NEAR(*point, *sheet, 0.011) << "at " << xs[k];
+                } else if (point) {
+                    EXPECT_FLOAT_EQ(static_cast<float>(*point), static_cast<float>(*sheet))
+                        << "at " << xs[k];
+                }
+                ++points;
                 const std::string& last = reporting.lastReports[k];
                 if (last.empty()) {
                     EXPECT_FALSE(g.RowValues()[k].has_value()) << "at " << xs[k];
@@ -184,6 +299,7 @@ TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheUnknown) {
         delete graph.data();
     }
     EXPECT_GT(graphs, 300);
+    EXPECT_GT(points, 9000);
 }
 
 // A graph of one weight of a two-stock portfolio moves the other with it: every plotted point is

@@ -3,6 +3,8 @@
 #include "core/CNameList.h"
 #include "core/Globals.h"
 #include "core/TemplateClass.h"
+#include "core/Variant.h"
+#include "platform/MarovinError.h"
 #include "platform/Random.h"
 #include "shell/frmMain.h"
 #include "support/FakeTemplate.h"
@@ -35,9 +37,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +68,9 @@ public:
         ++calls;
         const double x = VariantToDouble(vars[0].varVal());
         if (x >= holeFrom && x <= holeTo) {
+            if (fault) {
+                fault();
+            }
             return;
         }
         frm.AssignVal("y", 2.0 * x);
@@ -70,7 +78,32 @@ public:
 
     double holeFrom = 1.0e9;
     double holeTo = -1.0e9;
+    // Thrown in the hole instead of reporting nothing, where set.
+    std::function<void()> fault;
     int calls = 0;
+};
+
+// The warnings Qt logs while one lives, in order.
+class LoggedWarnings {
+public:
+    LoggedWarnings() : m_previous(qInstallMessageHandler(&Record)) { Texts().clear(); }
+    ~LoggedWarnings() { qInstallMessageHandler(m_previous); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    static std::vector<std::string>& Texts() {
+        static std::vector<std::string> texts;
+        return texts;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) {
+            Texts().push_back(text.toStdString());
+        }
+    }
+
+    QtMessageHandler m_previous;
 };
 
 class Graphsheet : public test::MarovinTest {
@@ -208,6 +241,59 @@ TEST_F(Graphsheet, APointWithoutAResultLeavesAGap) {
     for (const QPointF& p : Points(g)) {
         EXPECT_TRUE(p.x() < 40.0 || p.x() > 60.0);
         EXPECT_NEAR(p.y(), 2.0 * p.x(), 1e-4);
+    }
+}
+
+// A solve that throws is a fault in the template, not a point it cannot compute (those it
+// reports as a value, or not at all): whatever it throws, the point is left out, the rest of the
+// line is drawn, the fault is logged as a warning at its x, and the window goes on plotting.
+TEST_F(Graphsheet, ASolveThatThrowsIsLoggedAndItsPointLeftOut) {
+    struct Fault {
+        const char* what;
+        std::function<void()> raise;
+        const char* logged;
+    };
+    const Fault faults[] = {
+        {"a position past the list", [] { (void)std::vector<int>{}.at(3); }, "vector"},
+        {"the wrong alternative of a variant",
+         [] { (void)std::get<float>(Variant{std::string("x")}); }, "variant"},
+        {"the program's own error", [] { throw MarovinError("no sheet row for the id"); },
+         "no sheet row for the id"},
+        {"something that is no exception", [] { throw 42; }, "no standard type"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        DoublingTemplate thrower;
+        thrower.holeFrom = 40.0;
+        thrower.holeTo = 60.0;
+        thrower.fault = f.raise;
+        LoggedWarnings warnings;
+        frmGraph& g = Open(thrower);
+        ASSERT_EQ(g.RowX().size(), 30u);
+        std::size_t left = 0;
+        for (std::size_t i = 0; i < g.RowX().size(); ++i) {
+            const double x = g.RowX()[i];
+            const bool inHole = x >= 40.0 && x <= 60.0;
+            EXPECT_EQ(g.RowValues()[i].has_value(), !inHole) << x;
+            left += inHole ? 1 : 0;
+        }
+        ASSERT_EQ(left, 6u);
+        ASSERT_EQ(LoggedWarnings::Texts().size(), left);
+        for (const std::string& text : LoggedWarnings::Texts()) {
+            EXPECT_NE(text.find("left out"), std::string::npos) << text;
+            EXPECT_NE(text.find(f.logged), std::string::npos) << text;
+        }
+        EXPECT_NE(LoggedWarnings::Texts()[0].find("x = 41.96552"), std::string::npos)
+            << LoggedWarnings::Texts()[0];
+        EXPECT_TRUE(dialogs.Shown().empty());
+        // The window goes on: a range clear of the fault plots whole.
+        LoggedWarnings::Texts().clear();
+        EXPECT_TRUE(g.PlotGraph(1.0f, 30.0f, 10));
+        for (const std::optional<double>& y : g.RowValues()) {
+            EXPECT_TRUE(y.has_value());
+        }
+        EXPECT_TRUE(LoggedWarnings::Texts().empty());
+        delete graph.data();
     }
 }
 
@@ -398,10 +484,10 @@ TEST_F(Graphsheet, FutureValueRisesWithTheRate) {
     }
 }
 
-// The call's intrinsic value over the whole range of the noncallable bond: nothing while the bond
-// is below the call price, the bond less the call price above it; the time value is the rest of
-// the call, as long as there is any.
-TEST_F(Graphsheet, TheIntrinsicValueOfTheCallNeverFallsBelowZero) {
+// Over the whole range of the noncallable bond the sheets' plain differences make the line: the
+// intrinsic value is the bond less the call price, a loss below it, and the time value the call
+// less that; every sample is a point.
+TEST_F(Graphsheet, TheCallsValuesAreThePlainDifferencesOverTheBondsRange) {
     CNameList names;
     for (const std::int16_t id : {std::int16_t{1810}, std::int16_t{1811}}) {
         SCOPED_TRACE(id);
@@ -431,32 +517,17 @@ TEST_F(Graphsheet, TheIntrinsicValueOfTheCallNeverFallsBelowZero) {
         g.optVar(bondOption)->click();
         ASSERT_EQ(g.RowX().size(), 30u);
         int belowTheCallPrice = 0;
-        int stopped = 0;
         for (std::size_t k = 0; k < g.RowX().size(); ++k) {
             const double x = g.RowX()[k];
             SCOPED_TRACE(x);
-            const double intrinsic = std::max(x - callPrice, 0.0);
+            const double intrinsic = x - callPrice;
             const double expected = id == 1810 ? intrinsic : call - intrinsic;
             const std::optional<double>& y = g.RowValues()[k];
-            // The time value of a call below nothing is no call's: the line stops there.
-            if (expected < -1e-3) {
-                EXPECT_FALSE(y.has_value()) << "a time value of " << *y;
-                ++stopped;
-                continue;
-            }
-            if (expected > 1e-3) {
-                ASSERT_TRUE(y.has_value());
-            }
-            if (y) {
-                EXPECT_GE(*y, 0.0);
-                EXPECT_NEAR(*y, expected, 1e-3);
-            }
+            ASSERT_TRUE(y.has_value());
+            EXPECT_NEAR(*y, expected, 1e-3);
             belowTheCallPrice += x < callPrice ? 1 : 0;
         }
         EXPECT_GT(belowTheCallPrice, 10) << "the bond's range runs from $500";
-        if (id == 1811) {
-            EXPECT_GT(stopped, 0) << "the bond's range reaches past the call plus its price";
-        }
         delete graph.data();
     }
 }

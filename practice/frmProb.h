@@ -163,7 +163,6 @@ public:
     // ChildForm.
     void Activate() override;
     bool MenuClick(std::int16_t menuIdx) override;
-    bool PassedMenuClick(std::int16_t menuIdx) override;
     bool TBClick(std::int16_t btn) override;
     bool TBMessage(std::int16_t btn) override;
     void UpdateStatBar() override;
@@ -256,7 +255,7 @@ private:
 
     // Commands.
     bool IsOwnMenuCommand(std::int16_t menuIdx) const;
-    bool MenuCommand(std::int16_t menuIdx, bool wait);
+    bool MenuCommand(std::int16_t menuIdx);
     void RunMenuCommand(std::int16_t menuIdx);
     void RunToolbarCommand(std::int16_t btn);
     void LeaveProblems();

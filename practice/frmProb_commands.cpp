@@ -130,25 +130,19 @@ bool frmProb::IsOwnMenuCommand(std::int16_t menuIdx) const {
 }
 
 bool frmProb::MenuClick(std::int16_t menuIdx) {
-    return MenuCommand(menuIdx, true);
+    return MenuCommand(menuIdx);
 }
 
-bool frmProb::PassedMenuClick(std::int16_t menuIdx) {
-    return MenuCommand(menuIdx, false);
-}
-
-bool frmProb::MenuCommand(std::int16_t menuIdx, bool wait) {
+bool frmProb::MenuCommand(std::int16_t menuIdx) {
     const bool own = IsOwnMenuCommand(menuIdx);
     if (m_waiting) {
         if (own) {
-            Hold([this, menuIdx, wait] { MenuCommand(menuIdx, wait); });
+            Hold([this, menuIdx] { MenuCommand(menuIdx); });
         }
         return own;
     }
     const QPointer<frmProb> self(this);
-    if (wait) {
-        Wait(1000);
-    }
+    Wait(1000);
     if (!self) {
         return own;
     }

@@ -17,9 +17,6 @@ public:
     // True when the child has handled the command. A child but the title window waits a second
     // before it acts.
     virtual bool MenuClick(std::int16_t menuIdx) = 0;
-    // A command another window has taken and waited its second for, passed on (the aid windows
-    // pass the problem's commands to the problem window): one command, one wait.
-    virtual bool PassedMenuClick(std::int16_t menuIdx) { return MenuClick(menuIdx); }
     virtual bool TBClick(std::int16_t btn) = 0;
     // True when the child has written the button's status text itself.
     virtual bool TBMessage(std::int16_t btn) = 0;

@@ -148,7 +148,7 @@ std::optional<double> SheetSolve(TemplateClass& problem, const std::vector<CForV
     }
     // Worked through a window that holds each report as a single, as both windows do.
     struct Singles final : EquationForm {
-        explicit Singles(test::RecordingEquationForm& inner) : inner(inner) {}
+        explicit Singles(test::RecordingEquationForm& sheet) : inner(sheet) {}
         void AddVarAndResource(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
                                const Variant&, const Variant&, const Variant&, const std::string&,
                                const std::string&, const Variant&, std::int16_t) override {}

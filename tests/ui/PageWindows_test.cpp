@@ -43,11 +43,6 @@ public:
         PauseFor(1000);
         return true;
     }
-    // A command that has waited its second elsewhere already.
-    bool PassedMenuClick(std::int16_t menuIdx) override {
-        calls.push_back("PassedMenuClick " + std::to_string(menuIdx));
-        return true;
-    }
     bool TBClick(std::int16_t) override { return false; }
     bool TBMessage(std::int16_t) override { return false; }
     void UpdateStatBar() override {}

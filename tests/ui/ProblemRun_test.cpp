@@ -586,8 +586,8 @@ TEST_F(ProblemRunTest, InputMadeBeforeAProblemIsShownNeverActsOnIt) {
             {
                 ScopedPause lastMoment([this](int) { PostLateInput(*window); });
                 if (command.passedOn) {
-                    PauseFor(1000); // the worksheet's own wait
-                    window->PassedMenuClick(command.menuIdx);
+                    PauseFor(1000); // the worksheet's own wait, then the problem window's
+                    window->MenuClick(command.menuIdx);
                 } else {
                     main.MenuClick(command.menuIdx);
                 }

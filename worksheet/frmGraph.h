@@ -135,7 +135,9 @@ private:
     void LeaveOutFaultyPoint(float x, const char* fault);
     // The variable of that name, or none.
     CForVar* VarNamed(const std::string& name);
-    // The chart drawn anew from the rows: a row without a value splits the line.
+    // The chart drawn anew from the rows: a row without a value splits the line. The x axis
+    // spans the bounds drawn over; the y axis is never shorter than a few of the units the
+    // unknown is printed in, so that a figure that keeps its printed value draws flat.
     void RedrawSeries();
     QLabel* MakePicture(std::size_t position, QWidget* parent) const;
 
@@ -163,6 +165,9 @@ private:
     QStringList m_RowLabels;
     std::vector<float> m_RowX;
     std::vector<std::optional<double>> m_RowValues;
+    // The bounds the last graph was drawn over, which the x axis spans.
+    double m_RowsFrom = 0.0;
+    double m_RowsTo = 0.0;
     std::size_t m_CurrentRow = 0;
     bool m_plotting = false;
 

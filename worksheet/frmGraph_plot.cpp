@@ -27,6 +27,50 @@ double SingleAsDecimal(float value) {
     return QString::number(static_cast<double>(value), 'g', 7).toDouble();
 }
 
+// The y axis spans at least this many of the units the unknown is printed in: a line that moves
+// by less than one of them, which the sheet prints alike or one unit apart, keeps within a tenth
+// of the plot's height, and the noise of a figure that does not move at all is far below a pixel.
+constexpr double kLeastUnits = 10.0;
+// About as many steps between the labels of an axis.
+constexpr double kLabelSteps = 5.0;
+
+// The step of 1, 2 or 5 times a power of ten nearest to `rough`, by ratio.
+double RoundStep(double rough) {
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double best = power;
+    for (const double m : {2.0, 5.0, 10.0}) {
+        if (std::abs(std::log(m * power / rough)) < std::abs(std::log(best / rough))) {
+            best = m * power;
+        }
+    }
+    return best;
+}
+
+// The decimals a label needs to show a multiple of such a step.
+int StepDecimals(double step) {
+    return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+}
+
+// The labels of an axis at the multiples of `step` within its range, to the step's decimals.
+void LabelEvery(QValueAxis& axis, double step) {
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0.0);
+    axis.setTickInterval(step);
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(StepDecimals(step)));
+}
+
+// One unit of the last decimal the unknown's box prints (a whole number's is 1); the y axis shows
+// the last unknown, as its picture does.
+double PrintedUnit(const std::vector<CForVar>& vars) {
+    int decimals = 0;
+    for (const CForVar& v : vars) {
+        if (v.varSolve()) {
+            decimals = v.varType() == CForVar::kDecimal ? std::clamp<int>(v.varDecimal(), 0, 9) : 0;
+        }
+    }
+    return std::pow(10.0, -decimals);
+}
+
 } // namespace
 
 QChart* frmGraph::Chart() const {
@@ -83,6 +127,8 @@ bool frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_RowLabels.clear();
     m_RowX.assign(rows, 0.0f);
     m_RowValues.assign(rows, std::nullopt);
+    m_RowsFrom = SingleAsDecimal(lower);
+    m_RowsTo = SingleAsDecimal(upper);
     m_plotting = true;
     for (std::size_t i = 0; i < rows; ++i) {
         const auto x = static_cast<float>(static_cast<double>(lower) +
@@ -116,9 +162,9 @@ void frmGraph::RedrawSeries() {
     if (m_RowX.empty()) {
         return;
     }
-    // Both axes as the chart scales them: round ends around the values.
-    axisX->setRange(m_RowX.front(), m_RowX.back());
-    axisX->applyNiceNumbers();
+    // The x axis spans exactly the bounds the samples were spread over.
+    axisX->setRange(m_RowsFrom, m_RowsTo);
+    LabelEvery(*axisX, RoundStep((m_RowsTo - m_RowsFrom) / kLabelSteps));
 
     // A row without a value splits the line: each run of values is a piece of its own.
     const QColor colour(0x1F, 0x5F, 0xAF);
@@ -148,14 +194,18 @@ void frmGraph::RedrawSeries() {
     if (!any) {
         return;
     }
-    // A flat line still gets a value axis of some height.
-    if (!(high > low)) {
-        const double margin = std::max(std::abs(low), 1.0) / 10.0;
-        low -= margin;
-        high += margin;
+    // A line that moves by more than the least height reaches from round value to round value;
+    // a shorter one stands in the middle of an axis of the least height.
+    const double least = kLeastUnits * PrintedUnit(m_Vars);
+    if (high - low >= least) {
+        const double step = RoundStep((high - low) / kLabelSteps);
+        axisY->setRange(std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step);
+        LabelEvery(*axisY, step);
+    } else {
+        const double middle = (low + high) / 2.0;
+        axisY->setRange(middle - least / 2.0, middle + least / 2.0);
+        LabelEvery(*axisY, RoundStep(least / kLabelSteps));
     }
-    axisY->setRange(low, high);
-    axisY->applyNiceNumbers();
 }
 
 } // namespace marovin

@@ -14,8 +14,11 @@
 #include "support/Fakes.h"
 #include "support/Sweeps.h"
 #include "templates/GetClassFromTemplate.h"
+#include "worksheet/frmWork.h"
 
+#include <QChart>
 #include <QRadioButton>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -300,6 +303,94 @@ TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheSheetsSolveAt
     }
     EXPECT_GT(graphs, 300);
     EXPECT_GT(points, 9000);
+}
+
+// One unit of the last decimal the worksheet's box prints the unknown with.
+double PrintedUnit(const CForVar& unknown) {
+    const std::string printed = frmWork::FormatValue(1.0, unknown.varType(), unknown.varDecimal());
+    const std::size_t point = printed.find('.');
+    return point == std::string::npos
+               ? 1.0
+               : std::pow(10.0, -static_cast<double>(printed.size() - point - 1));
+}
+
+QValueAxis* AxisOf(const frmGraph& g, Qt::Orientation orientation) {
+    const QList<QAbstractAxis*> axes = g.Chart()->axes(orientation);
+    return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes.front()) : nullptr;
+}
+
+// Every graph of every served sub-topic shows its line as it is, for three draws each: the x axis
+// spans exactly the bounds the samples run over, and the y axis holds every point and is never
+// shorter than the unit the worksheet prints the unknown in. A line that moves by less than that
+// unit (a duration against the face value, tranche A's cash flow against its share) draws flat:
+// within a tenth of the axis's height, not a staircase of the figure's float noise.
+TEST_F(GraphSheets, EveryAxisSpansTheBoundsAndAtLeastThePrintedUnit) {
+    int graphs = 0;
+    int flat = 0;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        for (const std::uint32_t seed : kSeeds) {
+            const std::unique_ptr<TemplateClass> probe = GetClassFromTemplate(id);
+            probe->setTemplateId(id);
+            const std::int16_t wordings = probe->NumProbs();
+            const auto wording =
+                static_cast<std::int16_t>(1 + id % std::max<std::int16_t>(wordings, 1));
+            frmGraph& g = Open(id, wording, seed + static_cast<std::uint32_t>(id));
+            SCOPED_TRACE(testing::Message() << id << " wording " << wording << " seed " << seed);
+            dialogs.Clear();
+            if (!g.IsLoaded() || g.OptionCount() == 0) {
+                break; // no graphsheet for this sub-topic
+            }
+            const CForVar* unknown = nullptr;
+            for (const CForVar& v : g.Vars()) {
+                if (v.varSolve()) {
+                    unknown = &v; // the last one, whose picture the y axis shows
+                }
+            }
+            ASSERT_NE(unknown, nullptr);
+            const double unit = PrintedUnit(*unknown);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(g.OptionCount()); ++i) {
+                const CForVar& v = g.Vars()[g.OptionVar(i)];
+                SCOPED_TRACE(v.varName());
+                const double lower = AsShown(v.varLBound(), v);
+                const double upper = AsShown(v.varUBound(), v);
+                if (!(upper > lower)) {
+                    continue; // nothing to plot, as the message says
+                }
+                g.optVar(i)->click();
+                dialogs.Clear();
+                const QValueAxis* x = AxisOf(g, Qt::Horizontal);
+                const QValueAxis* y = AxisOf(g, Qt::Vertical);
+                ASSERT_NE(x, nullptr);
+                ASSERT_NE(y, nullptr);
+                const double tolerance = 1e-12 * std::max(1.0, std::abs(upper));
+                EXPECT_NEAR(x->min(), lower, tolerance);
+                EXPECT_NEAR(x->max(), upper, tolerance);
+                std::optional<double> low;
+                std::optional<double> high;
+                for (const std::optional<double>& value : g.RowValues()) {
+                    if (value) {
+                        low = std::min(low.value_or(*value), *value);
+                        high = std::max(high.value_or(*value), *value);
+                    }
+                }
+                if (!low) {
+                    continue; // no point has a value: no line, and no scale to judge
+                }
+                ++graphs;
+                const double span = y->max() - y->min();
+                EXPECT_GE(span, unit * (1.0 - 1e-9)) << "the unit " << unit;
+                EXPECT_LE(y->min(), *low);
+                EXPECT_GE(y->max(), *high);
+                if (*high - *low < unit) {
+                    ++flat;
+                    EXPECT_LE(*high - *low, span / 10.0)
+                        << "a line within one unit of " << unit << " from " << *low;
+                }
+            }
+        }
+    }
+    EXPECT_GT(graphs, 900);
+    EXPECT_GT(flat, 50);
 }
 
 // A graph of one weight of a two-stock portfolio moves the other with it: every plotted point is

@@ -297,6 +297,56 @@ TEST_F(Graphsheet, ASolveThatThrowsIsLoggedAndItsPointLeftOut) {
     }
 }
 
+// The chart's single axis of that orientation.
+const QValueAxis* AxisOf(const frmGraph& g, Qt::Orientation orientation) {
+    const QList<QAbstractAxis*> axes = g.Chart()->axes(orientation);
+    return axes.size() == 1 ? qobject_cast<const QValueAxis*>(axes.front()) : nullptr;
+}
+
+// y = 4.56 printed to two decimals, with float noise a millionth high that zig-zags from sample
+// to sample: the line draws flat in the middle of a y axis at least a cent high, and the x axis
+// spans exactly the bounds plotted, wherever they lie. A line that moves, y = 2x, lies wholly
+// within its y axis.
+TEST_F(Graphsheet, AFigureThatKeepsItsPrintedValueDrawsFlatOverExactlyTheBounds) {
+    class Noisy final : public DoublingTemplate {
+        void SolveEquation(EquationForm& frm, std::vector<CForVar>& /*vars*/) override {
+            frm.AssignVal("y", 4.56 + (++calls % 2 == 0 ? 1e-6 : -1e-6));
+        }
+    } noisy;
+    frmGraph& g = Open(noisy);
+    const std::pair<double, double> bounds[] = {{1.0, 100.0}, {2.5, 7.75}, {0.37, 0.91}};
+    for (const auto& [lower, upper] : bounds) {
+        SCOPED_TRACE(testing::Message() << lower << " to " << upper);
+        ASSERT_TRUE(g.PlotGraph(static_cast<float>(lower), static_cast<float>(upper), 30));
+        const QValueAxis* x = AxisOf(g, Qt::Horizontal);
+        const QValueAxis* y = AxisOf(g, Qt::Vertical);
+        ASSERT_NE(x, nullptr);
+        ASSERT_NE(y, nullptr);
+        EXPECT_DOUBLE_EQ(x->min(), lower);
+        EXPECT_DOUBLE_EQ(x->max(), upper);
+        const std::vector<QPointF> points = Points(g);
+        ASSERT_EQ(points.size(), 30u);
+        const auto [low, high] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        EXPECT_GT(high->y() - low->y(), 1e-7) << "the noise reaches the chart";
+        EXPECT_GE(y->max() - y->min(), 0.01);
+        EXPECT_NEAR((y->max() + y->min()) / 2.0, 4.56, 1e-5);
+        EXPECT_LE(high->y() - low->y(), (y->max() - y->min()) / 10.0);
+    }
+
+    delete graph.data();
+    frmGraph& doubling = Open(fake);
+    const QValueAxis* x = AxisOf(doubling, Qt::Horizontal);
+    const QValueAxis* y = AxisOf(doubling, Qt::Vertical);
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    EXPECT_DOUBLE_EQ(x->min(), 1.0);
+    EXPECT_DOUBLE_EQ(x->max(), 100.0);
+    EXPECT_LE(y->min(), 2.0);
+    EXPECT_GE(y->max(), 200.0 - 1e-4);
+}
+
 // The parameters dialog has a caption and no close box, and neither button is its default or
 // its cancel button: Return and Escape in its boxes close nothing. OK and Cancel both close it,
 // and the graph is plotted with the values entered either way.
@@ -669,8 +719,8 @@ TEST_F(Graphsheet, AFirstInputItsBoundsFixLeavesAnEmptyPlotChosen) {
     EXPECT_EQ(shown.bounded, "x");
     EXPECT_EQ(shown.line.size(), 30u);
     EXPECT_TRUE(shown.xAxis);
-    EXPECT_LE(shown.xFrom, 1.0);
-    EXPECT_GE(shown.xTo, 100.0 - 1e-4);
+    EXPECT_DOUBLE_EQ(shown.xFrom, 1.0);
+    EXPECT_DOUBLE_EQ(shown.xTo, 100.0);
 }
 
 // The parts of the window a student reads or clicks, each with its rectangle in the window.

@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <map>
@@ -141,6 +142,20 @@ int main(int argc, char* argv[]) {
         // Once the problem window has settled, as a student's click would come.
         const std::int16_t key = sidebar.at(view);
         QTimer::singleShot(500, problem, [problem, key] { problem->SBClick(key, problem); });
+    }
+    // MAROVIN_DEMO_GRAPH_OPTION=N graphs against the graphsheet's N-th input from the top.
+    const int option = qEnvironmentVariableIntValue("MAROVIN_DEMO_GRAPH_OPTION");
+    if (problem && view == QStringLiteral("graphsheet") && option > 0) {
+        QTimer::singleShot(1500, problem, [option] {
+            for (QWidget* w : marovin::WindowRegistry::Instance().Loaded()) {
+                if (auto* graph = qobject_cast<marovin::frmGraph*>(w)) {
+                    if (QRadioButton* button =
+                            graph->optVar(static_cast<std::size_t>(option - 1))) {
+                        button->click();
+                    }
+                }
+            }
+        });
     }
     if (problem && view == QStringLiteral("graphparameters")) {
         // The graphsheet's Edit button, once the graphsheet is there.

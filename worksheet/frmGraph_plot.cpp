@@ -199,7 +199,13 @@ void frmGraph::RedrawSeries() {
     const double least = kLeastUnits * PrintedUnit(m_Vars);
     if (high - low >= least) {
         const double step = RoundStep((high - low) / kLabelSteps);
-        axisY->setRange(std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step);
+        // The slack keeps a bound that is a multiple of the step from gaining a step; a bound
+        // that then cuts off a point by a trace of float noise (near zero) gains it after all.
+        double from = std::floor(low / step + 1e-9) * step;
+        double to = std::ceil(high / step - 1e-9) * step;
+        from -= from > low ? step : 0.0;
+        to += to < high ? step : 0.0;
+        axisY->setRange(from, to);
         LabelEvery(*axisY, step);
     } else {
         const double middle = (low + high) / 2.0;

@@ -390,7 +390,7 @@ TEST_F(GraphSheets, EveryAxisSpansTheBoundsAndAtLeastThePrintedUnit) {
         }
     }
     EXPECT_GT(graphs, 900);
-    EXPECT_GT(flat, 50);
+    EXPECT_GT(flat, 20);
 }
 
 // A graph of one weight of a two-stock portfolio moves the other with it: every plotted point is

@@ -607,7 +607,9 @@ TEST_F(KeyboardOnly, AKeyHeldDownRunsItsCommandOnceAndAHeldDigitStillRepeats) {
     EXPECT_GE(box->text().count(QLatin1Char('5')) - before, 5) << box->text().toStdString();
 }
 
-TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsOneSecondInAll) {
+// The worksheet waits its second, then hands the command to the problem window, which waits its
+// own.
+TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsItsSecondAndTheProblemWindows) {
     frmProb* problem = StartProblems();
     ASSERT_NE(problem, nullptr);
     Settle();
@@ -619,7 +621,7 @@ TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsOneSecondInAll) {
     Choose(10);
     EXPECT_EQ(Front<frmProb>(), problem);
     EXPECT_EQ(problem->lblNumber()->text(), "2");
-    EXPECT_EQ(waits, std::vector<int>{1000});
+    EXPECT_EQ(waits, (std::vector<int>{1000, 1000}));
 }
 
 TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgram) {

@@ -219,8 +219,10 @@ private:
         // Where the chain's bytes end (0-based): bytes after it no link reaches.
         std::int64_t end = 0;
         CTemplate ids;
-        // Where records an append made without the lock passed over begin, between the chain's
-        // records `after` and `before` (when asked for).
+        // Where whole records a link passes over may begin inside the extent of the chain's
+        // record `after`, up to the record `before` (when asked for): bytes the links never
+        // reach, such as an append made without the lock left, or the record's own end where
+        // bytes that are no record follow it.
         struct PassedOver {
             std::int32_t after;
             std::int32_t before;
@@ -232,6 +234,12 @@ private:
         // The last record's link leads nowhere sound (or to a record cut short): the chain ends
         // there all the same, and a writing opening that holds the lock mends the link.
         bool brokenLink = false;
+        // The first record's back link names a record: only an opening that holds the lock
+        // mends it.
+        bool firstBackLink = false;
+        // The file's first bytes begin no record (the first record's head is damaged): no chain
+        // starts at them, and the whole records are found by their bytes alone, from the start.
+        bool headless = false;
     };
     // The file as it was before an append, to undo it.
     struct AppendPoint {
@@ -274,10 +282,15 @@ private:
     // chain. False when the file cannot be made a chain without cutting a whole record (a first
     // record whose letter no class tells): it is then left as it was.
     bool TakeBackRecords(ScanResult& scan);
+    // An opening without the lock of a file whose first record's head is damaged: the whole
+    // records the search finds, the last of which new records follow; nothing is written. False
+    // when there are none.
+    bool FindHeadlessRecords(ScanResult& scan);
     // Where the record at `start` ends when its class `reader` reads it whole, its end mark
-    // before `to` at the latest; 0 when it does not.
+    // before `to` at the latest; 0 when it does not. `fieldsOnly`: where its end mark should
+    // stand, + 1, whatever byte stands there (where the next record would begin).
     std::int64_t ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
-                            std::int64_t to);
+                            std::int64_t to, bool fieldsOnly = false);
     // Whether bytes after the record at `start`, from `at` up to `next`, are passed over: they
     // begin as a record after it, or as a page of zeros.
     bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);

@@ -611,9 +611,9 @@ protected:
 };
 
 // Appends made where nothing locks go after whatever lies after the chain and link across it:
-// every record still reads, the file is never refused. The first opening that holds the lock
-// brings back the records they passed over; stopped at any moment, it leaves a file that reads
-// as before or as after, and the next such opening finishes its work.
+// every record still reads and is shown, the file is never refused. The first opening that holds
+// the lock links in the records they passed over; stopped at any moment, it leaves a file that
+// shows them all the same, and the next such opening finishes its work.
 TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
     const Leftover& l = GetParam();
     const std::string path = folder / "work.zav";
@@ -633,11 +633,12 @@ TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
     const std::vector<std::string> passedOver(
         kEight.begin() + 4, kEight.begin() + 4 + static_cast<long>(l.wholeRecords));
 
+    // A review shows the records passed over where they stand, before the lock links them in.
     BinaryFile::SetLockFailure(ENOLCK);
     AppendTo(path, "nine");
-    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"nine"}));
+    EXPECT_EQ(test::ShownTexts(path), Plus(Plus(four, passedOver), {"nine"}));
     AppendTo(path, "ten");
-    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"nine", "ten"}));
+    EXPECT_EQ(test::ShownTexts(path), Plus(Plus(four, passedOver), {"nine", "ten"}));
     const std::string unlocked = ReadBytes(path);
     // Nothing cut and nothing written over, but the link to the appended records.
     std::string expected = unlocked.substr(0, disk.size());
@@ -661,9 +662,7 @@ TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
                           SCOPED_TRACE("stopped in write " + std::to_string(k) + " after " +
                                        std::to_string(cut) + " bytes");
                           WriteBytes(stopped, at);
-                          const std::vector<std::string> shown = test::ShownTexts(stopped);
-                          EXPECT_TRUE(shown == all || shown == Plus(four, {"nine", "ten"}))
-                              << testing::PrintToString(shown);
+                          EXPECT_EQ(test::ShownTexts(stopped), all);
                           AppendTo(stopped, "eleven");
                           EXPECT_EQ(test::ShownTexts(stopped), Plus(all, {"eleven"}));
                       });

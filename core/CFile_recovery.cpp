@@ -149,9 +149,9 @@ struct Group {
 class RecordFinder {
 public:
     // Where a record ends when its class reads it whole, before a limit; 0 when it does not.
-    using Reader = std::function<std::int64_t(TemplateClass& reader, std::int16_t templateId,
-                                              std::int32_t start, std::int64_t to,
-                                              bool fieldsOnly)>;
+    using Reader =
+        std::function<std::int64_t(TemplateClass& reader, std::int16_t templateId,
+                                   std::int32_t start, std::int64_t to, bool fieldsOnly)>;
 
     RecordFinder(FileWindow& window, Reader read) : m_Window(window), m_Read(std::move(read)) {}
 
@@ -372,8 +372,8 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
         }
     }
     after.records = finder.WholeRecords(searchFrom, size + 1);
-    after.keep = after.records.empty() ? after.from - 1
-                                       : std::max(after.records.back().end, after.from) - 1;
+    after.keep =
+        after.records.empty() ? after.from - 1 : std::max(after.records.back().end, after.from) - 1;
     return after;
 }
 
@@ -511,10 +511,9 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
 bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
-                                       std::int64_t to, bool fieldsOnly) {
-        return ReadsWhole(reader, id, start, to, fieldsOnly);
-    });
+    RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
+                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
     std::vector<Gap> gaps;
     for (const ScanResult::PassedOver& passed : scan.passedOver) {
         gaps.push_back(SearchGap(finder, window, passed.after, passed.before, passed.from));
@@ -579,16 +578,17 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
         m_FirstCode = after.records.front().code;
     }
     m_DataEnd = m_Shown.back().end != 0 ? m_Shown.back().end - 1 : -1;
+    // The review begins at the first record it shows: behind a damaged head, not the file's start.
+    SeekPosition(m_Shown.front().pos);
     return true;
 }
 
 bool CFile::TakeBackRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
-                                       std::int64_t to, bool fieldsOnly) {
-        return ReadsWhole(reader, id, start, to, fieldsOnly);
-    });
+    RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
+                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
     std::vector<Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
     if (scan.uncommitted || scan.headless || scan.count > 0) {
@@ -708,10 +708,9 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
 
 bool CFile::FindHeadlessRecords(ScanResult& scan) {
     FileWindow window(m_File);
-    RecordFinder finder(window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
-                                       std::int64_t to, bool fieldsOnly) {
-        return ReadsWhole(reader, id, start, to, fieldsOnly);
-    });
+    RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
+                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
     const AfterTheChain after =
         RecordsAfterTheChain(finder, window, false, true, -1, 0, window.Size());
     m_File.ClearPastEnd();

@@ -309,6 +309,7 @@ void CFile::ResetFile() {
     m_Target.clear();
     m_ChosenName.clear();
     m_MadeEmpty = false;
+    m_NoFileAtCheck = false;
     m_PendingLetter = '\0';
 }
 

@@ -346,6 +346,9 @@ private:
     std::string m_ChosenName;
     // The New made the file it replaces, empty, to hold the name.
     bool m_MadeEmpty = false;
+    // The New's check found no file of the name: a file another copy put there since holds that
+    // copy's problems, and is never replaced.
+    bool m_NoFileAtCheck = false;
     // The first letter of a new file's first record, put in just before it takes the name.
     char m_PendingLetter = '\0';
     std::int64_t m_DataEnd = -1;

@@ -46,11 +46,6 @@ bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, s
            LongAt(header.substr(8)) == p;
 }
 
-// Whether a class code and its "#" begin at `at`, before `to`.
-bool HeaderAt(FileWindow& window, std::int64_t at, std::int64_t to) {
-    return at + 4 <= to && window.Byte(at + 3) == '#' && IsClassCode(window.Bytes(at, 3));
-}
-
 // Where whole records a link passes over may begin inside the extent of the chain's record `at`,
 // up to the next record `next`: just after an end mark where a class code and its "#" begin, or
 // sooner where a header pointing back at `at` begins with its own end mark lost (looked for only
@@ -61,14 +56,7 @@ std::int64_t GapStart(FileWindow& window, std::int32_t at, std::int64_t next) {
     if (next <= from + 1) {
         return 0;
     }
-    std::int64_t found = 0;
-    for (std::int64_t mark = window.Find(kEndMark, from, next - 1); mark != 0;
-         mark = window.Find(kEndMark, mark + 1, next - 1)) {
-        if (HeaderAt(window, mark + 1, next)) {
-            found = mark + 1;
-            break;
-        }
-    }
+    std::int64_t found = window.FindHeaderAfterEndMark(from + 1, next);
     if (found == 0 && window.Byte(next - 1) == kEndMark) {
         return 0;
     }
@@ -241,11 +229,18 @@ private:
     // after it begins, or which ends the bytes at hand. 0 when it has no end mark there.
     std::int64_t EndByItsBytes(std::int64_t q, std::int64_t to, std::int32_t next) {
         const std::int64_t from = q + kHeaderAndId;
-        const std::int64_t end =
+        std::int64_t end =
             next > from && next < to &&
                     BeginsRecordAfter(m_Window.Head(next, to), static_cast<std::int32_t>(q))
                 ? next
                 : RecordEnd(m_Window, static_cast<std::int32_t>(q), from, to);
+        // A record's header after an end mark ends it too, whatever that record's back link
+        // says: so the check measures a chain's last record, and a record found here is
+        // measured alike once it is linked in.
+        if (const std::int64_t header = m_Window.FindHeaderAfterEndMark(from + 1, to);
+            header != 0 && (end == 0 || header < end)) {
+            end = header;
+        }
         return end != 0 && m_Window.Byte(end - 1) == kEndMark ? end : 0;
     }
 
@@ -565,14 +560,19 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
     if (listed.empty()) {
         return false;
     }
-    CTemplate ids;
     m_Shown.clear();
     m_Shown.reserve(listed.size());
     for (const Listed& record : listed) {
         m_Shown.push_back({record.pos, record.end});
-        ids.AddTemplate(record.id);
     }
-    scan.ids = std::move(ids);
+    if (listed.size() != scan.starts.size()) {
+        // Records the chain's links do not reach are among them: the ids follow the shown order.
+        CTemplate ids;
+        for (const Listed& record : listed) {
+            ids.AddTemplate(record.id);
+        }
+        scan.ids = std::move(ids);
+    }
     scan.count = static_cast<std::int16_t>(listed.size());
     if (scan.uncommitted && !after.records.empty()) {
         m_FirstCode = after.records.front().code;

@@ -814,6 +814,39 @@ TEST_P(HiddenRecord, IsShownKeptAndShownAfterAnAppend) {
 INSTANTIATE_TEST_SUITE_P(Files, HiddenRecord, testing::ValuesIn(HiddenRecords()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// Records whose ids no class serves, each with a back link of -1 as the first record of a file of
+// its own has, after the chain: each is measured by its bytes alike by the opening that links it
+// in and by every opening after, so each opening counts what the one before it left.
+TEST_F(HiddenRecord, RecordsNoClassServesAreCountedAlikeByEveryOpening) {
+    const std::string path = folder / "unserved.zav";
+    const std::string single = folder / "single.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"one", "two"}));
+    std::string disk = ReadBytes(path);
+    for (const char* text : {"three", "four"}) {
+        std::filesystem::remove(single);
+        ASSERT_TRUE(test::WriteSaveFile(single, {text}));
+        disk += ReadBytes(single);
+    }
+    WriteBytes(path, disk);
+    const std::vector<std::string> four(kEight.begin(), kEight.begin() + 4);
+    EXPECT_EQ(test::ShownTexts(path), four);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        CFile save;
+        save.setName(path);
+        ASSERT_TRUE(save.OpenFileSave());
+        EXPECT_EQ(save.count(), 4);
+        save.CloseFile();
+    }
+    AppendTo(path, "five");
+    CFile save;
+    save.setName(path);
+    ASSERT_TRUE(save.OpenFileSave());
+    EXPECT_EQ(save.count(), 5);
+    save.CloseFile();
+    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"five"}));
+}
+
 // --- Without locks ------------------------------------------------------------------------------
 
 // After the chain's last record, what stopped appends left: whole records no link reaches, a

@@ -522,58 +522,61 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
     }
     // Every record the review shows, in file order: the chain's (whose links run forward) and
     // the whole records the search found between and after them.
-    struct Listed {
-        std::int32_t pos;
-        std::int64_t end;
-        std::int16_t id;
-    };
-    std::vector<Listed> listed;
-    listed.reserve(scan.starts.size() + after.records.size());
-    for (std::size_t i = 0; i < scan.starts.size(); ++i) {
-        listed.push_back({scan.starts[i], 0, scan.ids.GetTemplateID(static_cast<std::int16_t>(i))});
+    const bool wholeChain = scan.starts.size() == static_cast<std::size_t>(scan.count);
+    m_Shown.clear();
+    m_Shown.reserve(scan.starts.size() + after.records.size());
+    for (const std::int32_t start : scan.starts) {
+        m_Shown.push_back({start, 0});
     }
-    if (!listed.empty() && scan.starts.size() == static_cast<std::size_t>(scan.count)) {
+    if (!m_Shown.empty() && wholeChain) {
         // The chain's last record ends where the records after it are looked for: its class
         // measures it when it can, and bytes after it are no part of it.
-        listed.back().end = after.from;
+        m_Shown.back().end = after.from;
     }
-    for (const Gap& gap : gaps) {
+    std::vector<Found> found;
+    for (Gap& gap : gaps) {
         const auto at = std::lower_bound(
-            listed.begin(), listed.end(), gap.after,
-            [](const Listed& record, std::int32_t pos) { return record.pos < pos; });
-        if (at != listed.end() && at->pos == gap.after) {
+            m_Shown.begin(), m_Shown.end(), gap.after,
+            [](const ShownRecord& record, std::int32_t pos) { return record.pos < pos; });
+        if (at != m_Shown.end() && at->pos == gap.after) {
             at->end = gap.afterEnd;
         }
-        for (const Found& record : gap.records) {
-            listed.push_back({record.pos, record.end, record.id});
+        found.insert(found.end(), gap.records.begin(), gap.records.end());
+    }
+    found.insert(found.end(), after.records.begin(), after.records.end());
+    if (!found.empty()) {
+        // Records the chain's links do not reach are among them: merged in file order, and the
+        // ids follow the shown order.
+        struct Listed {
+            ShownRecord shown;
+            std::int16_t id;
+        };
+        std::vector<Listed> listed;
+        listed.reserve(m_Shown.size() + found.size());
+        for (std::size_t i = 0; i < m_Shown.size(); ++i) {
+            listed.push_back({m_Shown[i], scan.ids.GetTemplateID(static_cast<std::int16_t>(i))});
         }
-    }
-    for (const Found& record : after.records) {
-        listed.push_back({record.pos, record.end, record.id});
-    }
-    std::sort(listed.begin(), listed.end(),
-              [](const Listed& a, const Listed& b) { return a.pos < b.pos; });
-    // As many as a review can hold, in file order.
-    if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
-        listed.resize(static_cast<std::size_t>(CTemplate::kMaxIds));
-    }
-    if (listed.empty()) {
-        return false;
-    }
-    m_Shown.clear();
-    m_Shown.reserve(listed.size());
-    for (const Listed& record : listed) {
-        m_Shown.push_back({record.pos, record.end});
-    }
-    if (listed.size() != scan.starts.size()) {
-        // Records the chain's links do not reach are among them: the ids follow the shown order.
+        for (const Found& record : found) {
+            listed.push_back({{record.pos, record.end}, record.id});
+        }
+        std::sort(listed.begin(), listed.end(),
+                  [](const Listed& a, const Listed& b) { return a.shown.pos < b.shown.pos; });
+        // As many as a review can hold, in file order.
+        if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
+            listed.resize(static_cast<std::size_t>(CTemplate::kMaxIds));
+        }
         CTemplate ids;
+        m_Shown.clear();
         for (const Listed& record : listed) {
+            m_Shown.push_back(record.shown);
             ids.AddTemplate(record.id);
         }
         scan.ids = std::move(ids);
     }
-    scan.count = static_cast<std::int16_t>(listed.size());
+    if (m_Shown.empty()) {
+        return false;
+    }
+    scan.count = static_cast<std::int16_t>(m_Shown.size());
     if (scan.uncommitted && !after.records.empty()) {
         m_FirstCode = after.records.front().code;
     }

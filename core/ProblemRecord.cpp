@@ -191,11 +191,12 @@ std::int64_t FileWindow::FindHeaderAfterEndMark(std::int64_t from, std::int64_t 
     };
     // The end mark stands at m, in [from - 1, to - 4): the header after it ends before `to`.
     for (std::int64_t m = std::max<std::int64_t>(from - 1, 1); m < to - 4;) {
-        const std::string_view piece = Bytes(m, static_cast<std::size_t>(std::min<std::int64_t>(
-                                                    to - m, static_cast<std::int64_t>(kPiece))));
-        if (piece.size() < 5) {
+        // What the piece holds from m on: a new piece is read only once the bytes held run out,
+        // so that each byte is read once.
+        if (Bytes(m, 5).size() < 5) {
             break;
         }
+        const std::string_view piece = m_Piece.substr(static_cast<std::size_t>(m - m_From));
         const std::int64_t marks =
             std::min<std::int64_t>(static_cast<std::int64_t>(piece.size()) - 4, to - 4 - m);
         const char* d = piece.data();

@@ -39,7 +39,11 @@
 // lies: after the chain, behind a damaged link or passed over by an append made without locks) and
 // links it in in file order; damaged bytes are passed over, never linked in as a record, and only
 // the bytes after the last whole record are cut away. A review shows the same whole records, in
-// file order, by where they stand: it never changes the file's length nor a link.
+// file order, by where they stand: it never changes the file's length nor a link. A whole record
+// is found by its own bytes (a sound head, fields its class reads, its end mark), whatever links
+// say of it; one search finds them for a review, a writing opening and the check alike. A first
+// record whose head is damaged begins no chain: the whole records after it are found by that
+// search alone, and a writing opening that holds the lock links them from the first of them.
 //
 // Nor by a second copy of the program. A save or reviewed file is locked while it is open, and a
 // copy writes only into the very file it checked and locked; File > New holds the lock of the
@@ -121,7 +125,9 @@ public:
     // the run's problems are in it; until then the old file is as it was, whatever happens, and
     // its lock is held, so no other copy writes it in between. A hard link to the old file keeps
     // the old records. What an earlier New on the name left behind, which no running copy holds,
-    // is removed (so does OpenFileSave). Throws MarovinError with the system's reason when no
+    // is removed (so does OpenFileSave). A file that comes to the name after a check that found
+    // none is another copy's work and is never replaced (FileInUse). Throws MarovinError with the
+    // system's reason when no
     // file can be made there, when the file there cannot be written (a protected file is not
     // replaced) or when another copy of the program holds it open (then or at CommitNewFile).
     void OpenNewFileSave();

@@ -51,7 +51,7 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         throw MarovinError("cannot read '" + name + "'", unreadable);
     }
     const BinaryFile::Lock lock = m_Lock.TryLock();
-    ScanResult scan = Scan(m_Lock, true);
+    ScanResult scan = Scan(m_Lock, true, true);
     if (scan.valid && scan.count > CTemplate::kMaxIds) {
         Say("The file '" + m_title + "' holds " + GroupedNumber(scan.count) +
                 " problems, more than the " + GroupedNumber(CTemplate::kMaxIds) +
@@ -61,7 +61,7 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         ResetFile();
         return false;
     }
-    if (scan.valid && (scan.count > 0 || scan.uncommitted)) {
+    if (scan.valid && (scan.count > 0 || scan.uncommitted || scan.headless)) {
         try {
             if (lock == BinaryFile::Lock::InUse) {
                 throw MarovinError("cannot write '" + m_Name + "'", FileInUse());
@@ -160,6 +160,14 @@ bool CFile::OpenFileSave() {
                 }
             } else if (scan.uncommitted) {
                 throw MarovinError("cannot write '" + m_Name + "'", FirstRecordUnfinished());
+            } else if (scan.headless) {
+                m_File.Seek(0);
+                if (!FindHeadlessRecords(scan)) {
+                    CloseHandles();
+                    ShowInvalidFileMessage();
+                    ResetFile();
+                    return false;
+                }
             }
         } catch (const MarovinError&) {
             Abandon();
@@ -301,6 +309,7 @@ void CFile::ResetFile() {
     m_Target.clear();
     m_ChosenName.clear();
     m_MadeEmpty = false;
+    m_NoFileAtCheck = false;
     m_PendingLetter = '\0';
 }
 

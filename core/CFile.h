@@ -39,7 +39,11 @@
 // lies: after the chain, behind a damaged link or passed over by an append made without locks) and
 // links it in in file order; damaged bytes are passed over, never linked in as a record, and only
 // the bytes after the last whole record are cut away. A review shows the same whole records, in
-// file order, by where they stand: it never changes the file's length nor a link.
+// file order, by where they stand: it never changes the file's length nor a link. A whole record
+// is found by its own bytes (a sound head, fields its class reads, its end mark), whatever links
+// say of it; one search finds them for a review, a writing opening and the check alike. A first
+// record whose head is damaged begins no chain: the whole records after it are found by that
+// search alone, and a writing opening that holds the lock links them from the first of them.
 //
 // Nor by a second copy of the program. A save or reviewed file is locked while it is open, and a
 // copy writes only into the very file it checked and locked; File > New holds the lock of the
@@ -121,7 +125,9 @@ public:
     // the run's problems are in it; until then the old file is as it was, whatever happens, and
     // its lock is held, so no other copy writes it in between. A hard link to the old file keeps
     // the old records. What an earlier New on the name left behind, which no running copy holds,
-    // is removed (so does OpenFileSave). Throws MarovinError with the system's reason when no
+    // is removed (so does OpenFileSave). A file that comes to the name after a check that found
+    // none is another copy's work and is never replaced (FileInUse). Throws MarovinError with the
+    // system's reason when no
     // file can be made there, when the file there cannot be written (a protected file is not
     // replaced) or when another copy of the program holds it open (then or at CommitNewFile).
     void OpenNewFileSave();
@@ -219,8 +225,10 @@ private:
         // Where the chain's bytes end (0-based): bytes after it no link reaches.
         std::int64_t end = 0;
         CTemplate ids;
-        // Where records an append made without the lock passed over begin, between the chain's
-        // records `after` and `before` (when asked for).
+        // Where whole records a link passes over may begin inside the extent of the chain's
+        // record `after`, up to the record `before` (when asked for): bytes the links never
+        // reach, such as an append made without the lock left, or the record's own end where
+        // bytes that are no record follow it.
         struct PassedOver {
             std::int32_t after;
             std::int32_t before;
@@ -232,6 +240,12 @@ private:
         // The last record's link leads nowhere sound (or to a record cut short): the chain ends
         // there all the same, and a writing opening that holds the lock mends the link.
         bool brokenLink = false;
+        // The first record's back link names a record: only an opening that holds the lock
+        // mends it.
+        bool firstBackLink = false;
+        // The file's first bytes begin no record (the first record's head is damaged): no chain
+        // starts at them, and the whole records are found by their bytes alone, from the start.
+        bool headless = false;
     };
     // The file as it was before an append, to undo it.
     struct AppendPoint {
@@ -274,10 +288,15 @@ private:
     // chain. False when the file cannot be made a chain without cutting a whole record (a first
     // record whose letter no class tells): it is then left as it was.
     bool TakeBackRecords(ScanResult& scan);
+    // An opening without the lock of a file whose first record's head is damaged: the whole
+    // records the search finds, the last of which new records follow; nothing is written. False
+    // when there are none.
+    bool FindHeadlessRecords(ScanResult& scan);
     // Where the record at `start` ends when its class `reader` reads it whole, its end mark
-    // before `to` at the latest; 0 when it does not.
+    // before `to` at the latest; 0 when it does not. `fieldsOnly`: where its end mark should
+    // stand, + 1, whatever byte stands there (where the next record would begin).
     std::int64_t ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
-                            std::int64_t to);
+                            std::int64_t to, bool fieldsOnly = false);
     // Whether bytes after the record at `start`, from `at` up to `next`, are passed over: they
     // begin as a record after it, or as a page of zeros.
     bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);
@@ -333,6 +352,9 @@ private:
     std::string m_ChosenName;
     // The New made the file it replaces, empty, to hold the name.
     bool m_MadeEmpty = false;
+    // The New's check found no file of the name: a file another copy put there since holds that
+    // copy's problems, and is never replaced.
+    bool m_NoFileAtCheck = false;
     // The first letter of a new file's first record, put in just before it takes the name.
     char m_PendingLetter = '\0';
     std::int64_t m_DataEnd = -1;

@@ -199,10 +199,16 @@ void CFile::ReadLinks() {
         m_PrevPos = at == m_Shown.begin() ? -1 : std::prev(at)->pos;
         const auto after = shown ? std::next(at) : at;
         m_NextPos = after == m_Shown.end() ? -1 : after->pos;
-    } else if (start == m_BrokenLinkAt) {
-        // Its link leads nowhere sound: the chain ends with it.
-        m_BrokenLink = m_NextPos;
-        m_NextPos = -1;
+    } else {
+        if (start == 1) {
+            // The first record's back link names nothing, whatever damage left in it.
+            m_PrevPos = -1;
+        }
+        if (start == m_BrokenLinkAt) {
+            // Its link leads nowhere sound: the chain ends with it.
+            m_BrokenLink = m_NextPos;
+            m_NextPos = -1;
+        }
     }
     if (m_FileMode == kModeReview && !m_Stored && (m_NextPos > m_FurthestNext || m_NextPos == -1)) {
         m_FurthestNext = m_NextPos;

@@ -46,22 +46,35 @@ bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, s
            LongAt(header.substr(8)) == p;
 }
 
-// Where records that an append made without the lock passed over begin inside the extent of the
-// chain's record `at`, up to the next record `next`: a whole header pointing back at `at`, after
-// an end mark (the append that made them took `at` for the chain's last). 0 when none do.
-std::int64_t PassedOverStart(FileWindow& window, std::int32_t at, std::int64_t next) {
-    char pattern[5] = {'#'};
-    std::memcpy(pattern + 1, &at, 4);
-    const std::string_view hashAndLink(pattern, 5);
-    for (std::int64_t hash = window.Find(hashAndLink, at + kHeaderAndId + 4, next); hash != 0;
-         hash = window.Find(hashAndLink, hash + 1, next)) {
-        const std::int64_t start = hash - 3;
-        if (start + kHeaderAndId < next && window.Byte(start - 1) == kEndMark &&
-            IsClassCode(window.Bytes(start, 3))) {
-            return start;
-        }
+// Where whole records a link passes over may begin inside the extent of the chain's record `at`,
+// up to the next record `next`: just after an end mark where a class code and its "#" begin, or
+// sooner where a header pointing back at `at` begins with its own end mark lost (looked for only
+// where the bytes before `next` are no end mark, or a record begins after one). 0 when nothing
+// tells of one, as in every sound file: one pass over its end marks.
+std::int64_t GapStart(FileWindow& window, std::int32_t at, std::int64_t next) {
+    const std::int64_t from = std::int64_t{at} + kHeaderAndId;
+    if (next <= from + 1) {
+        return 0;
     }
-    return 0;
+    std::int64_t found = window.FindHeaderAfterEndMark(from + 1, next);
+    if (found == 0 && window.Byte(next - 1) == kEndMark) {
+        return 0;
+    }
+    const std::int64_t limit = found != 0 ? found : next;
+    if (const std::int64_t lost = RecordEnd(window, at, from, limit); lost != 0 && lost < limit) {
+        found = lost;
+    }
+    return found;
+}
+
+// Just after the last end mark in [from, to); 0 when none stands there.
+std::int64_t AfterLastEndMark(FileWindow& window, std::int64_t from, std::int64_t to) {
+    std::int64_t last = 0;
+    for (std::int64_t mark = window.Find(kEndMark, from, to); mark != 0;
+         mark = window.Find(kEndMark, mark + 1, to)) {
+        last = mark;
+    }
+    return last == 0 ? 0 : last + 1;
 }
 
 // Where the chain's last record at `start` ends, its link saying nothing sound (-1, or `link`,
@@ -124,8 +137,9 @@ struct Group {
 class RecordFinder {
 public:
     // Where a record ends when its class reads it whole, before a limit; 0 when it does not.
-    using Reader = std::function<std::int64_t(TemplateClass& reader, std::int16_t templateId,
-                                              std::int32_t start, std::int64_t to)>;
+    using Reader =
+        std::function<std::int64_t(TemplateClass& reader, std::int16_t templateId,
+                                   std::int32_t start, std::int64_t to, bool fieldsOnly)>;
 
     RecordFinder(FileWindow& window, Reader read) : m_Window(window), m_Read(std::move(read)) {}
 
@@ -148,8 +162,9 @@ public:
     }
 
     // Where the record at `start` ends when its class reads it whole; 0 when no class is known
-    // for it or it does not read whole.
-    std::int64_t EndByItsClass(std::int32_t start, std::int64_t to) {
+    // for it or it does not read whole. `fieldsOnly`: where its class puts its end mark, + 1,
+    // whatever stands there (its end mark damaged, the next record begins there all the same).
+    std::int64_t EndByItsClass(std::int32_t start, std::int64_t to, bool fieldsOnly = false) {
         const std::string_view header = m_Window.Bytes(start, kHeaderAndId);
         const RecordClassMaker& classes = RecordClasses();
         if (header.size() < kHeaderAndId || !classes) {
@@ -160,7 +175,7 @@ public:
         if (!reader || reader->Name() != header.substr(0, 3)) {
             return 0;
         }
-        return m_Read(*reader, id, start, to);
+        return m_Read(*reader, id, start, to, fieldsOnly);
     }
 
 private:
@@ -192,7 +207,7 @@ private:
                 return false;
             }
             code = name;
-            end = m_Read(*reader, id, static_cast<std::int32_t>(q), to);
+            end = m_Read(*reader, id, static_cast<std::int32_t>(q), to, false);
         } else {
             if (uncommitted) {
                 code = CodeEndingIn(letters);
@@ -214,11 +229,18 @@ private:
     // after it begins, or which ends the bytes at hand. 0 when it has no end mark there.
     std::int64_t EndByItsBytes(std::int64_t q, std::int64_t to, std::int32_t next) {
         const std::int64_t from = q + kHeaderAndId;
-        const std::int64_t end =
+        std::int64_t end =
             next > from && next < to &&
                     BeginsRecordAfter(m_Window.Head(next, to), static_cast<std::int32_t>(q))
                 ? next
                 : RecordEnd(m_Window, static_cast<std::int32_t>(q), from, to);
+        // A record's header after an end mark ends it too, whatever that record's back link
+        // says: so the check measures a chain's last record, and a record found here is
+        // measured alike once it is linked in.
+        if (const std::int64_t header = m_Window.FindHeaderAfterEndMark(from + 1, to);
+            header != 0 && (end == 0 || header < end)) {
+            end = header;
+        }
         return end != 0 && m_Window.Byte(end - 1) == kEndMark ? end : 0;
     }
 
@@ -255,29 +277,65 @@ private:
     Reader m_Read;
 };
 
+// The whole records a link passes over inside the extent of the chain's record `after` (from
+// `from`, up to the record `before`), and where that record itself ends (0: where the next
+// record begins, as far as anything tells).
+struct Gap {
+    std::int32_t after;
+    std::int32_t before;
+    std::int64_t afterEnd = 0;
+    std::vector<Found> records;
+};
+
+Gap SearchGap(RecordFinder& finder, FileWindow& window, std::int32_t after, std::int32_t before,
+              std::int64_t from) {
+    Gap gap{after, before, 0, {}};
+    // A record its class reads whole ends where its class says, and any record passed over
+    // begins after that; one it does not (its end mark damaged) ends where its end mark should
+    // stand, where the next record would begin.
+    if (const std::int64_t whole = finder.EndByItsClass(after, before); whole != 0) {
+        gap.afterEnd = whole;
+        from = whole;
+    } else if (const std::int64_t fields = finder.EndByItsClass(after, before, true);
+               fields != 0 && fields < from) {
+        from = fields;
+    }
+    gap.records = finder.WholeRecords(from, before);
+    if (gap.afterEnd == 0) {
+        // By its bytes: the end mark before the first record found, or the last before the next.
+        gap.afterEnd = AfterLastEndMark(window, std::int64_t{after} + kHeaderAndId,
+                                        gap.records.empty() ? before : gap.records.front().pos);
+    }
+    return gap;
+}
+
 // The whole records a writing opening links in after the chain's last record: from where that
-// record ends (as its class reads it, else as its check measured it) to the file's end. Or, in a
-// file whose first letter an append into an empty file had not put in yet, from its start.
+// record ends (as its class reads it, else as its check measured it, or sooner where its class
+// or its bytes say the next record begins) to the file's end. Or, in a file whose first letter an
+// append into an empty file had not put in yet, or whose first record's head is damaged, from its
+// start.
 struct AfterTheChain {
-    // Where they are looked for: where the chain's last record ends.
+    // Where the chain's last record ends, as far as anything tells.
     std::int64_t from = 0;
     std::vector<Found> records;
     // The bytes up to the last whole record's end mark, which no opening cuts.
     std::int64_t keep = 0;
-    // False when no chain can begin with them: a damaged first record, or a first letter no
-    // class tells.
+    // False when no chain can begin with them: none at all, or a first letter no class tells.
     bool chainable = true;
 };
 
-AfterTheChain RecordsAfterTheChain(RecordFinder& finder, bool uncommitted, std::int32_t lastPos,
-                                   std::int64_t chainEnd, std::int64_t size) {
+AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, bool uncommitted,
+                                   bool headless, std::int32_t lastPos, std::int64_t chainEnd,
+                                   std::int64_t size) {
     AfterTheChain after;
-    if (uncommitted) {
+    if (uncommitted || headless) {
         after.from = 1;
         after.records = finder.WholeRecords(1, size + 1);
         if (after.records.empty()) {
             after.keep = 0;
-        } else if (after.records.front().pos != 1 || after.records.front().code.empty()) {
+            after.chainable = !headless;
+        } else if (uncommitted &&
+                   (after.records.front().pos != 1 || after.records.front().code.empty())) {
             after.chainable = false;
             after.keep = size;
         } else {
@@ -291,11 +349,26 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, bool uncommitted, std::
     // is the record; bytes after it are no part of it, even where an end mark among them made
     // its check take them for its own.
     after.from = chainEnd + 1;
+    std::int64_t searchFrom = after.from;
     if (const std::int64_t end = finder.EndByItsClass(lastPos, size + 1); end != 0) {
         after.from = end;
+        searchFrom = end;
+    } else {
+        // A damaged last record may reach over whole records its link passes over (its end
+        // mark lost, its link into a later record's body): they begin where its class puts its
+        // end, or where its bytes say.
+        if (const std::int64_t fields = finder.EndByItsClass(lastPos, size + 1, true);
+            fields != 0 && fields < searchFrom) {
+            searchFrom = fields;
+        }
+        if (const std::int64_t gap = GapStart(window, lastPos, chainEnd + 1);
+            gap != 0 && gap < searchFrom) {
+            searchFrom = gap;
+        }
     }
-    after.records = finder.WholeRecords(after.from, size + 1);
-    after.keep = after.records.empty() ? after.from - 1 : after.records.back().end - 1;
+    after.records = finder.WholeRecords(searchFrom, size + 1);
+    after.keep =
+        after.records.empty() ? after.from - 1 : std::max(after.records.back().end, after.from) - 1;
     return after;
 }
 
@@ -308,7 +381,9 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, bool uncommitted, std::
 // sound (backwards, past the end, into bytes that begin no record of the chain), the chain ends at
 // the record that holds it: the whole records before the damage are the file's, and what lies after
 // is for a writing opening to take back. Whether each record ends where it should, its reader
-// judges. Only a file whose first record is no record is invalid.
+// judges. A file whose first record's head is damaged has no chain: its whole records are found
+// by the search alone (headless), and only a file of more records than a chain can number is
+// invalid here.
 CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassedOver) {
     ScanResult result;
     const std::int64_t size = file.Size();
@@ -347,14 +422,23 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         // prev must name the record before (the rewrite of a reviewed record finds its start
         // through it).
         const std::int32_t prev = isRecord ? LongAt(header.substr(4)) : 0;
-        if (!isRecord ||
-            (prev != result.lastPos && !LinkedInBetween(window, result.lastPos, prev, p))) {
+        if (!isRecord) {
             if (result.count == 0) {
-                result.valid = false;
+                // The first record's head is damaged: the search finds the whole records.
+                result.headless = true;
             } else {
                 endBefore(p);
             }
             break;
+        }
+        if (prev != result.lastPos) {
+            if (result.count == 0) {
+                // Only the first record's back link is damaged: the record is whole all the same.
+                result.firstBackLink = true;
+            } else if (!LinkedInBetween(window, result.lastPos, prev, p)) {
+                endBefore(p);
+                break;
+            }
         }
         const std::int32_t next = LongAt(header.substr(8));
         const std::int16_t templateId = IntegerAt(header.substr(kHeaderBytes));
@@ -363,7 +447,13 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         // Read in file order, each piece once: the record's own bytes, then its end.
         std::int64_t passedOver = 0;
         if (findPassedOver && leadsOn) {
-            passedOver = PassedOverStart(window, static_cast<std::int32_t>(p), next);
+            passedOver = GapStart(window, static_cast<std::int32_t>(p), next);
+            // Bytes that are no end mark before the next record (a tail a link was written
+            // across, or the record's own end mark damaged): where the record itself ends is
+            // measured all the same.
+            if (passedOver == 0 && window.Byte(next - 1) != kEndMark) {
+                passedOver = afterHeader;
+            }
         }
         // Its end mark stands before the next record, or before bytes its link passes over; a
         // record whose end mark is lost reads as damaged, and the chain still reads.
@@ -373,7 +463,8 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
             if (recordEnd == 0) {
                 // A last record cut short before its end mark: the chain ends before it.
                 if (result.count == 0) {
-                    result.valid = false;
+                    result.headless = true;
+                    result.firstBackLink = false;
                 } else {
                     result.brokenLink = true;
                 }
@@ -401,7 +492,7 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
 }
 
 std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
-                               std::int64_t to) {
+                               std::int64_t to, bool fieldsOnly) {
     reader.setTemplateId(templateId);
     m_File.ClearPastEnd();
     SeekPosition(std::int64_t{start} + kHeaderBytes);
@@ -409,77 +500,122 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
     Skip(AnswerMarkerBytes(reader.numAns()));
     const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
     const std::int64_t end = Position();
-    return !m_File.PastEnd() && fieldsSound && endMark && end <= to ? end : 0;
+    return !m_File.PastEnd() && fieldsSound && (endMark || fieldsOnly) && end <= to ? end : 0;
 }
 
 bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(window,
-                        [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
-                               std::int64_t to) { return ReadsWhole(reader, id, start, to); });
-    AfterTheChain after =
-        RecordsAfterTheChain(finder, scan.uncommitted, scan.lastPos, scan.end, size);
+    RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
+                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
+    std::vector<Gap> gaps;
+    for (const ScanResult::PassedOver& passed : scan.passedOver) {
+        gaps.push_back(SearchGap(finder, window, passed.after, passed.before, passed.from));
+    }
+    const AfterTheChain after = RecordsAfterTheChain(finder, window, scan.uncommitted,
+                                                     scan.headless, scan.lastPos, scan.end, size);
     m_File.ClearPastEnd();
     m_File.Seek(0);
     if (!after.chainable) {
         return false;
     }
+    // Every record the review shows, in file order: the chain's (whose links run forward) and
+    // the whole records the search found between and after them.
+    const bool wholeChain = scan.starts.size() == static_cast<std::size_t>(scan.count);
     m_Shown.clear();
     m_Shown.reserve(scan.starts.size() + after.records.size());
     for (const std::int32_t start : scan.starts) {
         m_Shown.push_back({start, 0});
     }
-    if (!m_Shown.empty()) {
+    if (!m_Shown.empty() && wholeChain) {
         // The chain's last record ends where the records after it are looked for: its class
         // measures it when it can, and bytes after it are no part of it.
         m_Shown.back().end = after.from;
     }
-    // As many as a review can hold, in file order, as a writing opening would link them in.
-    const auto room = static_cast<std::size_t>(std::max(0, CTemplate::kMaxIds - scan.count));
-    after.records.resize(std::min(after.records.size(), room));
-    for (const Found& record : after.records) {
-        m_Shown.push_back({record.pos, record.end});
-        scan.ids.AddTemplate(record.id);
-        ++scan.count;
+    std::vector<Found> found;
+    for (Gap& gap : gaps) {
+        const auto at = std::lower_bound(
+            m_Shown.begin(), m_Shown.end(), gap.after,
+            [](const ShownRecord& record, std::int32_t pos) { return record.pos < pos; });
+        if (at != m_Shown.end() && at->pos == gap.after) {
+            at->end = gap.afterEnd;
+        }
+        found.insert(found.end(), gap.records.begin(), gap.records.end());
     }
-    if (scan.uncommitted && !after.records.empty()) {
-        m_FirstCode = after.records.front().code;
+    found.insert(found.end(), after.records.begin(), after.records.end());
+    if (!found.empty()) {
+        // Records the chain's links do not reach are among them: merged in file order, and the
+        // ids follow the shown order.
+        struct Listed {
+            ShownRecord shown;
+            std::int16_t id;
+        };
+        std::vector<Listed> listed;
+        listed.reserve(m_Shown.size() + found.size());
+        for (std::size_t i = 0; i < m_Shown.size(); ++i) {
+            listed.push_back({m_Shown[i], scan.ids.GetTemplateID(static_cast<std::int16_t>(i))});
+        }
+        for (const Found& record : found) {
+            listed.push_back({{record.pos, record.end}, record.id});
+        }
+        std::sort(listed.begin(), listed.end(),
+                  [](const Listed& a, const Listed& b) { return a.shown.pos < b.shown.pos; });
+        // As many as a review can hold, in file order.
+        if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
+            listed.resize(static_cast<std::size_t>(CTemplate::kMaxIds));
+        }
+        CTemplate ids;
+        m_Shown.clear();
+        for (const Listed& record : listed) {
+            m_Shown.push_back(record.shown);
+            ids.AddTemplate(record.id);
+        }
+        scan.ids = std::move(ids);
     }
     if (m_Shown.empty()) {
         return false;
     }
-    m_DataEnd = m_Shown.back().end - 1;
+    scan.count = static_cast<std::int16_t>(m_Shown.size());
+    if (scan.uncommitted && !after.records.empty()) {
+        m_FirstCode = after.records.front().code;
+    }
+    m_DataEnd = m_Shown.back().end != 0 ? m_Shown.back().end - 1 : -1;
+    // The review begins at the first record it shows: behind a damaged head, not the file's start.
+    SeekPosition(m_Shown.front().pos);
     return true;
 }
 
 bool CFile::TakeBackRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(window,
-                        [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
-                               std::int64_t to) { return ReadsWhole(reader, id, start, to); });
+    RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
+                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
     std::vector<Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
-    if (scan.uncommitted || scan.count > 0) {
-        // Records an append made without the lock passed over, between two of the chain's.
+    if (scan.uncommitted || scan.headless || scan.count > 0) {
+        // Whole records a link passes over, between two of the chain's.
         for (const ScanResult::PassedOver& passed : scan.passedOver) {
-            std::vector<Found> records = finder.WholeRecords(passed.from, passed.before);
-            if (!records.empty()) {
-                groups.push_back({passed.after, passed.before, std::move(records)});
+            Gap gap = SearchGap(finder, window, passed.after, passed.before, passed.from);
+            if (!gap.records.empty()) {
+                groups.push_back({passed.after, passed.before, std::move(gap.records)});
             }
         }
         // The records after the chain's last; or the first records an append into an empty file
-        // left before it put in the first letter, which the letter makes the file's chain.
-        AfterTheChain after =
-            RecordsAfterTheChain(finder, scan.uncommitted, scan.lastPos, scan.end, size);
+        // left before it put in the first letter, which the letter makes the file's chain; or,
+        // behind a first record whose head is damaged, every whole record, which then form the
+        // chain from the first of them.
+        AfterTheChain after = RecordsAfterTheChain(finder, window, scan.uncommitted, scan.headless,
+                                                   scan.lastPos, scan.end, size);
         if (!after.chainable) {
             // Nothing is cut; the file is turned down as it is.
             return false;
         }
         keep = after.keep;
         if (!after.records.empty()) {
-            groups.push_back({scan.uncommitted ? -1 : scan.lastPos, -1, std::move(after.records)});
+            groups.push_back({scan.uncommitted || scan.headless ? -1 : scan.lastPos, -1,
+                              std::move(after.records)});
         }
     }
     // As many as the file can take, in file order; the others stay where they are.
@@ -509,6 +645,12 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
         m_File.Flush();
     }
     scan.brokenLink = false;
+    if (scan.firstBackLink) {
+        SeekPosition(1 + 4);
+        m_File.PutLong(-1);
+        m_File.Flush();
+        scan.firstBackLink = false;
+    }
     if (groups.empty()) {
         return true;
     }
@@ -545,8 +687,12 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     }
     for (const Group& group : groups) {
         if (group.after == -1) {
-            SeekPosition(1);
-            m_File.Write(std::string_view(group.records.front().code.data(), 1));
+            // The first record of a file whose first letter is not in yet; behind a damaged
+            // head, the first whole record begins the chain with its back link alone.
+            if (scan.uncommitted) {
+                SeekPosition(1);
+                m_File.Write(std::string_view(group.records.front().code.data(), 1));
+            }
         } else {
             SeekPosition(std::int64_t{group.after} + 8);
             m_File.PutLong(group.records.front().pos);
@@ -560,6 +706,25 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     }
     scan.uncommitted = false;
     m_File.Flush();
+    return true;
+}
+
+bool CFile::FindHeadlessRecords(ScanResult& scan) {
+    FileWindow window(m_File);
+    RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
+                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
+    const AfterTheChain after =
+        RecordsAfterTheChain(finder, window, false, true, -1, 0, window.Size());
+    m_File.ClearPastEnd();
+    if (after.records.empty()) {
+        return false;
+    }
+    scan.count = static_cast<std::int16_t>(
+        std::min<std::size_t>(after.records.size(), static_cast<std::size_t>(kLongestChain)));
+    scan.lastPos = after.records.back().pos;
+    scan.end = after.records.back().end - 1;
+    scan.brokenLink = after.records.back().next != -1;
     return true;
 }
 

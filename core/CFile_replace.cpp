@@ -86,9 +86,14 @@ void CFile::OpenNewFileSave() {
     const std::string refusal = "cannot make a new file '" + chosen + "'";
     // A file there that the student may not write (or a folder of that name) is not replaced
     // behind the protection: the folder alone would allow it.
+    // A name that leads to no file at the check: whatever file comes to it before this New's own
+    // is another copy's, which may hold problems its student was told are saved.
+    bool missingAtCheck = false;
     if (std::FILE* existing = std::fopen(target.c_str(), "r+b")) {
         std::fclose(existing);
-    } else if (errno != ENOENT) {
+    } else if (errno == ENOENT) {
+        missingAtCheck = true;
+    } else {
         throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
     }
     // Nor one that another copy of the program is writing: its records would go on into a file
@@ -106,16 +111,18 @@ void CFile::OpenNewFileSave() {
             if (errno != ENOENT) {
                 break;
             }
-            if (std::FILE* made = std::fopen(target.c_str(), "wbx")) {
-                std::fclose(made);
+            missingAtCheck = true;
+            if (BinaryFile::MakeNew(target)) {
                 madeEmpty = true;
             }
             continue;
         }
         // The empty file made here is written by no one: a copy that took it before the lock
-        // was had has used it (and may have said its problems were saved there).
+        // was had has used it (and may have said its problems were saved there). So has a copy
+        // that made a file where none was at the check, before this New made its own.
         if (m_TargetLock.TryLock() == BinaryFile::Lock::InUse ||
-            (madeEmpty && m_TargetLock.IsAt(target) && m_TargetLock.Size() != 0)) {
+            ((madeEmpty || missingAtCheck) && m_TargetLock.IsAt(target) &&
+             m_TargetLock.Size() != 0)) {
             m_TargetLock.Close();
             throw MarovinError(refusal, FileInUse());
         }
@@ -124,6 +131,7 @@ void CFile::OpenNewFileSave() {
         }
     }
     m_MadeEmpty = madeEmpty;
+    const bool noFileAtCheck = missingAtCheck;
     RemoveLeftoverNewFiles(target);
     // Whoever could read the old file, and only they, can read the new one.
     std::error_code noOldFile;
@@ -149,6 +157,7 @@ void CFile::OpenNewFileSave() {
         m_Target = target.string();
         m_ChosenName = chosen;
         m_MadeEmpty = madeEmpty;
+        m_NoFileAtCheck = noFileAtCheck;
         // Held from now on, so that no other copy takes the file for a leftover; one that took
         // it for one before the lock is removing it, and another name is tried.
         const bool held = m_Lock.OpenForReading(m_Name) &&
@@ -220,12 +229,13 @@ void CFile::RenameNewFile() {
     // replaced only when no copy of the program holds it, and held in its turn.
     for (int attempt = 1; !m_TargetLock.IsAt(m_Target) && attempt <= kOpenAttempts; ++attempt) {
         m_TargetLock.Close();
-        if (std::FILE* made = std::fopen(m_Target.c_str(), "wbx")) {
-            std::fclose(made);
+        const bool made = BinaryFile::MakeNew(m_Target);
+        if (made) {
             m_MadeEmpty = true;
         }
         if (m_TargetLock.OpenForReading(m_Target) &&
-            m_TargetLock.TryLock() == BinaryFile::Lock::InUse) {
+            (m_TargetLock.TryLock() == BinaryFile::Lock::InUse ||
+             (m_NoFileAtCheck && !made && m_TargetLock.Size() != 0))) {
             m_TargetLock.Close();
             throw MarovinError(refusal, FileInUse());
         }

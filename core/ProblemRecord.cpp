@@ -175,6 +175,59 @@ std::int64_t FileWindow::Find(std::string_view bytes, std::int64_t from, std::in
     return 0;
 }
 
+std::int64_t FileWindow::FindHeaderAfterEndMark(std::int64_t from, std::int64_t to) {
+    // Every record's figures hold end-mark and "#" bytes by chance, so each is not judged alone:
+    // sixteen places at a time are asked at once whether an end mark stands there and a "#" four
+    // bytes on, and only those are judged.
+    using Lanes = char __attribute__((vector_size(16)));
+    Lanes endMarks;
+    Lanes hashes;
+    for (int k = 0; k < 16; ++k) {
+        endMarks[k] = kEndMark;
+        hashes[k] = '#';
+    }
+    const auto judged = [](const char* mark) {
+        return mark[0] == kEndMark && mark[4] == '#' && IsClassCode(std::string_view(mark + 1, 3));
+    };
+    // The end mark stands at m, in [from - 1, to - 4): the header after it ends before `to`.
+    for (std::int64_t m = std::max<std::int64_t>(from - 1, 1); m < to - 4;) {
+        // What the piece holds from m on: a new piece is read only once the bytes held run out,
+        // so that each byte is read once.
+        if (Bytes(m, 5).size() < 5) {
+            break;
+        }
+        const std::string_view piece = m_Piece.substr(static_cast<std::size_t>(m - m_From));
+        const std::int64_t marks =
+            std::min<std::int64_t>(static_cast<std::int64_t>(piece.size()) - 4, to - 4 - m);
+        const char* d = piece.data();
+        std::int64_t i = 0;
+        for (; i + 16 <= marks; i += 16) {
+            Lanes here;
+            Lanes on;
+            std::memcpy(&here, d + i, 16);
+            std::memcpy(&on, d + i + 4, 16);
+            const auto both = (here == endMarks) & (on == hashes);
+            std::uint64_t halves[2];
+            std::memcpy(halves, &both, 16);
+            if ((halves[0] | halves[1]) == 0) {
+                continue;
+            }
+            for (std::int64_t k = i; k < i + 16; ++k) {
+                if (judged(d + k)) {
+                    return m + k + 1;
+                }
+            }
+        }
+        for (; i < marks; ++i) {
+            if (judged(d + i)) {
+                return m + i + 1;
+            }
+        }
+        m += marks;
+    }
+    return 0;
+}
+
 std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to) {
     std::int64_t end = 0;
     for (std::int64_t mark = window.Find(kEndMark, from, to); mark != 0;

@@ -67,6 +67,10 @@ public:
     std::int64_t Find(char c, std::int64_t from, std::int64_t to);
     // The first position in [from, to) where `bytes` stand whole; 0 when none does.
     std::int64_t Find(std::string_view bytes, std::int64_t from, std::int64_t to);
+    // The first position in [from, to) just after an end mark where a class code and its "#"
+    // stand whole before `to`; 0 when none does. One pass over the bytes: every record's figures
+    // hold end-mark bytes by chance, and each is judged where it stands.
+    std::int64_t FindHeaderAfterEndMark(std::int64_t from, std::int64_t to);
 
 private:
     BinaryFile& m_File;

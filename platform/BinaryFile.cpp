@@ -139,6 +139,16 @@ void BinaryFile::Rename(const std::filesystem::path& from, const std::filesystem
     std::filesystem::rename(from, to, failed);
 }
 
+bool BinaryFile::MakeNew(const std::filesystem::path& path) {
+    Stepping(Step::Make, path);
+    std::FILE* made = std::fopen(path.c_str(), "wbx");
+    if (!made) {
+        return false;
+    }
+    std::fclose(made);
+    return true;
+}
+
 bool BinaryFile::Remove(const std::filesystem::path& path) {
     Stepping(Step::Remove, path);
     std::error_code failed;

@@ -132,10 +132,10 @@ public:
     // a file system that refuses it.
     static void SetLockFailure(std::optional<int> error);
     // The steps between which another copy of the program may act on the same file: each opening,
-    // lock, write, wait for the disk, cut, rename and removal. The observer is told each one, and
-    // the file it is about, just before it is taken, so that a test can let another copy act
-    // there.
-    enum class Step { Open, Lock, Write, Sync, Cut, Rename, Remove };
+    // lock, write, wait for the disk, cut, rename, removal and making of a new empty file. The
+    // observer is told each one, and the file it is about, just before it is taken, so that a test
+    // can let another copy act there.
+    enum class Step { Open, Lock, Write, Sync, Cut, Rename, Remove, Make };
     static void SetStepObserver(std::function<void(Step, const std::filesystem::path&)> observer);
 
     // Gives the file at `from` the name `to`, in place of any file of that name, in one step.
@@ -143,6 +143,9 @@ public:
                        std::error_code& failed);
     // Removes the file at `path`; false when there was none or it could not be removed.
     static bool Remove(const std::filesystem::path& path);
+    // Makes an empty file at `path` where none is; false, with errno telling why (EEXIST: a file
+    // is there), when none was made.
+    static bool MakeNew(const std::filesystem::path& path);
 
 private:
     enum class Direction { None, Reading, Writing };

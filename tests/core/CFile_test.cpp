@@ -297,7 +297,6 @@ std::vector<DamagedFile> DamagedFiles() {
                                   .raw(Markers(Unanswered()))
                                   .raw("@")
                                   .bytes()},
-        {"PrevPointsFarAway", Record(0x7fffffff, -1, 1, 1500, "ok")},
         {"TruncatedHeader", good.substr(0, 9)},
         {"NoEndMark", good.substr(0, good.size() - 1) + "X"},
         {"PlainText", "Dear student,\r\nthis is not a problem file.\r\n"},

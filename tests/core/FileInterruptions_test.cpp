@@ -241,8 +241,8 @@ TEST_P(FileInterruption, AStopAtAnyMomentLeavesTheOldRecordsWhole) {
 
 // Where nothing locks, a write stopped at any moment and then an append made without the lock:
 // the file is never refused and every record reads, none of them damaged; the whole records the
-// stop left after the chain, which the append's link passes over, come back, in their place, with
-// the first opening that holds the lock.
+// stop left after the chain, which the append's link passes over, are still shown in their place,
+// and the first opening that holds the lock links them in.
 TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
     const std::vector<BinaryFile::WriteEvent> events = RecordedWrite();
     const std::string after = test::ReadBytes(path);
@@ -260,8 +260,8 @@ TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
 
         BinaryFile::SetLockFailure(ENOLCK);
         // The records the chain's links reach: an append made without the lock links across
-        // the whole records after them, which a review shows again once an opening that holds
-        // the lock has linked them in (below).
+        // the whole records after them, which a review shows all the same, and an opening that
+        // holds the lock links in (below).
         CFile unlocked;
         unlocked.setName(stopped);
         ASSERT_TRUE(unlocked.OpenFileSave());
@@ -271,14 +271,13 @@ TEST_P(FileInterruption, WithoutLocksAStopNeverMakesTheFileUnreadable) {
         ASSERT_EQ(test::ReadBytes(stopped), stop.disk);
         ASSERT_NO_FATAL_FAILURE(AppendTo(stopped, "afterwards"));
         BinaryFile::SetLockFailure(std::nullopt);
-        shown.push_back("afterwards");
-        EXPECT_EQ(test::ShownTexts(stopped), shown);
+        expected.push_back("afterwards");
+        EXPECT_EQ(test::ShownTexts(stopped), expected);
 
         CFile locked;
         locked.setName(stopped);
         ASSERT_TRUE(locked.OpenFileSave());
         locked.CloseFile();
-        expected.push_back("afterwards");
         EXPECT_EQ(test::ShownTexts(stopped), expected);
     }
 }

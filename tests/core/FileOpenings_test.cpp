@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -589,6 +590,263 @@ TEST_F(DamageBetweenRecords, WithoutLocksAFirstRecordNotYetInIsNotWrittenAfter) 
     EXPECT_EQ(ReadBytes(path), disk);
 }
 
+// --- Every whole record found by its own bytes -------------------------------------------------
+
+// Texts long enough that the first four kilobytes of the file reach into the fifth record.
+std::vector<std::string> Padded(std::vector<std::string> texts) {
+    for (std::string& text : texts) {
+        text += std::string(900, '.');
+    }
+    return texts;
+}
+
+void Zero(std::string& bytes, std::size_t from, std::size_t to) {
+    std::fill(bytes.begin() + static_cast<long>(from),
+              bytes.begin() + static_cast<long>(std::min(to, bytes.size())), '\0');
+}
+
+// A file of records that damage, a stop or a link written across them left, and every whole
+// record in it.
+struct Hidden {
+    const char* name;
+    std::vector<std::string> written;
+    // The bytes made of the whole file and its records' starts.
+    Disk disk;
+    // Then an append made where nothing locks, which links the chain's last record to its own
+    // record ("nine") across whatever follows it.
+    bool unlockedAppend;
+    // What a review shows, in file order: every whole record, and the chain's damaged records
+    // as "damaged".
+    std::vector<std::string> shown;
+};
+
+void PrintTo(const Hidden& h, std::ostream* os) {
+    *os << h.name;
+}
+
+// Eight records, the last four of which an append stopped before its link left unlinked.
+Disk Unlinked(std::function<void(std::string&, const std::vector<std::int32_t>&)> fault) {
+    return [fault](std::string b, const std::vector<std::int32_t>& s) {
+        SetNext(b, s[3], -1);
+        fault(b, s);
+        return b;
+    };
+}
+
+// Eight linked records and bytes after the last that begin no record.
+Disk Tail(std::string tail) {
+    return [tail](std::string b, const std::vector<std::int32_t>&) { return b + tail; };
+}
+
+std::vector<Hidden> HiddenRecords() {
+    const auto at = [](std::int32_t pos) { return static_cast<std::size_t>(pos - 1); };
+    const std::vector<std::string> withNine = Plus(kEight, {"nine"});
+    std::vector<std::string> atSign = kEight;
+    atSign[6] = "sev@en";
+    const std::vector<std::string> padded = Padded(kEight);
+    return {
+        // The first record's head.
+        {"TheFirstCodesFirstLetterFlipped", kEight,
+         [](std::string b, const auto&) {
+             b[0] ^= 0x20;
+             return b;
+         },
+         false, Without(kEight, "one")},
+        {"TheFirstCodesLastLetterFlipped", kEight,
+         [](std::string b, const auto&) {
+             b[2] ^= 0x20;
+             return b;
+         },
+         false, Without(kEight, "one")},
+        {"TheFirstHashDamaged", kEight,
+         [](std::string b, const auto&) {
+             b[3] = '!';
+             return b;
+         },
+         false, Without(kEight, "one")},
+        {"TheFirstHeaderZeroed", kEight,
+         [](std::string b, const auto&) {
+             Zero(b, 0, 16);
+             return b;
+         },
+         false, Without(kEight, "one")},
+        {"TheFirstFourKilobytesZeroed", padded,
+         [](std::string b, const auto&) {
+             Zero(b, 0, 4096);
+             return b;
+         },
+         false, std::vector<std::string>(padded.begin() + 5, padded.end())},
+        {"OnlyTheFirstBackLinkDamaged", kEight,
+         [](std::string b, const auto& s) {
+             SetPrev(b, s[0], 0x5A5A5A5A);
+             return b;
+         },
+         false, kEight},
+        // An append made without the lock links across records an append stopped before its
+        // link left, with damage among them or before them.
+        {"PassedOverBehindADamagedBackLink", kEight,
+         Unlinked([](std::string& b, const auto& s) { SetPrev(b, s[3], 0x5A5A5A5A); }), true,
+         withNine},
+        {"PassedOverWithAZeroedHeader", kEight,
+         Unlinked([at](std::string& b, const auto& s) { Zero(b, at(s[5]), at(s[5]) + 16); }), true,
+         Without(withNine, "six")},
+        {"PassedOverWithZerosOverTwoHeads", kEight,
+         Unlinked([at](std::string& b, const auto& s) { Zero(b, at(s[4]), at(s[5]) + 16); }), true,
+         Without(Without(withNine, "five"), "six")},
+        {"PassedOverWithAFlippedCodeLetter", kEight,
+         Unlinked([at](std::string& b, const auto& s) { b[at(s[5])] ^= 1; }), true,
+         Without(withNine, "six")},
+        // An append made without the lock links the last record across bytes after it.
+        {"ALineEndPassedOver", kEight, Tail("\n"), true, withNine},
+        {"ACarriageReturnAndLineEndPassedOver", kEight, Tail("\r\n"), true, withNine},
+        {"RandomBytesPassedOver", kEight, Tail(RandomBytes(100)), true, withNine},
+        {"AnEndMarkAndZerosPassedOver", kEight, Tail(std::string("@\0\0\0\0", 5)), true, withNine},
+        {"OneZeroBytePassedOver", kEight, Tail(std::string(1, '\0')), true, withNine},
+        // The third record's end mark is damaged and its link leads into the seventh's body,
+        // just after an "@" of its text.
+        {"ALinkIntoABodyAfterAnEndMark", atSign,
+         [](std::string b, const auto& s) {
+             b[static_cast<std::size_t>(s[3] - 2)] = '!';
+             const auto sign = b.find("sev@en");
+             SetNext(b, s[2], static_cast<std::int32_t>(sign + 3 + 1));
+             return b;
+         },
+         false,
+         Plus({"one", "two", "damaged"},
+              std::vector<std::string>(atSign.begin() + 3, atSign.end()))},
+        // Forward links that skip whole records.
+        {"ALinkFromTheThirdToTheSixth", kEight,
+         [](std::string b, const auto& s) {
+             SetNext(b, s[2], s[5]);
+             return b;
+         },
+         false, kEight},
+        {"ALinkFromTheSixthToTheEighth", kEight,
+         [](std::string b, const auto& s) {
+             SetNext(b, s[5], s[7]);
+             return b;
+         },
+         false, kEight},
+    };
+}
+
+class HiddenRecord : public test::MarovinTest, public testing::WithParamInterface<Hidden> {
+protected:
+    void TearDown() override { BinaryFile::SetLockFailure(std::nullopt); }
+
+    TempFolder folder;
+};
+
+// Where each whole record stands in `bytes`, by its text: records of one file hold texts none of
+// which holds another's with its terminator.
+std::vector<std::size_t> WhereTheyStand(const std::string& bytes,
+                                        const std::vector<std::string>& texts) {
+    std::vector<std::size_t> at;
+    for (const std::string& text : texts) {
+        const std::size_t found = bytes.find(text + "#");
+        at.push_back(found == std::string::npos ? found : found - 16);
+    }
+    return at;
+}
+
+// Whatever hides them, every whole record the file holds is shown in file order by a review,
+// which changes no byte; an append's opening keeps them all, with every byte of theirs but their
+// links, and a review after it shows them with the appended record after them.
+TEST_P(HiddenRecord, IsShownKeptAndShownAfterAnAppend) {
+    const Hidden& h = GetParam();
+    const test::FakeRecordClasses classes;
+    const std::string path = folder / "hidden.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, h.written));
+    const std::string whole = ReadBytes(path);
+    const std::vector<std::int32_t> starts = RecordStarts(whole);
+    ASSERT_EQ(starts.size(), h.written.size());
+    WriteBytes(path, h.disk(whole, starts));
+    if (h.unlockedAppend) {
+        BinaryFile::SetLockFailure(ENOLCK);
+        ASSERT_NO_FATAL_FAILURE(AppendTo(path, "nine"));
+        BinaryFile::SetLockFailure(std::nullopt);
+    }
+    const std::string disk = ReadBytes(path);
+    std::vector<std::string> whole_records;
+    std::copy_if(h.shown.begin(), h.shown.end(), std::back_inserter(whole_records),
+                 [](const std::string& text) { return text != "damaged"; });
+    const std::vector<std::size_t> at = WhereTheyStand(disk, whole_records);
+
+    // A review.
+    EXPECT_EQ(test::ShownTexts(path), h.shown);
+    if (whole_records == h.shown) {
+        ASSERT_NO_FATAL_FAILURE(ReviewEveryRecord(path, h.shown, "DCF", false));
+    }
+    EXPECT_EQ(ReadBytes(path), disk) << "a review changes no byte";
+
+    // An append.
+    CFile save;
+    save.setName(path);
+    ASSERT_TRUE(save.OpenFileSave());
+    EXPECT_EQ(save.count(), static_cast<std::int16_t>(h.shown.size()));
+    Append(save, "ten");
+    save.CloseFile();
+    EXPECT_TRUE(dialogs.Shown().empty()) << testing::PrintToString(dialogs.Texts());
+    const std::string appended = ReadBytes(path);
+    EXPECT_EQ(WhereTheyStand(appended, whole_records), at) << "no whole record moves";
+    for (std::size_t k = 0; k < whole_records.size(); ++k) {
+        SCOPED_TRACE(whole_records[k]);
+        ASSERT_NE(at[k], std::string::npos);
+        // Its bytes but its links, up to its text's terminator and its answer block's end mark.
+        const std::size_t end = disk.find('@', at[k] + 16 + whole_records[k].size());
+        ASSERT_NE(end, std::string::npos);
+        std::string before = disk.substr(at[k], end + 1 - at[k]);
+        std::string after = appended.substr(at[k], end + 1 - at[k]);
+        before.replace(4, 8, 8, '\0');
+        after.replace(4, 8, 8, '\0');
+        EXPECT_EQ(after, before);
+    }
+
+    // A review after it.
+    const std::vector<std::string> withTen = Plus(h.shown, {"ten"});
+    EXPECT_EQ(test::ShownTexts(path), withTen);
+    if (whole_records == h.shown) {
+        ASSERT_NO_FATAL_FAILURE(ReviewEveryRecord(path, withTen, "DCF", false));
+    }
+    EXPECT_EQ(ReadBytes(path), appended) << "a review changes no byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HiddenRecord, testing::ValuesIn(HiddenRecords()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// Records whose ids no class serves, each with a back link of -1 as the first record of a file of
+// its own has, after the chain: each is measured by its bytes alike by the opening that links it
+// in and by every opening after, so each opening counts what the one before it left.
+TEST_F(HiddenRecord, RecordsNoClassServesAreCountedAlikeByEveryOpening) {
+    const std::string path = folder / "unserved.zav";
+    const std::string single = folder / "single.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"one", "two"}));
+    std::string disk = ReadBytes(path);
+    for (const char* text : {"three", "four"}) {
+        std::filesystem::remove(single);
+        ASSERT_TRUE(test::WriteSaveFile(single, {text}));
+        disk += ReadBytes(single);
+    }
+    WriteBytes(path, disk);
+    const std::vector<std::string> four(kEight.begin(), kEight.begin() + 4);
+    EXPECT_EQ(test::ShownTexts(path), four);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        CFile save;
+        save.setName(path);
+        ASSERT_TRUE(save.OpenFileSave());
+        EXPECT_EQ(save.count(), 4);
+        save.CloseFile();
+    }
+    AppendTo(path, "five");
+    CFile save;
+    save.setName(path);
+    ASSERT_TRUE(save.OpenFileSave());
+    EXPECT_EQ(save.count(), 5);
+    save.CloseFile();
+    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"five"}));
+}
+
 // --- Without locks ------------------------------------------------------------------------------
 
 // After the chain's last record, what stopped appends left: whole records no link reaches, a
@@ -611,9 +869,9 @@ protected:
 };
 
 // Appends made where nothing locks go after whatever lies after the chain and link across it:
-// every record still reads, the file is never refused. The first opening that holds the lock
-// brings back the records they passed over; stopped at any moment, it leaves a file that reads
-// as before or as after, and the next such opening finishes its work.
+// every record still reads and is shown, the file is never refused. The first opening that holds
+// the lock links in the records they passed over; stopped at any moment, it leaves a file that
+// shows them all the same, and the next such opening finishes its work.
 TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
     const Leftover& l = GetParam();
     const std::string path = folder / "work.zav";
@@ -633,11 +891,12 @@ TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
     const std::vector<std::string> passedOver(
         kEight.begin() + 4, kEight.begin() + 4 + static_cast<long>(l.wholeRecords));
 
+    // A review shows the records passed over where they stand, before the lock links them in.
     BinaryFile::SetLockFailure(ENOLCK);
     AppendTo(path, "nine");
-    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"nine"}));
+    EXPECT_EQ(test::ShownTexts(path), Plus(Plus(four, passedOver), {"nine"}));
     AppendTo(path, "ten");
-    EXPECT_EQ(test::ShownTexts(path), Plus(four, {"nine", "ten"}));
+    EXPECT_EQ(test::ShownTexts(path), Plus(Plus(four, passedOver), {"nine", "ten"}));
     const std::string unlocked = ReadBytes(path);
     // Nothing cut and nothing written over, but the link to the appended records.
     std::string expected = unlocked.substr(0, disk.size());
@@ -661,9 +920,7 @@ TEST_P(WithoutLocks, EveryRecordReadsAndThePassedOverComeBackUnderALock) {
                           SCOPED_TRACE("stopped in write " + std::to_string(k) + " after " +
                                        std::to_string(cut) + " bytes");
                           WriteBytes(stopped, at);
-                          const std::vector<std::string> shown = test::ShownTexts(stopped);
-                          EXPECT_TRUE(shown == all || shown == Plus(four, {"nine", "ten"}))
-                              << testing::PrintToString(shown);
+                          EXPECT_EQ(test::ShownTexts(stopped), all);
                           AppendTo(stopped, "eleven");
                           EXPECT_EQ(test::ShownTexts(stopped), Plus(all, {"eleven"}));
                       });

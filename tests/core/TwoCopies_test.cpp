@@ -266,6 +266,43 @@ TEST_P(TwoCopies, AtEveryStepTheFileIsOneCopysWholeWork) {
     }
 }
 
+class NewOntoNoFile : public TwoCopies {};
+
+// A New whose check found no file of the name, stopped between that check and its making of the
+// file: the other copy makes the file there and saves into it (and closes it, or keeps it open).
+// The New never replaces that copy's work: the file holds every problem the other says it saved.
+TEST_P(NewOntoNoFile, StoppedBetweenItsCheckAndItsMakingOfTheFile) {
+    bool acted = false;
+    BinaryFile::SetStepObserver([&](BinaryFile::Step step, const std::filesystem::path& file) {
+        if (!acted && step == BinaryFile::Step::Make && file == std::filesystem::path(path)) {
+            acted = true;
+            OtherActs();
+        }
+    });
+    Copy mine("a");
+    mine.Open(path, false);
+    BinaryFile::SetStepObserver(nullptr);
+    ASSERT_TRUE(acted) << "the New makes the file it holds the name with";
+    mine.Close();
+    ASSERT_TRUE(other);
+    other->SaveAnotherAndClose();
+    EXPECT_FALSE(other->claimed.empty());
+    EXPECT_TRUE(OneCopysWholeWork(ProblemsIn(path), {&mine.claimed, &other->claimed}));
+    for (const FileFailure& failure : mine.failures) {
+        EXPECT_EQ(failure.reason, FileInUse().message());
+    }
+    EXPECT_TRUE(other->failures.empty());
+    other.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meetings, NewOntoNoFile,
+    testing::Values(Meeting{"AnAppend", Opening::NewFile, Other::Append, true},
+                    Meeting{"AnAppendThatCloses", Opening::NewFile, Other::Append, true, true},
+                    Meeting{"ANewFile", Opening::NewFile, Other::NewFile, true},
+                    Meeting{"ANewFileThatCloses", Opening::NewFile, Other::NewFile, true, true}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Meetings, TwoCopies,
     testing::Values(

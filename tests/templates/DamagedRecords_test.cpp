@@ -1119,9 +1119,9 @@ TEST_F(DamagedRecords, EveryCommittedRecordStillReadsAsBefore) {
         EXPECT_EQ(test::ReadBytes(path), before);
         EXPECT_EQ(test::ReadBytes(original), before);
     }
-    // The two files appended to without locks show their chain's first two records and the one
-    // appended across the rest.
-    EXPECT_EQ(records, 41 + 189 + 5 * 2 + 3 + 2 * 3);
+    // The two files appended to without locks show their chain's first two records, the one and
+    // the two whole records the append's link passes over, and the one appended across them.
+    EXPECT_EQ(records, 41 + 189 + 5 * 2 + 3 + (2 + 1 + 1) + (2 + 2 + 1));
     for (const std::int16_t id : ServedTemplateIds()) {
         EXPECT_TRUE(idsShown.contains(id)) << "no sound record of " << id;
     }

@@ -125,7 +125,6 @@ AnswerCheck ProblemSession::Check(std::int16_t index) {
     }
     const bool firstAnswer = !Scored();
     if (firstAnswer) {
-        m_tally->firstAnswers[m_number] = index;
         if (m_tally->numberAnswered < std::numeric_limits<std::int16_t>::max()) {
             ++m_tally->numberAnswered;
         }

@@ -42,20 +42,4 @@ std::int16_t RandomChoiceNoRepeat(std::int16_t n, std::int16_t choice, std::int1
     return choice;
 }
 
-bool HasAidWindow(const TemplateClass& problem, std::int16_t sidebarKey) {
-    switch (sidebarKey) {
-    case 11: // Worksheet
-    case 12: // Graphsheet
-    case 13: // ZavAide
-    case 14: // ZavDoc
-        return problem.HasWorksheet();
-    case 15: // ZavHelp
-        return problem.HasHelpPage();
-    case 16: // ZavText
-        return problem.HasTextPage();
-    default:
-        return true;
-    }
-}
-
 } // namespace marovin

@@ -64,17 +64,6 @@ std::string frmWork::FormatValue(const Variant& value, std::int16_t varType,
     return AddThousandsSeparators(PlainText(value));
 }
 
-Variant ShownValue(const CForVar& v) {
-    const Variant& value = v.varVal();
-    if (v.varType() != CForVar::kDecimal ||
-        !(std::holds_alternative<float>(value) || std::holds_alternative<double>(value))) {
-        return value;
-    }
-    std::string text = frmWork::FormatValue(value, v.varType(), v.varDecimal());
-    std::erase(text, ',');
-    return Val(text);
-}
-
 std::string frmWork::FormatVarText(std::size_t k) const {
     const CForVar& v = m_Vars[k - 1];
     const std::string figure = v.varSolve() && v.varType() == CForVar::kDecimal

@@ -25,6 +25,7 @@ namespace marovin {
 
 using namespace record;
 
+namespace c_file_recovery {
 namespace {
 
 std::int16_t IntegerAt(std::string_view bytes) {
@@ -300,6 +301,7 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, bool uncommitted, std::
 }
 
 } // namespace
+} // namespace c_file_recovery
 
 // Walks the chain from position 1 and judges it. Every step must move forward to a position
 // inside the file, each record's prev must name the record before it and every record must begin
@@ -330,7 +332,7 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
             result.passedOver.pop_back();
         }
-        const std::int64_t end = LastRecordEnd(window, result.lastPos, at);
+        const std::int64_t end = c_file_recovery::LastRecordEnd(window, result.lastPos, at);
         if (end != 0) {
             result.end = end - 1;
         }
@@ -347,8 +349,8 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         // prev must name the record before (the rewrite of a reviewed record finds its start
         // through it).
         const std::int32_t prev = isRecord ? LongAt(header.substr(4)) : 0;
-        if (!isRecord ||
-            (prev != result.lastPos && !LinkedInBetween(window, result.lastPos, prev, p))) {
+        if (!isRecord || (prev != result.lastPos &&
+                          !c_file_recovery::LinkedInBetween(window, result.lastPos, prev, p))) {
             if (result.count == 0) {
                 result.valid = false;
             } else {
@@ -357,19 +359,20 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
             break;
         }
         const std::int32_t next = LongAt(header.substr(8));
-        const std::int16_t templateId = IntegerAt(header.substr(kHeaderBytes));
+        const std::int16_t templateId = c_file_recovery::IntegerAt(header.substr(kHeaderBytes));
         const std::int64_t afterHeader = p + kHeaderAndId;
         const bool leadsOn = next > afterHeader && next <= size;
         // Read in file order, each piece once: the record's own bytes, then its end.
         std::int64_t passedOver = 0;
         if (findPassedOver && leadsOn) {
-            passedOver = PassedOverStart(window, static_cast<std::int32_t>(p), next);
+            passedOver =
+                c_file_recovery::PassedOverStart(window, static_cast<std::int32_t>(p), next);
         }
         // Its end mark stands before the next record, or before bytes its link passes over; a
         // record whose end mark is lost reads as damaged, and the chain still reads.
         std::int64_t recordEnd = leadsOn ? next : 0;
         if (!leadsOn) {
-            recordEnd = LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
+            recordEnd = c_file_recovery::LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
             if (recordEnd == 0) {
                 // A last record cut short before its end mark: the chain ends before it.
                 if (result.count == 0) {
@@ -415,11 +418,11 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
 bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(window,
-                        [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
-                               std::int64_t to) { return ReadsWhole(reader, id, start, to); });
-    AfterTheChain after =
-        RecordsAfterTheChain(finder, scan.uncommitted, scan.lastPos, scan.end, size);
+    c_file_recovery::RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
+                       std::int64_t to) { return ReadsWhole(reader, id, start, to); });
+    c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
+        finder, scan.uncommitted, scan.lastPos, scan.end, size);
     m_File.ClearPastEnd();
     m_File.Seek(0);
     if (!after.chainable) {
@@ -438,7 +441,7 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
     // As many as a review can hold, in file order, as a writing opening would link them in.
     const auto room = static_cast<std::size_t>(std::max(0, CTemplate::kMaxIds - scan.count));
     after.records.resize(std::min(after.records.size(), room));
-    for (const Found& record : after.records) {
+    for (const c_file_recovery::Found& record : after.records) {
         m_Shown.push_back({record.pos, record.end});
         scan.ids.AddTemplate(record.id);
         ++scan.count;
@@ -456,23 +459,24 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
 bool CFile::TakeBackRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(window,
-                        [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
-                               std::int64_t to) { return ReadsWhole(reader, id, start, to); });
-    std::vector<Group> groups;
+    c_file_recovery::RecordFinder finder(
+        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start,
+                       std::int64_t to) { return ReadsWhole(reader, id, start, to); });
+    std::vector<c_file_recovery::Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
     if (scan.uncommitted || scan.count > 0) {
         // Records an append made without the lock passed over, between two of the chain's.
         for (const ScanResult::PassedOver& passed : scan.passedOver) {
-            std::vector<Found> records = finder.WholeRecords(passed.from, passed.before);
+            std::vector<c_file_recovery::Found> records =
+                finder.WholeRecords(passed.from, passed.before);
             if (!records.empty()) {
                 groups.push_back({passed.after, passed.before, std::move(records)});
             }
         }
         // The records after the chain's last; or the first records an append into an empty file
         // left before it put in the first letter, which the letter makes the file's chain.
-        AfterTheChain after =
-            RecordsAfterTheChain(finder, scan.uncommitted, scan.lastPos, scan.end, size);
+        c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
+            finder, scan.uncommitted, scan.lastPos, scan.end, size);
         if (!after.chainable) {
             // Nothing is cut; the file is turned down as it is.
             return false;
@@ -484,11 +488,12 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     }
     // As many as the file can take, in file order; the others stay where they are.
     auto room = static_cast<std::size_t>(kMaxRecords - scan.count);
-    for (Group& group : groups) {
+    for (c_file_recovery::Group& group : groups) {
         group.records.resize(std::min(group.records.size(), room));
         room -= group.records.size();
     }
-    std::erase_if(groups, [](const Group& group) { return group.records.empty(); });
+    std::erase_if(groups,
+                  [](const c_file_recovery::Group& group) { return group.records.empty(); });
 
     // Nor is a record left without its end mark: a chain's last record whose end mark is lost
     // keeps what follows it.
@@ -515,9 +520,9 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     // The records' own links first, each to its neighbours, while no link of the chain reaches
     // them; then, once they are on the disk, the back link of the chain's record after them
     // (a chain in that state still reads: Scan); last the links that reach them.
-    for (const Group& group : groups) {
+    for (const c_file_recovery::Group& group : groups) {
         for (std::size_t i = 0; i < group.records.size(); ++i) {
-            const Found& record = group.records[i];
+            const c_file_recovery::Found& record = group.records[i];
             const std::int32_t prev = i == 0 ? group.after : group.records[i - 1].pos;
             const std::int32_t next =
                 i + 1 < group.records.size() ? group.records[i + 1].pos : group.before;
@@ -533,7 +538,7 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     }
     m_File.Sync();
     bool backLinks = false;
-    for (const Group& group : groups) {
+    for (const c_file_recovery::Group& group : groups) {
         if (group.before != -1) {
             SeekPosition(std::int64_t{group.before} + 4);
             m_File.PutLong(group.records.back().pos);
@@ -543,7 +548,7 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     if (backLinks) {
         m_File.Sync();
     }
-    for (const Group& group : groups) {
+    for (const c_file_recovery::Group& group : groups) {
         if (group.after == -1) {
             SeekPosition(1);
             m_File.Write(std::string_view(group.records.front().code.data(), 1));

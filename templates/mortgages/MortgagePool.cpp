@@ -11,8 +11,6 @@
 #include <unordered_map>
 
 namespace marovin::mortgage {
-namespace {
-
 using detail::AnnuityFactor;
 using detail::Decimal;
 using detail::DrawCell;
@@ -24,6 +22,9 @@ using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
 using detail::Rounded;
 using detail::RoundFigure;
+
+namespace mortgage_pool {
+namespace {
 
 // a(k) at a monthly rate, as AnnuityFactor gives it: a round's balances and its cash flows at
 // three speeds all take the factors of the mortgage rate over the same months.
@@ -62,6 +63,7 @@ double SurvivalBefore(std::span<const float> smm, std::span<const float> surviva
 }
 
 } // namespace
+} // namespace mortgage_pool
 
 std::int16_t DrawTermYears(RandomSource& rng) {
     return CInt((DrawCell(rng, 3.0f) * 60.0 + 120.0) / 12.0);
@@ -95,45 +97,49 @@ float CalcPoolPayment(float n, float rate, float m, float balance, bool rounded)
     // Past the last scheduled payment whatever is still outstanding falls due at once, as in the
     // last month itself.
     const double monthsLeft = std::max(static_cast<double>(n) - m + 1.0, 1.0);
-    return Rounded(Held(balance, kMoneyPlaces, rounded) /
+    return Rounded(Held(balance, mortgage_pool::kMoneyPlaces, rounded) /
                        AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
-                   kMoneyPlaces, rounded);
+                   mortgage_pool::kMoneyPlaces, rounded);
 }
 
 float CalcMonthInterest(float rate, float balance, bool rounded) {
-    return Rounded(MonthlyRateOf(rate) * Held(balance, kMoneyPlaces, rounded), kMoneyPlaces,
-                   rounded);
+    return Rounded(MonthlyRateOf(rate) * Held(balance, mortgage_pool::kMoneyPlaces, rounded),
+                   mortgage_pool::kMoneyPlaces, rounded);
 }
 
 float CalcSchedPrincipal(float payment, float interest, bool rounded) {
-    return Rounded(Held(payment, kMoneyPlaces, rounded) - Held(interest, kMoneyPlaces, rounded),
-                   kMoneyPlaces, rounded);
+    return Rounded(Held(payment, mortgage_pool::kMoneyPlaces, rounded) -
+                       Held(interest, mortgage_pool::kMoneyPlaces, rounded),
+                   mortgage_pool::kMoneyPlaces, rounded);
 }
 
 float CalcPrepayment(float balance, float schedPrincipal, float smm, bool rounded) {
-    const double left =
-        Held(balance, kMoneyPlaces, rounded) - Held(schedPrincipal, kMoneyPlaces, rounded);
-    return Rounded(left * Held(smm, kSmmPlaces, rounded) / 100.0, kMoneyPlaces, rounded);
+    const double left = Held(balance, mortgage_pool::kMoneyPlaces, rounded) -
+                        Held(schedPrincipal, mortgage_pool::kMoneyPlaces, rounded);
+    return Rounded(left * Held(smm, mortgage_pool::kSmmPlaces, rounded) / 100.0,
+                   mortgage_pool::kMoneyPlaces, rounded);
 }
 
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment) {
-    return RoundFigure(Decimal(schedPrincipal, kMoneyPlaces) + Decimal(prepayment, kMoneyPlaces) +
-                           Decimal(netInterest, kMoneyPlaces),
-                       kMoneyPlaces);
+    return RoundFigure(Decimal(schedPrincipal, mortgage_pool::kMoneyPlaces) +
+                           Decimal(prepayment, mortgage_pool::kMoneyPlaces) +
+                           Decimal(netInterest, mortgage_pool::kMoneyPlaces),
+                       mortgage_pool::kMoneyPlaces);
 }
 
 float CalcBaseCPR(float m, bool rounded) {
     // The ramp runs to month 30 itself, so a month between 29 and 30 (a point of a graph) is on
     // it.
-    if (m > kRampMonths) {
+    if (m > mortgage_pool::kRampMonths) {
         return 6.0f;
     }
     return rounded ? RoundFigure(m / 5.0, 2) : static_cast<float>(m / 5.0);
 }
 
 float CalcBaseSMM(float m, bool rounded) {
-    const double cpr = m <= kRampMonths ? m / 5.0 : 6.0;
-    return rounded ? RoundFigure(SmmPercent(cpr), kSmmPlaces) : static_cast<float>(SmmPercent(cpr));
+    const double cpr = m <= mortgage_pool::kRampMonths ? m / 5.0 : 6.0;
+    return rounded ? RoundFigure(mortgage_pool::SmmPercent(cpr), mortgage_pool::kSmmPlaces)
+                   : static_cast<float>(mortgage_pool::SmmPercent(cpr));
 }
 
 float CalcCPR(float m, float psa, bool rounded) {
@@ -141,21 +147,22 @@ float CalcCPR(float m, float psa, bool rounded) {
     // rounded), so a whole month is the same on either; a month between 29 and 30 (a point of a
     // graph) is on the ramp.
     const double speed = psa;
-    const double cpr = m <= kRampMonths ? m * speed / 500.0 : speed * 6.0 / 100.0;
+    const double cpr = m <= mortgage_pool::kRampMonths ? m * speed / 500.0 : speed * 6.0 / 100.0;
     return rounded ? RoundFigure(cpr, 2) : static_cast<float>(cpr);
 }
 
 float CalcSMM(float cpr, bool rounded) {
     if (!rounded) {
-        return static_cast<float>(SmmPercent(cpr));
+        return static_cast<float>(mortgage_pool::SmmPercent(cpr));
     }
-    return RoundFigure(SmmPercent(Decimal(cpr, 2)), kSmmPlaces);
+    return RoundFigure(mortgage_pool::SmmPercent(Decimal(cpr, 2)), mortgage_pool::kSmmPlaces);
 }
 
 void CalcCPRSchedule(float psa, std::span<float> cpr) {
     for (std::size_t i = 0; i < cpr.size(); ++i) {
         const double month = static_cast<double>(i) + 1.0;
-        cpr[i] = static_cast<float>(i < kRampMonths ? psa * month / 500.0 : psa * 6.0 / 100.0);
+        cpr[i] = static_cast<float>(i < mortgage_pool::kRampMonths ? psa * month / 500.0
+                                                                   : psa * 6.0 / 100.0);
     }
 }
 
@@ -185,7 +192,8 @@ void CalcSMMSchedule(std::span<const float> cpr, std::span<float> smm) {
             if (known.size() >= kKnownCprs) {
                 known.clear();
             }
-            found = known.emplace(bits, static_cast<float>(SmmPercent(cpr[i]))).first;
+            found =
+                known.emplace(bits, static_cast<float>(mortgage_pool::SmmPercent(cpr[i]))).first;
         }
         smm[i] = found->second;
     }
@@ -247,7 +255,8 @@ void CalcPrincipalSchedule(std::span<const float> smm, std::span<const float> su
     RequireSameMonths(smm, noPrepayPrincipal, "CalcPrincipalSchedule");
     RequireSameMonths(smm, principal, "CalcPrincipalSchedule");
     for (std::size_t i = 0; i < principal.size(); ++i) {
-        principal[i] = static_cast<float>(SurvivalBefore(smm, survival, i) * noPrepayPrincipal[i]);
+        principal[i] = static_cast<float>(mortgage_pool::SurvivalBefore(smm, survival, i) *
+                                          noPrepayPrincipal[i]);
     }
 }
 
@@ -256,7 +265,7 @@ void CalcPaymentSchedule(std::span<const float> smm, std::span<const float> surv
     RequireSameMonths(smm, survival, "CalcPaymentSchedule");
     RequireSameMonths(smm, payment, "CalcPaymentSchedule");
     for (std::size_t i = 0; i < payment.size(); ++i) {
-        payment[i] = static_cast<float>(payment0 * SurvivalBefore(smm, survival, i));
+        payment[i] = static_cast<float>(payment0 * mortgage_pool::SurvivalBefore(smm, survival, i));
     }
 }
 
@@ -266,7 +275,7 @@ void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<f
     if (n == 0) {
         return;
     }
-    const auto annuity = Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
+    const auto annuity = mortgage_pool::Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
         balance[i] = static_cast<float>(payment[i + 1] * annuity[n - i - 1]);
     }
@@ -281,9 +290,10 @@ void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const flo
     RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
     const double coupon = MonthlyRate(passThroughRate);
     const std::size_t n = cashFlow.size();
-    const auto annuity = Annuities().UpTo(MonthlyRateAsSingle(rate), n);
+    const auto annuity = mortgage_pool::Annuities().UpTo(MonthlyRateAsSingle(rate), n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double startBalance = payment0 * SurvivalBefore(smm, survival, i) * annuity[n - i];
+        const double startBalance =
+            payment0 * mortgage_pool::SurvivalBefore(smm, survival, i) * annuity[n - i];
         // Scheduled principal less its own prepaid share, plus the prepaid share of the whole
         // balance, plus the pass-through interest.
         cashFlow[i] = static_cast<float>(static_cast<double>(noPrepayPrincipal[i]) * survival[i] +

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 namespace marovin {
+namespace qt_dialogs {
 namespace {
 
 QMessageBox::StandardButtons buttonsOf(MsgButtons buttons) {
@@ -65,14 +66,15 @@ MsgResult resultOf(int button, MsgButtons offered) {
 }
 
 } // namespace
+} // namespace qt_dialogs
 
 MsgResult QtDialogs::Show(const Message& message) {
     // The core's texts are single-byte; they cross into Qt here and nowhere else.
-    QMessageBox box(iconOf(message.icon), QString::fromLatin1(message.caption),
-                    QString::fromLatin1(message.text), buttonsOf(message.buttons),
+    QMessageBox box(qt_dialogs::iconOf(message.icon), QString::fromLatin1(message.caption),
+                    QString::fromLatin1(message.text), qt_dialogs::buttonsOf(message.buttons),
                     QApplication::activeWindow());
     OfferNoMinimiseOrMaximise(box);
-    return resultOf(box.exec(), message.buttons);
+    return qt_dialogs::resultOf(box.exec(), message.buttons);
 }
 
 void QtDialogs::Beep() {

@@ -18,6 +18,7 @@
 #include <cmath>
 
 namespace marovin {
+namespace frm_graph_plot {
 namespace {
 
 // A single as the text it prints as (7 significant digits), read back in double precision, so
@@ -27,6 +28,7 @@ double SingleAsDecimal(float value) {
 }
 
 } // namespace
+} // namespace frm_graph_plot
 
 QChart* frmGraph::Chart() const {
     return m_graMain->chart();
@@ -55,8 +57,9 @@ void frmGraph::SolvePoint(std::size_t position, float x) {
 bool frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The sample editor keeps the count from 2 up; fewer leave no step either.
-    const auto step = static_cast<float>((SingleAsDecimal(upper) - SingleAsDecimal(lower)) /
-                                         static_cast<double>(std::max<int>(samples - 1, 0)));
+    const auto step = static_cast<float>(
+        (frm_graph_plot::SingleAsDecimal(upper) - frm_graph_plot::SingleAsDecimal(lower)) /
+        static_cast<double>(std::max<int>(samples - 1, 0)));
     if (samples < 2 || !(step > 0.0f) || !std::isfinite(step)) {
         MsgBox("Unable to graph data.  0 increment.");
         QApplication::restoreOverrideCursor();

@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace marovin {
+namespace frm_work_layout {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -65,6 +66,7 @@ void PlaceBeside(QLabel* picture, const QLineEdit* box) {
 }
 
 } // namespace
+} // namespace frm_work_layout
 
 int frmWork::BoxWidthFor(std::size_t i) const {
     const QLineEdit* box = m_txtValue[i];
@@ -79,7 +81,7 @@ int frmWork::BoxWidthFor(std::size_t i) const {
     const QMargins margins = box->textMargins();
     // What the frame, the text margins and the caret take of the box's width.
     const int around = box->width() - contents.width() + margins.left() + margins.right() +
-                       2 * kLineEditMargin + kCaretRoom;
+                       2 * frm_work_layout::kLineEditMargin + frm_work_layout::kCaretRoom;
     return box->fontMetrics().horizontalAdvance(box->text()) + around;
 }
 
@@ -117,8 +119,8 @@ void frmWork::BringAskedIntoView() {
         return;
     }
     const int seen = m_picSplit[1]->height();
-    const int top = asked->y() - kRowGap;
-    const int bottom = asked->y() + asked->height() + kRowGap;
+    const int top = asked->y() - frm_work_layout::kRowGap;
+    const int bottom = asked->y() + asked->height() + frm_work_layout::kRowGap;
     int value = bar->value();
     if (bottom - value > seen) {
         value = bottom - seen;
@@ -143,18 +145,21 @@ void frmWork::LayoutTwoColumns() {
     QLineEdit* box1 = m_txtValue[0];
     QLineEdit* box2 = m_txtValue[1];
     box1->move(4 + m_MaxPictureWidth, 3);
-    PlaceBeside(m_imaVar[0], box1);
+    frm_work_layout::PlaceBeside(m_imaVar[0], box1);
     if (columns == 2) {
-        box2->move(Right(box1) + kColumnGap + m_MaxPictureWidth + 1, 3);
+        box2->move(
+            frm_work_layout::Right(box1) + frm_work_layout::kColumnGap + m_MaxPictureWidth + 1, 3);
     } else {
-        box2->move(box1->x(), Bottom(box1) + kRowGap);
+        box2->move(box1->x(), frm_work_layout::Bottom(box1) + frm_work_layout::kRowGap);
     }
-    PlaceBeside(m_imaVar[1], box2);
+    frm_work_layout::PlaceBeside(m_imaVar[1], box2);
     if (worksheet) {
         // As wide as the arrows need at the box's height, and never narrower than designed.
         const int arrows = std::max(15, box1->height() * 2 / 3);
-        m_updVar[0]->setGeometry(Right(box1) + 1, box1->y(), arrows, box1->height());
-        m_updVar[1]->setGeometry(Right(box2) + 1, box2->y(), arrows, box2->height());
+        m_updVar[0]->setGeometry(frm_work_layout::Right(box1) + 1, box1->y(), arrows,
+                                 box1->height());
+        m_updVar[1]->setGeometry(frm_work_layout::Right(box2) + 1, box2->y(), arrows,
+                                 box2->height());
     }
     for (std::size_t k = 3; k <= n; ++k) {
         // In two columns the left one holds odd k and the right one even k, each box below the
@@ -163,8 +168,8 @@ void frmWork::LayoutTwoColumns() {
         QLineEdit* box = m_txtValue[k - 1];
         const QLineEdit* above = m_txtValue[k - 1 - columns];
         const QLineEdit* head = m_txtValue[column];
-        box->move(head->x(), Bottom(above) + kRowGap);
-        PlaceBeside(m_imaVar[k - 1], box);
+        box->move(head->x(), frm_work_layout::Bottom(above) + frm_work_layout::kRowGap);
+        frm_work_layout::PlaceBeside(m_imaVar[k - 1], box);
         if (worksheet) {
             const UpDown* headUpDown = m_updVar[column];
             m_updVar[k - 1]->setGeometry(headUpDown->x(), box->y(), headUpDown->width(),
@@ -176,12 +181,13 @@ void frmWork::LayoutTwoColumns() {
         panel->resize(m_formula ? m_formula->size() : QSize());
     } else {
         const std::size_t last = columns - 1;
-        const int right = worksheet ? Right(m_updVar[last]) : Right(m_txtValue[last]);
-        panel->resize(right + 4, Bottom(m_txtValue[n - 1]) + 15);
+        const int right = worksheet ? frm_work_layout::Right(m_updVar[last])
+                                    : frm_work_layout::Right(m_txtValue[last]);
+        panel->resize(right + 4, frm_work_layout::Bottom(m_txtValue[n - 1]) + 15);
     }
-    m_picData[2]->resize(m_grdData->width() + 2 * kGridMargin,
-                         m_grdData->height() + 2 * kGridMargin);
-    m_grdData->move(kGridMargin, kGridMargin);
+    m_picData[2]->resize(m_grdData->width() + 2 * frm_work_layout::kGridMargin,
+                         m_grdData->height() + 2 * frm_work_layout::kGridMargin);
+    m_grdData->move(frm_work_layout::kGridMargin, frm_work_layout::kGridMargin);
     m_grdData->setVisible(m_Grid != nullptr);
 }
 
@@ -210,7 +216,8 @@ void frmWork::LayoutOneRow() {
     }
     m_txtValue[0]->move(4, m_MaxPictureHeight + 3);
     for (std::size_t k = 1; k < n; ++k) {
-        m_txtValue[k]->move(Right(m_txtValue[k - 1]) + kRowGap, m_txtValue[0]->y());
+        m_txtValue[k]->move(frm_work_layout::Right(m_txtValue[k - 1]) + frm_work_layout::kRowGap,
+                            m_txtValue[0]->y());
     }
     for (std::size_t i = 0; i < n; ++i) {
         const QLineEdit* box = m_txtValue[i];
@@ -219,16 +226,16 @@ void frmWork::LayoutOneRow() {
                       box->y() - picture->height() - 1);
         if (i < m_updVar.size()) {
             const int w = box->width() / 2;
-            m_updVar[i]->setGeometry(box->x() + box->width() / 2 - w / 2, Bottom(box) + 1, w,
-                                     box->height() / 2);
+            m_updVar[i]->setGeometry(box->x() + box->width() / 2 - w / 2,
+                                     frm_work_layout::Bottom(box) + 1, w, box->height() / 2);
         }
     }
     QWidget* panel = m_picData[1];
     if (m_Mode == kModeZavAide) {
         panel->resize(m_formula ? m_formula->size() : QSize());
     } else {
-        panel->resize(Right(m_txtValue[n - 1]) + 4,
-                      Bottom(m_txtValue[0]) + m_updVar[0]->height() + 15);
+        panel->resize(frm_work_layout::Right(m_txtValue[n - 1]) + 4,
+                      frm_work_layout::Bottom(m_txtValue[0]) + m_updVar[0]->height() + 15);
     }
 }
 
@@ -238,10 +245,11 @@ void frmWork::FillGrid() {
     // The fixed row and column are the table's headers.
     m_grdData->setRowCount(rows);
     m_grdData->setColumnCount(cols);
-    m_grdData->verticalHeader()->setFixedWidth(ToPixels(kColumnTwips));
+    m_grdData->verticalHeader()->setFixedWidth(
+        frm_work_layout::ToPixels(frm_work_layout::kColumnTwips));
     m_grdData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grdData->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_grdData->horizontalHeader()->setFixedHeight(kRowHeight);
+    m_grdData->verticalHeader()->setDefaultSectionSize(frm_work_layout::kRowHeight);
+    m_grdData->horizontalHeader()->setFixedHeight(frm_work_layout::kRowHeight);
     m_grdData->horizontalHeader()->setMinimumSectionSize(0);
     m_grdData->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QStringList rowTitles;
@@ -254,9 +262,9 @@ void frmWork::FillGrid() {
     }
     m_grdData->setVerticalHeaderLabels(rowTitles);
     m_grdData->setHorizontalHeaderLabels(colTitles);
-    m_columnTwips.assign(static_cast<std::size_t>(cols) + 1, kColumnTwips);
+    m_columnTwips.assign(static_cast<std::size_t>(cols) + 1, frm_work_layout::kColumnTwips);
     for (int c = 0; c < cols; ++c) {
-        m_grdData->setColumnWidth(c, ToPixels(kColumnTwips));
+        m_grdData->setColumnWidth(c, frm_work_layout::ToPixels(frm_work_layout::kColumnTwips));
         for (int r = 0; r < rows; ++r) {
             const float value =
                 m_Grid->GetVal(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c));
@@ -265,7 +273,8 @@ void frmWork::FillGrid() {
             m_grdData->setItem(r, c, item);
         }
     }
-    m_grdData->resize(5 + (cols + 1) * ToPixels(kColumnTwips), 5 + (rows + 2) * kRowHeight);
+    m_grdData->resize(5 + (cols + 1) * frm_work_layout::ToPixels(frm_work_layout::kColumnTwips),
+                      5 + (rows + 2) * frm_work_layout::kRowHeight);
 }
 
 std::int32_t frmWork::GridColumnTwips(int column) const {
@@ -288,12 +297,13 @@ void frmWork::GridKey(QChar key) {
         lo = std::min(current, end);
         hi = std::max(current, end);
     }
-    const std::int32_t delta = key == u'>' ? kColumnStepTwips : -kColumnStepTwips;
+    const std::int32_t delta =
+        key == u'>' ? frm_work_layout::kColumnStepTwips : -frm_work_layout::kColumnStepTwips;
     for (int c = lo; c <= hi; ++c) {
         // Flex-grid column c + 1: column 0 is the row titles.
         std::int32_t& twips = m_columnTwips[static_cast<std::size_t>(c) + 1];
         twips = std::max<std::int32_t>(0, twips + delta);
-        m_grdData->setColumnWidth(c, ToPixels(twips));
+        m_grdData->setColumnWidth(c, frm_work_layout::ToPixels(twips));
     }
 }
 
@@ -361,7 +371,7 @@ void frmWork::ArrangePanes() {
     // The buttons stand right under what the bottom pane shows, where the eye is after the
     // last value, unless that lies below the window's edge; then they keep to the edge.
     const QWidget* content = m_picData[shown];
-    const int under = T1 + content->y() + content->height() + kButtonGap;
+    const int under = T1 + content->y() + content->height() + frm_work_layout::kButtonGap;
     const int top = std::max(std::min(under, H - K), std::min(T1, H - K));
     const int paneWidth = m_picSplit[1]->width();
     const int solveWidth = m_cmdSolve->width();
@@ -369,12 +379,12 @@ void frmWork::ArrangePanes() {
     // Grid or Normal stands left of Solve, apart from it, the pair centred under the values.
     const int beside = m_cmdGrid->isHidden() ? m_cmdNormal->width() : m_cmdGrid->width();
     if (!m_cmdGrid->isHidden() || !m_cmdNormal->isHidden()) {
-        solveLeft =
-            paneWidth / 2 - (beside + kButtonSpacing + solveWidth) / 2 + beside + kButtonSpacing;
+        solveLeft = paneWidth / 2 - (beside + frm_work_layout::kButtonSpacing + solveWidth) / 2 +
+                    beside + frm_work_layout::kButtonSpacing;
     }
     m_cmdSolve->move(solveLeft, top);
-    m_cmdGrid->move(solveLeft - kButtonSpacing - m_cmdGrid->width(), top);
-    m_cmdNormal->move(solveLeft - kButtonSpacing - m_cmdNormal->width(), top);
+    m_cmdGrid->move(solveLeft - frm_work_layout::kButtonSpacing - m_cmdGrid->width(), top);
+    m_cmdNormal->move(solveLeft - frm_work_layout::kButtonSpacing - m_cmdNormal->width(), top);
     m_picSplitBar->raise();
 }
 

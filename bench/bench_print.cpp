@@ -32,9 +32,10 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 using namespace marovin;
+
+namespace bench_print {
+namespace {
 
 // The program's one application, made on first use: offscreen unless QT_QPA_PLATFORM says
 // otherwise. It lives until the process ends.
@@ -92,3 +93,4 @@ BENCHMARK(BM_PrintGeneratedTest)
     ->Unit(benchmark::kSecond);
 
 } // namespace
+} // namespace bench_print

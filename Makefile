@@ -1,6 +1,7 @@
 # `make run` and `make test` do everything on a fresh Debian machine: install what is missing,
 # configure, build, then start Marovin or run every test.
-.PHONY: all deps build build-asan run test test-asan bench fuzz format format-check clean
+.PHONY: all deps build build-asan build-nounity run test test-asan bench fuzz format format-check \
+	clean
 
 JOBS ?= $(shell nproc)
 # WERROR=ON turns every warning into an error; CI builds so, to keep the build free of warnings.
@@ -38,6 +39,13 @@ build: deps
 build-asan: deps
 	$(call configure,asan,build-asan,-DMAROVIN_WITH_UI=ON)
 	cmake --build --preset asan -j $(JOBS)
+
+# The libraries and the program built file by file (MAROVIN_UNITY=OFF), without optimisation: a
+# file that leans on what another file of its unity batch includes or declares fails here. CI
+# builds it beside `make test`, so that both ways keep building.
+build-nounity: deps
+	$(call configure,nounity,build-nounity)
+	cmake --build --preset nounity -j $(JOBS)
 
 run: build
 	./build/app/marovin
@@ -80,4 +88,4 @@ format-check:
 	@[ -n "$(strip $(SOURCES))" ] && clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	rm -rf build build-asan build-asan-ui build-fuzz
+	rm -rf build build-asan build-asan-ui build-fuzz build-nounity

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+namespace app_main {
 namespace {
 
 // With MAROVIN_START_REPORT set, the program says from its event loop, once a second, that its
@@ -32,6 +33,7 @@ void ReportTheMainWindow(QTimer& timer, const QWidget& main) {
 }
 
 } // namespace
+} // namespace app_main
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -48,7 +50,7 @@ int main(int argc, char* argv[]) {
         marovin::Program program(files);
         program.Start();
         QTimer report;
-        ReportTheMainWindow(report, program.Main());
+        app_main::ReportTheMainWindow(report, program.Main());
         rc = QApplication::exec();
     }
     marovin::SetDialogs(nullptr);

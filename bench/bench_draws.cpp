@@ -14,9 +14,10 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
 using namespace marovin;
+
+namespace bench_draws {
+namespace {
 
 void DrawOneId(benchmark::State& state, std::int16_t id) {
     CNameList names;
@@ -44,3 +45,4 @@ const bool kRegistered = [] {
 }();
 
 } // namespace
+} // namespace bench_draws

@@ -32,9 +32,11 @@
 #include <string>
 #include <vector>
 
+using namespace marovin;
+
+namespace bench_files {
 namespace {
 
-using namespace marovin;
 namespace fs = std::filesystem;
 
 // The run's folder, removed with its files when the run ends.
@@ -465,3 +467,4 @@ BENCHMARK(BM_DrawOne)->Apply(RecordIds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteOne)->Apply(RecordIds)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace bench_files

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+namespace bench_finance {
 namespace {
 
 // A 30-year mortgage of 200000 at 6 %/12: Newton from 10 % takes some forty steps here.
@@ -108,3 +109,4 @@ void BM_IrrBracketing(benchmark::State& state) {
 BENCHMARK(BM_IrrBracketing);
 
 } // namespace
+} // namespace bench_finance

@@ -3,12 +3,16 @@
 // list), laid out on an A4 printer at 1200 dpi and printed into a PDF file, offscreen. The time
 // is the process's CPU time (user and system) for the whole print.
 //
-// The program of 7d1ebf9 printed the same text (seed 45: 32,760 problems, 6,274 pages) in a
-// median 23.2 s of CPU (user and system, the print alone), against 14.4 s for this one's: five
-// prints of each taken in turn, old and new, each pinned to one core of an 8-core machine then
-// under a load of about 9 from other work, from a test program that calls PrintPlainText as this
-// bench does (without the desktop look). That program let a heading stand across the foot of a
-// page and printed it again on the next: 15 of this text's headings twice; this one, each once.
+// What this code does, measured on 16 December 2026 from the default preset's build
+// (RelWithDebInfo, GCC 12.2, Qt 6.4.2, Debian 12) on an 8-core 2.1 GHz virtual machine that other
+// builds held at a load of about 10: the print of the 32,760-problem text (seed 45) took 11.3,
+// 11.4 and 14.2 s of CPU in three runs, and 88.80 G instructions from the call of PrintPlainText
+// to its return, counted by valgrind 3.19 (the count, unlike the seconds, does not move with the
+// machine's load):
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='marovin::PrintPlainText*'
+//       build/bench/marovin_bench --benchmark_filter=BM_PrintGeneratedTest
+// (about 20 minutes under valgrind). No earlier program's figure stands beside these: none was
+// measured under the same conditions.
 
 #include "core/CTemplate.h"
 #include "platform/Random.h"
@@ -28,9 +32,10 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 using namespace marovin;
+
+namespace bench_print {
+namespace {
 
 // The program's one application, made on first use: offscreen unless QT_QPA_PLATFORM says
 // otherwise. It lives until the process ends.
@@ -88,3 +93,4 @@ BENCHMARK(BM_PrintGeneratedTest)
     ->Unit(benchmark::kSecond);
 
 } // namespace
+} // namespace bench_print

@@ -10,9 +10,10 @@
 
 #include <vector>
 
-namespace {
-
 using namespace marovin;
+
+namespace bench_templates {
+namespace {
 
 void BM_GenerateEveryServedId(benchmark::State& state) {
     const std::vector<std::int16_t> ids = ServedTemplateIds();
@@ -32,3 +33,4 @@ void BM_GenerateEveryServedId(benchmark::State& state) {
 BENCHMARK(BM_GenerateEveryServedId);
 
 } // namespace
+} // namespace bench_templates

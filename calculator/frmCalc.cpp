@@ -22,9 +22,10 @@
 #include <vector>
 
 namespace marovin {
-namespace {
-
 using window_frame::Pixels;
+
+namespace frm_calc {
+namespace {
 
 // The window's own design, in twips; the layout replaces the sizes at load.
 constexpr int kDesignWidth = 7110;
@@ -269,6 +270,7 @@ QLabel* MakeHintLabel(QWidget* parent, const char* name, const QColor& text, Qt:
 }
 
 } // namespace
+} // namespace frm_calc
 
 // ---- CalcKey -----------------------------------------------------------------------------------
 
@@ -277,39 +279,40 @@ CalcKey::CalcKey(const QString& caption, Glyph glyph, QColor ink, QWidget* paren
     // Every action is a click: no key takes the keyboard focus.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(caption);
-    resize(Pixels(kDesignKeyWidth), Pixels(kDesignKeyHeight));
+    resize(Pixels(frm_calc::kDesignKeyWidth), Pixels(frm_calc::kDesignKeyHeight));
 }
 
 void CalcKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     const bool down = isDown();
-    const QColor ground = kGrey;
+    const QColor ground = frm_calc::kGrey;
 
     // The button's rim: a one-pixel frame and a raised bevel, sunk while the key is held down.
-    const QColor frame = kBlack;
+    const QColor frame = frm_calc::kBlack;
     painter.fillRect(r, ground);
     painter.fillRect(r.left(), r.top(), r.width(), 1, frame);
     painter.fillRect(r.left(), r.bottom(), r.width(), 1, frame);
     painter.fillRect(r.left(), r.top(), 1, r.height(), frame);
     painter.fillRect(r.right(), r.top(), 1, r.height(), frame);
     const QRect inner = r.adjusted(1, 1, -1, -1);
-    const QColor light = down ? kShadow : kWhite;
-    const QColor dark = down ? kWhite : kShadow;
+    const QColor light = down ? frm_calc::kShadow : frm_calc::kWhite;
+    const QColor dark = down ? frm_calc::kWhite : frm_calc::kShadow;
     painter.fillRect(inner.left(), inner.top(), inner.width(), 1, light);
     painter.fillRect(inner.left(), inner.top(), 1, inner.height(), light);
     painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, dark);
     painter.fillRect(inner.right(), inner.top(), 1, inner.height(), dark);
 
     // The face covers the button but for the rim, and follows the press by a pixel.
-    QRectF face = QRectF(r).adjusted(kRim, kRim, -kRim, -kRim);
+    QRectF face =
+        QRectF(r).adjusted(frm_calc::kRim, frm_calc::kRim, -frm_calc::kRim, -frm_calc::kRim);
     if (down) {
         face.translate(1, 1);
     }
     if (!isEnabled()) {
         painter.setOpacity(0.5);
     }
-    PaintFace(painter, face, m_glyph, text(), ground, m_ink);
+    frm_calc::PaintFace(painter, face, m_glyph, text(), ground, m_ink);
 }
 
 // ---- frmCalc -----------------------------------------------------------------------------------
@@ -331,14 +334,14 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kGrey);
+    colours.setColor(QPalette::Window, frm_calc::kGrey);
     setPalette(colours);
     setAutoFillBackground(true);
-    QFont font(FaceFamily());
+    QFont font(frm_calc::FaceFamily());
     font.setPointSizeF(9.75);
     setFont(font);
 
-    resize(Pixels(kDesignWidth), Pixels(kDesignHeight));
+    resize(Pixels(frm_calc::kDesignWidth), Pixels(frm_calc::kDesignHeight));
     CenterForm(*this);
     BuildDisplay();
     BuildKeys();
@@ -351,8 +354,8 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 
 frmCalc::~frmCalc() {
     WindowRegistry::Instance().Unregister(this);
-    if (Instance() == this) {
-        Instance() = nullptr;
+    if (frm_calc::Instance() == this) {
+        frm_calc::Instance() = nullptr;
     }
 }
 
@@ -360,44 +363,46 @@ void frmCalc::BuildDisplay() {
     m_panDisplay = new QFrame(this);
     m_panDisplay->setObjectName(QStringLiteral("panDisplay"));
     m_panDisplay->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_panDisplay->setLineWidth(kPanelBorder);
+    m_panDisplay->setLineWidth(frm_calc::kPanelBorder);
     // White, the readout's number in black.
     QPalette display = m_panDisplay->palette();
-    display.setColor(QPalette::Window, kWhite);
-    display.setColor(QPalette::WindowText, kBlack);
+    display.setColor(QPalette::Window, frm_calc::kWhite);
+    display.setColor(QPalette::WindowText, frm_calc::kBlack);
     m_panDisplay->setPalette(display);
     m_panDisplay->setAutoFillBackground(true);
-    QFont panelFont(FaceFamily());
+    QFont panelFont(frm_calc::FaceFamily());
     panelFont.setPointSizeF(8.25);
     panelFont.setBold(true);
     m_panDisplay->setFont(panelFont);
-    m_panDisplay->setGeometry(0, 0, Pixels(2412), Pixels(kPanelHeight));
+    m_panDisplay->setGeometry(0, 0, Pixels(2412), Pixels(frm_calc::kPanelHeight));
 
     // Positions inside the panel are measured from the inside of its frame.
     const auto place = [](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(kPanelBorder + Pixels(left), kPanelBorder + Pixels(top), Pixels(width),
-                       Pixels(height));
+        w->setGeometry(frm_calc::kPanelBorder + Pixels(left), frm_calc::kPanelBorder + Pixels(top),
+                       Pixels(width), Pixels(height));
     };
 
     m_readout = new QLabel(QStringLiteral("0.00"), m_panDisplay);
     m_readout->setObjectName(QStringLiteral("readout"));
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QFont readoutFont(FaceFamily());
+    QFont readoutFont(frm_calc::FaceFamily());
     readoutFont.setPointSizeF(10);
     readoutFont.setBold(true);
     m_readout->setFont(readoutFont);
     m_readout->setPalette(display);
     m_readout->setAutoFillBackground(true);
-    m_readout->setContentsMargins(0, 0, kTextMargin, 0);
+    m_readout->setContentsMargins(0, 0, frm_calc::kTextMargin, 0);
     place(m_readout, 48, 48, 2316, 684);
 
-    m_lblElement = MakeHintLabel(m_panDisplay, "lblElement", kBlack, Qt::AlignLeft);
+    m_lblElement =
+        frm_calc::MakeHintLabel(m_panDisplay, "lblElement", frm_calc::kBlack, Qt::AlignLeft);
     place(m_lblElement, 48, 48, 612, 252);
-    m_lbl2nd = MakeHintLabel(m_panDisplay, "lbl2nd", QColor(), Qt::AlignLeft);
+    m_lbl2nd = frm_calc::MakeHintLabel(m_panDisplay, "lbl2nd", QColor(), Qt::AlignLeft);
     place(m_lbl2nd, 48, 480, 492, 252);
-    m_lblenter = MakeHintLabel(m_panDisplay, "lblenter", kRed, Qt::AlignLeft);
+    m_lblenter = frm_calc::MakeHintLabel(m_panDisplay, "lblenter", frm_calc::kRed, Qt::AlignLeft);
     place(m_lblenter, 720, 480, 1572, 252);
-    m_lblassgn = MakeHintLabel(m_panDisplay, "lblassgn", kPurple, Qt::AlignRight);
+    m_lblassgn =
+        frm_calc::MakeHintLabel(m_panDisplay, "lblassgn", frm_calc::kPurple, Qt::AlignRight);
     place(m_lblassgn, 1200, 240, 1152, 230);
 }
 
@@ -415,7 +420,7 @@ void frmCalc::BuildKeys() {
     const char* const registers[] = {"PV", "PMT", "FV", "N", "r%"};
     for (int i = 0; i < 5; ++i) {
         AddKey(QStringLiteral("cmdZavRator%1").arg(i).toLatin1().constData(),
-               QString::fromLatin1(registers[i]), ZavRatorKey(i), Glyph::Text, kRed);
+               QString::fromLatin1(registers[i]), ZavRatorKey(i), Glyph::Text, frm_calc::kRed);
     }
     struct Named {
         const char* name;
@@ -425,29 +430,29 @@ void frmCalc::BuildKeys() {
         QColor ink;
     };
     const Named named[] = {
-        {"cmdCPT", "CPT", KeyId::CPT, Glyph::Text, kRed},
-        {"cmdQuit", "Quit", KeyId::Quit, Glyph::Text, kRed},
-        {"cmdNPV", "NPV", KeyId::NPV, Glyph::Text, kRed},
-        {"cmdIRR", "IRR", KeyId::IRR, Glyph::Text, kRed},
-        {"cmdCF", "CF", KeyId::CF, Glyph::Text, kRed},
-        {"cmdInsert", "Ins", KeyId::Ins, Glyph::Text, kRed},
-        {"cmdDelete", "Del", KeyId::Del, Glyph::Text, kRed},
-        {"cmd2nd", "2nd", KeyId::Second, Glyph::Text, kRed},
-        {"cmdEnter", "Enter", KeyId::Enter, Glyph::Text, kRed},
-        {"cmdNeg", "-", KeyId::Neg, Glyph::Dash, kBlack},
-        {"cmdDecimal", ".", KeyId::Decimal, Glyph::Dot, kPurple},
-        {"cmdBackspace", "->", KeyId::Backspace, Glyph::Arrow, kPurple},
-        {"cmdFix", "Fix", KeyId::Fix, Glyph::Text, kPurple},
-        {"cmdCE", "CE", KeyId::CE, Glyph::Text, kPurple},
-        {"cmdC", "C", KeyId::C, Glyph::Text, kPurple},
-        {"cmdClr", "Clr", KeyId::Clr, Glyph::Text, kPurple},
+        {"cmdCPT", "CPT", KeyId::CPT, Glyph::Text, frm_calc::kRed},
+        {"cmdQuit", "Quit", KeyId::Quit, Glyph::Text, frm_calc::kRed},
+        {"cmdNPV", "NPV", KeyId::NPV, Glyph::Text, frm_calc::kRed},
+        {"cmdIRR", "IRR", KeyId::IRR, Glyph::Text, frm_calc::kRed},
+        {"cmdCF", "CF", KeyId::CF, Glyph::Text, frm_calc::kRed},
+        {"cmdInsert", "Ins", KeyId::Ins, Glyph::Text, frm_calc::kRed},
+        {"cmdDelete", "Del", KeyId::Del, Glyph::Text, frm_calc::kRed},
+        {"cmd2nd", "2nd", KeyId::Second, Glyph::Text, frm_calc::kRed},
+        {"cmdEnter", "Enter", KeyId::Enter, Glyph::Text, frm_calc::kRed},
+        {"cmdNeg", "-", KeyId::Neg, Glyph::Dash, frm_calc::kBlack},
+        {"cmdDecimal", ".", KeyId::Decimal, Glyph::Dot, frm_calc::kPurple},
+        {"cmdBackspace", "->", KeyId::Backspace, Glyph::Arrow, frm_calc::kPurple},
+        {"cmdFix", "Fix", KeyId::Fix, Glyph::Text, frm_calc::kPurple},
+        {"cmdCE", "CE", KeyId::CE, Glyph::Text, frm_calc::kPurple},
+        {"cmdC", "C", KeyId::C, Glyph::Text, frm_calc::kPurple},
+        {"cmdClr", "Clr", KeyId::Clr, Glyph::Text, frm_calc::kPurple},
     };
     for (const Named& n : named) {
         AddKey(n.name, QString::fromLatin1(n.caption), n.key, n.glyph, n.ink);
     }
     for (int i = 0; i < 10; ++i) {
         AddKey(QStringLiteral("Digit%1").arg(i).toLatin1().constData(), QString::number(i),
-               DigitKey(i), Glyph::Text, kPurple);
+               DigitKey(i), Glyph::Text, frm_calc::kPurple);
     }
     struct Rator {
         const char* caption;
@@ -455,14 +460,14 @@ void frmCalc::BuildKeys() {
         QColor ink;
     };
     const Rator rators[] = {
-        {"+", Glyph::Text, kBlack},      {"-", Glyph::Dash, kBlack},
-        {"*", Glyph::Times, kBlack},     {"/", Glyph::Slash, kBlack},
-        {"x^y", Glyph::Power, kBlack},   {"=", Glyph::Text, kBlack},
-        {"sqrt", Glyph::Root, kBlack},   {"ln", Glyph::Text, kBlack},
-        {"x^2", Glyph::Square, kBlack},  {"exp", Glyph::Text, kBlack},
-        {"Mem", Glyph::Text, kPurple},   {"Rcl", Glyph::Text, kPurple},
-        {"1/x", Glyph::Inverse, kBlack}, {"%", Glyph::Text, kBlack},
-        {"(", Glyph::Text, kPurple},     {")", Glyph::Text, kPurple},
+        {"+", Glyph::Text, frm_calc::kBlack},      {"-", Glyph::Dash, frm_calc::kBlack},
+        {"*", Glyph::Times, frm_calc::kBlack},     {"/", Glyph::Slash, frm_calc::kBlack},
+        {"x^y", Glyph::Power, frm_calc::kBlack},   {"=", Glyph::Text, frm_calc::kBlack},
+        {"sqrt", Glyph::Root, frm_calc::kBlack},   {"ln", Glyph::Text, frm_calc::kBlack},
+        {"x^2", Glyph::Square, frm_calc::kBlack},  {"exp", Glyph::Text, frm_calc::kBlack},
+        {"Mem", Glyph::Text, frm_calc::kPurple},   {"Rcl", Glyph::Text, frm_calc::kPurple},
+        {"1/x", Glyph::Inverse, frm_calc::kBlack}, {"%", Glyph::Text, frm_calc::kBlack},
+        {"(", Glyph::Text, frm_calc::kPurple},     {")", Glyph::Text, frm_calc::kPurple},
     };
     for (int i = 0; i < 16; ++i) {
         const Rator& r = rators[i];
@@ -483,8 +488,8 @@ void frmCalc::ArrangeKeys() {
     const auto key = [this](KeyId id) -> CalcKey& { return *KeyButton(id); };
 
     // 1. Keys too small for their faces grow to the face plus the rim; the NPV key decides.
-    const int fitWidth = CalcKey::kFaceWidth + 2 * kRim;
-    const int fitHeight = CalcKey::kFaceHeight + 2 * kRim;
+    const int fitWidth = CalcKey::kFaceWidth + 2 * frm_calc::kRim;
+    const int fitHeight = CalcKey::kFaceHeight + 2 * frm_calc::kRim;
     if (key(KeyId::NPV).width() < fitWidth || key(KeyId::NPV).height() < fitHeight) {
         for (CalcKey* k : m_keys) {
             k->resize(fitWidth, fitHeight);
@@ -493,13 +498,14 @@ void frmCalc::ArrangeKeys() {
 
     // 2. The display: four digit keys wide, the readout across its inside, the right-hand
     // labels ending where the readout ends.
-    m_panDisplay->setGeometry(kGap, kGap, 4 * key(KeyId::Digit0).width(), m_panDisplay->height());
+    m_panDisplay->setGeometry(frm_calc::kGap, frm_calc::kGap, 4 * key(KeyId::Digit0).width(),
+                              m_panDisplay->height());
     const QRect inside = m_panDisplay->contentsRect();
     m_readout->setGeometry(inside.left() + Pixels(1), m_readout->y(), inside.width(),
                            m_readout->height());
     const int readoutRight = m_readout->x() + m_readout->width();
     for (QLabel* label : {m_lblenter, m_lblassgn}) {
-        label->setProperty(kDesignWidthProperty, label->width());
+        label->setProperty(frm_calc::kDesignWidthProperty, label->width());
         label->move(readoutRight - label->width(), label->y());
     }
 
@@ -523,27 +529,29 @@ void frmCalc::ArrangeKeys() {
         }
     };
     const QRect panel = m_panDisplay->geometry();
-    key(KeyId::PV).move(panel.x() + panel.width() + kGap, panel.y());
+    key(KeyId::PV).move(panel.x() + panel.width() + frm_calc::kGap, panel.y());
     rows(
         {{KeyId::PV, KeyId::PMT, KeyId::FV, KeyId::N, KeyId::Rate, KeyId::CPT, KeyId::Quit},
          {KeyId::NPV, KeyId::IRR, KeyId::CF, KeyId::Ins, KeyId::Del, KeyId::Second, KeyId::Enter}});
 
     const CalcKey& npv = key(KeyId::NPV);
     key(KeyId::Digit0)
-        .move(panel.x(), std::max(panel.y() + panel.height(), npv.y() + npv.height()) + kGap);
+        .move(panel.x(),
+              std::max(panel.y() + panel.height(), npv.y() + npv.height()) + frm_calc::kGap);
     rows({{KeyId::Digit0, KeyId::Digit1, KeyId::Digit2, KeyId::Digit3},
           {KeyId::Digit4, KeyId::Digit5, KeyId::Digit6, KeyId::Digit7},
           {KeyId::Digit8, KeyId::Digit9, KeyId::Neg, KeyId::Decimal}});
 
     const CalcKey& three = key(KeyId::Digit3);
     key(KeyId::Plus)
-        .move(std::max(three.x() + three.width() + kGap, npv.x()), key(KeyId::Digit0).y());
+        .move(std::max(three.x() + three.width() + frm_calc::kGap, npv.x()),
+              key(KeyId::Digit0).y());
     rows({{KeyId::Plus, KeyId::Times, KeyId::Square, KeyId::Exp},
           {KeyId::Minus, KeyId::Divide, KeyId::Sqrt, KeyId::Ln},
           {KeyId::Equals, KeyId::Percent, KeyId::Inverse, KeyId::Power}});
 
     const CalcKey& exp = key(KeyId::Exp);
-    key(KeyId::OpenParen).move(exp.x() + exp.width() + kGap, key(KeyId::Plus).y());
+    key(KeyId::OpenParen).move(exp.x() + exp.width() + frm_calc::kGap, key(KeyId::Plus).y());
     rows({{KeyId::OpenParen, KeyId::CloseParen, KeyId::Backspace},
           {KeyId::Mem, KeyId::Rcl, KeyId::Fix},
           {KeyId::CE, KeyId::C, KeyId::Clr}});
@@ -552,7 +560,7 @@ void frmCalc::ArrangeKeys() {
     // its frame and title bar outside this area. The top-left corner stays where the centring
     // put it.
     const CalcKey& clr = key(KeyId::Clr);
-    setFixedSize(clr.x() + clr.width() + kGap, clr.y() + clr.height() + kGap);
+    setFixedSize(clr.x() + clr.width() + frm_calc::kGap, clr.y() + clr.height() + frm_calc::kGap);
 }
 
 void frmCalc::KeyClick(KeyId key) {
@@ -579,8 +587,8 @@ void frmCalc::RefreshDisplay() {
     // ("Computed Value" in this face) extends it to the left rather than being cut.
     const int readoutRight = m_readout->x() + m_readout->width();
     for (QLabel* label : {m_lblenter, m_lblassgn}) {
-        const int width =
-            std::max(label->property(kDesignWidthProperty).toInt(), label->sizeHint().width());
+        const int width = std::max(label->property(frm_calc::kDesignWidthProperty).toInt(),
+                                   label->sizeHint().width());
         label->setGeometry(readoutRight - width, label->y(), width, label->height());
     }
 }
@@ -588,20 +596,20 @@ void frmCalc::RefreshDisplay() {
 void frmCalc::closeEvent(QCloseEvent* event) {
     // Unloading releases the instance and leaves the loaded windows at once, so the next showing
     // loads a new calculator even before this one is deleted.
-    if (Instance() == this) {
-        Instance() = nullptr;
+    if (frm_calc::Instance() == this) {
+        frm_calc::Instance() = nullptr;
     }
     WindowRegistry::Instance().Unregister(this);
     QWidget::closeEvent(event);
 }
 
 void ShowCalculator(QWidget* owner) {
-    frmCalc* calculator = Instance();
+    frmCalc* calculator = frm_calc::Instance();
     if (!calculator) {
         // A window of its own, transient for the owner's: the window manager keeps it above
         // even when the student clicks in the owner.
         calculator = new frmCalc(owner ? owner->window() : nullptr);
-        Instance() = calculator;
+        frm_calc::Instance() = calculator;
     }
     if (calculator->isMinimized()) {
         calculator->showNormal();
@@ -613,7 +621,7 @@ void ShowCalculator(QWidget* owner) {
 }
 
 frmCalc* OpenCalculator() {
-    return Instance();
+    return frm_calc::Instance();
 }
 
 } // namespace marovin

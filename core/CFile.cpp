@@ -15,6 +15,7 @@
 #include <utility>
 
 namespace marovin {
+namespace c_file {
 namespace {
 
 // A count as the student reads it: "32,767".
@@ -23,6 +24,7 @@ std::string GroupedNumber(int count) {
 }
 
 } // namespace
+} // namespace c_file
 
 CFile::CFile() {
     ResetFile();
@@ -53,8 +55,8 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
     const BinaryFile::Lock lock = m_Lock.TryLock();
     ScanResult scan = Scan(m_Lock, true, true);
     if (scan.valid && scan.count > CTemplate::kMaxIds) {
-        Say("The file '" + m_title + "' holds " + GroupedNumber(scan.count) +
-                " problems, more than the " + GroupedNumber(CTemplate::kMaxIds) +
+        Say("The file '" + m_title + "' holds " + c_file::GroupedNumber(scan.count) +
+                " problems, more than the " + c_file::GroupedNumber(CTemplate::kMaxIds) +
                 " that can be reviewed at one time.  This file will not be opened.",
             MsgIcon::Exclamation);
         m_Lock.Close();
@@ -249,10 +251,10 @@ void CFile::ShowFullFileMessage(int records) {
     }
     m_FullSaid = true;
     const std::string limit = records > kMaxRecords
-                                  ? "more than the " + GroupedNumber(kMaxRecords) + " that"
+                                  ? "more than the " + c_file::GroupedNumber(kMaxRecords) + " that"
                                   : "as many as";
-    Say("The file '" + m_title + "' already holds " + GroupedNumber(records) + " problems, " +
-            limit +
+    Say("The file '" + m_title + "' already holds " + c_file::GroupedNumber(records) +
+            " problems, " + limit +
             " a problem file can hold and a review can open.  No more problems can be "
             "saved in it.",
         MsgIcon::Exclamation);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 namespace marovin {
+namespace c_file_text {
 namespace {
 
 constexpr const char* kNewLine = "\r\n";
@@ -13,6 +14,7 @@ const std::string kHeading = "Problem ";
 const std::string kAnswer = "Answer = ";
 
 } // namespace
+} // namespace c_file_text
 
 void CFileText::OpenFile() {
     if (IsFileOpen()) {
@@ -69,12 +71,14 @@ void CFileText::WriteQuestion(const std::string& questionStr, std::span<const st
 void CFileText::WriteQuestion(std::int16_t number, const std::string& questionStr,
                               std::span<const std::string> options, std::int16_t optionSize) {
     ++m_count;
-    std::string group = kHeading + std::to_string(number) + kNewLine + questionStr + kNewLine;
+    std::string group = c_file_text::kHeading + std::to_string(number) + c_file_text::kNewLine +
+                        questionStr + c_file_text::kNewLine;
     for (std::int16_t j = 1; j <= optionSize && static_cast<std::size_t>(j) <= options.size();
          ++j) {
-        group += std::to_string(j) + ".  " + options[static_cast<std::size_t>(j - 1)] + kNewLine;
+        group += std::to_string(j) + ".  " + options[static_cast<std::size_t>(j - 1)] +
+                 c_file_text::kNewLine;
     }
-    Put(group + kNewLine);
+    Put(group + c_file_text::kNewLine);
 }
 
 void CFileText::WriteQuestionAndAnswer(const std::string& questionStr,
@@ -88,27 +92,28 @@ void CFileText::WriteQuestionAndAnswer(std::int16_t number, const std::string& q
                                        std::span<const std::string> options,
                                        std::int16_t optionSize, const std::string& answerStr) {
     WriteQuestion(number, questionStr, options, optionSize);
-    Put(kAnswer + answerStr + kNewLine + kNewLine + kNewLine);
+    Put(c_file_text::kAnswer + answerStr + c_file_text::kNewLine + c_file_text::kNewLine +
+        c_file_text::kNewLine);
 }
 
 void CFileText::WriteAnswer(const std::string& answerStr) {
-    Put(kAnswer + answerStr + kNewLine + kNewLine);
+    Put(c_file_text::kAnswer + answerStr + c_file_text::kNewLine + c_file_text::kNewLine);
 }
 
 void CFileText::WriteLine(const std::string& lineStr) {
-    Put(lineStr + kNewLine);
+    Put(lineStr + c_file_text::kNewLine);
 }
 
 void CFileText::BlankLine() {
-    Put(kNewLine);
+    Put(c_file_text::kNewLine);
 }
 
 void CFileText::WriteProblem(const std::string& questionStr) {
     ++m_count;
     std::string lines;
-    for (const std::string& item :
-         {kHeading + std::to_string(m_count), std::string(), questionStr, std::string()}) {
-        lines += "\"" + item + "\"" + kNewLine;
+    for (const std::string& item : {c_file_text::kHeading + std::to_string(m_count), std::string(),
+                                    questionStr, std::string()}) {
+        lines += "\"" + item + "\"" + c_file_text::kNewLine;
     }
     Put(lines);
 }

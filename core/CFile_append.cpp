@@ -11,6 +11,7 @@
 #include <string_view>
 
 namespace marovin {
+namespace c_file_append {
 namespace {
 
 constexpr std::size_t kCopyPiece = 16384;
@@ -30,6 +31,7 @@ void CopyBytes(BinaryFile& source, std::int64_t from, std::int64_t to, BinaryFil
 }
 
 } // namespace
+} // namespace c_file_append
 
 using namespace record;
 
@@ -151,7 +153,7 @@ void CFile::TransferProblems(CFile& srcFile) {
             m_File.PutLong(-1);
             ++m_Count;
             m_File.PutInteger(m_Count);
-            CopyBytes(src, bodyStart, bodyEnd, m_File);
+            c_file_append::CopyBytes(src, bodyStart, bodyEnd, m_File);
             if (first == -1) {
                 first = q;
                 firstCode = code;
@@ -193,7 +195,7 @@ void CFile::CopyFileOpen(CFile& destFile) {
     const std::int64_t position = m_File.Tell();
     destFile.OpenFile();
     destFile.m_File.Seek(destFile.m_File.Size());
-    CopyBytes(m_File, 0, size, destFile.m_File);
+    c_file_append::CopyBytes(m_File, 0, size, destFile.m_File);
     m_File.Seek(position);
     destFile.CloseFile();
 }

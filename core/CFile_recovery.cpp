@@ -25,6 +25,7 @@ namespace marovin {
 
 using namespace record;
 
+namespace c_file_recovery {
 namespace {
 
 std::int16_t IntegerAt(std::string_view bytes) {
@@ -373,6 +374,7 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
 }
 
 } // namespace
+} // namespace c_file_recovery
 
 // Walks the chain from position 1 and judges it. Every step must move forward to a position
 // inside the file, each record's prev must name the record before it and every record must begin
@@ -405,7 +407,7 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
             result.passedOver.pop_back();
         }
-        const std::int64_t end = LastRecordEnd(window, result.lastPos, at);
+        const std::int64_t end = c_file_recovery::LastRecordEnd(window, result.lastPos, at);
         if (end != 0) {
             result.end = end - 1;
         }
@@ -435,19 +437,19 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
             if (result.count == 0) {
                 // Only the first record's back link is damaged: the record is whole all the same.
                 result.firstBackLink = true;
-            } else if (!LinkedInBetween(window, result.lastPos, prev, p)) {
+            } else if (!c_file_recovery::LinkedInBetween(window, result.lastPos, prev, p)) {
                 endBefore(p);
                 break;
             }
         }
         const std::int32_t next = LongAt(header.substr(8));
-        const std::int16_t templateId = IntegerAt(header.substr(kHeaderBytes));
+        const std::int16_t templateId = c_file_recovery::IntegerAt(header.substr(kHeaderBytes));
         const std::int64_t afterHeader = p + kHeaderAndId;
         const bool leadsOn = next > afterHeader && next <= size;
         // Read in file order, each piece once: the record's own bytes, then its end.
         std::int64_t passedOver = 0;
         if (findPassedOver && leadsOn) {
-            passedOver = GapStart(window, static_cast<std::int32_t>(p), next);
+            passedOver = c_file_recovery::GapStart(window, static_cast<std::int32_t>(p), next);
             // Bytes that are no end mark before the next record (a tail a link was written
             // across, or the record's own end mark damaged): where the record itself ends is
             // measured all the same.
@@ -459,7 +461,7 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         // record whose end mark is lost reads as damaged, and the chain still reads.
         std::int64_t recordEnd = leadsOn ? next : 0;
         if (!leadsOn) {
-            recordEnd = LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
+            recordEnd = c_file_recovery::LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
             if (recordEnd == 0) {
                 // A last record cut short before its end mark: the chain ends before it.
                 if (result.count == 0) {
@@ -506,15 +508,16 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
 bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(
+    c_file_recovery::RecordFinder finder(
         window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
                        bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
-    std::vector<Gap> gaps;
+    std::vector<c_file_recovery::Gap> gaps;
     for (const ScanResult::PassedOver& passed : scan.passedOver) {
-        gaps.push_back(SearchGap(finder, window, passed.after, passed.before, passed.from));
+        gaps.push_back(
+            c_file_recovery::SearchGap(finder, window, passed.after, passed.before, passed.from));
     }
-    const AfterTheChain after = RecordsAfterTheChain(finder, window, scan.uncommitted,
-                                                     scan.headless, scan.lastPos, scan.end, size);
+    const c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
+        finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, size);
     m_File.ClearPastEnd();
     m_File.Seek(0);
     if (!after.chainable) {
@@ -533,8 +536,8 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
         // measures it when it can, and bytes after it are no part of it.
         m_Shown.back().end = after.from;
     }
-    std::vector<Found> found;
-    for (Gap& gap : gaps) {
+    std::vector<c_file_recovery::Found> found;
+    for (c_file_recovery::Gap& gap : gaps) {
         const auto at = std::lower_bound(
             m_Shown.begin(), m_Shown.end(), gap.after,
             [](const ShownRecord& record, std::int32_t pos) { return record.pos < pos; });
@@ -556,7 +559,7 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
         for (std::size_t i = 0; i < m_Shown.size(); ++i) {
             listed.push_back({m_Shown[i], scan.ids.GetTemplateID(static_cast<std::int16_t>(i))});
         }
-        for (const Found& record : found) {
+        for (const c_file_recovery::Found& record : found) {
             listed.push_back({{record.pos, record.end}, record.id});
         }
         std::sort(listed.begin(), listed.end(),
@@ -589,15 +592,16 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
 bool CFile::TakeBackRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    RecordFinder finder(
+    c_file_recovery::RecordFinder finder(
         window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
                        bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
-    std::vector<Group> groups;
+    std::vector<c_file_recovery::Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
     if (scan.uncommitted || scan.headless || scan.count > 0) {
         // Whole records a link passes over, between two of the chain's.
         for (const ScanResult::PassedOver& passed : scan.passedOver) {
-            Gap gap = SearchGap(finder, window, passed.after, passed.before, passed.from);
+            c_file_recovery::Gap gap = c_file_recovery::SearchGap(finder, window, passed.after,
+                                                                  passed.before, passed.from);
             if (!gap.records.empty()) {
                 groups.push_back({passed.after, passed.before, std::move(gap.records)});
             }
@@ -606,8 +610,8 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
         // left before it put in the first letter, which the letter makes the file's chain; or,
         // behind a first record whose head is damaged, every whole record, which then form the
         // chain from the first of them.
-        AfterTheChain after = RecordsAfterTheChain(finder, window, scan.uncommitted, scan.headless,
-                                                   scan.lastPos, scan.end, size);
+        c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
+            finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, size);
         if (!after.chainable) {
             // Nothing is cut; the file is turned down as it is.
             return false;
@@ -620,11 +624,12 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     }
     // As many as the file can take, in file order; the others stay where they are.
     auto room = static_cast<std::size_t>(kMaxRecords - scan.count);
-    for (Group& group : groups) {
+    for (c_file_recovery::Group& group : groups) {
         group.records.resize(std::min(group.records.size(), room));
         room -= group.records.size();
     }
-    std::erase_if(groups, [](const Group& group) { return group.records.empty(); });
+    std::erase_if(groups,
+                  [](const c_file_recovery::Group& group) { return group.records.empty(); });
 
     // Nor is a record left without its end mark: a chain's last record whose end mark is lost
     // keeps what follows it.
@@ -657,9 +662,9 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     // The records' own links first, each to its neighbours, while no link of the chain reaches
     // them; then, once they are on the disk, the back link of the chain's record after them
     // (a chain in that state still reads: Scan); last the links that reach them.
-    for (const Group& group : groups) {
+    for (const c_file_recovery::Group& group : groups) {
         for (std::size_t i = 0; i < group.records.size(); ++i) {
-            const Found& record = group.records[i];
+            const c_file_recovery::Found& record = group.records[i];
             const std::int32_t prev = i == 0 ? group.after : group.records[i - 1].pos;
             const std::int32_t next =
                 i + 1 < group.records.size() ? group.records[i + 1].pos : group.before;
@@ -675,7 +680,7 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     }
     m_File.Sync();
     bool backLinks = false;
-    for (const Group& group : groups) {
+    for (const c_file_recovery::Group& group : groups) {
         if (group.before != -1) {
             SeekPosition(std::int64_t{group.before} + 4);
             m_File.PutLong(group.records.back().pos);
@@ -685,7 +690,7 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     if (backLinks) {
         m_File.Sync();
     }
-    for (const Group& group : groups) {
+    for (const c_file_recovery::Group& group : groups) {
         if (group.after == -1) {
             // The first record of a file whose first letter is not in yet; behind a damaged
             // head, the first whole record begins the chain with its back link alone.
@@ -711,11 +716,11 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
 
 bool CFile::FindHeadlessRecords(ScanResult& scan) {
     FileWindow window(m_File);
-    RecordFinder finder(
+    c_file_recovery::RecordFinder finder(
         window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
                        bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
-    const AfterTheChain after =
-        RecordsAfterTheChain(finder, window, false, true, -1, 0, window.Size());
+    const c_file_recovery::AfterTheChain after =
+        c_file_recovery::RecordsAfterTheChain(finder, window, false, true, -1, 0, window.Size());
     m_File.ClearPastEnd();
     if (after.records.empty()) {
         return false;

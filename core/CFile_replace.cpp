@@ -14,6 +14,7 @@
 #include <utility>
 
 namespace marovin {
+namespace c_file_replace {
 namespace {
 
 // How many hidden names File > New may write under beside a file: a New holds the lock of the file
@@ -39,6 +40,7 @@ bool UnfinishedNewFile(BinaryFile& file) {
 }
 
 } // namespace
+} // namespace c_file_replace
 
 std::filesystem::path CFile::ResolvedPath(const std::filesystem::path& name) {
     std::filesystem::path path = name;
@@ -57,8 +59,8 @@ std::filesystem::path CFile::ResolvedPath(const std::filesystem::path& name) {
 // can be taken is no running copy's; where no lock can be had at all, nothing tells, and the
 // files stay. So does a file of that name that is none of ours (the student's own).
 void CFile::RemoveLeftoverNewFiles(const std::filesystem::path& target) {
-    for (int number = 1; number <= kNewFileNames; ++number) {
-        const std::filesystem::path leftover = NewFileName(target, number);
+    for (int number = 1; number <= c_file_replace::kNewFileNames; ++number) {
+        const std::filesystem::path leftover = c_file_replace::NewFileName(target, number);
         std::error_code failed;
         if (std::filesystem::symlink_status(leftover, failed).type() !=
             std::filesystem::file_type::regular) {
@@ -68,7 +70,7 @@ void CFile::RemoveLeftoverNewFiles(const std::filesystem::path& target) {
         // Still the file that was locked and read when it goes: not one made under the same
         // name since.
         if (file.OpenForReading(leftover) && file.TryLock() == BinaryFile::Lock::Taken &&
-            UnfinishedNewFile(file) && file.IsAt(leftover)) {
+            c_file_replace::UnfinishedNewFile(file) && file.IsAt(leftover)) {
             BinaryFile::Remove(leftover);
         }
     }
@@ -139,8 +141,8 @@ void CFile::OpenNewFileSave() {
         std::filesystem::status(target, noOldFile).permissions();
     // The new file is made beside the old one, takes the run's problems, and only then takes
     // the old one's name in one step (CommitNewFile).
-    for (int number = 1; number <= kNewFileNames; ++number) {
-        const std::filesystem::path fresh = NewFileName(target, number);
+    for (int number = 1; number <= c_file_replace::kNewFileNames; ++number) {
+        const std::filesystem::path fresh = c_file_replace::NewFileName(target, number);
         std::FILE* f = std::fopen(fresh.c_str(), "wbx");
         if (!f) {
             if (errno == EEXIST) {

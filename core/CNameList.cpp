@@ -7,6 +7,7 @@
 
 namespace marovin {
 
+namespace c_name_list {
 namespace {
 
 // The product stays in single precision on purpose: a stored seed must give the same index it
@@ -28,6 +29,7 @@ const std::string& Lookup(const std::vector<std::string>& table, std::int16_t in
 }
 
 } // namespace
+} // namespace c_name_list
 
 CNameList::CNameList() {
     InitArrBanks();
@@ -43,65 +45,65 @@ CNameList::CNameList() {
 }
 
 std::int16_t CNameList::NewNameIdx() const {
-    return Draw(m_Names.size());
+    return c_name_list::Draw(m_Names.size());
 }
 std::int16_t CNameList::NewCorpIdx() const {
-    return Draw(m_Corps.size());
+    return c_name_list::Draw(m_Corps.size());
 }
 std::int16_t CNameList::NewBankIdx() const {
-    return Draw(m_Banks.size());
+    return c_name_list::Draw(m_Banks.size());
 }
 std::int16_t CNameList::NewMuniIdx() const {
-    return Draw(m_Munis.size());
+    return c_name_list::Draw(m_Munis.size());
 }
 std::int16_t CNameList::NewMaleIdx() const {
-    return Draw(m_Males.size());
+    return c_name_list::Draw(m_Males.size());
 }
 std::int16_t CNameList::NewFemaleIdx() const {
-    return Draw(m_Females.size());
+    return c_name_list::Draw(m_Females.size());
 }
 std::int16_t CNameList::NewItemIdx() const {
-    return Draw(m_Items.size());
+    return c_name_list::Draw(m_Items.size());
 }
 std::int16_t CNameList::NewItemLargeIdx() const {
-    return Draw(m_ItemsLarge.size());
+    return c_name_list::Draw(m_ItemsLarge.size());
 }
 std::int16_t CNameList::NewItemMediumIdx() const {
-    return Draw(m_ItemsMedium.size());
+    return c_name_list::Draw(m_ItemsMedium.size());
 }
 std::int16_t CNameList::NewItemSmallIdx() const {
-    return Draw(m_ItemsSmall.size());
+    return c_name_list::Draw(m_ItemsSmall.size());
 }
 
 const std::string& CNameList::Name(std::int16_t index) const {
-    return Lookup(m_Names, index, "Name");
+    return c_name_list::Lookup(m_Names, index, "Name");
 }
 const std::string& CNameList::Corp(std::int16_t index) const {
-    return Lookup(m_Corps, index, "Corp");
+    return c_name_list::Lookup(m_Corps, index, "Corp");
 }
 const std::string& CNameList::Bank(std::int16_t index) const {
-    return Lookup(m_Banks, index, "Bank");
+    return c_name_list::Lookup(m_Banks, index, "Bank");
 }
 const std::string& CNameList::Muni(std::int16_t index) const {
-    return Lookup(m_Munis, index, "Muni");
+    return c_name_list::Lookup(m_Munis, index, "Muni");
 }
 const std::string& CNameList::Male(std::int16_t index) const {
-    return Lookup(m_Males, index, "Male");
+    return c_name_list::Lookup(m_Males, index, "Male");
 }
 const std::string& CNameList::Female(std::int16_t index) const {
-    return Lookup(m_Females, index, "Female");
+    return c_name_list::Lookup(m_Females, index, "Female");
 }
 const std::string& CNameList::Item(std::int16_t index) const {
-    return Lookup(m_Items, index, "Item");
+    return c_name_list::Lookup(m_Items, index, "Item");
 }
 const std::string& CNameList::ItemLarge(std::int16_t index) const {
-    return Lookup(m_ItemsLarge, index, "ItemLarge");
+    return c_name_list::Lookup(m_ItemsLarge, index, "ItemLarge");
 }
 const std::string& CNameList::ItemMedium(std::int16_t index) const {
-    return Lookup(m_ItemsMedium, index, "ItemMedium");
+    return c_name_list::Lookup(m_ItemsMedium, index, "ItemMedium");
 }
 const std::string& CNameList::ItemSmall(std::int16_t index) const {
-    return Lookup(m_ItemsSmall, index, "ItemSmall");
+    return c_name_list::Lookup(m_ItemsSmall, index, "ItemSmall");
 }
 
 } // namespace marovin

@@ -9,6 +9,7 @@
 
 namespace marovin {
 
+namespace c_name_list_tables {
 // Laid out by hand so that the parts of the men's and women's tables start on their own lines.
 // clang-format off
 static constexpr const char* kBanks[] = {
@@ -256,16 +257,18 @@ static constexpr const char* kNames[] = {
     "John Q. Harwood", "Mary Ellen Patterson", "William T. Sutter", "Anne Marie Coburn",
     "Charles R. Dempsey", "Fitzroy",
 };
-static_assert(std::size(kNames) == 146);
+} // namespace c_name_list_tables
+static_assert(std::size(c_name_list_tables::kNames) == 146);
 // clang-format on
 
-static_assert(std::size(kNames) == CNameList::kNameCount);
-static_assert(std::size(kCorps) == CNameList::kCorpCount);
-static_assert(std::size(kBanks) == CNameList::kBankCount);
-static_assert(std::size(kMunis) == CNameList::kMuniCount);
-static_assert(std::size(kMales) == CNameList::kMaleCount);
-static_assert(std::size(kFemales) == CNameList::kFemaleCount);
+static_assert(std::size(c_name_list_tables::kNames) == CNameList::kNameCount);
+static_assert(std::size(c_name_list_tables::kCorps) == CNameList::kCorpCount);
+static_assert(std::size(c_name_list_tables::kBanks) == CNameList::kBankCount);
+static_assert(std::size(c_name_list_tables::kMunis) == CNameList::kMuniCount);
+static_assert(std::size(c_name_list_tables::kMales) == CNameList::kMaleCount);
+static_assert(std::size(c_name_list_tables::kFemales) == CNameList::kFemaleCount);
 
+namespace c_name_list_tables {
 namespace {
 
 template <std::size_t N> void Fill(std::vector<std::string>& table, const char* const (&texts)[N]) {
@@ -273,36 +276,37 @@ template <std::size_t N> void Fill(std::vector<std::string>& table, const char* 
 }
 
 } // namespace
+} // namespace c_name_list_tables
 
 void CNameList::InitArrBanks() {
-    Fill(m_Banks, kBanks);
+    c_name_list_tables::Fill(m_Banks, c_name_list_tables::kBanks);
 }
 void CNameList::InitArrCorps() {
-    Fill(m_Corps, kCorps);
+    c_name_list_tables::Fill(m_Corps, c_name_list_tables::kCorps);
 }
 void CNameList::InitArrFemales() {
-    Fill(m_Females, kFemales);
+    c_name_list_tables::Fill(m_Females, c_name_list_tables::kFemales);
 }
 void CNameList::InitArrItems() {
-    Fill(m_Items, kItems);
+    c_name_list_tables::Fill(m_Items, c_name_list_tables::kItems);
 }
 void CNameList::InitArrItemsLarge() {
-    Fill(m_ItemsLarge, kItemsLarge);
+    c_name_list_tables::Fill(m_ItemsLarge, c_name_list_tables::kItemsLarge);
 }
 void CNameList::InitArrItemsMedium() {
-    Fill(m_ItemsMedium, kItemsMedium);
+    c_name_list_tables::Fill(m_ItemsMedium, c_name_list_tables::kItemsMedium);
 }
 void CNameList::InitArrItemsSmall() {
-    Fill(m_ItemsSmall, kItemsSmall);
+    c_name_list_tables::Fill(m_ItemsSmall, c_name_list_tables::kItemsSmall);
 }
 void CNameList::InitArrMales() {
-    Fill(m_Males, kMales);
+    c_name_list_tables::Fill(m_Males, c_name_list_tables::kMales);
 }
 void CNameList::InitArrMunicipal() {
-    Fill(m_Munis, kMunis);
+    c_name_list_tables::Fill(m_Munis, c_name_list_tables::kMunis);
 }
 void CNameList::InitArrNames() {
-    Fill(m_Names, kNames);
+    c_name_list_tables::Fill(m_Names, c_name_list_tables::kNames);
 }
 
 } // namespace marovin

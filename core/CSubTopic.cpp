@@ -3,6 +3,7 @@
 #include <cstddef>
 
 namespace marovin {
+namespace c_sub_topic {
 namespace {
 
 constexpr std::int16_t kHeaderId = -1;
@@ -16,6 +17,7 @@ std::size_t Slot(std::int16_t element) {
 }
 
 } // namespace
+} // namespace c_sub_topic
 
 void CSubTopic::InitFromTopic(const CTopic& topicClass) {
     m_count = 0;
@@ -29,9 +31,9 @@ void CSubTopic::PushSubTopic(std::int16_t level, std::int16_t templateId, std::s
     if (m_count >= kMaxEntries) {
         return;
     }
-    m_titles[Slot(m_count)] = title;
-    m_ids[Slot(m_count)] = templateId;
-    m_levels[Slot(m_count)] = level;
+    m_titles[c_sub_topic::Slot(m_count)] = title;
+    m_ids[c_sub_topic::Slot(m_count)] = templateId;
+    m_levels[c_sub_topic::Slot(m_count)] = level;
     ++m_count;
 }
 
@@ -41,7 +43,7 @@ void CSubTopic::AppendTopic(std::int16_t topic) {
         return;
     }
     const CatalogueList& list = lists[static_cast<std::size_t>(topic - 1)];
-    PushSubTopic(0, kHeaderId, list.header);
+    PushSubTopic(0, c_sub_topic::kHeaderId, list.header);
     for (const CatalogueEntry& entry : list.subTopics) {
         PushSubTopic(entry.level, entry.id, entry.title);
     }
@@ -50,36 +52,36 @@ void CSubTopic::AppendTopic(std::int16_t topic) {
 void CSubTopic::RebuildAdjustedLevels() {
     m_adjustedCount = 0;
     for (std::int16_t i = 0; i < m_count; ++i) {
-        if (m_ids[Slot(i)] != kHeaderId) {
-            m_adjustedLevels[Slot(m_adjustedCount)] = m_levels[Slot(i)];
+        if (m_ids[c_sub_topic::Slot(i)] != c_sub_topic::kHeaderId) {
+            m_adjustedLevels[c_sub_topic::Slot(m_adjustedCount)] = m_levels[c_sub_topic::Slot(i)];
             ++m_adjustedCount;
         }
     }
 }
 
 std::string CSubTopic::Name(std::int16_t element) const {
-    return InUse(element) ? m_titles[Slot(element)] : std::string();
+    return InUse(element) ? m_titles[c_sub_topic::Slot(element)] : std::string();
 }
 
 std::int16_t CSubTopic::ID(std::int16_t element) const {
-    return InUse(element) ? m_ids[Slot(element)] : std::int16_t{-1};
+    return InUse(element) ? m_ids[c_sub_topic::Slot(element)] : std::int16_t{-1};
 }
 
 std::int16_t CSubTopic::level(std::int16_t element) const {
-    return InUse(element) ? m_levels[Slot(element)] : std::int16_t{-1};
+    return InUse(element) ? m_levels[c_sub_topic::Slot(element)] : std::int16_t{-1};
 }
 
 std::int32_t CSubTopic::LevelColor(std::int16_t element) const {
     if (!InUse(element)) {
         return 0;
     }
-    switch (m_levels[Slot(element)]) {
+    switch (m_levels[c_sub_topic::Slot(element)]) {
     case 2:
-        return kYellow;
+        return c_sub_topic::kYellow;
     case 3:
-        return kRed;
+        return c_sub_topic::kRed;
     default:
-        return kGreen;
+        return c_sub_topic::kGreen;
     }
 }
 
@@ -87,13 +89,13 @@ std::int16_t CSubTopic::LevelAdjusted(std::int16_t element) const {
     if (element < 0 || element >= m_adjustedCount) {
         return -1;
     }
-    return m_adjustedLevels[Slot(element)];
+    return m_adjustedLevels[c_sub_topic::Slot(element)];
 }
 
 std::string CSubTopic::GetSubTopicStr(std::int16_t templateId) const {
     for (std::int16_t i = 0; i < m_count; ++i) {
-        if (m_ids[Slot(i)] == templateId) {
-            return m_titles[Slot(i)];
+        if (m_ids[c_sub_topic::Slot(i)] == templateId) {
+            return m_titles[c_sub_topic::Slot(i)];
         }
     }
     return {};
@@ -102,18 +104,18 @@ std::string CSubTopic::GetSubTopicStr(std::int16_t templateId) const {
 void CSubTopic::GetTemplateName(std::int16_t templateId, std::string& topicStr,
                                 std::string& subTopicStr) const {
     std::int16_t found = 0;
-    while (found < m_count && m_ids[Slot(found)] != templateId) {
+    while (found < m_count && m_ids[c_sub_topic::Slot(found)] != templateId) {
         ++found;
     }
     if (found >= m_count) {
         return;
     }
-    subTopicStr = m_titles[Slot(found)];
+    subTopicStr = m_titles[c_sub_topic::Slot(found)];
     // Every list starts with its header, so the walk always ends on one; should it not, the
     // caller's topic title is left as it was.
     for (std::int16_t i = found; i >= 0; --i) {
-        if (m_ids[Slot(i)] == kHeaderId) {
-            topicStr = m_titles[Slot(i)];
+        if (m_ids[c_sub_topic::Slot(i)] == c_sub_topic::kHeaderId) {
+            topicStr = m_titles[c_sub_topic::Slot(i)];
             return;
         }
     }

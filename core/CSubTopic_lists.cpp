@@ -5,6 +5,7 @@
 #include "core/CSubTopic.h"
 
 namespace marovin {
+namespace c_sub_topic_lists {
 namespace {
 
 // One line per sub-topic: {template id, level, title}.
@@ -348,13 +349,14 @@ constexpr CatalogueList kFurtherLists[] = {
 };
 
 } // namespace
+} // namespace c_sub_topic_lists
 
 std::span<const CatalogueList> CSubTopic::TopicLists() {
-    return kTopicLists;
+    return c_sub_topic_lists::kTopicLists;
 }
 
 std::span<const CatalogueList> CSubTopic::FurtherLists() {
-    return kFurtherLists;
+    return c_sub_topic_lists::kFurtherLists;
 }
 
 } // namespace marovin

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 namespace marovin {
+namespace c_work_grid {
 namespace {
 
 bool inRoom(int index, int room) {
@@ -16,6 +17,7 @@ std::size_t at(int index) {
 }
 
 } // namespace
+} // namespace c_work_grid
 
 void CWorkGrid::setRows(std::int16_t numRows) {
     if (numRows > kMaxRows) {
@@ -46,10 +48,10 @@ void CWorkGrid::AssignColumnVal(std::int16_t colNum, std::span<const float> arr,
     }
     const int n = std::min<int>(arrSize, static_cast<int>(arr.size()));
     for (int i = 0; i < n; ++i) {
-        m_values[at(i)][at(colNum)] = arr[at(i)];
+        m_values[c_work_grid::at(i)][c_work_grid::at(colNum)] = arr[c_work_grid::at(i)];
     }
     if (ColTitle) {
-        m_colTitles[at(colNum)] = *ColTitle;
+        m_colTitles[c_work_grid::at(colNum)] = *ColTitle;
     }
 }
 
@@ -60,23 +62,25 @@ void CWorkGrid::AssignRowTitle(std::span<const std::string> arr, std::int16_t ar
     }
     const int n = std::min<int>(arrSize, static_cast<int>(arr.size()));
     for (int i = 0; i < n; ++i) {
-        m_rowTitles[at(i)] = arr[at(i)];
+        m_rowTitles[c_work_grid::at(i)] = arr[c_work_grid::at(i)];
     }
 }
 
 float CWorkGrid::GetVal(std::int16_t rowNum, std::int16_t colNum) const {
-    if (!inRoom(rowNum, kMaxRows) || !inRoom(colNum, kMaxCols)) {
+    if (!c_work_grid::inRoom(rowNum, kMaxRows) || !c_work_grid::inRoom(colNum, kMaxCols)) {
         return 0.0f;
     }
-    return m_values[at(rowNum)][at(colNum)];
+    return m_values[c_work_grid::at(rowNum)][c_work_grid::at(colNum)];
 }
 
 std::string CWorkGrid::RowTitle(std::int16_t rowNum) const {
-    return inRoom(rowNum, kMaxRows) ? m_rowTitles[at(rowNum)] : std::string();
+    return c_work_grid::inRoom(rowNum, kMaxRows) ? m_rowTitles[c_work_grid::at(rowNum)]
+                                                 : std::string();
 }
 
 std::string CWorkGrid::ColTitle(std::int16_t colNum) const {
-    return inRoom(colNum, kMaxCols) ? m_colTitles[at(colNum)] : std::string();
+    return c_work_grid::inRoom(colNum, kMaxCols) ? m_colTitles[c_work_grid::at(colNum)]
+                                                 : std::string();
 }
 
 } // namespace marovin

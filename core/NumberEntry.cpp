@@ -6,6 +6,7 @@
 #include <algorithm>
 
 namespace marovin {
+namespace number_entry {
 namespace {
 
 bool isDigit(char c) {
@@ -160,11 +161,12 @@ std::string named(std::string_view text) {
 }
 
 } // namespace
+} // namespace number_entry
 
 PastedText ReadPastedText(std::string_view boxText, std::size_t from, std::size_t length,
                           std::string_view pasted, const NumberBoxRules& rules) {
     PastedText result;
-    const std::string_view figure = trimmed(pasted);
+    const std::string_view figure = number_entry::trimmed(pasted);
     if (figure.empty()) {
         return result; // nothing to put in
     }
@@ -174,7 +176,7 @@ PastedText ReadPastedText(std::string_view boxText, std::size_t from, std::size_
         return result;
     };
     std::string typed;
-    if (const EntryFault fault = readPastedNumber(figure, rules, typed);
+    if (const EntryFault fault = number_entry::readPastedNumber(figure, rules, typed);
         fault != EntryFault::None) {
         return refuse(fault, figure);
     }
@@ -199,7 +201,7 @@ EntryFault CheckNumberText(std::string_view shown, const NumberBoxRules& rules) 
     }
     std::string body(text);
     std::erase(body, ',');
-    return scanNumber(body, rules);
+    return number_entry::scanNumber(body, rules);
 }
 
 std::string EntryFaultMessage(EntryFault fault, std::string_view refused) {
@@ -207,7 +209,7 @@ std::string EntryFaultMessage(EntryFault fault, std::string_view refused) {
     case EntryFault::None:
         return {};
     case EntryFault::NotANumber:
-        return "'" + named(refused) + "' is not a number";
+        return "'" + number_entry::named(refused) + "' is not a number";
     case EntryFault::NotWhole:
         return "Only whole numbers can be entered here";
     case EntryFault::Negative:
@@ -250,8 +252,8 @@ std::string PasteFaultMessage(const PastedText& pasted, const NumberBoxRules& ru
     if (pasted.fault != EntryFault::NotANumber) {
         return EntryFaultMessage(pasted.fault, pasted.refused);
     }
-    return "'" + named(pasted.refused) + "' is not a number this box takes: it takes " +
-           WhatTheBoxTakes(rules);
+    return "'" + number_entry::named(pasted.refused) +
+           "' is not a number this box takes: it takes " + WhatTheBoxTakes(rules);
 }
 
 void ReportPasteFault(const PastedText& pasted, const NumberBoxRules& rules) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace marovin {
+namespace number_text {
 namespace {
 
 // Inserts at most two separators into a run of integer digits (a leading "-" is kept in front
@@ -81,6 +82,7 @@ std::optional<Whole> ScaledWhole(float value, std::int16_t decimals) {
 }
 
 } // namespace
+} // namespace number_text
 
 std::string FormatDecimals(float value, std::int16_t decimals) {
     if (value == 0.0f) {
@@ -88,9 +90,9 @@ std::string FormatDecimals(float value, std::int16_t decimals) {
     }
     // The scaled value rounded down is a whole number, which "%.0f" prints digit for digit as an
     // integer does.
-    const std::optional<Whole> scaled = ScaledWhole(value, decimals);
+    const std::optional<number_text::Whole> scaled = number_text::ScaledWhole(value, decimals);
     if (!scaled) {
-        return FormatDecimalsPrinted(value, decimals);
+        return number_text::FormatDecimalsPrinted(value, decimals);
     }
     const double whole = scaled->value;
     char digits[24] = {};
@@ -121,7 +123,7 @@ double DecimalsValue(float value, std::int16_t decimals) {
     }
     // The text holds the whole number over 10^decimals exactly, and reading it rounds that to the
     // nearest double, as one division of the two exact doubles does.
-    const std::optional<Whole> scaled = ScaledWhole(value, decimals);
+    const std::optional<number_text::Whole> scaled = number_text::ScaledWhole(value, decimals);
     if (!scaled) {
         return Val(FormatDecimals(value, decimals));
     }
@@ -133,17 +135,17 @@ std::string AddThousandsSeparators(std::string_view text) {
     if (text.find('.') != std::string_view::npos) {
         return AddThousandsSeparatorsDecimal(text);
     }
-    return groupDigits(text);
+    return number_text::groupDigits(text);
 }
 
 std::string AddThousandsSeparatorsDecimal(std::string_view text) {
     const std::size_t point = text.rfind('.');
     if (point == std::string_view::npos) {
-        return groupDigits(text);
+        return number_text::groupDigits(text);
     }
     const std::string_view integerPart = text.substr(0, point);
     const std::string_view tail = text.substr(point);
-    const std::string grouped = groupDigits(integerPart);
+    const std::string grouped = number_text::groupDigits(integerPart);
     const double value = Val(text);
     if (value > 0.0 && value < 1.0 && (integerPart.empty() || integerPart.front() != '0')) {
         return "0" + grouped + std::string(tail);
@@ -214,6 +216,7 @@ std::int16_t DigitsOnlyKey(std::int16_t& keyCode) {
     return keyCode;
 }
 
+namespace number_text {
 namespace {
 
 // A plain decimal ("-217174.265", "0.125") rounded to `decimals` on its own digits, halves up
@@ -263,16 +266,19 @@ template <typename Number> std::string ShortestDecimal(Number value) {
 }
 
 } // namespace
+} // namespace number_text
 
 std::string RoundedText(double value, std::int16_t decimals) {
     // Infinity or NaN (a worksheet figure divided by zero) is passed on as it is.
-    return std::isfinite(value) ? RoundedDecimal(ShortestDecimal(value), decimals)
-                                : ShortestDecimal(value);
+    return std::isfinite(value)
+               ? number_text::RoundedDecimal(number_text::ShortestDecimal(value), decimals)
+               : number_text::ShortestDecimal(value);
 }
 
 std::string RoundedText(float value, std::int16_t decimals) {
-    return std::isfinite(value) ? RoundedDecimal(ShortestDecimal(value), decimals)
-                                : ShortestDecimal(value);
+    return std::isfinite(value)
+               ? number_text::RoundedDecimal(number_text::ShortestDecimal(value), decimals)
+               : number_text::ShortestDecimal(value);
 }
 
 double Settled(double figure) {

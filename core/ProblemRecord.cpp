@@ -7,6 +7,7 @@
 #include <sstream>
 
 namespace marovin::record {
+namespace problem_record {
 namespace {
 
 // The class codes a record may begin with. Split once: the check of a file asks for every record.
@@ -38,22 +39,24 @@ bool NearlyAClassCode(std::string_view letters) {
 }
 
 } // namespace
+} // namespace problem_record
 
 bool IsClassCode(std::string_view code) {
-    const std::vector<std::string>& codes = ClassCodes();
+    const std::vector<std::string>& codes = problem_record::ClassCodes();
     return code.size() == 3 && std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 bool FitsSomeCode(std::string_view letters, std::size_t from) {
-    return std::any_of(ClassCodes().begin(), ClassCodes().end(), [&](const std::string& code) {
-        return code.size() >= from + letters.size() &&
-               code.compare(from, letters.size(), letters) == 0;
-    });
+    return std::any_of(problem_record::ClassCodes().begin(), problem_record::ClassCodes().end(),
+                       [&](const std::string& code) {
+                           return code.size() >= from + letters.size() &&
+                                  code.compare(from, letters.size(), letters) == 0;
+                       });
 }
 
 std::string CodeEndingIn(std::string_view letters) {
     std::string found;
-    for (const std::string& code : ClassCodes()) {
+    for (const std::string& code : problem_record::ClassCodes()) {
         if (code.size() == 3 && code.compare(1, 2, letters) == 0) {
             if (!found.empty()) {
                 return {};
@@ -89,7 +92,7 @@ bool BeginsRecordAfter(std::string_view bytes, std::int32_t last) {
     if (n < 8 || bytes[3] != '#') {
         return false;
     }
-    return (pointsBack && NearlyAClassCode(bytes.substr(0, 3))) ||
+    return (pointsBack && problem_record::NearlyAClassCode(bytes.substr(0, 3))) ||
            (IsClassCode(bytes.substr(0, 3)) && LongAt(bytes.substr(4)) != -1);
 }
 
@@ -99,19 +102,22 @@ std::string_view FileWindow::Bytes(std::int64_t pos, std::size_t n) {
     if (pos < 1 || pos > m_Size || n == 0) {
         return {};
     }
-    n = static_cast<std::size_t>(std::min<std::int64_t>(
-        {static_cast<std::int64_t>(n), m_Size - pos + 1, static_cast<std::int64_t>(kPiece)}));
+    n = static_cast<std::size_t>(
+        std::min<std::int64_t>({static_cast<std::int64_t>(n), m_Size - pos + 1,
+                                static_cast<std::int64_t>(problem_record::kPiece)}));
     const auto held = static_cast<std::int64_t>(m_Piece.size());
     if (pos < m_From || pos + static_cast<std::int64_t>(n) > m_From + held) {
         if (!m_Buffer) {
-            m_Buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(kPiece));
+            m_Buffer = std::make_unique_for_overwrite<char[]>(
+                static_cast<std::size_t>(problem_record::kPiece));
         }
         // A walk by the links reads a header far past what it holds with the bytes just around
         // it: the long record it passed over is not read. Near headers (short records) come
         // with a whole piece, which costs the system fewer reads.
-        const bool farHeader = n < static_cast<std::size_t>(kHeadPiece) &&
-                               (pos < m_From || pos > m_From + held + kHeadPiece);
-        const std::int64_t want = std::min(farHeader ? kHeadPiece : kPiece, m_Size - pos + 1);
+        const bool farHeader = n < static_cast<std::size_t>(problem_record::kHeadPiece) &&
+                               (pos < m_From || pos > m_From + held + problem_record::kHeadPiece);
+        const std::int64_t want = std::min(
+            farHeader ? problem_record::kHeadPiece : problem_record::kPiece, m_Size - pos + 1);
         m_File.Seek(pos - 1);
         m_Piece = std::string_view(m_Buffer.get(),
                                    m_File.ReadInto(m_Buffer.get(), static_cast<std::size_t>(want)));
@@ -134,13 +140,13 @@ std::int64_t FileWindow::Find(char c, std::int64_t from, std::int64_t to) {
     while (from < to && from <= m_Size) {
         const auto held = static_cast<std::int64_t>(m_Piece.size());
         if (from < m_From || from >= m_From + held) {
-            Bytes(from, static_cast<std::size_t>(kPiece));
+            Bytes(from, static_cast<std::size_t>(problem_record::kPiece));
         }
         // What the piece holds from `from` on, up to `to`.
         const auto offset = static_cast<std::size_t>(from - m_From);
-        const std::string_view piece =
-            m_Piece.substr(std::min(offset, m_Piece.size()),
-                           static_cast<std::size_t>(std::min<std::int64_t>(to - from, kPiece)));
+        const std::string_view piece = m_Piece.substr(
+            std::min(offset, m_Piece.size()),
+            static_cast<std::size_t>(std::min<std::int64_t>(to - from, problem_record::kPiece)));
         if (piece.empty()) {
             break;
         }
@@ -156,7 +162,7 @@ std::int64_t FileWindow::Find(std::string_view bytes, std::int64_t from, std::in
     const auto n = static_cast<std::int64_t>(bytes.size());
     while (n > 0 && from + n <= to && from + n - 1 <= m_Size) {
         if (from < m_From || from + n > m_From + static_cast<std::int64_t>(m_Piece.size())) {
-            Bytes(from, static_cast<std::size_t>(kPiece));
+            Bytes(from, static_cast<std::size_t>(problem_record::kPiece));
         }
         const std::int64_t offset = from - m_From;
         const std::int64_t held =

@@ -7,6 +7,7 @@
 #include <span>
 
 namespace marovin {
+namespace problem_runner {
 namespace {
 
 enum class Step { SetUp, DrawInputs, ChooseWording, ReadRecord, Word, BuildAnswers };
@@ -62,32 +63,35 @@ bool RunSteps(TemplateClass& t, std::span<const Step> steps,
 }
 
 } // namespace
+} // namespace problem_runner
 
 ProblemText RunNewProblem(TemplateClass& t, LastWording& last, NewProblemOrder order) {
-    const std::span<const Step> steps = order == NewProblemOrder::ProblemWindow
-                                            ? std::span<const Step>(kNewInWindow)
-                                            : std::span<const Step>(kNewInGeneratedTest);
-    const auto wording = [&t, &last] { return ChooseWording(t, last); };
+    const std::span<const problem_runner::Step> steps =
+        order == NewProblemOrder::ProblemWindow
+            ? std::span<const problem_runner::Step>(problem_runner::kNewInWindow)
+            : std::span<const problem_runner::Step>(problem_runner::kNewInGeneratedTest);
+    const auto wording = [&t, &last] { return problem_runner::ChooseWording(t, last); };
     ProblemText shown;
-    RunSteps(t, steps, wording, {}, shown);
+    problem_runner::RunSteps(t, steps, wording, {}, shown);
     return shown;
 }
 
 ProblemText RunNewProblem(TemplateClass& t, std::int16_t wording) {
     const auto chosen = [wording] { return wording; };
     ProblemText shown;
-    RunSteps(t, kNewInWindow, chosen, {}, shown);
+    problem_runner::RunSteps(t, problem_runner::kNewInWindow, chosen, {}, shown);
     return shown;
 }
 
 std::optional<ProblemText> RunStoredProblem(TemplateClass& t,
                                             const std::function<bool()>& readRecord,
                                             StoredProblemOrder order) {
-    const std::span<const Step> steps = order == StoredProblemOrder::ProblemWindow
-                                            ? std::span<const Step>(kStoredInWindow)
-                                            : std::span<const Step>(kStoredPrinted);
+    const std::span<const problem_runner::Step> steps =
+        order == StoredProblemOrder::ProblemWindow
+            ? std::span<const problem_runner::Step>(problem_runner::kStoredInWindow)
+            : std::span<const problem_runner::Step>(problem_runner::kStoredPrinted);
     ProblemText shown;
-    if (!RunSteps(t, steps, {}, readRecord, shown)) {
+    if (!problem_runner::RunSteps(t, steps, {}, readRecord, shown)) {
         return std::nullopt;
     }
     return shown;

@@ -8,6 +8,7 @@
 #include <limits>
 
 namespace marovin {
+namespace problem_session {
 namespace {
 
 constexpr std::int16_t kYes = -1;
@@ -28,6 +29,7 @@ std::int32_t ColourFromStored(double stored) {
 }
 
 } // namespace
+} // namespace problem_session
 
 ProblemSession::ProblemSession(RunTally& tally) : m_tally(&tally) {}
 
@@ -125,7 +127,6 @@ AnswerCheck ProblemSession::Check(std::int16_t index) {
     }
     const bool firstAnswer = !Scored();
     if (firstAnswer) {
-        m_tally->firstAnswers[m_number] = index;
         if (m_tally->numberAnswered < std::numeric_limits<std::int16_t>::max()) {
             ++m_tally->numberAnswered;
         }
@@ -153,14 +154,14 @@ void ProblemSession::FileOutFormState(CFile& file) {
         // An option beyond the answer area's room was never shown: it has no marks.
         const AnswerMark none;
         const AnswerMark& mark = a < kMaxAnswers ? m_marks[static_cast<std::size_t>(a)] : none;
-        file.PutInteger(Flag(mark.right));
-        file.PutInteger(Flag(mark.wrong));
-        file.PutInteger(Flag(mark.selected));
-        file.PutInteger(Flag(mark.bold));
+        file.PutInteger(problem_session::Flag(mark.right));
+        file.PutInteger(problem_session::Flag(mark.wrong));
+        file.PutInteger(problem_session::Flag(mark.selected));
+        file.PutInteger(problem_session::Flag(mark.bold));
         file.PutDouble(static_cast<double>(mark.colour));
     }
     for (const bool shown : m_results) {
-        file.PutInteger(Flag(shown));
+        file.PutInteger(problem_session::Flag(shown));
     }
 }
 
@@ -172,7 +173,7 @@ void ProblemSession::FileInFormState(CFile& file, bool setState) {
         read.wrong = file.GetInteger() != 0;
         read.selected = file.GetInteger() != 0;
         read.bold = file.GetInteger() != 0;
-        read.colour = ColourFromStored(file.GetDouble());
+        read.colour = problem_session::ColourFromStored(file.GetDouble());
         if (!setState || a >= kMaxAnswers) {
             continue;
         }

@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +39,6 @@ struct RunTally {
     std::int16_t numberAnswered = 0;
     // The highest problem number shown.
     std::int16_t highestProblem = 0;
-    // The option (0-based) of each problem's first answer, the one its result stands on, by
-    // problem number; a problem not answered has none.
-    std::map<std::int16_t, std::int16_t> firstAnswers;
     // The wording and template id of the last new problem, so the next one of the same
     // sub-topic gets another wording.
     LastWording lastWording;

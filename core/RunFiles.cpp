@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace marovin {
+namespace run_files {
 namespace {
 
 // The system's reason for a failure, as the system words it ("No space left on device"), or the
@@ -43,6 +44,7 @@ void Close(CFile& file) {
 }
 
 } // namespace
+} // namespace run_files
 
 const FileFailure* MoveOutcome::Failure(RunFile file) const {
     const auto found = std::find_if(failures.begin(), failures.end(),
@@ -61,8 +63,8 @@ const CFile& RunFiles::WalkedFile() const {
 MoveOutcome RunFiles::OpenTempFile(CFileList& list) {
     MoveOutcome outcome;
     m_TempProblemFile.SetFileList(&list);
-    Attempt(m_TempProblemFile, RunFile::Temporary, outcome,
-            [this] { m_TempProblemFile.OpenFileTempSave(); });
+    run_files::Attempt(m_TempProblemFile, RunFile::Temporary, outcome,
+                       [this] { m_TempProblemFile.OpenFileTempSave(); });
     // No file name could be had: the maker of temporary files has said why.
     outcome.refused = outcome.failures.empty() && !m_TempProblemFile.IsFileOpen();
     return outcome;
@@ -72,7 +74,7 @@ MoveOutcome RunFiles::OpenSaveFile(const std::string& name, const std::string& t
     MoveOutcome outcome;
     m_SaveFile.setName(name);
     m_SaveFile.settitle(title);
-    const bool written = Attempt(m_SaveFile, RunFile::Save, outcome, [&] {
+    const bool written = run_files::Attempt(m_SaveFile, RunFile::Save, outcome, [&] {
         if (append) {
             if (!m_SaveFile.OpenFileSave()) {
                 outcome.refused = true;
@@ -101,8 +103,8 @@ MoveOutcome RunFiles::OpenReviewFile(const std::string& name, const std::string&
     m_ReviewFile.setName(name);
     m_ReviewFile.settitle(title);
     bool sound = false;
-    if (!Attempt(m_ReviewFile, RunFile::Review, outcome,
-                 [&] { sound = m_ReviewFile.OpenFileReview(problemSet); })) {
+    if (!run_files::Attempt(m_ReviewFile, RunFile::Review, outcome,
+                            [&] { sound = m_ReviewFile.OpenFileReview(problemSet); })) {
         m_ReviewFile.ResetFile();
         return outcome;
     }
@@ -120,15 +122,15 @@ MoveOutcome RunFiles::OpenReviewFile(const std::string& name, const std::string&
 }
 
 void RunFiles::CloseTempFile() {
-    Close(m_TempProblemFile);
+    run_files::Close(m_TempProblemFile);
 }
 
 void RunFiles::CloseSaveFile() {
-    Close(m_SaveFile);
+    run_files::Close(m_SaveFile);
 }
 
 void RunFiles::CloseReviewFile() {
-    Close(m_ReviewFile);
+    run_files::Close(m_ReviewFile);
 }
 
 void RunFiles::CloseForExit() {
@@ -152,7 +154,7 @@ void RunFiles::ReleaseSaveFile() {
 
 bool RunFiles::WriteShown(CFile& file, RunFile which, ProblemSession& shown, std::int16_t number,
                           MoveOutcome& outcome) {
-    return Attempt(file, which, outcome, [&] {
+    return run_files::Attempt(file, which, outcome, [&] {
         file.AdjustFilePtr();
         shown.Save(file, number);
     });
@@ -192,7 +194,7 @@ MoveOutcome RunFiles::CompleteSaveFile(ProblemSession& shown, std::int16_t numbe
     }
     // The opening of the save file took the run's problems up to the one on display; that one
     // has not been written since the student reached it.
-    const bool written = Attempt(m_SaveFile, RunFile::Save, outcome, [&] {
+    const bool written = run_files::Attempt(m_SaveFile, RunFile::Save, outcome, [&] {
         m_SaveFile.AdjustFilePtr();
         shown.Save(m_SaveFile, number);
         if (m_TempProblemFile.IsFileOpen() && !m_TempProblemFile.NewProb()) {
@@ -239,8 +241,8 @@ MoveOutcome RunFiles::WriteBackAnswers(ProblemSession& shown, std::int16_t numbe
     // In place, so the reviewed file keeps the answers given during the review; a problem the
     // student only looked at keeps its record byte for byte.
     m_ReviewFile.AdjustOpenFilePtr();
-    if (!shown.Changed() || !Attempt(m_ReviewFile, RunFile::Review, outcome,
-                                     [&] { shown.Save(m_ReviewFile, number); })) {
+    if (!shown.Changed() || !run_files::Attempt(m_ReviewFile, RunFile::Review, outcome,
+                                                [&] { shown.Save(m_ReviewFile, number); })) {
         m_ReviewFile.PassOverRecord();
     }
     return outcome;

@@ -12,6 +12,7 @@ const std::string& TemplateNameList() {
     return codes;
 }
 
+namespace template_class {
 namespace {
 
 RecordClassMaker& Maker() {
@@ -20,13 +21,14 @@ RecordClassMaker& Maker() {
 }
 
 } // namespace
+} // namespace template_class
 
 void SetRecordClasses(RecordClassMaker maker) {
-    Maker() = std::move(maker);
+    template_class::Maker() = std::move(maker);
 }
 
 const RecordClassMaker& RecordClasses() {
-    return Maker();
+    return template_class::Maker();
 }
 
 std::int16_t RandomChoiceNoRepeat(std::int16_t n, std::int16_t choice, std::int16_t& lastChoice,
@@ -40,22 +42,6 @@ std::int16_t RandomChoiceNoRepeat(std::int16_t n, std::int16_t choice, std::int1
     lastChoice = choice;
     lastTemplateId = templateId;
     return choice;
-}
-
-bool HasAidWindow(const TemplateClass& problem, std::int16_t sidebarKey) {
-    switch (sidebarKey) {
-    case 11: // Worksheet
-    case 12: // Graphsheet
-    case 13: // ZavAide
-    case 14: // ZavDoc
-        return problem.HasWorksheet();
-    case 15: // ZavHelp
-        return problem.HasHelpPage();
-    case 16: // ZavText
-        return problem.HasTextPage();
-    default:
-        return true;
-    }
 }
 
 } // namespace marovin

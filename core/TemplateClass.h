@@ -72,10 +72,6 @@ public:
     virtual void FileInProblemBinary(CFile& file) = 0;
 };
 
-// Whether the problem has the aid window of sidebar key 11 (Worksheet) to 16 (ZavText); any
-// other key, true.
-bool HasAidWindow(const TemplateClass& problem, std::int16_t sidebarKey);
-
 // The eleven class codes, one blank between two: the codes a problem-file record may begin with.
 const std::string& TemplateNameList();
 

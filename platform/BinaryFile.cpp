@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 namespace marovin {
+namespace binary_file {
 namespace {
 
 // A read a little further on skips the bytes between by reading them: they are mostly in the
@@ -99,48 +100,49 @@ const FileCategory& Category() {
 }
 
 } // namespace
+} // namespace binary_file
 
 std::error_code FileInUse() {
-    return {FileCategory::kInUse, Category()};
+    return {binary_file::FileCategory::kInUse, binary_file::Category()};
 }
 
 std::error_code FileReplaced() {
-    return {FileCategory::kReplaced, Category()};
+    return {binary_file::FileCategory::kReplaced, binary_file::Category()};
 }
 
 std::error_code FirstRecordUnfinished() {
-    return {FileCategory::kUnfinished, Category()};
+    return {binary_file::FileCategory::kUnfinished, binary_file::Category()};
 }
 
 void BinaryFile::SetWriteObserver(std::function<void(const WriteEvent&)> observer) {
-    Observer() = std::move(observer);
+    binary_file::Observer() = std::move(observer);
 }
 
 void BinaryFile::SetSyncObserver(std::function<void(const std::filesystem::path&)> observer) {
-    SyncObserver() = std::move(observer);
+    binary_file::SyncObserver() = std::move(observer);
 }
 
 void BinaryFile::SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only) {
-    Budget() = bytes;
-    BudgetedFile() = std::move(only);
+    binary_file::Budget() = bytes;
+    binary_file::BudgetedFile() = std::move(only);
 }
 
 void BinaryFile::SetLockFailure(std::optional<int> error) {
-    LockFailure() = error;
+    binary_file::LockFailure() = error;
 }
 
 void BinaryFile::SetStepObserver(std::function<void(Step, const std::filesystem::path&)> observer) {
-    StepObserver() = std::move(observer);
+    binary_file::StepObserver() = std::move(observer);
 }
 
 void BinaryFile::Rename(const std::filesystem::path& from, const std::filesystem::path& to,
                         std::error_code& failed) {
-    Stepping(Step::Rename, to);
+    binary_file::Stepping(Step::Rename, to);
     std::filesystem::rename(from, to, failed);
 }
 
 bool BinaryFile::MakeNew(const std::filesystem::path& path) {
-    Stepping(Step::Make, path);
+    binary_file::Stepping(Step::Make, path);
     std::FILE* made = std::fopen(path.c_str(), "wbx");
     if (!made) {
         return false;
@@ -150,7 +152,7 @@ bool BinaryFile::MakeNew(const std::filesystem::path& path) {
 }
 
 bool BinaryFile::Remove(const std::filesystem::path& path) {
-    Stepping(Step::Remove, path);
+    binary_file::Stepping(Step::Remove, path);
     std::error_code failed;
     return std::filesystem::remove(path, failed);
 }
@@ -163,7 +165,7 @@ BinaryFile::~BinaryFile() {
 
 void BinaryFile::Open(const std::filesystem::path& path) {
     Close();
-    Stepping(Step::Open, path);
+    binary_file::Stepping(Step::Open, path);
     // "r+b" keeps what the file holds; a missing file is made empty first.
     std::FILE* f = std::fopen(path.c_str(), "r+b");
     if (!f && errno == ENOENT) {
@@ -171,13 +173,13 @@ void BinaryFile::Open(const std::filesystem::path& path) {
         if (!created) {
             // Why the file cannot be made (a folder that refuses it, a folder that is gone), not
             // that it is missing.
-            fail("cannot open", path);
+            binary_file::fail("cannot open", path);
         }
         std::fclose(created);
         f = std::fopen(path.c_str(), "r+b");
     }
     if (!f) {
-        fail("cannot open", path);
+        binary_file::fail("cannot open", path);
     }
     m_file = f;
     m_path = path;
@@ -204,10 +206,10 @@ bool BinaryFile::OpenForReading(const std::filesystem::path& path, std::error_co
     m_pastEnd = false;
     m_writable = false;
     reason.clear();
-    Stepping(Step::Open, path);
+    binary_file::Stepping(Step::Open, path);
     m_file = std::fopen(path.c_str(), "rb");
     if (!m_file) {
-        reason = SystemReason(errno);
+        reason = binary_file::SystemReason(errno);
         return false;
     }
     // A folder opens for reading too, and then reads as nothing with a size beyond any file.
@@ -215,7 +217,7 @@ bool BinaryFile::OpenForReading(const std::filesystem::path& path, std::error_co
     if (::fstat(::fileno(m_file), &status) == 0 && S_ISDIR(status.st_mode)) {
         std::fclose(m_file);
         m_file = nullptr;
-        reason = SystemReason(EISDIR);
+        reason = binary_file::SystemReason(EISDIR);
         return false;
     }
     return true;
@@ -228,19 +230,19 @@ void BinaryFile::Close() {
     const bool flushed = std::fclose(m_file) == 0;
     m_file = nullptr;
     if (!flushed && m_writable) {
-        fail("cannot write", m_path);
+        binary_file::fail("cannot write", m_path);
     }
 }
 
 bool BinaryFile::SameFileAs(const BinaryFile& other) const {
     struct stat theirs {};
     return m_file && other.m_file && ::fstat(::fileno(other.m_file), &theirs) == 0 &&
-           Holds(m_file, theirs);
+           binary_file::Holds(m_file, theirs);
 }
 
 bool BinaryFile::IsAt(const std::filesystem::path& path) const {
     struct stat named {};
-    return m_file && ::stat(path.c_str(), &named) == 0 && Holds(m_file, named);
+    return m_file && ::stat(path.c_str(), &named) == 0 && binary_file::Holds(m_file, named);
 }
 
 std::int64_t BinaryFile::Size() const {
@@ -260,8 +262,8 @@ void BinaryFile::Seek(std::int64_t pos) {
 bool BinaryFile::moveStream(Direction next) {
     const bool turning = m_last != Direction::None && m_last != next;
     if (next == Direction::Reading && !turning && m_streamPos >= 0 && m_pos > m_streamPos &&
-        m_pos - m_streamPos <= kSkipByReading) {
-        char skipped[kSkipByReading];
+        m_pos - m_streamPos <= binary_file::kSkipByReading) {
+        char skipped[binary_file::kSkipByReading];
         const auto gap = static_cast<std::size_t>(m_pos - m_streamPos);
         if (std::fread(skipped, 1, gap, m_file) == gap) {
             m_streamPos = m_pos;
@@ -317,17 +319,18 @@ void BinaryFile::Write(std::string_view bytes) {
     if (!m_file || !m_writable) {
         throw MarovinError("cannot write '" + m_path.string() + "': not open for writing");
     }
-    Stepping(Step::Write, m_path);
-    if (Observer()) {
-        Observer()({m_path, m_pos, std::string(bytes), false});
+    binary_file::Stepping(Step::Write, m_path);
+    if (binary_file::Observer()) {
+        binary_file::Observer()({m_path, m_pos, std::string(bytes), false});
     }
-    if (Budget() && (BudgetedFile().empty() || BudgetedFile() == m_path)) {
+    if (binary_file::Budget() &&
+        (binary_file::BudgetedFile().empty() || binary_file::BudgetedFile() == m_path)) {
         spendBudget(bytes);
     }
     if (!moveStream(Direction::Writing) ||
         std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
         m_streamPos = -1;
-        fail("cannot write", m_path);
+        binary_file::fail("cannot write", m_path);
     }
     m_pos += static_cast<std::int64_t>(bytes.size());
     m_streamPos = m_pos;
@@ -335,7 +338,7 @@ void BinaryFile::Write(std::string_view bytes) {
 }
 
 void BinaryFile::spendBudget(std::string_view bytes) {
-    std::int64_t& budget = *Budget();
+    std::int64_t& budget = *binary_file::Budget();
     // A full disk refuses only what would grow the file: bytes written over bytes it holds
     // already need no more room.
     const std::int64_t growth =
@@ -354,7 +357,7 @@ void BinaryFile::spendBudget(std::string_view bytes) {
     }
     m_streamPos = -1;
     errno = ENOSPC;
-    fail("cannot write", m_path);
+    binary_file::fail("cannot write", m_path);
 }
 
 void BinaryFile::Flush() {
@@ -363,7 +366,7 @@ void BinaryFile::Flush() {
     }
     if (std::fflush(m_file) != 0) {
         m_streamPos = -1;
-        fail("cannot write", m_path);
+        binary_file::fail("cannot write", m_path);
     }
     // After a flush the stream may read or write next without a seek.
     m_last = Direction::None;
@@ -373,15 +376,15 @@ void BinaryFile::Flush() {
 void BinaryFile::Sync() {
     Flush();
     if (m_file && m_writable) {
-        Stepping(Step::Sync, m_path);
+        binary_file::Stepping(Step::Sync, m_path);
     }
-    if (m_file && m_writable && SyncObserver()) {
-        SyncObserver()(m_path);
+    if (m_file && m_writable && binary_file::SyncObserver()) {
+        binary_file::SyncObserver()(m_path);
     }
     if (m_file && m_writable && ::fdatasync(::fileno(m_file)) != 0 && errno != EINVAL) {
         // EINVAL: a file that cannot be synchronised (a pipe, some special file systems) has
         // nothing more to wait for.
-        fail("cannot write", m_path);
+        binary_file::fail("cannot write", m_path);
     }
 }
 
@@ -389,9 +392,9 @@ bool BinaryFile::CutBack(std::int64_t size) {
     if (!m_file || !m_writable) {
         return false;
     }
-    Stepping(Step::Cut, m_path);
-    if (Observer()) {
-        Observer()({m_path, size, {}, true});
+    binary_file::Stepping(Step::Cut, m_path);
+    if (binary_file::Observer()) {
+        binary_file::Observer()({m_path, size, {}, true});
     }
     // Bytes the stream still holds would reach the file after the cut, at its old end.
     ::__fpurge(m_file);
@@ -406,10 +409,10 @@ BinaryFile::Lock BinaryFile::TryLock() {
     if (!m_file) {
         return Lock::Unavailable;
     }
-    Stepping(Step::Lock, m_path);
+    binary_file::Stepping(Step::Lock, m_path);
     int error = 0;
-    if (LockFailure()) {
-        error = *LockFailure();
+    if (binary_file::LockFailure()) {
+        error = *binary_file::LockFailure();
     } else if (::flock(::fileno(m_file), LOCK_EX | LOCK_NB) != 0) {
         error = errno;
     }

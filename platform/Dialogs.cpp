@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 namespace marovin {
+namespace dialogs {
 namespace {
 
 class QuietDialogs final : public Dialogs {
@@ -20,6 +21,7 @@ Dialogs*& current() {
 }
 
 } // namespace
+} // namespace dialogs
 
 MsgResult FirstButton(MsgButtons buttons) {
     switch (buttons) {
@@ -77,11 +79,11 @@ void Beep() {
 }
 
 void SetDialogs(Dialogs* dialogs) {
-    current() = dialogs ? dialogs : &quietDialogs();
+    dialogs::current() = dialogs ? dialogs : &dialogs::quietDialogs();
 }
 
 Dialogs& CurrentDialogs() {
-    return *current();
+    return *dialogs::current();
 }
 
 ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : m_previous(&CurrentDialogs()) {

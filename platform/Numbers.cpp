@@ -8,6 +8,7 @@
 #include <limits>
 
 namespace marovin {
+namespace numbers {
 namespace {
 
 template <typename T> T roundHalfEven(double x, const char* name) {
@@ -71,19 +72,20 @@ std::string generalText(double x, int digits) {
 }
 
 } // namespace
+} // namespace numbers
 
 std::int16_t CInt(double x) {
-    return roundHalfEven<std::int16_t>(x, "CInt");
+    return numbers::roundHalfEven<std::int16_t>(x, "CInt");
 }
 std::int32_t CLng(double x) {
-    return roundHalfEven<std::int32_t>(x, "CLng");
+    return numbers::roundHalfEven<std::int32_t>(x, "CLng");
 }
 
 std::string GeneralText(float x) {
-    return generalText(static_cast<double>(x), 7);
+    return numbers::generalText(static_cast<double>(x), 7);
 }
 std::string GeneralText(double x) {
-    return generalText(x, 15);
+    return numbers::generalText(x, 15);
 }
 std::string GeneralText(std::int32_t x) {
     return std::to_string(x);

@@ -6,6 +6,7 @@
 #include <chrono>
 
 namespace marovin {
+namespace random {
 namespace {
 
 SeededRandom& programGenerator() {
@@ -19,6 +20,7 @@ RandomSource*& currentSource() {
 }
 
 } // namespace
+} // namespace random
 
 float SeededRandom::Next() {
     // The top 24 bits fit a float's significand exactly, so the quotient is exact and below 1.
@@ -36,7 +38,7 @@ float ScriptedRandom::Next() {
 }
 
 float Rnd() {
-    return currentSource()->Next();
+    return random::currentSource()->Next();
 }
 
 float DrawSingle(float n) {
@@ -48,7 +50,7 @@ double DrawDouble(double n) {
 }
 
 RandomSource& CurrentRandomSource() {
-    return *currentSource();
+    return *random::currentSource();
 }
 
 void RandomizeFromClock() {
@@ -58,16 +60,16 @@ void RandomizeFromClock() {
 }
 
 void SeedRandom(std::uint32_t seed) {
-    programGenerator().Seed(seed);
-    currentSource() = &programGenerator();
+    random::programGenerator().Seed(seed);
+    random::currentSource() = &random::programGenerator();
 }
 
-ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(currentSource()) {
-    currentSource() = &source;
+ScopedRandomSource::ScopedRandomSource(RandomSource& source) : m_previous(random::currentSource()) {
+    random::currentSource() = &source;
 }
 
 ScopedRandomSource::~ScopedRandomSource() {
-    currentSource() = m_previous;
+    random::currentSource() = m_previous;
 }
 
 } // namespace marovin

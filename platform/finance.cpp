@@ -7,6 +7,7 @@
 #include <limits>
 
 namespace marovin {
+namespace finance {
 namespace {
 
 // The root-finding policy and its reasons are described beside Rate and IRR in finance.h.
@@ -732,97 +733,100 @@ std::optional<std::optional<double>> PairedRates(const AnnuityEquation& equation
 }
 
 } // namespace
+} // namespace finance
 
 std::optional<double> PV(double rate, double nper, double pmt, double fv, double type) {
-    if (!AllFinite({rate, nper, pmt, fv, type}) || rate <= -1) {
+    if (!finance::AllFinite({rate, nper, pmt, fv, type}) || rate <= -1) {
         return std::nullopt;
     }
     if (rate == 0) {
-        return IfFinite(-fv - pmt * nper);
+        return finance::IfFinite(-fv - pmt * nper);
     }
     // Multiplying by exp(-n*log(1+r)) rather than dividing by (1+r)^n keeps long horizons finite.
     const double nu = nper * std::log1p(rate);
-    return IfFinite(-fv * std::exp(-nu) + pmt * DueFactor(rate, type) * std::expm1(-nu) / rate);
+    return finance::IfFinite(-fv * std::exp(-nu) +
+                             pmt * finance::DueFactor(rate, type) * std::expm1(-nu) / rate);
 }
 
 std::optional<double> FV(double rate, double nper, double pmt, double pv, double type) {
-    if (!AllFinite({rate, nper, pmt, pv, type}) || rate <= -1) {
+    if (!finance::AllFinite({rate, nper, pmt, pv, type}) || rate <= -1) {
         return std::nullopt;
     }
     if (rate == 0) {
-        return IfFinite(-pv - pmt * nper);
+        return finance::IfFinite(-pv - pmt * nper);
     }
     const double nu = nper * std::log1p(rate);
-    return IfFinite(-pv * std::exp(nu) - pmt * DueFactor(rate, type) * std::expm1(nu) / rate);
+    return finance::IfFinite(-pv * std::exp(nu) -
+                             pmt * finance::DueFactor(rate, type) * std::expm1(nu) / rate);
 }
 
 std::optional<double> PMT(double rate, double nper, double pv, double fv, double type) {
-    if (!AllFinite({rate, nper, pv, fv, type}) || rate <= -1 || nper == 0) {
+    if (!finance::AllFinite({rate, nper, pv, fv, type}) || rate <= -1 || nper == 0) {
         return std::nullopt;
     }
     if (rate == 0) {
-        return IfFinite(-(pv + fv) / nper);
+        return finance::IfFinite(-(pv + fv) / nper);
     }
     // Both forms are the same quotient; the second is the first divided through by (1+r)^n, for
     // when that factor would overflow.
     const double nu = nper * std::log1p(rate);
-    const double due = DueFactor(rate, type);
+    const double due = finance::DueFactor(rate, type);
     if (nu <= 0) {
-        return IfFinite(-(pv * std::exp(nu) + fv) * rate / (due * std::expm1(nu)));
+        return finance::IfFinite(-(pv * std::exp(nu) + fv) * rate / (due * std::expm1(nu)));
     }
-    return IfFinite(-(pv + fv * std::exp(-nu)) * rate / (due * -std::expm1(-nu)));
+    return finance::IfFinite(-(pv + fv * std::exp(-nu)) * rate / (due * -std::expm1(-nu)));
 }
 
 std::optional<double> NPer(double rate, double pmt, double pv, double fv, double type) {
-    if (!AllFinite({rate, pmt, pv, fv, type}) || rate <= -1) {
+    if (!finance::AllFinite({rate, pmt, pv, fv, type}) || rate <= -1) {
         return std::nullopt;
     }
     if (rate == 0) {
         if (pmt == 0) {
             return std::nullopt;
         }
-        return IfFinite(-(pv + fv) / pmt);
+        return finance::IfFinite(-(pv + fv) / pmt);
     }
     // (1+r)^n = (a - fv) / (pv + a) with a = pmt*(1+r*t)/r; that ratio minus one is the log1p
     // argument below, which keeps precision when the ratio is near 1.
-    const double a = pmt * DueFactor(rate, type) / rate;
+    const double a = pmt * finance::DueFactor(rate, type) / rate;
     const double excess = -(pv + fv) / (pv + a);
     if (!std::isfinite(excess) || excess <= -1) {
         return std::nullopt;
     }
-    return IfFinite(std::log1p(excess) / std::log1p(rate));
+    return finance::IfFinite(std::log1p(excess) / std::log1p(rate));
 }
 
 std::optional<double> Rate(double nper, double pmt, double pv, double fv, double type,
                            double guess) {
-    if (!AllFinite({nper, pmt, pv, fv, type}) || !std::isfinite(guess) || guess <= -1) {
+    if (!finance::AllFinite({nper, pmt, pv, fv, type}) || !std::isfinite(guess) || guess <= -1) {
         return std::nullopt;
     }
-    const AnnuityEquation equation(nper, pmt, pv, fv, type);
+    const finance::AnnuityEquation equation(nper, pmt, pv, fv, type);
     if (equation.Vanishes()) {
         return guess; // nothing to balance: every rate does
     }
     switch (equation.CountRates()) {
-    case RateRoots::None:
+    case finance::RateRoots::None:
         return std::nullopt;
-    case RateRoots::One:
-        if (const auto r = UniqueRate(equation); r && Satisfies(equation, *r)) {
+    case finance::RateRoots::One:
+        if (const auto r = finance::UniqueRate(equation); r && finance::Satisfies(equation, *r)) {
             return r;
         }
         break;
-    case RateRoots::NoneOrTwo:
-        if (const auto settled = PairedRates(equation, guess)) {
+    case finance::RateRoots::NoneOrTwo:
+        if (const auto settled = finance::PairedRates(equation, guess)) {
             return *settled;
         }
         break;
-    case RateRoots::Unknown:
+    case finance::RateRoots::Unknown:
         break;
     }
-    return SolveForRate(equation, guess);
+    return finance::SolveForRate(equation, guess);
 }
 
 std::optional<double> NPV(double rate, std::span<const double> values) {
-    if (!std::isfinite(rate) || rate <= -1 || !AllFinite(values)) {
+    if (!std::isfinite(rate) || rate <= -1 || !finance::AllFinite(values)) {
         return std::nullopt;
     }
     const double x = 1 / (1 + rate);
@@ -830,11 +834,11 @@ std::optional<double> NPV(double rate, std::span<const double> values) {
     for (auto v = values.rbegin(); v != values.rend(); ++v) {
         sum = (sum + *v) * x;
     }
-    return IfFinite(sum);
+    return finance::IfFinite(sum);
 }
 
 std::optional<double> IRR(std::span<const double> values, double guess) {
-    if (values.size() < 2 || !AllFinite(values)) {
+    if (values.size() < 2 || !finance::AllFinite(values)) {
         return std::nullopt;
     }
     const bool gains = std::any_of(values.begin(), values.end(), [](double v) { return v > 0; });
@@ -842,7 +846,7 @@ std::optional<double> IRR(std::span<const double> values, double guess) {
     if (!gains || !losses) {
         return std::nullopt;
     }
-    return SolveForRate(CashFlowEquation(values), guess);
+    return finance::SolveForRate(finance::CashFlowEquation(values), guess);
 }
 
 } // namespace marovin

@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace marovin {
+namespace mail_transport {
 namespace {
 
 const QString kSendmailPath = QStringLiteral("/usr/sbin/sendmail");
@@ -48,6 +49,7 @@ QString FullyEncoded(const std::string& text) {
 }
 
 } // namespace
+} // namespace mail_transport
 
 SendmailTransport::SendmailTransport(QString program) : m_program(std::move(program)) {}
 
@@ -58,9 +60,9 @@ MailResult SendmailTransport::Send(const MailMessage& message) {
         return {};
     }
     const std::string text =
-        "To: " + message.to + "\n" + "Subject: " + OneLine(message.subject) + "\n" +
+        "To: " + message.to + "\n" + "Subject: " + mail_transport::OneLine(message.subject) + "\n" +
         "MIME-Version: 1.0\n" + "Content-Type: text/plain; charset=UTF-8\n" +
-        "Content-Transfer-Encoding: 8bit\n" + "\n" + WithLineFeeds(message.body);
+        "Content-Transfer-Encoding: 8bit\n" + "\n" + mail_transport::WithLineFeeds(message.body);
 
     QProcess process;
     process.start(m_program, {QStringLiteral("-t"), QStringLiteral("-i")});
@@ -90,8 +92,8 @@ QUrl MailtoUrl(const MailMessage& message) {
     // as an escape and '+' is left for the mail program to read as a blank. Encoding
     // everything first leaves nothing for it to guess.
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), FullyEncoded(message.subject));
-    query.addQueryItem(QStringLiteral("body"), FullyEncoded(message.body));
+    query.addQueryItem(QStringLiteral("subject"), mail_transport::FullyEncoded(message.subject));
+    query.addQueryItem(QStringLiteral("body"), mail_transport::FullyEncoded(message.body));
     url.setQuery(query);
     return url;
 }
@@ -104,16 +106,16 @@ MailResult MailtoTransport::Send(const MailMessage& message) {
 }
 
 std::unique_ptr<MailTransport> DesktopMailTransport() {
-    const QFileInfo sendmail(kSendmailPath);
+    const QFileInfo sendmail(mail_transport::kSendmailPath);
     if (sendmail.isFile() && sendmail.isExecutable()) {
-        return std::make_unique<SendmailTransport>(kSendmailPath);
+        return std::make_unique<SendmailTransport>(mail_transport::kSendmailPath);
     }
     return std::make_unique<MailtoTransport>();
 }
 
 bool IsAcceptableAddress(const std::string& address) {
     return !address.empty() && address.front() != '-' &&
-           std::none_of(address.begin(), address.end(), IsControl);
+           std::none_of(address.begin(), address.end(), mail_transport::IsControl);
 }
 
 } // namespace marovin

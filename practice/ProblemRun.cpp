@@ -21,6 +21,7 @@
 #include <utility>
 
 namespace marovin {
+namespace problem_run {
 namespace {
 
 QPointer<frmProb>& CurrentWindow() {
@@ -34,6 +35,7 @@ ProblemRun*& CurrentRun() {
 }
 
 } // namespace
+} // namespace problem_run
 
 ProblemRun::ProblemRun(frmMain& main, frmProb& window, ProblemRunServices services)
     : m_main(main), m_window(&window), m_services(std::move(services)),
@@ -55,8 +57,8 @@ ProblemRun::ProblemRun(frmMain& main, frmProb& window, ProblemRunServices servic
 }
 
 ProblemRun::~ProblemRun() {
-    if (CurrentRun() == this) {
-        CurrentRun() = nullptr;
+    if (problem_run::CurrentRun() == this) {
+        problem_run::CurrentRun() = nullptr;
     }
     // No aid window outlives the problem it was opened for.
     for (QPointer<QWidget>* slot :
@@ -114,8 +116,8 @@ void ProblemRun::EndProblemSession() {
         KeepPageRulesInOpenHelp();
     }
     m_main.SBHide();
-    if (CurrentWindow() == m_window) {
-        CurrentWindow() = nullptr;
+    if (problem_run::CurrentWindow() == m_window) {
+        problem_run::CurrentWindow() = nullptr;
     }
     if (m_services.returnToSelection) {
         m_services.returnToSelection(g.SubTopicList.count() > 0);
@@ -160,7 +162,7 @@ QWidget* ProblemRun::TestInfoWindow() const {
 // --- The program's problem window -----------------------------------------------------------
 
 frmProb* ShowProblemWindow(frmMain& main, ProblemRunServices services) {
-    if (frmProb* running = CurrentWindow()) {
+    if (frmProb* running = problem_run::CurrentWindow()) {
         HostOf(running)->showMaximized();
         main.SetActiveChild(running);
         return running;
@@ -173,23 +175,23 @@ frmProb* ShowProblemWindow(frmMain& main, ProblemRunServices services) {
     window->SetAids(run);
     QMdiSubWindow* sub = main.MdiArea()->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    CurrentWindow() = window;
-    CurrentRun() = run;
+    problem_run::CurrentWindow() = window;
+    problem_run::CurrentRun() = run;
     main.SetActiveChild(window);
     window->Load();
-    if (CurrentWindow() && G().runMode == RunMode::Test) {
+    if (problem_run::CurrentWindow() && G().runMode == RunMode::Test) {
         // The test's rules hold from its first problem, in a help window opened before it too.
         KeepPageRulesInOpenHelp();
     }
-    return CurrentWindow();
+    return problem_run::CurrentWindow();
 }
 
 frmProb* CurrentProblemWindow() {
-    return CurrentWindow();
+    return problem_run::CurrentWindow();
 }
 
 ProblemRun* CurrentProblemRun() {
-    return CurrentWindow() ? CurrentRun() : nullptr;
+    return problem_run::CurrentWindow() ? problem_run::CurrentRun() : nullptr;
 }
 
 } // namespace marovin

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace marovin {
+namespace problem_run_aids {
 namespace {
 
 const QString kCalculatorCaption = QStringLiteral("ZavCalc");
@@ -35,12 +36,13 @@ void DefaultPointer() {
 }
 
 } // namespace
+} // namespace problem_run_aids
 
 void ProblemRun::CloseCalculatorForTest() {
     // The test's rules hold from its first problem: a calculator opened before it, which the
     // test does not allow, goes.
     if (!G().ZavCalcAllowed) {
-        if (QWidget* calculator = FindLoadedForm(kCalculatorCaption)) {
+        if (QWidget* calculator = FindLoadedForm(problem_run_aids::kCalculatorCaption)) {
             calculator->close();
         }
     }
@@ -61,7 +63,7 @@ void ProblemRun::UnloadFormsLoadedFromMe(QWidget* frm) {
         if (window == frm) {
             break;
         }
-        if (window->windowTitle() == kCalculatorCaption || window == spared) {
+        if (window->windowTitle() == problem_run_aids::kCalculatorCaption || window == spared) {
             continue;
         }
         UnloadWindow(window);
@@ -96,13 +98,13 @@ bool ProblemRun::BringForward(const QString& caption, const QPointer<QWidget>& r
 
 void ProblemRun::ShowEquationWindow(std::int16_t mode, const QString& caption,
                                     QPointer<QWidget>& slot, QWidget* frm) {
-    BusyPointer();
+    problem_run_aids::BusyPointer();
     if (BringForward(caption, slot, frm)) {
         return;
     }
     frmProb* window = m_window;
     if (!window || !window->ProbTemplate() || !m_services.equationWindows) {
-        DefaultPointer();
+        problem_run_aids::DefaultPointer();
         return;
     }
     // The question as its template wrote it; the worksheet's box shows it as the problem's does.
@@ -112,7 +114,7 @@ void ProblemRun::ShowEquationWindow(std::int16_t mode, const QString& caption,
         mode == 0 ? m_services.equationWindows->NewGraphsheet(ProblemWindowGetter())
                   : m_services.equationWindows->NewWorksheet(mode, question, ProblemWindowGetter());
     if (!made.window || !made.form) {
-        DefaultPointer();
+        problem_run_aids::DefaultPointer();
         return;
     }
     slot = made.window;
@@ -146,13 +148,13 @@ void ProblemRun::ShowZavText(QWidget* frm) {
 void ProblemRun::ShowPage(bool help, QWidget* frm) {
     const QString caption = help ? QStringLiteral("ZavHelp") : QStringLiteral("ZavText");
     QPointer<QWidget>& slot = help ? m_HelpForm : m_TextForm;
-    BusyPointer();
+    problem_run_aids::BusyPointer();
     if (BringForward(caption, slot, frm)) {
         return;
     }
     frmProb* window = m_window;
     if (!window || !window->ProbTemplate()) {
-        DefaultPointer();
+        problem_run_aids::DefaultPointer();
         return;
     }
     // The page hands its commands to the problem window only while that window exists.
@@ -168,7 +170,7 @@ void ProblemRun::ShowPage(bool help, QWidget* frm) {
         m_main.SBBtnState(help ? 15 : 16, BtnStateEnabled);
         UnloadWindow(page);
         slot = nullptr;
-        DefaultPointer();
+        problem_run_aids::DefaultPointer();
         return;
     }
     sub->showMaximized();

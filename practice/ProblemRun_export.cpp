@@ -20,6 +20,7 @@
 
 namespace marovin {
 
+namespace problem_run_export {
 namespace {
 
 // The problem on display as the student sees it, while the window shows one.
@@ -53,6 +54,7 @@ void SayPassedOver(const ExportedText& text, const CFile& source) {
 }
 
 } // namespace
+} // namespace problem_run_export
 
 void ProblemRun::PrintToEditor() {
     frmProb* window = m_window;
@@ -78,13 +80,13 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
         job.source = &files.ReviewFile();
     } else if (files.TempProblemFile().IsFileOpen()) {
         job.source = &files.TempProblemFile();
-        job.shown = ShownOf(m_window);
+        job.shown = problem_run_export::ShownOf(m_window);
         job.recordsFollowSet = true;
     } else {
         return;
     }
     job.problemSet = &g.ProblemList;
-    job.factory = ExportFactory(m_services.templateFactory);
+    job.factory = problem_run_export::ExportFactory(m_services.templateFactory);
     job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     std::optional<ExportedText> text;
     std::string fault;
@@ -102,7 +104,7 @@ void ProblemRun::PrintProblem(std::int16_t startNum, std::int16_t endNum, bool a
     }
     if (text) {
         // Before the text: a box over it would be stacked with the main window, behind it.
-        SayPassedOver(*text, *job.source);
+        problem_run_export::SayPassedOver(*text, *job.source);
         ShowTextWindow(&m_main, QStringLiteral("Problems"),
                        QByteArray::fromStdString(text->Joined()));
     }
@@ -112,10 +114,10 @@ bool ProblemRun::PrintTest(const TestSummary& summary) {
     Globals& g = G();
     ProblemExport job;
     job.source = &g.Files.TempProblemFile();
-    job.shown = ShownOf(m_window);
+    job.shown = problem_run_export::ShownOf(m_window);
     job.recordsFollowSet = true;
     job.problemSet = &g.ProblemList;
-    job.factory = ExportFactory(m_services.templateFactory);
+    job.factory = problem_run_export::ExportFactory(m_services.templateFactory);
     job.textFileOpened = [this] { m_main.MenuStateTextFileOpen(); };
     PrintOutcome outcome = PrintOutcome::Failed;
     try {
@@ -123,7 +125,7 @@ bool ProblemRun::PrintTest(const TestSummary& summary) {
         if (!text) {
             return false;
         }
-        SayPassedOver(*text, *job.source);
+        problem_run_export::SayPassedOver(*text, *job.source);
         QWidget* parent = TestInfoWindow() ? TestInfoWindow() : static_cast<QWidget*>(&m_main);
         outcome = CurrentTextPrinter().Print(parent, QStringLiteral("Test Results"),
                                              QString::fromLatin1(text->Joined()));

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace marovin {
+namespace problem_run_files {
 namespace {
 
 // "1 problem", "3 problems".
@@ -38,6 +39,7 @@ void SayFailure(const std::string& text) {
 }
 
 } // namespace
+} // namespace problem_run_files
 
 bool ProblemRun::SaveProblemState() {
     frmProb* window = m_window;
@@ -49,9 +51,9 @@ bool ProblemRun::SaveProblemState() {
     if (IsReviewRun()) {
         const MoveOutcome written = g.Files.WriteBackAnswers(shown, g.ProblemNumber);
         if (const FileFailure* failure = written.Failure(RunFile::Review)) {
-            SayFailure("The answers to this problem cannot be written into the file '" +
-                       failure->title + "': " + failure->reason +
-                       ".  The file keeps the answers given before.");
+            problem_run_files::SayFailure(
+                "The answers to this problem cannot be written into the file '" + failure->title +
+                "': " + failure->reason + ".  The file keeps the answers given before.");
         }
         return true;
     }
@@ -62,12 +64,15 @@ bool ProblemRun::SaveProblemState() {
     if (const FileFailure* failure = saved.Failure(RunFile::Save)) {
         // The run goes on without the save file, as after File > Close.
         RefreshFileState(m_main);
-        SayFailure("This problem cannot be saved in the file '" + failure->title + "': " +
-                   failure->reason + "." + WhatTheFileKeeps(*failure, true, "saved in it before"));
+        problem_run_files::SayFailure(
+            "This problem cannot be saved in the file '" + failure->title +
+            "': " + failure->reason + "." +
+            problem_run_files::WhatTheFileKeeps(*failure, true, "saved in it before"));
     }
     if (const FileFailure* failure = saved.Failure(RunFile::Temporary)) {
-        SayFailure("This problem cannot be written to the temporary file '" + failure->name +
-                   "': " + failure->reason + ".  The run ends here.");
+        problem_run_files::SayFailure("This problem cannot be written to the temporary file '" +
+                                      failure->name + "': " + failure->reason +
+                                      ".  The run ends here.");
         return false;
     }
     return true;
@@ -90,8 +95,10 @@ void ProblemRun::CompleteSaveFile() {
         g.Files.CompleteSaveFile(m_state->Current(), g.ProblemNumber, g.ProblemList,
                                  m_services.templateFactory, &g.NameList());
     if (const FileFailure* failure = completed.Failure(RunFile::Save)) {
-        SayFailure("The problems cannot all be saved in the file '" + failure->title + "': " +
-                   failure->reason + "." + WhatTheFileKeeps(*failure, false, "saved in it"));
+        problem_run_files::SayFailure(
+            "The problems cannot all be saved in the file '" + failure->title +
+            "': " + failure->reason + "." +
+            problem_run_files::WhatTheFileKeeps(*failure, false, "saved in it"));
     }
 }
 

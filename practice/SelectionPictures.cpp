@@ -13,6 +13,7 @@
 #include <string>
 
 namespace marovin {
+namespace selection_pictures {
 namespace {
 
 // The program's palette (the title screen and the toolbar pictures use the same).
@@ -384,6 +385,7 @@ ModeFaceDesign DesignOf(ModeFace face) {
 }
 
 } // namespace
+} // namespace selection_pictures
 
 QColor ColorFromRgb(std::int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -399,21 +401,21 @@ int SubTopicTitleBitmap(RunMode mode) {
 
 QSize SelectionBitmapSize(int resourceId) {
     if (resourceId >= kFirstTopicFace && resourceId <= kLastTopicFace) {
-        return kTopicFaceSize;
+        return selection_pictures::kTopicFaceSize;
     }
     switch (resourceId) {
     case kBackgroundBitmap:
-        return kTileSize;
+        return selection_pictures::kTileSize;
     case kSelectAllFace:
     case kUnselectAllFace:
-        return kSmallFaceSize;
+        return selection_pictures::kSmallFaceSize;
     case 303:
     case 304:
     case 305:
     case 306:
     case 307:
     case 308:
-        return kTitleSize;
+        return selection_pictures::kTitleSize;
     default:
         return {};
     }
@@ -422,30 +424,32 @@ QSize SelectionBitmapSize(int resourceId) {
 QPixmap SelectionBitmap(int resourceId, qreal devicePixelRatio) {
     if (resourceId >= kFirstTopicFace && resourceId <= kLastTopicFace) {
         const int offset = resourceId - kFirstTopicFace;
-        return TopicFace(offset / 4, offset % 4, devicePixelRatio);
+        return selection_pictures::TopicFace(offset / 4, offset % 4, devicePixelRatio);
     }
     switch (resourceId) {
     case kBackgroundBitmap:
-        return BackgroundTile(devicePixelRatio);
+        return selection_pictures::BackgroundTile(devicePixelRatio);
     case kSelectAllFace:
-        return WordFace(QStringLiteral("Select All"), 12, devicePixelRatio);
+        return selection_pictures::WordFace(QStringLiteral("Select All"), 12, devicePixelRatio);
     case kUnselectAllFace:
-        return WordFace(QStringLiteral("Unselect All"), 12, devicePixelRatio);
+        return selection_pictures::WordFace(QStringLiteral("Unselect All"), 12, devicePixelRatio);
     case 303:
     case 304:
     case 305: {
-        const RunMode mode = ModeOfTitle(resourceId, kTopicTitlePractice);
-        return Banner(devicePixelRatio, ModeWord(mode) + QStringLiteral(" Topics"),
-                      ModeTextColor(mode), QStringLiteral("Choose one or more topics, then click"),
-                      true);
+        const RunMode mode = selection_pictures::ModeOfTitle(resourceId, kTopicTitlePractice);
+        return selection_pictures::Banner(
+            devicePixelRatio, selection_pictures::ModeWord(mode) + QStringLiteral(" Topics"),
+            selection_pictures::ModeTextColor(mode),
+            QStringLiteral("Choose one or more topics, then click"), true);
     }
     case 306:
     case 307:
     case 308: {
-        const RunMode mode = ModeOfTitle(resourceId, kSubTopicTitlePractice);
-        return Banner(devicePixelRatio, ModeWord(mode) + QStringLiteral(" Sub-topics"),
-                      ModeTextColor(mode),
-                      QStringLiteral("Choose sub-topics and counts, then click"), true);
+        const RunMode mode = selection_pictures::ModeOfTitle(resourceId, kSubTopicTitlePractice);
+        return selection_pictures::Banner(
+            devicePixelRatio, selection_pictures::ModeWord(mode) + QStringLiteral(" Sub-topics"),
+            selection_pictures::ModeTextColor(mode),
+            QStringLiteral("Choose sub-topics and counts, then click"), true);
     }
     default:
         return {};
@@ -457,44 +461,54 @@ PictureSource SelectionBitmapSource(int resourceId) {
 }
 
 QPixmap ModeTitlePicture(qreal devicePixelRatio) {
-    return Banner(devicePixelRatio, QStringLiteral("Mode Selection"), kDeepBlue,
-                  QStringLiteral("Choose mode to read, practice or test yourself"), false);
+    return selection_pictures::Banner(
+        devicePixelRatio, QStringLiteral("Mode Selection"), selection_pictures::kDeepBlue,
+        QStringLiteral("Choose mode to read, practice or test yourself"), false);
 }
 
 QPixmap ModeButtonPicture(ModeFace face, qreal devicePixelRatio) {
-    const ModeFaceDesign design = DesignOf(face);
-    return Canvas(kModeFaceSize, devicePixelRatio, [&](QPainter& p) {
-        const QRectF all(0, 0, kModeFaceSize.width(), kModeFaceSize.height());
-        QLinearGradient ground(0, 0, 0, all.height());
-        ground.setColorAt(0, kWhite);
-        ground.setColorAt(1, QColor(0xEE, 0xF1, 0xF6));
-        p.fillRect(all, ground);
-        QLinearGradient band(0, 0, 0, all.height());
-        band.setColorAt(0, design.band.lighter(112));
-        band.setColorAt(1, design.band.darker(108));
-        p.fillRect(QRectF(0, 0, 58, all.height()), band);
-        design.icon(p, QPointF(29, 30));
-        const QString words = QString::fromLatin1(design.words);
-        const QFont font = FittingFont(words, all.width() - 58 - 18, 18, QFont::Bold);
-        const qreal width = QFontMetricsF(font).horizontalAdvance(words);
-        const qreal left = 58 + (all.width() - 58 - width) / 2;
-        DrawText(p, font, design.text, QPointF(left, 36), words);
-        p.fillRect(QRectF(left, 43, 28, 2.5), design.band);
-    });
+    const selection_pictures::ModeFaceDesign design = selection_pictures::DesignOf(face);
+    return selection_pictures::Canvas(
+        selection_pictures::kModeFaceSize, devicePixelRatio, [&](QPainter& p) {
+            const QRectF all(0, 0, selection_pictures::kModeFaceSize.width(),
+                             selection_pictures::kModeFaceSize.height());
+            QLinearGradient ground(0, 0, 0, all.height());
+            ground.setColorAt(0, selection_pictures::kWhite);
+            ground.setColorAt(1, QColor(0xEE, 0xF1, 0xF6));
+            p.fillRect(all, ground);
+            QLinearGradient band(0, 0, 0, all.height());
+            band.setColorAt(0, design.band.lighter(112));
+            band.setColorAt(1, design.band.darker(108));
+            p.fillRect(QRectF(0, 0, 58, all.height()), band);
+            design.icon(p, QPointF(29, 30));
+            const QString words = QString::fromLatin1(design.words);
+            const QFont font =
+                selection_pictures::FittingFont(words, all.width() - 58 - 18, 18, QFont::Bold);
+            const qreal width = QFontMetricsF(font).horizontalAdvance(words);
+            const qreal left = 58 + (all.width() - 58 - width) / 2;
+            selection_pictures::DrawText(p, font, design.text, QPointF(left, 36), words);
+            p.fillRect(QRectF(left, 43, 28, 2.5), design.band);
+        });
 }
 
 QPixmap TestPreferencesTitlePicture(qreal devicePixelRatio) {
-    return Canvas(kTitleSize, devicePixelRatio, [](QPainter& p) {
-        DrawBannerGround(p);
-        const QString heading = QStringLiteral("TEST MODE PREFERENCES");
-        DrawText(p, FittingFont(heading, kBannerTextWidth, 19, QFont::Bold), QColor(255, 0, 0),
-                 QPointF(kBannerTextLeft - 1, 31), heading);
-        const QFont line = Font(12);
-        DrawText(p, line, kInk, QPointF(kBannerTextLeft, 51),
-                 QStringLiteral("Please check boxes to indicate the tools"));
-        DrawText(p, line, kInk, QPointF(kBannerTextLeft, 67),
-                 QStringLiteral("that you will use during the test"));
-    });
+    return selection_pictures::Canvas(
+        selection_pictures::kTitleSize, devicePixelRatio, [](QPainter& p) {
+            selection_pictures::DrawBannerGround(p);
+            const QString heading = QStringLiteral("TEST MODE PREFERENCES");
+            selection_pictures::DrawText(
+                p,
+                selection_pictures::FittingFont(heading, selection_pictures::kBannerTextWidth, 19,
+                                                QFont::Bold),
+                QColor(255, 0, 0), QPointF(selection_pictures::kBannerTextLeft - 1, 31), heading);
+            const QFont line = selection_pictures::Font(12);
+            selection_pictures::DrawText(
+                p, line, selection_pictures::kInk, QPointF(selection_pictures::kBannerTextLeft, 51),
+                QStringLiteral("Please check boxes to indicate the tools"));
+            selection_pictures::DrawText(p, line, selection_pictures::kInk,
+                                         QPointF(selection_pictures::kBannerTextLeft, 67),
+                                         QStringLiteral("that you will use during the test"));
+        });
 }
 
 QPixmap OkPicture(qreal devicePixelRatio) {
@@ -502,13 +516,15 @@ QPixmap OkPicture(qreal devicePixelRatio) {
 }
 
 QPixmap WordButtonPicture(const QString& word, qreal devicePixelRatio) {
-    return WordFace(word, 14, devicePixelRatio);
+    return selection_pictures::WordFace(word, 14, devicePixelRatio);
 }
 
 QPixmap TotalPicture(qreal devicePixelRatio) {
-    return Canvas(kCardSize, devicePixelRatio, [](QPainter& p) {
-        DrawCard(p, 38, {QStringLiteral("Total"), QStringLiteral("Problems")});
-    });
+    return selection_pictures::Canvas(
+        selection_pictures::kCardSize, devicePixelRatio, [](QPainter& p) {
+            selection_pictures::DrawCard(p, 38,
+                                         {QStringLiteral("Total"), QStringLiteral("Problems")});
+        });
 }
 
 Difficulty DifficultyOf(std::int32_t levelColour) {
@@ -530,18 +546,21 @@ void DrawDifficultyMark(QPainter& p, QPointF centre, qreal radius, const QColor&
 }
 
 QPixmap LegendPicture(qreal devicePixelRatio) {
-    return Canvas(kCardSize, devicePixelRatio, [](QPainter& p) {
-        DrawCard(p, 34, {QStringLiteral("Problem"), QStringLiteral("Difficulty")});
-        // The marks of the sub-topic rows, as the list draws them.
-        const QFont font = Font(11);
-        qreal y = 54;
-        for (const std::int32_t level : {RGB(0, 255, 0), RGB(255, 255, 0), RGB(255, 0, 0)}) {
-            const Difficulty look = DifficultyOf(level);
-            DrawDifficultyMark(p, QPointF(13, y - 4), 4.5, look.colour);
-            DrawText(p, font, kInk, QPointF(23, y), look.word);
-            y += 19;
-        }
-    });
+    return selection_pictures::Canvas(
+        selection_pictures::kCardSize, devicePixelRatio, [](QPainter& p) {
+            selection_pictures::DrawCard(p, 34,
+                                         {QStringLiteral("Problem"), QStringLiteral("Difficulty")});
+            // The marks of the sub-topic rows, as the list draws them.
+            const QFont font = selection_pictures::Font(11);
+            qreal y = 54;
+            for (const std::int32_t level : {RGB(0, 255, 0), RGB(255, 255, 0), RGB(255, 0, 0)}) {
+                const Difficulty look = DifficultyOf(level);
+                DrawDifficultyMark(p, QPointF(13, y - 4), 4.5, look.colour);
+                selection_pictures::DrawText(p, font, selection_pictures::kInk, QPointF(23, y),
+                                             look.word);
+                y += 19;
+            }
+        });
 }
 
 } // namespace marovin

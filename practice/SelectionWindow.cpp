@@ -22,6 +22,7 @@
 #include <span>
 
 namespace marovin {
+namespace selection_window {
 namespace {
 
 // Pictures are drawn for the screen they are shown on and drawn again when that changes.
@@ -39,6 +40,7 @@ const QColor kFocusLine(0x2B, 0x4C, 0x7E, 170);
 const QColor kPanelEdge(0x8C, 0x9A, 0xAF);
 
 } // namespace
+} // namespace selection_window
 
 // --- PictureBox -----------------------------------------------------------------------------
 
@@ -63,13 +65,13 @@ void PictureBox::SetBorder(bool shown) {
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QPixmap& picture = Refreshed(m_cache, m_picture, devicePixelRatioF());
+    const QPixmap& picture = selection_window::Refreshed(m_cache, m_picture, devicePixelRatioF());
     if (!picture.isNull()) {
         painter.drawPixmap(0, 0, picture);
     }
     if (m_border) {
         // Gold, two pixels: it marks the title as the place to look for what comes next.
-        painter.setPen(QPen(kBlinkBorder, 2));
+        painter.setPen(QPen(selection_window::kBlinkBorder, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
     }
@@ -104,9 +106,9 @@ void PictureButton::SetCheckMark(QPointF centre) {
 QPixmap PictureButton::Face(bool down) {
     const qreal ratio = devicePixelRatioF();
     if (down && m_downPicture) {
-        return Refreshed(m_downCache, m_downPicture, ratio);
+        return selection_window::Refreshed(m_downCache, m_downPicture, ratio);
     }
-    return Refreshed(m_cache, m_picture, ratio);
+    return selection_window::Refreshed(m_cache, m_picture, ratio);
 }
 
 void PictureButton::paintEvent(QPaintEvent* /*event*/) {
@@ -158,12 +160,13 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/) {
     }
 
     const bool hot = isEnabled() && m_hovered;
-    painter.setPen(QPen(hot ? kHoverEdge : kButtonEdge, hot ? 1.6 : 1));
+    painter.setPen(
+        QPen(hot ? selection_window::kHoverEdge : selection_window::kButtonEdge, hot ? 1.6 : 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(frame, 4, 4);
     // The keyboard's place: a quiet dotted line inside the edge, so it is not taken for a choice.
     if (hasFocus()) {
-        QPen dotted(kFocusLine, 1, Qt::DotLine);
+        QPen dotted(selection_window::kFocusLine, 1, Qt::DotLine);
         painter.setPen(dotted);
         painter.drawRoundedRect(frame.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
     }
@@ -286,7 +289,7 @@ void UsePanelFrame(QFrame& frame, QWidget& content) {
     // The frame's line is drawn in the text colour: grey-blue for the line, the usual colour
     // again for everything inside it.
     QPalette line = frame.palette();
-    line.setColor(QPalette::WindowText, kPanelEdge);
+    line.setColor(QPalette::WindowText, selection_window::kPanelEdge);
     frame.setPalette(line);
     QPalette inside = content.palette();
     inside.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
@@ -315,6 +318,7 @@ bool IsTopicOffered(std::int16_t topicNumber) {
                        [](const CatalogueEntry& e) { return IsSubTopicOffered(e.id); });
 }
 
+namespace selection_window {
 namespace {
 
 // Hands the wheel over a list to the list's scroll bar. The rows stop the pointer's events from
@@ -371,9 +375,10 @@ private:
 };
 
 } // namespace
+} // namespace selection_window
 
 void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit) {
-    auto* filter = new ScrollToFocus(content, bar, pixelsPerUnit);
+    auto* filter = new selection_window::ScrollToFocus(content, bar, pixelsPerUnit);
     for (QWidget* w : content.findChildren<QWidget*>()) {
         if (w->focusPolicy() != Qt::NoFocus) {
             w->installEventFilter(filter);
@@ -382,7 +387,7 @@ void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit)
 }
 
 void ScrollOnWheel(QWidget& list, QScrollBar& bar) {
-    auto* filter = new WheelToScrollBar(bar, &list);
+    auto* filter = new selection_window::WheelToScrollBar(bar, &list);
     list.installEventFilter(filter);
     for (QWidget* w : list.findChildren<QWidget*>()) {
         if (w != &bar) {

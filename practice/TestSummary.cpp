@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace marovin {
+namespace test_summary {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -21,6 +22,7 @@ std::string AidLine(std::string_view name, bool on) {
 }
 
 } // namespace
+} // namespace test_summary
 
 std::int16_t TestScore(std::int16_t attempted, std::int16_t correct) {
     if (attempted == 0) {
@@ -38,9 +40,10 @@ std::string PrintedStudentName(const TestDetails& details) {
 }
 
 std::vector<std::string> AidLines(const TestSummary& summary) {
-    return {"Help Chosen Under Preferences:", AidLine("ZavCalc", summary.zavCalc),
-            AidLine("ZavAide", summary.zavAide), AidLine("ZavHelp", summary.zavHelp),
-            AidLine("ZavText", summary.zavText)};
+    return {"Help Chosen Under Preferences:", test_summary::AidLine("ZavCalc", summary.zavCalc),
+            test_summary::AidLine("ZavAide", summary.zavAide),
+            test_summary::AidLine("ZavHelp", summary.zavHelp),
+            test_summary::AidLine("ZavText", summary.zavText)};
 }
 
 std::string BuildResultsText(const TestSummary& summary) {
@@ -61,24 +64,24 @@ std::string BuildResultsText(const TestSummary& summary) {
     }};
     std::string text;
     for (const auto& [label, value] : details) {
-        AddLine(text, std::string(label) + value);
+        test_summary::AddLine(text, std::string(label) + value);
     }
     for (const std::string& line : AidLines(summary)) {
-        AddLine(text, line);
+        test_summary::AddLine(text, line);
     }
     if (summary.entries.empty()) {
         return text;
     }
-    AddLine(text, "");
-    AddLine(text, "Problems Attempted from the Following Templates:");
-    AddLine(text, "");
+    test_summary::AddLine(text, "");
+    test_summary::AddLine(text, "Problems Attempted from the Following Templates:");
+    test_summary::AddLine(text, "");
     std::string_view previousTopic;
     for (const TestTopicEntry& entry : summary.entries) {
         if (entry.topic != previousTopic) {
-            AddLine(text, "    " + entry.topic);
+            test_summary::AddLine(text, "    " + entry.topic);
             previousTopic = entry.topic;
         }
-        AddLine(text, "        " + entry.subTopic);
+        test_summary::AddLine(text, "        " + entry.subTopic);
     }
     return text;
 }

@@ -17,6 +17,7 @@
 #include <sstream>
 
 namespace marovin {
+namespace text_export {
 namespace {
 
 constexpr std::size_t kMaxOptions = 4;
@@ -237,16 +238,17 @@ std::optional<ProblemText> ShownText(const ProblemExport& job, std::int16_t stor
 }
 
 } // namespace
+} // namespace text_export
 
 std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::int16_t startNum,
                                                 std::int16_t endNum, bool answersAtBottom) {
-    ExportFiles files;
+    text_export::ExportFiles files;
     if (!files.Open(answersAtBottom, "Unable to open temporary file.", job.textFileOpened)) {
         return std::nullopt;
     }
     const auto inRange = [&](std::int32_t n) { return n >= startNum && n <= endNum; };
-    Sessions sessions(job.factory, LastWording{});
-    StoredRecords stored(job.source);
+    text_export::Sessions sessions(job.factory, LastWording{});
+    text_export::StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
     std::vector<std::int16_t> passedOver;
     stored.ForEach(
@@ -263,7 +265,7 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
         });
 
     std::int32_t next = count + 1;
-    if (const std::optional<ProblemText> shown = ShownText(job, count)) {
+    if (const std::optional<ProblemText> shown = text_export::ShownText(job, count)) {
         if (inRange(next)) {
             files.Write(static_cast<std::int16_t>(next), *shown);
         }
@@ -297,7 +299,7 @@ std::optional<ExportedText> WriteProblemsToText(const ProblemExport& job, std::i
 }
 
 std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const TestSummary& summary) {
-    ExportFiles files;
+    text_export::ExportFiles files;
     if (!files.Open(true, "Unable to open temporary file.", job.textFileOpened)) {
         return std::nullopt;
     }
@@ -314,8 +316,8 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
     problems.WriteLine("Finish Time: " + details.endTime);
     problems.BlankLine();
 
-    Sessions sessions(job.factory, LastWording{});
-    StoredRecords stored(job.source);
+    text_export::Sessions sessions(job.factory, LastWording{});
+    text_export::StoredRecords stored(job.source);
     const std::int16_t count = stored.count();
     const std::int16_t setSize = job.problemSet ? job.problemSet->count() : 0;
     std::vector<std::int16_t> passedOver;
@@ -331,7 +333,7 @@ std::optional<ExportedText> WriteTestToText(const ProblemExport& job, const Test
                 passedOver.push_back(i);
             }
         });
-    if (const std::optional<ProblemText> shown = ShownText(job, count)) {
+    if (const std::optional<ProblemText> shown = text_export::ShownText(job, count)) {
         const auto number = static_cast<std::int16_t>(count + 1);
         files.Write(number, *shown);
     }
@@ -350,11 +352,11 @@ std::optional<ExportedText> GenerateTestText(const CTemplate& problemSet,
                                              const TemplateMaker& factory,
                                              const std::function<void(std::int16_t)>& progress,
                                              const std::function<void()>& textFileOpened) {
-    ExportFiles files;
+    text_export::ExportFiles files;
     if (!files.Open(true, {}, textFileOpened)) {
         return std::nullopt;
     }
-    Sessions sessions(factory, LastWording{-1, -1});
+    text_export::Sessions sessions(factory, LastWording{-1, -1});
     const std::int16_t total = problemSet.count();
     for (std::int16_t n = 0; n < total; ++n) {
         const std::int16_t id = problemSet.GetTemplateID(n);

@@ -15,23 +15,29 @@
 #include <QVBoxLayout>
 
 namespace marovin {
-namespace {
-
 using window_frame::Pixels;
+
+namespace frm_configure_test_mode {
+namespace {
 
 // The pictures' sizes, in twips.
 constexpr QSize kTitleTwips(400 * kTwipsPerPixel, 80 * kTwipsPerPixel);
 constexpr QSize kOkTwips(1230, 540);
 
 } // namespace
+} // namespace frm_configure_test_mode
 
 frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
-    : QDialog(parent), m_picTitle(new PictureBox(
-                           QSize(Pixels(kTitleTwips.width()), Pixels(kTitleTwips.height())), this)),
+    : QDialog(parent),
+      m_picTitle(new PictureBox(QSize(Pixels(frm_configure_test_mode::kTitleTwips.width()),
+                                      Pixels(frm_configure_test_mode::kTitleTwips.height())),
+                                this)),
       m_fraDisplay(new QFrame(this)), m_chkZavCalc(MakeCheckBox("ZavCalc")),
       m_chkZavAide(MakeCheckBox("ZavAide")), m_chkZavHelp(MakeCheckBox("ZavHelp")),
       m_chkZavText(MakeCheckBox("ZavText")),
-      m_cmdOK(new PictureButton(QSize(Pixels(kOkTwips.width()), Pixels(kOkTwips.height())), this)) {
+      m_cmdOK(new PictureButton(QSize(Pixels(frm_configure_test_mode::kOkTwips.width()),
+                                      Pixels(frm_configure_test_mode::kOkTwips.height())),
+                                this)) {
     setWindowTitle(QStringLiteral("Test Mode Preferences"));
     // A fixed dialog frame with a caption and no control box: OK is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

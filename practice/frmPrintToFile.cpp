@@ -19,6 +19,7 @@
 #include <limits>
 
 namespace marovin {
+namespace frm_print_to_file {
 namespace {
 
 // Room in a range box for a problem number.
@@ -33,6 +34,7 @@ std::int16_t BoxNumber(const QLineEdit& box) {
 }
 
 } // namespace
+} // namespace frm_print_to_file
 
 frmPrintToFile::frmPrintToFile(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Print To File"));
@@ -59,7 +61,7 @@ frmPrintToFile::frmPrintToFile(QWidget* parent) : QDialog(parent) {
     const auto rangeBox = [&](const char* caption) {
         auto* label = new QLabel(QString::fromLatin1(caption), m_fraRange);
         auto* box = new QLineEdit(m_fraRange);
-        box->setFixedWidth(box->fontMetrics().averageCharWidth() * kRangeChars +
+        box->setFixedWidth(box->fontMetrics().averageCharWidth() * frm_print_to_file::kRangeChars +
                            box->fontMetrics().height());
         box->setValidator(digits);
         box->setEnabled(false);
@@ -145,8 +147,8 @@ void frmPrintToFile::OkClicked() {
         m_StartProblem = m_CurrentProblem;
         m_EndProblem = m_CurrentProblem;
     } else {
-        m_StartProblem = BoxNumber(*m_txtPrintRangeLower);
-        m_EndProblem = BoxNumber(*m_txtPrintRangeUpper);
+        m_StartProblem = frm_print_to_file::BoxNumber(*m_txtPrintRangeLower);
+        m_EndProblem = frm_print_to_file::BoxNumber(*m_txtPrintRangeUpper);
     }
     hide();
     accept();

@@ -46,6 +46,7 @@
 #include <cmath>
 
 namespace marovin {
+namespace frm_prob {
 namespace {
 
 // The markers are pictures of a fixed size; everything else takes its size from the text.
@@ -142,6 +143,7 @@ private:
 };
 
 } // namespace
+} // namespace frm_prob
 
 frmProb::frmProb(frmMain& main, ShellCommands* commands, QWidget* parent)
     : QWidget(parent), m_main(main), m_commands(commands), m_factory(GetClassFromTemplate),
@@ -169,7 +171,7 @@ void frmProb::BuildControls() {
     m_txtQuestion->setCursorWidth(0);
     m_txtQuestion->setAcceptRichText(false);
     m_txtQuestion->setFont(ProblemTextFont());
-    m_txtQuestion->setTabStopDistance(kQuestionTabStop);
+    m_txtQuestion->setTabStopDistance(frm_prob::kQuestionTabStop);
     m_txtQuestion->setStyleSheet(QStringLiteral(
         "QTextEdit { background: #FFFFFF; border: 1px solid #9AA5B4; border-radius: 3px;"
         " padding: 6px; color: #1B2430; }"));
@@ -205,7 +207,7 @@ void frmProb::BuildControls() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
         label->setPalette(palette);
-        SetTextColour(label, kResults[k].colour);
+        frm_prob::SetTextColour(label, kResults[k].colour);
         label->hide();
         m_lblResult[k] = label;
     }
@@ -235,9 +237,9 @@ void frmProb::BuildControls() {
         label->installEventFilter(this);
         m_lblAnswer[i] = label;
 
-        m_picCorrect[i] = MarkerBox(this, "correct", RGB(0, 255, 0));
+        m_picCorrect[i] = frm_prob::MarkerBox(this, "correct", RGB(0, 255, 0));
         m_picCorrect[i]->setObjectName(QStringLiteral("picCorrect%1").arg(i));
-        m_picIncorrect[i] = MarkerBox(this, "incorrect", RGB(255, 0, 0));
+        m_picIncorrect[i] = frm_prob::MarkerBox(this, "incorrect", RGB(255, 0, 0));
         m_picIncorrect[i]->setObjectName(QStringLiteral("picIncorrect%1").arg(i));
         SetBold(i, false);
         SetAnswerColour(i, 0);
@@ -258,7 +260,7 @@ void frmProb::BuildLayout() {
     // puts it there): the row is then no taller than the question box may be.
     top->addItem(new QSpacerItem(m_lblNumber->width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     top->addWidget(m_txtQuestion, 1);
-    column->addLayout(top, kQuestionStretch);
+    column->addLayout(top, frm_prob::kQuestionStretch);
 
     // Result and answers stand under the question box, in line with its edges.
     const auto underQuestion = [this, column](QLayout* layout, int stretch) {
@@ -280,17 +282,17 @@ void frmProb::BuildLayout() {
     m_answerGrid->setHorizontalSpacing(8);
     m_answerGrid->setVerticalSpacing(14);
     m_answerGrid->setContentsMargins(12, 6, 12, 6);
-    m_answerGrid->setColumnMinimumWidth(kAnswerColumns, kAnswerGap);
+    m_answerGrid->setColumnMinimumWidth(frm_prob::kAnswerColumns, frm_prob::kAnswerGap);
     for (std::size_t i = 0; i < kMaxAnswers; ++i) {
         const int row = static_cast<int>(i % 2);
-        const int left = i >= 2 ? kRightAnswers : 0;
+        const int left = i >= 2 ? frm_prob::kRightAnswers : 0;
         // The two markers share one place left of the option button.
         m_answerGrid->addWidget(m_picCorrect[i], row, left, Qt::AlignCenter);
         m_answerGrid->addWidget(m_picIncorrect[i], row, left, Qt::AlignCenter);
         m_answerGrid->addWidget(m_optAnswer[i], row, left + 1, Qt::AlignCenter);
         m_answerGrid->addWidget(m_lblAnswer[i], row, left + 2, Qt::AlignVCenter);
         m_answerGrid->setColumnStretch(left + 2, 1);
-        m_answerGrid->setRowMinimumHeight(row, kAnswerRowHeight);
+        m_answerGrid->setRowMinimumHeight(row, frm_prob::kAnswerRowHeight);
     }
     underQuestion(m_answerGrid, 0);
     // Below the answers, whatever height neither they nor the question need.
@@ -335,7 +337,7 @@ int frmProb::QuestionHeight(int boxWidth) const {
 }
 
 int frmProb::QuestionMinimumHeight() const {
-    return kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() +
+    return frm_prob::kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() +
            2 * m_txtQuestion->frameWidth();
 }
 
@@ -361,7 +363,7 @@ QRect frmProb::AnswerCard(std::size_t i) const {
     // room above and below.
     const QRect grid = m_answerGrid->geometry();
     const QMargins margins = m_answerGrid->contentsMargins();
-    const int width = (grid.width() - kAnswerGap) / 2;
+    const int width = (grid.width() - frm_prob::kAnswerGap) / 2;
     const int rows = grid.height() - margins.top() - margins.bottom();
     const int height = (rows - m_answerGrid->verticalSpacing()) / 2;
     const int left = i >= 2 ? grid.right() + 1 - width : grid.left();
@@ -657,7 +659,7 @@ void frmProb::ResetAnswerControls() {
     ShowNumber();
     m_lblNumber->show();
     m_run->Shown(number);
-    SetTextColour(m_lblNumber, RunModeColor(G().runMode));
+    frm_prob::SetTextColour(m_lblNumber, RunModeColor(G().runMode));
 }
 
 void frmProb::ShowNumber() {
@@ -773,7 +775,7 @@ void frmProb::SetBold(std::size_t i, bool bold) {
 }
 
 void frmProb::SetAnswerColour(std::size_t i, std::int32_t colour) {
-    SetTextColour(m_lblAnswer[i], colour);
+    frm_prob::SetTextColour(m_lblAnswer[i], colour);
 }
 
 void frmProb::SetSelected(std::size_t i, bool selected) {
@@ -826,7 +828,7 @@ void frmProb::DropEarlierInput() {
         repaint();
     }
     {
-        const EarlierInputDrop drop(this);
+        const frm_prob::EarlierInputDrop drop(this);
         // What the window system had queued by then is read in one pass and delivered in the
         // next.
         for (int pass = 0; pass < 2 && self; ++pass) {

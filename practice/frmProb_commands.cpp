@@ -17,6 +17,7 @@
 #include <QPrinter>
 
 namespace marovin {
+namespace frm_prob_commands {
 namespace {
 
 std::int16_t State(bool enabled) {
@@ -48,6 +49,7 @@ std::array<ModeRow, 7> ModeRows() {
 }
 
 } // namespace
+} // namespace frm_prob_commands
 
 // --- Activation -----------------------------------------------------------------------------
 
@@ -65,7 +67,7 @@ void frmProb::TBInit() {
     for (const int btn : {0, 1, 3, 4}) {
         m_main.TBBtnState(static_cast<std::int16_t>(btn), BtnStateEnabled);
     }
-    m_main.TBBtnState(2, State(CalculatorAllowed()));
+    m_main.TBBtnState(2, frm_prob_commands::State(frm_prob_commands::CalculatorAllowed()));
     // Each problem shown sets Skip afresh.
     m_main.TBBtnState(5, BtnStateDisabled);
     m_main.TBSetButtonToolTip(0, QStringLiteral("Back to Sub-topics Form"));
@@ -79,11 +81,11 @@ void frmProb::SBInit() {
     if (mode != RunMode::Practice && mode != RunMode::Practitioner && mode != RunMode::Test) {
         MsgBox("Unknown run mode", MsgButtons::Ok, MsgIcon::Critical);
     } else {
-        for (const ModeRow& row : ModeRows()) {
+        for (const frm_prob_commands::ModeRow& row : frm_prob_commands::ModeRows()) {
             const bool enabled = mode == RunMode::Practice       ? row.practice
                                  : mode == RunMode::Practitioner ? row.practitioner
                                                                  : row.test;
-            m_main.SBBtnState(row.key, State(enabled));
+            m_main.SBBtnState(row.key, frm_prob_commands::State(enabled));
         }
     }
     m_main.SBBtnActive(10);
@@ -93,9 +95,9 @@ void frmProb::MenuInit() {
     for (std::int16_t i = 0; i <= 10; ++i) {
         m_main.MenuState(i, true);
     }
-    m_main.MenuState(11, CalculatorAllowed());
+    m_main.MenuState(11, frm_prob_commands::CalculatorAllowed());
     const RunMode mode = G().runMode;
-    for (const ModeRow& row : ModeRows()) {
+    for (const frm_prob_commands::ModeRow& row : frm_prob_commands::ModeRows()) {
         // The Problem item is no way back for a practitioner, whose problem waits minimised
         // behind the worksheet; the sidebar's Problem button still is.
         const bool enabled = mode == RunMode::Practice       ? row.practice

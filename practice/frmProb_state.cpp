@@ -15,6 +15,7 @@
 
 namespace marovin {
 
+namespace frm_prob_state {
 namespace {
 
 // A damaged record is passed over with an empty problem area; the student hears why. In a
@@ -32,6 +33,7 @@ void SayRecordDamaged() {
 }
 
 } // namespace
+} // namespace frm_prob_state
 
 bool frmProb::LoadStoredProblem() {
     Globals& g = G();
@@ -53,7 +55,7 @@ bool frmProb::LoadStoredProblem() {
     }
     DrawAnswerArea();
     if (!whole) {
-        SayRecordDamaged();
+        frm_prob_state::SayRecordDamaged();
     }
     return whole;
 }

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 namespace marovin {
+namespace frm_student {
 namespace {
 
 QPointer<frmStudent>& TheStudentWindow() {
@@ -37,6 +38,7 @@ QSize ButtonPixels() {
 }
 
 } // namespace
+} // namespace frm_student
 
 std::optional<ModeLayout> LayoutModeWindow(std::int32_t clientWidth, std::int32_t clientHeight) {
     constexpr std::int32_t kTitleBottom = frmStudent::kTitleTop + frmStudent::kTitleHeight;
@@ -71,7 +73,7 @@ frmStudent* frmStudent::Show(frmMain& main, SelectionServices services) {
 }
 
 frmStudent* frmStudent::Instance() {
-    return TheStudentWindow();
+    return frm_student::TheStudentWindow();
 }
 
 frmStudent::frmStudent(frmMain& main, SelectionServices services, QWidget* parent)
@@ -80,7 +82,7 @@ frmStudent::frmStudent(frmMain& main, SelectionServices services, QWidget* paren
       m_cmdPractice(MakeButton(ModeFace::Practice)), m_cmdTest(MakeButton(ModeFace::Test)),
       m_cmdPractitioner(MakeButton(ModeFace::Practitioner)),
       m_cmdReference(MakeButton(ModeFace::Reference)) {
-    TheStudentWindow() = this;
+    frm_student::TheStudentWindow() = this;
     m_picTitle->SetPicture(ModeTitlePicture);
     m_picTitle->move(0, window_frame::Pixels(kTitleTop));
 
@@ -100,7 +102,7 @@ frmStudent::frmStudent(frmMain& main, SelectionServices services, QWidget* paren
 frmStudent::~frmStudent() = default;
 
 PictureButton* frmStudent::MakeButton(ModeFace face) {
-    auto* button = new PictureButton(ButtonPixels(), this);
+    auto* button = new PictureButton(frm_student::ButtonPixels(), this);
     button->SetPicture([face](qreal ratio) { return ModeButtonPicture(face, ratio); });
     return button;
 }
@@ -184,7 +186,7 @@ bool frmStudent::MenuClick(std::int16_t menuIdx) {
     case kMenuPrevForm:
         FormPrev();
         return true;
-    case kMenuPractitioner:
+    case frm_student::kMenuPractitioner:
         ChooseMode(RunMode::Practitioner);
         return true;
     default:
@@ -236,8 +238,8 @@ void frmStudent::FormPrev() {
 }
 
 void frmStudent::closeEvent(QCloseEvent* event) {
-    if (TheStudentWindow() == this) {
-        TheStudentWindow() = nullptr;
+    if (frm_student::TheStudentWindow() == this) {
+        frm_student::TheStudentWindow() = nullptr;
     }
     SelectionWindow::closeEvent(event);
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace marovin {
+namespace frm_sub_topic {
 namespace {
 
 QPointer<frmSubTopic>& TheSubTopicWindow() {
@@ -43,6 +44,7 @@ QString Grouped(std::int32_t value) {
 }
 
 } // namespace
+} // namespace frm_sub_topic
 
 frmSubTopic* frmSubTopic::Show(frmMain& main, SelectionServices services) {
     auto* window = new frmSubTopic(main, std::move(services));
@@ -66,7 +68,7 @@ frmSubTopic* frmSubTopic::Return(frmMain& main, const SelectionServices& service
 }
 
 frmSubTopic* frmSubTopic::Instance() {
-    return TheSubTopicWindow();
+    return frm_sub_topic::TheSubTopicWindow();
 }
 
 void ReturnToSelection(frmMain& main, const SelectionServices& services, bool subTopics) {
@@ -80,7 +82,7 @@ void ReturnToSelection(frmMain& main, const SelectionServices& services, bool su
 frmSubTopic::frmSubTopic(frmMain& main, SelectionServices services, QWidget* parent)
     : SelectionWindow(main, QStringLiteral("Choose One or More Sub-Topics"), parent),
       m_services(std::move(services)) {
-    TheSubTopicWindow() = this;
+    frm_sub_topic::TheSubTopicWindow() = this;
     G().SubTopicList = CSubTopic();
     G().SubTopicList.InitFromTopic(G().TopicList);
     InitSubTopicForm();
@@ -117,7 +119,7 @@ void frmSubTopic::BindCountBox(std::size_t row) {
 }
 
 std::int32_t frmSubTopic::RowCount(std::size_t row) const {
-    const double value = Val(TextOf(m_rows.at(row).count));
+    const double value = Val(frm_sub_topic::TextOf(m_rows.at(row).count));
     // Digits only reach the box; a long run of them is still far beyond any limit here.
     if (!(value > 0)) {
         return 0;
@@ -139,7 +141,7 @@ void frmSubTopic::CheckClicked(std::size_t row) {
 
 void frmSubTopic::CountChanged(std::size_t row) {
     const Row& r = m_rows[row];
-    const bool wanted = Val(TextOf(r.count)) > 0;
+    const bool wanted = Val(frm_sub_topic::TextOf(r.count)) > 0;
     // Setting the box raises its click, which recomputes the total; a count typed into a row
     // that stays checked shows in the total once the box is left.
     if (r.check->isChecked() != wanted) {
@@ -220,7 +222,7 @@ void frmSubTopic::ShowLimitMessage() {
         return;
     }
     QString text = QStringLiteral("The total number of problems cannot exceed ") +
-                   Grouped(kMaxProblemTotal) + QStringLiteral(": ");
+                   frm_sub_topic::Grouped(kMaxProblemTotal) + QStringLiteral(": ");
     if (m_lowered.size() == 1) {
         const auto& [row, count] = m_lowered.front();
         text += QStringLiteral("the count of \"") + m_rows[row].check->text() +
@@ -288,7 +290,7 @@ bool frmSubTopic::CountsReady() {
     // A count still being typed may stand outside its bounds: the bound's own check puts it
     // right, says so and keeps the student in the box.
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const double value = Val(TextOf(m_rows[i].count));
+        const double value = Val(frm_sub_topic::TextOf(m_rows[i].count));
         if (value < 0 || value > kMaxCount) {
             m_CountBounds[i]->LostFocus();
             return false;
@@ -401,7 +403,7 @@ void frmSubTopic::MenuInit() {
     }
     // Generate Test is no Practitioner's tool, and is offered only where the program has it.
     if (G().runMode != RunMode::Practitioner && m_services.generateTest) {
-        m_main.MenuState(kMenuGenerateTest, true);
+        m_main.MenuState(frm_sub_topic::kMenuGenerateTest, true);
     }
     m_main.InitMenu();
 }
@@ -417,7 +419,7 @@ bool frmSubTopic::MenuClick(std::int16_t menuIdx) {
     case kMenuNextForm:
         FormNext();
         return true;
-    case kMenuGenerateTest:
+    case frm_sub_topic::kMenuGenerateTest:
         if (!m_services.generateTest) {
             return false;
         }
@@ -490,8 +492,8 @@ bool frmSubTopic::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSubTopic::closeEvent(QCloseEvent* event) {
-    if (TheSubTopicWindow() == this) {
-        TheSubTopicWindow() = nullptr;
+    if (frm_sub_topic::TheSubTopicWindow() == this) {
+        frm_sub_topic::TheSubTopicWindow() = nullptr;
     }
     G().ProblemList = CTemplate();
     m_timerAnimate->stop();

@@ -25,6 +25,7 @@
 #include <cmath>
 
 namespace marovin {
+namespace frm_sub_topic_layout {
 namespace {
 
 const auto px = window_frame::Pixels;
@@ -79,6 +80,7 @@ QString Latin1(const std::string& text) {
 }
 
 } // namespace
+} // namespace frm_sub_topic_layout
 
 ScrollRange SubTopicScrollRange(std::int32_t overflow, std::int32_t rowStep) {
     // Half the overflow, rounded halves to even: one unit of the bar is two twips.
@@ -145,25 +147,25 @@ std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& f)
     const std::int32_t listRight = l.listLeft + l.listWidth;
 
     // The legend keeps 3 pixels from the left edge, unless that would overlap the list.
-    l.legendLeft = l.listLeft - (30 * kPixel + f.legendWidth);
+    l.legendLeft = l.listLeft - (30 * frm_sub_topic_layout::kPixel + f.legendWidth);
     l.legendTop = f.clientHeight / 2 - f.legendHeight / 2;
     if (l.legendLeft < 0) {
-        l.legendLeft = 3 * kPixel;
+        l.legendLeft = 3 * frm_sub_topic_layout::kPixel;
     }
     if (l.legendLeft + f.legendWidth > l.listLeft) {
         l.legendLeft = l.listLeft - f.legendWidth;
     }
     // The total keeps 3 pixels from the right edge, unless that would overlap the list.
-    l.totalLeft = listRight + 30 * kPixel;
+    l.totalLeft = listRight + 30 * frm_sub_topic_layout::kPixel;
     l.totalTop = f.clientHeight / 2 - f.totalHeight / 2;
     if (l.totalLeft + f.totalWidth > f.clientWidth) {
-        l.totalLeft = f.clientWidth - (3 * kPixel + f.totalWidth);
+        l.totalLeft = f.clientWidth - (3 * frm_sub_topic_layout::kPixel + f.totalWidth);
     }
     if (listRight > l.totalLeft) {
         l.totalLeft = listRight;
     }
     l.selectAllLeft = l.totalLeft;
-    l.selectAllTop = l.totalTop + f.totalHeight + 5 * kPixel;
+    l.selectAllTop = l.totalTop + f.totalHeight + 5 * frm_sub_topic_layout::kPixel;
     return l;
 }
 
@@ -178,23 +180,26 @@ void frmSubTopic::InitSubTopicForm() {
     m_picSubTopic = new QFrame(this);
     m_picSubTopic->installEventFilter(this);
     m_picNatureWrapper = new QWidget(m_picSubTopic);
-    m_picNature = new DotSurface(m_dots, m_picNatureWrapper);
+    m_picNature = new frm_sub_topic_layout::DotSurface(m_dots, m_picNatureWrapper);
     m_vsbNature = new QScrollBar(Qt::Vertical, m_picSubTopic);
     m_vsbNature->resize(kListScrollBarPixels, m_vsbNature->height());
     m_vsbNature->hide();
-    m_picTotal = new PictureBox(kCardPixels, this);
+    m_picTotal = new PictureBox(frm_sub_topic_layout::kCardPixels, this);
     m_picTotal->SetPicture(TotalPicture);
     m_lblTotal = new QLabel(m_picTotal);
-    m_lblTotal->resize(px(kTotalLabelTwips.width()), px(kTotalLabelTwips.height()));
+    m_lblTotal->resize(frm_sub_topic_layout::px(frm_sub_topic_layout::kTotalLabelTwips.width()),
+                       frm_sub_topic_layout::px(frm_sub_topic_layout::kTotalLabelTwips.height()));
     m_lblTotal->setAlignment(Qt::AlignCenter);
     QFont totalFont = m_lblTotal->font();
     totalFont.setPixelSize(22);
     totalFont.setBold(true);
     m_lblTotal->setFont(totalFont);
-    m_picLegend = new PictureBox(kCardPixels, this);
+    m_picLegend = new PictureBox(frm_sub_topic_layout::kCardPixels, this);
     m_picLegend->SetPicture(LegendPicture);
-    m_cmdSelectAll =
-        new PictureButton(QSize(px(kSelectAllTwips.width()), px(kSelectAllTwips.height())), this);
+    m_cmdSelectAll = new PictureButton(
+        QSize(frm_sub_topic_layout::px(frm_sub_topic_layout::kSelectAllTwips.width()),
+              frm_sub_topic_layout::px(frm_sub_topic_layout::kSelectAllTwips.height())),
+        this);
     m_selectAllPicture = kSelectAllFace;
     m_cmdSelectAll->SetPicture(SelectionBitmapSource(m_selectAllPicture));
     m_timerAnimate = new QTimer(this);
@@ -207,8 +212,9 @@ void frmSubTopic::InitSubTopicForm() {
     m_main.StatBarInitialize();
     SetTitlePicture();
 
-    connect(m_vsbNature, &QScrollBar::valueChanged, this,
-            [this](int value) { m_picNature->move(m_picNature->x(), px(-2 * value)); });
+    connect(m_vsbNature, &QScrollBar::valueChanged, this, [this](int value) {
+        m_picNature->move(m_picNature->x(), frm_sub_topic_layout::px(-2 * value));
+    });
 
     BuildSubTopicList();
     m_lblTotal->setText(QStringLiteral("0"));
@@ -223,15 +229,16 @@ void frmSubTopic::SetTitlePicture() {
 }
 
 std::int32_t frmSubTopic::ListInnerWidth() const {
-    return m_picNature->width() * kPixel;
+    return m_picNature->width() * frm_sub_topic_layout::kPixel;
 }
 
 void frmSubTopic::BuildSubTopicList() {
     const CSubTopic& catalogue = G().SubTopicList;
     const QColor modeColor = ModeColor();
 
-    m_picTitle->move(m_picTitle->x(), px(kTitleTop));
-    m_picSubTopic->move(m_picSubTopic->x(), m_picTitle->y() + m_picTitle->height() + px(400));
+    m_picTitle->move(m_picTitle->x(), frm_sub_topic_layout::px(kTitleTop));
+    m_picSubTopic->move(m_picSubTopic->x(),
+                        m_picTitle->y() + m_picTitle->height() + frm_sub_topic_layout::px(400));
 
     QFont headerFont = font();
     headerFont.setPixelSize(17);
@@ -256,7 +263,7 @@ void frmSubTopic::BuildSubTopicList() {
             continue;
         }
         if (catalogue.ID(e) == -1) {
-            auto* label = new QLabel(Latin1(catalogue.Name(e)), m_picNature);
+            auto* label = new QLabel(frm_sub_topic_layout::Latin1(catalogue.Name(e)), m_picNature);
             label->setFont(headerFont);
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, modeColor);
@@ -266,12 +273,12 @@ void frmSubTopic::BuildSubTopicList() {
             label->show();
             m_lblSubTopic.push_back(label);
             m_listRows.push_back({label, 0});
-            m_RowsHeight += label->height() * kPixel;
+            m_RowsHeight += label->height() * frm_sub_topic_layout::kPixel;
             ++m_HeaderRows;
             continue;
         }
         const std::size_t row = m_rows.size();
-        auto* check = new QCheckBox(Latin1(catalogue.Name(e)), m_picNature);
+        auto* check = new QCheckBox(frm_sub_topic_layout::Latin1(catalogue.Name(e)), m_picNature);
         auto* count = new QLineEdit(m_picNature);
         auto* upDown = new UpDown(m_picNature);
         // The caption measured on the box's own font, with room for the box's square beside
@@ -293,29 +300,37 @@ void frmSubTopic::BuildSubTopicList() {
         upDown->setAttribute(Qt::WA_NoMousePropagation);
         m_rows.push_back({check, count, upDown, e, subTopic});
         m_listRows.push_back({nullptr, row});
-        widest = std::max(widest, check->width() * kPixel);
-        m_RowsHeight += check->height() * kPixel;
+        widest = std::max(widest, check->width() * frm_sub_topic_layout::kPixel);
+        m_RowsHeight += check->height() * frm_sub_topic_layout::kPixel;
         ++m_SubTopicRows;
     }
 
-    const std::int32_t listWidth = kUpDownWidth + kCountWidth + 30 * kPixel + widest + 144;
-    m_picSubTopic->resize(px(listWidth), m_picSubTopic->height());
-    const int inner = m_picSubTopic->width() - 2 * kFrameBorderPixels;
-    m_picNatureWrapper->setGeometry(kFrameBorderPixels + px(1), kFrameBorderPixels + px(1), inner,
-                                    m_picNatureWrapper->height());
-    m_picNature->setGeometry(px(1), px(1), m_picNatureWrapper->width(), m_picNature->height());
+    const std::int32_t listWidth =
+        kUpDownWidth + kCountWidth + 30 * frm_sub_topic_layout::kPixel + widest + 144;
+    m_picSubTopic->resize(frm_sub_topic_layout::px(listWidth), m_picSubTopic->height());
+    const int inner = m_picSubTopic->width() - 2 * frm_sub_topic_layout::kFrameBorderPixels;
+    m_picNatureWrapper->setGeometry(
+        frm_sub_topic_layout::kFrameBorderPixels + frm_sub_topic_layout::px(1),
+        frm_sub_topic_layout::kFrameBorderPixels + frm_sub_topic_layout::px(1), inner,
+        m_picNatureWrapper->height());
+    m_picNature->setGeometry(frm_sub_topic_layout::px(1), frm_sub_topic_layout::px(1),
+                             m_picNatureWrapper->width(), m_picNature->height());
 
     const std::int32_t natureWidth = ListInnerWidth();
     for (QLabel* label : m_lblSubTopic) {
-        label->move(px(natureWidth / 2 - label->width() * kPixel / 2), label->y());
+        label->move(frm_sub_topic_layout::px(natureWidth / 2 -
+                                             label->width() * frm_sub_topic_layout::kPixel / 2),
+                    label->y());
     }
     const std::int32_t upDownLeft = natureWidth - (kUpDownWidth + 144);
     const std::int32_t countLeft = upDownLeft - kCountWidth;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& r = m_rows[i];
-        r.check->move(px(kCheckLeft), r.check->y());
-        r.upDown->setGeometry(px(upDownLeft), r.check->y(), px(kUpDownWidth), r.check->height());
-        r.count->setGeometry(px(countLeft), r.check->y(), px(kCountWidth), r.check->height());
+        r.check->move(frm_sub_topic_layout::px(kCheckLeft), r.check->y());
+        r.upDown->setGeometry(frm_sub_topic_layout::px(upDownLeft), r.check->y(),
+                              frm_sub_topic_layout::px(kUpDownWidth), r.check->height());
+        r.count->setGeometry(frm_sub_topic_layout::px(countLeft), r.check->y(),
+                             frm_sub_topic_layout::px(kCountWidth), r.check->height());
         r.count->show();
         r.upDown->show();
         BindCountBox(i);
@@ -334,8 +349,10 @@ void frmSubTopic::BuildSubTopicList() {
 }
 
 void frmSubTopic::PositionTotal() {
-    const std::int32_t left = (m_picTotal->width() * kPixel - m_lblTotal->width() * kPixel) / 2;
-    m_lblTotal->move(px(left), 50);
+    const std::int32_t left = (m_picTotal->width() * frm_sub_topic_layout::kPixel -
+                               m_lblTotal->width() * frm_sub_topic_layout::kPixel) /
+                              2;
+    m_lblTotal->move(frm_sub_topic_layout::px(left), 50);
     QPalette palette = m_lblTotal->palette();
     palette.setColor(QPalette::WindowText, ModeColor());
     m_lblTotal->setPalette(palette);
@@ -356,24 +373,24 @@ void frmSubTopic::LayOut() {
         return;
     }
     SubTopicListFrame f;
-    f.clientWidth = width() * kPixel;
-    f.clientHeight = height() * kPixel;
-    f.titleTop = m_picTitle->y() * kPixel;
-    f.titleWidth = m_picTitle->width() * kPixel;
-    f.titleHeight = m_picTitle->height() * kPixel;
-    f.listTop = m_picSubTopic->y() * kPixel;
-    f.listWidth = m_picSubTopic->width() * kPixel;
-    f.frameBorder = kFrameBorderPixels * kPixel;
+    f.clientWidth = width() * frm_sub_topic_layout::kPixel;
+    f.clientHeight = height() * frm_sub_topic_layout::kPixel;
+    f.titleTop = m_picTitle->y() * frm_sub_topic_layout::kPixel;
+    f.titleWidth = m_picTitle->width() * frm_sub_topic_layout::kPixel;
+    f.titleHeight = m_picTitle->height() * frm_sub_topic_layout::kPixel;
+    f.listTop = m_picSubTopic->y() * frm_sub_topic_layout::kPixel;
+    f.listWidth = m_picSubTopic->width() * frm_sub_topic_layout::kPixel;
+    f.frameBorder = frm_sub_topic_layout::kFrameBorderPixels * frm_sub_topic_layout::kPixel;
     for (const ListRow& row : m_listRows) {
         const QWidget* w = row.header ? static_cast<QWidget*>(row.header) : m_rows[row.row].check;
-        f.rowHeights.push_back(w->height() * kPixel);
+        f.rowHeights.push_back(w->height() * frm_sub_topic_layout::kPixel);
     }
     f.scrollShown = !m_vsbNature->isHidden();
-    f.scrollWidth = m_vsbNature->width() * kPixel;
-    f.legendWidth = m_picLegend->width() * kPixel;
-    f.legendHeight = m_picLegend->height() * kPixel;
-    f.totalWidth = m_picTotal->width() * kPixel;
-    f.totalHeight = m_picTotal->height() * kPixel;
+    f.scrollWidth = m_vsbNature->width() * frm_sub_topic_layout::kPixel;
+    f.legendWidth = m_picLegend->width() * frm_sub_topic_layout::kPixel;
+    f.legendHeight = m_picLegend->height() * frm_sub_topic_layout::kPixel;
+    f.totalWidth = m_picTotal->width() * frm_sub_topic_layout::kPixel;
+    f.totalHeight = m_picTotal->height() * frm_sub_topic_layout::kPixel;
     if (const std::optional<SubTopicListLayout> layout = LayoutSubTopicList(f)) {
         ApplyLayout(*layout);
         m_layout = layout;
@@ -381,27 +398,30 @@ void frmSubTopic::LayOut() {
 }
 
 void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
-    constexpr int b = kFrameBorderPixels;
-    m_picSubTopic->setGeometry(px(l.listLeft), m_picSubTopic->y(), px(l.listWidth),
-                               px(l.listHeight));
-    m_picNatureWrapper->resize(m_picNatureWrapper->width(), px(l.wrapperHeight));
-    m_picNature->resize(m_picNature->width(), px(l.natureHeight));
+    constexpr int b = frm_sub_topic_layout::kFrameBorderPixels;
+    m_picSubTopic->setGeometry(frm_sub_topic_layout::px(l.listLeft), m_picSubTopic->y(),
+                               frm_sub_topic_layout::px(l.listWidth),
+                               frm_sub_topic_layout::px(l.listHeight));
+    m_picNatureWrapper->resize(m_picNatureWrapper->width(),
+                               frm_sub_topic_layout::px(l.wrapperHeight));
+    m_picNature->resize(m_picNature->width(), frm_sub_topic_layout::px(l.natureHeight));
     if (l.scrollShown) {
         SetScrollRange(l);
-        m_vsbNature->setGeometry(b + px(l.scrollLeft), b + px(1), m_vsbNature->width(),
-                                 px(l.scrollHeight));
+        m_vsbNature->setGeometry(b + frm_sub_topic_layout::px(l.scrollLeft),
+                                 b + frm_sub_topic_layout::px(1), m_vsbNature->width(),
+                                 frm_sub_topic_layout::px(l.scrollHeight));
         m_vsbNature->show();
     } else if (!m_vsbNature->isHidden()) {
         m_vsbNature->hide();
         // Back at the top, with the bar's value to match.
         m_vsbNature->setValue(0);
-        m_picNature->move(m_picNature->x(), px(1));
+        m_picNature->move(m_picNature->x(), frm_sub_topic_layout::px(1));
     }
 
     m_dots.clear();
     for (std::size_t i = 0; i < m_listRows.size() && i < l.rowTops.size(); ++i) {
         const ListRow& row = m_listRows[i];
-        const int top = px(l.rowTops[i]);
+        const int top = frm_sub_topic_layout::px(l.rowTops[i]);
         if (row.header) {
             row.header->move(row.header->x(), top);
             continue;
@@ -416,10 +436,12 @@ void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
     }
     m_picNature->update();
 
-    m_picTitle->move(px(l.titleLeft), m_picTitle->y());
-    m_picLegend->move(px(l.legendLeft), px(l.legendTop));
-    m_picTotal->move(px(l.totalLeft), px(l.totalTop));
-    m_cmdSelectAll->move(px(l.selectAllLeft), px(l.selectAllTop));
+    m_picTitle->move(frm_sub_topic_layout::px(l.titleLeft), m_picTitle->y());
+    m_picLegend->move(frm_sub_topic_layout::px(l.legendLeft),
+                      frm_sub_topic_layout::px(l.legendTop));
+    m_picTotal->move(frm_sub_topic_layout::px(l.totalLeft), frm_sub_topic_layout::px(l.totalTop));
+    m_cmdSelectAll->move(frm_sub_topic_layout::px(l.selectAllLeft),
+                         frm_sub_topic_layout::px(l.selectAllTop));
 }
 
 void frmSubTopic::SetScrollRange(const SubTopicListLayout& l) {

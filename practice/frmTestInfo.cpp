@@ -26,9 +26,10 @@
 #include <algorithm>
 
 namespace marovin {
-namespace {
-
 using window_frame::Pixels;
+
+namespace frm_test_info {
+namespace {
 
 // The details the student types, in the order they are stored, with where each stands in the
 // form's grid: a row, and a column pair (label and box) 0 at the left, 1 the middle initial's
@@ -144,6 +145,7 @@ public:
 };
 
 } // namespace
+} // namespace frm_test_info
 
 frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* parent)
     : QDialog(parent), m_transport(transport ? std::move(transport) : DesktopMailTransport()) {
@@ -155,9 +157,9 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     UseButtonFace(*this);
     TileBackground(*this);
 
-    m_picTitle = new PictureBox(kTitlePixels, this);
+    m_picTitle = new PictureBox(frm_test_info::kTitlePixels, this);
     UseButtonFace(*m_picTitle);
-    SetTitleLine(QString::fromLatin1(kDetailsLine));
+    SetTitleLine(QString::fromLatin1(frm_test_info::kDetailsLine));
 
     // The student's details and the times in a grid of labels and boxes, the labels
     // right-aligned against their boxes.
@@ -168,9 +170,10 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
         form->addWidget(label, row, 2 * column);
         form->addWidget(box, row, 2 * column + 1);
     };
-    for (std::size_t i = 0; i < kDetailFields.size(); ++i) {
-        const DetailField& field = kDetailFields[i];
-        const int chars = field.column == 1 ? kInitialChars : kDetailChars;
+    for (std::size_t i = 0; i < frm_test_info::kDetailFields.size(); ++i) {
+        const frm_test_info::DetailField& field = frm_test_info::kDetailFields[i];
+        const int chars =
+            field.column == 1 ? frm_test_info::kInitialChars : frm_test_info::kDetailChars;
         auto [label, box] = MakeBox(field.label, chars, false);
         m_details[i] = box;
         place(label, box, field.row, field.column);
@@ -179,14 +182,14 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
     form->setRowMinimumHeight(2, gap);
     form->setRowMinimumHeight(5, gap);
     {
-        auto [label, box] = MakeBox("Start Time", kDetailChars, true);
+        auto [label, box] = MakeBox("Start Time", frm_test_info::kDetailChars, true);
         m_txtStartTime = box;
-        place(label, box, kTimeRow, 0);
+        place(label, box, frm_test_info::kTimeRow, 0);
     }
     {
-        auto [label, box] = MakeBox("End Time", kDetailChars, true);
+        auto [label, box] = MakeBox("End Time", frm_test_info::kDetailChars, true);
         m_txtEndTime = box;
-        place(label, box, kTimeRow, 2);
+        place(label, box, frm_test_info::kTimeRow, 2);
     }
 
     // The three counts on one line under the grid.
@@ -195,7 +198,7 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
         if (counts->count() > 0) {
             counts->addStretch(1);
         }
-        auto [label, box] = MakeBox(caption, kCountChars, true);
+        auto [label, box] = MakeBox(caption, frm_test_info::kCountChars, true);
         counts->addWidget(label);
         counts->addWidget(box);
         return box;
@@ -206,7 +209,8 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
 
     m_lblEmailAddress = new QLabel(QStringLiteral("E-mail address:"), this);
     m_txtEmailAddress = new QLineEdit(this);
-    m_txtEmailAddress->setMinimumWidth(fontMetrics().averageCharWidth() * kEmailChars);
+    m_txtEmailAddress->setMinimumWidth(fontMetrics().averageCharWidth() *
+                                       frm_test_info::kEmailChars);
     m_lblEmailAddress->setBuddy(m_txtEmailAddress);
 
     m_cmdSend = MakeButton("E-Mail");
@@ -255,14 +259,14 @@ std::pair<QLabel*, QLineEdit*> frmTestInfo::MakeBox(const char* label, int chars
     auto* box = new QLineEdit(this);
     const int width = box->fontMetrics().averageCharWidth() * chars + box->fontMetrics().height();
     // Short entries keep their width; names may take more when the window has it.
-    if (chars <= kCountChars) {
+    if (chars <= frm_test_info::kCountChars) {
         box->setFixedWidth(width);
     } else {
         box->setMinimumWidth(width);
     }
     if (readOnly) {
         box->setReadOnly(true);
-        ShowAsReadOnly(*box);
+        frm_test_info::ShowAsReadOnly(*box);
     }
     auto* caption = new QLabel(QString::fromLatin1(label), this);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -271,8 +275,9 @@ std::pair<QLabel*, QLineEdit*> frmTestInfo::MakeBox(const char* label, int chars
 }
 
 PictureButton* frmTestInfo::MakeButton(const char* caption) {
-    auto* button =
-        new PictureButton(QSize(Pixels(kButtonTwips.width()), Pixels(kButtonTwips.height())), this);
+    auto* button = new PictureButton(QSize(Pixels(frm_test_info::kButtonTwips.width()),
+                                           Pixels(frm_test_info::kButtonTwips.height())),
+                                     this);
     const QString word = QString::fromLatin1(caption);
     button->SetPicture([word](qreal ratio) { return WordButtonPicture(word, ratio); });
     button->setAccessibleName(word);
@@ -281,7 +286,8 @@ PictureButton* frmTestInfo::MakeButton(const char* caption) {
 
 void frmTestInfo::SetTitleLine(const QString& line) {
     m_titleLine = line;
-    m_picTitle->SetPicture([line](qreal ratio) { return TitlePicture(line, ratio); });
+    m_picTitle->SetPicture(
+        [line](qreal ratio) { return frm_test_info::TitlePicture(line, ratio); });
 }
 
 void frmTestInfo::keyPressEvent(QKeyEvent* event) {
@@ -338,7 +344,7 @@ void frmTestInfo::Activate() {
         // The end of the test is the first time the summary comes up; showing it again later
         // must not move it.
         if (m_txtEndTime->text().isEmpty()) {
-            m_txtEndTime->setText(TimeText(QTime::currentTime()));
+            m_txtEndTime->setText(frm_test_info::TimeText(QTime::currentTime()));
         }
         m_Score = TestScore(m_NumberAttempted, m_NumberCorrect);
         m_ResultsPending = true;
@@ -352,7 +358,7 @@ void frmTestInfo::ShowTestValues() {
     for (std::size_t i = 0; i < m_details.size(); ++i) {
         m_details[i]->setText(m_kept[i]);
     }
-    m_txtStartTime->setText(m_StartTime ? TimeText(*m_StartTime) : QString());
+    m_txtStartTime->setText(m_StartTime ? frm_test_info::TimeText(*m_StartTime) : QString());
     m_txtAttempted->setText(QString::number(m_NumberAttempted));
     m_txtCorrect->setText(QString::number(m_NumberCorrect));
     m_txtScore->setText(QString::number(m_Score) + QLatin1Char('%'));
@@ -361,20 +367,21 @@ void frmTestInfo::ShowTestValues() {
 // --- The stored details ---------------------------------------------------------------------
 
 void frmTestInfo::LoadStudentDetails() {
-    QSettings settings = Settings();
-    settings.beginGroup(QLatin1String(kSettingsGroup));
-    for (std::size_t i = 0; i < kDetailFields.size(); ++i) {
+    QSettings settings = frm_test_info::Settings();
+    settings.beginGroup(QLatin1String(frm_test_info::kSettingsGroup));
+    for (std::size_t i = 0; i < frm_test_info::kDetailFields.size(); ++i) {
         m_details[i]->setText(
-            settings.value(QLatin1String(kDetailFields[i].key), QString()).toString());
+            settings.value(QLatin1String(frm_test_info::kDetailFields[i].key), QString())
+                .toString());
     }
     settings.endGroup();
 }
 
 void frmTestInfo::SaveStudentDetails() const {
-    QSettings settings = Settings();
-    settings.beginGroup(QLatin1String(kSettingsGroup));
-    for (std::size_t i = 0; i < kDetailFields.size(); ++i) {
-        settings.setValue(QLatin1String(kDetailFields[i].key), m_details[i]->text());
+    QSettings settings = frm_test_info::Settings();
+    settings.beginGroup(QLatin1String(frm_test_info::kSettingsGroup));
+    for (std::size_t i = 0; i < frm_test_info::kDetailFields.size(); ++i) {
+        settings.setValue(QLatin1String(frm_test_info::kDetailFields[i].key), m_details[i]->text());
     }
     settings.endGroup();
 }
@@ -383,7 +390,8 @@ void frmTestInfo::KeepStudentDetails() {
     for (std::size_t i = 0; i < m_details.size(); ++i) {
         m_kept[i] = m_details[i]->text();
     }
-    const QTime start = QLocale::system().toTime(m_txtStartTime->text(), TimeFormat());
+    const QTime start =
+        QLocale::system().toTime(m_txtStartTime->text(), frm_test_info::TimeFormat());
     m_StartTime = start.isValid() ? std::optional<QTime>(start) : std::nullopt;
 }
 
@@ -409,14 +417,14 @@ TestDetails frmTestInfo::DetailsFromBoxes() const {
 // --- Commands -------------------------------------------------------------------------------
 
 void frmTestInfo::OkClicked() {
-    if (m_ResultsPending &&
-        MsgBox(kLeaveQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+    if (m_ResultsPending && MsgBox(frm_test_info::kLeaveQuestion, MsgButtons::YesNo,
+                                   MsgIcon::Question) != MsgResult::Yes) {
         return;
     }
     m_Result = 1;
     if (m_mode == 0) {
         // The test starts now: the student has just given the details it is taken under.
-        m_txtStartTime->setText(TimeText(QTime::currentTime()));
+        m_txtStartTime->setText(frm_test_info::TimeText(QTime::currentTime()));
     }
     // In the summary too: details the student corrected there are the ones kept.
     KeepStudentDetails();
@@ -454,7 +462,7 @@ void frmTestInfo::SendClicked() {
     const MailMessage message{address, "From Marovin", body};
     MailResult result;
     {
-        const BusyPointer busy;
+        const frm_test_info::BusyPointer busy;
         result = m_transport->Send(message);
     }
     switch (result.outcome) {
@@ -477,7 +485,7 @@ void frmTestInfo::EmailFailed(const MailResult& result) {
         MsgBox(QString::fromStdString(result.description).toLatin1().toStdString(), MsgButtons::Ok,
                MsgIcon::None, "");
     } else {
-        MsgBox(kMailProblem, MsgButtons::Ok, MsgIcon::Exclamation);
+        MsgBox(frm_test_info::kMailProblem, MsgButtons::Ok, MsgIcon::Exclamation);
     }
     if (m_txtEmailAddress->isVisible()) {
         m_txtEmailAddress->setFocus();
@@ -491,7 +499,7 @@ void frmTestInfo::PrintClicked() {
     }
     bool printed = false;
     {
-        const BusyPointer busy;
+        const frm_test_info::BusyPointer busy;
         printed = m_probForm->PrintTest(Summary());
     }
     // A print dialog the student cancelled, or a printer that failed, leaves nothing on paper.

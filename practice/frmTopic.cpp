@@ -20,6 +20,7 @@
 #include <algorithm>
 
 namespace marovin {
+namespace frm_topic {
 namespace {
 
 QPointer<frmTopic>& TheTopicWindow() {
@@ -46,6 +47,7 @@ std::int16_t FaceOffset(RunMode mode) {
 }
 
 } // namespace
+} // namespace frm_topic
 
 std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
     if (f.clientHeight <= f.titleTop + f.titleHeight + 2880 || f.clientWidth <= f.frameWidth ||
@@ -118,13 +120,13 @@ frmTopic* frmTopic::Return(frmMain& main, const SelectionServices& services) {
 }
 
 frmTopic* frmTopic::Instance() {
-    return TheTopicWindow();
+    return frm_topic::TheTopicWindow();
 }
 
 frmTopic::frmTopic(frmMain& main, SelectionServices services, QWidget* parent)
     : SelectionWindow(main, QStringLiteral("Choose One or More Topics"), parent),
       m_services(std::move(services)) {
-    TheTopicWindow() = this;
+    frm_topic::TheTopicWindow() = this;
     AddTopicEntry(1, "Single Cash Flows", 101);
     AddTopicEntry(2, "Finite Cash Flows", 105);
     AddTopicEntry(3, "Infinite Cash Flows", 109);
@@ -166,7 +168,7 @@ void frmTopic::BuildTopicList() {
     UsePanelFrame(*m_picTopic, *m_picNatureWrapper);
     m_main.StatBarInitialize();
 
-    m_faceOffset = FaceOffset(G().runMode);
+    m_faceOffset = frm_topic::FaceOffset(G().runMode);
     bool first = true;
     for (std::int16_t row = 0; row < m_TopicCount; ++row) {
         const TopicEntry& entry = m_Topics.at(static_cast<std::size_t>(row));
@@ -197,7 +199,7 @@ void frmTopic::BuildTopicList() {
     }
     m_vsbNature->resize(kListScrollBarPixels, m_vsbNature->height());
     connect(m_vsbNature, &QScrollBar::valueChanged, this,
-            [this](int value) { m_picNature->move(m_picNature->x(), px(-value)); });
+            [this](int value) { m_picNature->move(m_picNature->x(), frm_topic::px(-value)); });
     connect(m_timerAnimate, &QTimer::timeout, this,
             [this] { m_picTitle->SetBorder(!m_picTitle->HasBorder()); });
 
@@ -214,17 +216,19 @@ void frmTopic::SetTitlePicture() {
 }
 
 void frmTopic::LayoutTopicFrame() {
-    m_picTitle->move(m_picTitle->x(), px(kTitleTop));
+    m_picTitle->move(m_picTitle->x(), frm_topic::px(kTitleTop));
     const std::int32_t titleBottom = (m_picTitle->y() + m_picTitle->height()) * kTwipsPerPixel;
-    m_picTopic->setGeometry(m_picTopic->x(), px(titleBottom + 400), px(m_MaxWidth) + 20,
-                            m_picTopic->height());
-    const int inner = m_picTopic->width() - 2 * kFrameBorderPixels;
-    m_picNatureWrapper->setGeometry(kFrameBorderPixels + px(1), kFrameBorderPixels + px(1), inner,
+    m_picTopic->setGeometry(m_picTopic->x(), frm_topic::px(titleBottom + 400),
+                            frm_topic::px(m_MaxWidth) + 20, m_picTopic->height());
+    const int inner = m_picTopic->width() - 2 * frm_topic::kFrameBorderPixels;
+    m_picNatureWrapper->setGeometry(frm_topic::kFrameBorderPixels + frm_topic::px(1),
+                                    frm_topic::kFrameBorderPixels + frm_topic::px(1), inner,
                                     m_picNatureWrapper->height());
-    m_picNature->setGeometry(px(1), px(1), m_picNatureWrapper->width(), m_picNature->height());
+    m_picNature->setGeometry(frm_topic::px(1), frm_topic::px(1), m_picNatureWrapper->width(),
+                             m_picNature->height());
     const std::int32_t left = (m_picNature->width() * kTwipsPerPixel) / 2 - m_MaxWidth / 2;
     for (PictureButton* box : m_chkTopic) {
-        box->move(px(left), box->y());
+        box->move(frm_topic::px(left), box->y());
     }
 }
 
@@ -247,7 +251,7 @@ void frmTopic::LayOut() {
     f.titleHeight = m_picTitle->height() * kTwipsPerPixel;
     f.frameTop = m_picTopic->y() * kTwipsPerPixel;
     f.frameWidth = m_picTopic->width() * kTwipsPerPixel;
-    f.frameBorder = kFrameBorderPixels * kTwipsPerPixel;
+    f.frameBorder = frm_topic::kFrameBorderPixels * kTwipsPerPixel;
     f.totalHeight = m_TotalHeight;
     f.boxCount = static_cast<std::int16_t>(m_offered.size());
     f.boxHeight = kBoxPixels.height() * kTwipsPerPixel;
@@ -260,27 +264,28 @@ void frmTopic::LayOut() {
 }
 
 void frmTopic::ApplyLayout(const TopicListLayout& l) {
-    constexpr int b = kFrameBorderPixels;
-    m_picTopic->setGeometry(px(l.frameLeft), m_picTopic->y(), px(l.frameWidth), px(l.frameHeight));
-    m_picNatureWrapper->resize(m_picNatureWrapper->width(), px(l.wrapperHeight));
-    m_picNature->resize(m_picNature->width(), px(l.natureHeight));
+    constexpr int b = frm_topic::kFrameBorderPixels;
+    m_picTopic->setGeometry(frm_topic::px(l.frameLeft), m_picTopic->y(),
+                            frm_topic::px(l.frameWidth), frm_topic::px(l.frameHeight));
+    m_picNatureWrapper->resize(m_picNatureWrapper->width(), frm_topic::px(l.wrapperHeight));
+    m_picNature->resize(m_picNature->width(), frm_topic::px(l.natureHeight));
     if (l.scrollShown) {
         m_vsbNature->setRange(0, l.scrollMax);
         m_vsbNature->setSingleStep(l.scrollSmallChange);
         m_vsbNature->setPageStep(l.scrollLargeChange);
-        m_vsbNature->setGeometry(b + px(l.scrollLeft), b + px(1), m_vsbNature->width(),
-                                 px(l.scrollHeight));
+        m_vsbNature->setGeometry(b + frm_topic::px(l.scrollLeft), b + frm_topic::px(1),
+                                 m_vsbNature->width(), frm_topic::px(l.scrollHeight));
         m_vsbNature->show();
     } else if (!m_vsbNature->isHidden()) {
         m_vsbNature->hide();
         // Back at the top, with the bar's value to match.
         m_vsbNature->setValue(0);
-        m_picNature->move(m_picNature->x(), px(1));
+        m_picNature->move(m_picNature->x(), frm_topic::px(1));
     }
     for (std::size_t i = 0; i < m_offered.size() && i < l.boxTops.size(); ++i) {
-        m_offered[i]->move(m_offered[i]->x(), px(l.boxTops[i]));
+        m_offered[i]->move(m_offered[i]->x(), frm_topic::px(l.boxTops[i]));
     }
-    m_picTitle->move(px(l.titleLeft), m_picTitle->y());
+    m_picTitle->move(frm_topic::px(l.titleLeft), m_picTitle->y());
 }
 
 // --- Activation -----------------------------------------------------------------------------
@@ -436,8 +441,8 @@ bool frmTopic::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTopic::closeEvent(QCloseEvent* event) {
-    if (TheTopicWindow() == this) {
-        TheTopicWindow() = nullptr;
+    if (frm_topic::TheTopicWindow() == this) {
+        frm_topic::TheTopicWindow() = nullptr;
     }
     m_timerAnimate->stop();
     m_picTitle->SetBorder(false);

@@ -14,6 +14,3 @@ target_sources(marovin_practice PRIVATE
     practice/frmSubTopic.cpp
     practice/frmSubTopic.h
     practice/frmSubTopic_layout.cpp)
-# Its layout constants share their names with the topic window's: built alone.
-set_source_files_properties(practice/frmSubTopic_layout.cpp TARGET_DIRECTORY marovin_practice
-                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

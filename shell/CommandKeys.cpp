@@ -10,6 +10,7 @@
 #include <algorithm>
 
 namespace marovin {
+namespace command_keys {
 namespace {
 
 QKeyCombination CombinationOf(const QKeyEvent& key) {
@@ -18,6 +19,7 @@ QKeyCombination CombinationOf(const QKeyEvent& key) {
 }
 
 } // namespace
+} // namespace command_keys
 
 CommandKeys::CommandKeys(frmMain& main) : QObject(&main), m_main(main) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -71,7 +73,7 @@ bool CommandKeys::eventFilter(QObject* watched, QEvent* event) {
     // A request for a shortcut: the toolkit asks the focus widget first, and runs the shortcut
     // only when the widget leaves the key alone. Taking the request here keeps the shortcut from
     // running now; the press that follows is taken too.
-    const QKeyCombination combination = CombinationOf(*key);
+    const QKeyCombination combination = command_keys::CombinationOf(*key);
     const bool tool = InToolWindow(watched);
     const bool command = m_main.MenuItemForKey(combination) != nullptr;
     const bool menuAccess = tool && !command && m_main.HasMenuAccessKey(combination);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 namespace marovin {
+namespace file_commands {
 namespace {
 
 void Call(const std::function<void()>& hook) {
@@ -24,6 +25,7 @@ void SayFileFailure(const std::string& text) {
 }
 
 } // namespace
+} // namespace file_commands
 
 FileCommands::FileCommands(frmMain& main, FileDialogs& dialogs, WindowHooks hooks)
     : m_main(main), m_dialogs(dialogs), m_hooks(std::move(hooks)) {}
@@ -53,8 +55,8 @@ bool FileCommands::OpenSaveFile(QWidget* frm, std::int16_t mode) {
     const MoveOutcome opened =
         files.OpenSaveFile(choice->Filename.toStdString(), choice->FileTitle.toStdString(), append);
     if (const FileFailure* failure = opened.Failure(RunFile::Save)) {
-        SayFileFailure("The problems cannot be saved in the file '" + failure->name +
-                       "': " + failure->reason + ".  Please choose another file.");
+        file_commands::SayFileFailure("The problems cannot be saved in the file '" + failure->name +
+                                      "': " + failure->reason + ".  Please choose another file.");
         return false;
     }
     if (!opened.Done()) {
@@ -86,17 +88,18 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
     const MoveOutcome opened =
         g.Files.OpenReviewFile(path, choice->FileTitle.toStdString(), g.ProblemList);
     if (const FileFailure* failure = opened.Failure(RunFile::Review)) {
-        SayFileFailure("The file '" + path + "' cannot be opened for review: " + failure->reason +
-                       ".");
+        file_commands::SayFileFailure("The file '" + path +
+                                      "' cannot be opened for review: " + failure->reason + ".");
         return;
     }
     if (!opened.Done()) {
         return;
     }
     if (!opened.readOnly.empty()) {
-        SayFileFailure("The file '" + path + "' cannot be written: " + opened.readOnly +
-                       ".  It is opened for review, but the answers you give will not be saved "
-                       "in it.");
+        file_commands::SayFileFailure(
+            "The file '" + path + "' cannot be written: " + opened.readOnly +
+            ".  It is opened for review, but the answers you give will not be saved "
+            "in it.");
     }
     if (number == 1) {
         RefreshFileState(m_main);
@@ -106,7 +109,7 @@ void FileCommands::OpenReviewFile(QWidget* frm, std::int16_t number) {
     } else if (frm) {
         frm->close();
     }
-    Call(m_hooks.showProblemWindow);
+    file_commands::Call(m_hooks.showProblemWindow);
 }
 
 void FileCommands::CloseProblemFile(QWidget* frm, bool saveCurrent) {
@@ -146,24 +149,24 @@ bool FileCommands::ConfirmExit(QWidget* frm) {
     }
     G().Files.CloseForExit();
     G().TempFileList.DeleteFilesFromList();
-    Call(m_hooks.endProgram);
+    file_commands::Call(m_hooks.endProgram);
     return true;
 }
 
 void FileCommands::ShowCalculator() {
-    Call(m_hooks.showCalculator);
+    file_commands::Call(m_hooks.showCalculator);
 }
 void FileCommands::ShowHelp() {
-    Call(m_hooks.showHelp);
+    file_commands::Call(m_hooks.showHelp);
 }
 void FileCommands::ShowAbout() {
-    Call(m_hooks.showAbout);
+    file_commands::Call(m_hooks.showAbout);
 }
 void FileCommands::ShowTitle() {
-    Call(m_hooks.showTitle);
+    file_commands::Call(m_hooks.showTitle);
 }
 void FileCommands::ShowModeWindow() {
-    Call(m_hooks.showModeWindow);
+    file_commands::Call(m_hooks.showModeWindow);
 }
 
 void FileCommands::ShowIntroduction(QWidget* backForm) {

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 namespace marovin {
+namespace help_viewer {
 namespace {
 
 // The page takes nearly all the room up to its readable width; the sides only what is left.
@@ -45,6 +46,7 @@ QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::Stan
 }
 
 } // namespace
+} // namespace help_viewer
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     // A dialog's type makes the window system keep the help in front of the program's windows,
@@ -58,10 +60,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     m_browser = new PageBrowser(this);
     // Pages are read like the problems: the desktop's face, a little larger.
     m_browser->setFont(ProblemTextFont());
-    m_back = NavigationButton(this, tr("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
-    m_forward =
-        NavigationButton(this, tr("&Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);
-    m_contents = NavigationButton(this, tr("&Contents"), QStyle::SP_DirHomeIcon, QKeySequence());
+    m_back =
+        help_viewer::NavigationButton(this, tr("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
+    m_forward = help_viewer::NavigationButton(this, tr("&Forward"), QStyle::SP_ArrowForward,
+                                              QKeySequence::Forward);
+    m_contents = help_viewer::NavigationButton(this, tr("&Contents"), QStyle::SP_DirHomeIcon,
+                                               QKeySequence());
     // Columns of words in a page's tables read from the left, columns of figures from the right.
     connect(m_browser, &QTextBrowser::sourceChanged, this,
             [this] { AlignTableColumns(*m_browser->document()); });
@@ -89,7 +93,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Dialog) {
                                m_browser->verticalScrollBar()->sizeHint().width());
     auto* page = new QHBoxLayout;
     page->addStretch(1);
-    page->addWidget(m_browser, kPageStretch);
+    page->addWidget(m_browser, help_viewer::kPageStretch);
     page->addStretch(1);
     column->addLayout(page, 1);
     m_browser->setFocus();
@@ -120,6 +124,7 @@ void HelpViewer::closeEvent(QCloseEvent* event) {
     }
 }
 
+namespace help_viewer {
 namespace {
 
 QPointer<HelpViewer>& OpenViewer() {
@@ -141,15 +146,16 @@ void KeepRulesIn(HelpViewer& viewer) {
 }
 
 } // namespace
+} // namespace help_viewer
 
 void KeepPageRulesInOpenHelp() {
-    if (HelpViewer* viewer = OpenViewer()) {
-        KeepRulesIn(*viewer);
+    if (HelpViewer* viewer = help_viewer::OpenViewer()) {
+        help_viewer::KeepRulesIn(*viewer);
     }
 }
 
 void ShowHelpViewer(QWidget* parent) {
-    QPointer<HelpViewer>& viewer = OpenViewer();
+    QPointer<HelpViewer>& viewer = help_viewer::OpenViewer();
     if (!viewer) {
         viewer = new HelpViewer(parent);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
@@ -162,7 +168,7 @@ void ShowHelpViewer(QWidget* parent) {
         const QString index = FindDataFile(DataFolder(), QStringLiteral("zavhelp/index.htm"));
         viewer->Browser()->setSource(QUrl::fromLocalFile(index));
     } else {
-        KeepRulesIn(*viewer);
+        help_viewer::KeepRulesIn(*viewer);
     }
     viewer->ReturnFocusOnClose(QApplication::focusWidget());
     // A minimised help comes back as the student left it.

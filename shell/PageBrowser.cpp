@@ -8,6 +8,7 @@
 #include <QUrl>
 
 namespace marovin {
+namespace page_browser {
 namespace {
 
 enum class PageKind { Other, HelpIndex, TopicPage, TextPage };
@@ -55,6 +56,7 @@ QString ClosedPagesNote(const PageScope& scope) {
 }
 
 } // namespace
+} // namespace page_browser
 
 PageScope PagesOpenNow() {
     const Globals& g = G();
@@ -66,10 +68,10 @@ PageScope PagesOpenNow() {
 }
 
 bool IsPageOpen(const QUrl& page, const PageScope& scope) {
-    switch (KindOf(page)) {
-    case PageKind::TopicPage:
+    switch (page_browser::KindOf(page)) {
+    case page_browser::PageKind::TopicPage:
         return scope.topicPages;
-    case PageKind::TextPage:
+    case page_browser::PageKind::TextPage:
         return scope.textPages;
     default:
         return true;
@@ -80,7 +82,7 @@ QString WithoutClosedLinks(const QString& html, const QUrl& page, const PageScop
     if (scope.topicPages && scope.textPages) {
         return html;
     }
-    const bool helpIndex = KindOf(page) == PageKind::HelpIndex;
+    const bool helpIndex = page_browser::KindOf(page) == page_browser::PageKind::HelpIndex;
     const bool noTopics = helpIndex && !scope.topicPages;
     const auto open = [&](const QString& href) {
         const QUrl target = page.resolved(QUrl(href));
@@ -107,7 +109,7 @@ QString WithoutClosedLinks(const QString& html, const QUrl& page, const PageScop
     // A row of links, its entries between " | ": a closed page's entry goes with its bar.
     static const QRegularExpression row(QStringLiteral("(<p class=\"nav\">)(.*?)(</p>)"),
                                         QRegularExpression::DotMatchesEverythingOption);
-    out = ReplaceEach(out, row, [&](const QRegularExpressionMatch& m) {
+    out = page_browser::ReplaceEach(out, row, [&](const QRegularExpressionMatch& m) {
         QStringList kept;
         for (const QString& entry : m.captured(2).split(QLatin1Char('|'))) {
             const QRegularExpressionMatch target = link.match(entry);
@@ -118,13 +120,13 @@ QString WithoutClosedLinks(const QString& html, const QUrl& page, const PageScop
         return m.captured(1) + kept.join(QStringLiteral(" | ")) + m.captured(3);
     });
     // Any other link to a closed page keeps its words.
-    out = ReplaceEach(out, link, [&](const QRegularExpressionMatch& m) {
+    out = page_browser::ReplaceEach(out, link, [&](const QRegularExpressionMatch& m) {
         return open(m.captured(1)) ? m.captured(0) : m.captured(2);
     });
     if (helpIndex) {
         const qsizetype heading = out.indexOf(QStringLiteral("</h1>"), 0, Qt::CaseInsensitive);
         if (heading >= 0) {
-            out.insert(heading + 5, ClosedPagesNote(scope));
+            out.insert(heading + 5, page_browser::ClosedPagesNote(scope));
         }
     }
     return out;
@@ -151,7 +153,7 @@ QVariant PageBrowser::loadResource(int type, const QUrl& name) {
 void PageBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
     const PageScope scope = Scope();
     if (!IsPageOpen(name, scope)) {
-        MsgBox(KindOf(name) == PageKind::TextPage
+        MsgBox(page_browser::KindOf(name) == page_browser::PageKind::TextPage
                    ? "The text pages are closed during this test."
                    : "The topic help pages are closed during this test.",
                MsgButtons::Ok, MsgIcon::Information);

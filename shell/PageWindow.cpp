@@ -20,16 +20,18 @@
 #include <algorithm>
 
 namespace marovin {
+namespace page_window {
 namespace {
 
 constexpr int kMargin = 10;
 
 } // namespace
+} // namespace page_window
 
 PageWindow::PageWindow(frmMain& main, ShellCommands* commands, QWidget* parent)
     : QWidget(parent), m_main(main), m_commands(commands), m_browser(new PageBrowser(this)) {
     m_browser->hide();
-    m_browser->move(kMargin, kMargin);
+    m_browser->move(page_window::kMargin, page_window::kMargin);
     m_browser->setOpenLinks(true);
     // Pages are read like the problems: the desktop's face, a little larger.
     m_browser->setFont(ProblemTextFont());
@@ -79,8 +81,10 @@ void PageWindow::resizeEvent(QResizeEvent* event) {
         // The page stands in a column of a readable width, centred in a wider window, as a
         // problem does; its scroll bar goes with it.
         const int scrollBar = m_browser->verticalScrollBar()->sizeHint().width();
-        const int column = std::min(width() - 2 * kMargin, kReadableColumnWidth + scrollBar);
-        m_browser->setGeometry((width() - column) / 2, kMargin, column, height() - 2 * kMargin);
+        const int column =
+            std::min(width() - 2 * page_window::kMargin, kReadableColumnWidth + scrollBar);
+        m_browser->setGeometry((width() - column) / 2, page_window::kMargin, column,
+                               height() - 2 * page_window::kMargin);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 namespace marovin {
+namespace frm_about {
 namespace {
 
 const char* const kCredits =
@@ -39,6 +40,7 @@ const char* const kCredits =
     "terms of the GNU General Public License, version 3 or later.";
 
 } // namespace
+} // namespace frm_about
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About " + QString::fromLatin1(kProgramTitle));
@@ -71,7 +73,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     // Lines wrap at the box's width rather than scroll sideways; the box is made wide enough
     // that none needs to.
     m_txtCredit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QString credits = QString::fromLatin1(kCredits).replace("\r\n", "\n");
+    const QString credits = QString::fromLatin1(frm_about::kCredits).replace("\r\n", "\n");
     m_txtCredit->setPlainText(credits);
     // Sized to the credits, so neither scroll bar is needed: the tab column stands past the
     // longest label, and the box is as wide as the longest line and as high as all of them.

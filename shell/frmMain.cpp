@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace marovin {
+namespace frm_main {
 namespace {
 
 struct BarButton {
@@ -86,6 +87,7 @@ StatusLabel* StatusPanel(QWidget* parent, int chars, const QString& widest = QSt
 }
 
 } // namespace
+} // namespace frm_main
 
 frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     : QMainWindow(parent), m_commands(commands) {
@@ -114,13 +116,14 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     // The status bar: three boxes; the message takes the width, the file and its problem count
     // stand at the right end.
     m_picStatBar = new QWidget(central);
-    m_txtStatMessage = StatusPanel(m_picStatBar, 0);
+    m_txtStatMessage = frm_main::StatusPanel(m_picStatBar, 0);
     m_txtStatMessage->setAccessibleName(QStringLiteral("Status"));
     // A message is read whole: on a narrow bar it takes a second line.
     m_txtStatMessage->setTwoLines(true);
-    m_txtStatFileName = StatusPanel(m_picStatBar, kFileBoxChars, QString::fromLatin1(kNoFile));
+    m_txtStatFileName = frm_main::StatusPanel(m_picStatBar, frm_main::kFileBoxChars,
+                                              QString::fromLatin1(frm_main::kNoFile));
     m_txtStatFileName->setAccessibleName(QStringLiteral("File"));
-    m_txtStatCount = StatusPanel(m_picStatBar, kCountBoxChars);
+    m_txtStatCount = frm_main::StatusPanel(m_picStatBar, frm_main::kCountBoxChars);
     m_txtStatCount->setAccessibleName(QStringLiteral("Problems"));
     auto* statusRow = new QHBoxLayout(m_picStatBar);
     statusRow->setContentsMargins(3, 3, 3, 3);
@@ -185,7 +188,7 @@ void frmMain::Load() {
 }
 
 void frmMain::InitWindowPosition(QSize screenPixels) {
-    QSettings settings = Settings();
+    QSettings settings = frm_main::Settings();
     settings.beginGroup(QStringLiteral("frmMain"));
     // Stored in twips of the screen's own pixels; placed in the desktop's (scaled) ones.
     const qreal ratio = PixelRatio();
@@ -198,7 +201,7 @@ void frmMain::InitWindowPosition(QSize screenPixels) {
     const WindowPlacement p = InitialPlacement(screenPixels.width(), screenPixels.height(),
                                                stored("left"), stored("top"));
     // Smaller than this, the working windows would be cut off; never more than the screen.
-    setMinimumSize(kMinimumWindow.boundedTo(screenPixels));
+    setMinimumSize(frm_main::kMinimumWindow.boundedTo(screenPixels));
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(window_frame::Pixels(p.left), window_frame::Pixels(p.top),
                 window_frame::Pixels(p.width), window_frame::Pixels(p.height));
@@ -231,7 +234,7 @@ qreal frmMain::PixelRatio() const {
 }
 
 void frmMain::SaveState() {
-    QSettings settings = Settings();
+    QSettings settings = frm_main::Settings();
     settings.beginGroup(QStringLiteral("frmMain"));
     const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
     settings.setValue(QStringLiteral("windowstate"), QString::number(state));
@@ -262,8 +265,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close && watched->property(kAdopted).toBool() &&
-        !watched->property(kUnloading).toBool()) {
+    if (event->type() == QEvent::Close && watched->property(frm_main::kAdopted).toBool() &&
+        !watched->property(frm_main::kUnloading).toBool()) {
         // Not one of the program's own commands: the child leaves its own way, once this close
         // is over (it may well close the subwindow itself).
         event->ignore();
@@ -298,27 +301,28 @@ void frmMain::moveEvent(QMoveEvent* event) {
 // --- Bars -----------------------------------------------------------------------------------
 
 void frmMain::InitToolbar() {
-    for (const BarButton& b : kToolbar) {
+    for (const frm_main::BarButton& b : frm_main::kToolbar) {
         m_barTop->AddButton(QString::number(b.key), QString::fromLatin1(b.picture),
                             QPoint(b.left, b.top), QString::fromLatin1(b.toolTip));
     }
-    m_barTop->setFixedHeight(kToolbarHeight);
-    m_picToolbar->setFixedHeight(kToolbarHeight + 4);
+    m_barTop->setFixedHeight(frm_main::kToolbarHeight);
+    m_picToolbar->setFixedHeight(frm_main::kToolbarHeight + 4);
     m_barTop->move(0, 0);
-    m_barTop->resize(window_frame::Pixels(15360 * 2), kToolbarHeight);
+    m_barTop->resize(window_frame::Pixels(15360 * 2), frm_main::kToolbarHeight);
 }
 
 void frmMain::InitSidebar() {
-    for (const BarButton& b : kSidebar) {
+    for (const frm_main::BarButton& b : frm_main::kSidebar) {
         m_barSide->AddButton(QString::number(b.key), QString::fromLatin1(b.picture),
                              QPoint(b.left, b.top), QString::fromLatin1(b.toolTip));
     }
-    m_barSide->setFixedWidth(kSidebarWidth);
-    m_picSidebar->setFixedWidth(kSidebarWidth + 4);
+    m_barSide->setFixedWidth(frm_main::kSidebarWidth);
+    m_picSidebar->setFixedWidth(frm_main::kSidebarWidth + 4);
     m_barSide->move(0, 0);
-    m_barSide->resize(kSidebarWidth, window_frame::Pixels(11520 * 2));
+    m_barSide->resize(frm_main::kSidebarWidth, window_frame::Pixels(11520 * 2));
 }
 
+namespace frm_main {
 namespace {
 
 // 100 and 101 are the states the windows speak of; the bar itself knows 0 normal, 1 disabled.
@@ -334,10 +338,11 @@ bool BarState(std::int16_t btnState, int& state) {
 }
 
 } // namespace
+} // namespace frm_main
 
 void frmMain::TBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
     int state = 0;
-    if (!BarState(btnState, state)) {
+    if (!frm_main::BarState(btnState, state)) {
         MsgBox("TBBtnState:  Unknown Button State");
         return;
     }
@@ -357,7 +362,7 @@ void frmMain::TBShow() {
 
 void frmMain::SBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
     int state = 0;
-    if (!BarState(btnState, state)) {
+    if (!frm_main::BarState(btnState, state)) {
         MsgBox("SBBtnState:  Unknown Button State");
         return;
     }
@@ -366,7 +371,7 @@ void frmMain::SBBtnState(std::int16_t btnIdx, std::int16_t btnState) {
 
 void frmMain::SBBtnActive(std::int16_t btnIdx) {
     // One window is in front: its button alone shows checked.
-    for (const BarButton& b : kSidebar) {
+    for (const frm_main::BarButton& b : frm_main::kSidebar) {
         const QString key = QString::number(b.key);
         if (b.key != btnIdx && m_barSide->State(key) == ButtonBar::Active) {
             m_barSide->SetState(key, ButtonBar::Normal);
@@ -414,7 +419,7 @@ void frmMain::StatBarInitialize() {
         StatBarFileName("Review: " + QString::fromLatin1(g.Files.ReviewFile().title()));
         StatBarCount(QString::number(g.Files.ReviewFile().count()));
     } else {
-        StatBarFileName(QString::fromLatin1(kNoFile));
+        StatBarFileName(QString::fromLatin1(frm_main::kNoFile));
         StatBarCount(QString());
     }
 }
@@ -449,8 +454,8 @@ void frmMain::AdoptChildWindow(QMdiSubWindow* sub, bool captioned) {
     // menu, neither on its frame nor in the menu bar when it is maximised.
     sub->setWindowFlags(captioned ? Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                   : Qt::FramelessWindowHint);
-    if (!sub->property(kAdopted).toBool()) {
-        sub->setProperty(kAdopted, true);
+    if (!sub->property(frm_main::kAdopted).toBool()) {
+        sub->setProperty(frm_main::kAdopted, true);
         sub->installEventFilter(this);
     }
 }
@@ -504,10 +509,10 @@ bool frmMain::UnloadChildWindow(QWidget* window) {
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QWidget* host = sub ? static_cast<QWidget*>(sub) : window;
-    host->setProperty(kUnloading, true);
+    host->setProperty(frm_main::kUnloading, true);
     const bool closed = host->close();
     if (!closed) {
-        host->setProperty(kUnloading, false);
+        host->setProperty(frm_main::kUnloading, false);
         return false;
     }
     WindowRegistry::Instance().Unregister(window);

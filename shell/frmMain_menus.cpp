@@ -18,6 +18,7 @@
 #include <algorithm>
 
 namespace marovin {
+namespace frm_main_menus {
 namespace {
 
 constexpr std::int16_t kSelectAll = 16;
@@ -42,11 +43,12 @@ void UnknownMenuIndex() {
 }
 
 } // namespace
+} // namespace frm_main_menus
 
 void frmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const auto fill = [this](QMenu* menu, std::initializer_list<Entry> entries) {
-        for (const Entry& e : entries) {
+    const auto fill = [this](QMenu* menu, std::initializer_list<frm_main_menus::Entry> entries) {
+        for (const frm_main_menus::Entry& e : entries) {
             QAction* action = e.index < 0 ? menu->addSeparator()
                                           : menu->addAction(QString::fromLatin1(e.caption));
             action->setVisible(e.shown);
@@ -83,11 +85,12 @@ void frmMain::BuildMenus() {
     fill(misc, {{11, "Zav&Calc", "F5", true}, {12, "Solve", "", true}});
     QMenu* mode = misc->addMenu(QStringLiteral("Worksheet Mode"));
     m_menu[13] = mode->menuAction();
-    fill(mode, {{kNormal, "Normal", "", true}, {kSpreadsheet, "Spreadsheet", "", true}});
-    m_menu[kNormal]->setCheckable(true);
-    m_menu[kNormal]->setChecked(true);
-    m_menu[kSpreadsheet]->setCheckable(true);
-    fill(misc, {{-1, "", "", true}, {kSelectAll, "Select A&ll", "Ctrl+A", true}});
+    fill(mode, {{frm_main_menus::kNormal, "Normal", "", true},
+                {frm_main_menus::kSpreadsheet, "Spreadsheet", "", true}});
+    m_menu[frm_main_menus::kNormal]->setCheckable(true);
+    m_menu[frm_main_menus::kNormal]->setChecked(true);
+    m_menu[frm_main_menus::kSpreadsheet]->setCheckable(true);
+    fill(misc, {{-1, "", "", true}, {frm_main_menus::kSelectAll, "Select A&ll", "Ctrl+A", true}});
 
     fill(bar->addMenu(QStringLiteral("&Tools")), {{17, "&Editor", "", false},
                                                   {18, "&Generate Test", "", true},
@@ -106,28 +109,29 @@ void frmMain::BuildMenus() {
 }
 
 QAction* frmMain::MenuItem(std::int16_t menuIdx) const {
-    return InRange(menuIdx) ? m_menu[static_cast<std::size_t>(menuIdx)] : nullptr;
+    return frm_main_menus::InRange(menuIdx) ? m_menu[static_cast<std::size_t>(menuIdx)] : nullptr;
 }
 
 void frmMain::MenuState(std::int16_t menuIdx, bool menuEnabled) {
-    if (!InRange(menuIdx) || menuIdx == kNormal || menuIdx == kSpreadsheet) {
-        UnknownMenuIndex();
+    if (!frm_main_menus::InRange(menuIdx) || menuIdx == frm_main_menus::kNormal ||
+        menuIdx == frm_main_menus::kSpreadsheet) {
+        frm_main_menus::UnknownMenuIndex();
         return;
     }
     MenuItem(menuIdx)->setEnabled(menuEnabled);
 }
 
 void frmMain::MenuStateChecked(std::int16_t menuIdx, bool checkedVal) {
-    if (menuIdx != kNormal && menuIdx != kSpreadsheet) {
-        UnknownMenuIndex();
+    if (menuIdx != frm_main_menus::kNormal && menuIdx != frm_main_menus::kSpreadsheet) {
+        frm_main_menus::UnknownMenuIndex();
         return;
     }
     MenuItem(menuIdx)->setChecked(checkedVal);
 }
 
 void frmMain::MenuCaption(std::int16_t menuIdx, const QString& strCaption) {
-    if (menuIdx != kSelectAll) {
-        UnknownMenuIndex();
+    if (menuIdx != frm_main_menus::kSelectAll) {
+        frm_main_menus::UnknownMenuIndex();
         return;
     }
     MenuItem(menuIdx)->setText(strCaption);
@@ -140,7 +144,7 @@ void frmMain::MenuStateTextFileOpen() {
 
 void frmMain::MenuStateReset() {
     for (std::int16_t i = 0; i < kMenuItems; ++i) {
-        if (i != kNormal && i != kSpreadsheet) {
+        if (i != frm_main_menus::kNormal && i != frm_main_menus::kSpreadsheet) {
             MenuItem(i)->setEnabled(false);
         }
     }
@@ -174,7 +178,7 @@ void frmMain::RunMenuClick(std::int16_t menuIdx) {
     if (child && child->MenuClick(menuIdx)) {
         return;
     }
-    if (InRange(menuIdx)) {
+    if (frm_main_menus::InRange(menuIdx)) {
         ApplyMenuDefault(menuIdx);
     }
 }
@@ -205,6 +209,7 @@ void frmMain::RunMenuKey(QKeyCombination key, bool bringForward) {
     });
 }
 
+namespace frm_main_menus {
 namespace {
 
 // The menu of the menu bar whose access letter is the key's, with Alt alone.
@@ -223,13 +228,14 @@ QAction* MenuWithAccessKey(const QMenuBar& bar, QKeyCombination key) {
 }
 
 } // namespace
+} // namespace frm_main_menus
 
 bool frmMain::HasMenuAccessKey(QKeyCombination key) const {
-    return MenuWithAccessKey(*menuBar(), key) != nullptr;
+    return frm_main_menus::MenuWithAccessKey(*menuBar(), key) != nullptr;
 }
 
 void frmMain::OpenMenuForAccessKey(QKeyCombination key) {
-    if (QAction* menu = MenuWithAccessKey(*menuBar(), key)) {
+    if (QAction* menu = frm_main_menus::MenuWithAccessKey(*menuBar(), key)) {
         raise();
         activateWindow();
         menuBar()->setActiveAction(menu);
@@ -292,10 +298,10 @@ void frmMain::ApplyMenuDefault(std::int16_t menuIdx) {
             c->ShowCalculator();
         }
         break;
-    case kNormal:
-    case kSpreadsheet:
+    case frm_main_menus::kNormal:
+    case frm_main_menus::kSpreadsheet:
         break;
-    case kSelectAll:
+    case frm_main_menus::kSelectAll:
         ToggleSelectAll();
         break;
     case 17:
@@ -318,13 +324,14 @@ void frmMain::ApplyMenuDefault(std::int16_t menuIdx) {
 }
 
 void frmMain::ToggleSelectAll() {
-    QAction* item = MenuItem(kSelectAll);
-    const bool selecting = item->text() == kSelectAllCaption;
+    QAction* item = MenuItem(frm_main_menus::kSelectAll);
+    const bool selecting = item->text() == frm_main_menus::kSelectAllCaption;
     if (ChildForm* child = ActiveChild()) {
         child->MenuClickSelectAll(selecting ? 1 : 0);
     }
-    item->setText(item->text() == kSelectAllCaption ? QStringLiteral("Unselect A&ll")
-                                                    : kSelectAllCaption);
+    item->setText(item->text() == frm_main_menus::kSelectAllCaption
+                      ? QStringLiteral("Unselect A&ll")
+                      : frm_main_menus::kSelectAllCaption);
 }
 
 } // namespace marovin

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 namespace marovin {
+namespace frm_splash {
 namespace {
 
 constexpr QSize kSplashSize{675, 388};
@@ -33,6 +34,7 @@ QPixmap SplashPicture(qreal ratio) {
 }
 
 } // namespace
+} // namespace frm_splash
 
 frmSplash::frmSplash(std::function<void()> showTitle, int intervalMs, QWidget* parent)
     : QWidget(parent), m_showTitle(std::move(showTitle)) {
@@ -42,10 +44,11 @@ frmSplash::frmSplash(std::function<void()> showTitle, int intervalMs, QWidget* p
     setFocusPolicy(Qt::StrongFocus);
 
     m_picture = new QLabel(this);
-    m_picture->setPixmap(SplashPicture(devicePixelRatioF()));
-    m_picture->setGeometry(QRect(QPoint(kBorder, kBorder), kSplashSize));
+    m_picture->setPixmap(frm_splash::SplashPicture(devicePixelRatioF()));
+    m_picture->setGeometry(
+        QRect(QPoint(frm_splash::kBorder, frm_splash::kBorder), frm_splash::kSplashSize));
     m_picture->installEventFilter(this);
-    setFixedSize(kSplashSize + QSize(2 * kBorder, 2 * kBorder));
+    setFixedSize(frm_splash::kSplashSize + QSize(2 * frm_splash::kBorder, 2 * frm_splash::kBorder));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box = rect();

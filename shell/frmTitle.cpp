@@ -33,6 +33,7 @@ static void InitTitleResources() {
 }
 
 namespace marovin {
+namespace frm_title {
 namespace {
 
 const QString kButtonKey = QStringLiteral("Button1");
@@ -146,6 +147,7 @@ QString ProgramTitle() {
 }
 
 } // namespace
+} // namespace frm_title
 
 QString StartupPicturePath(const QString& name) {
     [[maybe_unused]] static const bool initialised = [] {
@@ -157,7 +159,7 @@ QString StartupPicturePath(const QString& name) {
 
 frmTitle::frmTitle(frmMain& main, ShellCommands& commands, QWidget* parent)
     : QWidget(parent), m_main(main), m_commands(commands) {
-    m_imaMain = new StretchedPicture(this);
+    m_imaMain = new frm_title::StretchedPicture(this);
     m_barIntro = new ButtonBar(this);
     m_barRun = new ButtonBar(this);
     m_barExit = new ButtonBar(this);
@@ -168,12 +170,12 @@ frmTitle::frmTitle(frmMain& main, ShellCommands& commands, QWidget* parent)
     connect(m_barRun, &ButtonBar::ButtonClick, this, &frmTitle::RunProgram);
     connect(m_barExit, &ButtonBar::ButtonClick, this, &frmTitle::Unload);
     connect(m_barIntro, &ButtonBar::MouseMove, this, [this] {
-        m_main.StatBarMessage("Click here to see an introduction to " + ProgramTitle());
+        m_main.StatBarMessage("Click here to see an introduction to " + frm_title::ProgramTitle());
     });
     connect(m_barRun, &ButtonBar::MouseMove, this,
-            [this] { m_main.StatBarMessage("Click here to run " + ProgramTitle()); });
+            [this] { m_main.StatBarMessage("Click here to run " + frm_title::ProgramTitle()); });
     connect(m_barExit, &ButtonBar::MouseMove, this,
-            [this] { m_main.StatBarMessage("Click here to exit " + ProgramTitle()); });
+            [this] { m_main.StatBarMessage("Click here to exit " + frm_title::ProgramTitle()); });
     for (ButtonBar* bar : {m_barIntro, m_barRun, m_barExit}) {
         connect(bar, &ButtonBar::MouseExit, this, &frmTitle::UpdateStatBar);
     }
@@ -220,7 +222,7 @@ void frmTitle::InitTitle() {
     } else {
         m_picturePath = StartupPicturePath(QStringLiteral("title-low"));
     }
-    static_cast<StretchedPicture*>(m_imaMain)->SetPicture(m_picturePath);
+    static_cast<frm_title::StretchedPicture*>(m_imaMain)->SetPicture(m_picturePath);
     if (G().HighResolution == 0) {
         MsgBox("This application is designed for screen resolution of 800 X 600 and above.",
                MsgButtons::Ok, MsgIcon::Information);
@@ -229,15 +231,18 @@ void frmTitle::InitTitle() {
 
 void frmTitle::InitTitleButtons() {
     m_imaMain->move(0, 0);
-    const std::pair<ButtonBar*, const TitleButton*> bars[] = {
-        {m_barIntro, &kIntro}, {m_barRun, &kRun}, {m_barExit, &kExit}};
+    const std::pair<ButtonBar*, const frm_title::TitleButton*> bars[] = {
+        {m_barIntro, &frm_title::kIntro},
+        {m_barRun, &frm_title::kRun},
+        {m_barExit, &frm_title::kExit}};
     QToolButton* previous = nullptr;
     for (const auto& [bar, design] : bars) {
-        bar->AddButton(kButtonKey, QString::fromLatin1(design->picture), QPoint(0, 0), QString());
+        bar->AddButton(frm_title::kButtonKey, QString::fromLatin1(design->picture), QPoint(0, 0),
+                       QString());
         // One button fills its bar: a small picture with the word beside it, drawn as a light
         // push button so it reads as one on top of the dark title picture.
-        bar->setStyleSheet(QString::fromLatin1(kButtonStyle));
-        QToolButton* button = bar->Button(kButtonKey);
+        bar->setStyleSheet(QString::fromLatin1(frm_title::kButtonStyle));
+        QToolButton* button = bar->Button(frm_title::kButtonKey);
         button->setText(QString::fromLatin1(design->text));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(false);
@@ -259,20 +264,22 @@ void frmTitle::PlaceTitleButtons() {
     // their designed size, so in a small window (or with a large text scale) their places come
     // closer than the buttons are high: there each button stands below the one before, and the
     // column moves up as far as the subtitle where it would run past the picture's foot.
-    const QRect picture = static_cast<StretchedPicture*>(m_imaMain)->PictureRect();
-    const qreal scale = picture.width() / kPictureSize.width();
-    const qreal grow = std::clamp(scale, 1.0, kMostButtonScale);
+    const QRect picture = static_cast<frm_title::StretchedPicture*>(m_imaMain)->PictureRect();
+    const qreal scale = picture.width() / frm_title::kPictureSize.width();
+    const qreal grow = std::clamp(scale, 1.0, frm_title::kMostButtonScale);
     const bool high = G().HighResolution != 0;
-    const ButtonBand band = high ? kHighBand : kLowBand;
+    const frm_title::ButtonBand band = high ? frm_title::kHighBand : frm_title::kLowBand;
     const int bandTop = picture.top() + qRound(band.top * scale);
     const int bandBottom = std::min(picture.top() + qRound(band.bottom * scale), height());
-    const std::array<std::pair<ButtonBar*, const TitleButton*>, 3> bars = {
-        {{m_barIntro, &kIntro}, {m_barRun, &kRun}, {m_barExit, &kExit}}};
+    const std::array<std::pair<ButtonBar*, const frm_title::TitleButton*>, 3> bars = {
+        {{m_barIntro, &frm_title::kIntro},
+         {m_barRun, &frm_title::kRun},
+         {m_barExit, &frm_title::kExit}}};
     std::array<QRect, 3> places;
     int below = bandTop;
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const auto& [bar, design] = bars[i];
-        QToolButton* button = bar->Button(kButtonKey);
+        QToolButton* button = bar->Button(frm_title::kButtonKey);
         button->setFont(ScaledUiFont(grow, true));
         const int iconSide = qRound(16 * grow);
         button->setIconSize(QSize(iconSide, iconSide));
@@ -283,7 +290,7 @@ void frmTitle::PlaceTitleButtons() {
         const QPoint place =
             picture.topLeft() + ((high ? design->high : design->low) * scale).toPoint();
         places[i] = QRect(QPoint(place.x(), std::max(place.y(), below)), size);
-        below = places[i].bottom() + 1 + kLeastButtonGap;
+        below = places[i].bottom() + 1 + frm_title::kLeastButtonGap;
     }
     const int over = places.back().bottom() + 1 - bandBottom;
     const int room = places.front().top() - bandTop;
@@ -298,7 +305,7 @@ void frmTitle::PlaceTitleButtons() {
 }
 
 QRect frmTitle::PictureRect() const {
-    return static_cast<const StretchedPicture*>(m_imaMain)->PictureRect();
+    return static_cast<const frm_title::StretchedPicture*>(m_imaMain)->PictureRect();
 }
 
 void frmTitle::InitSaveDefault() {
@@ -362,9 +369,9 @@ bool frmTitle::eventFilter(QObject* watched, QEvent* event) {
 
 bool frmTitle::focusNextPrevChild(bool next) {
     // The keyboard goes round the three buttons and stays on the title screen.
-    const std::array<QToolButton*, 3> buttons = {m_barIntro->Button(kButtonKey),
-                                                 m_barRun->Button(kButtonKey),
-                                                 m_barExit->Button(kButtonKey)};
+    const std::array<QToolButton*, 3> buttons = {m_barIntro->Button(frm_title::kButtonKey),
+                                                 m_barRun->Button(frm_title::kButtonKey),
+                                                 m_barExit->Button(frm_title::kButtonKey)};
     const auto at = std::find(buttons.begin(), buttons.end(), focusWidget());
     const std::size_t index =
         at == buttons.end() ? 0 : static_cast<std::size_t>(at - buttons.begin());
@@ -392,7 +399,7 @@ void frmTitle::Activate() {
     // The keyboard starts on the first button.
     if (!IsMinimised() && isEnabled()) {
         if (QWidget* focus = focusWidget(); !focus || !focus->isVisible()) {
-            m_barIntro->Button(kButtonKey)->setFocus(Qt::OtherFocusReason);
+            m_barIntro->Button(frm_title::kButtonKey)->setFocus(Qt::OtherFocusReason);
         }
     }
 }
@@ -458,7 +465,7 @@ bool frmTitle::TBMessage(std::int16_t /*btn*/) {
 }
 
 void frmTitle::UpdateStatBar() {
-    m_main.StatBarMessage("Welcome to " + ProgramTitle() + "!");
+    m_main.StatBarMessage("Welcome to " + frm_title::ProgramTitle() + "!");
 }
 
 void frmTitle::mouseMoveEvent(QMouseEvent* event) {

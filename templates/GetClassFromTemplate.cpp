@@ -17,6 +17,7 @@
 #include <array>
 
 namespace marovin {
+namespace get_class_from_template {
 namespace {
 
 // A family of the program: which ids its sub-topic table holds, and how to make its object.
@@ -40,14 +41,17 @@ constexpr std::array kFamilies{
 };
 
 } // namespace
+} // namespace get_class_from_template
 
 bool IsTemplateServed(std::int16_t templateId) {
-    return std::ranges::any_of(
-        kFamilies, [templateId](const Family& family) { return family.serves(templateId); });
+    return std::ranges::any_of(get_class_from_template::kFamilies,
+                               [templateId](const get_class_from_template::Family& family) {
+                                   return family.serves(templateId);
+                               });
 }
 
 std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId) {
-    for (const Family& family : kFamilies) {
+    for (const get_class_from_template::Family& family : get_class_from_template::kFamilies) {
         if (family.serves(templateId)) {
             return family.make();
         }
@@ -58,7 +62,7 @@ std::unique_ptr<TemplateClass> GetClassFromTemplate(std::int16_t templateId) {
 
 std::vector<std::int16_t> ServedTemplateIds() {
     std::vector<std::int16_t> ids;
-    for (const Family& family : kFamilies) {
+    for (const get_class_from_template::Family& family : get_class_from_template::kFamilies) {
         const std::vector<std::int16_t> own = family.ids();
         ids.insert(ids.end(), own.begin(), own.end());
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace marovin {
+namespace question_text {
 namespace {
 
 bool IsDigit(char c) {
@@ -107,9 +108,10 @@ std::size_t TrailingArticle(const std::string& text) {
 }
 
 } // namespace
+} // namespace question_text
 
 std::string_view ArticleFor(std::string_view following) {
-    following = Trimmed(following);
+    following = question_text::Trimmed(following);
     // "$850" is spoken "eight hundred fifty dollars"; an opening bracket or quote is silent.
     while (!following.empty() &&
            (following.front() == '$' || following.front() == '(' || following.front() == '"')) {
@@ -118,9 +120,10 @@ std::string_view ArticleFor(std::string_view following) {
     if (following.empty()) {
         return "a";
     }
-    const bool vowel = IsDigit(following.front()) ? FigureOpensWithVowel(following)
+    const bool vowel = question_text::IsDigit(following.front())
+                           ? question_text::FigureOpensWithVowel(following)
                        : std::isalpha(static_cast<unsigned char>(following.front()))
-                           ? WordOpensWithVowel(following)
+                           ? question_text::WordOpensWithVowel(following)
                            : false; // "-2.5%" is spoken "minus"
     return vowel ? "an" : "a";
 }
@@ -132,7 +135,7 @@ std::string JoinText(std::initializer_list<std::string_view> fragments) {
 std::string JoinText(std::span<const std::string_view> fragments) {
     std::string text;
     for (std::string_view fragment : fragments) {
-        fragment = Trimmed(fragment);
+        fragment = question_text::Trimmed(fragment);
         if (fragment.empty()) {
             continue;
         }
@@ -141,22 +144,22 @@ std::string JoinText(std::span<const std::string_view> fragments) {
             continue;
         }
         if (fragment.front() == '.' && text.back() == '.') {
-            fragment = Trimmed(fragment.substr(1)); // "Inc." closing a sentence
+            fragment = question_text::Trimmed(fragment.substr(1)); // "Inc." closing a sentence
             if (fragment.empty()) {
                 continue;
             }
         }
-        const std::size_t article = TrailingArticle(text);
+        const std::size_t article = question_text::TrailingArticle(text);
         if (article != std::string::npos) {
-            const bool capital = IsUpper(text[article]);
+            const bool capital = question_text::IsUpper(text[article]);
             std::string fitting(ArticleFor(fragment));
             if (capital) {
                 fitting.front() = 'A';
             }
             text.replace(article, std::string::npos, fitting);
         }
-        const bool glued =
-            OpensWithClosingMark(fragment) || text.back() == '(' || text.back() == '$';
+        const bool glued = question_text::OpensWithClosingMark(fragment) || text.back() == '(' ||
+                           text.back() == '$';
         if (!glued) {
             text += ' ';
         }

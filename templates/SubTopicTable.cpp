@@ -11,6 +11,7 @@
 
 namespace marovin {
 
+namespace sub_topic_table {
 namespace {
 
 // Whether a slot holds a plain figure written with exactly `decimals` decimals ("978.89", "0.50",
@@ -66,6 +67,7 @@ std::string ShownDigits(const std::string& slot, std::int16_t decimals) {
 }
 
 } // namespace
+} // namespace sub_topic_table
 
 OptionUnit UnitOf(AnswerForm form) {
     switch (form) {
@@ -172,7 +174,7 @@ std::string OptionText(AnswerForm form, const std::string& slot) {
         return slot; // the option's text itself ("Buy Treasury")
     }
     // Units and rounding belong to the display only.
-    const std::string digits = ShownDigits(slot, *decimals);
+    const std::string digits = sub_topic_table::ShownDigits(slot, *decimals);
     switch (form) {
     case AnswerForm::Money0:
     case AnswerForm::Money2:
@@ -219,7 +221,8 @@ bool SlotAsWritten(AnswerForm form, const std::string& slot) {
     if (!decimals) {
         return slot == "1" || slot == "2"; // Buy or Sell
     }
-    return RoundedToDecimals(slot, *decimals) || GeneralTextOfANumber(slot);
+    return sub_topic_table::RoundedToDecimals(slot, *decimals) ||
+           sub_topic_table::GeneralTextOfANumber(slot);
 }
 
 } // namespace marovin

@@ -226,32 +226,34 @@ float TemplateBase::AnswerValue(std::int16_t objIndex) const {
     return ValSingle(m_Answers[static_cast<std::size_t>(objIndex)]);
 }
 
+namespace template_base {
 namespace {
 const std::string kNoName;
 } // namespace
+} // namespace template_base
 
 const std::string& TemplateBase::PersonName(std::int16_t index) const {
-    return m_NameList ? m_NameList->Name(index) : kNoName;
+    return m_NameList ? m_NameList->Name(index) : template_base::kNoName;
 }
 
 const std::string& TemplateBase::MaleName(std::int16_t index) const {
-    return m_NameList ? m_NameList->Male(index) : kNoName;
+    return m_NameList ? m_NameList->Male(index) : template_base::kNoName;
 }
 
 const std::string& TemplateBase::FemaleName(std::int16_t index) const {
-    return m_NameList ? m_NameList->Female(index) : kNoName;
+    return m_NameList ? m_NameList->Female(index) : template_base::kNoName;
 }
 
 const std::string& TemplateBase::CorpName(std::int16_t index) const {
-    return m_NameList ? m_NameList->Corp(index) : kNoName;
+    return m_NameList ? m_NameList->Corp(index) : template_base::kNoName;
 }
 
 const std::string& TemplateBase::BankName(std::int16_t index) const {
-    return m_NameList ? m_NameList->Bank(index) : kNoName;
+    return m_NameList ? m_NameList->Bank(index) : template_base::kNoName;
 }
 
 const std::string& TemplateBase::MuniName(std::int16_t index) const {
-    return m_NameList ? m_NameList->Muni(index) : kNoName;
+    return m_NameList ? m_NameList->Muni(index) : template_base::kNoName;
 }
 
 std::string TemplateBase::IncorrectProblemNumber() {

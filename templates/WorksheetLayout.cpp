@@ -120,11 +120,6 @@ double SheetFigures::Value(const std::string& name) const {
     return 0.0;
 }
 
-bool SheetFigures::Has(const std::string& name) const {
-    return std::any_of(m_vars.begin(), m_vars.end(),
-                       [&name](const CForVar& v) { return v.varName() == name; });
-}
-
 std::int16_t SheetFigures::Whole(std::size_t position) const {
     return CInt(Value(position));
 }

@@ -280,9 +280,6 @@ public:
         return WholeOf<std::int16_t>(Value(name));
     }
 
-    // Whether the sheet has an item of that name (a sub-topic whose sheet follows its wording).
-    bool Has(const std::string& name) const;
-
     // The solve is one point of a graph (EquationForm::Plotting).
     bool Plotting() const;
     // The input the graph moves for that point (EquationForm::PlottedVariable).

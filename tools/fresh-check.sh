@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Proves the README's two commands on a machine that has nothing installed yet: builds a bare
 # Debian 12 root, copies the committed tree into it and runs `make test` there (warnings as
-# errors), then starts the program with `make run` and proves that its main window comes up and
-# stays up for a few seconds, the program still answering (tools/start-check.sh), and last checks
-# every source file against .clang-format.
+# errors), builds the program file by file as well (`make build-nounity`), then starts the program
+# with `make run` and proves that its main window comes up and stays up for a few seconds, the
+# program still answering (tools/start-check.sh), and last checks every source file against
+# .clang-format.
 #
 # Only the bare root (what debootstrap makes, before any of the project's packages) is cached
 # between runs; every run installs the project's packages afresh into a copy of it, so a package
@@ -141,6 +142,11 @@ in_root "$setup" >"$root/tmp/setup.log" 2>&1 || { cat "$root/tmp/setup.log" >&2;
 say "running 'make test' in the fresh root ($jobs jobs, warnings as errors)"
 in_root 'cd /work/marovin && make test JOBS=$JOBS WERROR=ON' \
     || fail "'make test' failed in the fresh root"
+
+say "building the libraries and the program file by file too ('make build-nounity', warnings as \
+errors)"
+in_root 'cd /work/marovin && make build-nounity JOBS=$JOBS WERROR=ON' \
+    || fail "the file-by-file build ('make build-nounity') failed in the fresh root"
 
 say "starting 'make run' in the fresh root: the program's window must come up and stay up for \
 $run_seconds seconds (tools/start-check.sh, on an X display of its own)"

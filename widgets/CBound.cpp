@@ -20,6 +20,7 @@
 #include <utility>
 
 namespace marovin {
+namespace c_bound {
 namespace {
 
 constexpr std::int16_t kBackspace = 8;
@@ -155,6 +156,7 @@ bool typedCode(const QKeyEvent& key, std::int16_t& code) {
 }
 
 } // namespace
+} // namespace c_bound
 
 CBound::CBound(QObject* parent) : QObject(parent) {}
 
@@ -177,21 +179,21 @@ bool CBound::Step(bool up) {
     Variant next;
     switch (var.varType()) {
     case CForVar::kWhole: {
-        const double value = roundedWhole(var.varVal());
-        const double step = roundedWhole(var.varIncrement());
-        const double limit = roundedWhole(bound);
+        const double value = c_bound::roundedWhole(var.varVal());
+        const double step = c_bound::roundedWhole(var.varIncrement());
+        const double limit = c_bound::roundedWhole(bound);
         const double result = up ? value + step : value - step;
         const bool allowed = up ? result <= limit : result >= limit;
-        if (!allowed || !fitsInt16(result)) {
+        if (!allowed || !c_bound::fitsInt16(result)) {
             return false;
         }
         next = static_cast<std::int16_t>(result);
         break;
     }
     case CForVar::kDecimal: {
-        const float value = toSingle(VariantToDouble(var.varVal()));
-        const float step = toSingle(VariantToDouble(var.varIncrement()));
-        const float limit = toSingle(VariantToDouble(bound));
+        const float value = c_bound::toSingle(VariantToDouble(var.varVal()));
+        const float step = c_bound::toSingle(VariantToDouble(var.varIncrement()));
+        const float limit = c_bound::toSingle(VariantToDouble(bound));
         const float result = up ? value + step : value - step;
         if (!(up ? result <= limit : result >= limit)) {
             return false;
@@ -217,8 +219,8 @@ bool CBound::Step(bool up) {
 
 void CBound::KeyPress(std::int16_t& KeyAscii) {
     // The "$" and "%" tests look at the characters themselves, whatever the prefix and suffix.
-    const std::string text = textOf(m_box);
-    const std::size_t cursor = cursorOf(m_box);
+    const std::string text = c_bound::textOf(m_box);
+    const std::size_t cursor = c_bound::cursorOf(m_box);
     const bool atEnd = cursor == text.size();
     const bool endsWithPercent = !text.empty() && text.back() == '%';
 
@@ -265,13 +267,13 @@ void CBound::GotFocus() {
     if (m_checkingBounds) {
         return; // the range check gave the focus back and has written the box itself
     }
-    WriteBoxQuietly(plainText(m_var->varVal()));
+    WriteBoxQuietly(c_bound::plainText(m_var->varVal()));
 }
 
 void CBound::Refresh() {
     // Written with live parsing on: a decimal value then holds what the box shows, rounded to
     // its decimals.
-    setTextOf(m_box, BoundDisplayText());
+    c_bound::setTextOf(m_box, BoundDisplayText());
 }
 
 bool CBound::LostFocus() {
@@ -280,18 +282,19 @@ bool CBound::LostFocus() {
     }
     const QScopedValueRollback<bool> checking(m_checkingBounds, true);
     const CForVar& var = *m_var;
-    if (notAbove(var.varLBound(), var.varVal()) && notAbove(var.varVal(), var.varUBound())) {
+    if (c_bound::notAbove(var.varLBound(), var.varVal()) &&
+        c_bound::notAbove(var.varVal(), var.varUBound())) {
         WriteBoxQuietly(BoundDisplayText());
         return true;
     }
 
-    const double typed = Val(textOf(m_box));
+    const double typed = Val(c_bound::textOf(m_box));
     const Variant& nearer =
         typed > VariantToDouble(var.varUBound()) ? var.varUBound() : var.varLBound();
     // Live parsing stays on, so the bound written becomes the value; Undo brings back what the
     // student typed.
     if (m_box != nullptr) {
-        const std::string bound = plainText(nearer);
+        const std::string bound = c_bound::plainText(nearer);
         ReplaceTextUndoably(
             *m_box, QString::fromLatin1(bound.data(), static_cast<qsizetype>(bound.size())));
     }
@@ -299,8 +302,8 @@ bool CBound::LostFocus() {
         m_box->setFocus();
         m_box->setSelection(0, static_cast<int>(m_box->text().size()));
     }
-    MsgBox("Value out of bounds [" + plainText(var.varLBound()) + ", " +
-               plainText(var.varUBound()) + "]",
+    MsgBox("Value out of bounds [" + c_bound::plainText(var.varLBound()) + ", " +
+               c_bound::plainText(var.varUBound()) + "]",
            MsgButtons::Ok, MsgIcon::Exclamation, kProgramTitle);
     return false;
 }
@@ -379,7 +382,7 @@ bool CBound::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         std::int16_t code = 0;
-        if (!typedCode(*static_cast<QKeyEvent*>(event), code)) {
+        if (!c_bound::typedCode(*static_cast<QKeyEvent*>(event), code)) {
             return false;
         }
         KeyPress(code);
@@ -424,14 +427,14 @@ NumberBoxRules CBound::Rules() const {
 
 void CBound::UpdateSignFlags() {
     if (m_decimalAllowed) {
-        m_holdsDecimalPoint = textOf(m_box).find('.') != std::string::npos;
+        m_holdsDecimalPoint = c_bound::textOf(m_box).find('.') != std::string::npos;
     }
 }
 
 void CBound::ParseBoundText() {
     CForVar& var = *m_var;
     const std::string& prefix = var.varPrefix();
-    std::string text = SignAfterPrefix(textOf(m_box), prefix);
+    std::string text = SignAfterPrefix(c_bound::textOf(m_box), prefix);
     const std::string& suffix = var.varSuffix();
     // By length, not position: the prefix is taken to stand first and the suffix last.
     if (text.find(suffix) != std::string::npos && text.find(prefix) != std::string::npos) {
@@ -449,9 +452,9 @@ void CBound::ParseBoundText() {
 std::string CBound::FormatBoundValue(const Variant& value, std::int16_t type,
                                      std::int16_t decimals) {
     if (type == CForVar::kDecimal) {
-        return FormatDecimals(toSingle(VariantToDouble(value)), decimals);
+        return FormatDecimals(c_bound::toSingle(VariantToDouble(value)), decimals);
     }
-    return plainText(value);
+    return c_bound::plainText(value);
 }
 
 std::string CBound::BoundDisplayText() const {
@@ -463,7 +466,7 @@ std::string CBound::BoundDisplayText() const {
 
 void CBound::WriteBoxQuietly(const std::string& text) {
     const QScopedValueRollback<bool> quiet(m_liveParsing, false);
-    setTextOf(m_box, text);
+    c_bound::setTextOf(m_box, text);
 }
 
 } // namespace marovin

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 namespace marovin {
+namespace desktop_look {
 namespace {
 
 // The desktop's style with two corrections. Without an icon theme that has them, Qt falls back
@@ -82,11 +83,12 @@ protected:
 };
 
 } // namespace
+} // namespace desktop_look
 
 void UseDesktopLook(QApplication& app) {
     // The proxy takes the style the platform chose, so the desktop's look is kept.
-    app.setStyle(new DesktopStyle);
-    app.installEventFilter(new ReturnPressesButtons(&app));
+    app.setStyle(new desktop_look::DesktopStyle);
+    app.installEventFilter(new desktop_look::ReturnPressesButtons(&app));
 }
 
 QFont UiFont() {

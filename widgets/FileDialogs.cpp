@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 namespace marovin {
+namespace file_dialogs {
 namespace {
 
 const QString kFilter = QStringLiteral("Marovin files (*.zav);;Text files (*.txt)");
@@ -29,9 +30,10 @@ std::optional<FileChoice> Run(QFileDialog& dialog) {
 }
 
 } // namespace
+} // namespace file_dialogs
 
 QString FileDialogFolder() {
-    const QString last = Settings().value(kFolderKey).toString();
+    const QString last = file_dialogs::Settings().value(file_dialogs::kFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir()) {
         return last;
     }
@@ -43,7 +45,8 @@ void RememberFileDialogFolder(const QString& chosenFile) {
     if (chosenFile.isEmpty()) {
         return;
     }
-    Settings().setValue(kFolderKey, QFileInfo(chosenFile).absolutePath());
+    file_dialogs::Settings().setValue(file_dialogs::kFolderKey,
+                                      QFileInfo(chosenFile).absolutePath());
 }
 
 std::optional<FileChoice> QtFileDialogs::ShowSave(QWidget* parent, const QString& title,
@@ -57,14 +60,14 @@ std::optional<FileChoice> QtFileDialogs::ShowSave(QWidget* parent, const QString
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
     }
-    return Run(dialog);
+    return file_dialogs::Run(dialog);
 }
 
 std::optional<FileChoice> QtFileDialogs::ShowOpen(QWidget* parent, const QString& title) {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return Run(dialog);
+    return file_dialogs::Run(dialog);
 }
 
 } // namespace marovin

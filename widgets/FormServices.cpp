@@ -89,6 +89,7 @@ void CenterForm(QWidget& window) {
     window_frame::CenterOnScreen(window);
 }
 
+namespace form_services {
 namespace {
 
 std::int16_t Metric(QStyle::PixelMetric metric) {
@@ -117,15 +118,16 @@ std::int16_t FrameSize(BorderStyle style, bool height) {
 }
 
 } // namespace
+} // namespace form_services
 
 std::int16_t BorderHeight(BorderStyle style) {
-    return FrameSize(style, true);
+    return form_services::FrameSize(style, true);
 }
 std::int16_t BorderWidth(BorderStyle style) {
-    return FrameSize(style, false);
+    return form_services::FrameSize(style, false);
 }
 std::int16_t CaptionHeight() {
-    return Metric(QStyle::PM_TitleBarHeight);
+    return form_services::Metric(QStyle::PM_TitleBarHeight);
 }
 
 TiledBackground::TiledBackground(const QPixmap& tile, std::int32_t heightTwips,

@@ -17,6 +17,7 @@
 #include <string>
 
 namespace marovin {
+namespace number_box_input {
 namespace {
 
 // The box's text crosses into the core as single-byte text: one byte for each character, so
@@ -75,6 +76,7 @@ void Drop(QLineEdit& box, QDropEvent& drop, const NumberBoxRules& rules) {
 }
 
 } // namespace
+} // namespace number_box_input
 
 bool IsEditingCommand(const QKeyEvent& key) {
     const Qt::KeyboardModifiers held = key.modifiers();
@@ -94,8 +96,9 @@ void ReplaceTextUndoably(QLineEdit& box, const QString& text) {
 bool PasteNumber(QLineEdit& box, const QString& text, const NumberBoxRules& rules) {
     const int from = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
     const auto length = static_cast<std::size_t>(box.selectedText().size());
-    const PastedText pasted = ReadPastedText(latin1(box.text()), static_cast<std::size_t>(from),
-                                             length, latin1(text), rules);
+    const PastedText pasted =
+        ReadPastedText(number_box_input::latin1(box.text()), static_cast<std::size_t>(from), length,
+                       number_box_input::latin1(text), rules);
     if (pasted.fault != EntryFault::None) {
         ReportPasteFault(pasted, rules);
         return false;
@@ -116,10 +119,10 @@ bool TakePastedText(QLineEdit& box, QEvent& event, const NumberBoxRules& rules) 
         if (!static_cast<QKeyEvent&>(event).matches(QKeySequence::Paste)) {
             return false;
         }
-        PasteNumber(box, clipboardText(), rules);
+        PasteNumber(box, number_box_input::clipboardText(), rules);
         return true;
     case QEvent::ContextMenu:
-        ShowContextMenu(box, static_cast<QContextMenuEvent&>(event), rules);
+        number_box_input::ShowContextMenu(box, static_cast<QContextMenuEvent&>(event), rules);
         return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent&>(event).button() != Qt::MiddleButton ||
@@ -127,14 +130,14 @@ bool TakePastedText(QLineEdit& box, QEvent& event, const NumberBoxRules& rules) 
             return false;
         }
         box.deselect();
-        PasteNumber(box, clipboardText(QClipboard::Selection), rules);
+        PasteNumber(box, number_box_input::clipboardText(QClipboard::Selection), rules);
         return true;
     case QEvent::Drop: {
         auto& drop = static_cast<QDropEvent&>(event);
         if (!drop.mimeData()->hasText()) {
             return false;
         }
-        Drop(box, drop, rules);
+        number_box_input::Drop(box, drop, rules);
         return true;
     }
     default:

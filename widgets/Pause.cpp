@@ -4,6 +4,7 @@
 #include <QTimer>
 
 namespace marovin {
+namespace pause {
 namespace {
 
 void WaitWithEventsRunning(int ms) {
@@ -23,26 +24,27 @@ int& Depth() {
 }
 
 } // namespace
+} // namespace pause
 
 void PauseFor(int ms) {
-    ++Depth();
+    ++pause::Depth();
     // Restored however the wait ends: a window may go with the command that waited.
     struct Leave {
-        ~Leave() { --Depth(); }
+        ~Leave() { --pause::Depth(); }
     } leave;
-    Current()(ms);
+    pause::Current()(ms);
 }
 
 bool Pausing() {
-    return Depth() > 0;
+    return pause::Depth() > 0;
 }
 
-ScopedPause::ScopedPause(std::function<void(int)> pause) : m_previous(Current()) {
-    Current() = std::move(pause);
+ScopedPause::ScopedPause(std::function<void(int)> pause) : m_previous(pause::Current()) {
+    pause::Current() = std::move(pause);
 }
 
 ScopedPause::~ScopedPause() {
-    Current() = std::move(m_previous);
+    pause::Current() = std::move(m_previous);
 }
 
 } // namespace marovin

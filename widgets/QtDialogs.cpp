@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 namespace marovin {
+namespace qt_dialogs {
 namespace {
 
 QMessageBox::StandardButtons buttonsOf(MsgButtons buttons) {
@@ -105,19 +106,20 @@ MsgResult resultOfZav(std::int16_t result) {
 }
 
 } // namespace
+} // namespace qt_dialogs
 
 MsgResult QtDialogs::Show(const Message& message) {
     if (message.box == MsgBoxKind::Program) {
-        return resultOfZav(ZavMsgBox(QString::fromLatin1(message.caption),
-                                     QString::fromLatin1(message.text),
-                                     zavButtonsOf(message.buttons), 312, zavIconOf(message.icon)));
+        return qt_dialogs::resultOfZav(ZavMsgBox(
+            QString::fromLatin1(message.caption), QString::fromLatin1(message.text),
+            qt_dialogs::zavButtonsOf(message.buttons), 312, qt_dialogs::zavIconOf(message.icon)));
     }
     // The core's texts are single-byte; they cross into Qt here and nowhere else.
-    QMessageBox box(iconOf(message.icon), QString::fromLatin1(message.caption),
-                    QString::fromLatin1(message.text), buttonsOf(message.buttons),
+    QMessageBox box(qt_dialogs::iconOf(message.icon), QString::fromLatin1(message.caption),
+                    QString::fromLatin1(message.text), qt_dialogs::buttonsOf(message.buttons),
                     QApplication::activeWindow());
     OfferNoMinimiseOrMaximise(box);
-    return resultOf(box.exec(), message.buttons);
+    return qt_dialogs::resultOf(box.exec(), message.buttons);
 }
 
 void QtDialogs::Beep() {

@@ -19,6 +19,7 @@ static void InitFormulaResources() {
 }
 
 namespace marovin {
+namespace resources {
 namespace {
 
 const QString kRoot = QStringLiteral(":/formulas");
@@ -39,6 +40,7 @@ const QHash<QString, QString>& PictureIndex() {
 }
 
 } // namespace
+} // namespace resources
 
 QString FindPictureResource(const QString& name) {
     // Some templates name a picture as a file of the aide folder ("<folder>/A2_yld.wmf"): the
@@ -54,7 +56,7 @@ QString FindPictureResource(const QString& name) {
             key.chop(extension.size());
         }
     }
-    return PictureIndex().value(key.toLower());
+    return resources::PictureIndex().value(key.toLower());
 }
 
 bool HasPicture(const QString& name) {

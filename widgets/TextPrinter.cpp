@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace marovin {
+namespace text_printer {
 namespace {
 
 TextPrinter*& Installed() {
@@ -356,12 +357,13 @@ QSizeF PageSize(const QPrinter& printer) {
 }
 
 } // namespace
+} // namespace text_printer
 
 std::vector<std::unique_ptr<QTextDocument>> PrintedPages(QPrinter& printer, const QString& text) {
-    const QStringList lines = PrintedLines(printer, text);
-    const QFont font = PrintedFont();
-    const QSizeF pageSize = PageSize(printer);
-    Printout printout(printer, font, pageSize, lines);
+    const QStringList lines = text_printer::PrintedLines(printer, text);
+    const QFont font = text_printer::PrintedFont();
+    const QSizeF pageSize = text_printer::PageSize(printer);
+    text_printer::Printout printout(printer, font, pageSize, lines);
     std::vector<std::unique_ptr<QTextDocument>> pages;
     while (printout.NextPage()) {
         if (printout.GoesOn()) {
@@ -386,8 +388,9 @@ std::vector<std::unique_ptr<QTextDocument>> PrintedPages(QPrinter& printer, cons
 
 bool PrintPlainText(QPrinter& printer, const QString& documentName, const QString& text) {
     printer.setDocName(documentName);
-    const QStringList lines = PrintedLines(printer, text);
-    Printout printout(printer, PrintedFont(), PageSize(printer), lines);
+    const QStringList lines = text_printer::PrintedLines(printer, text);
+    text_printer::Printout printout(printer, text_printer::PrintedFont(),
+                                    text_printer::PageSize(printer), lines);
     QPainter painter;
     bool started = false;
     while (printout.NextPage()) {
@@ -426,15 +429,15 @@ PrintOutcome DialogTextPrinter::Print(QWidget* parent, const QString& documentNa
 
 TextPrinter& CurrentTextPrinter() {
     static DialogTextPrinter desktop;
-    return Installed() ? *Installed() : desktop;
+    return text_printer::Installed() ? *text_printer::Installed() : desktop;
 }
 
-ScopedTextPrinter::ScopedTextPrinter(TextPrinter& printer) : m_previous(Installed()) {
-    Installed() = &printer;
+ScopedTextPrinter::ScopedTextPrinter(TextPrinter& printer) : m_previous(text_printer::Installed()) {
+    text_printer::Installed() = &printer;
 }
 
 ScopedTextPrinter::~ScopedTextPrinter() {
-    Installed() = m_previous;
+    text_printer::Installed() = m_previous;
 }
 
 } // namespace marovin

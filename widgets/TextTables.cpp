@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace marovin {
+namespace text_tables {
 namespace {
 
 constexpr QChar kTab = QLatin1Char('\t');
@@ -81,41 +82,43 @@ QList<QTextOption::Tab> ColumnTabs(const QStringList& rows, const CellWidths& wi
 }
 
 } // namespace
+} // namespace text_tables
 
 qreal LineUpTables(QTextDocument& document) {
     return LineUpTables(document, document.begin());
 }
 
 qreal LineUpTables(QTextDocument& document, QTextBlock from) {
-    const CellWidths width(document);
+    const text_tables::CellWidths width(document);
     qreal widest = 0.0;
     QTextBlock block = from;
     while (block.isValid()) {
-        if (!IsTableRow(block)) {
+        if (!text_tables::IsTableRow(block)) {
             block = block.next();
             continue;
         }
         QTextCursor table(block);
         QStringList rows;
-        for (; block.isValid() && IsTableRow(block); block = block.next()) {
+        for (; block.isValid() && text_tables::IsTableRow(block); block = block.next()) {
             rows.append(block.text());
             table.setPosition(block.position(), QTextCursor::KeepAnchor);
         }
-        const QList<QTextOption::Tab> tabs = ColumnTabs(rows, width);
+        const QList<QTextOption::Tab> tabs = text_tables::ColumnTabs(rows, width);
         // The layout takes a block's own tab positions over the document's, so they go on the
         // table's blocks, and another table's widths never move these columns.
         QTextBlockFormat columns;
         columns.setTabPositions(tabs);
         table.mergeBlockFormat(columns);
         for (const QString& row : rows) {
-            const qsizetype lastTab = row.lastIndexOf(kTab);
-            const auto stop = static_cast<qsizetype>(row.left(lastTab).count(kTab));
+            const qsizetype lastTab = row.lastIndexOf(text_tables::kTab);
+            const auto stop = static_cast<qsizetype>(row.left(lastTab).count(text_tables::kTab));
             widest = std::max(widest, tabs[stop].position + width(row.mid(lastTab + 1)));
         }
     }
     return widest;
 }
 
+namespace text_tables {
 namespace {
 
 bool IsFigure(const QString& text) {
@@ -169,10 +172,11 @@ void AlignFrame(QTextFrame& frame) {
 }
 
 } // namespace
+} // namespace text_tables
 
 void AlignTableColumns(QTextDocument& document) {
     if (QTextFrame* root = document.rootFrame()) {
-        AlignFrame(*root);
+        text_tables::AlignFrame(*root);
     }
 }
 

@@ -26,6 +26,7 @@
 #include <cmath>
 
 namespace marovin {
+namespace text_window {
 namespace {
 
 QString DesktopSavePath(QWidget* parent, const QString& caption) {
@@ -36,11 +37,12 @@ QString DesktopSavePath(QWidget* parent, const QString& caption) {
 }
 
 } // namespace
+} // namespace text_window
 
 TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
                        SavePathChooser chooseSavePath)
     : QWidget(parent, Qt::Window), m_text(std::move(text)),
-      m_chooseSavePath(chooseSavePath ? std::move(chooseSavePath) : DesktopSavePath) {
+      m_chooseSavePath(chooseSavePath ? std::move(chooseSavePath) : text_window::DesktopSavePath) {
     setWindowTitle(caption);
     // The rich-text view, as the question box: the plain-text one ignores a block's own tab
     // stops, which each table of the problems needs for its columns.

@@ -21,6 +21,7 @@
 namespace marovin {
 
 #if MAROVIN_WITH_XCB && QT_CONFIG(xcb)
+namespace tool_windows {
 namespace {
 
 // The program's connection to the X server, or null where it does not run on X11.
@@ -136,21 +137,25 @@ private:
 };
 
 } // namespace
+} // namespace tool_windows
 
 void OfferNoMinimiseOrMaximise(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = tool_windows::X11Connection();
     if (!connection) {
         return;
     }
-    OnceNative(window, [connection](xcb_window_t id) { WriteNoMinimiseKind(connection, id); });
-    if (window.findChild<QObject*>(QString::fromLatin1(NoMinimiseAtEveryShowing::kName),
-                                   Qt::FindDirectChildrenOnly) == nullptr) {
-        new NoMinimiseAtEveryShowing(window);
+    tool_windows::OnceNative(window, [connection](xcb_window_t id) {
+        tool_windows::WriteNoMinimiseKind(connection, id);
+    });
+    if (window.findChild<QObject*>(
+            QString::fromLatin1(tool_windows::NoMinimiseAtEveryShowing::kName),
+            Qt::FindDirectChildrenOnly) == nullptr) {
+        new tool_windows::NoMinimiseAtEveryShowing(window);
     }
 }
 
 void KeepInFrontOfTheProgram(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = tool_windows::X11Connection();
     if (!connection) {
         return;
     }
@@ -158,8 +163,8 @@ void KeepInFrontOfTheProgram(QWidget& window) {
     // the window manager keeps the window in front of all of them, and minimises it alone,
     // where a window transient for the main window would take the main window down with it.
     // Qt writes the hint each time the window is shown, from its transient parent.
-    OnceNative(window, [connection, &window](xcb_window_t id) {
-        const xcb_window_t root = RootOf(connection, id);
+    tool_windows::OnceNative(window, [connection, &window](xcb_window_t id) {
+        const xcb_window_t root = tool_windows::RootOf(connection, id);
         if (root == XCB_WINDOW_NONE || !window.windowHandle()) {
             return;
         }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 namespace marovin {
+namespace up_down {
 namespace {
 
 QToolButton* makeArrow(Qt::ArrowType arrow, QWidget* parent) {
@@ -19,9 +20,11 @@ QToolButton* makeArrow(Qt::ArrowType arrow, QWidget* parent) {
 }
 
 } // namespace
+} // namespace up_down
 
 UpDown::UpDown(QWidget* parent)
-    : QWidget(parent), m_up(makeArrow(Qt::UpArrow, this)), m_down(makeArrow(Qt::DownArrow, this)) {
+    : QWidget(parent), m_up(up_down::makeArrow(Qt::UpArrow, this)),
+      m_down(up_down::makeArrow(Qt::DownArrow, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -82,6 +82,7 @@ void CenterOnWindow(QWidget& window, const QWidget* anchor) {
 
 } // namespace window_frame
 
+namespace frm_dialog {
 namespace {
 
 // The colour of the message's text by its kind: red, yellow, green.
@@ -109,6 +110,7 @@ ZavMsgBoxPresenter& presenter() {
 }
 
 } // namespace
+} // namespace frm_dialog
 
 frmDialog::frmDialog() : QDialog(nullptr) {
     setObjectName(QStringLiteral("frmDialog"));
@@ -134,11 +136,11 @@ frmDialog::frmDialog() : QDialog(nullptr) {
     m_lblMessage->installEventFilter(this);
 
     for (int i = 0; i < 3; ++i) {
-        m_imaIcon.at(static_cast<std::size_t>(i)) = makeIcon(this, i);
+        m_imaIcon.at(static_cast<std::size_t>(i)) = frm_dialog::makeIcon(this, i);
     }
-    m_cmd1 = makeButton(this, 0);
-    m_cmd2 = makeButton(this, 1);
-    m_cmd3 = makeButton(this, 2);
+    m_cmd1 = frm_dialog::makeButton(this, 0);
+    m_cmd2 = frm_dialog::makeButton(this, 1);
+    m_cmd3 = frm_dialog::makeButton(this, 2);
     connect(m_cmd1, &QPushButton::clicked, this, [this] { press(QStringLiteral("1")); });
     connect(m_cmd2, &QPushButton::clicked, this, [this] { press(QStringLiteral("2")); });
     connect(m_cmd3, &QPushButton::clicked, this, [this] { press(QStringLiteral("3")); });
@@ -202,7 +204,7 @@ std::int16_t frmDialog::run(const QString& titleStr, const QString& message,
     }
     if (known) {
         QPalette colours = m_lblMessage->palette();
-        colours.setColor(QPalette::WindowText, kKindColours[m_iconIndex]);
+        colours.setColor(QPalette::WindowText, frm_dialog::kKindColours[m_iconIndex]);
         m_lblMessage->setPalette(colours);
     }
     imaIcon(m_iconIndex)->show();
@@ -287,16 +289,16 @@ bool frmDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ScopedZavMsgBoxPresenter::ScopedZavMsgBoxPresenter(ZavMsgBoxPresenter replacement)
-    : m_previous(std::exchange(presenter(), std::move(replacement))) {}
+    : m_previous(std::exchange(frm_dialog::presenter(), std::move(replacement))) {}
 
 ScopedZavMsgBoxPresenter::~ScopedZavMsgBoxPresenter() {
-    presenter() = std::move(m_previous);
+    frm_dialog::presenter() = std::move(m_previous);
 }
 
 std::int16_t ZavMsgBox(const QString& title, const QString& message, std::int16_t buttonType,
                        int unused, std::int16_t iconType) {
     Q_UNUSED(unused);
-    return presenter()(title, message, buttonType, iconType);
+    return frm_dialog::presenter()(title, message, buttonType, iconType);
 }
 
 void ZavMsgNotice(const QString& title, const QString& message, std::int16_t buttonType, int unused,

@@ -32,6 +32,7 @@
 #include <string>
 
 namespace marovin {
+namespace frm_graph {
 namespace {
 
 constexpr const char* kInternalError = "Marovin internal error";
@@ -63,6 +64,7 @@ QString ResourceName(const Variant& id) {
 }
 
 } // namespace
+} // namespace frm_graph
 
 frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplate,
                    std::function<ChildForm*()> problemWindow, QWidget* parent)
@@ -86,14 +88,15 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     m_graMain = new QChartView(chart, this);
     m_graMain->setRenderHint(QPainter::Antialiasing);
     m_graMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_graMain->setMinimumSize(kChartMinimum);
+    m_graMain->setMinimumSize(frm_graph::kChartMinimum);
 
     m_imaDependent = new QLabel(this);
     m_imaIndependent = new QLabel(this);
 
     m_cmdGraph = new QPushButton(QStringLiteral("Edit"), this);
     // The designed size, or what the word needs in the desktop's font.
-    m_cmdGraph->setMinimumSize(m_cmdGraph->sizeHint().expandedTo(QSize(kEditWidth, kEditHeight)));
+    m_cmdGraph->setMinimumSize(
+        m_cmdGraph->sizeHint().expandedTo(QSize(frm_graph::kEditWidth, frm_graph::kEditHeight)));
     connect(m_cmdGraph, &QPushButton::clicked, this, [this] { EditParameters(); });
 
     // The options column scrolls when the window is too low for all of its options.
@@ -101,7 +104,7 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     options->setAutoFillBackground(false);
     m_options = new QVBoxLayout(options);
     m_options->setContentsMargins(0, 0, 0, 0);
-    m_options->setSpacing(kOptionGap);
+    m_options->setSpacing(frm_graph::kOptionGap);
     m_options->addStretch(1);
     m_optionScroll = new QScrollArea(this);
     m_optionScroll->setFrameShape(QFrame::NoFrame);
@@ -125,9 +128,10 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     under->addStretch(1);
     under->addWidget(m_cmdGraph);
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    grid->setHorizontalSpacing(kGap);
-    grid->setVerticalSpacing(kGap);
+    grid->setContentsMargins(frm_graph::kMargin, frm_graph::kMargin, frm_graph::kMargin,
+                             frm_graph::kMargin);
+    grid->setHorizontalSpacing(frm_graph::kGap);
+    grid->setVerticalSpacing(frm_graph::kGap);
     grid->addWidget(m_picTitle, 0, 0, 1, 2);
     grid->addWidget(m_imaDependent, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(m_graMain, 2, 0);
@@ -200,7 +204,7 @@ void frmGraph::Show() {
         m_loaded = true;
         if (m_Vars.empty()) {
             MsgBox("No variables assigned to m_Vars", MsgButtons::Ok, MsgIcon::Critical,
-                   kInternalError);
+                   frm_graph::kInternalError);
             // Never shown: the window goes as soon as control returns to the event loop.
             deleteLater();
             return;
@@ -229,7 +233,7 @@ QLabel* frmGraph::MakePicture(std::size_t position, QWidget* parent) const {
     if (m_ResourceIds.size() != m_Vars.size() || position >= m_ResourceIds.size()) {
         return label;
     }
-    const QString name = ResourceName(m_ResourceIds[position]);
+    const QString name = frm_graph::ResourceName(m_ResourceIds[position]);
     const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
     if (path.isEmpty()) {
         return label;
@@ -240,8 +244,8 @@ QLabel* frmGraph::MakePicture(std::size_t position, QWidget* parent) const {
         return label;
     }
     const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-    const QPixmap pixmap =
-        RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * kSymbolEm), ratio);
+    const QPixmap pixmap = RenderPicture(
+        name, std::ceil(box.height() / frm_graph::kUnitsPerEm * frm_graph::kSymbolEm), ratio);
     if (!pixmap.isNull()) {
         label->setPixmap(pixmap);
         label->resize(pixmap.deviceIndependentSize().toSize());
@@ -268,7 +272,7 @@ void frmGraph::BuildVariableOptions() {
         QLabel* picture = MakePicture(k, nullptr);
         picture->installEventFilter(this);
         auto* row = new QHBoxLayout;
-        row->setSpacing(kOptionSpacing);
+        row->setSpacing(frm_graph::kOptionSpacing);
         row->addWidget(option);
         row->addWidget(picture, 1, Qt::AlignLeft | Qt::AlignVCenter);
         m_options->insertLayout(m_options->count() - 1, row);
@@ -377,7 +381,7 @@ bool frmGraph::TBMessage(std::int16_t btn) {
 }
 
 void frmGraph::UpdateStatBar() {
-    m_main.StatBarMessage(QString::fromLatin1(kStatus));
+    m_main.StatBarMessage(QString::fromLatin1(frm_graph::kStatus));
 }
 
 void frmGraph::Activate() {

@@ -16,12 +16,14 @@
 #include <algorithm>
 
 namespace marovin {
+namespace frm_graph_parameters {
 namespace {
 
 // Room in a box for a bound such as "$1,000,000.00", in the desktop's font.
 constexpr int kBoxChars = 16;
 
 } // namespace
+} // namespace frm_graph_parameters
 
 frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
     // A caption and no button on it: only OK and Cancel close the dialog.
@@ -40,7 +42,8 @@ frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box = new QLineEdit(this);
         box->setAlignment(Qt::AlignRight);
-        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * kBoxChars);
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() *
+                             frm_graph_parameters::kBoxChars);
         label->setBuddy(box);
         upDown = new UpDown(this);
         upDown->setFixedWidth(std::max(16, box->sizeHint().height() * 2 / 3));

@@ -19,6 +19,7 @@
 #include <exception>
 
 namespace marovin {
+namespace frm_graph_plot {
 namespace {
 
 // A single as the text it prints as (7 significant digits), read back in double precision, so
@@ -72,6 +73,7 @@ double PrintedUnit(const std::vector<CForVar>& vars) {
 }
 
 } // namespace
+} // namespace frm_graph_plot
 
 QChart* frmGraph::Chart() const {
     return m_graMain->chart();
@@ -110,8 +112,9 @@ void frmGraph::LeaveOutFaultyPoint(float x, const char* fault) {
 bool frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The sample editor keeps the count from 2 up; fewer leave no step either.
-    const auto step = static_cast<float>((SingleAsDecimal(upper) - SingleAsDecimal(lower)) /
-                                         static_cast<double>(std::max<int>(samples - 1, 0)));
+    const auto step = static_cast<float>(
+        (frm_graph_plot::SingleAsDecimal(upper) - frm_graph_plot::SingleAsDecimal(lower)) /
+        static_cast<double>(std::max<int>(samples - 1, 0)));
     if (samples < 2 || !(step > 0.0f) || !std::isfinite(step)) {
         MsgBox("Unable to graph data.  0 increment.");
         QApplication::restoreOverrideCursor();
@@ -127,8 +130,8 @@ bool frmGraph::PlotGraph(float lower, float upper, std::int16_t samples) {
     m_RowLabels.clear();
     m_RowX.assign(rows, 0.0f);
     m_RowValues.assign(rows, std::nullopt);
-    m_RowsFrom = SingleAsDecimal(lower);
-    m_RowsTo = SingleAsDecimal(upper);
+    m_RowsFrom = frm_graph_plot::SingleAsDecimal(lower);
+    m_RowsTo = frm_graph_plot::SingleAsDecimal(upper);
     m_plotting = true;
     for (std::size_t i = 0; i < rows; ++i) {
         const auto x = static_cast<float>(static_cast<double>(lower) +
@@ -164,7 +167,8 @@ void frmGraph::RedrawSeries() {
     }
     // The x axis spans exactly the bounds the samples were spread over.
     axisX->setRange(m_RowsFrom, m_RowsTo);
-    LabelEvery(*axisX, RoundStep((m_RowsTo - m_RowsFrom) / kLabelSteps));
+    frm_graph_plot::LabelEvery(
+        *axisX, frm_graph_plot::RoundStep((m_RowsTo - m_RowsFrom) / frm_graph_plot::kLabelSteps));
 
     // A row without a value splits the line: each run of values is a piece of its own.
     const QColor colour(0x1F, 0x5F, 0xAF);
@@ -196,9 +200,9 @@ void frmGraph::RedrawSeries() {
     }
     // A line that moves by more than the least height reaches from round value to round value;
     // a shorter one stands in the middle of an axis of the least height.
-    const double least = kLeastUnits * PrintedUnit(m_Vars);
+    const double least = frm_graph_plot::kLeastUnits * frm_graph_plot::PrintedUnit(m_Vars);
     if (high - low >= least) {
-        const double step = RoundStep((high - low) / kLabelSteps);
+        const double step = frm_graph_plot::RoundStep((high - low) / frm_graph_plot::kLabelSteps);
         // The slack keeps a bound that is a multiple of the step from gaining a step; a bound
         // that then cuts off a point by a trace of float noise (near zero) gains it after all.
         double from = std::floor(low / step + 1e-9) * step;
@@ -206,11 +210,12 @@ void frmGraph::RedrawSeries() {
         from -= from > low ? step : 0.0;
         to += to < high ? step : 0.0;
         axisY->setRange(from, to);
-        LabelEvery(*axisY, step);
+        frm_graph_plot::LabelEvery(*axisY, step);
     } else {
         const double middle = (low + high) / 2.0;
         axisY->setRange(middle - least / 2.0, middle + least / 2.0);
-        LabelEvery(*axisY, RoundStep(least / kLabelSteps));
+        frm_graph_plot::LabelEvery(*axisY,
+                                   frm_graph_plot::RoundStep(least / frm_graph_plot::kLabelSteps));
     }
 }
 

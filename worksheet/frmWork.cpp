@@ -30,6 +30,7 @@
 #include <cmath>
 
 namespace marovin {
+namespace frm_work {
 namespace {
 
 constexpr const char* kInternalError = "Marovin internal error";
@@ -100,6 +101,7 @@ double FormulaEm(double boxWidth, double room) {
 }
 
 } // namespace
+} // namespace frm_work
 
 frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
                  std::function<ChildForm*()> problemWindow, QWidget* parent)
@@ -142,7 +144,7 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
     bar.setColor(QPalette::Window, bar.color(QPalette::Button));
     m_picSplitBar->setPalette(bar);
     m_picSplitBar->setCursor(Qt::SplitVCursor);
-    m_picSplitBar->setFixedHeight(kSplitBarHeight);
+    m_picSplitBar->setFixedHeight(frm_work::kSplitBarHeight);
     m_picSplitBar->installEventFilter(this);
     m_splitOutline = new QRubberBand(QRubberBand::Line, this);
 
@@ -161,7 +163,7 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
     auto button = [this](const QString& text) {
         auto* b = new QPushButton(text, this);
         // The designed size, or what the words need in the desktop's font.
-        b->resize(b->sizeHint().expandedTo(QSize(kButtonWidth, kButtonHeight)));
+        b->resize(b->sizeHint().expandedTo(QSize(frm_work::kButtonWidth, frm_work::kButtonHeight)));
         b->hide();
         return b;
     };
@@ -240,11 +242,11 @@ void frmWork::Show() {
         m_loaded = true;
         if (m_Mode == 0) {
             MsgBox("frmWork:EventLoad:  m_Mode needs a value", MsgButtons::Ok, MsgIcon::Critical,
-                   kInternalError);
+                   frm_work::kInternalError);
         }
         if (m_Vars.empty()) {
             MsgBox("No variables assigned to m_Vars", MsgButtons::Ok, MsgIcon::Critical,
-                   kInternalError);
+                   frm_work::kInternalError);
             // Never shown: the window goes as soon as control returns to the event loop.
             deleteLater();
             return;
@@ -292,7 +294,7 @@ void frmWork::InitFromMode() {
         break;
     default:
         MsgBox("frmWork:InitFromMode:  m_Mode has invalid value", MsgButtons::Ok, MsgIcon::Critical,
-               kInternalError);
+               frm_work::kInternalError);
         return;
     }
     m_SplitPercent = 50;
@@ -301,16 +303,17 @@ void frmWork::InitFromMode() {
 
 QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget* parent) const {
     auto* label = new QLabel(parent);
-    const QString name = ResourceName(resourceId);
+    const QString name = frm_work::ResourceName(resourceId);
     const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
     // A label of words ("Cost of Goods") heads its box in the desktop's face, as the box's
     // figure is set; only symbols and formulas are drawn from their pictures.
-    const QString words = emPixels == kFormulaEm || path.isEmpty() ? QString() : PictureWords(name);
+    const QString words =
+        emPixels == frm_work::kFormulaEm || path.isEmpty() ? QString() : PictureWords(name);
     if (!words.isEmpty()) {
         label->setFont(ProblemTextFont());
         label->setText(words);
         // A little apart from the box the words stand beside.
-        label->setContentsMargins(0, 0, kWordLabelGap, 0);
+        label->setContentsMargins(0, 0, frm_work::kWordLabelGap, 0);
         label->resize(label->sizeHint());
         return label;
     }
@@ -321,17 +324,19 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
         if (renderer.isValid() && !box.isEmpty()) {
             // Drawn for the screen's pixel density, so the outlines stay crisp.
             const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-            const double em =
-                emPixels == kFormulaEm ? FormulaEm(box.width(), kMaxFormulaWidth) : emPixels;
-            pixmap = RenderPicture(name, std::ceil(box.height() / kUnitsPerEm * em), ratio);
+            const double em = emPixels == frm_work::kFormulaEm
+                                  ? frm_work::FormulaEm(box.width(), frm_work::kMaxFormulaWidth)
+                                  : emPixels;
+            pixmap =
+                RenderPicture(name, std::ceil(box.height() / frm_work::kUnitsPerEm * em), ratio);
         }
     }
     if (pixmap.isNull()) {
         // A picture the program does not have still leaves its place: an empty frame.
         label->setFrameShape(QFrame::Box);
-        const bool formula = emPixels == kFormulaEm;
-        label->resize(formula ? kMissingFormulaWidth : kMissingSymbolSide,
-                      formula ? kMissingFormulaHeight : kMissingSymbolSide);
+        const bool formula = emPixels == frm_work::kFormulaEm;
+        label->resize(formula ? frm_work::kMissingFormulaWidth : frm_work::kMissingSymbolSide,
+                      formula ? frm_work::kMissingFormulaHeight : frm_work::kMissingSymbolSide);
         return label;
     }
     label->setPixmap(pixmap);
@@ -347,15 +352,16 @@ void frmWork::FitFormula(int paneWidth, int paneHeight) {
     // line (often the one the problem needs first) would fall below the pane. Only a picture that
     // would have to be drawn smaller than is easy to read keeps a vertical scroll bar beside it.
     const int barWidth = m_vsbData[0]->sizeHint().width();
-    const int room = paneWidth - 2 * kFormulaMargin;
-    const double heightEm = (paneHeight - 1) * kUnitsPerEm / m_formulaBox.height();
-    double em =
-        std::min(FormulaEm(m_formulaBox.width(), room - 1), std::max(heightEm, kMinFormulaEm));
-    if (m_formulaBox.height() / kUnitsPerEm * em > paneHeight) {
-        em = std::min(em, FormulaEm(m_formulaBox.width(), room - barWidth - 1));
+    const int room = paneWidth - 2 * frm_work::kFormulaMargin;
+    const double heightEm = (paneHeight - 1) * frm_work::kUnitsPerEm / m_formulaBox.height();
+    double em = std::min(frm_work::FormulaEm(m_formulaBox.width(), room - 1),
+                         std::max(heightEm, frm_work::kMinFormulaEm));
+    if (m_formulaBox.height() / frm_work::kUnitsPerEm * em > paneHeight) {
+        em = std::min(em, frm_work::FormulaEm(m_formulaBox.width(), room - barWidth - 1));
     }
     // Rounded down: a pixel more of height would make it several pixels wider than the room.
-    const auto height = static_cast<int>(std::floor(m_formulaBox.height() / kUnitsPerEm * em));
+    const auto height =
+        static_cast<int>(std::floor(m_formulaBox.height() / frm_work::kUnitsPerEm * em));
     if (height == m_formula->height()) {
         return;
     }
@@ -378,8 +384,8 @@ void frmWork::BuildVariableControls() {
         // The figures of the problem, in the face and size of its question.
         box->setFont(ProblemTextFont());
         const QFontMetrics metrics = box->fontMetrics();
-        box->resize(std::max(kBoxWidth, metrics.averageCharWidth() * kBoxChars),
-                    std::max(kBoxHeight, box->sizeHint().height()));
+        box->resize(std::max(frm_work::kBoxWidth, metrics.averageCharWidth() * frm_work::kBoxChars),
+                    std::max(frm_work::kBoxHeight, box->sizeHint().height()));
         box->hide();
         box->installEventFilter(this);
         m_txtValue.push_back(box);
@@ -389,7 +395,7 @@ void frmWork::BuildVariableControls() {
         });
 
         const Variant id = i < m_ResourceIds.size() ? m_ResourceIds[i] : Variant{};
-        QLabel* picture = MakePicture(id, kSymbolEm, panel);
+        QLabel* picture = MakePicture(id, frm_work::kSymbolEm, panel);
         picture->hide();
         picture->raise();
         m_imaVar.push_back(picture);
@@ -406,7 +412,7 @@ void frmWork::BuildVariableControls() {
 
         // Setting the text reads it back: from here on the value is the one shown.
         if (m_Vars[i].varSolve()) {
-            ShowAsSolveBox(*box);
+            frm_work::ShowAsSolveBox(*box);
             SetBoxText(i, "?");
         } else {
             SetBoxText(i, FormatVarText(i + 1));
@@ -415,10 +421,10 @@ void frmWork::BuildVariableControls() {
 
     FitBoxWidths();
 
-    m_formula = MakePicture(m_FormulaResourceId, kFormulaEm,
+    m_formula = MakePicture(m_FormulaResourceId, frm_work::kFormulaEm,
                             m_Mode == kModeZavAide ? m_picData[1] : m_picData[0]);
     // What the formula is drawn from again when it has to fit a pane.
-    m_formulaName = ResourceName(m_FormulaResourceId);
+    m_formulaName = frm_work::ResourceName(m_FormulaResourceId);
     const QString formulaPath =
         m_formulaName.isEmpty() ? QString() : FindPictureResource(m_formulaName);
     if (!formulaPath.isEmpty() && !m_formula->pixmap().isNull()) {
@@ -626,10 +632,11 @@ bool ProblemToolbarMessage(frmMain& main, std::int16_t btn) {
 
 void frmWork::UpdateStatBar() {
     if (m_Mode == kModeZavAide) {
-        m_main.StatBarMessage(QString::fromLatin1(kLookingAtFormula));
+        m_main.StatBarMessage(QString::fromLatin1(frm_work::kLookingAtFormula));
         return;
     }
-    m_main.StatBarMessage(QString::fromLatin1(IsSolved() ? kSolved : kNotSolved));
+    m_main.StatBarMessage(
+        QString::fromLatin1(IsSolved() ? frm_work::kSolved : frm_work::kNotSolved));
 }
 
 void frmWork::Activate() {
@@ -828,7 +835,7 @@ bool frmWork::SplitBarEvent(QEvent& event) {
                 w->setEnabled(false);
             }
         }
-        m_splitOutline->setGeometry(0, m_picSplitBar->y(), width(), kSplitBarHeight);
+        m_splitOutline->setGeometry(0, m_picSplitBar->y(), width(), frm_work::kSplitBarHeight);
         m_splitOutline->show();
         m_splitOutline->raise();
     } else if (type == QEvent::MouseMove && m_draggingSplit) {
@@ -860,7 +867,7 @@ void frmWork::HoverHint(const QObject& watched) {
     for (std::size_t i = 0; i < m_picData.size(); ++i) {
         if (&watched == m_picData[i] || (i < m_picSplit.size() && &watched == m_picSplit[i])) {
             if (i == 0) {
-                m_main.StatBarMessage(QString::fromLatin1(kLookingAtFormula));
+                m_main.StatBarMessage(QString::fromLatin1(frm_work::kLookingAtFormula));
             } else {
                 UpdateStatBar();
             }

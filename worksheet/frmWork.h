@@ -235,11 +235,6 @@ private:
     QPushButton* m_cmdNormal = nullptr;
 };
 
-// A given value as the worksheet's box holds it once shown: a decimal to the places the box
-// shows, anything else as it stands. The graphsheet works from the same figures, so that its
-// line meets the worksheet's answer.
-Variant ShownValue(const CForVar& v);
-
 // The status texts of the toolbar buttons both problem aid windows share (the sub-topics, the
 // previous and the next problem); false for any other button.
 bool ProblemToolbarMessage(frmMain& main, std::int16_t btn);

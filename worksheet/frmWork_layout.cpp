@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace marovin {
+namespace frm_work_layout {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -62,6 +63,7 @@ void PlaceBeside(QLabel* picture, const QLineEdit* box) {
 }
 
 } // namespace
+} // namespace frm_work_layout
 
 int frmWork::BoxWidthFor(std::size_t i) const {
     const QLineEdit* box = m_txtValue[i];
@@ -76,7 +78,7 @@ int frmWork::BoxWidthFor(std::size_t i) const {
     const QMargins margins = box->textMargins();
     // What the frame, the text margins and the caret take of the box's width.
     const int around = box->width() - contents.width() + margins.left() + margins.right() +
-                       2 * kLineEditMargin + kCaretRoom;
+                       2 * frm_work_layout::kLineEditMargin + frm_work_layout::kCaretRoom;
     return box->fontMetrics().horizontalAdvance(box->text()) + around;
 }
 
@@ -114,8 +116,8 @@ void frmWork::BringAskedIntoView() {
         return;
     }
     const int seen = m_picSplit[1]->height();
-    const int top = asked->y() - kAskedMargin;
-    const int bottom = asked->y() + asked->height() + kAskedMargin;
+    const int top = asked->y() - frm_work_layout::kAskedMargin;
+    const int bottom = asked->y() + asked->height() + frm_work_layout::kAskedMargin;
     int value = bar->value();
     if (bottom - value > seen) {
         value = bottom - seen;
@@ -140,18 +142,21 @@ void frmWork::LayoutTwoColumns() {
     QLineEdit* box1 = m_txtValue[0];
     QLineEdit* box2 = m_txtValue[1];
     box1->move(4 + m_MaxPictureWidth, 3);
-    PlaceBeside(m_imaVar[0], box1);
+    frm_work_layout::PlaceBeside(m_imaVar[0], box1);
     if (columns == 2) {
-        box2->move(Right(box1) + kColumnGap + m_MaxPictureWidth + 1, 3);
+        box2->move(
+            frm_work_layout::Right(box1) + frm_work_layout::kColumnGap + m_MaxPictureWidth + 1, 3);
     } else {
-        box2->move(box1->x(), Bottom(box1));
+        box2->move(box1->x(), frm_work_layout::Bottom(box1));
     }
-    PlaceBeside(m_imaVar[1], box2);
+    frm_work_layout::PlaceBeside(m_imaVar[1], box2);
     if (worksheet) {
         // As wide as the arrows need at the box's height, and never narrower than designed.
         const int arrows = std::max(15, box1->height() * 2 / 3);
-        m_updVar[0]->setGeometry(Right(box1) + 1, box1->y(), arrows, box1->height());
-        m_updVar[1]->setGeometry(Right(box2) + 1, box2->y(), arrows, box2->height());
+        m_updVar[0]->setGeometry(frm_work_layout::Right(box1) + 1, box1->y(), arrows,
+                                 box1->height());
+        m_updVar[1]->setGeometry(frm_work_layout::Right(box2) + 1, box2->y(), arrows,
+                                 box2->height());
     }
     for (std::size_t k = 3; k <= n; ++k) {
         // In two columns the left one holds odd k and the right one even k, each box below the
@@ -160,8 +165,8 @@ void frmWork::LayoutTwoColumns() {
         QLineEdit* box = m_txtValue[k - 1];
         const QLineEdit* above = m_txtValue[k - 1 - columns];
         const QLineEdit* head = m_txtValue[column];
-        box->move(head->x(), Bottom(above));
-        PlaceBeside(m_imaVar[k - 1], box);
+        box->move(head->x(), frm_work_layout::Bottom(above));
+        frm_work_layout::PlaceBeside(m_imaVar[k - 1], box);
         if (worksheet) {
             const UpDown* headUpDown = m_updVar[column];
             m_updVar[k - 1]->setGeometry(headUpDown->x(), box->y(), headUpDown->width(),
@@ -173,12 +178,13 @@ void frmWork::LayoutTwoColumns() {
         panel->resize(m_formula ? m_formula->size() : QSize());
     } else {
         const std::size_t last = columns - 1;
-        const int right = worksheet ? Right(m_updVar[last]) : Right(m_txtValue[last]);
-        panel->resize(right + 4, Bottom(m_txtValue[n - 1]) + 15);
+        const int right = worksheet ? frm_work_layout::Right(m_updVar[last])
+                                    : frm_work_layout::Right(m_txtValue[last]);
+        panel->resize(right + 4, frm_work_layout::Bottom(m_txtValue[n - 1]) + 15);
     }
-    m_picData[2]->resize(m_grdData->width() + 2 * kGridMargin,
-                         m_grdData->height() + 2 * kGridMargin);
-    m_grdData->move(kGridMargin, kGridMargin);
+    m_picData[2]->resize(m_grdData->width() + 2 * frm_work_layout::kGridMargin,
+                         m_grdData->height() + 2 * frm_work_layout::kGridMargin);
+    m_grdData->move(frm_work_layout::kGridMargin, frm_work_layout::kGridMargin);
     m_grdData->setVisible(m_Grid != nullptr);
 }
 
@@ -208,7 +214,7 @@ void frmWork::LayoutOneRow() {
     m_txtValue[0]->move(4, m_MaxPictureHeight + 3);
     for (std::size_t k = 1; k < n; ++k) {
         // The boxes touch, each starting at the right edge of the one before it.
-        m_txtValue[k]->move(Right(m_txtValue[k - 1]), m_txtValue[0]->y());
+        m_txtValue[k]->move(frm_work_layout::Right(m_txtValue[k - 1]), m_txtValue[0]->y());
     }
     for (std::size_t i = 0; i < n; ++i) {
         const QLineEdit* box = m_txtValue[i];
@@ -217,16 +223,16 @@ void frmWork::LayoutOneRow() {
                       box->y() - picture->height() - 1);
         if (i < m_updVar.size()) {
             const int w = box->width() / 2;
-            m_updVar[i]->setGeometry(box->x() + box->width() / 2 - w / 2, Bottom(box) + 1, w,
-                                     box->height() / 2);
+            m_updVar[i]->setGeometry(box->x() + box->width() / 2 - w / 2,
+                                     frm_work_layout::Bottom(box) + 1, w, box->height() / 2);
         }
     }
     QWidget* panel = m_picData[1];
     if (m_Mode == kModeZavAide) {
         panel->resize(m_formula ? m_formula->size() : QSize());
     } else {
-        panel->resize(Right(m_txtValue[n - 1]) + 4,
-                      Bottom(m_txtValue[0]) + m_updVar[0]->height() + 15);
+        panel->resize(frm_work_layout::Right(m_txtValue[n - 1]) + 4,
+                      frm_work_layout::Bottom(m_txtValue[0]) + m_updVar[0]->height() + 15);
     }
 }
 
@@ -236,10 +242,11 @@ void frmWork::FillGrid() {
     // The fixed row and column are the table's headers.
     m_grdData->setRowCount(rows);
     m_grdData->setColumnCount(cols);
-    m_grdData->verticalHeader()->setFixedWidth(ToPixels(kColumnTwips));
+    m_grdData->verticalHeader()->setFixedWidth(
+        frm_work_layout::ToPixels(frm_work_layout::kColumnTwips));
     m_grdData->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grdData->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_grdData->horizontalHeader()->setFixedHeight(kRowHeight);
+    m_grdData->verticalHeader()->setDefaultSectionSize(frm_work_layout::kRowHeight);
+    m_grdData->horizontalHeader()->setFixedHeight(frm_work_layout::kRowHeight);
     m_grdData->horizontalHeader()->setMinimumSectionSize(0);
     m_grdData->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QStringList rowTitles;
@@ -252,9 +259,9 @@ void frmWork::FillGrid() {
     }
     m_grdData->setVerticalHeaderLabels(rowTitles);
     m_grdData->setHorizontalHeaderLabels(colTitles);
-    m_columnTwips.assign(static_cast<std::size_t>(cols) + 1, kColumnTwips);
+    m_columnTwips.assign(static_cast<std::size_t>(cols) + 1, frm_work_layout::kColumnTwips);
     for (int c = 0; c < cols; ++c) {
-        m_grdData->setColumnWidth(c, ToPixels(kColumnTwips));
+        m_grdData->setColumnWidth(c, frm_work_layout::ToPixels(frm_work_layout::kColumnTwips));
         for (int r = 0; r < rows; ++r) {
             const float value =
                 m_Grid->GetVal(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c));
@@ -263,7 +270,8 @@ void frmWork::FillGrid() {
             m_grdData->setItem(r, c, item);
         }
     }
-    m_grdData->resize(5 + (cols + 1) * ToPixels(kColumnTwips), 5 + (rows + 2) * kRowHeight);
+    m_grdData->resize(5 + (cols + 1) * frm_work_layout::ToPixels(frm_work_layout::kColumnTwips),
+                      5 + (rows + 2) * frm_work_layout::kRowHeight);
 }
 
 std::int32_t frmWork::GridColumnTwips(int column) const {
@@ -286,12 +294,13 @@ void frmWork::GridKey(QChar key) {
         lo = std::min(current, end);
         hi = std::max(current, end);
     }
-    const std::int32_t delta = key == u'>' ? kColumnStepTwips : -kColumnStepTwips;
+    const std::int32_t delta =
+        key == u'>' ? frm_work_layout::kColumnStepTwips : -frm_work_layout::kColumnStepTwips;
     for (int c = lo; c <= hi; ++c) {
         // Flex-grid column c + 1: column 0 is the row titles.
         std::int32_t& twips = m_columnTwips[static_cast<std::size_t>(c) + 1];
         twips = std::max<std::int32_t>(0, twips + delta);
-        m_grdData->setColumnWidth(c, ToPixels(twips));
+        m_grdData->setColumnWidth(c, frm_work_layout::ToPixels(twips));
     }
 }
 

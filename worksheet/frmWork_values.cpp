@@ -17,6 +17,7 @@
 #include <limits>
 
 namespace marovin {
+namespace frm_work_values {
 namespace {
 
 // The plain text of a value as the student types it: no grouping, no fixed decimals.
@@ -52,6 +53,7 @@ bool EndsWith(const QString& text, char c) {
 }
 
 } // namespace
+} // namespace frm_work_values
 
 std::string frmWork::FormatValue(const Variant& value, std::int16_t varType,
                                  std::int16_t varDecimal) {
@@ -61,18 +63,7 @@ std::string frmWork::FormatValue(const Variant& value, std::int16_t varType,
         return AddThousandsSeparators(
             FormatDecimals(static_cast<float>(VariantToDouble(value)), decimals));
     }
-    return AddThousandsSeparators(PlainText(value));
-}
-
-Variant ShownValue(const CForVar& v) {
-    const Variant& value = v.varVal();
-    if (v.varType() != CForVar::kDecimal ||
-        !(std::holds_alternative<float>(value) || std::holds_alternative<double>(value))) {
-        return value;
-    }
-    std::string text = frmWork::FormatValue(value, v.varType(), v.varDecimal());
-    std::erase(text, ',');
-    return Val(text);
+    return AddThousandsSeparators(frm_work_values::PlainText(value));
 }
 
 std::string frmWork::FormatVarText(std::size_t k) const {
@@ -98,7 +89,7 @@ std::string frmWork::FormatSolvedValue(const Variant& value, std::int16_t varDec
 void frmWork::ParseValueText(std::size_t i, std::size_t k) {
     CForVar& v = m_Vars[k - 1];
     std::string t = SignAfterPrefix(m_txtValue[i]->text().toStdString(), v.varPrefix());
-    if (Holds(t, v.varPrefix()) && Holds(t, v.varSuffix())) {
+    if (frm_work_values::Holds(t, v.varPrefix()) && frm_work_values::Holds(t, v.varSuffix())) {
         const std::size_t front = std::min(v.varPrefix().size(), t.size());
         t.erase(0, front);
         t.erase(t.size() - std::min(v.varSuffix().size(), t.size()));
@@ -124,7 +115,7 @@ void frmWork::ValueChanged(std::size_t i) {
             ClearSolvedValues();
         }
     }
-    const std::string valueText = PlainText(m_Vars[i].varVal());
+    const std::string valueText = frm_work_values::PlainText(m_Vars[i].varVal());
     m_HasDecimalPoint[i] = valueText.find('.') != std::string::npos;
     m_HasMinus[i] = valueText.find('-') != std::string::npos;
 }
@@ -148,7 +139,7 @@ void frmWork::ValueGotFocus(std::size_t i) {
     if (m_txtValue[i]->text() == QStringLiteral("?")) {
         return;
     }
-    SetBoxQuietly(i, PlainText(m_Vars[i].varVal()));
+    SetBoxQuietly(i, frm_work_values::PlainText(m_Vars[i].varVal()));
 }
 
 bool frmWork::ValueKeyPress(std::size_t i, QChar key) {
@@ -166,7 +157,7 @@ bool frmWork::ValueKeyPress(std::size_t i, QChar key) {
     };
     if (key == u'-') {
         if (!m_HasMinus[i]) {
-            const bool first = StartsWith(text, '$') ? caret == 1 : caret == 0;
+            const bool first = frm_work_values::StartsWith(text, '$') ? caret == 1 : caret == 0;
             if (!first) {
                 return refuse(EntryFault::MinusNotInFront);
             }
@@ -180,7 +171,7 @@ bool frmWork::ValueKeyPress(std::size_t i, QChar key) {
             return refuse(EntryFault::NotWhole);
         }
         if (!m_HasDecimalPoint[i]) {
-            if (EndsWith(text, '%') && atEnd) {
+            if (frm_work_values::EndsWith(text, '%') && atEnd) {
                 // Only beeped at: the digits typed after it are dropped as well.
                 return refuse(EntryFault::None);
             }
@@ -190,7 +181,8 @@ bool frmWork::ValueKeyPress(std::size_t i, QChar key) {
         return selection.contains(u'.') ? true : refuse(EntryFault::SecondPoint);
     }
     // Nothing goes in front of a leading "$" or behind a trailing "%".
-    if ((StartsWith(text, '$') && caret == 0) || (EndsWith(text, '%') && atEnd)) {
+    if ((frm_work_values::StartsWith(text, '$') && caret == 0) ||
+        (frm_work_values::EndsWith(text, '%') && atEnd)) {
         return false;
     }
     auto code = static_cast<std::int16_t>(key.unicode() < 0x8000 ? key.unicode() : 0);
@@ -218,14 +210,14 @@ bool frmWork::ValueLostFocus(std::size_t i) {
     }
     const double typed = Val(box->text().toStdString());
     // Undo brings back what the student typed.
-    ReplaceTextUndoably(
-        *box, QString::fromStdString(PlainText(typed > upper ? v.varUBound() : v.varLBound())));
+    ReplaceTextUndoably(*box, QString::fromStdString(frm_work_values::PlainText(
+                                  typed > upper ? v.varUBound() : v.varLBound())));
     if (box->isVisible()) {
         box->setFocus();
         box->setSelection(0, static_cast<int>(box->text().size()));
     }
-    MsgBox("Value out of bounds [" + PlainText(v.varLBound()) + ", " + PlainText(v.varUBound()) +
-               "]",
+    MsgBox("Value out of bounds [" + frm_work_values::PlainText(v.varLBound()) + ", " +
+               frm_work_values::PlainText(v.varUBound()) + "]",
            MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
 }

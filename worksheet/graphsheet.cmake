@@ -8,6 +8,3 @@ target_sources(marovin_worksheet PRIVATE
     worksheet/frmGraphParameters.cpp
 )
 target_link_libraries(marovin_worksheet PUBLIC Qt6::Charts)
-# Their constants and helpers share their names with the worksheet's: built alone.
-set_source_files_properties(worksheet/frmGraph.cpp worksheet/frmGraphParameters.cpp
-                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

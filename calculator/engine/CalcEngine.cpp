@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 namespace marovin {
+namespace calc_engine {
 namespace {
 
 constexpr std::int16_t kPlus = 1;
@@ -79,6 +80,7 @@ std::string FixedText(double value, int decimals) {
 }
 
 } // namespace
+} // namespace calc_engine
 
 CalcEngine::CalcEngine() {
     InitCalculator();
@@ -293,7 +295,7 @@ void CalcEngine::FixClick() {
         m_NumberState = NumberState::Eq;
         m_DecimalTyped = false;
     } else {
-        Fail(kFixRange);
+        Fail(calc_engine::kFixRange);
     }
 }
 
@@ -316,19 +318,19 @@ void CalcEngine::RatorClick(KeyId key) {
     }
     switch (key) {
     case KeyId::Plus:
-        TwoOperandKey(kPlus);
+        TwoOperandKey(calc_engine::kPlus);
         return;
     case KeyId::Minus:
-        TwoOperandKey(kMinus);
+        TwoOperandKey(calc_engine::kMinus);
         return;
     case KeyId::Times:
-        TwoOperandKey(kTimes);
+        TwoOperandKey(calc_engine::kTimes);
         return;
     case KeyId::Divide:
-        TwoOperandKey(kDivide);
+        TwoOperandKey(calc_engine::kDivide);
         return;
     case KeyId::Power:
-        TwoOperandKey(kPower);
+        TwoOperandKey(calc_engine::kPower);
         return;
     case KeyId::Equals:
         EqualsKey();
@@ -486,21 +488,21 @@ void CalcEngine::UnaryKey(KeyId key) {
     switch (key) {
     case KeyId::Sqrt:
         if (x < 0) {
-            Fail(kSqrtDomain);
+            Fail(calc_engine::kSqrtDomain);
         } else {
             result = std::sqrt(x);
         }
         break;
     case KeyId::Ln:
         if (x <= 0) {
-            Fail(kLnDomain);
+            Fail(calc_engine::kLnDomain);
         } else {
             result = std::log(x);
         }
         break;
     case KeyId::Square:
         if (x >= 1e154) {
-            Fail(kSquareOverflow);
+            Fail(calc_engine::kSquareOverflow);
         } else {
             result = Checked(x * x);
         }
@@ -517,7 +519,7 @@ void CalcEngine::UnaryKey(KeyId key) {
         break;
     case KeyId::Inverse:
         if (x == 0) {
-            Fail(kInverseOfZero);
+            Fail(calc_engine::kInverseOfZero);
         } else {
             result = Checked(1 / x);
         }
@@ -544,27 +546,27 @@ double CalcEngine::EvaluateOperation(const PendingEntry& left, const PendingEntr
     const double l = left.value;
     const double r = right.value;
     switch (op.op) {
-    case kPlus:
+    case calc_engine::kPlus:
         if (r >= 1e307 && (r >= 5e307 || l >= 5e307)) {
-            Fail(kOverflow);
+            Fail(calc_engine::kOverflow);
             return 0;
         }
         return Checked(l + r);
-    case kMinus:
+    case calc_engine::kMinus:
         return Checked(l - r);
-    case kTimes:
+    case calc_engine::kTimes:
         if (l >= 1e154 && r >= 1e154) {
-            Fail(kOverflow);
+            Fail(calc_engine::kOverflow);
             return 0;
         }
         return Checked(l * r);
-    case kDivide:
+    case calc_engine::kDivide:
         if (r == 0) {
-            Fail(kDivisionByZero);
+            Fail(calc_engine::kDivisionByZero);
             return 0;
         }
         return Checked(l / r);
-    case kPower:
+    case calc_engine::kPower:
         return Checked(CalcPower(l, r));
     default:
         // A number or the empty bottom entry in the operator's place yields the right operand.
@@ -575,7 +577,7 @@ double CalcEngine::EvaluateOperation(const PendingEntry& left, const PendingEntr
 double CalcEngine::CalcPower(double x, double y) {
     if (x == 0) {
         if (y <= 0) {
-            Notice(kPowerDomain);
+            Notice(calc_engine::kPowerDomain);
         }
         return 0;
     }
@@ -588,7 +590,7 @@ double CalcEngine::CalcPower(double x, double y) {
         return denominator ? 1 / *denominator : 0;
     }
     if (y != std::trunc(y)) {
-        Fail(kFractionalPower);
+        Fail(calc_engine::kFractionalPower);
         return 0;
     }
     // The sign comes from the parity of the exponent, so that huge exponents answer at once.
@@ -600,7 +602,7 @@ double CalcEngine::CalcPower(double x, double y) {
 }
 
 std::optional<double> CalcEngine::ExpRule(double exponent) {
-    if (!(exponent <= kMaxExponent)) {
+    if (!(exponent <= calc_engine::kMaxExponent)) {
         Fail(std::string(kCalcCaption) + " Error");
         return std::nullopt;
     }
@@ -614,7 +616,7 @@ double CalcEngine::Checked(double result) {
     if (std::isfinite(result)) {
         return result;
     }
-    Fail(kOverflow);
+    Fail(calc_engine::kOverflow);
     return 0;
 }
 
@@ -622,7 +624,7 @@ double CalcEngine::Checked(double result) {
 
 bool CalcEngine::PushEntry(std::int16_t op, double value) {
     if (m_StackTop > kHighestPushTop) {
-        Fail(kStackOverflow);
+        Fail(calc_engine::kStackOverflow);
         return false;
     }
     ++m_StackTop;
@@ -632,7 +634,7 @@ bool CalcEngine::PushEntry(std::int16_t op, double value) {
 
 bool CalcEngine::PopEntry(PendingEntry& target) {
     if (m_StackTop < 0) {
-        Fail(kStackUnderflow);
+        Fail(calc_engine::kStackUnderflow);
         return false;
     }
     target = m_Stack[static_cast<std::size_t>(m_StackTop)];
@@ -647,10 +649,10 @@ bool CalcEngine::TopIsNumber() const {
 // ---- Display ----------------------------------------------------------------------------------
 
 void CalcEngine::ShowValue(double value) {
-    if (std::fabs(value) >= kFixedLimit || !std::isfinite(value)) {
+    if (std::fabs(value) >= calc_engine::kFixedLimit || !std::isfinite(value)) {
         m_Readout = GeneralText(value);
     } else {
-        m_Readout = FixedText(value, m_FixDecimals);
+        m_Readout = calc_engine::FixedText(value, m_FixDecimals);
     }
 }
 
@@ -692,7 +694,7 @@ std::optional<double> CalcEngine::ReadNumber() {
     if (std::isfinite(value)) {
         return value;
     }
-    Fail(kOverflow);
+    Fail(calc_engine::kOverflow);
     return std::nullopt;
 }
 

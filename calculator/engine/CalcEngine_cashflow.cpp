@@ -12,6 +12,7 @@
 #include <string>
 
 namespace marovin {
+namespace calc_engine_cashflow {
 namespace {
 
 constexpr const char* kIRRFailed = "Error Occurred In The Evaluation Of IRR";
@@ -25,6 +26,7 @@ std::string EntryLabel(int pos, char kind) {
 }
 
 } // namespace
+} // namespace calc_engine_cashflow
 
 // The part of ResetCalculator that concerns the list: CF0's amount survives a reset.
 void CalcEngine::ResetCashFlows() {
@@ -40,14 +42,14 @@ void CalcEngine::ShowFlowAmount(int pos) {
         ShowHint(HintId::Element, "CF0");
         m_FlowItem = FlowItem::CF0;
     } else {
-        ShowHint(HintId::Element, EntryLabel(pos, 'C'));
+        ShowHint(HintId::Element, calc_engine_cashflow::EntryLabel(pos, 'C'));
         m_FlowItem = FlowItem::Cash;
     }
     ShowValue(m_CashFlows[static_cast<std::size_t>(pos)].amount);
 }
 
 void CalcEngine::ShowFlowFreq(int pos) {
-    ShowHint(HintId::Element, EntryLabel(pos, 'F'));
+    ShowHint(HintId::Element, calc_engine_cashflow::EntryLabel(pos, 'F'));
     m_FlowItem = FlowItem::Freq;
     ShowValue(m_CashFlows[static_cast<std::size_t>(pos)].freq);
 }
@@ -218,7 +220,7 @@ void CalcEngine::InsertEntry() {
     }
     m_CashFlows[static_cast<std::size_t>(m_FlowPos)] = CashFlowEntry{};
     ShowValue(0);
-    ShowHint(HintId::Element, EntryLabel(m_FlowPos, 'C'));
+    ShowHint(HintId::Element, calc_engine_cashflow::EntryLabel(m_FlowPos, 'C'));
     m_AppendFlow = true;
     m_Second = false;
     m_DecimalTyped = false;
@@ -279,7 +281,7 @@ void CalcEngine::NPVClick() {
         // The same limit as for IRR; a rate of -100 % would divide by zero.
         const double growth = 1 + m_NPVRate;
         if (!ExpandCashFlows() || growth == 0) {
-            Fail(CaptionError());
+            Fail(calc_engine_cashflow::CaptionError());
             return;
         }
         double npv = m_ExpandedCount > 0 ? m_ExpandedFlows[0] : 0;
@@ -287,7 +289,7 @@ void CalcEngine::NPVClick() {
             npv += m_ExpandedFlows[static_cast<std::size_t>(i)] / std::pow(growth, i);
         }
         if (!std::isfinite(npv)) {
-            Fail(CaptionError());
+            Fail(calc_engine_cashflow::CaptionError());
             return;
         }
         m_NPVValue = npv;
@@ -311,12 +313,12 @@ void CalcEngine::IRRClick() {
     SetHintVisible(HintId::Second, false);
     ShowHint(HintId::Element, "IRR");
     if (!ExpandCashFlows()) {
-        Fail(CaptionError());
+        Fail(calc_engine_cashflow::CaptionError());
         return;
     }
     const auto rate = EvaluateIRR(0.1);
     if (!rate) {
-        Fail(kIRRFailed);
+        Fail(calc_engine_cashflow::kIRRFailed);
     }
     m_NPVRate = rate.value_or(0) * 100;
     ShowValue(m_NPVRate);

@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace marovin {
+namespace calc_engine_tvm {
 namespace {
 
 constexpr const char* kUnanticipated = "Unanticipated Error";
@@ -28,6 +29,7 @@ const char* RegisterLabel(KeyId key) {
 }
 
 } // namespace
+} // namespace calc_engine_tvm
 
 void CalcEngine::CPTClick() {
     m_ComputeState = ComputeState::CPT;
@@ -45,7 +47,7 @@ void CalcEngine::ZavRatorClick(KeyId key) {
             return;
         }
         const double value = *read;
-        ShowHint(HintId::Element, RegisterLabel(key));
+        ShowHint(HintId::Element, calc_engine_tvm::RegisterLabel(key));
         switch (key) {
         case KeyId::PV:
             m_PV = value;
@@ -92,11 +94,11 @@ void CalcEngine::ZavRatorClick(KeyId key) {
     }
     if (!result) {
         // CPT stays armed, so the next register key computes again once the inputs are mended.
-        Fail(kUnanticipated);
+        Fail(calc_engine_tvm::kUnanticipated);
         return;
     }
     ShowValue(*result);
-    ShowHint(HintId::Element, RegisterLabel(key));
+    ShowHint(HintId::Element, calc_engine_tvm::RegisterLabel(key));
     m_NumberState = NumberState::Feq;
     ShowHint(HintId::Assign, "Computed Value");
     m_LastKey = LastKey::Fops;

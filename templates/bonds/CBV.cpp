@@ -18,6 +18,7 @@
 #include <string>
 
 namespace marovin {
+namespace cbv {
 namespace {
 
 // A figure as the question shows it: the single that holds a yield of 9.82 is 9.8199997 and the
@@ -137,6 +138,7 @@ double HalfYearYield(double periods, double coupon, double price, double redempt
 }
 
 } // namespace
+} // namespace cbv
 
 CBV::CBV() : FamilyTemplate(-1) {}
 
@@ -259,24 +261,27 @@ float CBV::GetParValue() {
 }
 
 float CBV::CalcBondPrice(float years, float yield, float coupon, float face) {
-    return Cents(PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face));
+    return cbv::Cents(
+        cbv::PresentValue(2.0 * years, cbv::HalfYearRate(cbv::Shown(yield)), coupon, face));
 }
 
 float CBV::CalcPercentPriceQuote(float years, float yield, float coupon, float face) {
     // From the value itself, not from the value in cents: a price of $1,236.345 is quoted at
     // 123.63, where $1,236.35 would give 123.64.
-    const double value = PresentValue(2.0 * years, HalfYearRate(Shown(yield)), coupon, face);
-    const double quote = value / Shown(face) * 100.0;
-    return Once(quote, 2);
+    const double value =
+        cbv::PresentValue(2.0 * years, cbv::HalfYearRate(cbv::Shown(yield)), coupon, face);
+    const double quote = value / cbv::Shown(face) * 100.0;
+    return cbv::Once(quote, 2);
 }
 
 float CBV::CalcZeroCouponValue(float years, float yield, float face) {
-    return Cents(Shown(face) / std::pow(1.0 + HalfYearRate(Shown(yield)), 2.0 * years));
+    return cbv::Cents(cbv::Shown(face) /
+                      std::pow(1.0 + cbv::HalfYearRate(cbv::Shown(yield)), 2.0 * years));
 }
 
 float CBV::CalcYieldToMaturity(float years, float coupon, float face, float price) {
-    const double yield = HalfYearYield(2.0 * years, coupon, price, face) * 2.0 * 100.0;
-    return Cents(yield);
+    const double yield = cbv::HalfYearYield(2.0 * years, coupon, price, face) * 2.0 * 100.0;
+    return cbv::Cents(yield);
 }
 
 float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, float price) {
@@ -285,12 +290,12 @@ float CBV::CalcEquivalentAnnualYield(float years, float coupon, float face, floa
         return 0.0f;
     }
     const double yield = (std::pow(1.0 + *rate, 2.0) - 1.0) * 100.0;
-    return Once(yield, 2);
+    return cbv::Once(yield, 2);
 }
 
 float CBV::CalcCurrentYield(float coupon, float price) {
     // 2C / P x 100 in hundredths of a percent, from the coupon and the price in cents.
-    return ExactlyRounded(Hundredths(coupon) * 2 * 10000, Hundredths(price), 2);
+    return cbv::ExactlyRounded(cbv::Hundredths(coupon) * 2 * 10000, cbv::Hundredths(price), 2);
 }
 
 float CBV::DrawCallPrice(float face) {
@@ -302,8 +307,9 @@ float CBV::DrawYearsToCall(float years) {
 }
 
 float CBV::CalcYieldToCall(float coupon, float price, float callPrice, float yearsToCall) {
-    const double yield = HalfYearYield(2.0 * yearsToCall, coupon, price, callPrice) * 2.0 * 100.0;
-    return Cents(yield);
+    const double yield =
+        cbv::HalfYearYield(2.0 * yearsToCall, coupon, price, callPrice) * 2.0 * 100.0;
+    return cbv::Cents(yield);
 }
 
 float CBV::CalcYieldToWorst(float yieldToMaturity, float yieldToCall) {
@@ -320,7 +326,7 @@ std::int16_t CBV::CalcDaysSinceCoupon(std::int16_t daysToNextCoupon) {
 
 float CBV::CalcAccruedInterest(float coupon, float daysSinceCoupon) {
     // In cents: $48.30 over 75 days of 180 is 2012.5 cents, $20.13.
-    return ExactlyRounded(Hundredths(coupon) * std::llround(daysSinceCoupon), 180, 2);
+    return cbv::ExactlyRounded(cbv::Hundredths(coupon) * std::llround(daysSinceCoupon), 180, 2);
 }
 
 float CBV::CalcPeriodFraction(float daysToNextCoupon) {
@@ -333,13 +339,13 @@ float CBV::CalcCleanPrice(float years, float yield, float coupon, float face, fl
     // coupon date (that coupon plus the 2n half-years that follow) and brought back over the
     // fraction, that is the full price the buyer pays; the quoted price leaves out the interest
     // the seller has earned since the last coupon, C x (1 - fraction).
-    const double full = FullPriceOf(years, yield, coupon, face, fraction);
-    const double clean = full - Shown(coupon) * (1.0 - static_cast<double>(fraction));
-    return Cents(clean);
+    const double full = cbv::FullPriceOf(years, yield, coupon, face, fraction);
+    const double clean = full - cbv::Shown(coupon) * (1.0 - static_cast<double>(fraction));
+    return cbv::Cents(clean);
 }
 
 float CBV::CalcFullPrice(float years, float yield, float coupon, float face, float fraction) {
-    return Cents(FullPriceOf(years, yield, coupon, face, fraction));
+    return cbv::Cents(cbv::FullPriceOf(years, yield, coupon, face, fraction));
 }
 
 std::int16_t CBV::DrawHorizonYears(float years) {
@@ -357,22 +363,24 @@ float CBV::DrawReinvestmentRate() {
 float CBV::CalcSalePrice(float years, float coupon, float face, float horizonYears,
                          float horizonYield) {
     const double remaining = 2.0 * (static_cast<double>(years) - horizonYears);
-    const double price = PresentValue(remaining, HalfYearRate(Shown(horizonYield)), coupon, face);
-    return Cents(price);
+    const double price =
+        cbv::PresentValue(remaining, cbv::HalfYearRate(cbv::Shown(horizonYield)), coupon, face);
+    return cbv::Cents(price);
 }
 
 float CBV::CalcTotalReturnToMaturity(float years, float coupon, float face, float price,
                                      float reinvestmentRate) {
-    const double total =
-        TotalReturn(2.0 * years, coupon, HalfYearRate(Shown(reinvestmentRate)), face, price);
-    return Cents(total);
+    const double total = cbv::TotalReturn(
+        2.0 * years, coupon, cbv::HalfYearRate(cbv::Shown(reinvestmentRate)), face, price);
+    return cbv::Cents(total);
 }
 
 float CBV::CalcTotalReturnToHorizon(float coupon, float price, float horizonYears,
                                     float reinvestmentRate, float salePrice) {
-    const double total = TotalReturn(2.0 * horizonYears, coupon,
-                                     HalfYearRate(Shown(reinvestmentRate)), salePrice, price);
-    return Cents(total);
+    const double total =
+        cbv::TotalReturn(2.0 * horizonYears, coupon,
+                         cbv::HalfYearRate(cbv::Shown(reinvestmentRate)), salePrice, price);
+    return cbv::Cents(total);
 }
 
 std::int16_t CBV::DrawYieldDirection() {
@@ -409,32 +417,35 @@ std::string CBV::GetDirectionWord(std::int16_t direction) {
 
 float CBV::CalcPriceValueBasisPoint(float yield, float oneBasisPoint, float coupon, float years,
                                     float price, std::int16_t face) {
-    const double moved =
-        PresentValue(2.0 * years, HalfYearRate(Shown(yield) + Shown(oneBasisPoint)), coupon, face);
-    return Cents(std::abs(moved - Shown(price)));
+    const double moved = cbv::PresentValue(
+        2.0 * years, cbv::HalfYearRate(cbv::Shown(yield) + cbv::Shown(oneBasisPoint)), coupon,
+        face);
+    return cbv::Cents(std::abs(moved - cbv::Shown(price)));
 }
 
 float CBV::CalcPercentPriceChange(float yield, float signedChange, float coupon, float years,
                                   float price, std::int16_t face) {
     // Signed: a rise in yield lowers the price, so its change is negative.
-    const double movedYield = Shown(yield) + signedChange / 100.0;
-    const double moved = PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face);
-    return Once((moved - Shown(price)) * 100.0 / Shown(price), 3);
+    const double movedYield = cbv::Shown(yield) + signedChange / 100.0;
+    const double moved =
+        cbv::PresentValue(2.0 * years, cbv::HalfYearRate(movedYield), coupon, face);
+    return cbv::Once((moved - cbv::Shown(price)) * 100.0 / cbv::Shown(price), 3);
 }
 
 float CBV::CalcMacaulayDuration(float years, float coupon, float yield, float face, float price) {
-    return Cents(Macaulay(years, coupon, yield, face, price));
+    return cbv::Cents(cbv::Macaulay(years, coupon, yield, face, price));
 }
 
 // The measures asked of the bond itself are worked from the unrounded Macaulay duration or
 // convexity, which no question shows: rounding it to the hundredth first would round the answer
 // twice.
 float CBV::CalcModifiedDuration(float years, float coupon, float yield, float face, float price) {
-    return Cents(Macaulay(years, coupon, yield, face, price) / (1.0 + HalfYearRate(Shown(yield))));
+    return cbv::Cents(cbv::Macaulay(years, coupon, yield, face, price) /
+                      (1.0 + cbv::HalfYearRate(cbv::Shown(yield))));
 }
 
 float CBV::CalcAnnualDuration(float years, float coupon, float yield, float face, float price) {
-    return Cents(Macaulay(years, coupon, yield, face, price) / 2.0);
+    return cbv::Cents(cbv::Macaulay(years, coupon, yield, face, price) / 2.0);
 }
 
 // The modified duration is counted in half-years, so it takes the change of the half-year
@@ -442,22 +453,23 @@ float CBV::CalcAnnualDuration(float years, float coupon, float yield, float face
 // the modified duration (and the price) as shown, so the answer is worked exactly: -D x c / 200
 // percent, in thousandths of a percent.
 float CBV::CalcPercentChangeByDuration(float modifiedDuration, float signedChange) {
-    return ExactlyRounded(-Hundredths(modifiedDuration) * std::llround(signedChange), 20, 3);
+    return cbv::ExactlyRounded(-cbv::Hundredths(modifiedDuration) * std::llround(signedChange), 20,
+                               3);
 }
 
 float CBV::CalcDollarChangeByDuration(float modifiedDuration, float price, float signedChange) {
     // -D x P x c / 20000 dollars, in cents.
-    return ExactlyRounded(-Hundredths(modifiedDuration) * Hundredths(price) *
-                              std::llround(signedChange),
-                          2'000'000, 2);
+    return cbv::ExactlyRounded(-cbv::Hundredths(modifiedDuration) * cbv::Hundredths(price) *
+                                   std::llround(signedChange),
+                               2'000'000, 2);
 }
 
 float CBV::CalcConvexity(float years, float coupon, float yield, float face, float price) {
-    return Cents(ConvexityOf(years, coupon, yield, face, price));
+    return cbv::Cents(cbv::ConvexityOf(years, coupon, yield, face, price));
 }
 
 float CBV::CalcAnnualConvexity(float years, float coupon, float yield, float face, float price) {
-    return Cents(ConvexityOf(years, coupon, yield, face, price) / 4.0);
+    return cbv::Cents(cbv::ConvexityOf(years, coupon, yield, face, price) / 4.0);
 }
 
 float CBV::CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeChange,
@@ -466,20 +478,21 @@ float CBV::CalcPercentChangeDurConv(float modifiedDuration, std::int16_t largeCh
     // x = L / 20000, and (C / 2 x^2 - D x) x 100 percent is (C L^2 - 40000 D L) / 8000000 in
     // hundredths of a percent, with C and D in hundredths as shown.
     const std::int64_t l = largeChange;
-    return ExactlyRounded(Hundredths(convexity) * l * l - 40000 * Hundredths(modifiedDuration) * l,
-                          8'000'000, 2);
+    return cbv::ExactlyRounded(cbv::Hundredths(convexity) * l * l -
+                                   40000 * cbv::Hundredths(modifiedDuration) * l,
+                               8'000'000, 2);
 }
 
 float CBV::CalcPriceYieldDown(float yield, float smallChange, float coupon, float years,
                               std::int16_t face) {
-    const double movedYield = Shown(yield) - smallChange / 100.0;
-    return Cents(PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face));
+    const double movedYield = cbv::Shown(yield) - smallChange / 100.0;
+    return cbv::Cents(cbv::PresentValue(2.0 * years, cbv::HalfYearRate(movedYield), coupon, face));
 }
 
 float CBV::CalcPriceYieldUp(float yield, float smallChange, float coupon, float years,
                             std::int16_t face) {
-    const double movedYield = Shown(yield) + smallChange / 100.0;
-    return Cents(PresentValue(2.0 * years, HalfYearRate(movedYield), coupon, face));
+    const double movedYield = cbv::Shown(yield) + smallChange / 100.0;
+    return cbv::Cents(cbv::PresentValue(2.0 * years, cbv::HalfYearRate(movedYield), coupon, face));
 }
 
 // The two estimates divide a difference of prices of a few cents by a small number, so the
@@ -490,15 +503,16 @@ float CBV::CalcPriceYieldUp(float yield, float smallChange, float coupon, float 
 float CBV::CalcApproxDuration(float priceDown, float priceUp, float price, float smallChange) {
     // (P- - P+) / (2 P s / 10000) in hundredths.
     const std::int64_t s = std::llround(smallChange);
-    return ExactlyRounded((Hundredths(priceDown) - Hundredths(priceUp)) * 1'000'000,
-                          2 * Hundredths(price) * s, 2);
+    return cbv::ExactlyRounded((cbv::Hundredths(priceDown) - cbv::Hundredths(priceUp)) * 1'000'000,
+                               2 * cbv::Hundredths(price) * s, 2);
 }
 
 float CBV::CalcApproxConvexity(float priceDown, float priceUp, float price, float smallChange) {
     // (P- + P+ - 2 P) / (P (s / 10000)^2) in hundredths.
     const std::int64_t s = std::llround(smallChange);
-    const std::int64_t bend = Hundredths(priceDown) + Hundredths(priceUp) - 2 * Hundredths(price);
-    return ExactlyRounded(bend * 10'000'000'000, Hundredths(price) * s * s, 2);
+    const std::int64_t bend =
+        cbv::Hundredths(priceDown) + cbv::Hundredths(priceUp) - 2 * cbv::Hundredths(price);
+    return cbv::ExactlyRounded(bend * 10'000'000'000, cbv::Hundredths(price) * s * s, 2);
 }
 
 float CBV::CalcCouponOnFace(float couponRate, float face) {
@@ -507,12 +521,13 @@ float CBV::CalcCouponOnFace(float couponRate, float face) {
 }
 
 float CBV::CalcCouponFromPrice(float years, float yield, float face, float price) {
-    const double coupon = CouponFromPrice(years, yield, face, price);
-    return Cents(coupon);
+    const double coupon = cbv::CouponFromPrice(years, yield, face, price);
+    return cbv::Cents(coupon);
 }
 
 std::optional<float> CBV::YieldAtPrice(float years, float coupon, float face, float price) {
-    const std::optional<double> rate = Rate(2.0 * years, Shown(coupon), -Shown(price), Shown(face));
+    const std::optional<double> rate =
+        Rate(2.0 * years, cbv::Shown(coupon), -cbv::Shown(price), cbv::Shown(face));
     if (!rate || !(*rate > -1.0)) {
         return std::nullopt;
     }
@@ -521,8 +536,8 @@ std::optional<float> CBV::YieldAtPrice(float years, float coupon, float face, fl
 
 float CBV::CalcCouponRateFromPrice(float years, float yield, float face, float price) {
     // From the unrounded coupon: the rate is a fifth of it in percent on a $1000 face.
-    const double rate = CouponFromPrice(years, yield, face, price) * 2.0 / 10.0;
-    return Once(rate, 2);
+    const double rate = cbv::CouponFromPrice(years, yield, face, price) * 2.0 / 10.0;
+    return cbv::Once(rate, 2);
 }
 
 } // namespace marovin

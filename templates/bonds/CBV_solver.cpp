@@ -19,6 +19,7 @@
 #include <optional>
 
 namespace marovin {
+namespace cbv_solver {
 namespace {
 
 // 1000-1007. The face value is on every one of these worksheets (fixed at 1000 there).
@@ -253,15 +254,16 @@ void SolveVolatility(std::int16_t id, const SheetFigures& w, float face, float o
 }
 
 } // namespace
+} // namespace cbv_solver
 
 void CBV::Solve(const SheetFigures& w) const {
     const std::int16_t id = m_templateId;
     if (id >= 1000 && id <= 1007) {
-        SolveValuation(id, w);
+        cbv_solver::SolveValuation(id, w);
     } else if (id >= 1100 && id <= 1107) {
-        SolveYield(id, w, m_FaceValue);
+        cbv_solver::SolveYield(id, w, m_FaceValue);
     } else {
-        SolveVolatility(id, w, m_FaceValue, m_OneBasisPoint);
+        cbv_solver::SolveVolatility(id, w, m_FaceValue, m_OneBasisPoint);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace marovin {
+namespace cbv_texts {
 namespace {
 
 // The wordings tell the direction in words ("decreases"), so the size of a change is unsigned.
@@ -20,6 +21,7 @@ std::string BasisPointsText(std::int16_t change) {
 }
 
 } // namespace
+} // namespace cbv_texts
 
 void CBV::FormatForVars() {
     m_YearsToMaturityText = WholeText(m_YearsToMaturity);
@@ -50,9 +52,9 @@ void CBV::FormatForVars() {
     m_TotalReturnToMaturityText = PercentText(m_TotalReturnToMaturity, 2);
     m_TotalReturnToHorizonText = PercentText(m_TotalReturnToHorizon, 2);
     m_YieldDirectionText = WholeText(m_YieldDirection);
-    m_LargeChangeBPText = BasisPointsText(m_LargeChangeBP);
+    m_LargeChangeBPText = cbv_texts::BasisPointsText(m_LargeChangeBP);
     m_SmallChangeBPText = WholeText(m_SmallChangeBP);
-    m_SignedSmallChangeBPText = BasisPointsText(m_SignedSmallChangeBP);
+    m_SignedSmallChangeBPText = cbv_texts::BasisPointsText(m_SignedSmallChangeBP);
     m_OneBasisPointText = GeneralText(m_OneBasisPoint);
     m_DirectionWordText = m_DirectionWord;
     m_PriceValueBasisPointText = MoneyText(m_PriceValueBasisPoint, 2);

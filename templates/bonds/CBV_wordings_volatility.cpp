@@ -13,6 +13,7 @@
 #include "templates/QuestionText.h"
 
 namespace marovin {
+namespace cbv_wordings_volatility {
 namespace {
 
 // Some textbooks halve the approximate convexity (dividing by 2 P dy^2), and a reader who does
@@ -161,6 +162,7 @@ std::string MeasureStory(Measure m, std::int16_t probChoice, const StoryFacts& b
 }
 
 } // namespace
+} // namespace cbv_wordings_volatility
 
 // A change of one basis point, written out in words, in the direction of the draw.
 std::string CBV::QuestionPriceValueBasisPoint(std::int16_t probChoice) const {
@@ -249,23 +251,25 @@ std::string CBV::QuestionPercentPriceChange(std::int16_t probChoice) const {
     }
 }
 
-std::string CBV::MeasureQuestion(Measure m, std::int16_t probChoice) const {
-    const std::string text = MeasureStory(m, probChoice,
-                                          {CorpName(), PersonName(), m_YearsToMaturityText,
-                                           m_CouponRateText, m_BondPriceText, m_MarketYieldText});
+std::string CBV::MeasureQuestion(cbv_wordings_volatility::Measure m,
+                                 std::int16_t probChoice) const {
+    const std::string text = cbv_wordings_volatility::MeasureStory(
+        m, probChoice,
+        {CorpName(), PersonName(), m_YearsToMaturityText, m_CouponRateText, m_BondPriceText,
+         m_MarketYieldText});
     return text.empty() ? IncorrectProblemNumber() : text;
 }
 
 std::string CBV::QuestionMacaulayDuration(std::int16_t probChoice) const {
-    return MeasureQuestion(Measure::Duration, probChoice);
+    return MeasureQuestion(cbv_wordings_volatility::Measure::Duration, probChoice);
 }
 
 std::string CBV::QuestionModifiedDuration(std::int16_t probChoice) const {
-    return MeasureQuestion(Measure::ModifiedDuration, probChoice);
+    return MeasureQuestion(cbv_wordings_volatility::Measure::ModifiedDuration, probChoice);
 }
 
 std::string CBV::QuestionAnnualizedDuration(std::int16_t probChoice) const {
-    return MeasureQuestion(Measure::AnnualizedDuration, probChoice);
+    return MeasureQuestion(cbv_wordings_volatility::Measure::AnnualizedDuration, probChoice);
 }
 
 // The questions call the change of a few basis points "a basis point"; the answer is the change
@@ -388,11 +392,11 @@ std::string CBV::QuestionDollarChangeModDuration(std::int16_t probChoice) const 
 }
 
 std::string CBV::QuestionConvexity(std::int16_t probChoice) const {
-    return MeasureQuestion(Measure::Convexity, probChoice);
+    return MeasureQuestion(cbv_wordings_volatility::Measure::Convexity, probChoice);
 }
 
 std::string CBV::QuestionAnnualConvexity(std::int16_t probChoice) const {
-    return MeasureQuestion(Measure::AnnualConvexity, probChoice);
+    return MeasureQuestion(cbv_wordings_volatility::Measure::AnnualConvexity, probChoice);
 }
 
 // The change here is the large one of the draw; wordings 1 and 3 give no price, 2 to 4 no yield.
@@ -405,15 +409,16 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
                          m_YearsToMaturityText + "-year bond, is selling to yield",
                          m_MarketYieldText, ". The modified duration is", m_ModifiedDurationText,
                          "half-years", "and the convexity is", m_ConvexityText,
-                         "(in half-years squared)", kConvexityOfTheChange, ". If the market yield",
-                         m_DirectionWordText, "by", m_LargeChangeBPText,
+                         "(in half-years squared)", cbv_wordings_volatility::kConvexityOfTheChange,
+                         ". If the market yield", m_DirectionWordText, "by", m_LargeChangeBPText,
                          ", what is the approximate percent price change of the bond?"});
     case 2:
         return JoinText({CorpName(), "has just sold a new bond issue at", m_BondPriceText,
                          ". The new bonds have a convexity of", m_ConvexityText,
                          "(in half-years squared)", "and a modified duration of",
-                         m_ModifiedDurationText, "half-years", kConvexityOfTheChange,
-                         ". If the required return", m_DirectionWordText, "by", m_LargeChangeBPText,
+                         m_ModifiedDurationText, "half-years",
+                         cbv_wordings_volatility::kConvexityOfTheChange, ". If the required return",
+                         m_DirectionWordText, "by", m_LargeChangeBPText,
                          ", what is the approximate percent price change of the new issue?"});
     case 3:
         return JoinText({PersonName(), "holds a",
@@ -421,7 +426,8 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
                              "-year, $1000 par value bond that pays a semi-annual coupon of",
                          m_CouponPaymentText, ". The bond has a modified duration of",
                          m_ModifiedDurationText, "half-years", "and a convexity of",
-                         m_ConvexityText, "(in half-years squared)", kConvexityOfTheChange,
+                         m_ConvexityText, "(in half-years squared)",
+                         cbv_wordings_volatility::kConvexityOfTheChange,
                          ". What is the approximate percent price change of the debt if yield",
                          m_DirectionWordText, "by", m_LargeChangeBPText, "?"});
     case 4:
@@ -439,7 +445,7 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
                          "and a modified duration of",
                          m_ModifiedDurationText,
                          "half-years",
-                         kConvexityOfTheChange,
+                         cbv_wordings_volatility::kConvexityOfTheChange,
                          ". If the required return",
                          m_DirectionWordText,
                          "by",
@@ -461,7 +467,7 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
              "and a modified duration of",
              m_ModifiedDurationText,
              "half-years",
-             kConvexityOfTheChange,
+             cbv_wordings_volatility::kConvexityOfTheChange,
              ". What is the approximate percent price change of the bond if market yield",
              m_DirectionWordText,
              "by",
@@ -474,7 +480,7 @@ std::string CBV::QuestionChangeDurationConvexity(std::int16_t probChoice) const 
 
 // The price after a rise in yield is the lower of the two, the price after a fall the higher.
 std::string CBV::QuestionApproxDurationI(std::int16_t probChoice) const {
-    const std::string change = AsAdjective(m_SignedSmallChangeBPText);
+    const std::string change = cbv_wordings_volatility::AsAdjective(m_SignedSmallChangeBPText);
     switch (probChoice) {
     case 1:
         return JoinText({"A", CorpName(), "bond with a required return of", m_MarketYieldText,
@@ -567,7 +573,7 @@ std::string CBV::QuestionApproxDurationII(std::int16_t probChoice) const {
 
 // The stories of 1210 asking for the convexity.
 std::string CBV::QuestionApproxConvexityI(std::int16_t probChoice) const {
-    const std::string change = AsAdjective(m_SignedSmallChangeBPText);
+    const std::string change = cbv_wordings_volatility::AsAdjective(m_SignedSmallChangeBPText);
     switch (probChoice) {
     case 1:
         return JoinText({"A", CorpName(), "bond with a required return of", m_MarketYieldText,
@@ -575,29 +581,30 @@ std::string CBV::QuestionApproxConvexityI(std::int16_t probChoice) const {
                          "increase in yield changes the price of the bond to", m_PriceYieldUpText,
                          "and a", change, "decrease changes the price of the bond to",
                          m_PriceYieldDownText, ". What is the approximate convexity of the bond",
-                         kConvexityDefined, "?"});
+                         cbv_wordings_volatility::kConvexityDefined, "?"});
     case 2:
         return JoinText({FemaleName(m_FemaleIdx), "finds that a", change,
                          "rise in the yield of a bond would lower its price to", m_PriceYieldUpText,
                          ", while a", change, "fall would raise it to", m_PriceYieldDownText,
                          ". She notes that the bond now sells for", m_BondPriceText, "to yield",
                          m_MarketYieldText, ". What is the approximate convexity of the bond",
-                         kConvexityDefined, "?"});
+                         cbv_wordings_volatility::kConvexityDefined, "?"});
     case 3:
-        return JoinText(
-            {"A", CorpName(), "bond is currently selling for", m_BondPriceText,
-             "with a market return of", m_MarketYieldText, ".", PersonName(),
-             "examines this bond and finds that a fall in yield by", m_SignedSmallChangeBPText,
-             "increases price to", m_PriceYieldDownText, "and a rise in yield by",
-             m_SignedSmallChangeBPText, "decreases the price to", m_PriceYieldUpText,
-             ". What is the approximate convexity of this bond", kConvexityDefined, "?"});
+        return JoinText({"A", CorpName(), "bond is currently selling for", m_BondPriceText,
+                         "with a market return of", m_MarketYieldText, ".", PersonName(),
+                         "examines this bond and finds that a fall in yield by",
+                         m_SignedSmallChangeBPText, "increases price to", m_PriceYieldDownText,
+                         "and a rise in yield by", m_SignedSmallChangeBPText,
+                         "decreases the price to", m_PriceYieldUpText,
+                         ". What is the approximate convexity of this bond",
+                         cbv_wordings_volatility::kConvexityDefined, "?"});
     case 4:
         return JoinText({"A", CorpName(), "bond sells for", m_BondPriceText,
                          ". If its yield rises by", m_SignedSmallChangeBPText,
                          ", the price falls to", m_PriceYieldUpText, "; if its yield falls by",
                          m_SignedSmallChangeBPText, ", the price rises to", m_PriceYieldDownText,
-                         ". Calculate the approximate convexity of this bond", kConvexityDefined,
-                         "."});
+                         ". Calculate the approximate convexity of this bond",
+                         cbv_wordings_volatility::kConvexityDefined, "."});
     case 5:
         return JoinText({PersonName(),
                          ", an analyst at",
@@ -617,7 +624,7 @@ std::string CBV::QuestionApproxConvexityI(std::int16_t probChoice) const {
                          "to yield",
                          m_MarketYieldText,
                          ". What is the approximate convexity of the bond",
-                         kConvexityDefined,
+                         cbv_wordings_volatility::kConvexityDefined,
                          "?"});
     default:
         return IncorrectProblemNumber();
@@ -635,14 +642,15 @@ std::string CBV::QuestionApproxConvexityII(std::int16_t probChoice) const {
                          ". Calculate the corresponding price, to the cent, when the yield "
                          "increases by the same amount and use it to find the approximate "
                          "convexity",
-                         kConvexityDefined, "."});
+                         cbv_wordings_volatility::kConvexityDefined, "."});
     case 2:
         return JoinText({"A", CorpName(), "bond sells for", m_BondPriceText,
                          "at a required return of", m_MarketYieldText, ". The bond pays a",
                          m_CouponRateText, "semi-annual coupon and matures in",
                          m_YearsToMaturityText, "years. If the required return rises by",
                          m_SignedSmallChangeBPText, ", the price falls to", m_PriceYieldUpText,
-                         ". Find the approximate convexity", kConvexityDefined,
+                         ". Find the approximate convexity",
+                         cbv_wordings_volatility::kConvexityDefined,
                          "by calculating the corresponding bond price, to the cent, when the "
                          "required return decreases by the same amount."});
     case 3:
@@ -655,7 +663,7 @@ std::string CBV::QuestionApproxConvexityII(std::int16_t probChoice) const {
              m_SignedSmallChangeBPText, "bond price increases to", m_PriceYieldDownText,
              ". Find the bond price, to the cent, if yield increases by the same amount and use "
              "it to calculate approximate convexity",
-             kConvexityDefined, "."});
+             cbv_wordings_volatility::kConvexityDefined, "."});
     case 4:
         return JoinText({"The", kFinancialNewspaper, "lists a", CorpName(), "bond at",
                          m_BondPriceText, ", a yield of", m_MarketYieldText, ". The bond pays a",
@@ -666,7 +674,7 @@ std::string CBV::QuestionApproxConvexityII(std::int16_t probChoice) const {
                          ". Calculate the corresponding price, to the cent, if interest rates "
                          "were to fall by the same amount and use it to find approximate "
                          "convexity",
-                         kConvexityDefined, "."});
+                         cbv_wordings_volatility::kConvexityDefined, "."});
     case 5:
         return JoinText({PersonName(), "holds a", m_YearsToMaturityText + "-year", CorpName(),
                          "bond and learns that a fall in its yield of", m_SignedSmallChangeBPText,
@@ -675,7 +683,7 @@ std::string CBV::QuestionApproxConvexityII(std::int16_t probChoice) const {
                          "to yield", m_MarketYieldText, ".", PersonName(),
                          "first works out the price after a rise in yield of the same size, to the "
                          "cent. What is the approximate convexity of the bond",
-                         kConvexityDefined, "?"});
+                         cbv_wordings_volatility::kConvexityDefined, "?"});
     default:
         return IncorrectProblemNumber();
     }

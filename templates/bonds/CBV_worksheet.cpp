@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace marovin {
+namespace cbv_worksheet {
 namespace {
 
 // An input. Whole numbers (type 0) show no decimals, amounts and rates two. Bounds go over as
@@ -34,64 +35,74 @@ WorksheetVar Result(const char* name, float value, const char* prefix, const cha
 }
 
 } // namespace
+} // namespace cbv_worksheet
 
 WorksheetVar CBV::SheetVariable(int key) const {
     const Variant cent = 0.01;
     const Variant one = WholeBound(1);
     switch (key) {
     case kCoupon:
-        return Input("Coupon", m_CouponPayment, 1, 30, 70, one, "$", "", 405);
+        return cbv_worksheet::Input("Coupon", m_CouponPayment, 1, 30, 70, one, "$", "", 405);
     case kCouponHalves:
-        return Input("Coupon", m_CouponPayment, 1, 30, 70, 0.5, "$", "", 405);
+        return cbv_worksheet::Input("Coupon", m_CouponPayment, 1, 30, 70, 0.5, "$", "", 405);
     case kRate:
-        return Input("Rate", m_MarketYield, 1, 6, 14, cent, "", "%", 402);
+        return cbv_worksheet::Input("Rate", m_MarketYield, 1, 6, 14, cent, "", "%", 402);
     case kCouponRate:
-        return Input("CouponRate", m_CouponRate, 1, 6, 14, cent, "", "%", 416);
+        return cbv_worksheet::Input("CouponRate", m_CouponRate, 1, 6, 14, cent, "", "%", 416);
     case kMaturity:
-        return Input("Maturity", m_YearsToMaturity, 0, 1, 30, one, "", " years", 406);
+        return cbv_worksheet::Input("Maturity", m_YearsToMaturity, 0, 1, 30, one, "", " years",
+                                    406);
     case kMaturityFrom2:
-        return Input("Maturity", m_YearsToMaturity, 0, 2, 30, one, "", " years", 406);
+        return cbv_worksheet::Input("Maturity", m_YearsToMaturity, 0, 2, 30, one, "", " years",
+                                    406);
     case kMaturityFrom2N:
-        return Input("Maturity", m_YearsToMaturity, 0, 2, 30, one, "", " years", 424);
+        return cbv_worksheet::Input("Maturity", m_YearsToMaturity, 0, 2, 30, one, "", " years",
+                                    424);
     case kFaceFixed:
         // Every valuation and yield formula is worked on a $1000 face, so the face is shown but
         // cannot move, nor be the graphsheet's axis.
-        return Input("FaceVal", m_FaceValue, 0, 1000, 1000, one, "$", "", 403).NotPlottable();
+        return cbv_worksheet::Input("FaceVal", m_FaceValue, 0, 1000, 1000, one, "$", "", 403)
+            .NotPlottable();
     case kFaceFree:
-        return Input("FaceVal", m_FaceValue, 0, 1, 5000, WholeBound(10), "$", "", 403);
+        return cbv_worksheet::Input("FaceVal", m_FaceValue, 0, 1, 5000, WholeBound(10), "$", "",
+                                    403);
     case kPriceVB:
-        return Input("MarkVal", m_BondPrice, 1, 500, 1500, one, "$", "", 401);
+        return cbv_worksheet::Input("MarkVal", m_BondPrice, 1, 500, 1500, one, "$", "", 401);
     case kPrice:
-        return Input("MarkVal", m_BondPrice, 1, 500, 1500, one, "$", "", 408);
+        return cbv_worksheet::Input("MarkVal", m_BondPrice, 1, 500, 1500, one, "$", "", 408);
     case kPriceAboveCoupon: {
         // The floor is ten of the drawn coupons, fixed when the worksheet opens: changing the
         // coupon on the worksheet afterwards does not move it.
-        WorksheetVar var = Input("MarkVal", m_BondPrice, 1, 0, 1500, one, "$", "", 408);
+        WorksheetVar var =
+            cbv_worksheet::Input("MarkVal", m_BondPrice, 1, 0, 1500, one, "$", "", 408);
         var.lower = 10.0f * m_CouponPayment;
         return var;
     }
     case kPriceStar:
-        return Input("MarkVal", m_BondPrice, 1, 500, 1500, one, "$", "", 422);
+        return cbv_worksheet::Input("MarkVal", m_BondPrice, 1, 500, 1500, one, "$", "", 422);
     case kDaysNext:
-        return Input("DaysNext", m_DaysToNextCoupon, 0, 1, 179, one, "", " days", 412);
+        return cbv_worksheet::Input("DaysNext", m_DaysToNextCoupon, 0, 1, 179, one, "", " days",
+                                    412);
     case kCallPrice:
-        return Input("CallPrice", m_CallPrice, 1, 1000, 1400, one, "$", "", 418);
+        return cbv_worksheet::Input("CallPrice", m_CallPrice, 1, 1000, 1400, one, "$", "", 418);
     case kCallYears:
-        return Input("CallYears", m_YearsToCall, 0, 1, 30, one, "", " years", 419);
+        return cbv_worksheet::Input("CallYears", m_YearsToCall, 0, 1, 30, one, "", " years", 419);
     case kReinvestRate:
-        return Input("ReinvestRate", m_ReinvestmentRate, 1, 8, 20, cent, "", "%", 423);
+        return cbv_worksheet::Input("ReinvestRate", m_ReinvestmentRate, 1, 8, 20, cent, "", "%",
+                                    423);
     case kHorizon:
-        return Input("Horizon", m_HorizonYears, 0, 1, 16, one, "", " years", 426);
+        return cbv_worksheet::Input("Horizon", m_HorizonYears, 0, 1, 16, one, "", " years", 426);
     case kYieldAtSale:
-        return Input("YTMSale", m_HorizonYield, 1, 6, 14, cent, "", "%", 427);
+        return cbv_worksheet::Input("YTMSale", m_HorizonYield, 1, 6, 14, cent, "", "%", 427);
     case kSmallChange:
-        return Input("SmallChangeInBasisPoints", m_SignedSmallChangeBP, 0, -10, 10, one, "",
-                     " points", 432);
+        return cbv_worksheet::Input("SmallChangeInBasisPoints", m_SignedSmallChangeBP, 0, -10, 10,
+                                    one, "", " points", 432);
     case kLargeChange:
-        return Input("LargeChangeInBasisPoints", m_LargeChangeBP, 0, -400, 400, WholeBound(10), "",
-                     " points", 432);
+        return cbv_worksheet::Input("LargeChangeInBasisPoints", m_LargeChangeBP, 0, -400, 400,
+                                    WholeBound(10), "", " points", 432);
     case kSmallIncrease:
-        return Input("SmallIncInBasisPoints", m_SmallChangeBP, 0, 1, 10, one, "", " points", 432);
+        return cbv_worksheet::Input("SmallIncInBasisPoints", m_SmallChangeBP, 0, 1, 10, one, "",
+                                    " points", 432);
     default:
         return ResultVariable(key);
     }
@@ -101,68 +112,73 @@ WorksheetVar CBV::SheetVariable(int key) const {
 WorksheetVar CBV::ResultVariable(int key) const {
     switch (key) {
     case kBondValue:
-        return Result("MarkVal", m_BondPrice, "$", "", 401);
+        return cbv_worksheet::Result("MarkVal", m_BondPrice, "$", "", 401);
     case kPercentPriceQuote:
-        return Result("PPQ", m_PercentPriceQuote, "", "%", 401);
+        return cbv_worksheet::Result("PPQ", m_PercentPriceQuote, "", "%", 401);
     case kZeroCouponValue:
-        return Result("ZCMV", m_ZeroCouponValue, "$", "", 401);
+        return cbv_worksheet::Result("ZCMV", m_ZeroCouponValue, "$", "", 401);
     case kCleanPrice:
-        return Result("CleanPrice", m_CleanPrice, "$", "", 413);
+        return cbv_worksheet::Result("CleanPrice", m_CleanPrice, "$", "", 413);
     case kAccruedInterest:
-        return Result("AccrInt", m_AccruedInterest, "$", "", 414);
+        return cbv_worksheet::Result("AccrInt", m_AccruedInterest, "$", "", 414);
     case kFullPrice:
-        return Result("FullPrice", m_FullPrice, "$", "", 415);
+        return cbv_worksheet::Result("FullPrice", m_FullPrice, "$", "", 415);
     case kCouponSolved:
-        return Result("Coupon", m_CouponPayment, "$", "", 405);
+        return cbv_worksheet::Result("Coupon", m_CouponPayment, "$", "", 405);
     case kCouponRateSolved:
-        return Result("CouponRate", m_CouponRate, "", "%", 416);
+        return cbv_worksheet::Result("CouponRate", m_CouponRate, "", "%", 416);
     case kCurrentYield:
-        return Result("CouponYield", m_CurrentYield, "", "%", 407);
+        return cbv_worksheet::Result("CouponYield", m_CurrentYield, "", "%", 407);
     case kYieldToMaturity:
-        return Result("YTM", m_YieldToMaturity, "", "%", 409);
+        return cbv_worksheet::Result("YTM", m_YieldToMaturity, "", "%", 409);
     case kEquivalentAnnualYield:
-        return Result("EAY", m_EquivalentAnnualYield, "", "%", 417);
+        return cbv_worksheet::Result("EAY", m_EquivalentAnnualYield, "", "%", 417);
     case kYieldToCall:
-        return Result("YTC", m_YieldToCall, "", "%", 420);
+        return cbv_worksheet::Result("YTC", m_YieldToCall, "", "%", 420);
     case kYieldToWorst:
-        return Result("YTW", m_YieldToWorst, "", "%", 421);
+        return cbv_worksheet::Result("YTW", m_YieldToWorst, "", "%", 421);
     case kTotalReturnToMaturity:
-        return Result("TotalReturnToMaturity", m_TotalReturnToMaturity, "", "%", 425);
+        return cbv_worksheet::Result("TotalReturnToMaturity", m_TotalReturnToMaturity, "", "%",
+                                     425);
     case kSalePrice:
-        return Result("SalePrice", m_SalePrice, "$", "", 428);
+        return cbv_worksheet::Result("SalePrice", m_SalePrice, "$", "", 428);
     case kTotalReturnToHorizon:
-        return Result("TotalReturnToHorizon", m_TotalReturnToHorizon, "", "%", 429);
+        return cbv_worksheet::Result("TotalReturnToHorizon", m_TotalReturnToHorizon, "", "%", 429);
     case kPriceSolved:
-        return Result("MarkVal", m_BondPrice, "$", "", 408);
+        return cbv_worksheet::Result("MarkVal", m_BondPrice, "$", "", 408);
     case kPriceValueBasisPoint:
-        return Result("PriceOneBasisPointChange", m_PriceValueBasisPoint, "$", "", 430);
+        return cbv_worksheet::Result("PriceOneBasisPointChange", m_PriceValueBasisPoint, "$", "",
+                                     430);
     case kPercentPriceChange:
-        return Result("PercentPriceSmallChange", m_PercentPriceChange, "", "%", 431);
+        return cbv_worksheet::Result("PercentPriceSmallChange", m_PercentPriceChange, "", "%", 431);
     case kMacaulayDuration:
-        return Result("MacaulayDuration", m_MacaulayDuration, "", " half-yrs", 433);
+        return cbv_worksheet::Result("MacaulayDuration", m_MacaulayDuration, "", " half-yrs", 433);
     case kModifiedDuration:
-        return Result("ModifiedDuration", m_ModifiedDuration, "", "", 434);
+        return cbv_worksheet::Result("ModifiedDuration", m_ModifiedDuration, "", "", 434);
     case kAnnualDuration:
-        return Result("AnnualDuration", m_AnnualDuration, "", " years", 433);
+        return cbv_worksheet::Result("AnnualDuration", m_AnnualDuration, "", " years", 433);
     case kPercentChangeByDuration:
-        return Result("PerPriceModDurSmallChange", m_PercentChangeByDuration, "", "%", 431);
+        return cbv_worksheet::Result("PerPriceModDurSmallChange", m_PercentChangeByDuration, "",
+                                     "%", 431);
     case kDollarChangeByDuration:
-        return Result("PriceModDurationSmallChange", m_DollarChangeByDuration, "$", "", 430);
+        return cbv_worksheet::Result("PriceModDurationSmallChange", m_DollarChangeByDuration, "$",
+                                     "", 430);
     case kConvexity:
-        return Result("Convexity", m_Convexity, "", "", 435);
+        return cbv_worksheet::Result("Convexity", m_Convexity, "", "", 435);
     case kAnnualConvexity:
         // In years squared, as the question says; no unit, as its options show none.
-        return Result("AnnualConvexity", m_AnnualConvexity, "", "", 435);
+        return cbv_worksheet::Result("AnnualConvexity", m_AnnualConvexity, "", "", 435);
     case kPercentChangeDurConv:
-        return Result("PercentPriceLargeChange", m_PercentChangeDurConv, "", "%", 431);
+        return cbv_worksheet::Result("PercentPriceLargeChange", m_PercentChangeDurConv, "", "%",
+                                     431);
     case kPriceYieldDown:
-        return Result("PMinus", m_PriceYieldDown, "$", "", 436);
+        return cbv_worksheet::Result("PMinus", m_PriceYieldDown, "$", "", 436);
     case kPriceYieldUp:
-        return Result("PPlus", m_PriceYieldUp, "$", "", 437);
+        return cbv_worksheet::Result("PPlus", m_PriceYieldUp, "$", "", 437);
     case kApproxDuration:
-        return Result("ApproxDuration", m_ApproxDuration, "", " years", 433);
+        return cbv_worksheet::Result("ApproxDuration", m_ApproxDuration, "", " years", 433);
     default: // kApproxConvexity
-        return Result("ApproxConvexity", m_ApproxConvexity, "", "", 435);
+        return cbv_worksheet::Result("ApproxConvexity", m_ApproxConvexity, "", "", 435);
     }
 }
 

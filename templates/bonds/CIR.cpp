@@ -22,6 +22,7 @@
 #include <string>
 
 namespace marovin {
+namespace cir {
 namespace {
 
 constexpr std::int16_t kFirstArbitrage = 1308;
@@ -126,6 +127,7 @@ void DrawMarketCoupons(CIR::Curve& marketCoupon, const CIR::Curve& parCoupon) {
 }
 
 } // namespace
+} // namespace cir
 
 // A fresh object has id 0 until the problem window sets it, and with it the four options every
 // id but the arbitrage ones shows.
@@ -133,14 +135,14 @@ CIR::CIR() : FamilyTemplate(0) {}
 
 void CIR::InitForVars() {
     // The corporate (or municipal) bond against a similar Treasury.
-    m_BondYield = DrawBondYield();
-    m_TreasuryYield = DrawTreasuryYield(m_BondYield);
+    m_BondYield = cir::DrawBondYield();
+    m_TreasuryYield = cir::DrawTreasuryYield(m_BondYield);
     m_YieldSpreadBP = CalcYieldSpread(m_BondYield, m_TreasuryYield);
     m_RelativeSpread = CalcRelativeSpread(m_BondYield, m_TreasuryYield);
     m_YieldRatio = CalcRatioPercent(m_BondYield, m_TreasuryYield);
 
     // The investor's taxes.
-    m_TaxRate = DrawTaxRate();
+    m_TaxRate = cir::DrawTaxRate();
     m_AfterTaxYield = CalcAfterTaxYield(m_BondYield, m_TaxRate);
     m_EquivTaxableYield = CalcEquivTaxableYield(m_BondYield, m_TaxRate);
 
@@ -148,10 +150,10 @@ void CIR::InitForVars() {
     // arbitrage question with what to do with it. An arbitrage whose decision the printed rates
     // leave open is drawn again: the curves alone, a bounded number of times.
     for (m_DrawRounds = 1;; ++m_DrawRounds) {
-        DrawParCoupons(m_ParCoupon);
-        BuildSpotCurve(m_SpotRate, m_ParCoupon);
-        BuildForwardCurve(m_ForwardRate, m_SpotRate);
-        DrawMarketCoupons(m_MarketCoupon, m_ParCoupon);
+        cir::DrawParCoupons(m_ParCoupon);
+        cir::BuildSpotCurve(m_SpotRate, m_ParCoupon);
+        cir::BuildForwardCurve(m_ForwardRate, m_SpotRate);
+        cir::DrawMarketCoupons(m_MarketCoupon, m_ParCoupon);
         m_TreasuryPrice = CalcTreasuryPrice(m_templateId, m_SpotRate, m_MarketCoupon);
         m_ArbitrageAnswer = DecideArbitrage(m_templateId, m_ParCoupon, m_MarketCoupon);
         if (m_DrawRounds >= kMaxDrawRounds ||
@@ -171,7 +173,7 @@ void CIR::InitForVars() {
 // --- Calculations -------------------------------------------------------------------------------
 
 void CIR::CalcSpotRate(std::int16_t element, Curve& spotRate, const Curve& coupon) {
-    CheckElement("CalcSpotRate", element);
+    cir::CheckElement("CalcSpotRate", element);
     const auto n = static_cast<std::size_t>(element);
     // The par bond of period n + 1 pays half its annual coupon every half-year and sells at 100.
     // Its coupons before the last are worth their sum at the known spot rates; the spot rate of
@@ -180,14 +182,14 @@ void CIR::CalcSpotRate(std::int16_t element, Curve& spotRate, const Curve& coupo
     const double c = coupon[n] / 2.0;
     float known = 0.0f;
     for (std::size_t j = 0; j < n; ++j) {
-        known = static_cast<float>(known + c / Discount(spotRate[j], static_cast<int>(j) + 1));
+        known = static_cast<float>(known + c / cir::Discount(spotRate[j], static_cast<int>(j) + 1));
     }
     const double growth = std::pow((c + 100.0) / (100.0 - known), 1.0 / static_cast<double>(n + 1));
     spotRate[n] = static_cast<float>(200.0 * (growth - 1.0));
 }
 
 void CIR::CalcFwdRate(std::int16_t element, Curve& fwdRate, const Curve& spotRate) {
-    CheckElement("CalcFwdRate", element);
+    cir::CheckElement("CalcFwdRate", element);
     const auto n = static_cast<std::size_t>(element);
     if (n == 0) {
         // The first six months start now: the forward rate is the spot rate.
@@ -196,13 +198,14 @@ void CIR::CalcFwdRate(std::int16_t element, Curve& fwdRate, const Curve& spotRat
     }
     // What one unit grows to over n + 1 half-years against over n: the growth of the one
     // half-year between them.
-    const double growth = Discount(spotRate[n], element + 1) / Discount(spotRate[n - 1], element);
+    const double growth =
+        cir::Discount(spotRate[n], element + 1) / cir::Discount(spotRate[n - 1], element);
     fwdRate[n] = static_cast<float>(200.0 * (growth - 1.0));
 }
 
 float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
                              const Curve& marketCoupon) {
-    const int k = ArbitragePeriod(templateId);
+    const int k = cir::ArbitragePeriod(templateId);
     if (k < 0) {
         return 0.0f;
     }
@@ -212,15 +215,15 @@ float CIR::CalcTreasuryPrice(std::int16_t templateId, const Curve& spotRate,
     const double c = marketCoupon[last] / 2.0;
     double value = 0.0;
     for (std::size_t j = 0; j < last; ++j) {
-        value += c / Discount(spotRate[j], static_cast<int>(j) + 1);
+        value += c / cir::Discount(spotRate[j], static_cast<int>(j) + 1);
     }
-    value += (c + 100.0) / Discount(spotRate[last], k + 1);
+    value += (c + 100.0) / cir::Discount(spotRate[last], k + 1);
     return RoundTo(static_cast<float>(value), 2);
 }
 
 bool CIR::DecisionHoldsAsPrinted(std::int16_t templateId, const Curve& spotRate,
                                  const Curve& marketCoupon, const std::string& decision) {
-    const int k = ArbitragePeriod(templateId);
+    const int k = cir::ArbitragePeriod(templateId);
     if (k < 0) {
         return true;
     }
@@ -240,13 +243,13 @@ bool CIR::DecisionHoldsAsPrinted(std::int16_t templateId, const Curve& spotRate,
     // Half a hundredth either way is the precision of the printed rates; half a cent beyond 100
     // keeps the worksheet's value, to the cent, off 100.00.
     constexpr double kHalfCent = 0.005;
-    return decision == kBuyTreasury ? valued(0.5) >= 100.0 + kHalfCent
-                                    : valued(-0.5) <= 100.0 - kHalfCent;
+    return decision == cir::kBuyTreasury ? valued(0.5) >= 100.0 + kHalfCent
+                                         : valued(-0.5) <= 100.0 - kHalfCent;
 }
 
 std::string CIR::DecideArbitrage(std::int16_t templateId, const Curve& parCoupon,
                                  const Curve& marketCoupon) {
-    const int k = ArbitragePeriod(templateId);
+    const int k = cir::ArbitragePeriod(templateId);
     if (k < 0) {
         return "";
     }
@@ -256,7 +259,7 @@ std::string CIR::DecideArbitrage(std::int16_t templateId, const Curve& parCoupon
     // draw keeps them apart, so there is always a side to take); the value at the spot rates is
     // the worksheet's check of the same thing.
     const auto i = static_cast<std::size_t>(k);
-    return marketCoupon[i] > parCoupon[i] ? kBuyTreasury : kSellTreasury;
+    return marketCoupon[i] > parCoupon[i] ? cir::kBuyTreasury : cir::kSellTreasury;
 }
 
 float CIR::CalcYieldSpread(float bondYield, float treasuryYield) {
@@ -270,32 +273,33 @@ float CIR::CalcYieldSpread(float bondYield, float treasuryYield) {
 // taxed at 25.00% leaves 6.495%) the way the student does.
 float CIR::CalcRelativeSpread(float bondYield, float treasuryYield) {
     const std::int64_t treasury = WholeUnits(treasuryYield, 2);
-    return InHundredths((WholeUnits(bondYield, 2) - treasury) * 10000, treasury);
+    return cir::InHundredths((WholeUnits(bondYield, 2) - treasury) * 10000, treasury);
 }
 
 float CIR::CalcRatioPercent(float bondYield, float treasuryYield) {
-    return InHundredths(WholeUnits(bondYield, 2) * 10000, WholeUnits(treasuryYield, 2));
+    return cir::InHundredths(WholeUnits(bondYield, 2) * 10000, WholeUnits(treasuryYield, 2));
 }
 
 float CIR::CalcAfterTaxYield(float bondYield, float taxRate) {
-    return InHundredths(WholeUnits(bondYield, 2) * (10000 - WholeUnits(taxRate, 2)), 10000);
+    return cir::InHundredths(WholeUnits(bondYield, 2) * (10000 - WholeUnits(taxRate, 2)), 10000);
 }
 
 float CIR::CalcEquivTaxableYield(float bondYield, float taxRate) {
-    return InHundredths(WholeUnits(bondYield, 2) * 10000, 10000 - WholeUnits(taxRate, 2));
+    return cir::InHundredths(WholeUnits(bondYield, 2) * 10000, 10000 - WholeUnits(taxRate, 2));
 }
 
 // --- Answers ------------------------------------------------------------------------------------
 
 void CIR::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
-    if (!IsArbitrage(m_templateId)) {
+    if (!cir::IsArbitrage(m_templateId)) {
         TemplateBase::AssignIncorrectSolutions(values, correctAns);
         return;
     }
     // Buy or sell: the wrong option is simply the other action, and nothing is drawn for it.
     const std::size_t other = correctAns == 0 ? 1 : 0;
-    values[other] =
-        values[static_cast<std::size_t>(correctAns)] == kBuyTreasury ? kSellTreasury : kBuyTreasury;
+    values[other] = values[static_cast<std::size_t>(correctAns)] == cir::kBuyTreasury
+                        ? cir::kSellTreasury
+                        : cir::kBuyTreasury;
 }
 
 // --- The record ---------------------------------------------------------------------------------
@@ -343,13 +347,13 @@ bool CIR::WholeNumbersAsDrawn() const {
 
 // An arbitrage's two options are the two actions.
 bool CIR::TextSlotAsWritten(const std::string& slot) const {
-    return slot == kBuyTreasury || slot == kSellTreasury;
+    return slot == cir::kBuyTreasury || slot == cir::kSellTreasury;
 }
 
 // The action an arbitrage takes, and none for the other sub-topics (DecideArbitrage).
 bool CIR::WordsAsWritten() const {
-    return ArbitragePeriod(m_templateId) < 0 ? m_ArbitrageAnswer.empty()
-                                             : TextSlotAsWritten(m_ArbitrageAnswer);
+    return cir::ArbitragePeriod(m_templateId) < 0 ? m_ArbitrageAnswer.empty()
+                                                  : TextSlotAsWritten(m_ArbitrageAnswer);
 }
 
 } // namespace marovin

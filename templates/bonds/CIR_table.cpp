@@ -12,6 +12,7 @@
 #include "templates/bonds/CIR.h"
 
 namespace marovin {
+namespace cir_table {
 namespace {
 
 // A rate found from other rates keeps a rate's range on the sheet; every other result has none.
@@ -20,6 +21,7 @@ SheetVar RateFound(int number) {
 }
 
 } // namespace
+} // namespace cir_table
 
 const FamilyTable<CIR>& CIR::Table() {
     using enum AnswerForm;
@@ -69,19 +71,19 @@ const FamilyTable<CIR>& CIR::Table() {
                 {1310, 5, &CIR::QuestionArbitrage3, arbitrage, SlotText, 2, "Help5.htm#TMP_IR_AB",
                  "Text5d.htm", {S{"T5_aball", {9, 10, 11, 12, 33}, {38}}}},
                 {1311, 9, &CIR::QuestionForwardRate1, forward2, Percent2, 4,
-                 "Help5.htm#TMP_IR_FR", "Text5e.htm", {S{"T5_fr1", {10, 11}, {RateFound(25)}}}},
+                 "Help5.htm#TMP_IR_FR", "Text5e.htm", {S{"T5_fr1", {10, 11}, {cir_table::RateFound(25)}}}},
                 {1312, 9, &CIR::QuestionForwardRate2, forward3, Percent2, 4,
-                 "Help5.htm#TMP_IR_FR", "Text5e.htm", {S{"T5_fr1", {11, 12}, {RateFound(26)}}}},
+                 "Help5.htm#TMP_IR_FR", "Text5e.htm", {S{"T5_fr1", {11, 12}, {cir_table::RateFound(26)}}}},
                 // The 2.5- and 3-year rates are periods 5 and 6, past the last labels: the sheet
                 // calls them z4 and z5 beside the forward rate f5, which keeps the picture's
                 // relation of f_t to z_(t-1) and z_t.
                 {1313, 9, &CIR::QuestionForwardRate3, forward5, Percent2, 4,
                  "Help5.htm#TMP_IR_FR", "Text5e.htm",
-                 {S{"T5_fr1", {{13, "A2_z4"}, {14, "A2_z5"}}, {RateFound(28)}}}},
+                 {S{"T5_fr1", {{13, "A2_z4"}, {14, "A2_z5"}}, {cir_table::RateFound(28)}}}},
                 {1314, 5, &CIR::QuestionForwardRate4, spot2, Percent2, 4, "Help5.htm#TMP_IR_FR",
-                 "Text5e.htm", {S{"T5_fr23", {23, 24, 25}, {RateFound(11)}}}},
+                 "Text5e.htm", {S{"T5_fr23", {23, 24, 25}, {cir_table::RateFound(11)}}}},
                 {1315, 5, &CIR::QuestionForwardRate5, spot3, Percent2, 4, "Help5.htm#TMP_IR_FR",
-                 "Text5e.htm", {S{"T5_fr23", {23, 24, 25, 26}, {RateFound(12)}}}},
+                 "Text5e.htm", {S{"T5_fr23", {23, 24, 25, 26}, {cir_table::RateFound(12)}}}},
             },
         // clang-format on
         // An id outside the table gets the bare folders, where the reference window shows the

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace marovin {
+namespace cir_texts {
 namespace {
 
 // The spread keeps the float's own digits: yields of 6.00 and 5.44 read "55.99999 basis points"
@@ -27,11 +28,12 @@ void FormatCurve(const CIR::Curve& values, CIR::CurveTexts& texts) {
 }
 
 } // namespace
+} // namespace cir_texts
 
 void CIR::FormatForVars() {
     m_BondYieldText = PercentText(m_BondYield, 2);
     m_TreasuryYieldText = PercentText(m_TreasuryYield, 2);
-    m_YieldSpreadText = BasisPointsText(m_YieldSpreadBP);
+    m_YieldSpreadText = cir_texts::BasisPointsText(m_YieldSpreadBP);
     m_RelativeSpreadText = PercentText(m_RelativeSpread, 2);
     m_YieldRatioText = PercentText(m_YieldRatio, 2);
     m_TaxRateText = PercentText(m_TaxRate, 2);
@@ -40,10 +42,10 @@ void CIR::FormatForVars() {
     // A price per 100 of face value.
     m_TreasuryPriceText = MoneyText(m_TreasuryPrice, 2);
     m_ArbitrageAnswerText = m_ArbitrageAnswer;
-    FormatCurve(m_SpotRate, m_SpotRateText);
-    FormatCurve(m_ParCoupon, m_ParCouponText);
-    FormatCurve(m_ForwardRate, m_ForwardRateText);
-    FormatCurve(m_MarketCoupon, m_MarketCouponText);
+    cir_texts::FormatCurve(m_SpotRate, m_SpotRateText);
+    cir_texts::FormatCurve(m_ParCoupon, m_ParCouponText);
+    cir_texts::FormatCurve(m_ForwardRate, m_ForwardRateText);
+    cir_texts::FormatCurve(m_MarketCoupon, m_MarketCouponText);
 }
 
 } // namespace marovin

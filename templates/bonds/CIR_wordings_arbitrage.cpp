@@ -14,6 +14,7 @@
 #include "templates/QuestionText.h"
 
 namespace marovin {
+namespace cir_wordings_arbitrage {
 namespace {
 
 // The spot rates of the arbitrage stories are bond-equivalent yields, as every rate of the
@@ -23,31 +24,33 @@ constexpr const char* kSpotsCompounded =
     ". The spot rates are annual rates compounded semi-annually.";
 
 } // namespace
+} // namespace cir_wordings_arbitrage
 
 std::string CIR::QuestionArbitrage1(std::int16_t probChoice) const {
     const CurveTexts& spot = m_SpotRateText;
     const std::string& coupon = m_MarketCouponText[1];
     switch (probChoice) {
     case 1:
-        return JoinText({"You check the", kFinancialNewspaper,
-                         "and find the six-month spot rate is", spot[0],
-                         "and the 1-year spot rate is", spot[1], kSpotsCompounded,
-                         ". You believe an arbitrage opportunity exists because the 1-year "
-                         "Treasury you are considering pays a coupon of",
-                         coupon,
-                         ". To receive arbitrage profits you may buy the Treasury, strip it and "
-                         "sell the zero coupon securities created, or do the converse. In this "
-                         "case would you buy or sell the Treasury?"});
+        return JoinText(
+            {"You check the", kFinancialNewspaper, "and find the six-month spot rate is", spot[0],
+             "and the 1-year spot rate is", spot[1], cir_wordings_arbitrage::kSpotsCompounded,
+             ". You believe an arbitrage opportunity exists because the 1-year "
+             "Treasury you are considering pays a coupon of",
+             coupon,
+             ". To receive arbitrage profits you may buy the Treasury, strip it and "
+             "sell the zero coupon securities created, or do the converse. In this "
+             "case would you buy or sell the Treasury?"});
     case 2:
         return JoinText(
             {"A 1-year Treasury pays a coupon of", coupon,
              ". Stripped, its two payments would be priced at a six-month spot rate of", spot[0],
-             "and a 1-year spot rate of", spot[1], kSpotsCompounded,
+             "and a 1-year spot rate of", spot[1], cir_wordings_arbitrage::kSpotsCompounded,
              ". Assuming an arbitrage opportunity exists, would you buy or sell the Treasury?"});
     case 3:
         return JoinText(
             {"Your broker quotes a six-month spot rate of", spot[0], "and a 1-year spot rate of",
-             spot[1], kSpotsCompounded, ". A 1-year Treasury is offered with a coupon of", coupon,
+             spot[1], cir_wordings_arbitrage::kSpotsCompounded,
+             ". A 1-year Treasury is offered with a coupon of", coupon,
              ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
@@ -55,7 +58,8 @@ std::string CIR::QuestionArbitrage1(std::int16_t probChoice) const {
                          "looks for arbitrage profits in Treasury securities. She finds that the "
                          "six-month spot rate is",
                          spot[0], "and the 1-year spot rate is", spot[1],
-                         ", and she is considering a 1-year Treasury", kSpotsCompounded,
+                         ", and she is considering a 1-year Treasury",
+                         cir_wordings_arbitrage::kSpotsCompounded,
                          ". If the bond she is considering pays a coupon of", coupon, ", will",
                          female, "buy or sell the Treasury to receive arbitrage profits?"});
     }
@@ -63,7 +67,7 @@ std::string CIR::QuestionArbitrage1(std::int16_t probChoice) const {
         return JoinText(
             {"The 1-year Treasury you are looking at pays a coupon of", coupon,
              ". The six-month spot rate is", spot[0], "and the 1-year spot rate is", spot[1],
-             kSpotsCompounded,
+             cir_wordings_arbitrage::kSpotsCompounded,
              ". To profit from this arbitrage opportunity, would you buy or sell the Treasury?"});
     default:
         return IncorrectProblemNumber();
@@ -78,20 +82,22 @@ std::string CIR::QuestionArbitrage2(std::int16_t probChoice) const {
         return JoinText(
             {"You check the", kFinancialNewspaper, "and find the six-month spot rate is", spot[0],
              ", the 1-year spot rate is", spot[1], "and the 1.5-year spot rate is", spot[2],
-             kSpotsCompounded,
+             cir_wordings_arbitrage::kSpotsCompounded,
              ". You believe an arbitrage opportunity exists because the 1.5-year Treasury you are "
              "considering pays a coupon of",
              coupon, ". Would you buy or sell the Treasury?"});
     case 2:
         return JoinText({"The 1.5-year Treasury you are considering pays a coupon of", coupon,
                          ". Spot rates for six-month, 1-year and 1.5-year maturities are", spot[0],
-                         ",", spot[1], "and", spot[2], "respectively", kSpotsCompounded,
+                         ",", spot[1], "and", spot[2], "respectively",
+                         cir_wordings_arbitrage::kSpotsCompounded,
                          ". Assuming an arbitrage opportunity exists, would you buy or sell the "
                          "Treasury?"});
     case 3:
         return JoinText(
             {"The six-month, 1-year and 1.5-year spot rates are", spot[0], ",", spot[1], "and",
-             spot[2], kSpotsCompounded, ". A 1.5-year Treasury bond pays a coupon of", coupon,
+             spot[2], cir_wordings_arbitrage::kSpotsCompounded,
+             ". A 1.5-year Treasury bond pays a coupon of", coupon,
              ". To profit from this arbitrage opportunity, would you buy or sell the Treasury?"});
     case 4: {
         const std::string& female = FemaleName(m_FemaleIdx);
@@ -99,7 +105,8 @@ std::string CIR::QuestionArbitrage2(std::int16_t probChoice) const {
                          "looks for arbitrage profits in Treasury securities. She finds six-month, "
                          "1-year and 1.5-year spot rates of",
                          spot[0], ",", spot[1], "and", spot[2],
-                         ", and she is considering a 1.5-year Treasury", kSpotsCompounded,
+                         ", and she is considering a 1.5-year Treasury",
+                         cir_wordings_arbitrage::kSpotsCompounded,
                          ". If the bond she is considering pays a coupon of", coupon, ", will",
                          female, "buy or sell the Treasury to receive arbitrage profits?"});
     }
@@ -107,7 +114,7 @@ std::string CIR::QuestionArbitrage2(std::int16_t probChoice) const {
         return JoinText(
             {"A 1.5-year Treasury pays a coupon of", coupon, ". The six-month spot rate is",
              spot[0], ", the 1-year spot rate is", spot[1], "and the 1.5-year spot rate is",
-             spot[2], kSpotsCompounded,
+             spot[2], cir_wordings_arbitrage::kSpotsCompounded,
              ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     default:
         return IncorrectProblemNumber();
@@ -119,25 +126,25 @@ std::string CIR::QuestionArbitrage3(std::int16_t probChoice) const {
     const std::string& coupon = m_MarketCouponText[3];
     switch (probChoice) {
     case 1:
-        return JoinText({"You check the", kFinancialNewspaper,
-                         "and find the six-month spot rate is", spot[0],
-                         ", the 1-year spot rate is", spot[1], ", the 1.5-year spot rate is",
-                         spot[2], "and the 2-year spot rate is", spot[3], kSpotsCompounded,
-                         ". You believe an arbitrage opportunity exists because the 2-year "
-                         "Treasury you are considering pays a coupon of",
-                         coupon, ". Would you buy or sell the Treasury?"});
+        return JoinText(
+            {"You check the", kFinancialNewspaper, "and find the six-month spot rate is", spot[0],
+             ", the 1-year spot rate is", spot[1], ", the 1.5-year spot rate is", spot[2],
+             "and the 2-year spot rate is", spot[3], cir_wordings_arbitrage::kSpotsCompounded,
+             ". You believe an arbitrage opportunity exists because the 2-year "
+             "Treasury you are considering pays a coupon of",
+             coupon, ". Would you buy or sell the Treasury?"});
     case 2:
         return JoinText({"The 2-year Treasury you are considering pays a coupon of", coupon,
                          ". Spot rates for six-month, 1-year, 1.5-year and 2-year maturities are",
                          spot[0], ",", spot[1], ",", spot[2], "and", spot[3], "respectively",
-                         kSpotsCompounded,
+                         cir_wordings_arbitrage::kSpotsCompounded,
                          ". Assuming an arbitrage opportunity exists, would you buy or sell the "
                          "Treasury?"});
     case 3:
         return JoinText(
             {"Your broker tells you the six-month spot rate is", spot[0],
              ", the 1-year spot rate is", spot[1], ", the 1.5-year spot rate is", spot[2],
-             "and the 2-year spot rate is", spot[3], kSpotsCompounded,
+             "and the 2-year spot rate is", spot[3], cir_wordings_arbitrage::kSpotsCompounded,
              ". A 2-year Treasury is offered with a coupon of", coupon,
              ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     case 4: {
@@ -146,7 +153,8 @@ std::string CIR::QuestionArbitrage3(std::int16_t probChoice) const {
                          "looks for arbitrage profits in Treasury securities. She finds six-month, "
                          "1-year, 1.5-year and 2-year spot rates of",
                          spot[0], ",", spot[1], ",", spot[2], "and", spot[3],
-                         ", and she is considering a 2-year Treasury", kSpotsCompounded,
+                         ", and she is considering a 2-year Treasury",
+                         cir_wordings_arbitrage::kSpotsCompounded,
                          ". If the Treasury she is considering pays a coupon of", coupon, ", will",
                          female, "buy or sell the Treasury to receive arbitrage profits?"});
     }
@@ -154,7 +162,7 @@ std::string CIR::QuestionArbitrage3(std::int16_t probChoice) const {
         return JoinText(
             {"A 2-year Treasury pays a coupon of", coupon, ". The six-month spot rate is", spot[0],
              ", the 1-year spot rate is", spot[1], ", the 1.5-year spot rate is", spot[2],
-             "and the 2-year spot rate is", spot[3], kSpotsCompounded,
+             "and the 2-year spot rate is", spot[3], cir_wordings_arbitrage::kSpotsCompounded,
              ". Given this arbitrage opportunity, would you buy or sell the Treasury?"});
     default:
         return IncorrectProblemNumber();

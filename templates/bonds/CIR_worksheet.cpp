@@ -22,6 +22,7 @@
 #include <string>
 
 namespace marovin {
+namespace cir_worksheet {
 namespace {
 
 // A rate of the class as an input, or a figure found: its value, its picture, the text around
@@ -92,28 +93,29 @@ void SolveSpotFromForwards(const SheetFigures& w, std::int16_t n) {
 }
 
 } // namespace
+} // namespace cir_worksheet
 
 WorksheetVar CIR::SheetVariable(int number) const {
     switch (number) {
     case 1:
-        return Yield(1, m_BondYield, "A2_yld");
+        return cir_worksheet::Yield(1, m_BondYield, "A2_yld");
     case 2:
         // The Treasury yield lies 0.50 to 2.50 points below a bond yield of 6 % to 14 %.
-        return Figure(2, m_TreasuryYield, "A2_yldt", "", "%", 3, 14, 0.01);
+        return cir_worksheet::Figure(2, m_TreasuryYield, "A2_yldt", "", "%", 3, 14, 0.01);
     case 3:
-        return Found(3, m_YieldSpreadBP, "A2_ysprd", "", " points");
+        return cir_worksheet::Found(3, m_YieldSpreadBP, "A2_ysprd", "", " points");
     case 4:
-        return Found(4, m_RelativeSpread, "A2_ysrel", "", "%");
+        return cir_worksheet::Found(4, m_RelativeSpread, "A2_ysrel", "", "%");
     case 5:
-        return Found(5, m_YieldRatio, "A2_ysrat", "", "%");
+        return cir_worksheet::Found(5, m_YieldRatio, "A2_ysrat", "", "%");
     case 6:
-        return Figure(6, m_TaxRate, "A2_taxrt", "", "%", 15, 40, WholeBound(1));
+        return cir_worksheet::Figure(6, m_TaxRate, "A2_taxrt", "", "%", 15, 40, WholeBound(1));
     case 7:
-        return Found(7, m_AfterTaxYield, "A3_rstar", "", "%");
+        return cir_worksheet::Found(7, m_AfterTaxYield, "A3_rstar", "", "%");
     case 8:
-        return Found(8, m_EquivTaxableYield, "A2_yld", "", "%");
+        return cir_worksheet::Found(8, m_EquivTaxableYield, "A2_yld", "", "%");
     case 38:
-        return Found(38, m_TreasuryPrice, "A2_mv", "$", "");
+        return cir_worksheet::Found(38, m_TreasuryPrice, "A2_mv", "$", "");
     default:
         break;
     }
@@ -124,7 +126,8 @@ WorksheetVar CIR::SheetVariable(int number) const {
         return stem + std::to_string(std::min<std::size_t>(i, 4) + 1);
     };
     const auto curve = [number](float value, std::string picture) {
-        return Figure(number, value, std::move(picture), "", "%", 0, 1000, WholeBound(1));
+        return cir_worksheet::Figure(number, value, std::move(picture), "", "%", 0, 1000,
+                                     WholeBound(1));
     };
     if (number >= 30) {
         return curve(m_MarketCoupon[index(30)], "A2_cpng");
@@ -172,7 +175,7 @@ void CIR::Solve(const SheetFigures& w) const {
     case 1305: // spot rates 0..n-1, par coupon n
     case 1306:
     case 1307:
-        SolveSpotRate(w, static_cast<std::int16_t>(m_templateId - 1303));
+        cir_worksheet::SolveSpotRate(w, static_cast<std::int16_t>(m_templateId - 1303));
         break;
     case 1308: // spot rates 0..k, offered coupon k; valued to the cent
     case 1309:
@@ -188,16 +191,16 @@ void CIR::Solve(const SheetFigures& w) const {
         break;
     }
     case 1311: // spot rates 1 and 2
-        SolveForwardRate(w, 2);
+        cir_worksheet::SolveForwardRate(w, 2);
         break;
     case 1312: // spot rates 2 and 3
-        SolveForwardRate(w, 3);
+        cir_worksheet::SolveForwardRate(w, 3);
         break;
     case 1313: // spot rates 4 and 5
-        SolveForwardRate(w, 5);
+        cir_worksheet::SolveForwardRate(w, 5);
         break;
     default: // 1314 and 1315: forward rates 0..n
-        SolveSpotFromForwards(w, static_cast<std::int16_t>(m_templateId - 1312));
+        cir_worksheet::SolveSpotFromForwards(w, static_cast<std::int16_t>(m_templateId - 1312));
         break;
     }
 }

@@ -17,6 +17,7 @@
 #include <cmath>
 
 namespace marovin {
+namespace ccc {
 namespace {
 
 constexpr double kParValue = 1000.0;
@@ -52,6 +53,7 @@ float Fraction(float percent) {
 }
 
 } // namespace
+} // namespace ccc
 
 CCC::CCC() : FamilyTemplate(0) {}
 
@@ -59,44 +61,45 @@ void CCC::InitForVars() {
     const std::int16_t id = m_templateId;
 
     // The market and the firm's stock.
-    m_TBill = static_cast<float>(std::nearbyint(OnGrid(401, 200, 0.01, 5))); // 3..7, halves even
-    m_MktRate = OnGrid(601, 300, 0.01, 15);
-    m_Beta = OnGrid(101, 50, 0.01, 1);
+    m_TBill =
+        static_cast<float>(std::nearbyint(ccc::OnGrid(401, 200, 0.01, 5))); // 3..7, halves even
+    m_MktRate = ccc::OnGrid(601, 300, 0.01, 15);
+    m_Beta = ccc::OnGrid(101, 50, 0.01, 1);
     m_Prem = CalcDifference(m_MktRate, m_TBill);
 
     // The dividend, the price and what a new share nets.
-    m_Growth = OnGrid(401, 200, 0.01, 5);
-    m_D0 = OnGrid(31, 15, 0.1, 4.5);
-    m_D1 = CalcD1(m_D0, Fraction(m_Growth));
-    m_Flot = OnGridFor(DrawsEquityFlotation(id), 501, 250, 0.01, 7.5);
-    m_Price = OnGrid(401, 200, 0.125, 50);
-    m_NPrice = CalcNetOf(m_Price, Fraction(m_Flot));
-    m_EquityRate = CalcEquityRate(m_D1, m_NPrice, Fraction(m_Growth));
+    m_Growth = ccc::OnGrid(401, 200, 0.01, 5);
+    m_D0 = ccc::OnGrid(31, 15, 0.1, 4.5);
+    m_D1 = CalcD1(m_D0, ccc::Fraction(m_Growth));
+    m_Flot = ccc::OnGridFor(ccc::DrawsEquityFlotation(id), 501, 250, 0.01, 7.5);
+    m_Price = ccc::OnGrid(401, 200, 0.125, 50);
+    m_NPrice = CalcNetOf(m_Price, ccc::Fraction(m_Flot));
+    m_EquityRate = CalcEquityRate(m_D1, m_NPrice, ccc::Fraction(m_Growth));
     // The beta under which CAPM gives the same cost, so the CAPM questions have that answer too.
     m_ProjectBeta = CalcBeta(m_EquityRate, m_TBill, m_MktRate);
 
     // The bond: priced at a drawn yield, so that yield is its pre-tax cost; with flotation costs
     // the quoted price is grossed up so that the issuer nets that price.
-    m_TaxRate = OnGridFor(DrawsTaxRate(id), 201, 100, 0.1, 40);
-    m_DebtFlot = OnGridFor(DrawsDebtFlotation(id), 501, 300, 0.01, 8);
-    m_Mat = static_cast<std::int16_t>(OnGrid(28, 0, 1, 3));
-    m_CouponRate = OnGrid(701, 300, 0.01, 8);
-    m_Coupon = CalcCoupon(Fraction(m_CouponRate));
-    m_PreRate = OnGrid(701, 300, 0.01, 8);
-    m_NetPrice = CalcBondPrice(m_Coupon, Fraction(m_PreRate), m_Mat);
-    m_MktValue = CalcGrossPrice(m_NetPrice, Fraction(m_DebtFlot));
-    m_RateCD = CalcNetOf(m_PreRate, Fraction(m_TaxRate));
+    m_TaxRate = ccc::OnGridFor(ccc::DrawsTaxRate(id), 201, 100, 0.1, 40);
+    m_DebtFlot = ccc::OnGridFor(ccc::DrawsDebtFlotation(id), 501, 300, 0.01, 8);
+    m_Mat = static_cast<std::int16_t>(ccc::OnGrid(28, 0, 1, 3));
+    m_CouponRate = ccc::OnGrid(701, 300, 0.01, 8);
+    m_Coupon = CalcCoupon(ccc::Fraction(m_CouponRate));
+    m_PreRate = ccc::OnGrid(701, 300, 0.01, 8);
+    m_NetPrice = CalcBondPrice(m_Coupon, ccc::Fraction(m_PreRate), m_Mat);
+    m_MktValue = CalcGrossPrice(m_NetPrice, ccc::Fraction(m_DebtFlot));
+    m_RateCD = CalcNetOf(m_PreRate, ccc::Fraction(m_TaxRate));
 
     // The capital structure and its costs.
-    m_CapD = OnGrid(3001, 1500, 0.01, 30);
-    m_CapP = OnGridFor(DrawsPreferred(id), 1201, 600, 0.01, 14);
+    m_CapD = ccc::OnGrid(3001, 1500, 0.01, 30);
+    m_CapP = ccc::OnGridFor(ccc::DrawsPreferred(id), 1201, 600, 0.01, 14);
     m_CapE = CalcCapE(m_CapD, m_CapP);
     m_DByE = CalcRatioPercent(m_CapD, m_CapE);
-    m_OldDByE = OnGrid(4001, 2000, 0.01, 40);
-    m_PreCostD = OnGrid(401, 200, 0.01, 8);
-    m_CostD = CalcNetOf(m_PreCostD, Fraction(m_TaxRate));
-    m_CostP = OnGrid(201, 100, 0.01, 11);
-    m_CostE = OnGrid(701, 300, 0.01, 16);
+    m_OldDByE = ccc::OnGrid(4001, 2000, 0.01, 40);
+    m_PreCostD = ccc::OnGrid(401, 200, 0.01, 8);
+    m_CostD = CalcNetOf(m_PreCostD, ccc::Fraction(m_TaxRate));
+    m_CostP = ccc::OnGrid(201, 100, 0.01, 11);
+    m_CostE = ccc::OnGrid(701, 300, 0.01, 16);
     m_WACC = CalcWACC(m_CapD, m_CapP, m_CapE, m_CostD, m_CostP, m_CostE);
 
     m_CorpIdx = m_NameList ? m_NameList->NewCorpIdx() : std::int16_t{0};
@@ -125,12 +128,12 @@ float CCC::CalcBeta(float a, float b, float c) {
 }
 
 float CCC::CalcCoupon(float a) {
-    return static_cast<float>(static_cast<double>(a) * kParValue);
+    return static_cast<float>(static_cast<double>(a) * ccc::kParValue);
 }
 
 float CCC::CalcBondPrice(float c, float y, std::int16_t n) {
     const auto v = static_cast<float>(std::pow(1.0 + static_cast<double>(y), n));
-    return static_cast<float>((1.0 - 1.0 / v) * (static_cast<double>(c) / y) + kParValue / v);
+    return static_cast<float>((1.0 - 1.0 / v) * (static_cast<double>(c) / y) + ccc::kParValue / v);
 }
 
 float CCC::CalcGrossPrice(float a, float b) {
@@ -150,7 +153,7 @@ float CCC::CalcWACC(float a, float b, float c, float d, float e, float f) {
 }
 
 std::optional<double> CCC::BondYield(std::int16_t years, double coupon, double price) {
-    return Rate(years, coupon, -price, kParValue);
+    return Rate(years, coupon, -price, ccc::kParValue);
 }
 
 // --- The record ---------------------------------------------------------------------------------

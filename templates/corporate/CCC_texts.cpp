@@ -11,6 +11,7 @@
 #include <string>
 
 namespace marovin {
+namespace ccc_texts {
 namespace {
 
 constexpr const char* kInternalEquity =
@@ -20,6 +21,7 @@ constexpr const char* kNoFlotation =
     "for";
 
 } // namespace
+} // namespace ccc_texts
 
 void CCC::FormatForVars() {
     m_TBillStr = PercentText(m_TBill, 2);
@@ -123,10 +125,10 @@ std::string CCC::WordCostOfEquity2(std::int16_t probChoice) const {
                          "price of",
                          m_PriceStr, ", what is the firm's cost of equity?"});
     case 2:
-        return JoinText(
-            {StockSetting("The last annual dividend was", m_D0Str), kNoFlotation, CorpName(), "?"});
+        return JoinText({StockSetting("The last annual dividend was", m_D0Str),
+                         ccc_texts::kNoFlotation, CorpName(), "?"});
     case 3:
-        return JoinText({ProjectSetting(kInternalEquity, "last dividend was", m_D0Str),
+        return JoinText({ProjectSetting(ccc_texts::kInternalEquity, "last dividend was", m_D0Str),
                          "What is the cost of internal equity for the project?"});
     default:
         return IncorrectProblemNumber();
@@ -143,10 +145,10 @@ std::string CCC::WordCostOfEquity3(std::int16_t probChoice) const {
                          m_PriceStr, ", what is the firm's cost of equity?"});
     case 2:
         return JoinText({StockSetting("The next annual dividend is expected to be", m_D1Str),
-                         kNoFlotation, CorpName(), "?"});
+                         ccc_texts::kNoFlotation, CorpName(), "?"});
     case 3:
         return JoinText(
-            {ProjectSetting(kInternalEquity, "next dividend is expected to be", m_D1Str),
+            {ProjectSetting(ccc_texts::kInternalEquity, "next dividend is expected to be", m_D1Str),
              "What is the cost of internal equity for the project?"});
     default:
         return IncorrectProblemNumber();

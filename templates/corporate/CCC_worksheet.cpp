@@ -19,6 +19,7 @@
 #include <cstdint>
 
 namespace marovin {
+namespace ccc_worksheet {
 namespace {
 
 // A figure as the question prints it, read back in double: the sheet works from the printed
@@ -72,46 +73,49 @@ bool StatesDebtEquityRatio(std::int16_t probChoice) {
 }
 
 } // namespace
+} // namespace ccc_worksheet
 
 WorksheetVar CCC::SheetVariable(int key) const {
     switch (key) {
     case kTBill:
-        return Percent("TBill", m_TBill, 0.1, WholeBound(10), 0.1, 901);
+        return ccc_worksheet::Percent("TBill", m_TBill, 0.1, WholeBound(10), 0.1, 901);
     case kBeta:
         // Up to 6: a cost of equity of 35 % over a bill rate of 7 % and a market of 12 %.
-        return Var("Beta", Shown2(m_ProjectBeta))
+        return Var("Beta", ccc_worksheet::Shown2(m_ProjectBeta))
             .Bounds(WholeBound(-1), WholeBound(6))
             .Step(0.01)
             .Picture(904);
     case kMktRate:
-        return Percent("MktRate", m_MktRate, 0.1, WholeBound(20), 0.1, 903);
+        return ccc_worksheet::Percent("MktRate", m_MktRate, 0.1, WholeBound(20), 0.1, 903);
     case kPrem:
         // The premium reads r_m - r_f, never the market's own return.
-        return Percent("Prem", m_Prem, 0.1, WholeBound(20), 0.1, 804);
+        return ccc_worksheet::Percent("Prem", m_Prem, 0.1, WholeBound(20), 0.1, 804);
     case kRate:
-        return Percent("Rate", m_EquityRate, WholeBound(0), WholeBound(0), WholeBound(0), 902);
+        return ccc_worksheet::Percent("Rate", m_EquityRate, WholeBound(0), WholeBound(0),
+                                      WholeBound(0), 902);
     case kPrice:
         // The share price is drawn in eighths from $25 to $75; the solver divides by it.
-        return Money("Price", m_Price, WholeBound(1), WholeBound(200), 0.125, 909);
+        return ccc_worksheet::Money("Price", m_Price, WholeBound(1), WholeBound(200), 0.125, 909);
     case kD0:
-        return Money("D0", m_D0, WholeBound(1), WholeBound(50), 0.1, 906);
+        return ccc_worksheet::Money("D0", m_D0, WholeBound(1), WholeBound(50), 0.1, 906);
     case kD1:
-        return Money("D1", m_D1, WholeBound(1), WholeBound(50), 0.1, 905);
+        return ccc_worksheet::Money("D1", m_D1, WholeBound(1), WholeBound(50), 0.1, 905);
     case kGrowth:
-        return Percent("Growth", m_Growth, WholeBound(1), WholeBound(20), 0.1, 907);
+        return ccc_worksheet::Percent("Growth", m_Growth, WholeBound(1), WholeBound(20), 0.1, 907);
     case kFlot:
         // The flotation cost of the shares or, for the bond issue, of the bonds.
-        return Percent("Flot", m_templateId == 2307 ? m_DebtFlot : m_Flot, WholeBound(1),
-                       WholeBound(10), 0.1, 913);
+        return ccc_worksheet::Percent("Flot", m_templateId == 2307 ? m_DebtFlot : m_Flot,
+                                      WholeBound(1), WholeBound(10), 0.1, 913);
     case kNPrice:
-        return Money("NPrice", m_NPrice, WholeBound(0), WholeBound(0), WholeBound(0), 910);
+        return ccc_worksheet::Money("NPrice", m_NPrice, WholeBound(0), WholeBound(0), WholeBound(0),
+                                    910);
     case kMktValue:
         // From about $436 (a 5 % coupon at 12 % over 30 years) to about $2,307 (a 12 % coupon at
         // 5 % over 30 years, grossed up by a flotation cost of 10 %).
-        return Money("MktValue", m_MktValue, WholeBound(400), WholeBound(2400), WholeBound(10),
-                     912);
+        return ccc_worksheet::Money("MktValue", m_MktValue, WholeBound(400), WholeBound(2400),
+                                    WholeBound(10), 912);
     case kCoupon:
-        return Money("Coupon", m_Coupon, WholeBound(1), WholeBound(500), 0.1, 915);
+        return ccc_worksheet::Money("Coupon", m_Coupon, WholeBound(1), WholeBound(500), 0.1, 915);
     case kMat:
         return Var("Mat", m_Mat)
             .Whole()
@@ -128,50 +132,55 @@ WorksheetVar CCC::SheetVariable(int key) const {
             .Prefix("$")
             .Picture(916);
     case kTaxRate:
-        return Var("TaxRate", Shown(m_TaxRate, 1))
+        return Var("TaxRate", ccc_worksheet::Shown(m_TaxRate, 1))
             .Decimals(1)
             .Bounds(WholeBound(20), WholeBound(60))
             .Step(WholeBound(1))
             .Suffix("%")
             .Picture(920);
     case kNetPrice:
-        return Money("NetPrice", m_NetPrice, WholeBound(0), WholeBound(0), WholeBound(0), 914);
+        return ccc_worksheet::Money("NetPrice", m_NetPrice, WholeBound(0), WholeBound(0),
+                                    WholeBound(0), 914);
     case kPreRate:
-        return Percent("PreRate", m_PreRate, WholeBound(0), WholeBound(0), WholeBound(0), 918);
+        return ccc_worksheet::Percent("PreRate", m_PreRate, WholeBound(0), WholeBound(0),
+                                      WholeBound(0), 918);
     case kRateCD:
-        return Percent("RateCD", m_RateCD, WholeBound(0), WholeBound(0), WholeBound(0), 919);
+        return ccc_worksheet::Percent("RateCD", m_RateCD, WholeBound(0), WholeBound(0),
+                                      WholeBound(0), 919);
     // The weights make up the whole capital: a graph of one moves another with it, so that
     // every point is a capital structure. Equity and debt trade against each other, preferred
     // stock against equity.
     case kCapE: {
-        const double whole = 100.0 - Shown2(m_CapP);
-        return Weight("CapE", m_CapE, 928).PlotPartner("CapD", whole);
+        const double whole = 100.0 - ccc_worksheet::Shown2(m_CapP);
+        return ccc_worksheet::Weight("CapE", m_CapE, 928).PlotPartner("CapD", whole);
     }
     case kCapD: {
-        const double whole = 100.0 - Shown2(m_CapP);
-        return Weight("CapD", m_CapD, 927).PlotPartner("CapE", whole);
+        const double whole = 100.0 - ccc_worksheet::Shown2(m_CapP);
+        return ccc_worksheet::Weight("CapD", m_CapD, 927).PlotPartner("CapE", whole);
     }
     case kCapP:
-        return Weight("CapP", m_CapP, 929).PlotPartner("CapE", 100.0 - Shown2(m_CapD));
+        return ccc_worksheet::Weight("CapP", m_CapP, 929)
+            .PlotPartner("CapE", 100.0 - ccc_worksheet::Shown2(m_CapD));
     case kDByE:
         // In percent as the question quotes it (about 18 to 82), read as a ratio: at least 1 %
         // keeps the ratio plus one away from zero.
-        return Var("DByE", Shown2(m_DByE))
+        return Var("DByE", ccc_worksheet::Shown2(m_DByE))
             .Bounds(WholeBound(1), WholeBound(300))
             .Step(WholeBound(1))
             .Suffix("%")
             .Picture(926);
     case kCostE:
         // Drawn from 13 to 20 %; the structure questions solve for it.
-        return Percent("CostE", m_CostE, WholeBound(10), WholeBound(30), 0.1, 902);
+        return ccc_worksheet::Percent("CostE", m_CostE, WholeBound(10), WholeBound(30), 0.1, 902);
     case kPreCostD:
-        return Percent("PreCostD", m_PreCostD, WholeBound(1), WholeBound(10), 0.1, 918);
+        return ccc_worksheet::Percent("PreCostD", m_PreCostD, WholeBound(1), WholeBound(10), 0.1,
+                                      918);
     case kCostD:
-        return Percent("CostD", m_CostD, WholeBound(1), WholeBound(10), 0.1, 919);
+        return ccc_worksheet::Percent("CostD", m_CostD, WholeBound(1), WholeBound(10), 0.1, 919);
     case kCostP:
-        return Percent("CostP", m_CostP, WholeBound(10), WholeBound(15), 0.1, 925);
+        return ccc_worksheet::Percent("CostP", m_CostP, WholeBound(10), WholeBound(15), 0.1, 925);
     default:
-        return Percent("WACC", m_WACC, WholeBound(1), WholeBound(30), 0.1, 930);
+        return ccc_worksheet::Percent("WACC", m_WACC, WholeBound(1), WholeBound(30), 0.1, 930);
     }
 }
 
@@ -201,7 +210,7 @@ CCC::SheetResults(const std::function<double(const std::string&)>& item) const {
     case 2300: {
         // The market's premium over the bill rate, as stated or from the market's return.
         const double premium =
-            StatesMarketReturn(m_ProbChoice) ? x("MktRate") - x("TBill") : x("Prem");
+            ccc_worksheet::StatesMarketReturn(m_ProbChoice) ? x("MktRate") - x("TBill") : x("Prem");
         return {{"Rate", x("Beta") * premium + x("TBill")}};
     }
     case 2301: {
@@ -232,13 +241,15 @@ CCC::SheetResults(const std::function<double(const std::string&)>& item) const {
         return out;
     }
     case 2308: {
-        if (StatesPreTaxDebt(m_ProbChoice)) {
+        if (ccc_worksheet::StatesPreTaxDebt(m_ProbChoice)) {
             const double rStar = afterTax();
-            return {{"CostD", Percent(rStar)},
-                    {"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), rStar))}};
+            return {
+                {"CostD", ccc_worksheet::Percent(rStar)},
+                {"WACC", ccc_worksheet::Percent(wacc(f("CapE"), f("CostE"), f("CapD"), rStar))}};
         }
-        if (!StatesDebtEquityRatio(m_ProbChoice)) {
-            return {{"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), f("CostD")))}};
+        if (!ccc_worksheet::StatesDebtEquityRatio(m_ProbChoice)) {
+            return {{"WACC",
+                     ccc_worksheet::Percent(wacc(f("CapE"), f("CostE"), f("CapD"), f("CostD")))}};
         }
         // The weights from the debt-to-equity ratio m: debt is m / (m + 1) of the capital.
         const double m = f("DByE");
@@ -246,35 +257,40 @@ CCC::SheetResults(const std::function<double(const std::string&)>& item) const {
         const double wE = 1.0 - wD;
         if (m_ProbChoice == 7) {
             const double rStar = afterTax();
-            return {{"CostD", Percent(rStar)}, {"WACC", Percent(wacc(wE, f("CostE"), wD, rStar))}};
+            return {{"CostD", ccc_worksheet::Percent(rStar)},
+                    {"WACC", ccc_worksheet::Percent(wacc(wE, f("CostE"), wD, rStar))}};
         }
-        return {{"CapE", Percent(wE)},
-                {"CapD", Percent(wD)},
-                {"WACC", Percent(wacc(wE, f("CostE"), wD, f("CostD")))}};
+        return {{"CapE", ccc_worksheet::Percent(wE)},
+                {"CapD", ccc_worksheet::Percent(wD)},
+                {"WACC", ccc_worksheet::Percent(wacc(wE, f("CostE"), wD, f("CostD")))}};
     }
     case 2309: {
         const double preferred = f("CapP") * f("CostP");
-        if (StatesPreTaxDebt(m_ProbChoice)) {
+        if (ccc_worksheet::StatesPreTaxDebt(m_ProbChoice)) {
             const double rStar = afterTax();
-            return {{"CostD", Percent(rStar)},
-                    {"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), rStar) + preferred)}};
+            return {{"CostD", ccc_worksheet::Percent(rStar)},
+                    {"WACC", ccc_worksheet::Percent(wacc(f("CapE"), f("CostE"), f("CapD"), rStar) +
+                                                    preferred)}};
         }
-        return {{"WACC", Percent(wacc(f("CapE"), f("CostE"), f("CapD"), f("CostD")) + preferred)}};
+        return {{"WACC", ccc_worksheet::Percent(wacc(f("CapE"), f("CostE"), f("CapD"), f("CostD")) +
+                                                preferred)}};
     }
     case 2310: {
         const double rStar = debtFromWacc();
-        return {{"CostD", Percent(rStar)}, {"PreCostD", Percent(rStar / (1.0 - f("TaxRate")))}};
+        return {{"CostD", ccc_worksheet::Percent(rStar)},
+                {"PreCostD", ccc_worksheet::Percent(rStar / (1.0 - f("TaxRate")))}};
     }
     case 2311:
-        return {{"CostD", Percent(debtFromWacc())}};
+        return {{"CostD", ccc_worksheet::Percent(debtFromWacc())}};
     case 2312: {
         const double rStar = afterTax();
-        return {{"CostD", Percent(rStar)},
-                {"CostE", Percent((f("WACC") - rStar * f("CapD")) / f("CapE"))}};
+        return {{"CostD", ccc_worksheet::Percent(rStar)},
+                {"CostE", ccc_worksheet::Percent((f("WACC") - rStar * f("CapD")) / f("CapE"))}};
     }
     case 2313: {
         const double rStar = debtFromWacc();
-        return {{"CostD", Percent(rStar)}, {"TaxRate", Percent(1.0 - rStar / f("PreCostD"))}};
+        return {{"CostD", ccc_worksheet::Percent(rStar)},
+                {"TaxRate", ccc_worksheet::Percent(1.0 - rStar / f("PreCostD"))}};
     }
     default:
         return {};

@@ -18,6 +18,7 @@
 #include <limits>
 
 namespace marovin {
+namespace cfsa {
 namespace {
 
 // The whole dollar (or share) nearest x, halves away from zero.
@@ -47,6 +48,7 @@ float FloatQuotient(double a, double b) {
 }
 
 } // namespace
+} // namespace cfsa
 
 CFSA::CFSA() : FamilyTemplate(-1) {}
 
@@ -130,64 +132,65 @@ void CFSA::InitForVars() {
 void CFSA::DrawStatements() {
     // Current assets, as multiples of cash.
     m_Cash = static_cast<float>(100000.0 + 1000.0 * DrawDouble(201.0));
-    m_MarketableSecurities = Times(m_Cash, 1.0, 0.2, 11.0);
-    m_Receivables = Times(m_Cash, 2.0, 0.2, 16.0);
-    m_Inventory = Times(m_Cash, 2.0, 0.2, 16.0);
-    m_OtherCurrentAssets = Times(m_Cash, 0.5, 0.1, 11.0);
-    m_CurrentAssets =
-        Sum({m_Cash, m_MarketableSecurities, m_Receivables, m_Inventory, m_OtherCurrentAssets});
+    m_MarketableSecurities = cfsa::Times(m_Cash, 1.0, 0.2, 11.0);
+    m_Receivables = cfsa::Times(m_Cash, 2.0, 0.2, 16.0);
+    m_Inventory = cfsa::Times(m_Cash, 2.0, 0.2, 16.0);
+    m_OtherCurrentAssets = cfsa::Times(m_Cash, 0.5, 0.1, 11.0);
+    m_CurrentAssets = cfsa::Sum(
+        {m_Cash, m_MarketableSecurities, m_Receivables, m_Inventory, m_OtherCurrentAssets});
 
     // Fixed assets, as multiples of current assets.
-    m_GrossFixedAssets = Times(m_CurrentAssets, 1.5, 0.1, 11.0);
-    m_OtherFixedAssets = Times(m_CurrentAssets, 0.8, 0.1, 8.0);
-    m_AccumulatedDepreciation = Times(m_GrossFixedAssets, 0.2, 0.1, 5.0);
+    m_GrossFixedAssets = cfsa::Times(m_CurrentAssets, 1.5, 0.1, 11.0);
+    m_OtherFixedAssets = cfsa::Times(m_CurrentAssets, 0.8, 0.1, 8.0);
+    m_AccumulatedDepreciation = cfsa::Times(m_GrossFixedAssets, 0.2, 0.1, 5.0);
     m_NetFixedAssets = static_cast<float>(static_cast<double>(m_GrossFixedAssets) +
                                           m_OtherFixedAssets - m_AccumulatedDepreciation);
-    m_TotalAssets = Sum({m_CurrentAssets, m_NetFixedAssets});
+    m_TotalAssets = cfsa::Sum({m_CurrentAssets, m_NetFixedAssets});
 
     // Current liabilities: three drawn from cash, and the rest so that they come to current
     // assets less 10 to 40 percent of them (the current ratio is 1.11 to 1.67).
-    m_AccountsPayable = Times(m_Cash, 1.0, 0.1, 11.0);
-    m_NotesPayable = Times(m_Cash, 0.2, 0.1, 5.0);
-    m_AccruedExpenses = Times(m_Cash, 0.2, 0.1, 5.0);
+    m_AccountsPayable = cfsa::Times(m_Cash, 1.0, 0.1, 11.0);
+    m_NotesPayable = cfsa::Times(m_Cash, 0.2, 0.1, 5.0);
+    m_AccruedExpenses = cfsa::Times(m_Cash, 0.2, 0.1, 5.0);
     const double currentAssets = m_CurrentAssets;
     m_OtherCurrentLiabilities = static_cast<float>(
         (currentAssets - m_AccountsPayable - m_NotesPayable - m_AccruedExpenses) -
-        Whole(currentAssets * (0.10 + 0.03 * DrawDouble(11.0))));
-    m_CurrentLiabilities =
-        Sum({m_AccountsPayable, m_NotesPayable, m_AccruedExpenses, m_OtherCurrentLiabilities});
+        cfsa::Whole(currentAssets * (0.10 + 0.03 * DrawDouble(11.0))));
+    m_CurrentLiabilities = cfsa::Sum(
+        {m_AccountsPayable, m_NotesPayable, m_AccruedExpenses, m_OtherCurrentLiabilities});
 
     // Long-term claims, as multiples of net fixed assets; common stock balances the sheet.
-    m_LongTermDebt = Times(m_NetFixedAssets, 0.1, 0.1, 4.0);
-    m_PreferredStock = Times(m_NetFixedAssets, 0.02, 0.01, 4.0);
-    m_RetainedEarnings = Times(m_NetFixedAssets, 0.20, 0.01, 11.0);
+    m_LongTermDebt = cfsa::Times(m_NetFixedAssets, 0.1, 0.1, 4.0);
+    m_PreferredStock = cfsa::Times(m_NetFixedAssets, 0.02, 0.01, 4.0);
+    m_RetainedEarnings = cfsa::Times(m_NetFixedAssets, 0.20, 0.01, 11.0);
     const float beforeRetained =
         static_cast<float>(static_cast<double>(m_TotalAssets) - m_CurrentLiabilities -
                            m_LongTermDebt - m_PreferredStock);
     m_CommonStock = CalcDifference(beforeRetained, m_RetainedEarnings);
-    m_ShareholdersEquity = Sum({m_PreferredStock, m_RetainedEarnings, m_CommonStock});
-    m_TotalLiabilitiesAndEquity = Sum({m_CurrentLiabilities, m_LongTermDebt, m_ShareholdersEquity});
+    m_ShareholdersEquity = cfsa::Sum({m_PreferredStock, m_RetainedEarnings, m_CommonStock});
+    m_TotalLiabilitiesAndEquity =
+        cfsa::Sum({m_CurrentLiabilities, m_LongTermDebt, m_ShareholdersEquity});
 
     // The income statement, each expense a share of sales.
-    m_Sales = Times(m_TotalAssets, 0.200, 0.001, 301.0);
-    m_CostOfGoods = Times(m_Sales, 0.30, 0.01, 21.0);
+    m_Sales = cfsa::Times(m_TotalAssets, 0.200, 0.001, 301.0);
+    m_CostOfGoods = cfsa::Times(m_Sales, 0.30, 0.01, 21.0);
     m_GrossProfit = CalcDifference(m_Sales, m_CostOfGoods);
-    m_GAExpenses = Times(m_Sales, 0.10, 0.01, 11.0);
+    m_GAExpenses = cfsa::Times(m_Sales, 0.10, 0.01, 11.0);
     m_EBDIT = CalcDifference(m_GrossProfit, m_GAExpenses);
-    m_Depreciation = Times(m_Sales, 0.10, 0.01, 11.0);
+    m_Depreciation = cfsa::Times(m_Sales, 0.10, 0.01, 11.0);
     m_EBIT = CalcDifference(m_EBDIT, m_Depreciation);
-    m_Interest = Times(m_Sales, 0.05, 0.01, 6.0);
+    m_Interest = cfsa::Times(m_Sales, 0.05, 0.01, 6.0);
     m_EBT = CalcDifference(m_EBIT, m_Interest);
     m_TaxRate = static_cast<float>(35.0 + DrawDouble(11.0));
     // A flat rate on positive earnings, to the dollar; a loss pays no tax.
-    m_Taxes = m_EBT > 0.0f ? Whole(m_TaxRate / 100.0 * m_EBT) : 0.0f;
+    m_Taxes = m_EBT > 0.0f ? cfsa::Whole(m_TaxRate / 100.0 * m_EBT) : 0.0f;
     m_NetIncome = CalcDifference(m_EBT, m_Taxes);
     m_CashFlow = CalcSum(m_Depreciation, m_NetIncome);
 
     // Dividends and shares.
-    m_PrefDividends = Times(m_PreferredStock, 0.05, 0.01, 6.0);
-    m_StockOutstanding = Times(m_CommonStock, 0.05, 0.01, 6.0);
-    m_CommonDividends = Times(m_StockOutstanding, 0.05, 0.01, 6.0);
+    m_PrefDividends = cfsa::Times(m_PreferredStock, 0.05, 0.01, 6.0);
+    m_StockOutstanding = cfsa::Times(m_CommonStock, 0.05, 0.01, 6.0);
+    m_CommonDividends = cfsa::Times(m_StockOutstanding, 0.05, 0.01, 6.0);
     m_AdditionToRetainedEarnings =
         static_cast<float>(static_cast<double>(m_NetIncome) - m_PrefDividends - m_CommonDividends);
     m_RetainedEarningsStart = CalcDifference(m_RetainedEarnings, m_AdditionToRetainedEarnings);
@@ -210,7 +213,7 @@ void CFSA::DrawStatements() {
 
 bool CFSA::HeldToTheDollar() const {
     for (int k = 0; k < kQuantityCount; ++k) {
-        if (!(std::abs(static_cast<double>(QuantityAt(k))) < kWholeInSingle)) {
+        if (!(std::abs(static_cast<double>(QuantityAt(k))) < cfsa::kWholeInSingle)) {
             return false;
         }
     }
@@ -228,15 +231,15 @@ float CFSA::CalcSum(float a, float b) {
 // --- Ratios -------------------------------------------------------------------------------------
 
 float CFSA::CalcEPS(float vNetIncome, float vPrefDiv, float vStockOutstanding) {
-    return FloatQuotient(static_cast<double>(vNetIncome) - vPrefDiv, vStockOutstanding);
+    return cfsa::FloatQuotient(static_cast<double>(vNetIncome) - vPrefDiv, vStockOutstanding);
 }
 
 float CFSA::CalcInvTurnover(float vSales, float vInventory) {
-    return FloatQuotient(vSales, vInventory);
+    return cfsa::FloatQuotient(vSales, vInventory);
 }
 
 float CFSA::CalcCurrentRatio(float vCurrentAssets, float vCurrentLiabilities) {
-    return FloatQuotient(vCurrentAssets, vCurrentLiabilities);
+    return cfsa::FloatQuotient(vCurrentAssets, vCurrentLiabilities);
 }
 
 float CFSA::CalcWorkCapital(float vCurrentAssets, float vCurrentLiabilities) {
@@ -245,19 +248,20 @@ float CFSA::CalcWorkCapital(float vCurrentAssets, float vCurrentLiabilities) {
 
 float CFSA::CalcQuickRatio(float vCash, float vMarkSec, float vAccReceivables,
                            float vCurrLiabilities) {
-    return FloatQuotient(static_cast<double>(vCash) + vMarkSec + vAccReceivables, vCurrLiabilities);
+    return cfsa::FloatQuotient(static_cast<double>(vCash) + vMarkSec + vAccReceivables,
+                               vCurrLiabilities);
 }
 
 float CFSA::CalcTotalDebtAssetsRatio(float vCurrLiabilities, float vLTD, float vTotalAssets) {
-    return FloatQuotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalAssets);
+    return cfsa::FloatQuotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalAssets);
 }
 
 float CFSA::CalcTotalDebtEquity(float vCurrLiabilities, float vLTD, float vTotalOwnersEquity) {
-    return FloatQuotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalOwnersEquity);
+    return cfsa::FloatQuotient(static_cast<double>(vCurrLiabilities) + vLTD, vTotalOwnersEquity);
 }
 
 float CFSA::CalcReturnOnEquity(float vNetIncome, float vTotalOwnersEquity) {
-    return FloatQuotient(vNetIncome, vTotalOwnersEquity);
+    return cfsa::FloatQuotient(vNetIncome, vTotalOwnersEquity);
 }
 
 float CFSA::CalcCorporateTax(float income, bool topBracketOnly) {

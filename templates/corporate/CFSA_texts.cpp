@@ -12,6 +12,7 @@
 #include <string>
 
 namespace marovin {
+namespace cfsa_texts {
 namespace {
 
 bool IsShare(int k) {
@@ -23,19 +24,20 @@ bool IsPlainNumber(int k) {
 }
 
 } // namespace
+} // namespace cfsa_texts
 
 void CFSA::FormatForVars() {
     for (int k = 0; k < kQuantityCount; ++k) {
         const float x = QuantityAt(k);
         std::string& text = m_Texts[static_cast<std::size_t>(k)];
-        if (IsShare(k)) {
+        if (cfsa_texts::IsShare(k)) {
             // Shares are counted, not paid: grouped like money, without the dollar sign.
             text = AddThousandsSeparators(FormatDecimals(x, 0));
         } else if (k == kTaxRate) {
             text = PercentText(x, 0);
         } else if (k == kEPS) {
             text = MoneyText(x, 2);
-        } else if (IsPlainNumber(k) && k != kWorkCapital) {
+        } else if (cfsa_texts::IsPlainNumber(k) && k != kWorkCapital) {
             text = FixedText(x, 2);
         } else {
             text = MoneyText(x, 0);

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace marovin {
+namespace cfsa_worksheet {
 namespace {
 
 // The quantities a sheet divides by start at one dollar (or one share): no figure a student can
@@ -100,6 +101,7 @@ int PictureOf(int k) {
 }
 
 } // namespace
+} // namespace cfsa_worksheet
 
 const Sheet* CFSA::SheetOf(const SubTopic<CFSA>& row) const {
     if (row.id == 2505 && TurnoverOverTotalAssets() && row.sheets.size() > 1) {
@@ -109,11 +111,12 @@ const Sheet* CFSA::SheetOf(const SubTopic<CFSA>& row) const {
 }
 
 WorksheetVar CFSA::SheetVariable(int key) const {
-    WorksheetVar var = Var(key, QuantityAt(key)).Picture(PictureOf(key)).Step(WholeBound(1));
-    const std::int32_t lower = IsDivisor(key) ? 1 : 0;
+    WorksheetVar var =
+        Var(key, QuantityAt(key)).Picture(cfsa_worksheet::PictureOf(key)).Step(WholeBound(1));
+    const std::int32_t lower = cfsa_worksheet::IsDivisor(key) ? 1 : 0;
     switch (key) {
     case kStockOutstanding:
-        return var.Decimals(0).Bounds(lower, kMostShares);
+        return var.Decimals(0).Bounds(lower, cfsa_worksheet::kMostShares);
     case kEPS:
         return var.Prefix("$");
     case kInvTurnover:
@@ -130,7 +133,7 @@ WorksheetVar CFSA::SheetVariable(int key) const {
     default:
         // A graph starts around the statement's own figure: over the whole bounds it would sit
         // in the first few hundredths of the axis.
-        return var.Decimals(0).Prefix("$").Bounds(lower, kMostDollars);
+        return var.Decimals(0).Prefix("$").Bounds(lower, cfsa_worksheet::kMostDollars);
     }
 }
 

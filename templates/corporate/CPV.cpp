@@ -20,6 +20,7 @@
 #include <span>
 
 namespace marovin {
+namespace cpv {
 namespace {
 
 // The industries of the projects: the draw names one, and a record names one of these.
@@ -92,6 +93,7 @@ private:
 };
 
 } // namespace
+} // namespace cpv
 
 CPV::CPV() : FamilyTemplate(0) {}
 
@@ -151,7 +153,7 @@ void CPV::ComputeResults() {
 
 std::string CPV::DrawIndustry() {
     const auto at = static_cast<std::size_t>(Int(Rnd() * 9.0f));
-    return kIndustries[at];
+    return cpv::kIndustries[at];
 }
 
 std::int16_t CPV::DrawYears() {
@@ -185,14 +187,14 @@ float CPV::CalcOperatingCashFlow(float revenues, float costs, float tax, float d
 }
 
 float CPV::CalcFirstCashFlow(float operatingCashFlow, float workingCapital) const {
-    if (HasWorkingCapital(m_templateId)) {
+    if (cpv::HasWorkingCapital(m_templateId)) {
         return static_cast<float>(static_cast<double>(operatingCashFlow) - workingCapital);
     }
     return Serves(m_templateId) ? operatingCashFlow : 0.0f;
 }
 
 std::uint64_t CPV::NoiseSeed() const {
-    SeedHash hash;
+    cpv::SeedHash hash;
     const unsigned char years[2] = {static_cast<unsigned char>(m_Years),
                                     static_cast<unsigned char>(m_Years >> 8)};
     hash.Add(years, sizeof years);
@@ -218,18 +220,18 @@ void CPV::FillCashFlows(bool drawn) {
     if (!Serves(m_templateId)) {
         return;
     }
-    NoiseSource noise(NoiseSeed());
+    cpv::NoiseSource noise(NoiseSeed());
     for (int i = 2; i <= n; ++i) {
         double flow = ocf;
-        if (IsGrowing(m_templateId)) {
-            flow = ocf * Growth(g, i - 1);
-        } else if (IsNoisy(m_templateId)) {
+        if (cpv::IsGrowing(m_templateId)) {
+            flow = ocf * cpv::Growth(g, i - 1);
+        } else if (cpv::IsNoisy(m_templateId)) {
             if (drawn) {
                 // The draw the program's sequence has always spent on this year.
                 [[maybe_unused]] const float spent = Rnd();
             }
-            flow = ocf * Growth(g, i - 1) + (Int(noise.Next() * 4100.0f) - 2000.0) * 0.001;
-        } else if (i == m_Years && HasWorkingCapital(m_templateId)) {
+            flow = ocf * cpv::Growth(g, i - 1) + (Int(noise.Next() * 4100.0f) - 2000.0) * 0.001;
+        } else if (i == m_Years && cpv::HasWorkingCapital(m_templateId)) {
             flow = ocf + m_WorkingCapital;
         } else if (i == m_Years && m_templateId == 2406) {
             flow = ocf + m_MarketValue -
@@ -243,7 +245,7 @@ float CPV::DiscountedSum(const Flows& flows, float rate, std::int16_t years) {
     float sum = 0.0f;
     const int n = std::min<int>(years, kStoredYears);
     for (int t = 1; t <= n; ++t) {
-        sum = static_cast<float>(sum + flows[static_cast<std::size_t>(t)] / Growth(rate, t));
+        sum = static_cast<float>(sum + flows[static_cast<std::size_t>(t)] / cpv::Growth(rate, t));
     }
     return sum;
 }
@@ -261,7 +263,7 @@ float CPV::CalcPVCosts(float cost, float rate, std::int16_t years) const {
 }
 
 float CPV::CalcAnnuityFactor(float rate, std::int16_t years) {
-    return static_cast<float>((1.0 - 1.0 / Growth(rate, years)) * (1.0 / rate));
+    return static_cast<float>((1.0 - 1.0 / cpv::Growth(rate, years)) * (1.0 / rate));
 }
 
 float CPV::CalcEAC(float pvCosts, float annuityFactor) {
@@ -279,7 +281,7 @@ std::optional<double> CPV::RateOfReturn(float cost, const Flows& flows, std::int
 }
 
 bool CPV::CalcIRR(float& irr, std::int16_t years, float cost) const {
-    if (!IsRateOfReturn(m_templateId)) {
+    if (!cpv::IsRateOfReturn(m_templateId)) {
         irr = 0.0f;
         return true;
     }
@@ -346,7 +348,7 @@ bool CPV::WholeNumbersAsDrawn() const {
 }
 
 bool CPV::WordsAsWritten() const {
-    return OneOfWords(m_Industry, kIndustries);
+    return OneOfWords(m_Industry, cpv::kIndustries);
 }
 
 } // namespace marovin

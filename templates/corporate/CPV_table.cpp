@@ -10,6 +10,7 @@
 #include "templates/corporate/CPV.h"
 
 namespace marovin {
+namespace cpv_table {
 namespace {
 
 SubTopic<CPV> SubTopicRow(int id, std::string (CPV::*question)(std::int16_t) const,
@@ -26,6 +27,7 @@ SubTopic<CPV> SubTopicRow(int id, std::string (CPV::*question)(std::int16_t) con
 }
 
 } // namespace
+} // namespace cpv_table
 
 const FamilyTable<CPV>& CPV::Table() {
     constexpr AnswerForm money = AnswerForm::Money3Million;
@@ -45,53 +47,58 @@ const FamilyTable<CPV>& CPV::Table() {
         .largestOptions = {.money = 1e3, .rate = 2e3, .number = 100},
         .rows =
             {
-                SubTopicRow(2400, &CPV::WordNPV1, npv, money, "pv.htm#npv1",
-                            {{"XPV_NCF1", {kCF0, kCF1, kN, kRate}, {kPVIFA, kNPV}}}),
-                SubTopicRow(2401, &CPV::WordNPV3, npv, money, "pv.htm#npv2",
-                            {Sheet{"XPV_NCF3", {kCF0, kN, kRate}, {kNPV}}.WithGrid()}),
-                SubTopicRow(2402, &CPV::WordNPV4, npv, money, "pv.htm#npv2",
-                            {{"XPV_NCF4", {kCF0, kCF1, kRate, kN, kGrowth}, {kPVIFA, kNPV}}}),
-                SubTopicRow(2403, &CPV::WordNPV2, AnswerOr<&CPV::m_InitialCost>, money,
-                            "pv.htm#npv1", {{"XPV_NCF2", {kCF1, kN, kRate, kNPV}, {kPVIFA, kCF0}}}),
-                SubTopicRow(2404, &CPV::WordProjectNPV1, npv, money, "pv.htm#npr",
-                            {{"XPV_NPR1",
-                              {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc},
-                              {kP1, kPVIFA, kNPV}}}),
-                SubTopicRow(2405, &CPV::WordProjectNPV2, npv, money, "pv.htm#npr",
-                            {{"XPV_NPR2",
-                              {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kWC},
-                              {kP1, kPVIFA, kNPV},
-                              quoted},
-                             {"XPV_NPR2",
-                              {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kIP, kAP, kAR},
-                              {kWC, kP1, kPVIFA, kNPV}}}),
-                SubTopicRow(2406, &CPV::WordProjectNPV3, npv, money, "pv.htm#npr",
-                            {{"XPV_NPR3",
-                              {kCF0, kN, kBV, kMV, kRev1, kCost1, kRate, kTc},
-                              {kDep1, kP1, kNPV}}}),
-                SubTopicRow(2407, &CPV::WordIRR1, irr, percent, "pv.htm#irr",
-                            {{"XPV_RCF1", {kCF0, kCF1, kN}, {kIRR}}}),
-                SubTopicRow(
+                cpv_table::SubTopicRow(2400, &CPV::WordNPV1, npv, money, "pv.htm#npv1",
+                                       {{"XPV_NCF1", {kCF0, kCF1, kN, kRate}, {kPVIFA, kNPV}}}),
+                cpv_table::SubTopicRow(2401, &CPV::WordNPV3, npv, money, "pv.htm#npv2",
+                                       {Sheet{"XPV_NCF3", {kCF0, kN, kRate}, {kNPV}}.WithGrid()}),
+                cpv_table::SubTopicRow(
+                    2402, &CPV::WordNPV4, npv, money, "pv.htm#npv2",
+                    {{"XPV_NCF4", {kCF0, kCF1, kRate, kN, kGrowth}, {kPVIFA, kNPV}}}),
+                cpv_table::SubTopicRow(2403, &CPV::WordNPV2, AnswerOr<&CPV::m_InitialCost>, money,
+                                       "pv.htm#npv1",
+                                       {{"XPV_NCF2", {kCF1, kN, kRate, kNPV}, {kPVIFA, kCF0}}}),
+                cpv_table::SubTopicRow(2404, &CPV::WordProjectNPV1, npv, money, "pv.htm#npr",
+                                       {{"XPV_NPR1",
+                                         {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc},
+                                         {kP1, kPVIFA, kNPV}}}),
+                cpv_table::SubTopicRow(
+                    2405, &CPV::WordProjectNPV2, npv, money, "pv.htm#npr",
+                    {{"XPV_NPR2",
+                      {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kWC},
+                      {kP1, kPVIFA, kNPV},
+                      quoted},
+                     {"XPV_NPR2",
+                      {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kIP, kAP, kAR},
+                      {kWC, kP1, kPVIFA, kNPV}}}),
+                cpv_table::SubTopicRow(2406, &CPV::WordProjectNPV3, npv, money, "pv.htm#npr",
+                                       {{"XPV_NPR3",
+                                         {kCF0, kN, kBV, kMV, kRev1, kCost1, kRate, kTc},
+                                         {kDep1, kP1, kNPV}}}),
+                cpv_table::SubTopicRow(2407, &CPV::WordIRR1, irr, percent, "pv.htm#irr",
+                                       {{"XPV_RCF1", {kCF0, kCF1, kN}, {kIRR}}}),
+                cpv_table::SubTopicRow(
                     2408, &CPV::WordIRR2, irr, percent, "pv.htm#irr",
                     {{"XPV_RPR1", {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc}, {kP1, kIRR}}}),
-                SubTopicRow(2409, &CPV::WordIRR3, irr, percent, "pv.htm#irr",
-                            {Sheet{"XPV_RCF3", {kCF0, kN}, {kIRR}}.WithGrid()}),
-                SubTopicRow(2410, &CPV::WordIRR4, irr, percent, "pv.htm#irr",
-                            {{"XPV_RCF4", {kCF0, kCF1, kRate, kGrowth, kN}, {kRPrime, kIRR}}}),
-                SubTopicRow(2411, &CPV::WordPI1, pi, ratio, "pv.htm#pi",
-                            {{"XPV_PCF1", {kCF0, kCF1, kRate, kN}, {kPI}}}),
-                SubTopicRow(2412, &CPV::WordPI2, pi, ratio, "pv.htm#pi",
-                            {{"XPV_PPR2",
-                              {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kWC},
-                              {kP1, kPI},
-                              quoted},
-                             {"XPV_PPR2",
-                              {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kIP, kAP, kAR},
-                              {kWC, kP1, kPI}}}),
-                SubTopicRow(2413, &CPV::WordEAC1, eac, money, "pv.htm#eac",
-                            {{"XPV_ECF1", {kCF0, kCF1, kN, kRate}, {kEAC}}}),
-                SubTopicRow(2414, &CPV::WordEAC2, eac, money, "pv.htm#eac",
-                            {Sheet{"XPV_ECF3", {kCF0, kN, kRate}, {kEAC}}.WithGrid()}),
+                cpv_table::SubTopicRow(2409, &CPV::WordIRR3, irr, percent, "pv.htm#irr",
+                                       {Sheet{"XPV_RCF3", {kCF0, kN}, {kIRR}}.WithGrid()}),
+                cpv_table::SubTopicRow(
+                    2410, &CPV::WordIRR4, irr, percent, "pv.htm#irr",
+                    {{"XPV_RCF4", {kCF0, kCF1, kRate, kGrowth, kN}, {kRPrime, kIRR}}}),
+                cpv_table::SubTopicRow(2411, &CPV::WordPI1, pi, ratio, "pv.htm#pi",
+                                       {{"XPV_PCF1", {kCF0, kCF1, kRate, kN}, {kPI}}}),
+                cpv_table::SubTopicRow(
+                    2412, &CPV::WordPI2, pi, ratio, "pv.htm#pi",
+                    {{"XPV_PPR2",
+                      {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kWC},
+                      {kP1, kPI},
+                      quoted},
+                     {"XPV_PPR2",
+                      {kCF0, kRev1, kCost1, kDep1, kN, kRate, kTc, kIP, kAP, kAR},
+                      {kWC, kP1, kPI}}}),
+                cpv_table::SubTopicRow(2413, &CPV::WordEAC1, eac, money, "pv.htm#eac",
+                                       {{"XPV_ECF1", {kCF0, kCF1, kN, kRate}, {kEAC}}}),
+                cpv_table::SubTopicRow(2414, &CPV::WordEAC2, eac, money, "pv.htm#eac",
+                                       {Sheet{"XPV_ECF3", {kCF0, kN, kRate}, {kEAC}}.WithGrid()}),
             },
         // An id outside the table is a fault of the program: the question, the correct value
         // and the pages report it as the internal error, the worksheet says it knows no such

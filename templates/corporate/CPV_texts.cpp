@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace marovin {
+namespace cpv_texts {
 namespace {
 
 // "$8.123 million"; a loss keeps its sign in front, as every amount of the program does.
@@ -24,26 +25,27 @@ std::string Rate(float value) {
 }
 
 } // namespace
+} // namespace cpv_texts
 
 void CPV::FormatForVars() {
     m_YearsText = WholeText(m_Years);
-    m_DiscountRateText = Rate(m_DiscountRate);
-    m_GrowthRateText = Rate(m_GrowthRate);
-    m_TaxRateText = Rate(m_TaxRate);
-    m_InitialCostText = Millions(m_InitialCost);
-    m_BookValueText = Millions(m_BookValue);
-    m_MarketValueText = Millions(m_MarketValue);
+    m_DiscountRateText = cpv_texts::Rate(m_DiscountRate);
+    m_GrowthRateText = cpv_texts::Rate(m_GrowthRate);
+    m_TaxRateText = cpv_texts::Rate(m_TaxRate);
+    m_InitialCostText = cpv_texts::Millions(m_InitialCost);
+    m_BookValueText = cpv_texts::Millions(m_BookValue);
+    m_MarketValueText = cpv_texts::Millions(m_MarketValue);
     // 2406 prints the depreciation it works from the printed cost and book value.
-    m_DepreciationText =
-        Millions(m_templateId == 2406 ? static_cast<float>(DepreciationAsGiven()) : m_Depreciation);
-    m_RevenuesText = Millions(m_Revenues);
-    m_CostsText = Millions(m_Costs);
-    m_PayablesText = Millions(m_Payables);
-    m_ReceivablesText = Millions(m_Receivables);
-    m_InventoriesText = Millions(m_Inventories);
-    m_WorkingCapitalText = Millions(m_WorkingCapital);
-    m_FirstCashFlowText = Millions(m_FirstCashFlow);
-    m_NPVText = Millions(m_NPV);
+    m_DepreciationText = cpv_texts::Millions(
+        m_templateId == 2406 ? static_cast<float>(DepreciationAsGiven()) : m_Depreciation);
+    m_RevenuesText = cpv_texts::Millions(m_Revenues);
+    m_CostsText = cpv_texts::Millions(m_Costs);
+    m_PayablesText = cpv_texts::Millions(m_Payables);
+    m_ReceivablesText = cpv_texts::Millions(m_Receivables);
+    m_InventoriesText = cpv_texts::Millions(m_Inventories);
+    m_WorkingCapitalText = cpv_texts::Millions(m_WorkingCapital);
+    m_FirstCashFlowText = cpv_texts::Millions(m_FirstCashFlow);
+    m_NPVText = cpv_texts::Millions(m_NPV);
 }
 
 // Each flow as the sentences print money, to the thousandth with its dollar sign, so the

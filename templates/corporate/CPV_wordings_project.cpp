@@ -9,11 +9,13 @@
 #include "templates/QuestionText.h"
 
 namespace marovin {
+namespace cpv_wordings_project {
 namespace {
 
 constexpr const char* kStraightLine = "Assume straight line depreciation.";
 
 } // namespace
+} // namespace cpv_wordings_project
 
 std::string CPV::WordProjectNPV1(std::int16_t probChoice) const {
     return RevenueProjectQuestion(probChoice, "NPV");
@@ -72,7 +74,8 @@ std::string CPV::RevenueProjectQuestion(std::int16_t probChoice, const std::stri
                          npv ? "The appropriate discount rate is" : "",
                          npv ? m_DiscountRateText : "",
                          npv ? "and the tax rate is" : "The tax rate is", m_TaxRateText,
-                         ". If the project will last", m_YearsText, itsMeasure, kStraightLine});
+                         ". If the project will last", m_YearsText, itsMeasure,
+                         cpv_wordings_project::kStraightLine});
     case 5:
         return JoinText(
             {CorpName(), "is considering replacing its equipment with new equipment that costs",
@@ -82,13 +85,13 @@ std::string CPV::RevenueProjectQuestion(std::int16_t probChoice, const std::stri
              ". The company's cost of capital is", m_DiscountRateText, "and its tax rate is",
              m_TaxRateText, ". If the new equipment will last", m_YearsText, decision});
     case 6:
-        return JoinText({PersonName(),
-                         "is estimating the " + measure + " of replacing machinery for", CorpName(),
-                         ". The new machinery costs", m_InitialCostText,
-                         ", and it will increase yearly revenues by", m_RevenuesText,
-                         "and yearly costs by", m_CostsText, ". The company's cost of capital is",
-                         m_DiscountRateText, "and its tax rate is", m_TaxRateText,
-                         ". If the new equipment will last", m_YearsText, decision, kStraightLine});
+        return JoinText(
+            {PersonName(), "is estimating the " + measure + " of replacing machinery for",
+             CorpName(), ". The new machinery costs", m_InitialCostText,
+             ", and it will increase yearly revenues by", m_RevenuesText, "and yearly costs by",
+             m_CostsText, ". The company's cost of capital is", m_DiscountRateText,
+             "and its tax rate is", m_TaxRateText, ". If the new equipment will last", m_YearsText,
+             decision, cpv_wordings_project::kStraightLine});
     default:
         return IncorrectProblemNumber();
     }
@@ -173,17 +176,17 @@ std::string CPV::WorkingCapitalQuestion(std::int16_t probChoice, const std::stri
              "starting year 1 and the amount will be fully recovered in the last "
              "year of the project."});
     case 4:
-        return JoinText({CorpName(),
-                         "is investigating a new project that requires an initial investment in "
-                         "plant and equipment of",
-                         m_InitialCostText, "and an investment in working capital of",
-                         m_WorkingCapitalText,
-                         "in its first year, which will be recovered in its last year. Revenues "
-                         "from sales will be",
-                         m_RevenuesText, "per year and costs", m_CostsText,
-                         "per year, starting one year from now. The appropriate discount rate is",
-                         m_DiscountRateText, "and the tax rate is", m_TaxRateText,
-                         ". If the project will last", m_YearsText, itsMeasure, kStraightLine});
+        return JoinText(
+            {CorpName(),
+             "is investigating a new project that requires an initial investment in "
+             "plant and equipment of",
+             m_InitialCostText, "and an investment in working capital of", m_WorkingCapitalText,
+             "in its first year, which will be recovered in its last year. Revenues "
+             "from sales will be",
+             m_RevenuesText, "per year and costs", m_CostsText,
+             "per year, starting one year from now. The appropriate discount rate is",
+             m_DiscountRateText, "and the tax rate is", m_TaxRateText, ". If the project will last",
+             m_YearsText, itsMeasure, cpv_wordings_project::kStraightLine});
     case 5:
         return JoinText({CorpName(),
                          "is considering replacing its equipment with new equipment that costs",
@@ -232,7 +235,7 @@ std::string CPV::WorkingCapitalQuestion(std::int16_t probChoice, const std::stri
                          ". If the new equipment will last",
                          m_YearsText,
                          decision,
-                         kStraightLine});
+                         cpv_wordings_project::kStraightLine});
     default:
         return IncorrectProblemNumber();
     }
@@ -334,17 +337,27 @@ std::string CPV::WordProjectNPV3(std::int16_t probChoice) const {
                          m_TaxRateText,
                          ". What is the NPV of the replacement decision?"});
     case 6:
-        return JoinText({PersonName(),       "is estimating the NPV of replacing machinery for",
-                         CorpName(),         ". The new machinery costs",
-                         m_InitialCostText,  "and will last",
-                         m_YearsText,        "years, at the end of which its book value will be",
-                         m_BookValueText,    "and its market value",
-                         m_MarketValueText,  ". It will increase yearly revenues by",
-                         m_RevenuesText,     "and yearly costs by",
-                         m_CostsText,        ". The company's cost of capital is",
-                         m_DiscountRateText, "and its tax rate is",
-                         m_TaxRateText,      ". What is the NPV of the replacement decision?",
-                         kStraightLine});
+        return JoinText({PersonName(),
+                         "is estimating the NPV of replacing machinery for",
+                         CorpName(),
+                         ". The new machinery costs",
+                         m_InitialCostText,
+                         "and will last",
+                         m_YearsText,
+                         "years, at the end of which its book value will be",
+                         m_BookValueText,
+                         "and its market value",
+                         m_MarketValueText,
+                         ". It will increase yearly revenues by",
+                         m_RevenuesText,
+                         "and yearly costs by",
+                         m_CostsText,
+                         ". The company's cost of capital is",
+                         m_DiscountRateText,
+                         "and its tax rate is",
+                         m_TaxRateText,
+                         ". What is the NPV of the replacement decision?",
+                         cpv_wordings_project::kStraightLine});
     default:
         return IncorrectProblemNumber();
     }

@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace marovin {
+namespace cpv_worksheet {
 namespace {
 
 // An amount in millions, as the questions and the cash-flow tables give it.
@@ -96,6 +97,7 @@ double OperatingFlow(double revenues, double costs, double tax, double depreciat
 }
 
 } // namespace
+} // namespace cpv_worksheet
 
 double CPV::AsPrinted(float figure, std::int16_t decimals) {
     return AsShown(figure, decimals);
@@ -131,11 +133,12 @@ double CPV::TableFlow(int t) const {
 WorksheetVar CPV::SheetVariable(int key) const {
     switch (key) {
     case kCF0:
-        return Money("CF0", Printed(m_InitialCost), WholeBound(1), WholeBound(12), WholeBound(1),
-                     606);
+        return cpv_worksheet::Money("CF0", Printed(m_InitialCost), WholeBound(1), WholeBound(12),
+                                    WholeBound(1), 606);
     case kCF1:
         // A level flow can be as low as 0.95: the box reaches below it.
-        return Money("CF1", Printed(m_FirstCashFlow), 0.5, WholeBound(12), WholeBound(1), 602);
+        return cpv_worksheet::Money("CF1", Printed(m_FirstCashFlow), 0.5, WholeBound(12),
+                                    WholeBound(1), 602);
     case kN:
         // A table's flows end with its years: a graph runs level past them, since a year past
         // the table counts as nothing.
@@ -146,35 +149,37 @@ WorksheetVar CPV::SheetVariable(int key) const {
             .Picture(604);
     case kRate:
         // A rate of return does not read the discount rate: its graph against it is level.
-        return Percent("Rate", AsPrinted(m_DiscountRate, 1), WholeBound(5), WholeBound(30), 0.1,
-                       603);
+        return cpv_worksheet::Percent("Rate", AsPrinted(m_DiscountRate, 1), WholeBound(5),
+                                      WholeBound(30), 0.1, 603);
     case kGrowth:
-        return Percent("Growth", AsPrinted(m_GrowthRate, 1), WholeBound(1), WholeBound(30), 0.1,
-                       609);
+        return cpv_worksheet::Percent("Growth", AsPrinted(m_GrowthRate, 1), WholeBound(1),
+                                      WholeBound(30), 0.1, 609);
     case kRev1:
-        return Money("Rev1", Printed(m_Revenues), WholeBound(7), WholeBound(15), 0.1, 613);
+        return cpv_worksheet::Money("Rev1", Printed(m_Revenues), WholeBound(7), WholeBound(15), 0.1,
+                                    613);
     case kCost1:
-        return Money("Cost1", Printed(m_Costs), 3.5, WholeBound(6), 0.1, 614);
+        return cpv_worksheet::Money("Cost1", Printed(m_Costs), 3.5, WholeBound(6), 0.1, 614);
     case kDep1:
-        return Money("Dep1", DepreciationAsGiven(), 0.1, WholeBound(5), 0.1, 615);
+        return cpv_worksheet::Money("Dep1", DepreciationAsGiven(), 0.1, WholeBound(5), 0.1, 615);
     case kTc:
-        return Percent("Tc", AsPrinted(m_TaxRate, 1), WholeBound(20), WholeBound(60), WholeBound(1),
-                       611);
+        return cpv_worksheet::Percent("Tc", AsPrinted(m_TaxRate, 1), WholeBound(20), WholeBound(60),
+                                      WholeBound(1), 611);
     case kWC:
-        return Money("WC", Printed(m_WorkingCapital), 0.1, WholeBound(5), 0.1, 616);
+        return cpv_worksheet::Money("WC", Printed(m_WorkingCapital), 0.1, WholeBound(5), 0.1, 616);
     case kIP:
-        return Money("IP", Printed(m_Inventories), 0.1, WholeBound(5), 0.1, 623);
+        return cpv_worksheet::Money("IP", Printed(m_Inventories), 0.1, WholeBound(5), 0.1, 623);
     case kAP:
-        return Money("AP", Printed(m_Payables), 0.1, WholeBound(5), 0.1, 624);
+        return cpv_worksheet::Money("AP", Printed(m_Payables), 0.1, WholeBound(5), 0.1, 624);
     case kAR:
-        return Money("AR", Printed(m_Receivables), 0.1, WholeBound(5), 0.1, 625);
+        return cpv_worksheet::Money("AR", Printed(m_Receivables), 0.1, WholeBound(5), 0.1, 625);
     case kBV:
-        return Money("BV", Printed(m_BookValue), 0.1, WholeBound(5), 0.1, 618);
+        return cpv_worksheet::Money("BV", Printed(m_BookValue), 0.1, WholeBound(5), 0.1, 618);
     case kMV:
-        return Money("MV", Printed(m_MarketValue), 0.1, WholeBound(5), 0.1, 619);
+        return cpv_worksheet::Money("MV", Printed(m_MarketValue), 0.1, WholeBound(5), 0.1, 619);
     default:
         // The NPV as 2403 gives it; a project can be worth less than it costs.
-        return Money("NPV", Printed(m_NPV), WholeBound(-10), WholeBound(100), WholeBound(1), 605);
+        return cpv_worksheet::Money("NPV", Printed(m_NPV), WholeBound(-10), WholeBound(100),
+                                    WholeBound(1), 605);
     }
 }
 
@@ -205,22 +210,23 @@ std::vector<CPV::SheetResult> CPV::SheetResults(const Item& item) const {
     const auto table = [this](int t) { return TableFlow(t); };
     switch (m_templateId) {
     case 2400: { // CF0, CF1, N, Rate
-        const double pv = AnnuityFactor(pct(4), whole(3)) * item(2);
+        const double pv = cpv_worksheet::AnnuityFactor(pct(4), whole(3)) * item(2);
         return {{"PVIFA", pv}, {"NPV", pv - item(1)}};
     }
     case 2403: { // CF1, N, Rate, NPV
-        const double pv = AnnuityFactor(pct(3), whole(2)) * item(1);
+        const double pv = cpv_worksheet::AnnuityFactor(pct(3), whole(2)) * item(1);
         return {{"PVIFA", pv}, {"CF0", pv - item(4)}};
     }
     case 2401: // CF0, N, Rate
-        return {{"NPV", Discounted(table, pct(3), whole(2)) - item(1)}};
+        return {{"NPV", cpv_worksheet::Discounted(table, pct(3), whole(2)) - item(1)}};
     case 2402: { // CF0, CF1, Rate, N, Growth
         const double g = pct(5);
         const int n = whole(4);
         const double prime = (pct(3) - g) / (1.0 + g);
         // Growth at the discount rate: every year's flow is worth CF1 / (1 + g) today.
-        const double pv =
-            prime == 0.0 ? n * item(2) / (1.0 + g) : AnnuityFactor(prime, n) * item(2) / (1.0 + g);
+        const double pv = prime == 0.0
+                              ? n * item(2) / (1.0 + g)
+                              : cpv_worksheet::AnnuityFactor(prime, n) * item(2) / (1.0 + g);
         return {{"PVIFA", pv}, {"NPV", pv - item(1)}};
     }
     case 2404:
@@ -235,7 +241,8 @@ std::vector<CPV::SheetResult> CPV::SheetResults(const Item& item) const {
         return RateOfReturnResults(item);
     case 2411: { // CF0, CF1, Rate, N
         const double level = item(2);
-        return {{"PI", Discounted([level](int) { return level; }, pct(3), whole(4)) / item(1)}};
+        return {{"PI", cpv_worksheet::Discounted([level](int) { return level; }, pct(3), whole(4)) /
+                           item(1)}};
     }
     case 2413:
     case 2414: {
@@ -245,8 +252,8 @@ std::vector<CPV::SheetResult> CPV::SheetResults(const Item& item) const {
         const int n = whole(level ? 3 : 2);
         const double cf1 = level ? item(2) : 0.0;
         const auto flow = [&](int t) { return level ? cf1 : TableFlow(t); };
-        const double pvCosts = item(1) + Discounted(flow, r, n);
-        return {{"EAC", pvCosts / AnnuityFactor(r, n)}};
+        const double pvCosts = item(1) + cpv_worksheet::Discounted(flow, r, n);
+        return {{"EAC", pvCosts / cpv_worksheet::AnnuityFactor(r, n)}};
     }
     default:
         return {};
@@ -264,21 +271,24 @@ std::vector<CPV::SheetResult> CPV::ProjectResults(const Item& item) const {
         const double tax = pct(8);
         const double r = pct(7);
         const double dep = WrittenOffYearly(item(1), item(3), n);
-        const double p1 = OperatingFlow(item(5), item(6), tax, dep);
+        const double p1 = cpv_worksheet::OperatingFlow(item(5), item(6), tax, dep);
         const double last = p1 + item(4) - (item(4) - item(3)) * tax;
         const auto flow = [&](int t) { return t == n ? last : p1; };
-        return {{"Dep1", dep}, {"P1", p1}, {"NPV", Discounted(flow, r, n) - item(1)}};
+        return {
+            {"Dep1", dep}, {"P1", p1}, {"NPV", cpv_worksheet::Discounted(flow, r, n) - item(1)}};
     }
     // CF0, Rev1, Cost1, Dep1, N, Rate, Tc, then WC or its parts.
     const int n = whole(5);
     const double r = pct(6);
-    const double p1 = OperatingFlow(item(2), item(3), pct(7), item(4));
+    const double p1 = cpv_worksheet::OperatingFlow(item(2), item(3), pct(7), item(4));
     if (m_templateId == 2408) {
         // A rate of return needs no discount rate: the Rate box is not read.
-        return {{"P1", p1}, {"IRR", InPercent(RateOf(item(1), n, [p1](int) { return p1; }))}};
+        return {{"P1", p1},
+                {"IRR", cpv_worksheet::InPercent(
+                            cpv_worksheet::RateOf(item(1), n, [p1](int) { return p1; }))}};
     }
     if (m_templateId == 2404) {
-        const double pv = AnnuityFactor(r, n) * p1;
+        const double pv = cpv_worksheet::AnnuityFactor(r, n) * p1;
         return {{"P1", p1}, {"PVIFA", pv}, {"NPV", pv - item(1)}};
     }
     // 2405 and 2412: the working capital goes out with the first year and comes back with the
@@ -290,7 +300,7 @@ std::vector<CPV::SheetResult> CPV::ProjectResults(const Item& item) const {
         results.push_back({"WC", wc});
     }
     const auto flow = [&](int t) { return t == 1 ? p1 - wc : t == n ? p1 + wc : p1; };
-    const double pv = Discounted(flow, r, n);
+    const double pv = cpv_worksheet::Discounted(flow, r, n);
     results.push_back({"P1", p1});
     if (m_templateId == 2405) {
         results.push_back({"PVIFA", pv});
@@ -306,15 +316,17 @@ std::vector<CPV::SheetResult> CPV::RateOfReturnResults(const Item& item) const {
     const auto whole = [&item](std::size_t position) { return int{CInt(item(position))}; };
     const double cost = item(1);
     if (m_templateId == 2409) {
-        return {{"IRR", InPercent(RateOf(cost, whole(2), [this](int t) { return TableFlow(t); }))}};
+        return {{"IRR", cpv_worksheet::InPercent(cpv_worksheet::RateOf(
+                            cost, whole(2), [this](int t) { return TableFlow(t); }))}};
     }
     const double cf1 = item(2);
     if (m_templateId == 2407) {
-        return {{"IRR", InPercent(RateOf(cost, whole(3), [cf1](int) { return cf1; }))}};
+        return {{"IRR", cpv_worksheet::InPercent(
+                            cpv_worksheet::RateOf(cost, whole(3), [cf1](int) { return cf1; }))}};
     }
     const double g = item(4) / 100.0;
-    const std::optional<double> rate =
-        RateOf(cost, whole(5), [cf1, g](int t) { return cf1 * Factor(g, t - 1); });
+    const std::optional<double> rate = cpv_worksheet::RateOf(
+        cost, whole(5), [cf1, g](int t) { return cf1 * cpv_worksheet::Factor(g, t - 1); });
     if (!rate) {
         return {{"IRR", std::nullopt}};
     }

@@ -17,6 +17,7 @@
 #include <string>
 
 namespace marovin {
+namespace ccapm {
 namespace {
 
 constexpr std::int16_t kRiskFreeRate = 2000;
@@ -85,6 +86,7 @@ std::int16_t DrawThreeStockWeight() {
 }
 
 } // namespace
+} // namespace ccapm
 
 CCAPM::CCAPM() : FamilyTemplate(-1) {}
 
@@ -96,13 +98,13 @@ void CCAPM::InitForVars() {
     for (int draws = 1;; ++draws) {
         DrawProblem();
         const bool optionsCanDiffer =
-            m_templateId == kBuyOrSell || !Serves(m_templateId) || CorrectValueReadsApart();
-        const bool answerFollows =
-            m_templateId != kThirdStockBeta ||
-            ThirdBetaFollowsFromTheQuestion(m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3, m_BetaP);
+            m_templateId == ccapm::kBuyOrSell || !Serves(m_templateId) || CorrectValueReadsApart();
+        const bool answerFollows = m_templateId != ccapm::kThirdStockBeta ||
+                                   ccapm::ThirdBetaFollowsFromTheQuestion(
+                                       m_X1, m_X2, m_X3, m_Beta1, m_Beta2, m_Beta3, m_BetaP);
         const bool decisionHolds =
-            m_templateId != kBuyOrSell ||
-            DecisionHoldsAcrossThePrintedFigures(PrintedFigures(), AsShown(m_Forecast, 2));
+            m_templateId != ccapm::kBuyOrSell ||
+            ccapm::DecisionHoldsAcrossThePrintedFigures(PrintedFigures(), AsShown(m_Forecast, 2));
         if ((optionsCanDiffer && answerFollows && decisionHolds) || draws >= kMaxDrawRounds) {
             break;
         }
@@ -125,8 +127,8 @@ void CCAPM::DrawProblem() {
     // return near the market's divides by 1 - beta, near 0, and the beta shown to three decimals
     // no longer pins it down: where that is the question, such a return is drawn again.
     m_Ret = DrawMarketRate();
-    for (int draws = 1; m_templateId == kRiskFreeRate && draws < kMaxDrawRounds &&
-                        !RiskFreeRateFollowsFromTheQuestion(m_TBill, m_MktRate, m_Ret);
+    for (int draws = 1; m_templateId == ccapm::kRiskFreeRate && draws < kMaxDrawRounds &&
+                        !ccapm::RiskFreeRateFollowsFromTheQuestion(m_TBill, m_MktRate, m_Ret);
          ++draws) {
         m_Ret = DrawMarketRate();
     }
@@ -134,7 +136,8 @@ void CCAPM::DrawProblem() {
     m_Beta = CalcBeta(m_Ret, m_TBill, m_MktRate);
     // The decision rests on the required return the student works from the printed beta and
     // rates, not on the return the beta was drawn from.
-    m_Decision = AsShown(m_Forecast, 2) > RequiredReturn(PrintedFigures()) ? kBuy : kSell;
+    m_Decision = AsShown(m_Forecast, 2) > ccapm::RequiredReturn(PrintedFigures()) ? ccapm::kBuy
+                                                                                  : ccapm::kSell;
 
     // The portfolio. The asset betas are drawn even where no portfolio is asked about; only the
     // weights stay at 0 there, and with them the portfolio beta.
@@ -148,35 +151,35 @@ void CCAPM::DrawProblem() {
 // --- Calculation procedures ---------------------------------------------------------------------
 
 float CCAPM::DrawTBillRate() {
-    return OnLattice(5.0, DrawDouble(410.0) - 200.0, 0.01);
+    return ccapm::OnLattice(5.0, DrawDouble(410.0) - 200.0, 0.01);
 }
 
 float CCAPM::DrawMarketRate() {
-    return OnLattice(15.0, DrawDouble(610.0) - 300.0, 0.01);
+    return ccapm::OnLattice(15.0, DrawDouble(610.0) - 300.0, 0.01);
 }
 
 float CCAPM::DrawForecast(float expectedReturn) {
-    return OnLattice(expectedReturn, DrawDouble(1010.0) - 500.0, 0.01);
+    return ccapm::OnLattice(expectedReturn, DrawDouble(1010.0) - 500.0, 0.01);
 }
 
 float CCAPM::DrawAssetBeta() {
     // Down to -0.2: a stock that moves against the market is part of the lesson.
-    return OnLattice(1.0, DrawDouble(810.0) - 400.0, 0.003);
+    return ccapm::OnLattice(1.0, DrawDouble(810.0) - 400.0, 0.003);
 }
 
 void CCAPM::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w2,
                         std::int16_t& w3) {
     switch (templateId) {
     case 2006:
-        w1 = DrawTwoStockWeight();
+        w1 = ccapm::DrawTwoStockWeight();
         w2 = static_cast<std::int16_t>(100 - w1);
         w3 = 0;
         break;
     case 2007:
     case 2008:
         // The first and third weights each lie near a third, the second takes what is left.
-        w1 = DrawThreeStockWeight();
-        w3 = DrawThreeStockWeight();
+        w1 = ccapm::DrawThreeStockWeight();
+        w3 = ccapm::DrawThreeStockWeight();
         w2 = static_cast<std::int16_t>(100 - w1 - w3);
         break;
     default:
@@ -198,7 +201,7 @@ float CCAPM::CalcBeta(float a, float b, float c) {
 
 std::int16_t CCAPM::CalcDecision(float a, float b) {
     // A forecast no better than the required return does not pay for the risk: sell.
-    return a >= b ? kSell : kBuy;
+    return a >= b ? ccapm::kSell : ccapm::kBuy;
 }
 
 float CCAPM::CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t w3, float x1,
@@ -211,15 +214,16 @@ float CCAPM::CalcWeightedAverage3(std::int16_t w1, std::int16_t w2, std::int16_t
 // --- Answers ------------------------------------------------------------------------------------
 
 void CCAPM::AssignIncorrectSolutions(AnswerSlots& values, std::int16_t correctAns) {
-    if (m_templateId != kBuyOrSell) {
+    if (m_templateId != ccapm::kBuyOrSell) {
         TemplateBase::AssignIncorrectSolutions(values, correctAns);
         return;
     }
     // Buy or sell: the wrong option is simply the other decision. The shared maker would move
     // the code 1 or 2 by tenths, which names no decision at all.
     const std::size_t other = correctAns == 1 ? 0 : 1;
-    const bool correctIsSell = ValSingle(values[static_cast<std::size_t>(correctAns)]) == kSell;
-    values[other] = GeneralText(std::int32_t{correctIsSell ? kBuy : kSell});
+    const bool correctIsSell =
+        ValSingle(values[static_cast<std::size_t>(correctAns)]) == ccapm::kSell;
+    values[other] = GeneralText(std::int32_t{correctIsSell ? ccapm::kBuy : ccapm::kSell});
 }
 
 // --- The record ---------------------------------------------------------------------------------
@@ -256,7 +260,7 @@ bool CCAPM::WholeNumbersAsDrawn() const {
     const bool none = m_X1 == 0 && m_X2 == 0 && m_X3 == 0;
     const bool weights = none || (Within(m_X1, 10, 90) && Within(m_X2, 10, 90) &&
                                   Within(m_X3, 0, 45) && m_X1 + m_X2 + m_X3 == 100);
-    return (m_Decision == kBuy || m_Decision == kSell) && weights &&
+    return (m_Decision == ccapm::kBuy || m_Decision == ccapm::kSell) && weights &&
            NameIndex(m_NameIdx, CNameList::kNameCount) &&
            NameIndex(m_CorpIdx, CNameList::kCorpCount);
 }

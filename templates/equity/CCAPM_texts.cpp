@@ -10,6 +10,7 @@
 #include <string>
 
 namespace marovin {
+namespace ccapm_texts {
 namespace {
 
 // Betas read "#0.000", a minus sign before a negative asset beta but never before one that
@@ -19,6 +20,7 @@ std::string BetaText(float value) {
 }
 
 } // namespace
+} // namespace ccapm_texts
 
 void CCAPM::FormatForVars() {
     m_TBillText = PercentText(m_TBill, 2);
@@ -26,14 +28,14 @@ void CCAPM::FormatForVars() {
     m_PremText = PercentText(m_Prem, 2);
     m_RetText = PercentText(m_Ret, 2);
     m_ForecastText = PercentText(m_Forecast, 2);
-    m_BetaText = BetaText(m_Beta);
+    m_BetaText = ccapm_texts::BetaText(m_Beta);
     m_X1Text = WholePercentText(m_X1);
     m_X2Text = WholePercentText(m_X2);
     m_X3Text = WholePercentText(m_X3);
-    m_Beta1Text = BetaText(m_Beta1);
-    m_Beta2Text = BetaText(m_Beta2);
-    m_Beta3Text = BetaText(m_Beta3);
-    m_BetaPText = BetaText(m_BetaP);
+    m_Beta1Text = ccapm_texts::BetaText(m_Beta1);
+    m_Beta2Text = ccapm_texts::BetaText(m_Beta2);
+    m_Beta3Text = ccapm_texts::BetaText(m_Beta3);
+    m_BetaPText = ccapm_texts::BetaText(m_BetaP);
 }
 
 // Wordings 1-3 give the market return, 4 and 5 the market risk premium; the worksheet declares

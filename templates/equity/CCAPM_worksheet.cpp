@@ -19,6 +19,7 @@
 #include <optional>
 
 namespace marovin {
+namespace ccapm_worksheet {
 namespace {
 
 // Rates as printed, to the hundredth of a percent.
@@ -63,11 +64,13 @@ std::optional<double> Quotient(double numerator, double divisor) {
 }
 
 } // namespace
+} // namespace ccapm_worksheet
 
 bool CCAPM::PremiumQuestionPrintsMarket() const {
     return m_ProbChoice == 3 || m_ProbChoice == 4;
 }
 
+namespace ccapm_worksheet {
 namespace {
 
 bool StatesMarketReturn(std::int16_t probChoice) {
@@ -75,48 +78,50 @@ bool StatesMarketReturn(std::int16_t probChoice) {
 }
 
 } // namespace
+} // namespace ccapm_worksheet
 
 WorksheetVar CCAPM::SheetVariable(int key) const {
     switch (key) {
     case kTBill:
         // The risk-free rate is the base of every relation, not a figure to plot against.
-        return RateInput("TBill", m_TBill, 10, 803).NotPlottable();
+        return ccapm_worksheet::RateInput("TBill", m_TBill, 10, 803).NotPlottable();
     case kMktRate:
         if (m_templateId == 2002 && !PremiumQuestionPrintsMarket()) {
             // The question leaves the market return to be worked from the stock: the box holds
             // the one its printed figures imply, the risk-free rate plus the premium they give,
             // so that the sheet's premium is the marked one.
             const Figures f = PrintedFigures();
-            const std::optional<double> premium = Quotient(f.ret - f.tBill, f.beta);
-            WorksheetVar market = RateInput("MktRate", m_MktRate, 30, 802);
+            const std::optional<double> premium =
+                ccapm_worksheet::Quotient(f.ret - f.tBill, f.beta);
+            WorksheetVar market = ccapm_worksheet::RateInput("MktRate", m_MktRate, 30, 802);
             if (premium) {
                 market.value = f.tBill + *premium;
             }
             return market;
         }
-        return RateInput("MktRate", m_MktRate, 30, 802);
+        return ccapm_worksheet::RateInput("MktRate", m_MktRate, 30, 802);
     case kPrem:
-        return RateInput("Prem", m_Prem, 20, 804);
+        return ccapm_worksheet::RateInput("Prem", m_Prem, 20, 804);
     case kRet:
         // Drawn from 12.00 to 18.09 %; the bounds are also the graphsheet's default range, so
         // the top is the market return's.
-        return RateInput("Ret", m_Ret, 30, 801);
+        return ccapm_worksheet::RateInput("Ret", m_Ret, 30, 801);
     case kBeta:
-        return BetaInput("Beta", m_Beta, 805);
+        return ccapm_worksheet::BetaInput("Beta", m_Beta, 805);
     case kX1:
-        return WeightInput("X1", m_X1, 99, 810);
+        return ccapm_worksheet::WeightInput("X1", m_X1, 99, 810);
     case kX2:
-        return WeightInput("X2", m_X2, 99, 811);
+        return ccapm_worksheet::WeightInput("X2", m_X2, 99, 811);
     case kX3:
-        return WeightInput("X3", m_X3, 98, 812);
+        return ccapm_worksheet::WeightInput("X3", m_X3, 98, 812);
     case kBeta1:
-        return BetaInput("Beta1", m_Beta1, 807);
+        return ccapm_worksheet::BetaInput("Beta1", m_Beta1, 807);
     case kBeta2:
-        return BetaInput("Beta2", m_Beta2, 808);
+        return ccapm_worksheet::BetaInput("Beta2", m_Beta2, 808);
     case kBeta3:
-        return BetaInput("Beta3", m_Beta3, 809);
+        return ccapm_worksheet::BetaInput("Beta3", m_Beta3, 809);
     default:
-        return BetaInput("BetaP", m_BetaP, 806);
+        return ccapm_worksheet::BetaInput("BetaP", m_BetaP, 806);
     }
 }
 
@@ -148,15 +153,15 @@ CCAPM::Figures CCAPM::PrintedFigures() const {
 }
 
 std::optional<double> CCAPM::Worked(const Figures& f, bool sheet) const {
-    const bool market = StatesMarketReturn(m_ProbChoice);
+    const bool market = ccapm_worksheet::StatesMarketReturn(m_ProbChoice);
     switch (m_templateId) {
     case 2000:
         if (market) {
-            return Quotient(f.ret - f.beta * f.market, 1.0 - f.beta);
+            return ccapm_worksheet::Quotient(f.ret - f.beta * f.market, 1.0 - f.beta);
         }
         return Settled(f.ret - f.beta * f.premium);
     case 2001:
-        if (const std::optional<double> q = Quotient(f.ret - f.tBill, f.beta)) {
+        if (const std::optional<double> q = ccapm_worksheet::Quotient(f.ret - f.tBill, f.beta)) {
             return Settled(*q + f.tBill);
         }
         return std::nullopt;
@@ -166,12 +171,12 @@ std::optional<double> CCAPM::Worked(const Figures& f, bool sheet) const {
         if (sheet || PremiumQuestionPrintsMarket()) {
             return Settled(f.market - f.tBill);
         }
-        return Quotient(f.ret - f.tBill, f.beta);
+        return ccapm_worksheet::Quotient(f.ret - f.tBill, f.beta);
     case 2003:
         return Settled(f.tBill + f.beta * (market ? f.market - f.tBill : f.premium));
     case 2004:
         // A market return the question also states is there for the question's sake.
-        return Quotient(f.ret - f.tBill, f.premium);
+        return ccapm_worksheet::Quotient(f.ret - f.tBill, f.premium);
     case 2005:
         return Settled(f.tBill + f.beta * (f.market - f.tBill));
     case 2006:
@@ -180,7 +185,7 @@ std::optional<double> CCAPM::Worked(const Figures& f, bool sheet) const {
     case 2007:
         return Settled((f.x1 * f.beta1 + f.x2 * f.beta2 + f.x3 * f.beta3) / 100.0);
     case 2008:
-        return Quotient(100.0 * f.betaP - f.x1 * f.beta1 - f.x2 * f.beta2, f.x3);
+        return ccapm_worksheet::Quotient(100.0 * f.betaP - f.x1 * f.beta1 - f.x2 * f.beta2, f.x3);
     default:
         return std::nullopt;
     }

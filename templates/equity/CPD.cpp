@@ -17,6 +17,7 @@
 #include <string>
 
 namespace marovin {
+namespace cpd {
 namespace {
 
 // A lattice point: `centre` plus `steps` steps of `step`, held as the single nearest it.
@@ -58,6 +59,7 @@ constexpr std::array<StateNames, 5> kStateNames = {{
 }};
 
 } // namespace
+} // namespace cpd
 
 CPD::CPD() : FamilyTemplate(-1) {}
 
@@ -122,30 +124,30 @@ void CPD::DrawProblem() {
 
 // The good state pays 14-18 %, the bad 4-8 %, the normal 9-13 %, for stock and index alike.
 float CPD::DrawReturnState1() {
-    return OnLattice(16.0, DrawDouble(401.0) - 200.0, 0.01);
+    return cpd::OnLattice(16.0, DrawDouble(401.0) - 200.0, 0.01);
 }
 
 float CPD::DrawReturnState2() {
-    return OnLattice(6.0, DrawDouble(401.0) - 200.0, 0.01);
+    return cpd::OnLattice(6.0, DrawDouble(401.0) - 200.0, 0.01);
 }
 
 float CPD::DrawReturnState3() {
-    return OnLattice(11.0, DrawDouble(401.0) - 200.0, 0.01);
+    return cpd::OnLattice(11.0, DrawDouble(401.0) - 200.0, 0.01);
 }
 
 float CPD::DrawExpectedReturn() {
-    return OnLattice(12.0, DrawDouble(1201.0) - 600.0, 0.01);
+    return cpd::OnLattice(12.0, DrawDouble(1201.0) - 600.0, 0.01);
 }
 
 // Riskier stocks promise more: the deviation lies 5 to 15 points above one and a half times the
 // expected return.
 float CPD::DrawStdDev(float expectedReturn) {
-    return OnLattice(1.5 * static_cast<double>(expectedReturn) + 10.0, DrawDouble(1001.0) - 500.0,
-                     0.01);
+    return cpd::OnLattice(1.5 * static_cast<double>(expectedReturn) + 10.0,
+                          DrawDouble(1001.0) - 500.0, 0.01);
 }
 
 float CPD::DrawCorrelation() {
-    return OnLattice(0.2, DrawDouble(1201.0) - 600.0, 0.001);
+    return cpd::OnLattice(0.2, DrawDouble(1201.0) - 600.0, 0.001);
 }
 
 void CPD::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w2,
@@ -156,14 +158,14 @@ void CPD::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w
     case 2205:
     case 2207:
         // The normal state is the likeliest.
-        w1 = WeightAround(11.0, 20.0);
-        w3 = WeightAround(11.0, 55.0);
+        w1 = cpd::WeightAround(11.0, 20.0);
+        w3 = cpd::WeightAround(11.0, 55.0);
         break;
     case 2209:
     case 2210:
         // Each outer stock near a third, the middle one takes what is left.
-        w1 = WeightAround(25.0, 33.0);
-        w3 = WeightAround(25.0, 33.0);
+        w1 = cpd::WeightAround(25.0, 33.0);
+        w3 = cpd::WeightAround(25.0, 33.0);
         break;
     case 2200:
     case 2202:
@@ -172,7 +174,7 @@ void CPD::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w
     case 2208:
     case 2211:
     case 2212:
-        w1 = WeightAround(81.0, 50.0);
+        w1 = cpd::WeightAround(81.0, 50.0);
         w3 = 0;
         break;
     default:
@@ -182,11 +184,11 @@ void CPD::DrawWeights(std::int16_t templateId, std::int16_t& w1, std::int16_t& w
 }
 
 std::string CPD::CalcCorp2() {
-    return kIndexNames[static_cast<std::size_t>(DrawDouble(8.0))];
+    return cpd::kIndexNames[static_cast<std::size_t>(DrawDouble(8.0))];
 }
 
 void CPD::CalcState(std::string& state1, std::string& state2, std::string& state3) {
-    const StateNames& row = kStateNames[static_cast<std::size_t>(DrawDouble(5.0))];
+    const cpd::StateNames& row = cpd::kStateNames[static_cast<std::size_t>(DrawDouble(5.0))];
     state1 = row.good;
     state2 = row.bad;
     state3 = row.normal;
@@ -291,12 +293,12 @@ void CPD::RecordBlock(RecordFields& r) {
 
 // An index of the list, and the three states of one row, in their order.
 bool CPD::WordsAsWritten() const {
-    const auto row = [this](const StateNames& names) {
+    const auto row = [this](const cpd::StateNames& names) {
         return m_StateName1 == names.good && m_StateName2 == names.bad &&
                m_StateName3 == names.normal;
     };
-    return OneOfWords(m_IndexName, kIndexNames) &&
-           std::any_of(kStateNames.begin(), kStateNames.end(), row);
+    return OneOfWords(m_IndexName, cpd::kIndexNames) &&
+           std::any_of(cpd::kStateNames.begin(), cpd::kStateNames.end(), row);
 }
 
 void CPD::FieldsBeforeAnswers(RecordFields& r) {

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace marovin {
+namespace cpd_texts {
 namespace {
 
 std::string PaddedTo(std::string text, std::size_t width) {
@@ -21,6 +22,7 @@ std::string PaddedTo(std::string text, std::size_t width) {
 }
 
 } // namespace
+} // namespace cpd_texts
 
 void CPD::FormatForVars() {
     m_Weight1Text = WholePercentText(m_Weight1);
@@ -79,8 +81,8 @@ std::string CPD::BuildStateTable() const {
     table += "State of Nature\tProb\t" + stockHeader + "\tIndex Return" + kLineBreak;
     const auto row = [&](const std::string& state, const std::string& probability,
                          const std::string& stock, const std::string& index) {
-        table += PaddedTo(state, nameWidth) + "\t" + probability + "\t" +
-                 PaddedTo(stock, stockHeader.size()) + "\t" + index + kLineBreak;
+        table += cpd_texts::PaddedTo(state, nameWidth) + "\t" + probability + "\t" +
+                 cpd_texts::PaddedTo(stock, stockHeader.size()) + "\t" + index + kLineBreak;
     };
     row(m_StateName1, m_Weight1Text, m_StockRet1Text, m_IndexRet1Text);
     row(m_StateName2, m_Weight2Text, m_StockRet2Text, m_IndexRet2Text);

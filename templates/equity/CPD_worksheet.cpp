@@ -18,6 +18,7 @@
 #include <string>
 
 namespace marovin {
+namespace cpd_worksheet {
 namespace {
 
 bool StateSheet(std::int16_t id) {
@@ -65,6 +66,7 @@ WorksheetVar Result(int name, float value, int picture, const char* suffix = "")
 }
 
 } // namespace
+} // namespace cpd_worksheet
 
 WorksheetVar CPD::TwoStockShares(WorksheetVar weight, int other) const {
     // The two weights of a portfolio of two stocks make up the whole of it: a graph of one moves
@@ -80,51 +82,51 @@ bool CPD::PrintsDeviations() const {
 }
 
 WorksheetVar CPD::SheetVariable(int key) const {
-    const bool states = StateSheet(m_templateId);
-    const bool covariance = CovarianceSheet(m_templateId);
+    const bool states = cpd_worksheet::StateSheet(m_templateId);
+    const bool covariance = cpd_worksheet::CovarianceSheet(m_templateId);
     const Figures printed = PrintedFigures();
     switch (key) {
     case kWeight1:
-        return TwoStockShares(Weight(key, m_Weight1, states ? 716 : 723), kWeight2);
+        return TwoStockShares(cpd_worksheet::Weight(key, m_Weight1, states ? 716 : 723), kWeight2);
     case kWeight2:
-        return TwoStockShares(Weight(key, m_Weight2, states ? 717 : 724), kWeight1);
+        return TwoStockShares(cpd_worksheet::Weight(key, m_Weight2, states ? 717 : 724), kWeight1);
     case kWeight3:
-        return Weight(key, m_Weight3, states ? 718 : 725);
+        return cpd_worksheet::Weight(key, m_Weight3, states ? 718 : 725);
     case kStockRet1:
-        return Return(key, m_StockRet1, covariance ? 707 : 702);
+        return cpd_worksheet::Return(key, m_StockRet1, covariance ? 707 : 702);
     case kStockRet2:
-        return Return(key, m_StockRet2, covariance ? 708 : 703);
+        return cpd_worksheet::Return(key, m_StockRet2, covariance ? 708 : 703);
     case kStockRet3:
-        return Return(key, m_StockRet3, covariance ? 711 : 704);
+        return cpd_worksheet::Return(key, m_StockRet3, covariance ? 711 : 704);
     case kIndexRet1:
-        return Return(key, m_IndexRet1, 709);
+        return cpd_worksheet::Return(key, m_IndexRet1, 709);
     case kIndexRet2:
-        return Return(key, m_IndexRet2, 710);
+        return cpd_worksheet::Return(key, m_IndexRet2, 710);
     case kIndexRet3:
-        return Return(key, m_IndexRet3, 712);
+        return cpd_worksheet::Return(key, m_IndexRet3, 712);
     case kStockExpRet:
-        return Result(key, m_StockExpRet, covariance ? 705 : 701, "%");
+        return cpd_worksheet::Result(key, m_StockExpRet, covariance ? 705 : 701, "%");
     case kIndexExpRet:
-        return Result(key, m_IndexExpRet, 706, "%");
+        return cpd_worksheet::Result(key, m_IndexExpRet, 706, "%");
     case kStockVar:
-        return Result(key, m_StockVar, 713);
+        return cpd_worksheet::Result(key, m_StockVar, 713);
     case kStockStdDev:
-        return Result(key, m_StockStdDev, 714, "%");
+        return cpd_worksheet::Result(key, m_StockStdDev, 714, "%");
     case kCovariance:
         // Percent squared over 100: 0.0324 and up, so four decimals.
-        return Result(key, m_Covariance, 715).Decimals(4);
+        return cpd_worksheet::Result(key, m_Covariance, 715).Decimals(4);
     case kExpRet1:
-        return Return(key, m_ExpRet1, 705);
+        return cpd_worksheet::Return(key, m_ExpRet1, 705);
     case kExpRet2:
-        return Return(key, m_ExpRet2, 706);
+        return cpd_worksheet::Return(key, m_ExpRet2, 706);
     case kExpRet3:
-        return Return(key, m_ExpRet3, 722);
+        return cpd_worksheet::Return(key, m_ExpRet3, 722);
     case kPortExpRet:
-        return Return(key, m_PortExpRet, 719);
+        return cpd_worksheet::Return(key, m_PortExpRet, 719);
     case kVar1:
-        return Variance(key, printed.var1, PrintsDeviations() ? 8 : 5, 727);
+        return cpd_worksheet::Variance(key, printed.var1, PrintsDeviations() ? 8 : 5, 727);
     case kVar2:
-        return Variance(key, printed.var2, PrintsDeviations() ? 8 : 5, 728);
+        return cpd_worksheet::Variance(key, printed.var2, PrintsDeviations() ? 8 : 5, 728);
     case kCorrel:
         return Var(key, printed.correl)
             .Decimals(3)
@@ -138,7 +140,7 @@ WorksheetVar CPD::SheetVariable(int key) const {
             .Step(0.001)
             .Picture(715);
     default: // kPortVar
-        return Result(key, m_PortVar, 726).Decimals(4);
+        return cpd_worksheet::Result(key, m_PortVar, 726).Decimals(4);
     }
 }
 

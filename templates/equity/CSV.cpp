@@ -24,6 +24,7 @@
 #include <string>
 
 namespace marovin {
+namespace csv {
 namespace {
 
 // How the id shapes the problem. Constant growth has no forecast period; the growth-formula ids
@@ -83,6 +84,7 @@ float TableAmount(const CSV::Amounts& table, std::int16_t year) {
 }
 
 } // namespace
+} // namespace csv
 
 CSV::CSV() : FamilyTemplate(-1) {}
 
@@ -111,14 +113,14 @@ void CSV::InitForVars() {
         // The dividend of the last forecast year; for the table ids an amount of its own, drawn
         // before the table.
         m_ForecastDividend = CalcDividendInYear(m_ForecastYears, m_LastDividend, g, gs);
-        if (IsTable(m_templateId)) {
+        if (csv::IsTable(m_templateId)) {
             for (std::int16_t t = 1; t <= m_ForecastYears; ++t) {
                 m_CashFlows[static_cast<std::size_t>(t - 1)] =
                     CalcDividendInYear(t, m_LastDividend, g, g);
             }
             m_HorizonPrice =
                 CalcHorizonPrice(m_CashFlows[static_cast<std::size_t>(m_ForecastYears - 1)], g, k);
-        } else if (IsGrowthFormula(m_templateId)) {
+        } else if (csv::IsGrowthFormula(m_templateId)) {
             m_HorizonPrice = CalcHorizonPrice(m_ForecastDividend, g, k);
         }
     }
@@ -138,17 +140,17 @@ void CSV::InitForVars() {
 
 float CSV::DrawLastDividend() {
     // $3.30 to $5.70 in steps of 5 cents.
-    return OnLattice(4.5, DrawSingle(49.0f) - 24.0f, 0.05);
+    return csv::OnLattice(4.5, DrawSingle(49.0f) - 24.0f, 0.05);
 }
 
 float CSV::DrawRequiredReturn() {
     // 12.00 % to 18.00 %: always at least 5 points above the growth rate, so no price divides
     // by a small difference.
-    return OnLattice(15.0, DrawSingle(601.0f) - 300.0f, 0.01);
+    return csv::OnLattice(15.0, DrawSingle(601.0f) - 300.0f, 0.01);
 }
 
 float CSV::DrawGrowthRate() {
-    return OnLattice(5.0, DrawSingle(401.0f) - 200.0f, 0.01);
+    return csv::OnLattice(5.0, DrawSingle(401.0f) - 200.0f, 0.01);
 }
 
 float CSV::DrawSupernormalGrowthRate() const {
@@ -156,11 +158,11 @@ float CSV::DrawSupernormalGrowthRate() const {
     if (m_templateId == 1705) {
         return 0.0f;
     }
-    return OnLattice(9.0, DrawSingle(201.0f) - 100.0f, 0.01);
+    return csv::OnLattice(9.0, DrawSingle(201.0f) - 100.0f, 0.01);
 }
 
 std::int16_t CSV::DrawForecastYears() const {
-    if (!HasForecast(m_templateId)) {
+    if (!csv::HasForecast(m_templateId)) {
         return 0;
     }
     return static_cast<std::int16_t>(DrawSingle(6.0f) + 2.0f);
@@ -196,47 +198,48 @@ std::int16_t CSV::CalcPeriod() {
 
 float CSV::CalcDividendInYear(std::int16_t year, float dividend, float growth,
                               float supernormalGrowth) const {
-    if (IsTable(m_templateId)) {
+    if (csv::IsTable(m_templateId)) {
         // Each amount of a table is a draw of its own, $3.30 to $5.70 in steps of 10 cents; the
         // year and the rates play no part.
         return static_cast<float>((DrawSingle(25.0f) - 12.0f) / 10.0 + 4.5);
     }
-    if (IsGrowthFormula(m_templateId)) {
-        return CompoundSingle(supernormalGrowth, year) * dividend;
+    if (csv::IsGrowthFormula(m_templateId)) {
+        return csv::CompoundSingle(supernormalGrowth, year) * dividend;
     }
-    if (IsConstantGrowth(m_templateId)) {
-        return CompoundSingle(growth, year) * dividend;
+    if (csv::IsConstantGrowth(m_templateId)) {
+        return csv::CompoundSingle(growth, year) * dividend;
     }
     return 1.0f;
 }
 
 float CSV::CalcHorizonPrice(float dividend, float growth, float required) const {
-    if (IsFiniteStream(m_templateId)) {
+    if (csv::IsFiniteStream(m_templateId)) {
         return 0.0f;
     }
-    const float next = GrowsPastTheHorizon(m_templateId) ? dividend * (1.0f + growth) : dividend;
+    const float next =
+        csv::GrowsPastTheHorizon(m_templateId) ? dividend * (1.0f + growth) : dividend;
     return next / (required - growth);
 }
 
 float CSV::CalcPresentValue(std::int16_t years, float dividend, float horizonPrice, float required,
                             float growth, float supernormalGrowth) const {
-    if (IsConstantGrowth(m_templateId)) {
+    if (csv::IsConstantGrowth(m_templateId)) {
         // No forecast period: the price today is the horizon price.
         return horizonPrice;
     }
-    if (!HasForecast(m_templateId)) {
+    if (!csv::HasForecast(m_templateId)) {
         return 0.0f;
     }
     const float onePlusRequired = 1.0f + required;
     float sum = 0.0f;
     for (std::int16_t t = 1; t <= years; ++t) {
-        const float amount = IsGrowthFormula(m_templateId)
+        const float amount = csv::IsGrowthFormula(m_templateId)
                                  ? CalcDividendInYear(t, dividend, growth, supernormalGrowth)
-                                 : TableAmount(m_CashFlows, t);
+                                 : csv::TableAmount(m_CashFlows, t);
         const auto discount = static_cast<float>(std::pow(static_cast<double>(onePlusRequired), t));
         sum = sum + amount / discount;
     }
-    return horizonPrice / CompoundSingle(required, years) + sum;
+    return horizonPrice / csv::CompoundSingle(required, years) + sum;
 }
 
 float CSV::CalcExpectedReturn(float dividend, float price, float growth) {
@@ -266,7 +269,7 @@ void CSV::RecordBlock(RecordFields& r) {
         .Single(m_GrowthRate, {0.2, 100})
         .Single(m_SupernormalGrowthRate, {0, 100})
         .Integer(m_ForecastYears);
-    if (IsTable(m_templateId)) {
+    if (csv::IsTable(m_templateId)) {
         r.Singles(m_CashFlows, m_ForecastYears, {0.2, 100});
     }
     r.Single(m_HorizonPrice, {0, 5000})
@@ -285,7 +288,7 @@ void CSV::RecordBlock(RecordFields& r) {
 // have (a table of no years asks "for the next 0 years"), and a holding of 4 to 7 years.
 bool CSV::WholeNumbersAsDrawn() const {
     const bool forecast =
-        Within(m_ForecastYears, 2, 7) || (m_ForecastYears == 0 && !HasForecast(m_templateId));
+        Within(m_ForecastYears, 2, 7) || (m_ForecastYears == 0 && !csv::HasForecast(m_templateId));
     return forecast && Within(m_HoldingYears, 4, 7) && Within(m_PeriodIndex, 1, 2) &&
            NameIndex(m_NameIdx, CNameList::kNameCount) &&
            NameIndex(m_CorpIdx, CNameList::kCorpCount);

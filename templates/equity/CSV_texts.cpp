@@ -15,12 +15,14 @@
 #include <string>
 
 namespace marovin {
+namespace csv_texts {
 namespace {
 
 // The table is drawn for at most seven years; the last slot of the array is never shown.
 constexpr std::size_t kShownAmounts = 7;
 
 } // namespace
+} // namespace csv_texts
 
 void CSV::FormatForVars() {
     m_LastDividendText = MoneyText(m_LastDividend, 2);
@@ -37,7 +39,7 @@ void CSV::FormatForVars() {
     m_QuarterlyDividendText = MoneyText(m_QuarterlyDividend, 3);
     m_QuarterlyGrowthRateText = PercentText(m_QuarterlyGrowthRate, 2);
     m_RequiredReturnText = PercentText(m_RequiredReturn, 2);
-    for (std::size_t slot = 0; slot < kShownAmounts; ++slot) {
+    for (std::size_t slot = 0; slot < csv_texts::kShownAmounts; ++slot) {
         // A table amount lines up under its heading in a tab-separated column, and takes no
         // separator: no drawn amount reaches a thousand.
         m_CashFlowTexts[slot] = PrefixDollar(FixedText(m_CashFlows[slot], 2));

@@ -28,6 +28,7 @@
 #include <string>
 
 namespace marovin {
+namespace csv_worksheet {
 namespace {
 
 // A dollar amount as an input, from $1 up, as the question prints it.
@@ -87,18 +88,19 @@ std::optional<double> SettledOrNone(double x) {
 }
 
 } // namespace
+} // namespace csv_worksheet
 
 WorksheetVar CSV::SheetVariable(int key) const {
     switch (key) {
     case kYears:
-        return Years(kYears, WholeBound(10), m_ForecastYears);
+        return csv_worksheet::Years(kYears, WholeBound(10), m_ForecastYears);
     case kTableYears:
         // Within the table: the solver has no amounts past it.
-        return Years(kYears, m_ForecastYears, m_ForecastYears);
+        return csv_worksheet::Years(kYears, m_ForecastYears, m_ForecastYears);
     case kLastDividend:
-        return Money(kLastDividend, m_LastDividend, 2, 50, 0.1, 505);
+        return csv_worksheet::Money(kLastDividend, m_LastDividend, 2, 50, 0.1, 505);
     case kNextDividend:
-        return Money(kNextDividend, m_ForecastDividend, 3, 50, 0.1, 502);
+        return csv_worksheet::Money(kNextDividend, m_ForecastDividend, 3, 50, 0.1, 502);
     case kAnnualDividend:
         // Four of the quarterly dividends the question prints.
         return Var(kAnnualDividend, 4.0 * AsShown(m_QuarterlyDividend, 3))
@@ -109,23 +111,24 @@ WorksheetVar CSV::SheetVariable(int key) const {
             .Picture(502);
     case kQuarterlyDividend:
         // A quarter's dividend runs from about $0.85 to $1.55: under a dollar as often as not.
-        return Money(kAnnualDividend, m_QuarterlyDividend, 3, 15, 0.1, 502)
+        return csv_worksheet::Money(kAnnualDividend, m_QuarterlyDividend, 3, 15, 0.1, 502)
             .Bounds(0.1, WholeBound(15));
     case kRequired:
-        return Percent(kRequired, m_RequiredReturn, WholeBound(10), 30, 503);
+        return csv_worksheet::Percent(kRequired, m_RequiredReturn, WholeBound(10), 30, 503);
     case kGrowth:
-        return Percent(kGrowth, m_GrowthRate, WholeBound(1), 9, 504);
+        return csv_worksheet::Percent(kGrowth, m_GrowthRate, WholeBound(1), 9, 504);
     case kSupernormalGrowth:
         // Drawn from 8 % to 10 %.
-        return Percent(kSupernormalGrowth, m_SupernormalGrowthRate, WholeBound(1), 10, 504);
+        return csv_worksheet::Percent(kSupernormalGrowth, m_SupernormalGrowthRate, WholeBound(1),
+                                      10, 504);
     case kQuarterlyGrowth:
-        return Percent(kQuarterlyGrowth, m_QuarterlyGrowthRate, 0.1, 10, 504);
+        return csv_worksheet::Percent(kQuarterlyGrowth, m_QuarterlyGrowthRate, 0.1, 10, 504);
     case kHorizonPrice:
         // Seven years of 10 % growth from $5.70, priced five points above the long-run growth,
         // sell for about $222.
-        return Money(kHorizonPrice, m_HorizonPrice, 2, 250, WholeBound(10), 508);
+        return csv_worksheet::Money(kHorizonPrice, m_HorizonPrice, 2, 250, WholeBound(10), 508);
     case kPrice:
-        return Money(kPrice, m_PresentValue, 2, 150, WholeBound(10), 501);
+        return csv_worksheet::Money(kPrice, m_PresentValue, 2, 150, WholeBound(10), 501);
     case kAnnualRate:
         // Declared with the value 0: the class keeps no equivalent annual rate.
         return Var(kAnnualRate, WholeBound(0))
@@ -134,7 +137,8 @@ WorksheetVar CSV::SheetVariable(int key) const {
             .Suffix("%")
             .Picture(513);
     default: // kFutureValue
-        return Money(kFutureValue, m_FutureValue, 2, 0, WholeBound(0), 515).Suffix(" mil");
+        return csv_worksheet::Money(kFutureValue, m_FutureValue, 2, 0, WholeBound(0), 515)
+            .Suffix(" mil");
     }
 }
 
@@ -183,33 +187,35 @@ std::vector<CSV::SheetResult> CSV::SheetResults(const Item& item) const {
     case 2100: // D1, r, g
     case 2101: // the annual D1, r, g
     case 2103: // D1, r, g
-        return {{kPrice, SettledOrNone(item(1) / (fraction(2) - fraction(3)))}};
+        return {{kPrice, csv_worksheet::SettledOrNone(item(1) / (fraction(2) - fraction(3)))}};
     case 2102: { // D0, r, g
         const double g = fraction(3);
         const double d1 = item(1) * (1.0 + g);
-        return {{kNextDividend, SettledOrNone(d1)},
-                {kPrice, SettledOrNone(d1 / (fraction(2) - g))}};
+        return {{kNextDividend, csv_worksheet::SettledOrNone(d1)},
+                {kPrice, csv_worksheet::SettledOrNone(d1 / (fraction(2) - g))}};
     }
     // Yield and growth: the constant-growth relation turned round.
     case 2108: { // D0, g, P0
         const double g = fraction(2);
         const double d1 = item(1) * (1.0 + g);
-        return {{kNextDividend, SettledOrNone(d1)},
-                {kRequired, SettledOrNone(100.0 * (d1 / item(3) + g))}};
+        return {{kNextDividend, csv_worksheet::SettledOrNone(d1)},
+                {kRequired, csv_worksheet::SettledOrNone(100.0 * (d1 / item(3) + g))}};
     }
     case 2109: { // quarterly D1, quarterly g, P0
         // The quarterly rate goes to the required return's box, the effective annual rate it
         // compounds to in a year to its own.
         const double quarterly = item(1) / item(3) + fraction(2);
-        return {{kRequired, SettledOrNone(100.0 * quarterly)},
-                {kAnnualRate, SettledOrNone(100.0 * (Growth(quarterly, 4.0) - 1.0))}};
+        return {{kRequired, csv_worksheet::SettledOrNone(100.0 * quarterly)},
+                {kAnnualRate, csv_worksheet::SettledOrNone(
+                                  100.0 * (csv_worksheet::Growth(quarterly, 4.0) - 1.0))}};
     }
     case 2110: // D1, r, P0
-        return {{kGrowth, SettledOrNone(100.0 * (fraction(2) - item(1) / item(3)))}};
+        return {{kGrowth, csv_worksheet::SettledOrNone(100.0 * (fraction(2) - item(1) / item(3)))}};
     case 2111: { // D0, r, P0: P0 = D0 (1 + g) / (r - g) solved for g
         const double d0 = item(1);
         const double p0 = item(3);
-        return {{kGrowth, SettledOrNone(100.0 * (p0 * fraction(2) - d0) / (p0 + d0))}};
+        return {
+            {kGrowth, csv_worksheet::SettledOrNone(100.0 * (p0 * fraction(2) - d0) / (p0 + d0))}};
     }
     default:
         return ForecastResults(item);
@@ -229,13 +235,13 @@ std::vector<CSV::SheetResult> CSV::ForecastResults(const Item& item) const {
     const auto sum = [&](const std::function<double(int)>& amount, double r) {
         double value = 0.0;
         for (int t = 1; t <= *n; ++t) {
-            value += amount(t) / Growth(r, t);
+            value += amount(t) / csv_worksheet::Growth(r, t);
         }
         return value;
     };
     const auto table = [this](int t) { return TableAmountAsPrinted(t); };
     const auto price = [&](double value) -> std::vector<SheetResult> {
-        return {{kPrice, SettledOrNone(value)}};
+        return {{kPrice, csv_worksheet::SettledOrNone(value)}};
     };
     switch (m_templateId) {
     case 1705: { // n, D0, r, g; the amount stays steady, and grows after the forecast years
@@ -243,43 +249,45 @@ std::vector<CSV::SheetResult> CSV::ForecastResults(const Item& item) const {
         const double r = fraction(3);
         const double g = fraction(4);
         const double horizon = d0 * (1.0 + g) / (r - g);
-        return price(sum([d0](int) { return d0; }, r) + horizon / Growth(r, *n));
+        return price(sum([d0](int) { return d0; }, r) + horizon / csv_worksheet::Growth(r, *n));
     }
     case 2104: { // n, D0, r, g1, Pn: the question quotes the price at the horizon
         const double d0 = item(2);
         const double r = fraction(3);
         const double g1 = fraction(4);
-        return price(sum([&](int t) { return d0 * Growth(g1, t); }, r) + item(5) / Growth(r, *n));
+        return price(sum([&](int t) { return d0 * csv_worksheet::Growth(g1, t); }, r) +
+                     item(5) / csv_worksheet::Growth(r, *n));
     }
     case 2106: { // n, D0, r, g, g1
         const double d0 = item(2);
         const double r = fraction(3);
         const double g = fraction(4);
         const double g1 = fraction(5);
-        const double horizon = d0 * Growth(g1, *n) * (1.0 + g) / (r - g);
-        return price(sum([&](int t) { return d0 * Growth(g1, t); }, r) + horizon / Growth(r, *n));
+        const double horizon = d0 * csv_worksheet::Growth(g1, *n) * (1.0 + g) / (r - g);
+        return price(sum([&](int t) { return d0 * csv_worksheet::Growth(g1, t); }, r) +
+                     horizon / csv_worksheet::Growth(r, *n));
     }
     case 2105: { // n, r, Pn
-        if (!WithinTable(*n)) {
+        if (!csv_worksheet::WithinTable(*n)) {
             return {};
         }
         const double r = fraction(2);
-        return price(sum(table, r) + item(3) / Growth(r, *n));
+        return price(sum(table, r) + item(3) / csv_worksheet::Growth(r, *n));
     }
     case 1706: // n, r, g; the horizon grows from the last amount of the table
     case 2107: {
-        const std::optional<std::size_t> last = LastSlot(item(1));
-        if (!WithinTable(*n) || !last) {
+        const std::optional<std::size_t> last = csv_worksheet::LastSlot(item(1));
+        if (!csv_worksheet::WithinTable(*n) || !last) {
             return {};
         }
         const double r = fraction(2);
         const double g = fraction(3);
         const double horizon = table(static_cast<int>(*last) + 1) * (1.0 + g) / (r - g);
-        return price(sum(table, r) + horizon / Growth(r, *n));
+        return price(sum(table, r) + horizon / csv_worksheet::Growth(r, *n));
     }
     case 2112: // n, r; nothing follows the table
     case 2113: {
-        if (!WithinTable(*n)) {
+        if (!csv_worksheet::WithinTable(*n)) {
             return {};
         }
         const double r = fraction(2);
@@ -287,7 +295,7 @@ std::vector<CSV::SheetResult> CSV::ForecastResults(const Item& item) const {
         if (m_templateId == 2112) {
             return price(pv);
         }
-        return {{kFutureValue, SettledOrNone(pv * Growth(r, *n))}};
+        return {{kFutureValue, csv_worksheet::SettledOrNone(pv * csv_worksheet::Growth(r, *n))}};
     }
     default:
         return {};

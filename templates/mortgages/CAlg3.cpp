@@ -15,9 +15,10 @@
 #include <vector>
 
 namespace marovin {
-namespace {
-
 using mortgage::Schedule;
+
+namespace c_alg3 {
+namespace {
 
 // A schedule of the monthly rows and the range each of its months can hold.
 struct Column {
@@ -54,6 +55,7 @@ void MonthRows(RecordFields& r, std::int16_t months, std::initializer_list<Colum
 }
 
 } // namespace
+} // namespace c_alg3
 
 CAlg3::CAlg3() : FamilyTemplate(0) {}
 
@@ -115,10 +117,10 @@ void CAlg3::RecordBlock(RecordFields& r) {
         .Single(d.m_SurvivalAtMonth, {0.05, 1})
         .Single(d.m_Prepayment, {0.005, 50})
         .Single(d.m_PassThroughCF, {0.05, 200});
-    MonthRows(r, d.m_TermMonths,
-              {{&d.m_CPRSchedule, kRateMonths},
-               {&d.m_SMMSchedule, kRateMonths},
-               {&d.m_Survival, kSurvivalMonths}});
+    c_alg3::MonthRows(r, d.m_TermMonths,
+                      {{&d.m_CPRSchedule, kRateMonths},
+                       {&d.m_SMMSchedule, kRateMonths},
+                       {&d.m_Survival, kSurvivalMonths}});
     r.Long(d.m_LoanAmount)
         .Single(d.m_LoanPayment, {20, 50000})
         .Single(d.m_LoanInterest, {20, 50000})
@@ -136,12 +138,12 @@ void CAlg3::RecordBlock(RecordFields& r) {
         .Single(d.m_TrancheBInterest, {0, 50})
         .Single(d.m_OrigPayment, {0.05, 200})
         .Single(d.m_OrigBalance, {10, 10000});
-    MonthRows(r, d.m_TermMonths,
-              {{&d.m_NoPrepayPrincipal, kMoneyMonths},
-               {&d.m_PrincipalSchedule, kMoneyMonths},
-               {&d.m_PaymentSchedule, kMoneyMonths},
-               {&d.m_BalanceSchedule, kBalanceMonths},
-               {&d.m_CashFlowSchedule, kMoneyMonths}});
+    c_alg3::MonthRows(r, d.m_TermMonths,
+                      {{&d.m_NoPrepayPrincipal, kMoneyMonths},
+                       {&d.m_PrincipalSchedule, kMoneyMonths},
+                       {&d.m_PaymentSchedule, kMoneyMonths},
+                       {&d.m_BalanceSchedule, kBalanceMonths},
+                       {&d.m_CashFlowSchedule, kMoneyMonths}});
     r.Single(d.m_CFYield, {0.5, 200})
         .Single(d.m_MonthlyYield, {0.05, 20})
         .Single(d.m_Price, {5, 10000})
@@ -158,15 +160,15 @@ void CAlg3::RecordBlock(RecordFields& r) {
         .Single(d.m_YieldDown, {0.05, 10})
         .Integer(d.m_PSAUp)
         .Integer(d.m_PSADown);
-    MonthRows(r, d.m_TermMonths,
-              {{&d.m_CPRScheduleUp, kRateMonths},
-               {&d.m_CPRScheduleDown, kRateMonths},
-               {&d.m_SMMScheduleUp, kRateMonths},
-               {&d.m_SMMScheduleDown, kRateMonths},
-               {&d.m_SurvivalUp, kSurvivalMonths},
-               {&d.m_SurvivalDown, kSurvivalMonths},
-               {&d.m_CashFlowUp, kMoneyMonths},
-               {&d.m_CashFlowDown, kMoneyMonths}});
+    c_alg3::MonthRows(r, d.m_TermMonths,
+                      {{&d.m_CPRScheduleUp, kRateMonths},
+                       {&d.m_CPRScheduleDown, kRateMonths},
+                       {&d.m_SMMScheduleUp, kRateMonths},
+                       {&d.m_SMMScheduleDown, kRateMonths},
+                       {&d.m_SurvivalUp, kSurvivalMonths},
+                       {&d.m_SurvivalDown, kSurvivalMonths},
+                       {&d.m_CashFlowUp, kMoneyMonths},
+                       {&d.m_CashFlowDown, kMoneyMonths}});
     r.Single(d.m_PriceUp, {5, 10000})
         .Single(d.m_PriceDown, {5, 10000})
         .Single(d.m_EffDuration, {-500, 1000})

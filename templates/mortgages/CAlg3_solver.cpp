@@ -22,9 +22,10 @@
 #include <vector>
 
 namespace marovin {
-namespace {
-
 using namespace mortgage;
+
+namespace c_alg3_solver {
+namespace {
 
 // The longest term the analysis sheets rebuild a pool for: a hundred years. Their boxes admit at
 // most 45, longer than the problem's own schedules hold, so the rebuilt schedules are as long as
@@ -143,6 +144,7 @@ PrincipalAndBalance PrincipalAndBalanceOf(const RebuiltPool& p) {
 }
 
 } // namespace
+} // namespace c_alg3_solver
 
 void CAlg3::SolveTranches(const SheetFigures& w) const {
     const auto x = [&w](std::size_t position) { return w.Single(position); };
@@ -151,7 +153,7 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
         // Rate, month, term, PSA, tranche A's coupon and share. Tranche B's coupon makes the two
         // tranches' coupons average to the pass-through rate; its balance is what tranche A
         // leaves of the problem's own pool, which the sheet does not show.
-        const std::optional<float> passThrough = PassThroughAt(w, d, x(1));
+        const std::optional<float> passThrough = c_alg3_solver::PassThroughAt(w, d, x(1));
         if (!passThrough) {
             return;
         }
@@ -169,8 +171,8 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
     // 1420, 1421, 1423, 1424: rate, month, term, PSA, balance, tranche A's coupon and share. The
     // month's scheduled principal and prepayment as the model works them; 1420 and 1423 report
     // the prepayment, 1421 and 1424 the scheduled principal.
-    const float principal = SchedPrincipalOf(x(1), x(2), x(3), x(5));
-    const Prepaid p = PrepaymentOf(x(2), x(4), x(5), principal);
+    const float principal = c_alg3_solver::SchedPrincipalOf(x(1), x(2), x(3), x(5));
+    const c_alg3_solver::Prepaid p = c_alg3_solver::PrepaymentOf(x(2), x(4), x(5), principal);
     const bool givesPrepayment = m_templateId == 1420 || m_templateId == 1423;
     const float parA = CalcTrancheAPar(x(5), x(7));
     if (m_templateId == 1420 || m_templateId == 1421) {
@@ -183,7 +185,7 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
     // The accrual sheets: tranche A receives both tranches' interest at their coupons as the
     // question prints them (tranche B's worked coupon taken to its two printed places) and the
     // month's principal.
-    const std::optional<float> passThrough = PassThroughAt(w, d, x(1));
+    const std::optional<float> passThrough = c_alg3_solver::PassThroughAt(w, d, x(1));
     if (!passThrough) {
         return;
     }
@@ -210,7 +212,7 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
         return;
     }
     // 1431, 1432: rate, month, term, PSA.
-    const std::optional<PoolMonths> months = MonthsOf(x(2), x(3));
+    const std::optional<c_alg3_solver::PoolMonths> months = c_alg3_solver::MonthsOf(x(2), x(3));
     if (!months) {
         // A point of a graph past the term's end is left out of the line; on the sheet the
         // student is told which month the term ends with.
@@ -221,15 +223,15 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
         }
         return;
     }
-    const RebuiltPool p = Rebuild(d, x(1), *months, x(4));
+    const c_alg3_solver::RebuiltPool p = c_alg3_solver::Rebuild(d, x(1), *months, x(4));
     // The sums are the model's, to the cent, and the measure is worked from them to its two
     // places.
     if (m_templateId == 1431) {
-        const std::optional<float> passThrough = PassThroughAt(w, d, x(1));
+        const std::optional<float> passThrough = c_alg3_solver::PassThroughAt(w, d, x(1));
         if (!passThrough) {
             return;
         }
-        const std::vector<float> cashFlow = CashFlowsOf(p, *passThrough);
+        const std::vector<float> cashFlow = c_alg3_solver::CashFlowsOf(p, *passThrough);
         const float price = CalcPrice(cashFlow, p.month, y, GetPriceDecimals(m_templateId));
         const float weighted = CalcTimeWeightedPV(cashFlow, p.month, y);
         w.Report(kTimeWeightedPV, weighted);
@@ -239,7 +241,7 @@ void CAlg3::SolveAnalysis(const SheetFigures& w) const {
         }
         return;
     }
-    const PrincipalAndBalance s = PrincipalAndBalanceOf(p);
+    const c_alg3_solver::PrincipalAndBalance s = c_alg3_solver::PrincipalAndBalanceOf(p);
     const float a = CalcTimeWeightedPrincipalPV(p.month, y, s.principal);
     w.Report(kTimeWeightedPrincipalPV, a);
     const float b = CalcTimeWeightedPrepayPV(p.month, y, p.smm, s.principal, s.balance);

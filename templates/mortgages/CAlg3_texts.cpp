@@ -10,6 +10,7 @@
 #include "templates/mortgages/MbsAnalytics.h"
 
 namespace marovin {
+namespace c_alg3_texts {
 namespace {
 
 // "$2.784 million": pool money, which the questions quote in millions.
@@ -36,6 +37,7 @@ std::string FlowList(const mortgage::MortgageModel& d) {
 }
 
 } // namespace
+} // namespace c_alg3_texts
 
 void CAlg3::FormatForVars() {
     const mortgage::MortgageModel& d = m_Model;
@@ -45,13 +47,13 @@ void CAlg3::FormatForVars() {
     m_MonthText = WholeText(d.m_Month);
     // The balance is drawn in whole millions and shown as drawn.
     m_PoolBalanceText = FormatMillions(GeneralText(d.m_PoolBalance));
-    m_SchedPrincipalText = Millions(d.m_SchedPrincipal, 3);
+    m_SchedPrincipalText = c_alg3_texts::Millions(d.m_SchedPrincipal, 3);
     m_BaseCPRText = PercentText(d.m_BaseCPR, 2);
     m_PSAText = WholeText(d.m_PSA);
     m_CPRText = PercentText(d.m_CPR, 2);
     m_SMMText = PercentText(d.m_SMM, 5);
     // The prepayment is printed to the three decimals it is worked to, as where it is asked for.
-    m_PrepaymentText = Millions(d.m_Prepayment, 3);
+    m_PrepaymentText = c_alg3_texts::Millions(d.m_Prepayment, 3);
 
     m_LoanAmountText = MoneyText(static_cast<float>(d.m_LoanAmount), 0);
     m_LoanPaymentText = MoneyText(d.m_LoanPayment, 2);
@@ -60,8 +62,8 @@ void CAlg3::FormatForVars() {
 
     // A tranche's balance is a whole number of twentieths of a balance in tens of millions: it
     // never has a third decimal.
-    m_TrancheAParText = Millions(d.m_TrancheAPar, 2);
-    m_TrancheBParText = Millions(d.m_TrancheBPar, 2);
+    m_TrancheAParText = c_alg3_texts::Millions(d.m_TrancheAPar, 2);
+    m_TrancheBParText = c_alg3_texts::Millions(d.m_TrancheBPar, 2);
     m_TrancheARateText = PercentText(d.m_TrancheARate, 2);
     m_TrancheBRateText = PercentText(d.m_TrancheBRate, 2);
 
@@ -71,7 +73,7 @@ void CAlg3::FormatForVars() {
     const std::int16_t priceDecimals = mortgage::GetPriceDecimals(m_templateId);
     const bool inMillions = m_templateId >= 1431;
     const auto price = [&](float value) {
-        return inMillions ? Millions(value, priceDecimals)
+        return inMillions ? c_alg3_texts::Millions(value, priceDecimals)
                           : PrefixDollar(FixedText(value, priceDecimals));
     };
     m_MonthlyYieldText = PercentText(d.m_MonthlyYield, 2);
@@ -82,8 +84,8 @@ void CAlg3::FormatForVars() {
     m_TimeWeightedPrincipalPVText =
         FixedText(d.m_TimeWeightedPrincipalPV, 2) + " million dollar-months";
     m_TimeWeightedPrepayPVText = FixedText(d.m_TimeWeightedPrepayPV, 2) + " million dollar-months";
-    m_PrincipalPVText = Millions(d.m_PrincipalPV, 2);
-    m_PrepayPVText = Millions(d.m_PrepayPV, 2);
+    m_PrincipalPVText = c_alg3_texts::Millions(d.m_PrincipalPV, 2);
+    m_PrepayPVText = c_alg3_texts::Millions(d.m_PrepayPV, 2);
     m_PSAUpText = WholeText(d.m_PSAUp);
     m_PSADownText = WholeText(d.m_PSADown);
     m_YieldUpText = PercentText(d.m_YieldUp, 4);
@@ -95,7 +97,7 @@ void CAlg3::FormatForVars() {
     m_HorizonMonthsText = WholeText(d.m_HorizonMonths);
     m_ReinvestRateText = PercentText(d.m_ReinvestRate, 2);
     m_HorizonPriceText = price(d.m_HorizonPrice);
-    m_HorizonCashFlowsText = FlowList(d);
+    m_HorizonCashFlowsText = c_alg3_texts::FlowList(d);
     m_HorizonCountText = d.m_HorizonMonths == 3 ? "three" : "four";
 }
 

@@ -252,6 +252,7 @@ std::string CAlg3::QuestionSeqPay3(std::int16_t probChoice) const {
     }
 }
 
+namespace c_alg3_wordings_cmo {
 namespace {
 
 // What the accrual wordings say of the two tranches; `z` names the accrual tranche the z tranche.
@@ -265,10 +266,11 @@ std::string Tranches(const std::string& parA, const std::string& rateA, const st
 }
 
 } // namespace
+} // namespace c_alg3_wordings_cmo
 
 std::string CAlg3::Accrual1Story(std::int16_t probChoice) const {
-    const std::string tranches = Tranches(m_TrancheAParText, m_TrancheARateText, m_TrancheBParText,
-                                          m_TrancheBRateText, false);
+    const std::string tranches = c_alg3_wordings_cmo::Tranches(
+        m_TrancheAParText, m_TrancheARateText, m_TrancheBParText, m_TrancheBRateText, false);
     switch (probChoice) {
     case 1:
         return JoinText({FemaleName(),
@@ -349,10 +351,10 @@ std::string CAlg3::Accrual1Story(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::Accrual2Story(std::int16_t probChoice) const {
-    const std::string tranches = Tranches(m_TrancheAParText, m_TrancheARateText, m_TrancheBParText,
-                                          m_TrancheBRateText, false);
-    const std::string zTranches = Tranches(m_TrancheAParText, m_TrancheARateText, m_TrancheBParText,
-                                           m_TrancheBRateText, true);
+    const std::string tranches = c_alg3_wordings_cmo::Tranches(
+        m_TrancheAParText, m_TrancheARateText, m_TrancheBParText, m_TrancheBRateText, false);
+    const std::string zTranches = c_alg3_wordings_cmo::Tranches(
+        m_TrancheAParText, m_TrancheARateText, m_TrancheBParText, m_TrancheBRateText, true);
     switch (probChoice) {
     case 1:
         return JoinText({FemaleName(),

@@ -17,9 +17,10 @@
 #include <utility>
 
 namespace marovin {
-namespace {
-
 using namespace mortgage;
+
+namespace c_alg3_worksheet {
+namespace {
 
 WorksheetVar Millions(int key, float value, std::int16_t decimals, const char* picture) {
     return Var(key, value).Decimals(decimals).Prefix("$").Suffix(" mil").Picture(picture);
@@ -39,6 +40,7 @@ WorksheetVar FromZero(WorksheetVar var, Variant upper) {
 }
 
 } // namespace
+} // namespace c_alg3_worksheet
 
 WorksheetVar CAlg3::SheetVariable(int key) const {
     const MortgageModel& d = m_Model;
@@ -59,9 +61,13 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Suffix(" years")
             .Picture("A3_n");
     case kMortgageRate:
-        return Percent(key, d.m_MortgageRate, 2, "A3_i").Bounds(0.1, WholeBound(20)).Step(0.01);
+        return c_alg3_worksheet::Percent(key, d.m_MortgageRate, 2, "A3_i")
+            .Bounds(0.1, WholeBound(20))
+            .Step(0.01);
     case kPassThroughRate:
-        return Percent(key, d.m_PassThroughRate, 2, "A3_ip").Bounds(0.1, WholeBound(20)).Step(0.01);
+        return c_alg3_worksheet::Percent(key, d.m_PassThroughRate, 2, "A3_ip")
+            .Bounds(0.1, WholeBound(20))
+            .Step(0.01);
     case kMonth:
         return whole(Var(key, d.m_Month))
             .Bounds(WholeBound(1), WholeBound(60))
@@ -69,30 +75,34 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Prefix("Month ")
             .Picture("A3_t");
     case kPoolBalance:
-        return FromZero(Millions(key, d.m_PoolBalance, 0, "A3_mbt_1"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Millions(key, d.m_PoolBalance, 0, "A3_mbt_1"), WholeBound(500));
     case kPoolPayment:
-        return Millions(key, d.m_PoolPayment, 3, "A3_mpt");
+        return c_alg3_worksheet::Millions(key, d.m_PoolPayment, 3, "A3_mpt");
     case kGrossInterest:
-        return Millions(key, d.m_GrossInterest, 3, "A3_int");
+        return c_alg3_worksheet::Millions(key, d.m_GrossInterest, 3, "A3_int");
     case kNetInterest:
-        return Millions(key, d.m_NetInterest, 3, "A3_int");
+        return c_alg3_worksheet::Millions(key, d.m_NetInterest, 3, "A3_int");
     case kSchedPrincipal:
-        return FromZero(Millions(key, d.m_SchedPrincipal, 3, "A3_spt"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Millions(key, d.m_SchedPrincipal, 3, "A3_spt"), WholeBound(500));
     case kBaseSMM:
-        return Percent(key, d.m_BaseSMM, 5, "A3_smm");
+        return c_alg3_worksheet::Percent(key, d.m_BaseSMM, 5, "A3_smm");
     case kPSA:
         return whole(Var(key, d.m_PSA))
             .Bounds(WholeBound(50), WholeBound(150))
             .Step(WholeBound(1))
             .Picture("A3_psa");
     case kCPR:
-        return Percent(key, d.m_CPR, 2, "A3_cpr").Bounds(0.01, WholeBound(15)).Step(0.01);
+        return c_alg3_worksheet::Percent(key, d.m_CPR, 2, "A3_cpr")
+            .Bounds(0.01, WholeBound(15))
+            .Step(0.01);
     case kSMM:
-        return Percent(key, d.m_SMM, 5, "A3_smm");
+        return c_alg3_worksheet::Percent(key, d.m_SMM, 5, "A3_smm");
     case kPrepayment:
-        return Millions(key, d.m_Prepayment, 3, "A3_pre");
+        return c_alg3_worksheet::Millions(key, d.m_Prepayment, 3, "A3_pre");
     case kPassThroughCF:
-        return Millions(key, d.m_PassThroughCF, 3, "A3_cft");
+        return c_alg3_worksheet::Millions(key, d.m_PassThroughCF, 3, "A3_cft");
     case kLoanAmount:
         return Var(key, d.m_LoanAmount)
             .Whole()
@@ -101,27 +111,30 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Prefix("$")
             .Picture("A3_mb0");
     case kLoanPayment:
-        return FromZero(Dollars(key, d.m_LoanPayment, 2, "A3_mp"), WholeBound(10000));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Dollars(key, d.m_LoanPayment, 2, "A3_mp"), WholeBound(10000));
     case kLoanInterest:
-        return Dollars(key, d.m_LoanInterest, 2, "A3_int");
+        return c_alg3_worksheet::Dollars(key, d.m_LoanInterest, 2, "A3_int");
     case kLoanBalance:
-        return Dollars(key, d.m_LoanBalance, 0, "A3_mbt");
+        return c_alg3_worksheet::Dollars(key, d.m_LoanBalance, 0, "A3_mbt");
     case kPTI:
-        return Percent(key, d.m_PTI, 1, "A3_pti");
+        return c_alg3_worksheet::Percent(key, d.m_PTI, 1, "A3_pti");
     case kMonthlyIncome:
         // Incomes run to 3.5 times the largest payment, about $12,100 a month.
-        return Dollars(key, d.m_MonthlyIncome, 2, "A3_Inc")
+        return c_alg3_worksheet::Dollars(key, d.m_MonthlyIncome, 2, "A3_Inc")
             .Bounds(WholeBound(1), WholeBound(20000))
             .Step(WholeBound(1));
     case kLTV:
-        return Percent(key, d.m_LTV, 1, "A3_ltv");
+        return c_alg3_worksheet::Percent(key, d.m_LTV, 1, "A3_ltv");
     case kPropertyValue:
         // Appraised values are drawn from $55,000 to $425,000; a value of 0 has no ratio.
-        return Dollars(key, d.m_PropertyValue, 0, "A3_MV")
+        return c_alg3_worksheet::Dollars(key, d.m_PropertyValue, 0, "A3_MV")
             .Bounds(std::int32_t{1000}, std::int32_t{500000})
             .Step(WholeBound(1));
     case kBaseCPR:
-        return Percent(key, d.m_BaseCPR, 1, "A3_cpr").Bounds(0.2, WholeBound(6)).Step(0.2);
+        return c_alg3_worksheet::Percent(key, d.m_BaseCPR, 1, "A3_cpr")
+            .Bounds(0.2, WholeBound(6))
+            .Step(0.2);
     case kTrancheAShare:
         // Tranche A's share of the pool, which the questions do not print: the sheet shows it so
         // that the tranches can be varied.
@@ -131,35 +144,45 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Step(0.01)
             .Picture("A3_ip");
     case kTrancheAPar:
-        return FromZero(Millions(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Millions(key, d.m_TrancheAPar, 2, "A3_mba"), WholeBound(500));
     case kTrancheBPar:
-        return FromZero(Millions(key, d.m_TrancheBPar, 2, "A3_mbb"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Millions(key, d.m_TrancheBPar, 2, "A3_mbb"), WholeBound(500));
     case kTrancheARate:
-        return Percent(key, d.m_TrancheARate, 2, "A3_ia")
+        return c_alg3_worksheet::Percent(key, d.m_TrancheARate, 2, "A3_ia")
             .Bounds(WholeBound(0), WholeBound(14))
             .Step(0.01);
     case kTrancheBRate:
         // Up to 6 points above the pass-through rate when tranche A holds three quarters at a
         // coupon 2 points below it.
-        return Percent(key, d.m_TrancheBRate, 2, "A3_ib")
+        return c_alg3_worksheet::Percent(key, d.m_TrancheBRate, 2, "A3_ib")
             .Bounds(WholeBound(0), WholeBound(20))
             .Step(0.01);
     case kTrancheACF:
-        return FromZero(Millions(key, d.m_TrancheACF, 2, "A3_cft"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Millions(key, d.m_TrancheACF, 2, "A3_cft"), WholeBound(500));
     case kTrancheBInterest:
-        return FromZero(Millions(key, d.m_TrancheBInterest, 2, "A3_cft"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Millions(key, d.m_TrancheBInterest, 2, "A3_cft"), WholeBound(500));
     case kMonthlyYield:
         // Drawn monthly yields lie between 0.58 % and 0.91 %.
-        return Percent(key, d.m_MonthlyYield, 2, "A3_rmon").Bounds(0.1, WholeBound(20)).Step(0.01);
+        return c_alg3_worksheet::Percent(key, d.m_MonthlyYield, 2, "A3_rmon")
+            .Bounds(0.1, WholeBound(20))
+            .Step(0.01);
     case kBEY:
-        return Percent(key, d.m_BEY, 2, "A3_bey").Bounds(WholeBound(1), WholeBound(20)).Step(0.01);
+        return c_alg3_worksheet::Percent(key, d.m_BEY, 2, "A3_bey")
+            .Bounds(WholeBound(1), WholeBound(20))
+            .Step(0.01);
     // The duration and average-life sheets work these from the pool they rebuild. The sums of
     // months times money run to tens of thousands, far past the 500 their boxes are declared
     // with; a box solved for is written as worked, never held to its bounds.
     case kPrice:
-        return FromZero(Dollars(key, d.m_Price, 2, "A3_p0"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(c_alg3_worksheet::Dollars(key, d.m_Price, 2, "A3_p0"),
+                                          WholeBound(500));
     case kTimeWeightedPV:
-        return FromZero(Var(key, d.m_TimeWeightedPV).Picture("A3_num"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(Var(key, d.m_TimeWeightedPV).Picture("A3_num"),
+                                          WholeBound(500));
     case kMacaulayDuration:
         return Var(key, d.m_MacaulayDuration)
             .Bounds(0.1, WholeBound(20))
@@ -167,13 +190,19 @@ WorksheetVar CAlg3::SheetVariable(int key) const {
             .Suffix(" years")
             .Picture("A3_dur");
     case kTimeWeightedPrincipalPV:
-        return FromZero(Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Dollars(key, d.m_TimeWeightedPrincipalPV, 2, "A3_numsp"),
+            WholeBound(500));
     case kTimeWeightedPrepayPV:
-        return FromZero(Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Dollars(key, d.m_TimeWeightedPrepayPV, 2, "A3_numpr"),
+            WholeBound(500));
     case kPrincipalPV:
-        return FromZero(Dollars(key, d.m_PrincipalPV, 2, "A3_densp"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Dollars(key, d.m_PrincipalPV, 2, "A3_densp"), WholeBound(500));
     case kPrepayPV:
-        return FromZero(Dollars(key, d.m_PrepayPV, 2, "A3_denpr"), WholeBound(500));
+        return c_alg3_worksheet::FromZero(
+            c_alg3_worksheet::Dollars(key, d.m_PrepayPV, 2, "A3_denpr"), WholeBound(500));
     default: // kAverageLife
         return Var(key, d.m_AverageLife)
             .Bounds(0.1, WholeBound(20))

@@ -9,6 +9,7 @@ using detail::DrawCell;
 using detail::MonthlyRateOf;
 using detail::RoundFigure;
 
+namespace cmo_tranches {
 namespace {
 
 // A tranche's balance, the month's principal and the cash flows are held to three decimals of
@@ -21,6 +22,7 @@ double Interest(float par, float rate) {
 }
 
 } // namespace
+} // namespace cmo_tranches
 
 float DrawTrancheAShare(RandomSource& rng) {
     return static_cast<float>((DrawCell(rng, 11.0f) - 5.0) * 0.05 + 0.5);
@@ -48,22 +50,23 @@ std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float 
 
 float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar,
                      float trancheARate) {
-    const double cashFlow = Interest(trancheAPar, trancheARate) +
-                            Decimal(prepayment, kMoneyPlaces) +
-                            Decimal(schedPrincipal, kMoneyPlaces);
+    const double cashFlow = cmo_tranches::Interest(trancheAPar, trancheARate) +
+                            Decimal(prepayment, cmo_tranches::kMoneyPlaces) +
+                            Decimal(schedPrincipal, cmo_tranches::kMoneyPlaces);
     return RoundFigure(cashFlow, 2);
 }
 
 float CalcTrancheBInterest(float trancheBPar, float trancheBRate) {
-    return RoundFigure(Interest(trancheBPar, trancheBRate), 2);
+    return RoundFigure(cmo_tranches::Interest(trancheBPar, trancheBRate), 2);
 }
 
 float CalcAccrualCF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
                     float accrualPar, float accrualRate) {
-    const double cashFlow = Interest(trancheAPar, trancheARate) +
-                            Interest(accrualPar, accrualRate) + Decimal(prepayment, kMoneyPlaces) +
-                            Decimal(schedPrincipal, kMoneyPlaces);
-    return RoundFigure(cashFlow, kMoneyPlaces);
+    const double cashFlow = cmo_tranches::Interest(trancheAPar, trancheARate) +
+                            cmo_tranches::Interest(accrualPar, accrualRate) +
+                            Decimal(prepayment, cmo_tranches::kMoneyPlaces) +
+                            Decimal(schedPrincipal, cmo_tranches::kMoneyPlaces);
+    return RoundFigure(cashFlow, cmo_tranches::kMoneyPlaces);
 }
 
 } // namespace marovin::mortgage

@@ -9,8 +9,6 @@
 #include <cstdint>
 
 namespace marovin::mortgage {
-namespace {
-
 using detail::Decimal;
 using detail::DrawCell;
 using detail::Index;
@@ -18,6 +16,9 @@ using detail::RequireSameMonths;
 using detail::RoundFigure;
 using detail::TruncateFigure;
 using detail::TruncateSum;
+
+namespace mbs_analytics {
+namespace {
 
 // The measures a question asks for (a yield, a duration, an average life, a return, a convexity)
 // are printed to two decimals.
@@ -92,6 +93,7 @@ std::optional<ShownBump> AsShownBump(float price, float yieldUp, float yieldDown
 }
 
 } // namespace
+} // namespace mbs_analytics
 
 float DrawCFYield(RandomSource& rng) {
     return static_cast<float>((DrawCell(rng, 401.0f) - 200.0) * 0.01 + 9.0);
@@ -102,23 +104,24 @@ float CalcMonthlyYield(float annualYield) {
 }
 
 float CalcPrice(std::span<const float> cashFlow, int k, float y, std::int16_t decimals) {
-    const double sum = DiscountedSum(
+    const double sum = mbs_analytics::DiscountedSum(
         cashFlow.size(), k, Index(std::max(k, 0)), y,
-        [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, One);
+        [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, mbs_analytics::One);
     return static_cast<float>(TruncateSum(sum, decimals));
 }
 
 float CalcBEY(float y) {
-    return RoundFigure(std::expm1(6.0 * std::log1p(Decimal(y, 2) / 100.0)) * 200.0, kMeasurePlaces);
+    return RoundFigure(std::expm1(6.0 * std::log1p(Decimal(y, 2) / 100.0)) * 200.0,
+                       mbs_analytics::kMeasurePlaces);
 }
 
 float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y) {
     const std::size_t before = Index(std::max(k, 0));
     const auto periods = [&](std::size_t i) { return static_cast<double>(i + 1 - before); };
-    const double sum = DiscountedSum(
+    const double sum = mbs_analytics::DiscountedSum(
         cashFlow.size(), k, before, y,
         [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, periods);
-    return Cents(sum);
+    return mbs_analytics::Cents(sum);
 }
 
 std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV) {
@@ -126,37 +129,40 @@ std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV) {
     if (shownPrice == 0.0) {
         return std::nullopt;
     }
-    return RoundFigure(Decimal(timeWeightedPV, kPriceCents) / (shownPrice * 12.0), kMeasurePlaces);
+    return RoundFigure(Decimal(timeWeightedPV, kPriceCents) / (shownPrice * 12.0),
+                       mbs_analytics::kMeasurePlaces);
 }
 
 float CalcTimeWeightedPrincipalPV(int k, float y, std::span<const float> principal) {
-    return Cents(DiscountedSum(
+    return mbs_analytics::Cents(mbs_analytics::DiscountedSum(
         principal.size(), k, 0, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
-        MonthNumber));
+        mbs_analytics::MonthNumber));
 }
 
 float CalcTimeWeightedPrepayPV(int k, float y, std::span<const float> smm,
                                std::span<const float> principal, std::span<const float> balance) {
     RequireSameMonths(smm, principal, "CalcTimeWeightedPrepayPV");
     RequireSameMonths(smm, balance, "CalcTimeWeightedPrepayPV");
-    return Cents(DiscountedSum(
-        smm.size(), k, 0, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
-        MonthNumber));
+    return mbs_analytics::Cents(mbs_analytics::DiscountedSum(
+        smm.size(), k, 0, y,
+        [&](std::size_t i) { return mbs_analytics::Prepayment(smm, principal, balance, i); },
+        mbs_analytics::MonthNumber));
 }
 
 float CalcPrincipalPV(int k, float y, std::span<const float> principal) {
-    return Cents(DiscountedSum(
+    return mbs_analytics::Cents(mbs_analytics::DiscountedSum(
         principal.size(), k, 0, y, [&](std::size_t i) { return static_cast<double>(principal[i]); },
-        One));
+        mbs_analytics::One));
 }
 
 float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const float> principal,
                    std::span<const float> balance) {
     RequireSameMonths(smm, principal, "CalcPrepayPV");
     RequireSameMonths(smm, balance, "CalcPrepayPV");
-    return Cents(DiscountedSum(
-        smm.size(), k, 0, y, [&](std::size_t i) { return Prepayment(smm, principal, balance, i); },
-        One));
+    return mbs_analytics::Cents(mbs_analytics::DiscountedSum(
+        smm.size(), k, 0, y,
+        [&](std::size_t i) { return mbs_analytics::Prepayment(smm, principal, balance, i); },
+        mbs_analytics::One));
 }
 
 std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWeightedPrepayPV,
@@ -167,7 +173,7 @@ std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWe
     }
     const double weighted =
         Decimal(timeWeightedPrincipalPV, kPriceCents) + Decimal(timeWeightedPrepayPV, kPriceCents);
-    return RoundFigure(weighted / (presentValue * 12.0), kMeasurePlaces);
+    return RoundFigure(weighted / (presentValue * 12.0), mbs_analytics::kMeasurePlaces);
 }
 
 float DrawYieldShift(RandomSource& rng) {
@@ -192,21 +198,22 @@ std::int16_t DrawPSADown(RandomSource& rng, std::int16_t psa) {
 
 std::optional<float> CalcEffDuration(float price, float yieldUp, float yieldDown, float priceUp,
                                      float priceDown) {
-    const auto b = AsShownBump(price, yieldUp, yieldDown, priceUp, priceDown);
+    const auto b = mbs_analytics::AsShownBump(price, yieldUp, yieldDown, priceUp, priceDown);
     if (!b) {
         return std::nullopt;
     }
-    return RoundFigure((b->priceDown - b->priceUp) / (2.0 * b->price * b->dy), kMeasurePlaces);
+    return RoundFigure((b->priceDown - b->priceUp) / (2.0 * b->price * b->dy),
+                       mbs_analytics::kMeasurePlaces);
 }
 
 std::optional<float> CalcEffConvexity(float price, float yieldUp, float yieldDown, float priceUp,
                                       float priceDown) {
-    const auto b = AsShownBump(price, yieldUp, yieldDown, priceUp, priceDown);
+    const auto b = mbs_analytics::AsShownBump(price, yieldUp, yieldDown, priceUp, priceDown);
     if (!b) {
         return std::nullopt;
     }
     return RoundFigure((b->priceUp + b->priceDown - 2.0 * b->price) / (b->price * b->dy * b->dy),
-                       kMeasurePlaces);
+                       mbs_analytics::kMeasurePlaces);
 }
 
 std::int16_t GetHorizonMonths(std::int16_t templateId) {
@@ -245,7 +252,8 @@ std::optional<float> CalcTotalReturn(int m, std::span<const float> cashFlow, flo
         return std::nullopt;
     }
     // ((P_h + A) / P)^(12 / h) - 1: the monthly return compounded over the year.
-    return RoundFigure(std::expm1(12.0 / h * std::log(ratio)) * 100.0, kMeasurePlaces);
+    return RoundFigure(std::expm1(12.0 / h * std::log(ratio)) * 100.0,
+                       mbs_analytics::kMeasurePlaces);
 }
 
 } // namespace marovin::mortgage

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 namespace marovin::mortgage {
-namespace {
-
 using detail::Decimal;
 using detail::DrawCell;
 using detail::MonthlyRateOf;
 using detail::RepaidShare;
 using detail::RoundFigure;
+
+namespace mortgage_loan {
+namespace {
 
 // The balance after `paid` payments of a loan of `months` payments, unrounded. The count of
 // payments is held within the term: none before the first, all of them after the last.
@@ -21,6 +22,7 @@ double BalanceAfter(double months, double r, double paid, double loan) {
 }
 
 } // namespace
+} // namespace mortgage_loan
 
 std::int32_t DrawLoanAmount(RandomSource& rng) {
     // 200,001 lattice points are more than a single's product can tell apart near the top, so
@@ -37,13 +39,13 @@ float CalcLoanPayment(float n, float rate, std::int32_t loan) {
 
 float CalcLoanInterest(float n, float rate, float m, std::int32_t loan) {
     const double r = MonthlyRateOf(rate);
-    const double balance = BalanceAfter(n, r, static_cast<double>(m) - 1.0, loan);
+    const double balance = mortgage_loan::BalanceAfter(n, r, static_cast<double>(m) - 1.0, loan);
     return RoundFigure(r * balance, 2);
 }
 
 float CalcLoanBalance(float n, float rate, float m, std::int32_t loan) {
     // A balance of $100,000 or more cannot be held in a single to the cent.
-    return RoundFigure(BalanceAfter(n, MonthlyRateOf(rate), m, loan), 0);
+    return RoundFigure(mortgage_loan::BalanceAfter(n, MonthlyRateOf(rate), m, loan), 0);
 }
 
 float DrawMonthlyIncome(RandomSource& rng, float payment) {

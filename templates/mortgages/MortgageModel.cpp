@@ -11,6 +11,7 @@
 #include <string>
 
 namespace marovin::mortgage {
+namespace mortgage_model {
 namespace {
 
 // A figure a drawn problem always has; its absence is a fault in the procedures, not in the draw.
@@ -209,6 +210,7 @@ void CalcHorizon(MortgageModel& d, std::int16_t decimals) {
 }
 
 } // namespace
+} // namespace mortgage_model
 
 std::span<float> Months(const MortgageModel& model, Schedule& schedule) {
     if (!TermFitsSchedules(model.m_TermMonths)) {
@@ -230,30 +232,30 @@ void DrawMortgageRound(MortgageModel& model, std::int16_t templateId, RandomSour
     // Start from a clean model, so that no month beyond the term keeps an earlier draw's figure.
     model = MortgageModel{};
     const std::int16_t decimals = GetPriceDecimals(templateId);
-    DrawPool(model, rng);
-    DrawLoan(model, rng);
-    DrawTranches(model, rng);
-    CalcPoolFromIssue(model);
+    mortgage_model::DrawPool(model, rng);
+    mortgage_model::DrawLoan(model, rng);
+    mortgage_model::DrawTranches(model, rng);
+    mortgage_model::CalcPoolFromIssue(model);
     // The effective convexity keeps its pool and draws its market again: most markets of a pool
     // miss what a textbook prints, and a market costs a fraction of a whole round.
     const int markets = templateId == 1436 ? kMarketRounds : 1;
-    thread_local SpeedSchedules speeds;
+    thread_local mortgage_model::SpeedSchedules speeds;
     speeds.Forget();
     for (int market = 1; market <= markets; ++market) {
-        CalcValuation(model, decimals, rng);
-        CalcEffectiveMeasures(model, decimals, rng, speeds);
+        mortgage_model::CalcValuation(model, decimals, rng);
+        mortgage_model::CalcEffectiveMeasures(model, decimals, rng, speeds);
         if (MeasuresAsInTextbooks(model, templateId)) {
             break;
         }
     }
-    DrawHorizon(model, templateId, rng);
+    mortgage_model::DrawHorizon(model, templateId, rng);
 }
 
 void CompleteMortgageRound(MortgageModel& model, std::int16_t templateId) {
     const std::int16_t decimals = GetPriceDecimals(templateId);
-    CalcPoolSchedules(model);
-    CalcDurationAndLife(model);
-    CalcHorizon(model, decimals);
+    mortgage_model::CalcPoolSchedules(model);
+    mortgage_model::CalcDurationAndLife(model);
+    mortgage_model::CalcHorizon(model, decimals);
 }
 
 void DrawMortgageModel(MortgageModel& model, std::int16_t templateId, RandomSource& rng) {

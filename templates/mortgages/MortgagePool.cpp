@@ -11,8 +11,6 @@
 #include <unordered_map>
 
 namespace marovin::mortgage {
-namespace {
-
 using detail::AnnuityFactor;
 using detail::Decimal;
 using detail::DrawCell;
@@ -22,6 +20,9 @@ using detail::MonthlyRateAsSingle;
 using detail::MonthlyRateOf;
 using detail::RequireSameMonths;
 using detail::RoundFigure;
+
+namespace mortgage_pool {
+namespace {
 
 // a(k) at a monthly rate, as AnnuityFactor gives it: a round's balances and its cash flows at
 // three speeds all take the factors of the mortgage rate over the same months.
@@ -60,6 +61,7 @@ double SurvivalBefore(std::span<const float> smm, std::span<const float> surviva
 }
 
 } // namespace
+} // namespace mortgage_pool
 
 std::int16_t DrawTermYears(RandomSource& rng) {
     return CInt((DrawCell(rng, 3.0f) * 60.0 + 120.0) / 12.0);
@@ -93,60 +95,66 @@ float CalcPoolPayment(float n, float rate, float m, float balance) {
     // Past the last scheduled payment whatever is still outstanding falls due at once, as in the
     // last month itself.
     const double monthsLeft = std::max(static_cast<double>(n) - m + 1.0, 1.0);
-    return RoundFigure(Decimal(balance, kMoneyPlaces) /
+    return RoundFigure(Decimal(balance, mortgage_pool::kMoneyPlaces) /
                            AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
-                       kMoneyPlaces);
+                       mortgage_pool::kMoneyPlaces);
 }
 
 float CalcMonthInterest(float rate, float balance) {
-    return RoundFigure(MonthlyRateOf(rate) * Decimal(balance, kMoneyPlaces), kMoneyPlaces);
+    return RoundFigure(MonthlyRateOf(rate) * Decimal(balance, mortgage_pool::kMoneyPlaces),
+                       mortgage_pool::kMoneyPlaces);
 }
 
 float CalcSchedPrincipal(float payment, float interest) {
-    return RoundFigure(Decimal(payment, kMoneyPlaces) - Decimal(interest, kMoneyPlaces),
-                       kMoneyPlaces);
+    return RoundFigure(Decimal(payment, mortgage_pool::kMoneyPlaces) -
+                           Decimal(interest, mortgage_pool::kMoneyPlaces),
+                       mortgage_pool::kMoneyPlaces);
 }
 
 float CalcPrepayment(float balance, float schedPrincipal, float smm) {
-    const double left = Decimal(balance, kMoneyPlaces) - Decimal(schedPrincipal, kMoneyPlaces);
-    return RoundFigure(left * Decimal(smm, kSmmPlaces) / 100.0, kMoneyPlaces);
+    const double left = Decimal(balance, mortgage_pool::kMoneyPlaces) -
+                        Decimal(schedPrincipal, mortgage_pool::kMoneyPlaces);
+    return RoundFigure(left * Decimal(smm, mortgage_pool::kSmmPlaces) / 100.0,
+                       mortgage_pool::kMoneyPlaces);
 }
 
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment) {
-    return RoundFigure(Decimal(schedPrincipal, kMoneyPlaces) + Decimal(prepayment, kMoneyPlaces) +
-                           Decimal(netInterest, kMoneyPlaces),
-                       kMoneyPlaces);
+    return RoundFigure(Decimal(schedPrincipal, mortgage_pool::kMoneyPlaces) +
+                           Decimal(prepayment, mortgage_pool::kMoneyPlaces) +
+                           Decimal(netInterest, mortgage_pool::kMoneyPlaces),
+                       mortgage_pool::kMoneyPlaces);
 }
 
 float CalcBaseCPR(float m) {
     // The ramp runs to month 30 itself.
-    if (m > kRampMonths) {
+    if (m > mortgage_pool::kRampMonths) {
         return 6.0f;
     }
     return RoundFigure(m / 5.0, 2);
 }
 
 float CalcBaseSMM(float m) {
-    const double cpr = m <= kRampMonths ? m / 5.0 : 6.0;
-    return RoundFigure(SmmPercent(cpr), kSmmPlaces);
+    const double cpr = m <= mortgage_pool::kRampMonths ? m / 5.0 : 6.0;
+    return RoundFigure(mortgage_pool::SmmPercent(cpr), mortgage_pool::kSmmPlaces);
 }
 
 float CalcCPR(float m, float psa) {
     // The two branches meet in month 30 (to the bit: both are 3 x speed / 50, correctly
     // rounded), so a whole month is the same on either.
     const double speed = psa;
-    const double cpr = m <= kRampMonths ? m * speed / 500.0 : speed * 6.0 / 100.0;
+    const double cpr = m <= mortgage_pool::kRampMonths ? m * speed / 500.0 : speed * 6.0 / 100.0;
     return RoundFigure(cpr, 2);
 }
 
 float CalcSMM(float cpr) {
-    return RoundFigure(SmmPercent(Decimal(cpr, 2)), kSmmPlaces);
+    return RoundFigure(mortgage_pool::SmmPercent(Decimal(cpr, 2)), mortgage_pool::kSmmPlaces);
 }
 
 void CalcCPRSchedule(float psa, std::span<float> cpr) {
     for (std::size_t i = 0; i < cpr.size(); ++i) {
         const double month = static_cast<double>(i) + 1.0;
-        cpr[i] = static_cast<float>(i < kRampMonths ? psa * month / 500.0 : psa * 6.0 / 100.0);
+        cpr[i] = static_cast<float>(i < mortgage_pool::kRampMonths ? psa * month / 500.0
+                                                                   : psa * 6.0 / 100.0);
     }
 }
 
@@ -176,7 +184,8 @@ void CalcSMMSchedule(std::span<const float> cpr, std::span<float> smm) {
             if (known.size() >= kKnownCprs) {
                 known.clear();
             }
-            found = known.emplace(bits, static_cast<float>(SmmPercent(cpr[i]))).first;
+            found =
+                known.emplace(bits, static_cast<float>(mortgage_pool::SmmPercent(cpr[i]))).first;
         }
         smm[i] = found->second;
     }
@@ -238,7 +247,8 @@ void CalcPrincipalSchedule(std::span<const float> smm, std::span<const float> su
     RequireSameMonths(smm, noPrepayPrincipal, "CalcPrincipalSchedule");
     RequireSameMonths(smm, principal, "CalcPrincipalSchedule");
     for (std::size_t i = 0; i < principal.size(); ++i) {
-        principal[i] = static_cast<float>(SurvivalBefore(smm, survival, i) * noPrepayPrincipal[i]);
+        principal[i] = static_cast<float>(mortgage_pool::SurvivalBefore(smm, survival, i) *
+                                          noPrepayPrincipal[i]);
     }
 }
 
@@ -247,7 +257,7 @@ void CalcPaymentSchedule(std::span<const float> smm, std::span<const float> surv
     RequireSameMonths(smm, survival, "CalcPaymentSchedule");
     RequireSameMonths(smm, payment, "CalcPaymentSchedule");
     for (std::size_t i = 0; i < payment.size(); ++i) {
-        payment[i] = static_cast<float>(payment0 * SurvivalBefore(smm, survival, i));
+        payment[i] = static_cast<float>(payment0 * mortgage_pool::SurvivalBefore(smm, survival, i));
     }
 }
 
@@ -257,7 +267,7 @@ void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<f
     if (n == 0) {
         return;
     }
-    const auto annuity = Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
+    const auto annuity = mortgage_pool::Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
         balance[i] = static_cast<float>(payment[i + 1] * annuity[n - i - 1]);
     }
@@ -272,9 +282,10 @@ void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const flo
     RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
     const double coupon = MonthlyRate(passThroughRate);
     const std::size_t n = cashFlow.size();
-    const auto annuity = Annuities().UpTo(MonthlyRateAsSingle(rate), n);
+    const auto annuity = mortgage_pool::Annuities().UpTo(MonthlyRateAsSingle(rate), n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double startBalance = payment0 * SurvivalBefore(smm, survival, i) * annuity[n - i];
+        const double startBalance =
+            payment0 * mortgage_pool::SurvivalBefore(smm, survival, i) * annuity[n - i];
         // Scheduled principal less its own prepaid share, plus the prepaid share of the whole
         // balance, plus the pass-through interest.
         cashFlow[i] = static_cast<float>(static_cast<double>(noPrepayPrincipal[i]) * survival[i] +

@@ -9,6 +9,7 @@
 #include <span>
 
 namespace marovin::callable {
+namespace bond_math {
 namespace {
 
 // The yield of one half-year as a fraction. The annual fraction is held as a single, as the
@@ -80,6 +81,7 @@ std::optional<double> WeightedOverPrice(std::int16_t years, float yield, double 
 }
 
 } // namespace
+} // namespace bond_math
 
 float CalcCoupon(float couponRate) {
     // The rate as a fraction is a single on the way, as every rate of the class is.
@@ -92,26 +94,28 @@ float GetParValue() {
 }
 
 std::optional<float> CalcBondPrice(std::int16_t years, float yield, float coupon, float par) {
-    return PriceInCents(years, HalfYearRate(yield), coupon, par);
+    return bond_math::PriceInCents(years, bond_math::HalfYearRate(yield), coupon, par);
 }
 
 std::optional<float> CalcPriceYieldDown(std::int16_t years, float yield, float coupon, float par,
                                         std::int16_t shift) {
-    return PriceInCents(years, HalfYearRate(yield - shift / 100.0), coupon, par);
+    return bond_math::PriceInCents(years, bond_math::HalfYearRate(yield - shift / 100.0), coupon,
+                                   par);
 }
 
 std::optional<float> CalcPriceYieldUp(std::int16_t years, float yield, float coupon, float par,
                                       std::int16_t shift) {
-    return PriceInCents(years, HalfYearRate(shift / 100.0 + yield), coupon, par);
+    return bond_math::PriceInCents(years, bond_math::HalfYearRate(shift / 100.0 + yield), coupon,
+                                   par);
 }
 
 std::optional<float> CalcYieldToMaturity(std::int16_t years, float coupon, float par, float price) {
-    return AnnualYield(years, coupon, price, par);
+    return bond_math::AnnualYield(years, coupon, price, par);
 }
 
 std::optional<float> CalcYieldToCall(float coupon, float price, float callPrice,
                                      std::int16_t yearsToCall) {
-    return AnnualYield(yearsToCall, coupon, price, callPrice);
+    return bond_math::AnnualYield(yearsToCall, coupon, price, callPrice);
 }
 
 float CalcYieldToWorst(float yieldToMaturity, float yieldToCall) {
@@ -120,7 +124,7 @@ float CalcYieldToWorst(float yieldToMaturity, float yieldToCall) {
 
 std::optional<float> CalcMacaulayDuration(std::int16_t years, float yield, float coupon, float par,
                                           float price) {
-    const std::optional<double> halfYears = WeightedOverPrice(
+    const std::optional<double> halfYears = bond_math::WeightedOverPrice(
         years, yield, coupon, par, price, 0, [](int t) { return static_cast<double>(t); });
     if (!halfYears) {
         return std::nullopt;
@@ -129,7 +133,7 @@ std::optional<float> CalcMacaulayDuration(std::int16_t years, float yield, float
 }
 
 std::optional<float> CalcModifiedDuration(float yield, float macaulayDuration) {
-    const double growth = 1.0 + HalfYearRate(yield);
+    const double growth = 1.0 + bond_math::HalfYearRate(yield);
     if (!(growth > 0.0)) {
         return std::nullopt;
     }
@@ -139,8 +143,8 @@ std::optional<float> CalcModifiedDuration(float yield, float macaulayDuration) {
 std::optional<float> CalcConvexity(std::int16_t years, float yield, float coupon, float par,
                                    float price) {
     const std::optional<double> halfYearsSquared =
-        WeightedOverPrice(years, yield, coupon, par, price, 2,
-                          [](int t) { return static_cast<double>(t) * (t + 1.0); });
+        bond_math::WeightedOverPrice(years, yield, coupon, par, price, 2,
+                                     [](int t) { return static_cast<double>(t) * (t + 1.0); });
     if (!halfYearsSquared) {
         return std::nullopt;
     }

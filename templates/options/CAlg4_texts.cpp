@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 
 namespace marovin {
+namespace c_alg4_texts {
 namespace {
 
 std::string Dollars(float value, std::int16_t decimals) {
@@ -19,40 +20,41 @@ std::string Percent2(float value) {
 }
 
 } // namespace
+} // namespace c_alg4_texts
 
 void CAlg4::FormatForVars() {
     using namespace callable;
     const CallableBondProblem& b = m_Bond;
     m_YearsText = GeneralText(std::int32_t{b.years});
     m_TreeYearsText = GeneralText(std::int32_t{b.treeYears});
-    m_CouponRateText = Percent2(b.couponRate);
-    m_YieldText = Percent2(b.yield);
-    m_CouponText = Dollars(b.coupon, 2);
-    m_PriceText = Dollars(b.price, kPriceDecimals);
+    m_CouponRateText = c_alg4_texts::Percent2(b.couponRate);
+    m_YieldText = c_alg4_texts::Percent2(b.yield);
+    m_CouponText = c_alg4_texts::Dollars(b.coupon, 2);
+    m_PriceText = c_alg4_texts::Dollars(b.price, kPriceDecimals);
     m_CallPriceText = PrefixDollar(GeneralText(b.callPrice));
     m_YearsToCallText = GeneralText(b.yearsToCall);
     // A shift in basis points: "5 points" alone could be read as five percentage points.
     m_RateShiftText = GeneralText(std::int32_t{b.rateShift}) + " basis points";
-    m_PriceYieldDownText = Dollars(b.priceYieldDown, kPriceDecimals);
-    m_PriceYieldUpText = Dollars(b.priceYieldUp, kPriceDecimals);
+    m_PriceYieldDownText = c_alg4_texts::Dollars(b.priceYieldDown, kPriceDecimals);
+    m_PriceYieldUpText = c_alg4_texts::Dollars(b.priceYieldUp, kPriceDecimals);
     m_ModifiedDurationText = FormatDecimals(b.modifiedDuration, kDurationDecimals);
     m_ConvexityText = FormatDecimals(b.convexity, kDurationDecimals);
-    m_GrowthRateText = Percent2(b.growthRate);
+    m_GrowthRateText = c_alg4_texts::Percent2(b.growthRate);
     m_VolatilityText = SuffixPercent(GeneralText(b.volatility));
     // The trees are built from these very figures, four decimals each.
     m_UpFactorText = FormatDecimals(b.upFactor, 4);
     m_DownFactorText = FormatDecimals(b.downFactor, 4);
     m_GrowthFactorText = FormatDecimals(b.growthFactor, 4);
     m_UpProbabilityText = FormatDecimals(b.upProbability, 4);
-    m_CallValueText = Dollars(b.callValue, 2);
-    m_BondValueText = Dollars(b.bondValue, 2);
-    m_OptCallValueText = Dollars(b.optCallValue, kOptionValueDecimals);
-    m_OptBondValueText = Dollars(b.optBondValue, kOptionValueDecimals);
-    m_OptCallableValueText = Dollars(b.optCallableValue, kOptionValueDecimals);
-    m_OptCallValueUpText = Dollars(b.optCallValueUp, kOptionValueDecimals);
-    m_OptBondValueUpText = Dollars(b.optBondValueUp, kOptionValueDecimals);
-    m_OptCallValueDownText = Dollars(b.optCallValueDown, kOptionValueDecimals);
-    m_OptBondValueDownText = Dollars(b.optBondValueDown, kOptionValueDecimals);
+    m_CallValueText = c_alg4_texts::Dollars(b.callValue, 2);
+    m_BondValueText = c_alg4_texts::Dollars(b.bondValue, 2);
+    m_OptCallValueText = c_alg4_texts::Dollars(b.optCallValue, kOptionValueDecimals);
+    m_OptBondValueText = c_alg4_texts::Dollars(b.optBondValue, kOptionValueDecimals);
+    m_OptCallableValueText = c_alg4_texts::Dollars(b.optCallableValue, kOptionValueDecimals);
+    m_OptCallValueUpText = c_alg4_texts::Dollars(b.optCallValueUp, kOptionValueDecimals);
+    m_OptBondValueUpText = c_alg4_texts::Dollars(b.optBondValueUp, kOptionValueDecimals);
+    m_OptCallValueDownText = c_alg4_texts::Dollars(b.optCallValueDown, kOptionValueDecimals);
+    m_OptBondValueDownText = c_alg4_texts::Dollars(b.optBondValueDown, kOptionValueDecimals);
     m_DeltaUpText = FormatDecimals(b.deltaUp, kDeltaDecimals);
     m_GammaText = FormatDecimals(b.gamma, kGammaDecimals);
 }

@@ -8,6 +8,7 @@
 #include "templates/QuestionText.h"
 
 namespace marovin {
+namespace c_alg4_wordings_tree {
 namespace {
 
 // The trees discount each step continuously, where a textbook tree divides by 1 + r: every tree
@@ -21,6 +22,7 @@ constexpr const char* kFactorsRounded =
     "Round the tree's factors u, d, p and a to four decimals before building the tree.";
 
 } // namespace
+} // namespace c_alg4_wordings_tree
 
 std::string CAlg4::QuestionDelta(std::int16_t probChoice) const {
     switch (probChoice) {
@@ -131,7 +133,8 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          FactorsText(), "and the initial interest rate is", m_YieldText,
                          ". Calculate the value of the call option where the", treeYear,
                          "semi-annual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
+                         "and the call price is", m_CallPriceText, ".",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 2:
         return JoinText({"A", Corp(), "par value bond with", m_TreeYearsText,
                          "years to maturity pays a semi-annual coupon at an annual rate of",
@@ -139,14 +142,16 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          ". Find the value of the call option from the noncallable bond prices on "
                          "a",
                          treeYear, "binomial interest rate tree where", FactorsText(),
-                         "and the initial interest rate is", m_YieldText, ".", kTreeDiscounting});
+                         "and the initial interest rate is", m_YieldText, ".",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 3:
         return JoinText({"The", kFinancialNewspaper, "quotes a bond that pays a", m_CouponRateText,
                          "semi-annual coupon and matures in", m_TreeYearsText,
                          "years. Analysis indicates that the bond can be called at",
                          m_CallPriceText, ". On a", treeYear, "binomial interest rate tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText,
-                         ", what is the value of the call option?", kTreeDiscounting});
+                         ", what is the value of the call option?",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 4:
         return JoinText({Corp(), "has a", treeYear, "bond that pays a", m_CouponRateText,
                          "semi-annual coupon. The", Corp(), "bond can be called at",
@@ -154,7 +159,7 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          "and an initial interest rate of", m_YieldText,
                          "to construct the interest rate tree and calculate the value of the call "
                          "option.",
-                         kTreeDiscounting});
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 5:
         return JoinText({Person(), ", a bond analyst, constructed a", treeYear,
                          "interest rate binomial tree and calculated noncallable bond prices on "
@@ -163,7 +168,8 @@ std::string CAlg4::QuestionCallValueFactors(std::int16_t probChoice) const {
                          treeYear, "bond pays a", m_CouponRateText,
                          "semi-annual coupon and can be called at", m_CallPriceText,
                          ". Using the noncallable bond prices, what does", Person(),
-                         "calculate the value of the call option to be?", kTreeDiscounting});
+                         "calculate the value of the call option to be?",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     default:
         return IncorrectProblemNumber();
     }
@@ -180,7 +186,8 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          treeYear, "par-value bond pays a", m_CouponRateText,
                          "semi-annual coupon and can be called at", m_CallPriceText,
                          ". Given the noncallable bond prices on the tree, what does", Person(),
-                         "calculate the value of the callable bond to be?", kTreeDiscounting});
+                         "calculate the value of the callable bond to be?",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 2:
         return JoinText({"The", kFinancialNewspaper, "quotes a bond that pays a", m_CouponRateText,
                          "semi-annual coupon and matures in", m_TreeYearsText,
@@ -188,7 +195,8 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          "at",
                          m_CallPriceText, ". On a", treeYear, "binomial interest rate tree where",
                          FactorsText(), "and the initial interest rate is", m_YieldText,
-                         ", what is the value of the callable bond?", kTreeDiscounting});
+                         ", what is the value of the callable bond?",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 3:
         return JoinText({"A", treeYear,
                          "interest rate binomial tree can be used to find noncallable bond "
@@ -196,7 +204,8 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          FactorsText(), "and the interest rate is", m_YieldText,
                          ". Calculate the value of the callable bond where the", treeYear,
                          "semi-annual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting});
+                         "and the call price is", m_CallPriceText, ".",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 4:
         return JoinText({"A", Corp(), "par value bond with", m_TreeYearsText,
                          "years to maturity pays a semi-annual coupon at an annual rate of",
@@ -204,7 +213,8 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          ". Find the value of the callable bond from the noncallable bond prices "
                          "on a",
                          treeYear, "binomial interest rate tree where", FactorsText(),
-                         "and the initial interest rate is", m_YieldText, ".", kTreeDiscounting});
+                         "and the initial interest rate is", m_YieldText, ".",
+                         c_alg4_wordings_tree::kTreeDiscounting});
     case 5:
         return JoinText({Corp(), "has a", treeYear, "bond that pays a", m_CouponRateText,
                          "semi-annual coupon. The", Corp(), "bond can be called at",
@@ -212,7 +222,7 @@ std::string CAlg4::QuestionCallableFactors(std::int16_t probChoice) const {
                          "and an initial interest rate of", m_YieldText,
                          "to construct a binomial tree and calculate the value of the callable "
                          "bond.",
-                         kTreeDiscounting});
+                         c_alg4_wordings_tree::kTreeDiscounting});
     default:
         return IncorrectProblemNumber();
     }
@@ -241,7 +251,8 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          m_GrowthRateText, "and the initial interest rate is", m_YieldText,
                          askedWhere, treeYear, "semi-annual bond pays a coupon of",
                          m_CouponRateText, "and the call price is", m_CallPriceText, ".",
-                         kTreeDiscounting, kFactorsRounded});
+                         c_alg4_wordings_tree::kTreeDiscounting,
+                         c_alg4_wordings_tree::kFactorsRounded});
     case 2:
         return JoinText({Corp(),
                          "has just issued",
@@ -262,8 +273,8 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          "of the",
                          asked,
                          ".",
-                         kTreeDiscounting,
-                         kFactorsRounded});
+                         c_alg4_wordings_tree::kTreeDiscounting,
+                         c_alg4_wordings_tree::kFactorsRounded});
     case 3:
         return JoinText({"You check bond prices with your broker and find that a", treeYear, Corp(),
                          "bond pays a", m_CouponRateText,
@@ -275,7 +286,8 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          callable ? ". Find the value of the callable bond using the noncallable "
                                     "bond prices on the tree."
                                   : ". Use it to find the value of the call option.",
-                         kTreeDiscounting, kFactorsRounded});
+                         c_alg4_wordings_tree::kTreeDiscounting,
+                         c_alg4_wordings_tree::kFactorsRounded});
     case 4: {
         // The callable-bond wording names the maturity in its opening, the other after the
         // coupon.
@@ -301,8 +313,8 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          "of the",
                          asked,
                          "?",
-                         kTreeDiscounting,
-                         kFactorsRounded});
+                         c_alg4_wordings_tree::kTreeDiscounting,
+                         c_alg4_wordings_tree::kFactorsRounded});
     }
     case 5:
         return JoinText({"A", treeYear,
@@ -312,8 +324,9 @@ std::string CAlg4::VolatilityTreeQuestion(std::int16_t probChoice, bool callable
                          ", the constant annual growth rate is", m_GrowthRateText,
                          "and the initial interest rate is", m_YieldText, askedWhere, treeYear,
                          "semi-annual bond pays a coupon of", m_CouponRateText,
-                         "and the call price is", m_CallPriceText, ".", kTreeDiscounting,
-                         kFactorsRounded});
+                         "and the call price is", m_CallPriceText, ".",
+                         c_alg4_wordings_tree::kTreeDiscounting,
+                         c_alg4_wordings_tree::kFactorsRounded});
     default:
         return IncorrectProblemNumber();
     }

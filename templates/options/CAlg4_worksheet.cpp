@@ -21,9 +21,10 @@
 #include <string>
 
 namespace marovin {
-namespace {
-
 using namespace callable;
+
+namespace c_alg4_worksheet {
+namespace {
 
 WorksheetVar Money(int number, Variant value, Variant lower, Variant upper) {
     return Var(number, std::move(value))
@@ -109,6 +110,7 @@ void ReportTree(const SheetFigures& w, const std::optional<CallableBondValues>& 
 }
 
 } // namespace
+} // namespace c_alg4_worksheet
 
 WorksheetVar CAlg4::SheetVariable(int key) const {
     const CallableBondProblem& b = m_Bond;
@@ -117,10 +119,12 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
         return Var(key, b.yieldToCall).Suffix("%");
     case kPrice: {
         // As quoted, to the cent: the market duration and convexity are differences of cents.
-        return Money(key, AsShown(b.price, kPriceDecimals), WholeBound(500), WholeBound(1500));
+        return c_alg4_worksheet::Money(key, AsShown(b.price, kPriceDecimals), WholeBound(500),
+                                       WholeBound(1500));
     }
     case kCoupon:
-        return Money(key, AsShown(b.coupon, 2), WholeBound(30), WholeBound(70)).Step(0.5);
+        return c_alg4_worksheet::Money(key, AsShown(b.coupon, 2), WholeBound(30), WholeBound(70))
+            .Step(0.5);
     case kYearsToCall:
         return Var(key, b.yearsToCall)
             .Decimals(0)
@@ -128,7 +132,7 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Step(WholeBound(1))
             .Suffix(" years");
     case kCallPrice:
-        return Money(key, b.callPrice, WholeBound(1000), WholeBound(1400));
+        return c_alg4_worksheet::Money(key, b.callPrice, WholeBound(1000), WholeBound(1400));
     case kYieldToWorst:
         return Var(key, b.yieldToWorst).Suffix("%");
     case kYieldToMaturity:
@@ -140,12 +144,12 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Step(WholeBound(1))
             .Suffix(" years");
     case kPriceYieldUp:
-        return Money(key, AsShown(b.priceYieldUp, kPriceDecimals), WholeBound(500),
-                     WholeBound(1500))
+        return c_alg4_worksheet::Money(key, AsShown(b.priceYieldUp, kPriceDecimals),
+                                       WholeBound(500), WholeBound(1500))
             .Step(0.01);
     case kPriceYieldDown:
-        return Money(key, AsShown(b.priceYieldDown, kPriceDecimals), WholeBound(500),
-                     WholeBound(1500))
+        return c_alg4_worksheet::Money(key, AsShown(b.priceYieldDown, kPriceDecimals),
+                                       WholeBound(500), WholeBound(1500))
             .Step(0.01);
     case kRateShift:
         // The shifted prices are worked from the yield and the shift: a graph against the shift
@@ -156,21 +160,21 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Step(WholeBound(1))
             .Suffix(" basis points");
     case kYield:
-        return Rate(key, b.yield, WholeBound(6), WholeBound(14));
+        return c_alg4_worksheet::Rate(key, b.yield, WholeBound(6), WholeBound(14));
     case kMarketConvexity:
         return Var(key, b.marketConvexity);
     case kOptCallValueUp:
-        return TreeCall(key, b.optCallValueUp);
+        return c_alg4_worksheet::TreeCall(key, b.optCallValueUp);
     case kOptCallValueDown:
-        return TreeCall(key, b.optCallValueDown);
+        return c_alg4_worksheet::TreeCall(key, b.optCallValueDown);
     case kOptCallValue:
-        return TreeCall(key, b.optCallValue);
+        return c_alg4_worksheet::TreeCall(key, b.optCallValue);
     case kOptBondValue:
-        return TreeBond(key, b.optBondValue);
+        return c_alg4_worksheet::TreeBond(key, b.optBondValue);
     case kOptBondValueUp:
-        return TreeBond(key, b.optBondValueUp);
+        return c_alg4_worksheet::TreeBond(key, b.optBondValueUp);
     case kOptBondValueDown:
-        return TreeBond(key, b.optBondValueDown);
+        return c_alg4_worksheet::TreeBond(key, b.optBondValueDown);
     case kDeltaUp:
         return Var(key, AsShown(b.deltaUp, kDeltaDecimals))
             .Decimals(kDeltaDecimals)
@@ -182,13 +186,13 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Bounds(WholeBound(0), WholeBound(1))
             .Step(0.0000001);
     case kUpFactor:
-        return Factor(key, b.upFactor, WholeBound(1), WholeBound(3));
+        return c_alg4_worksheet::Factor(key, b.upFactor, WholeBound(1), WholeBound(3));
     case kDownFactor:
-        return Factor(key, b.downFactor, 0.1, WholeBound(1));
+        return c_alg4_worksheet::Factor(key, b.downFactor, 0.1, WholeBound(1));
     case kGrowthFactor:
-        return Factor(key, b.growthFactor, WholeBound(1), 1.5);
+        return c_alg4_worksheet::Factor(key, b.growthFactor, WholeBound(1), 1.5);
     case kUpProbability:
-        return Factor(key, b.upProbability, WholeBound(0), WholeBound(1));
+        return c_alg4_worksheet::Factor(key, b.upProbability, WholeBound(0), WholeBound(1));
     case kTreeYears:
         return Var(key, b.treeYears)
             .Whole()
@@ -196,18 +200,21 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
             .Step(WholeBound(1))
             .Suffix(" years");
     case kCouponRate:
-        return Rate(key, b.couponRate, WholeBound(6), WholeBound(14));
+        return c_alg4_worksheet::Rate(key, b.couponRate, WholeBound(6), WholeBound(14));
     case kCallableValue:
         return Var(key, b.callableValue).Prefix("$");
     case kBondValue:
         // In cents, as the question prints it.
-        return Money(key, AsShown(b.bondValue, 2), WholeBound(500), WholeBound(1500)).Step(0.01);
+        return c_alg4_worksheet::Money(key, AsShown(b.bondValue, 2), WholeBound(500),
+                                       WholeBound(1500))
+            .Step(0.01);
     case kGrowthRate:
-        return Rate(key, b.growthRate, WholeBound(0), WholeBound(14));
+        return c_alg4_worksheet::Rate(key, b.growthRate, WholeBound(0), WholeBound(14));
     case kVolatility:
-        return Rate(key, b.volatility, WholeBound(1), WholeBound(100));
+        return c_alg4_worksheet::Rate(key, b.volatility, WholeBound(1), WholeBound(100));
     case kCallValue:
-        return Money(key, AsShown(b.callValue, 2), WholeBound(0), WholeBound(500)).Step(0.01);
+        return c_alg4_worksheet::Money(key, AsShown(b.callValue, 2), WholeBound(0), WholeBound(500))
+            .Step(0.01);
     case kIntrinsicValue:
         return Var(key, b.intrinsicValue).Prefix("$");
     case kTimeValue:
@@ -215,7 +222,7 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
     case kOptionAdjDuration:
         return Var(key, b.optionAdjDuration);
     case kOptCallableValue:
-        return TreeBond(key, b.optCallableValue);
+        return c_alg4_worksheet::TreeBond(key, b.optCallableValue);
     case kMarketDuration:
         return Var(key, b.marketDuration).Suffix(" years");
     case kModifiedDuration:
@@ -249,7 +256,9 @@ void CAlg4::Solve(const SheetFigures& w) const {
     switch (m_templateId) {
     case 1800:
         if (const std::optional<std::int16_t> years = whole(kYearsToCall)) {
-            Put(w, kYieldToCall, YieldOfYears(*years, v(kCoupon), v(kPrice), v(kCallPrice)));
+            c_alg4_worksheet::Put(
+                w, kYieldToCall,
+                c_alg4_worksheet::YieldOfYears(*years, v(kCoupon), v(kPrice), v(kCallPrice)));
         }
         break;
     case 1801: {
@@ -257,13 +266,15 @@ void CAlg4::Solve(const SheetFigures& w) const {
         const std::optional<std::int16_t> toCall = whole(kYearsToCall);
         const std::optional<std::int16_t> years = whole(kYears);
         const std::optional<double> ytc =
-            toCall ? YieldOfYears(*toCall, v(kCoupon), v(kPrice), v(kCallPrice)) : std::nullopt;
+            toCall ? c_alg4_worksheet::YieldOfYears(*toCall, v(kCoupon), v(kPrice), v(kCallPrice))
+                   : std::nullopt;
         const std::optional<double> ytm =
-            years ? YieldOfYears(*years, v(kCoupon), v(kPrice), v(kParValue)) : std::nullopt;
-        Put(w, kYieldToCall, ytc);
-        Put(w, kYieldToMaturity, ytm);
+            years ? c_alg4_worksheet::YieldOfYears(*years, v(kCoupon), v(kPrice), v(kParValue))
+                  : std::nullopt;
+        c_alg4_worksheet::Put(w, kYieldToCall, ytc);
+        c_alg4_worksheet::Put(w, kYieldToMaturity, ytm);
         if (ytc && ytm) {
-            Put(w, kYieldToWorst, std::min(*ytm, *ytc));
+            c_alg4_worksheet::Put(w, kYieldToWorst, std::min(*ytm, *ytc));
         }
         break;
     }
@@ -290,17 +301,20 @@ void CAlg4::Solve(const SheetFigures& w) const {
         if (!up || !down) {
             break;
         }
-        Put(w, kPriceYieldUp, *up);
-        Put(w, kPriceYieldDown, *down);
+        c_alg4_worksheet::Put(w, kPriceYieldUp, *up);
+        c_alg4_worksheet::Put(w, kPriceYieldDown, *down);
         if (m_templateId == 1802) {
-            Put(w, kMarketDuration, CalcMarketDuration(v(kPrice), *shift, *down, *up));
+            c_alg4_worksheet::Put(w, kMarketDuration,
+                                  CalcMarketDuration(v(kPrice), *shift, *down, *up));
         } else {
-            Put(w, kMarketConvexity, CalcMarketConvexity(v(kPrice), *shift, *down, *up));
+            c_alg4_worksheet::Put(w, kMarketConvexity,
+                                  CalcMarketConvexity(v(kPrice), *shift, *down, *up));
         }
         break;
     }
     case 1804:
-        Put(w, kDeltaUp,
+        c_alg4_worksheet::Put(
+            w, kDeltaUp,
             CalcDelta(v(kOptBondValue), v(kOptBondValueUp), v(kOptCallValue), v(kOptCallValueUp)));
         break;
     case 1805: {
@@ -309,7 +323,8 @@ void CAlg4::Solve(const SheetFigures& w) const {
         const std::optional<double> up =
             CalcDelta(v(kOptBondValue), v(kOptBondValueUp), v(kOptCallValue), v(kOptCallValueUp));
         if (up && down) {
-            Put(w, kGamma, CalcGamma(v(kOptBondValueUp), v(kOptBondValueDown), *up, *down));
+            c_alg4_worksheet::Put(w, kGamma,
+                                  CalcGamma(v(kOptBondValueUp), v(kOptBondValueDown), *up, *down));
         }
         break;
     }
@@ -317,7 +332,7 @@ void CAlg4::Solve(const SheetFigures& w) const {
     case 1807:
     case 1808:
     case 1809: {
-        const std::optional<std::int16_t> years = TreeMaturity(whole(kTreeYears));
+        const std::optional<std::int16_t> years = c_alg4_worksheet::TreeMaturity(whole(kTreeYears));
         if (!years) {
             break;
         }
@@ -333,30 +348,31 @@ void CAlg4::Solve(const SheetFigures& w) const {
             break;
         }
         RateTrees trees;
-        ReportTree(w,
-                   ValueCallableBond(up, down, *p, v(kYield), *years, 5.0 * v(kCouponRate),
-                                     v(kCallPrice), trees),
-                   m_templateId == 1808 || m_templateId == 1809);
+        c_alg4_worksheet::ReportTree(w,
+                                     ValueCallableBond(up, down, *p, v(kYield), *years,
+                                                       5.0 * v(kCouponRate), v(kCallPrice), trees),
+                                     m_templateId == 1808 || m_templateId == 1809);
         break;
     }
     // The sheets take the plain differences, without the model's floor at zero: a bond worth
     // less than the call price shows what that leaves. The problem's own figures never meet the
     // floor, since the draw keeps only bonds worth more than the call price.
     case 1810:
-        Put(w, kIntrinsicValue, v(kBondValue) - v(kCallPrice));
+        c_alg4_worksheet::Put(w, kIntrinsicValue, v(kBondValue) - v(kCallPrice));
         break;
     case 1811:
-        Put(w, kTimeValue, v(kCallValue) - (v(kBondValue) - v(kCallPrice)));
+        c_alg4_worksheet::Put(w, kTimeValue, v(kCallValue) - (v(kBondValue) - v(kCallPrice)));
         break;
     case 1812:
-        Put(w, kOptionAdjDuration,
-            CalcOptionAdjDuration(v(kOptBondValue), v(kModifiedDuration), v(kOptCallableValue),
-                                  v(kDeltaUp)));
+        c_alg4_worksheet::Put(w, kOptionAdjDuration,
+                              CalcOptionAdjDuration(v(kOptBondValue), v(kModifiedDuration),
+                                                    v(kOptCallableValue), v(kDeltaUp)));
         break;
     case 1813:
-        Put(w, kOptionAdjConvexity,
-            CalcOptionAdjConvexity(v(kOptBondValue), v(kModifiedDuration), v(kConvexity),
-                                   v(kOptCallableValue), v(kDeltaUp), v(kGamma)));
+        c_alg4_worksheet::Put(w, kOptionAdjConvexity,
+                              CalcOptionAdjConvexity(v(kOptBondValue), v(kModifiedDuration),
+                                                     v(kConvexity), v(kOptCallableValue),
+                                                     v(kDeltaUp), v(kGamma)));
         break;
     default:
         break;

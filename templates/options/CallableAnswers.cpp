@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace marovin::callable {
+namespace callable_answers {
 namespace {
 
 // The figures as the questions print them (CAlg4_texts.cpp).
@@ -33,6 +34,7 @@ double ValueAt(double periods, double i, double coupon, double redemption) {
 }
 
 } // namespace
+} // namespace callable_answers
 
 std::optional<double> YieldOf(double periods, double coupon, double price, double redemption) {
     const std::optional<double> rate = Rate(periods, coupon, -price, redemption);
@@ -42,16 +44,17 @@ std::optional<double> YieldOf(double periods, double coupon, double price, doubl
     double i = *rate;
     const double h = 1e-7;
     if (std::abs(i) > 2.0 * h) {
-        const double slope = (ValueAt(periods, i + h, coupon, redemption) -
-                              ValueAt(periods, i - h, coupon, redemption)) /
+        const double slope = (callable_answers::ValueAt(periods, i + h, coupon, redemption) -
+                              callable_answers::ValueAt(periods, i - h, coupon, redemption)) /
                              (2.0 * h);
         if (slope != 0.0 && std::isfinite(slope)) {
-            i -= (ValueAt(periods, i, coupon, redemption) - price) / slope;
+            i -= (callable_answers::ValueAt(periods, i, coupon, redemption) - price) / slope;
         }
     }
     return i * 200.0;
 }
 
+namespace callable_answers {
 namespace {
 
 std::optional<double> YieldToCall(const CallableBondProblem& b) {
@@ -139,51 +142,52 @@ std::optional<double> OptionAdjusted(const CallableBondProblem& b, bool convexit
 }
 
 } // namespace
+} // namespace callable_answers
 
 double PrintedIntrinsicValue(const CallableBondProblem& b) {
-    return CalcIntrinsicValue(Cents(b.bondValue), b.callPrice);
+    return CalcIntrinsicValue(callable_answers::Cents(b.bondValue), b.callPrice);
 }
 
 double PrintedTimeValue(const CallableBondProblem& b) {
-    return Cents(b.callValue) - PrintedIntrinsicValue(b);
+    return callable_answers::Cents(b.callValue) - PrintedIntrinsicValue(b);
 }
 
 std::optional<double> WorkedAnswer(const CallableBondProblem& b, Asked asked) {
     switch (asked) {
     case Asked::YieldToCall:
-        return YieldToCall(b);
+        return callable_answers::YieldToCall(b);
     case Asked::YieldToWorst: {
-        const std::optional<double> toCall = YieldToCall(b);
-        const std::optional<double> toMaturity = YieldToMaturity(b);
+        const std::optional<double> toCall = callable_answers::YieldToCall(b);
+        const std::optional<double> toMaturity = callable_answers::YieldToMaturity(b);
         if (!toCall || !toMaturity) {
             return std::nullopt;
         }
         return std::min(*toCall, *toMaturity);
     }
     case Asked::MarketDuration:
-        return MarketMeasure(b, false);
+        return callable_answers::MarketMeasure(b, false);
     case Asked::MarketConvexity:
-        return MarketMeasure(b, true);
+        return callable_answers::MarketMeasure(b, true);
     case Asked::Delta:
-        return DeltaUp(b);
+        return callable_answers::DeltaUp(b);
     case Asked::Gamma:
-        return Gamma(b);
+        return callable_answers::Gamma(b);
     case Asked::CallValueFromFactors:
-        return Call(TreeOfFactors(b));
+        return callable_answers::Call(callable_answers::TreeOfFactors(b));
     case Asked::CallValueFromRates:
-        return Call(TreeOfRates(b));
+        return callable_answers::Call(callable_answers::TreeOfRates(b));
     case Asked::CallableValueFromFactors:
-        return Callable(TreeOfFactors(b));
+        return callable_answers::Callable(callable_answers::TreeOfFactors(b));
     case Asked::CallableValueFromRates:
-        return Callable(TreeOfRates(b));
+        return callable_answers::Callable(callable_answers::TreeOfRates(b));
     case Asked::IntrinsicValue:
         return PrintedIntrinsicValue(b);
     case Asked::TimeValue:
         return PrintedTimeValue(b);
     case Asked::OptionAdjDuration:
-        return OptionAdjusted(b, false);
+        return callable_answers::OptionAdjusted(b, false);
     case Asked::OptionAdjConvexity:
-        return OptionAdjusted(b, true);
+        return callable_answers::OptionAdjusted(b, true);
     }
     return std::nullopt;
 }

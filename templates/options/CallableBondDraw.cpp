@@ -11,6 +11,7 @@
 #include <cmath>
 
 namespace marovin::callable {
+namespace callable_bond_draw {
 namespace {
 
 // A percentage on a lattice of hundredths: centre + (cell - half) / 100.
@@ -277,10 +278,12 @@ bool AsTextbooksPrint(const CallableBondProblem& b, DrawFor asked) {
 }
 
 } // namespace
+} // namespace callable_bond_draw
 
 std::optional<MaturityReadings> ValueMaturityTrees(CallableBondProblem& b, RateTrees& trees) {
-    std::optional<MaturityReadings> readings = ReadMaturityTrees(b, PrintedTreeFigures(b), trees);
-    if (!readings || !OptionAdjustedMeasures(b)) {
+    std::optional<MaturityReadings> readings =
+        callable_bond_draw::ReadMaturityTrees(b, callable_bond_draw::PrintedTreeFigures(b), trees);
+    if (!readings || !callable_bond_draw::OptionAdjustedMeasures(b)) {
         return std::nullopt;
     }
     return readings;
@@ -295,11 +298,11 @@ std::int16_t DrawMaturityYears() {
 }
 
 float DrawCouponRate() {
-    return PercentLattice(401.0f, 200.0f, 10.0);
+    return callable_bond_draw::PercentLattice(401.0f, 200.0f, 10.0);
 }
 
 float DrawYield() {
-    return PercentLattice(401.0f, 200.0f, 10.0);
+    return callable_bond_draw::PercentLattice(401.0f, 200.0f, 10.0);
 }
 
 float DrawCallPrice(float par) {
@@ -315,11 +318,11 @@ std::int16_t DrawRateShift() {
 }
 
 float DrawGrowthRate() {
-    return RoundTo(PercentLattice(101.0f, 50.0f, 5.0), 4);
+    return RoundTo(callable_bond_draw::PercentLattice(101.0f, 50.0f, 5.0), 4);
 }
 
 float DrawVolatility() {
-    return RoundTo(PercentLattice(201.0f, 100.0f, 50.0), 4);
+    return RoundTo(callable_bond_draw::PercentLattice(201.0f, 100.0f, 50.0), 4);
 }
 
 float DrawYieldDropPoints(float yield) {
@@ -338,9 +341,12 @@ std::optional<CallableBondProblem> DrawCallableBondProblem(const CNameList* name
         CallableBondProblem b;
         // No draw follows the option tree, so the checks after it may come in any order: those
         // that throw most passes away first, what only a kept pass needs last.
-        if (DrawStraightBond(b) && DrawOptionTree(b, trees) && DrawMaturityTrees(b, trees) &&
-            SolveDurations(b) && OptionAdjustedMeasures(b) && AsTextbooksPrint(b, asked) &&
-            SolveYields(b)) {
+        if (callable_bond_draw::DrawStraightBond(b) &&
+            callable_bond_draw::DrawOptionTree(b, trees) &&
+            callable_bond_draw::DrawMaturityTrees(b, trees) &&
+            callable_bond_draw::SolveDurations(b) &&
+            callable_bond_draw::OptionAdjustedMeasures(b) &&
+            callable_bond_draw::AsTextbooksPrint(b, asked) && callable_bond_draw::SolveYields(b)) {
             b.nameIdx = names ? names->NewNameIdx() : std::int16_t{0};
             b.corpIdx = names ? names->NewCorpIdx() : std::int16_t{0};
             b.femaleIdx = names ? names->NewFemaleIdx() : std::int16_t{0};

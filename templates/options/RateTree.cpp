@@ -13,6 +13,7 @@
 #include <string>
 
 namespace marovin::callable {
+namespace rate_tree {
 namespace {
 
 // The length of one step in years, whose square root scales the volatility.
@@ -45,21 +46,23 @@ bool Finite(const NodeValues& node) {
 }
 
 } // namespace
+} // namespace rate_tree
 
 bool FitsTree(std::int16_t years) {
     return years >= 1 && years <= kMaxTreeYears;
 }
 
 double CalcUpFactor(double volatility) {
-    return FourDecimals(std::exp(volatility / 100.0 * std::sqrt(kStepYears)));
+    return rate_tree::FourDecimals(std::exp(volatility / 100.0 * std::sqrt(rate_tree::kStepYears)));
 }
 
 double CalcDownFactor(double volatility) {
-    return FourDecimals(std::exp(-volatility / 100.0 * std::sqrt(kStepYears)));
+    return rate_tree::FourDecimals(
+        std::exp(-volatility / 100.0 * std::sqrt(rate_tree::kStepYears)));
 }
 
 double CalcGrowthFactor(double growthRate) {
-    return FourDecimals(std::exp(growthRate / 100.0 * kStepYears));
+    return rate_tree::FourDecimals(std::exp(growthRate / 100.0 * rate_tree::kStepYears));
 }
 
 std::optional<double> CalcUpProbability(double up, double down, double growth) {
@@ -76,18 +79,20 @@ std::optional<double> CalcUpProbability(double up, double down, double growth) {
     }
     // Factors of four decimals make p a quotient of whole ten-thousandths, which can end exactly
     // on a half of its fourth decimal; worked in whole numbers, that half goes up.
-    const std::optional<std::int64_t> u = TenThousandths(up);
-    const std::optional<std::int64_t> d = TenThousandths(down);
-    const std::optional<std::int64_t> a = TenThousandths(growth);
+    const std::optional<std::int64_t> u = rate_tree::TenThousandths(up);
+    const std::optional<std::int64_t> d = rate_tree::TenThousandths(down);
+    const std::optional<std::int64_t> a = rate_tree::TenThousandths(growth);
     if (u && d && a) {
         return RoundedQuotient((*a - *d) * 10000, *u - *d) / 1e4;
     }
-    return FourDecimals(p);
+    return rate_tree::FourDecimals(p);
 }
 
 RateTrees::RateTrees()
-    : m_rate(TriangleSize(kMaxTreeSteps)), m_discount(TriangleSize(kMaxTreeSteps)),
-      m_bond(TriangleSize(kMaxTreeSteps)), m_call(TriangleSize(kMaxTreeSteps)) {}
+    : m_rate(rate_tree::TriangleSize(kMaxTreeSteps)),
+      m_discount(rate_tree::TriangleSize(kMaxTreeSteps)),
+      m_bond(rate_tree::TriangleSize(kMaxTreeSteps)),
+      m_call(rate_tree::TriangleSize(kMaxTreeSteps)) {}
 
 bool RateTrees::SetSteps(int steps) {
     if (steps < 0 || steps > kMaxTreeSteps) {
@@ -134,6 +139,7 @@ bool BuildRateTree(double up, double down, double initialRate, std::int16_t year
     return true;
 }
 
+namespace rate_tree {
 namespace {
 
 // The bond worked back; the steps before `discountedSteps` take the discounts already held, the
@@ -165,12 +171,14 @@ int BondBack(double coupon, double upProbability, RateTrees& trees, double face,
 }
 
 } // namespace
+} // namespace rate_tree
 
 void ValueBondOnTree(double coupon, double upProbability, RateTrees& trees, double face) {
-    BondBack(coupon, upProbability, trees, face, 0);
+    rate_tree::BondBack(coupon, upProbability, trees, face, 0);
     trees.m_discounted.steps = 0;
 }
 
+namespace rate_tree {
 namespace {
 
 // The call worked back; with `storedDiscount` each node's e^-rate is the one the bond valuation
@@ -206,9 +214,10 @@ void CallBack(double strike, double upProbability, RateTrees& trees, int firstEx
 }
 
 } // namespace
+} // namespace rate_tree
 
 void ValueCallOnTree(double strike, double upProbability, RateTrees& trees, int firstExerciseStep) {
-    CallBack<false>(strike, upProbability, trees, firstExerciseStep);
+    rate_tree::CallBack<false>(strike, upProbability, trees, firstExerciseStep);
 }
 
 std::optional<CallableBondValues> ValueCallableBond(double up, double down, double upProbability,
@@ -223,14 +232,15 @@ std::optional<CallableBondValues> ValueCallableBond(double up, double down, doub
         return std::nullopt;
     }
     trees.m_discounted.steps =
-        BondBack(coupon, upProbability, trees, kParValue, trees.m_discounted.steps);
-    CallBack<true>(callPrice, upProbability, trees, 0);
+        rate_tree::BondBack(coupon, upProbability, trees, kParValue, trees.m_discounted.steps);
+    rate_tree::CallBack<true>(callPrice, upProbability, trees, 0);
 
     const auto node = [&trees](int step, int state) {
         return NodeValues{trees.Bond(step, state), trees.Call(step, state)};
     };
     const CallableBondValues values{node(0, 0), node(1, 0), node(1, 1)};
-    if (!Finite(values.root) || !Finite(values.up) || !Finite(values.down)) {
+    if (!rate_tree::Finite(values.root) || !rate_tree::Finite(values.up) ||
+        !rate_tree::Finite(values.down)) {
         return std::nullopt;
     }
     return values;

@@ -17,6 +17,7 @@
 #include <span>
 
 namespace marovin {
+namespace cdcf {
 namespace {
 
 // Things bought in the stories, by amount category.
@@ -146,6 +147,7 @@ std::string DrawItem(std::int16_t k) {
 }
 
 } // namespace
+} // namespace cdcf
 
 CDCF::CDCF() : FamilyTemplate(0) {}
 
@@ -159,7 +161,7 @@ void CDCF::InitForVars() {
     m_Rate = static_cast<float>(r);
 
     // 2. Compounding: the code is always drawn, then some ids compound yearly whatever it was.
-    m_PeriodsPerYear = PeriodsPerYear(static_cast<int>(DrawSingle(4.0f)) + 1);
+    m_PeriodsPerYear = cdcf::PeriodsPerYear(static_cast<int>(DrawSingle(4.0f)) + 1);
     if (OneOf(id, {1500, 1502, 1504, 1600, 1601, 1602, 1603, 1610, 1611, 1700, 17202})) {
         m_PeriodsPerYear = 1;
     }
@@ -181,18 +183,18 @@ void CDCF::InitForVars() {
     const std::int16_t k = m_AmountClass;
 
     // 7. Term.
-    m_Years = DrawYears(id, k, m_PeriodsPerYear);
+    m_Years = cdcf::DrawYears(id, k, m_PeriodsPerYear);
     const double n = m_Years;
 
     // 8-9. The period word, and the item from the list of the amount category.
-    m_PeriodWord = PeriodWord(m_PeriodsPerYear);
-    m_Item = DrawItem(k);
+    m_PeriodWord = cdcf::PeriodWord(m_PeriodsPerYear);
+    m_Item = cdcf::DrawItem(k);
 
     // 10-12. A single amount and its future value.
     m_PV = (Int(51.0f * Rnd() - 25.0f) * 10.0f + 750.0f) * static_cast<float>(k);
     const double growth = std::pow(1.0 + i, m * n);
     m_FV = static_cast<float>(m_PV * growth);
-    m_YearsWords = YearsInWords(m_Years);
+    m_YearsWords = cdcf::YearsInWords(m_Years);
 
     // 13-17. The annuity: the payment is the annual amount spread over the periods, rounded to
     // whole dollars (halves to even).
@@ -294,16 +296,16 @@ bool CDCF::WholeNumbersAsDrawn() const {
 // shown (the question shows the years themselves) and goes back as it came: whatever it holds,
 // it cannot stand in a question.
 bool CDCF::WordsAsWritten() const {
-    const auto named = [this](const TermInWords& w) { return m_YearsWords == w.words; };
+    const auto named = [this](const cdcf::TermInWords& w) { return m_YearsWords == w.words; };
     const bool term =
-        std::any_of(kTermsInWords.begin(), kTermsInWords.end(), named) ||
-        std::any_of(kEarlierTermsInWords.begin(), kEarlierTermsInWords.end(), named) ||
-        (m_YearsWords.empty() && !IsSingleCashFlow(m_templateId));
+        std::any_of(cdcf::kTermsInWords.begin(), cdcf::kTermsInWords.end(), named) ||
+        std::any_of(cdcf::kEarlierTermsInWords.begin(), cdcf::kEarlierTermsInWords.end(), named) ||
+        (m_YearsWords.empty() && !cdcf::IsSingleCashFlow(m_templateId));
     // The compounding codes 1-4 the draw names its periods by.
     const auto period = [this](int code) {
-        return m_PeriodWord == PeriodWord(PeriodsPerYear(code));
+        return m_PeriodWord == cdcf::PeriodWord(cdcf::PeriodsPerYear(code));
     };
-    const auto item = [this](std::int16_t k) { return OneOfWords(m_Item, ItemsOf(k)); };
+    const auto item = [this](std::int16_t k) { return OneOfWords(m_Item, cdcf::ItemsOf(k)); };
     return (period(1) || period(2) || period(3) || period(4)) && (item(1) || item(2) || item(3)) &&
            term;
 }

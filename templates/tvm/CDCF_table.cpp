@@ -14,48 +14,51 @@
 #include "templates/tvm/CDCF.h"
 
 namespace marovin {
+using enum AnswerForm;
+
+namespace cdcf_table {
 namespace {
 
-using enum AnswerForm;
 using S = Sheet;
 using V = SheetVar;
 
 } // namespace
+} // namespace cdcf_table
 
 std::vector<SubTopic<CDCF>> CDCF::SingleRows() {
     const auto fv = AnswerOr<&CDCF::m_FV>;
     const auto pv = AnswerOr<&CDCF::m_PV>;
     // A present value solved for steps by a dollar, as an amount entered does.
-    const V pvFound = V(kPV, 102).Step(1.0);
+    const cdcf_table::V pvFound = cdcf_table::V(kPV, 102).Step(1.0);
     // clang-format off
     return {
         // Single cash flows.
         {1500, 5, &CDCF::QuestionFutureValue1, fv, Money0, 4, "scf.htm#fvs1",
-         "dcf.htm#dcf1", {S{"XDCF_SFV1", {{kPV, 102}, {kRate, 105}, {kYears, 103}},
+         "dcf.htm#dcf1", {cdcf_table::S{"XDCF_SFV1", {{kPV, 102}, {kRate, 105}, {kYears, 103}},
                             {{kFV, 101}}}}},
         {1501, 5, &CDCF::QuestionFutureValue2, fv, Money0, 4, "scf.htm#fvs2",
          "dcf.htm#dcf1",
-         {S{"XDCF_SFV2", {{kPV, 102}, {kRate, 105}, {kYears, 103}, {kPeriodsPerYear, 104}},
+         {cdcf_table::S{"XDCF_SFV2", {{kPV, 102}, {kRate, 105}, {kYears, 103}, {kPeriodsPerYear, 104}},
             {{kFV, 101}}}}},
         {1502, 5, &CDCF::QuestionPresentValue1, pv, Money0, 4, "scf.htm#pvs1",
          "dcf.htm#dcf1",
-         {S{"XDCF_SPV1", {{kFV, 101}, {kRate, 105}, {kYears, 103}}, {pvFound}}}},
+         {cdcf_table::S{"XDCF_SPV1", {{kFV, 101}, {kRate, 105}, {kYears, 103}}, {pvFound}}}},
         {1503, 5, &CDCF::QuestionPresentValue2, pv, Money0, 4, "scf.htm#pvs2",
          "dcf.htm#dcf1",
-         {S{"XDCF_SPV2", {{kFV, 101}, {kRate, 105}, {kYears, 103}, {kPeriodsPerYear, 104}},
+         {cdcf_table::S{"XDCF_SPV2", {{kFV, 101}, {kRate, 105}, {kYears, 103}, {kPeriodsPerYear, 104}},
             {pvFound}}}},
         {1504, 5, &CDCF::QuestionDiscountRate, AnswerOr<&CDCF::m_Rate>, Percent1, 4,
          "scf.htm#rts1", "dcf.htm#dcf1",
-         {S{"XDCF_SRT1", {{kFVAbovePV, 101}, {kPVBelowFV, 102}, {kYears, 103}},
+         {cdcf_table::S{"XDCF_SRT1", {{kFVAbovePV, 101}, {kPVBelowFV, 102}, {kYears, 103}},
             {{kRate, 105}}}}},
         {1505, 5, &CDCF::QuestionAPR, AnswerOr<&CDCF::m_APR>, Percent1, 4,
          "scf.htm#rts2", "dcf.htm#dcf1",
-         {S{"XDCF_SRTAP",
+         {cdcf_table::S{"XDCF_SRTAP",
             {{kFVAbovePV, 101}, {kPVBelowFV, 102}, {kYears, 103}, {kPeriodsPerYear, 104}},
             {{kRate, 106}}}}},
         {1506, 5, &CDCF::QuestionEAR, AnswerOr<&CDCF::m_EAR>, Percent1, 4,
          "scf.htm#rts2", "dcf.htm#dcf1",
-         {S{"XDCF_SRTEA",
+         {cdcf_table::S{"XDCF_SRTEA",
             {{kFVAbovePV, 101}, {kPVBelowFV, 102}, {kYears, 103}, {kPeriodsPerYear, 104}},
             {{kRate, 107}}}}},
     };
@@ -66,60 +69,60 @@ std::vector<SubTopic<CDCF>> CDCF::AnnuityRows() {
     const auto fva = AnswerOr<&CDCF::m_FVA>;
     const auto pva = AnswerOr<&CDCF::m_PVA>;
     // The annuity's figures as the sheets of 1600-1613 show them.
-    const V payment{kPayment, 204};
-    const V rate{kRate, 203};
-    const V years{kYears, 202};
-    const V periods{kPeriodsPerYear, 205};
-    const V annuityPV{kPVA, 206};
-    const V annuityFV{kFVA, 201};
+    const cdcf_table::V payment{kPayment, 204};
+    const cdcf_table::V rate{kRate, 203};
+    const cdcf_table::V years{kYears, 202};
+    const cdcf_table::V periods{kPeriodsPerYear, 205};
+    const cdcf_table::V annuityPV{kPVA, 206};
+    const cdcf_table::V annuityFV{kFVA, 201};
     // clang-format off
     return {
         // Annuities.
         {1600, 5, &CDCF::QuestionAnnuityFutureValue1, fva, Money0, 4, "fcf.htm#fva1",
-         "dcf.htm#dcf2", {S{"XDCF_AFV1", {payment, rate, years}, {annuityFV}}}},
+         "dcf.htm#dcf2", {cdcf_table::S{"XDCF_AFV1", {payment, rate, years}, {annuityFV}}}},
         {1601, 5, &CDCF::QuestionAnnuityFutureValue2, fva, Money0, 4, "fcf.htm#fva1",
-         "dcf.htm#dcf2", {S{"XDCF_AFV1", {payment, rate, years}, {annuityFV}}}},
+         "dcf.htm#dcf2", {cdcf_table::S{"XDCF_AFV1", {payment, rate, years}, {annuityFV}}}},
         {1602, 5, &CDCF::QuestionAnnuityPresentValue1, pva, Money0, 4, "fcf.htm#pva1",
-         "dcf.htm#dcf2", {S{"XDCF_APV1", {payment, rate, years}, {annuityPV}}}},
+         "dcf.htm#dcf2", {cdcf_table::S{"XDCF_APV1", {payment, rate, years}, {annuityPV}}}},
         {1603, 5, &CDCF::QuestionAnnuityPresentValue2, pva, Money0, 4, "fcf.htm#pva1",
-         "dcf.htm#dcf2", {S{"XDCF_APV1", {payment, rate, years}, {annuityPV}}}},
+         "dcf.htm#dcf2", {cdcf_table::S{"XDCF_APV1", {payment, rate, years}, {annuityPV}}}},
         {1604, 5, &CDCF::QuestionAnnuityFutureValue3, fva, Money0, 4, "fcf.htm#fva2",
-         "dcf.htm#dcf2", {S{"XDCF_AFV2", {payment, rate, years, periods}, {annuityFV}}}},
+         "dcf.htm#dcf2", {cdcf_table::S{"XDCF_AFV2", {payment, rate, years, periods}, {annuityFV}}}},
         {1605, 5, &CDCF::QuestionAnnuityFutureValue4, fva, Money0, 4, "fcf.htm#fva2",
-         "dcf.htm#dcf2", {S{"XDCF_AFV2", {payment, rate, years, periods}, {annuityFV}}}},
+         "dcf.htm#dcf2", {cdcf_table::S{"XDCF_AFV2", {payment, rate, years, periods}, {annuityFV}}}},
         {1606, 5, &CDCF::QuestionAnnuityPresentValue3, pva, Money0, 4, "fcf.htm#pva2",
-         "dcf.htm#dcf2", {S{"XDCF_APV2", {payment, rate, years, periods}, {annuityPV}}}},
+         "dcf.htm#dcf2", {cdcf_table::S{"XDCF_APV2", {payment, rate, years, periods}, {annuityPV}}}},
         {1607, 5, &CDCF::QuestionAnnuityPresentValue4, pva, Money0, 4, "fcf.htm#pva2",
          "dcf.htm#dcf2",
-         {S{"XDCF_APV2", {V(payment).Upper(1000000.0), rate, years, periods},
+         {cdcf_table::S{"XDCF_APV2", {cdcf_table::V(payment).Upper(1000000.0), rate, years, periods},
             {annuityPV}}}},
         {1608, 5, &CDCF::QuestionAnnuityDiscountRate, AnswerOr<&CDCF::m_APR>, Percent1,
          4, "fcf.htm#rta1", "dcf.htm#dcf2",
-         {S{"XDCF_ARTAF", {annuityFV, payment, years, periods}, {{kRate, 207}},
+         {cdcf_table::S{"XDCF_ARTAF", {annuityFV, payment, years, periods}, {{kRate, 207}},
             Wordings({5})},
-          S{"XDCF_ARTAP", {V(annuityPV).Lower(13000.0), payment, years, periods},
+          cdcf_table::S{"XDCF_ARTAP", {cdcf_table::V(annuityPV).Lower(13000.0), payment, years, periods},
             {{kRate, 207}}}}},
         {1609, 5, &CDCF::QuestionAnnuityEAR, AnswerOr<&CDCF::m_EAR>, Percent1, 4,
          "fcf.htm#rta2", "dcf.htm#dcf2",
-         {S{"XDCF_ARTEF", {annuityFV, payment, years, periods}, {{kRate, 208}},
+         {cdcf_table::S{"XDCF_ARTEF", {annuityFV, payment, years, periods}, {{kRate, 208}},
             Wordings({5})},
-          S{"XDCF_ARTEP", {annuityPV, payment, years, periods}, {{kRate, 208}}}}},
+          cdcf_table::S{"XDCF_ARTEP", {annuityPV, payment, years, periods}, {{kRate, 208}}}}},
         {1610, 5, &CDCF::QuestionAnnuityPayment, AnswerOr<&CDCF::m_Payment>, Money0, 4,
          "fcf.htm#pma1", "dcf.htm#dcf2",
-         {S{"XDCF_APM_P", {annuityPV, rate, years, periods}, {payment}, Wordings({1, 2})},
-          S{"XDCF_APM_F", {annuityFV, rate, years, periods}, {payment}}}},
+         {cdcf_table::S{"XDCF_APM_P", {annuityPV, rate, years, periods}, {payment}, Wordings({1, 2})},
+          cdcf_table::S{"XDCF_APM_F", {annuityFV, rate, years, periods}, {payment}}}},
         {1611, 5, &CDCF::QuestionAnnuityTime, AnswerOr<&CDCF::m_Years>, Years0, 4,
          "fcf.htm#tma1", "dcf.htm#dcf2",
-         {S{"XDCF_ATM_P", {{kPVAWithinPayments, 206}, payment, rate},
-            {V(years).Decimals(0)}, Wordings({1, 2})},
-          S{"XDCF_ATM_F", {annuityFV, payment, rate}, {V(years).Decimals(0)}}}},
+         {cdcf_table::S{"XDCF_ATM_P", {{kPVAWithinPayments, 206}, payment, rate},
+            {cdcf_table::V(years).Decimals(0)}, Wordings({1, 2})},
+          cdcf_table::S{"XDCF_ATM_F", {annuityFV, payment, rate}, {cdcf_table::V(years).Decimals(0)}}}},
         {1612, 4, &CDCF::QuestionAnnuityDueFutureValue, AnswerOr<&CDCF::m_FVADue>,
          Money0, 4, "fcf.htm#fva1due", "dcf.htm#dcf2",
-         {S{"XDCF_FVA1Due", {payment, rate, years, periods},
+         {cdcf_table::S{"XDCF_FVA1Due", {payment, rate, years, periods},
             {annuityFV, {kFVADue, 210}}}}},
         {1613, 3, &CDCF::QuestionAnnuityDuePresentValue, AnswerOr<&CDCF::m_PVADue>,
          Money0, 4, "fcf.htm#pva1due", "dcf.htm#dcf2",
-         {S{"XDCF_PVA1Due", {payment, rate, years, periods},
+         {cdcf_table::S{"XDCF_PVA1Due", {payment, rate, years, periods},
             {annuityPV, {kPVADue, 211}}}}},
     };
     // clang-format on
@@ -132,20 +135,20 @@ std::vector<SubTopic<CDCF>> CDCF::PerpetuityRows() {
         // Perpetuities.
         {1700, 5, &CDCF::QuestionPerpetuity1, perpetuity, Money0, 4, "icf.htm#pvp1",
          "dcf.htm#dcf1",
-         {S{"XDCF_PVP1", {{kPerpPayment, 302}, V(kRate, 303).Lower(5.0)},
+         {cdcf_table::S{"XDCF_PVP1", {{kPerpPayment, 302}, cdcf_table::V(kRate, 303).Lower(5.0)},
             {{kPVPerp, 301}}}}},
         {1701, 5, &CDCF::QuestionPerpetuity2, perpetuity, Money0, 4, "icf.htm#pvp1",
          "dcf.htm#dcf1",
-         {S{"XDCF_PVP1",
-            {{kPerpPayment, 302}, V(kRate, 303).Lower(5.0), {kPeriodsPerYear, 305}},
+         {cdcf_table::S{"XDCF_PVP1",
+            {{kPerpPayment, 302}, cdcf_table::V(kRate, 303).Lower(5.0), {kPeriodsPerYear, 305}},
             {{kPVPerp, 301}}}}},
         {17202, 5, &CDCF::QuestionGrowthPerpetuity1, perpetuity, Money0, 4,
          "icf.htm#pvp2", "dcf.htm#dcf1",
-         {S{"XDCF_PVP2", {{kPerpPayment, 302}, {kRateAboveGrowth, 303}, {kGrowth, 304}},
+         {cdcf_table::S{"XDCF_PVP2", {{kPerpPayment, 302}, {kRateAboveGrowth, 303}, {kGrowth, 304}},
             {{kPVPerp, 301}}}}},
         {1703, 5, &CDCF::QuestionGrowthPerpetuity2, perpetuity, Money0, 4,
          "icf.htm#pvp2", "dcf.htm#dcf1",
-         {S{"XDCF_PVP2",
+         {cdcf_table::S{"XDCF_PVP2",
             {{kPerpPayment, 302}, {kRateAboveGrowth, 303}, {kGrowth, 304},
              {kPeriodsPerYear, 305}},
             {{kPVPerp, 301}}}}},
@@ -153,10 +156,10 @@ std::vector<SubTopic<CDCF>> CDCF::PerpetuityRows() {
         // growth: up to $29 million.
         {1704, 5, &CDCF::QuestionPerpetuityRate, AnswerOr<&CDCF::m_Rate>, Percent1, 4,
          "icf.htm#rt1", "dcf.htm#dcf1",
-         {S{"XDCF_PAPR",
-            {V(kPVPerp, 301).Upper(100000000.0), V(kPerpPayment, 302).Upper(1000000.0),
+         {cdcf_table::S{"XDCF_PAPR",
+            {cdcf_table::V(kPVPerp, 301).Upper(100000000.0), cdcf_table::V(kPerpPayment, 302).Upper(1000000.0),
              {kGrowth, 304}, {kPeriodsPerYear, 305}},
-            {V(kRate, 306).Lower(0.2)}}}},
+            {cdcf_table::V(kRate, 306).Lower(0.2)}}}},
     };
     // clang-format on
 }

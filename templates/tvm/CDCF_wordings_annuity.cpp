@@ -9,12 +9,14 @@
 #include "templates/QuestionText.h"
 
 namespace marovin {
+namespace cdcf_wordings_annuity {
 namespace {
 
 // The make of the small airplane that one savings story is about; fictitious, like the car makes.
 constexpr const char* kAirplaneMake = "Larkwing";
 
 } // namespace
+} // namespace cdcf_wordings_annuity
 
 // Wordings 1-4 of 1600 and 1601: yearly payments, so no compounding is named.
 std::string CDCF::QuestionAnnuityFutureValueAnnual(std::int16_t probChoice) const {
@@ -379,11 +381,12 @@ std::string CDCF::QuestionAnnuityTime(std::int16_t probChoice) const {
              ". How much time will it take to repay the amount if the appropriate annual rate is",
              m_RateText, "?"});
     case 3:
-        return JoinText({PersonName(), "wants to purchase a", kAirplaneMake, "airplane for",
-                         m_FVAText, "sometime in the future.", PersonName(), "can save",
-                         m_PaymentText, "every", m_PeriodWord, "starting next", m_PeriodWord,
-                         ". If the interest rate is", m_RateText, ", how long will it take for",
-                         PersonName(), "to save enough money for the airplane?"});
+        return JoinText({PersonName(), "wants to purchase a", cdcf_wordings_annuity::kAirplaneMake,
+                         "airplane for", m_FVAText, "sometime in the future.", PersonName(),
+                         "can save", m_PaymentText, "every", m_PeriodWord, "starting next",
+                         m_PeriodWord, ". If the interest rate is", m_RateText,
+                         ", how long will it take for", PersonName(),
+                         "to save enough money for the airplane?"});
     case 4:
         return JoinText({PersonName(), "plans to retire with", m_FVAText,
                          "in the bank. The appropriate rate of return is", m_RateText, ". If",

@@ -9,6 +9,7 @@
 #include "templates/QuestionText.h"
 
 namespace marovin {
+namespace cdcf_wordings_perpetuity {
 namespace {
 
 // 1700 and 17202 pay once a year by construction; their wordings say so whatever period word a
@@ -19,33 +20,36 @@ const std::string kYear = "year";
 constexpr const char* kUniversity = "University of Westmarch";
 
 } // namespace
+} // namespace cdcf_wordings_perpetuity
 
 std::string CDCF::QuestionPerpetuity1(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
-        return JoinText({PersonName(),
-                         "has the following offer from the local bank: 'For a fixed single payment "
-                         "made today to the bank, you will be entitled to receive",
-                         m_PerpPaymentText, "forever every", kYear, "starting one", kYear,
-                         "from now.' If the discount rate is", m_RateText,
-                         ", what is the maximum amount", PersonName(),
-                         "should pay for the offer?"});
+        return JoinText(
+            {PersonName(),
+             "has the following offer from the local bank: 'For a fixed single payment "
+             "made today to the bank, you will be entitled to receive",
+             m_PerpPaymentText, "forever every", cdcf_wordings_perpetuity::kYear, "starting one",
+             cdcf_wordings_perpetuity::kYear, "from now.' If the discount rate is", m_RateText,
+             ", what is the maximum amount", PersonName(), "should pay for the offer?"});
     case 2:
-        return JoinText({"What is the present value of", m_PerpPaymentText, "received every", kYear,
-                         "forever starting one", kYear, "from now at", m_RateText, "?"});
+        return JoinText({"What is the present value of", m_PerpPaymentText, "received every",
+                         cdcf_wordings_perpetuity::kYear, "forever starting one",
+                         cdcf_wordings_perpetuity::kYear, "from now at", m_RateText, "?"});
     case 3:
         return JoinText({"Find the present value of a perpetuity of", m_PerpPaymentText,
-                         "received every", kYear, "at", m_RateText, "starting one", kYear,
-                         "from now."});
+                         "received every", cdcf_wordings_perpetuity::kYear, "at", m_RateText,
+                         "starting one", cdcf_wordings_perpetuity::kYear, "from now."});
     case 4:
-        return JoinText({"Compute the present value of", m_PerpPaymentText, "received every", kYear,
-                         "if the appropriate rate is", m_RateText,
-                         "and you receive the money forever starting one", kYear, "from now."});
+        return JoinText({"Compute the present value of", m_PerpPaymentText, "received every",
+                         cdcf_wordings_perpetuity::kYear, "if the appropriate rate is", m_RateText,
+                         "and you receive the money forever starting one",
+                         cdcf_wordings_perpetuity::kYear, "from now."});
     case 5:
         return JoinText({"If the discount rate is", m_RateText,
                          ", what would you be willing to pay for receiving a payment of",
-                         m_PerpPaymentText, "every", kYear, "forever starting one", kYear,
-                         "from now?"});
+                         m_PerpPaymentText, "every", cdcf_wordings_perpetuity::kYear,
+                         "forever starting one", cdcf_wordings_perpetuity::kYear, "from now?"});
     default:
         return IncorrectProblemNumber();
     }
@@ -88,31 +92,36 @@ std::string CDCF::QuestionGrowthPerpetuity1(std::int16_t probChoice) const {
     case 1:
         return JoinText({"What is the present value of a growth perpetuity with a",
                          m_PerpPaymentText, "first payment which grows at an annual", m_GrowthText,
-                         "and is received every", kYear, "starting one", kYear, "from now at",
-                         m_RateText, "?"});
+                         "and is received every", cdcf_wordings_perpetuity::kYear, "starting one",
+                         cdcf_wordings_perpetuity::kYear, "from now at", m_RateText, "?"});
     case 2:
         return JoinText(
             {"How much should", PersonName(),
              "pay for 300 shares of a stock which are expected to pay a total dividend of",
-             m_PerpPaymentText, "next", kYear,
+             m_PerpPaymentText, "next", cdcf_wordings_perpetuity::kYear,
              "and future dividends that grow at an annual rate of", m_GrowthText, ", paid every",
-             kYear, ", if the appropriate rate of return on the stock is", m_RateText, "?"});
+             cdcf_wordings_perpetuity::kYear, ", if the appropriate rate of return on the stock is",
+             m_RateText, "?"});
     case 3:
         return JoinText(
             {"Compute the present value of a stream of perpetual payments with a first payment of",
-             m_PerpPaymentText, "made one", kYear, "from now, where the payments grow at an annual",
-             m_GrowthText, "and are invested every", kYear, "at a rate of", m_RateText, "."});
+             m_PerpPaymentText, "made one", cdcf_wordings_perpetuity::kYear,
+             "from now, where the payments grow at an annual", m_GrowthText,
+             "and are invested every", cdcf_wordings_perpetuity::kYear, "at a rate of", m_RateText,
+             "."});
     case 4:
-        return JoinText({"If the interest rate is", m_RateText,
-                         ", what is the present value of payments of", m_PerpPaymentText,
-                         "growing at an annual", m_GrowthText, "that are received every", kYear,
-                         "forever with the first payment received one", kYear, "from now?"});
+        return JoinText(
+            {"If the interest rate is", m_RateText, ", what is the present value of payments of",
+             m_PerpPaymentText, "growing at an annual", m_GrowthText, "that are received every",
+             cdcf_wordings_perpetuity::kYear, "forever with the first payment received one",
+             cdcf_wordings_perpetuity::kYear, "from now?"});
     case 5:
         return JoinText({"Your investment advisor offers you the following plan: 'Make a fixed "
                          "single payment today. In return receive",
-                         m_PerpPaymentText, "one", kYear,
+                         m_PerpPaymentText, "one", cdcf_wordings_perpetuity::kYear,
                          "from now, and further payments that grow at an annual", m_GrowthText,
-                         "every", kYear, "forever.' If the discount rate is", m_RateText,
+                         "every", cdcf_wordings_perpetuity::kYear,
+                         "forever.' If the discount rate is", m_RateText,
                          ", what is the maximum amount you should pay for the offer?"});
     default:
         return IncorrectProblemNumber();
@@ -182,8 +191,8 @@ std::string CDCF::QuestionPerpetuityRate(std::int16_t probChoice) const {
     switch (probChoice) {
     case 1:
         return JoinText(
-            {PersonName(), "wants to set up a scholarship at the", kUniversity,
-             ". The plan is to deposit", m_PVPerpText,
+            {PersonName(), "wants to set up a scholarship at the",
+             cdcf_wordings_perpetuity::kUniversity, ". The plan is to deposit", m_PVPerpText,
              "in an investment account that will pay the scholarship holders a total payment of",
              m_PerpPaymentText, "one", m_PeriodWord, "from now, and then every", m_PeriodWord,
              "forever an amount that grows at an annual rate of", m_GrowthText, "compounded every",

@@ -16,6 +16,7 @@
 #include <optional>
 
 namespace marovin {
+namespace cdcf_worksheet {
 namespace {
 
 // Rates are drawn on a grid of tenths; the worksheet holds the rate the student reads ("6.0%"),
@@ -63,50 +64,60 @@ double EffectiveRate(double apr, double m) {
 }
 
 } // namespace
+} // namespace cdcf_worksheet
 
 // Every variable but the periods a year and the perpetuity's payment is a decimal; the bounds and
 // steps go over as doubles.
 WorksheetVar CDCF::SheetVariable(int key) const {
     switch (key) {
     case kRate:
-        return Percent(kRate, Tenths(m_Rate), 0.1, 50.0);
+        return cdcf_worksheet::Percent(kRate, cdcf_worksheet::Tenths(m_Rate), 0.1, 50.0);
     case kRateAboveGrowth:
         // A growing perpetuity divides by the rate less the growth.
-        return Percent(kRate, Tenths(m_Rate), Tenths(m_Growth) + 0.1, 50.0);
+        return cdcf_worksheet::Percent(kRate, cdcf_worksheet::Tenths(m_Rate),
+                                       cdcf_worksheet::Tenths(m_Growth) + 0.1, 50.0);
     case kPeriodsPerYear:
         return Var(kPeriodsPerYear, m_PeriodsPerYear).Whole().Bounds(1.0, 365.0).Step(1.0);
     case kYears:
         // A single amount compounded within the year may be held for half a year.
         return Var(kYears, m_Years).Decimals(1).Bounds(0.5, 100.0).Step(1.0).Suffix(" years");
     case kPV:
-        return Dollars(kPV, WholeDollars(m_PV), 100000.0);
+        return cdcf_worksheet::Dollars(kPV, cdcf_worksheet::WholeDollars(m_PV), 100000.0);
     case kPVBelowFV:
-        return Dollars(kPV, WholeDollars(m_PV), WholeDollars(m_FV));
+        return cdcf_worksheet::Dollars(kPV, cdcf_worksheet::WholeDollars(m_PV),
+                                       cdcf_worksheet::WholeDollars(m_FV));
     case kFV:
-        return Dollars(kFV, WholeDollars(m_FV), 1000000.0);
+        return cdcf_worksheet::Dollars(kFV, cdcf_worksheet::WholeDollars(m_FV), 1000000.0);
     case kFVAbovePV:
-        return Dollars(kFV, WholeDollars(m_FV), 1000000.0).Bounds(WholeDollars(m_PV), 1000000.0);
+        return cdcf_worksheet::Dollars(kFV, cdcf_worksheet::WholeDollars(m_FV), 1000000.0)
+            .Bounds(cdcf_worksheet::WholeDollars(m_PV), 1000000.0);
     case kPayment:
-        return Dollars(kPayment, m_Payment, 100000.0);
+        return cdcf_worksheet::Dollars(kPayment, m_Payment, 100000.0);
     case kPVA:
-        return Dollars(kPVA, WholeDollars(m_PVA), 1000000.0);
+        return cdcf_worksheet::Dollars(kPVA, cdcf_worksheet::WholeDollars(m_PVA), 1000000.0);
     case kPVAWithinPayments:
         // A loan is worth less than the payments that repay it, added up.
-        return Dollars(kPVA, WholeDollars(m_PVA), static_cast<double>(m_Years) * m_Payment);
+        return cdcf_worksheet::Dollars(kPVA, cdcf_worksheet::WholeDollars(m_PVA),
+                                       static_cast<double>(m_Years) * m_Payment);
     case kPVADue:
-        return Dollars(kPVADue, WholeDollars(m_PVADue), 1000000.0).Step(0.0);
+        return cdcf_worksheet::Dollars(kPVADue, cdcf_worksheet::WholeDollars(m_PVADue), 1000000.0)
+            .Step(0.0);
     case kFVA:
         // Twenty years of $13,200 a year at 14 % compounded weekly come to about $1.45 million.
-        return Dollars(kFVA, WholeDollars(m_FVA), 2000000.0);
+        return cdcf_worksheet::Dollars(kFVA, cdcf_worksheet::WholeDollars(m_FVA), 2000000.0);
     case kFVADue:
-        return Dollars(kFVADue, WholeDollars(m_FVADue), 1000000.0).Step(0.0);
+        return cdcf_worksheet::Dollars(kFVADue, cdcf_worksheet::WholeDollars(m_FVADue), 1000000.0)
+            .Step(0.0);
     case kPerpPayment:
-        return Dollars(kPerpPayment, WholeDollars(m_PerpPayment), 100000.0).Whole();
+        return cdcf_worksheet::Dollars(kPerpPayment, cdcf_worksheet::WholeDollars(m_PerpPayment),
+                                       100000.0)
+            .Whole();
     case kGrowth:
         // Drawn from 3.0 % to 7.0 %, and always below the rate.
-        return Percent(kGrowth, Tenths(m_Growth), 0.1, Tenths(m_Rate) - 0.1);
+        return cdcf_worksheet::Percent(kGrowth, cdcf_worksheet::Tenths(m_Growth), 0.1,
+                                       cdcf_worksheet::Tenths(m_Rate) - 0.1);
     default: // kPVPerp
-        return Dollars(kPVPerp, WholeDollars(m_PVPerp), 1000000.0);
+        return cdcf_worksheet::Dollars(kPVPerp, cdcf_worksheet::WholeDollars(m_PVPerp), 1000000.0);
     }
 }
 
@@ -150,14 +161,14 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
     const std::int16_t id = m_templateId;
     // A given figure by the number that names its variable.
     const auto v = [&](SheetKey number) { return item(GivenPosition(std::to_string(number))); };
-    const bool presentForm = PresentValueForm(id, m_ProbChoice);
+    const bool presentForm = cdcf_worksheet::PresentValueForm(id, m_ProbChoice);
     const auto settled = [](double x) { return std::optional<double>(Settled(x)); };
 
     switch (id) {
     case 1500:
         return {{kFV, settled(v(kPV) * std::pow(1.0 + v(kRate) / 100.0, v(kYears)))}};
     case 1501: {
-        const double m = Whole16(v(kPeriodsPerYear));
+        const double m = cdcf_worksheet::Whole16(v(kPeriodsPerYear));
         return {{kFV, settled(v(kPV) * std::pow(1.0 + v(kRate) / (100.0 * m), m * v(kYears)))}};
     }
     case 1502:
@@ -172,7 +183,7 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
     case 1506: {
         const double m = v(kPeriodsPerYear);
         const double apr = 100.0 * m * (std::pow(v(kFV) / v(kPV), 1.0 / (v(kYears) * m)) - 1.0);
-        return {{kRate, settled(id == 1505 ? apr : EffectiveRate(apr, m))}};
+        return {{kRate, settled(id == 1505 ? apr : cdcf_worksheet::EffectiveRate(apr, m))}};
     }
     case 1600:
     case 1601:
@@ -185,10 +196,11 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
     case 1612:
     case 1613: {
         const bool yearly = id <= 1603;
-        const double m = yearly ? 1.0 : Whole16(v(kPeriodsPerYear));
+        const double m = yearly ? 1.0 : cdcf_worksheet::Whole16(v(kPeriodsPerYear));
         const double i = v(kRate) / (100.0 * m);
         const double periods = m * v(kYears);
-        const double pva = Whole32(v(kPayment)) * (1.0 - std::pow(1.0 + i, -periods)) / i;
+        const double pva =
+            cdcf_worksheet::Whole32(v(kPayment)) * (1.0 - std::pow(1.0 + i, -periods)) / i;
         const double fva = pva * std::pow(1.0 + i, periods);
         const bool future = id == 1600 || id == 1601 || id == 1604 || id == 1605 || id == 1612;
         std::vector<SheetResult> results{{future ? kFVA : kPVA, settled(future ? fva : pva)}};
@@ -213,10 +225,10 @@ std::vector<CDCF::SheetResult> CDCF::SheetResults(const Item& item) const {
                                 : Rate(periods, payment, -v(kPVA));
         }
         const double apr = rate.value_or(0.0) * 100.0 * m;
-        return {{kRate, settled(id == 1608 ? apr : EffectiveRate(apr, m))}};
+        return {{kRate, settled(id == 1608 ? apr : cdcf_worksheet::EffectiveRate(apr, m))}};
     }
     case 1610: {
-        const double i = v(kRate) / (100.0 * Whole16(v(kPeriodsPerYear)));
+        const double i = v(kRate) / (100.0 * cdcf_worksheet::Whole16(v(kPeriodsPerYear)));
         const double growth = std::pow(1.0 + i, v(kPeriodsPerYear) * v(kYears));
         return {{kPayment, settled(presentForm ? v(kPVA) * i / (1.0 - 1.0 / growth)
                                                : v(kFVA) * i / (growth - 1.0))}};

@@ -28,9 +28,10 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 using namespace marovin;
+
+namespace problem_file_fuzz {
+namespace {
 
 // Reads a block the way template classes do (numbers, texts, answer texts) for ids that no
 // class of the program serves yet.
@@ -243,6 +244,7 @@ void RequireEveryStopSound(const std::string& before,
 }
 
 } // namespace
+} // namespace problem_file_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // As the program does: a writing opening asks the classes about records no link reaches.
@@ -259,11 +261,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     if (size > 0) {
-        ReviewAndWriteBack(path, data, size);
+        problem_file_fuzz::ReviewAndWriteBack(path, data, size);
     }
-    const int records = SoundRecords(path);
+    const int records = problem_file_fuzz::SoundRecords(path);
     if (records >= 0 && records < CFile::kMaxRecords) {
-        const std::string before = ReadAll(path);
+        const std::string before = problem_file_fuzz::ReadAll(path);
         std::vector<BinaryFile::WriteEvent> writes;
         BinaryFile::SetWriteObserver([&writes](const BinaryFile::WriteEvent& e) {
             if (e.path == path) {
@@ -273,15 +275,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CFile save;
         save.setName(path.string());
         save.setWarning(false);
-        Require(save.OpenFileSave(), "a sound file opens for appending");
-        GenericTemplate problem;
+        problem_file_fuzz::Require(save.OpenFileSave(), "a sound file opens for appending");
+        problem_file_fuzz::GenericTemplate problem;
         test::RecordingAnswerMarkers unanswered(problem.numAns());
         save.FileOutProblemBinary(&unanswered, problem, 1);
         save.CloseFile();
         BinaryFile::SetWriteObserver(nullptr);
-        Require(SoundRecords(path) == records + 1,
-                "appending leaves a sound file one record longer");
-        RequireEveryStopSound(before, writes, records);
+        problem_file_fuzz::Require(problem_file_fuzz::SoundRecords(path) == records + 1,
+                                   "appending leaves a sound file one record longer");
+        problem_file_fuzz::RequireEveryStopSound(before, writes, records);
     }
     return 0;
 }

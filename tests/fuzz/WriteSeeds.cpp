@@ -37,9 +37,10 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 using namespace marovin;
+
+namespace write_seeds {
+namespace {
 
 using Problem = std::unique_ptr<TemplateClass>;
 
@@ -264,6 +265,7 @@ bool WriteWithoutLocks(const std::filesystem::path& path, int records, int linke
 }
 
 } // namespace
+} // namespace write_seeds
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -273,18 +275,23 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     bool written = true;
     for (const std::int16_t id : ServedTemplateIds()) {
-        std::vector<Problem> one;
-        one.push_back(Drawn(id));
-        written &= Write(folder / ("drawn-" + std::to_string(id) + ".zav"), one);
+        std::vector<write_seeds::Problem> one;
+        one.push_back(write_seeds::Drawn(id));
+        written &= write_seeds::Write(folder / ("drawn-" + std::to_string(id) + ".zav"), one);
     }
-    written &= Write(folder / "damaged-option-texts.zav", BetweenSound(OptionTexts()));
-    written &= Write(folder / "damaged-whole-numbers.zav", BetweenSound(WholeNumbers()));
-    written &= Write(folder / "damaged-figures.zav", BetweenSound(Figures()));
-    written &= Write(folder / "damaged-words.zav", BetweenSound(Words()));
-    written &= Write(folder / "damaged-option-sizes.zav", BetweenSound(OptionSizes()));
-    written &= Write(folder / "earlier-versions.zav", EarlierVersions());
+    written &= write_seeds::Write(folder / "damaged-option-texts.zav",
+                                  write_seeds::BetweenSound(write_seeds::OptionTexts()));
+    written &= write_seeds::Write(folder / "damaged-whole-numbers.zav",
+                                  write_seeds::BetweenSound(write_seeds::WholeNumbers()));
+    written &= write_seeds::Write(folder / "damaged-figures.zav",
+                                  write_seeds::BetweenSound(write_seeds::Figures()));
+    written &= write_seeds::Write(folder / "damaged-words.zav",
+                                  write_seeds::BetweenSound(write_seeds::Words()));
+    written &= write_seeds::Write(folder / "damaged-option-sizes.zav",
+                                  write_seeds::BetweenSound(write_seeds::OptionSizes()));
+    written &= write_seeds::Write(folder / "earlier-versions.zav", write_seeds::EarlierVersions());
     // Appends made where nothing locks, linking across one and across two records no link reached.
-    written &= WriteWithoutLocks(folder / "without-locks-across-one.zav", 3, 2);
-    written &= WriteWithoutLocks(folder / "without-locks-across-two.zav", 4, 2);
+    written &= write_seeds::WriteWithoutLocks(folder / "without-locks-across-one.zav", 3, 2);
+    written &= write_seeds::WriteWithoutLocks(folder / "without-locks-across-two.zav", 4, 2);
     return written ? 0 : 1;
 }

@@ -14,9 +14,10 @@
 extern char** environ;
 
 namespace marovin::test {
-namespace {
-
 using namespace std::chrono_literals;
+
+namespace x11_session {
+namespace {
 
 // Starts `program` with `args`, its standard input and error on /dev/null, its standard output
 // on `out` (or /dev/null), and `extraFd` handed down as descriptor 3 when given. -1 when it
@@ -70,6 +71,7 @@ void Stop(pid_t& pid) {
 }
 
 } // namespace
+} // namespace x11_session
 
 const X11Session*& CurrentSession() {
     static const X11Session* session = nullptr;
@@ -81,7 +83,7 @@ std::string Run(const std::string& program, const std::vector<std::string>& args
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         return {};
     }
-    const pid_t pid = Spawn(program, args, pipeFds[1]);
+    const pid_t pid = x11_session::Spawn(program, args, pipeFds[1]);
     close(pipeFds[1]);
     std::string out;
     if (pid > 0) {
@@ -102,8 +104,8 @@ X11Session::X11Session() {
 }
 
 X11Session::~X11Session() {
-    Stop(m_windowManager);
-    Stop(m_server);
+    x11_session::Stop(m_windowManager);
+    x11_session::Stop(m_server);
 }
 
 bool X11Session::StartServer() {
@@ -116,7 +118,7 @@ bool X11Session::StartServer() {
     // Without -noreset it starts afresh whenever its last client leaves, and drops a client that
     // connects meanwhile: openbox, started just as a probe of ours closes its connection, then
     // never sees the display (3 starts in 40 on two busy cores).
-    m_server = Spawn(
+    m_server = x11_session::Spawn(
         "Xvfb", {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
         -1, pipeFds[1]);
     close(pipeFds[1]);
@@ -138,8 +140,8 @@ bool X11Session::StartServer() {
         }
     }
     close(pipeFds[0]);
-    if (number.find('\n') == std::string::npos || !Running(m_server)) {
-        Stop(m_server);
+    if (number.find('\n') == std::string::npos || !x11_session::Running(m_server)) {
+        x11_session::Stop(m_server);
         m_why = "Xvfb did not start a display";
         return false;
     }
@@ -149,7 +151,7 @@ bool X11Session::StartServer() {
 }
 
 bool X11Session::StartWindowManager() {
-    m_windowManager = Spawn("openbox", {"--sm-disable"});
+    m_windowManager = x11_session::Spawn("openbox", {"--sm-disable"});
     if (m_windowManager <= 0) {
         m_why = "openbox cannot be started";
         return false;
@@ -157,14 +159,14 @@ bool X11Session::StartWindowManager() {
     // The window manager announces itself on the root window once it manages the screen; on a
     // machine busy with a build that may take a while.
     const auto until = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < until && Running(m_windowManager)) {
+    while (std::chrono::steady_clock::now() < until && x11_session::Running(m_windowManager)) {
         if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
             std::string::npos) {
             return true;
         }
         std::this_thread::sleep_for(100ms);
     }
-    Stop(m_windowManager);
+    x11_session::Stop(m_windowManager);
     m_why = "openbox did not take the screen (or xprop is missing)";
     return false;
 }

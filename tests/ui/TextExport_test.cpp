@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
-namespace marovin::test {
+namespace marovin::textexport_test {
 namespace {
+
+using namespace marovin::test;
 
 constexpr std::int16_t kFour = 9001; // a template with four options
 constexpr std::int16_t kTwo = 9002;  // a Buy-or-Sell kind with two
@@ -617,4 +619,4 @@ TEST_F(TextExportTest, EveryRecordOfTheKeptFilesIsPrinted) {
 }
 
 } // namespace
-} // namespace marovin::test
+} // namespace marovin::textexport_test

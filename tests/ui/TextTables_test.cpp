@@ -40,8 +40,10 @@
 #include <string>
 #include <vector>
 
-namespace marovin::test {
+namespace marovin::texttables_test {
 namespace {
+
+using namespace marovin::test;
 
 // A generated test with a problem of every served id, each in a wording the seed draws.
 std::string GeneratedTestOfEveryId(std::uint32_t seed) {
@@ -398,4 +400,4 @@ TEST(PageTables, ColumnsOfWordsReadFromTheLeftAndFiguresFromTheRight) {
     }
 }
 
-} // namespace marovin::test
+} // namespace marovin::texttables_test

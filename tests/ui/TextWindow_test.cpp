@@ -34,8 +34,10 @@
 #include <string>
 #include <vector>
 
-namespace marovin::test {
+namespace marovin::textwindow_test {
 namespace {
+
+using namespace marovin::test;
 
 const QByteArray kText("Problem 1\r\nWhat is $1,000 worth in two years at 10% (\xE9t\xE9)?\r\n"
                        "1.  $1,210\r\n2.  $1,100\r\n\r\nAnswers:\r\n\r\n1.  1\r\n");
@@ -553,4 +555,4 @@ TEST_F(TextWindowTest, APrinterThatCannotStartIsAFailure) {
 }
 
 } // namespace
-} // namespace marovin::test
+} // namespace marovin::textwindow_test

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
-namespace marovin::test {
+namespace marovin::frmprinttofile_test {
 namespace {
+
+using namespace marovin::test;
 
 class PrintRangeDialog : public MarovinTest {
 protected:
@@ -111,4 +113,4 @@ TEST_F(PrintRangeDialog, TheRangeBoxesTakeDigitsOnly) {
 }
 
 } // namespace
-} // namespace marovin::test
+} // namespace marovin::frmprinttofile_test

@@ -1,0 +1,4 @@
+class Mixed {
+    int m_Count = 0;
+    int m_kept = 0;
+};

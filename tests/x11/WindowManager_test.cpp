@@ -309,8 +309,10 @@ TEST_F(UnderAWindowManager, ToolWindowsStayInFrontOfTheMaximisedMainWindow) {
     for (const QWidget* tool : tools) {
         ASSERT_FALSE(tool->frameGeometry().contains(click)) << tool->windowTitle().toStdString();
     }
-    // The generated test, shown last, has asked for the keyboard; the click comes after.
+    // The generated test, shown last, has asked for the keyboard; the click comes once the
+    // window manager has settled the windows it placed.
     ASSERT_TRUE(Until([&] { return ActiveWindow() == generated->winId(); }, 5000));
+    QTest::qWait(700);
     EXPECT_TRUE(ClickIn(*main, click)) << "the click reached the main window";
     QTest::qWait(200);
     for (const QWidget* tool : tools) {

@@ -275,7 +275,9 @@ bool AWindowInFrontIsShown() {
 
 class DialogWatch final : public QObject {
 public:
-    explicit DialogWatch(QWidget& main) : QObject(&main) { qApp->installEventFilter(this); }
+    explicit DialogWatch(QWidget& main) : QObject(&main), m_main(main) {
+        qApp->installEventFilter(this);
+    }
     ~DialogWatch() override { qApp->removeEventFilter(this); }
 
 protected:
@@ -292,12 +294,28 @@ protected:
         if (type == QEvent::WindowStateChange) {
             BringBackAMinimisedModal();
         } else if (window->internalWinId() != 0) {
+            OwnedByTheMainWindow(*window);
             Showing(*window);
         }
         return false;
     }
 
 private:
+    // A modal window made without an owner (the test information) would be transient for the
+    // program's whole group, as the windows kept in front are; the window manager then stacks
+    // it among them by the order they came up, whatever its layer, and the calculator covered
+    // its boxes. Over the main window it stands above them. Qt writes the hint from the window's
+    // transient parent as it maps the window, after this showing.
+    void OwnedByTheMainWindow(QWidget& window) const {
+        QWindow* handle = window.windowHandle();
+        if (&window == &m_main || window.parentWidget() != nullptr || !window.isModal() ||
+            handle == nullptr || handle->transientParent() != nullptr ||
+            m_main.windowHandle() == nullptr || !m_main.isVisible()) {
+            return;
+        }
+        handle->setTransientParent(m_main.windowHandle());
+    }
+
     static void Showing(QWidget& window) {
         xcb_connection_t* connection = X11Connection();
         if (!connection) {
@@ -337,6 +355,7 @@ private:
         });
     }
 
+    QWidget& m_main;
     bool m_bringing = false;
 };
 

@@ -15,8 +15,8 @@ class QWidget;
 
 namespace marovin {
 
-// A window of one fixed size over the main window (the calculator, About, the message boxes, the
-// progress window and every dialog of the program's own): kept in front of its owner and offered
+// A window over the main window (About, the standard message box, the progress window and every
+// dialog of the program's own): kept in front of its owner and offered
 // neither minimise nor maximise, so its title bar holds the close button only. It is put away
 // by closing it, or with the buttons it holds. Holds at every showing of the window; call before
 // the window is first shown.

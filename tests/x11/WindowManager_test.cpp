@@ -500,16 +500,17 @@ TEST_F(UnderAWindowManager, ModalDialogsComeAboveTheWindowsKeptInFront) {
              modal(preferences, whileUp);
              preferences.exec();
          }},
+        // The program makes the test information without an owner, as here.
         {"Test Information",
-         [modal](QWidget& owner, const WhileUp& whileUp) {
-             frmTestInfo info(nullptr, &owner);
+         [modal](QWidget&, const WhileUp& whileUp) {
+             frmTestInfo info;
              info.setMode(0);
              modal(info, whileUp);
              info.ShowModal();
          }},
         {"the test summary",
-         [modal](QWidget& owner, const WhileUp& whileUp) {
-             frmTestInfo info(nullptr, &owner);
+         [modal](QWidget&, const WhileUp& whileUp) {
+             frmTestInfo info;
              info.setMode(0);
              QTimer::singleShot(0, [&info] { info.cmdOk()->click(); });
              info.ShowModal();

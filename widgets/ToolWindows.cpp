@@ -35,14 +35,14 @@ void MarkKind(QWidget& window, Kind kind) {
     window.setProperty(kKindProperty, static_cast<int>(kind));
 }
 
-int KindOf(const QWidget& window) {
-    return window.property(kKindProperty).toInt();
-}
-
 } // namespace
 
 #if MAROVIN_WITH_XCB && QT_CONFIG(xcb)
 namespace {
+
+int KindOf(const QWidget& window) {
+    return window.property(kKindProperty).toInt();
+}
 
 // The program's connection to the X server, or null where it does not run on X11.
 xcb_connection_t* X11Connection() {
@@ -144,7 +144,8 @@ constexpr std::uint32_t kMwmDecorMenu = 16;
 constexpr std::uint32_t kMwmDecorMaximise = 64;
 
 // Writes the function hints of a window that may be moved, resized, maximised and closed, and
-// not minimised: the one hint that drops minimise alone (a window's kind cannot).
+// not minimised: the one hint that can drop minimise alone (a window's kind cannot), for the
+// window managers that honour it; openbox reads only resize and move from it.
 void WriteNoMinimiseFunctions(xcb_connection_t* connection, xcb_window_t id) {
     const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
     const std::array<std::uint32_t, 5> values{

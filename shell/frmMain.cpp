@@ -10,11 +10,13 @@
 #include "shell/StatusLabel.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/DataFolder.h"
+#include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,12 +88,42 @@ StatusLabel* StatusPanel(QWidget* parent, int chars, const QString& widest = QSt
     return panel;
 }
 
+// The area that holds the child windows, without the keys Qt gives it: Ctrl+Tab and Ctrl+Shift+Tab
+// would bring any child window forward, the ones a run has minimised and disabled among them, and
+// start from there what the run does not allow. The program's own keys are those of its menus.
+class ChildWindowArea final : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Control) {
+                return false;
+            }
+            if (key->modifiers() & Qt::ControlModifier) {
+                const bool switching = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+                return switching && Inside(watched);
+            }
+        }
+        return QMdiArea::eventFilter(watched, event);
+    }
+
+private:
+    bool Inside(const QObject* watched) const {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget && (widget == this || isAncestorOf(widget));
+    }
+};
+
 } // namespace
 } // namespace frm_main
 
 frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     : QMainWindow(parent), m_commands(commands) {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
+    WatchTheProgramsDialogs(*this);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -107,7 +139,7 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     m_picSidebar = new QWidget(central);
     m_barSide = new ButtonBar(m_picSidebar);
     row->addWidget(m_picSidebar);
-    m_mdiArea = new QMdiArea(central);
+    m_mdiArea = new frm_main::ChildWindowArea(central);
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::SubWindowActivated);
     row->addWidget(m_mdiArea, 1);

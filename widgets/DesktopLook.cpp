@@ -50,6 +50,9 @@ public:
     }
 };
 
+// The mark of a window whose buttons Return leaves alone.
+constexpr const char* kReturnPressesNothing = "marovinReturnPressesNothing";
+
 // Return and Enter press the button that has the keyboard, as Space does, in every window: a
 // dialog's push buttons already do (the default button), but the program's windows are not
 // dialogs and its picture buttons are not push buttons. Check boxes and option buttons keep
@@ -73,6 +76,9 @@ protected:
             qobject_cast<QRadioButton*>(button)) {
             return false;
         }
+        if (button->window()->property(kReturnPressesNothing).toBool()) {
+            return false; // the window's own handling, which presses nothing
+        }
         if (const auto* push = qobject_cast<QPushButton*>(button);
             push && (push->autoDefault() || push->isDefault())) {
             return false; // the push button's own handling
@@ -89,6 +95,10 @@ void UseDesktopLook(QApplication& app) {
     // The proxy takes the style the platform chose, so the desktop's look is kept.
     app.setStyle(new desktop_look::DesktopStyle);
     app.installEventFilter(new desktop_look::ReturnPressesButtons(&app));
+}
+
+void KeepReturnFromButtons(QWidget& window) {
+    window.setProperty(desktop_look::kReturnPressesNothing, true);
 }
 
 QFont UiFont() {

@@ -9,12 +9,17 @@
 #include <QFont>
 
 class QApplication;
+class QWidget;
 
 namespace marovin {
 
 // Installs the style, and Return as a key that presses the focused button in every window; call
 // once, after the QApplication exists.
 void UseDesktopLook(QApplication& app);
+
+// A window where Return presses none of its buttons, the focused one included (a dialog that is
+// left only by a click on its buttons). Space still presses the focused button.
+void KeepReturnFromButtons(QWidget& window);
 
 // The desktop's font, as every control uses it.
 QFont UiFont();

@@ -1,7 +1,11 @@
 #include "widgets/ToolWindows.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,6 +13,7 @@
 #include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -19,10 +24,26 @@
 #endif
 
 namespace marovin {
+namespace {
+
+// The kind a window asked for, as a property of the window, so that the watch over every dialog
+// leaves it as asked.
+constexpr const char* kKindProperty = "marovinWindowKind";
+enum class Kind { NoMinimiseOrMaximise = 1, NoMinimise, InFrontOfTheProgram };
+
+void MarkKind(QWidget& window, Kind kind) {
+    window.setProperty(kKindProperty, static_cast<int>(kind));
+}
+
+} // namespace
 
 #if MAROVIN_WITH_XCB && QT_CONFIG(xcb)
 namespace tool_windows {
 namespace {
+
+int KindOf(const QWidget& window) {
+    return window.property(kKindProperty).toInt();
+}
 
 // The program's connection to the X server, or null where it does not run on X11.
 xcb_connection_t* X11Connection() {
@@ -50,14 +71,15 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 // Calls `apply` with the window's X11 id. A window whose owner is itself a window (the main
-// window) or that has none is given its native window at once. One owned by a widget inside a
-// window (a dialog of a child window in the main window's area) waits for Qt to make it as it
-// first shows the window, before mapping it, so the window manager still reads what `apply`
-// writes: asking for the id earlier (winId) would have Qt make native windows for the owner and
-// every widget between it and the main window besides, and native subwindows in the main
-// window's area each take the activation back whenever the main window is exposed, so the child
-// window the dialog came from would come forward again after every command that put another one
-// in front.
+// window, a dialog) or that has none is given its native window at once. One owned by a widget
+// inside a window (a dialog of a child window in the main window's area) waits for Qt to make it
+// as it first shows the window, before mapping it, so the window manager still reads what
+// `apply` writes. The id is never asked for (winId): asking marks the window native,
+// and Qt then gives a native window to every widget of its owner, and through them to every
+// widget between the owner and the main window (a box over a dialog of a child window in the
+// main window's area made 25). Native subwindows in the main window's area each take the
+// activation back whenever the main window is exposed, so the child window the box came from
+// would come forward again after every command that put another one in front.
 class WhenNative final : public QObject {
 public:
     WhenNative(QWidget& window, std::function<void(xcb_window_t)> apply)
@@ -82,9 +104,11 @@ private:
 
 void OnceNative(QWidget& window, std::function<void(xcb_window_t)> apply) {
     const QWidget* owner = window.parentWidget();
-    const bool created = window.testAttribute(Qt::WA_WState_Created) && window.internalWinId() != 0;
-    if (created || owner == nullptr || owner->isWindow()) {
-        apply(static_cast<xcb_window_t>(window.winId()));
+    if (!window.testAttribute(Qt::WA_WState_Created) && (owner == nullptr || owner->isWindow())) {
+        window.createWinId();
+    }
+    if (window.testAttribute(Qt::WA_WState_Created) && window.internalWinId() != 0) {
+        apply(static_cast<xcb_window_t>(window.internalWinId()));
         return;
     }
     new WhenNative(window, std::move(apply));
@@ -103,6 +127,62 @@ void WriteNoMinimiseKind(xcb_connection_t* connection, xcb_window_t id) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
                         Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(kinds.size()), kinds.data());
+    xcb_flush(connection);
+}
+
+// The Motif window manager hints (the property's five numbers, as the window managers read them):
+// which functions the window manager offers on the window and which buttons it draws.
+constexpr std::uint32_t kMwmFlagFunctions = 1;
+constexpr std::uint32_t kMwmFlagDecorations = 2;
+constexpr std::uint32_t kMwmFunctionResize = 2;
+constexpr std::uint32_t kMwmFunctionMove = 4;
+constexpr std::uint32_t kMwmFunctionMaximise = 16;
+constexpr std::uint32_t kMwmFunctionClose = 32;
+constexpr std::uint32_t kMwmDecorBorder = 2;
+constexpr std::uint32_t kMwmDecorResizeHandles = 4;
+constexpr std::uint32_t kMwmDecorTitle = 8;
+constexpr std::uint32_t kMwmDecorMenu = 16;
+constexpr std::uint32_t kMwmDecorMaximise = 64;
+
+// Writes the function hints of a window that may be moved, resized, maximised and closed, and
+// not minimised: the one hint that can drop minimise alone (a window's kind cannot), for the
+// window managers that honour it; openbox reads only resize and move from it.
+void WriteNoMinimiseFunctions(xcb_connection_t* connection, xcb_window_t id) {
+    const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
+    const std::array<std::uint32_t, 5> values{
+        kMwmFlagFunctions | kMwmFlagDecorations,
+        kMwmFunctionResize | kMwmFunctionMove | kMwmFunctionMaximise | kMwmFunctionClose,
+        kMwmDecorBorder | kMwmDecorResizeHandles | kMwmDecorTitle | kMwmDecorMenu |
+            kMwmDecorMaximise,
+        0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hints, hints, 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+    xcb_flush(connection);
+}
+
+// Asks the window manager, before the window reaches the screen, to keep the window above the
+// windows of the ordinary layer, those kept in front of the program among them. A window the
+// program keeps in front of its group is stacked above every window of the group, a modal
+// dialog of the main window included, for as long as both are in one layer. The window manager
+// reads the state as it takes the window on, and drops it when the window leaves the screen.
+void WriteAboveState(xcb_connection_t* connection, xcb_window_t id) {
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
+    const ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr),
+        &std::free);
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const int count =
+            xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t));
+        for (int i = 0; i < count; ++i) {
+            if (atoms[i] == above) {
+                return;
+            }
+        }
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &above);
     xcb_flush(connection);
 }
 
@@ -140,6 +220,7 @@ private:
 } // namespace tool_windows
 
 void OfferNoMinimiseOrMaximise(QWidget& window) {
+    MarkKind(window, Kind::NoMinimiseOrMaximise);
     xcb_connection_t* connection = tool_windows::X11Connection();
     if (!connection) {
         return;
@@ -154,7 +235,21 @@ void OfferNoMinimiseOrMaximise(QWidget& window) {
     }
 }
 
+void OfferNoMinimise(QWidget& window) {
+    MarkKind(window, Kind::NoMinimise);
+    xcb_connection_t* connection = tool_windows::X11Connection();
+    if (!connection) {
+        return;
+    }
+    // Written at every showing by the watch over the program's dialogs; once now for a window
+    // shown before the watch began.
+    tool_windows::OnceNative(window, [connection](xcb_window_t id) {
+        tool_windows::WriteNoMinimiseFunctions(connection, id);
+    });
+}
+
 void KeepInFrontOfTheProgram(QWidget& window) {
+    MarkKind(window, Kind::InFrontOfTheProgram);
     xcb_connection_t* connection = tool_windows::X11Connection();
     if (!connection) {
         return;
@@ -175,10 +270,123 @@ void KeepInFrontOfTheProgram(QWidget& window) {
     });
 }
 
+namespace {
+
+// Whether a window kept in front of the program is on the screen.
+bool AWindowInFrontIsShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->isVisible() && !w->isMinimized() &&
+               tool_windows::KindOf(*w) == static_cast<int>(Kind::InFrontOfTheProgram);
+    });
+}
+
+class DialogWatch final : public QObject {
+public:
+    explicit DialogWatch(QWidget& main) : QObject(&main), m_main(main) {
+        qApp->installEventFilter(this);
+    }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::WindowStateChange) ||
+            !watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow()) {
+            return false;
+        }
+        if (type == QEvent::WindowStateChange) {
+            BringBackAMinimisedModal();
+        } else if (window->internalWinId() != 0) {
+            OwnedByTheMainWindow(*window);
+            Showing(*window);
+        }
+        return false;
+    }
+
+private:
+    // A modal window made without an owner (the test information) would be transient for the
+    // program's whole group, as the windows kept in front are; the window manager then stacks
+    // it among them by the order they came up, whatever its layer, and the calculator covered
+    // its boxes. Over the main window it stands above them. Qt writes the hint from the window's
+    // transient parent as it maps the window, after this showing.
+    void OwnedByTheMainWindow(QWidget& window) const {
+        QWindow* handle = window.windowHandle();
+        if (&window == &m_main || window.parentWidget() != nullptr || !window.isModal() ||
+            handle == nullptr || handle->transientParent() != nullptr ||
+            m_main.windowHandle() == nullptr || !m_main.isVisible()) {
+            return;
+        }
+        handle->setTransientParent(m_main.windowHandle());
+    }
+
+    static void Showing(QWidget& window) {
+        xcb_connection_t* connection = tool_windows::X11Connection();
+        if (!connection) {
+            return;
+        }
+        const auto id = static_cast<xcb_window_t>(window.internalWinId());
+        const int kind = tool_windows::KindOf(window);
+        if (window.windowType() == Qt::Dialog) {
+            if (kind == static_cast<int>(Kind::NoMinimise)) {
+                tool_windows::WriteNoMinimiseFunctions(connection, id);
+            } else if (kind != static_cast<int>(Kind::InFrontOfTheProgram)) {
+                tool_windows::WriteNoMinimiseKind(connection, id);
+            }
+        }
+        if (window.isModal() && kind != static_cast<int>(Kind::InFrontOfTheProgram) &&
+            AWindowInFrontIsShown()) {
+            tool_windows::WriteAboveState(connection, id);
+        }
+    }
+
+    // A window manager that minimises a modal window anyway takes the main window with it; the
+    // program waits for an answer nothing on the screen can give. Showing the modal window again
+    // has the window manager restore it with every window it took along.
+    void BringBackAMinimisedModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->isMinimized() || m_bringing) {
+            return;
+        }
+        m_bringing = true;
+        QTimer::singleShot(0, this, [this, modal = QPointer<QWidget>(modal)] {
+            m_bringing = false;
+            if (modal && modal->isVisible() && modal->isMinimized()) {
+                modal->showNormal();
+                modal->raise();
+                modal->activateWindow();
+            }
+        });
+    }
+
+    QWidget& m_main;
+    bool m_bringing = false;
+};
+
+} // namespace
+
+void WatchTheProgramsDialogs(QWidget& main) {
+    if (tool_windows::X11Connection() != nullptr) {
+        new DialogWatch(main);
+    }
+}
+
 #else
 
-void OfferNoMinimiseOrMaximise(QWidget&) {}
-void KeepInFrontOfTheProgram(QWidget&) {}
+void OfferNoMinimiseOrMaximise(QWidget& window) {
+    MarkKind(window, Kind::NoMinimiseOrMaximise);
+}
+void OfferNoMinimise(QWidget& window) {
+    MarkKind(window, Kind::NoMinimise);
+}
+void KeepInFrontOfTheProgram(QWidget& window) {
+    MarkKind(window, Kind::InFrontOfTheProgram);
+}
+void WatchTheProgramsDialogs(QWidget&) {}
 
 #endif
 

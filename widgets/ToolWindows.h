@@ -15,16 +15,35 @@ class QWidget;
 
 namespace marovin {
 
-// A window of one fixed size over the main window (the calculator, About, the message boxes, the
-// progress window and every dialog of the program's own): kept in front of its owner and offered
+// A window over the main window (About, the standard message box, the progress window and every
+// dialog of the program's own): kept in front of its owner and offered
 // neither minimise nor maximise, so its title bar holds the close button only. It is put away
 // by closing it, or with the buttons it holds. Holds at every showing of the window; call before
 // the window is first shown.
 void OfferNoMinimiseOrMaximise(QWidget& window);
 
-// A window that serves the whole program rather than one window of it (Help): kept in front of
-// every window of the program, and minimised by itself, leaving the program's other windows where
-// they are. Call once, before the window is first shown.
+// A window over the main window that the student may resize and maximise (the program's message
+// box): offered maximise and no minimise, by the window manager's function hints written at
+// every showing. A window manager that does not honour those hints for minimise (openbox keeps
+// the minimise button of every window of a dialog's kind) may minimise it all the same; it is
+// then shown again at once, and with it the main window the window manager took along. Call
+// before the window is first shown.
+void OfferNoMinimise(QWidget& window);
+
+// A window that serves the whole program rather than one window of it (Help, the calculator, a
+// generated test): kept in front of every window of the program, and minimised by itself, leaving
+// the program's other windows where they are. A modal dialog of the program still comes above it
+// (see WatchTheProgramsDialogs). Call once, before the window is first shown.
 void KeepInFrontOfTheProgram(QWidget& window);
+
+// For as long as `main` lives, every dialog any part of the program shows, Qt's own included
+// (its file dialogs, the print dialog and the warning boxes it opens), is offered no minimise at
+// any showing, as OfferNoMinimiseOrMaximise does, unless the window asked for a kind of its own
+// above. A modal window shown while a window kept in front of the program is on the screen is
+// put above it, so that the calculator or a generated test never covers the boxes the student
+// must fill in. And a modal window minimised anyway (a window manager that ignores the hints) is
+// brought back with the windows it took along, so that no answer is left waiting on an empty
+// screen. Call once, for the main window.
+void WatchTheProgramsDialogs(QWidget& main);
 
 } // namespace marovin

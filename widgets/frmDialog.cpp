@@ -171,7 +171,7 @@ frmDialog::frmDialog() : QDialog(nullptr) {
     // Where the window system can tell the frame before the window is shown, it tells it to a
     // created window only; the box is centred frame and all.
     create();
-    OfferNoMinimiseOrMaximise(*this);
+    OfferNoMinimise(*this);
 }
 
 std::int16_t frmDialog::ZavMsgBoxShow(const QString& titleStr, const QString& message,

@@ -1,6 +1,7 @@
 #include "worksheet/frmGraphParameters.h"
 
 #include "widgets/CBound.h"
+#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 #include "widgets/ToolWindows.h"
 #include "widgets/UpDown.h"
@@ -61,7 +62,9 @@ frmGraphParameters::frmGraphParameters(QWidget* parent) : QDialog(parent) {
 
     m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    // Neither is the default button: Return in a box presses nothing.
+    // Neither is the default button, and Return presses neither when it has the keyboard: Return
+    // anywhere in the dialog closes nothing (as Escape does not); a click or Space does.
+    KeepReturnFromButtons(*this);
     for (QPushButton* button : {m_cmdOK, m_cmdCancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);

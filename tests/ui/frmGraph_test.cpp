@@ -43,6 +43,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -348,8 +349,9 @@ TEST_F(Graphsheet, AFigureThatKeepsItsPrintedValueDrawsFlatOverExactlyTheBounds)
 }
 
 // The parameters dialog has a caption and no close box, and neither button is its default or
-// its cancel button: Return and Escape in its boxes close nothing. OK and Cancel both close it,
-// and the graph is plotted with the values entered either way.
+// its cancel button: Return and Escape close nothing, in its boxes or on OK or Cancel with the
+// keyboard. A click on OK or Cancel closes it, and the graph is plotted with the values entered
+// either way.
 TEST_F(Graphsheet, OnlyOkAndCancelCloseTheParametersAndBothPlotTheValuesEntered) {
     frmGraph& g = Open(fake);
     for (const bool cancel : {false, true}) {
@@ -371,10 +373,15 @@ TEST_F(Graphsheet, OnlyOkAndCancelCloseTheParametersAndBothPlotTheValuesEntered)
             dialog->txtLB()->setText("10");
             dialog->txtUB()->setText("20");
             dialog->txtSample()->setText("11");
-            for (QLineEdit* box : {dialog->txtLB(), dialog->txtUB(), dialog->txtSample()}) {
+            for (QWidget* box : std::initializer_list<QWidget*>{
+                     dialog->txtLB(), dialog->txtUB(), dialog->txtSample(), dialog->cmdOK(),
+                     dialog->cmdCancel()}) {
                 for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                    box->setFocus();
                     QTest::keyClick(box, key);
-                    EXPECT_TRUE(dialog->isVisible()) << "a key closed the dialog";
+                    EXPECT_TRUE(dialog->isVisible())
+                        << "a key closed the dialog from " << box->objectName().toStdString()
+                        << box->metaObject()->className();
                 }
             }
             (cancel ? dialog->cmdCancel() : dialog->cmdOK())->click();

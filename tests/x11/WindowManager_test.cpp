@@ -35,6 +35,12 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -48,6 +54,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -302,6 +309,10 @@ TEST_F(UnderAWindowManager, ToolWindowsStayInFrontOfTheMaximisedMainWindow) {
     for (const QWidget* tool : tools) {
         ASSERT_FALSE(tool->frameGeometry().contains(click)) << tool->windowTitle().toStdString();
     }
+    // The generated test, shown last, has asked for the keyboard; the click comes once the
+    // window manager has settled the windows it placed.
+    ASSERT_TRUE(Until([&] { return ActiveWindow() == generated->winId(); }, 5000));
+    QTest::qWait(700);
     EXPECT_TRUE(ClickIn(*main, click)) << "the click reached the main window";
     QTest::qWait(200);
     for (const QWidget* tool : tools) {
@@ -404,13 +415,177 @@ TEST_F(UnderAWindowManager, FixedSizeWindowsOfferNoMaximise) {
     about.close();
 }
 
+// A managed window's place on the screen, its frame included.
+QRect FrameOnTheScreen(unsigned long id) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", id);
+    const std::string info = test::Run("xwininfo", {"-frame", "-id", text});
+    const auto field = [&info](const std::string& name) {
+        const std::size_t at = info.find(name);
+        return at == std::string::npos ? 0 : std::stoi(info.substr(at + name.size()));
+    };
+    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+            field("Height:")};
+}
+
+// The managed windows stacked above `window` that cover the point `where` of the screen.
+std::vector<unsigned long> CoveringAt(const QWidget& window, const QPoint& where) {
+    const std::vector<unsigned long> order = Stacking();
+    std::vector<unsigned long> covering;
+    auto it = std::find(order.begin(), order.end(), window.winId());
+    if (it == order.end()) {
+        return {0};
+    }
+    for (++it; it != order.end(); ++it) {
+        if (FrameOnTheScreen(*it).contains(where)) {
+            covering.push_back(*it);
+        }
+    }
+    return covering;
+}
+
+// A modal dialog of the program comes above the windows kept in front of it: with the calculator
+// or a generated test already open over the middle of the maximised main window, Test Mode
+// Preferences, Test Information and the test summary each stack above it, and every box of
+// theirs the student fills in or presses shows on the screen. Before, the window kept in front
+// covered the four aid check boxes and most of the detail boxes.
+TEST_F(UnderAWindowManager, ModalDialogsComeAboveTheWindowsKeptInFront) {
+    main->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
+
+    // Shows the tool over the middle of the main window, where the dialogs come up.
+    using Tool = std::function<QWidget*()>;
+    const auto centred = [this](QWidget* tool) {
+        tool->move(main->geometry().center() - QPoint(tool->width() / 2, tool->height() / 2));
+        return tool;
+    };
+    struct ToolRow {
+        const char* name;
+        Tool open;
+    };
+    const std::vector<ToolRow> tools = {
+        {"the calculator",
+         [this, centred] {
+             ShowCalculator(main.get());
+             return centred(OpenCalculator());
+         }},
+        {"a generated test",
+         [this, centred] {
+             TextWindow* generated =
+                 ShowTextWindow(main.get(), QStringLiteral("Generated Test"), "Problem 1\r\n");
+             generated->resize(700, 500);
+             return centred(generated);
+         }},
+    };
+
+    // Runs the dialog as the program does, and calls `whileUp` from inside its loop.
+    using WhileUp = std::function<void(QDialog&)>;
+    using Dialog = std::function<void(QWidget & owner, const WhileUp& whileUp)>;
+    const auto modal = [](QDialog& dialog, const WhileUp& whileUp) {
+        QTimer::singleShot(0, &dialog, [&dialog, &whileUp] {
+            whileUp(dialog);
+            dialog.done(QDialog::Accepted);
+        });
+    };
+    struct DialogRow {
+        const char* name;
+        Dialog run;
+    };
+    const std::vector<DialogRow> modalDialogs = {
+        {"Test Mode Preferences",
+         [modal](QWidget& owner, const WhileUp& whileUp) {
+             frmConfigureTestMode preferences(&owner);
+             preferences.SetDisplayForm(&owner);
+             modal(preferences, whileUp);
+             preferences.exec();
+         }},
+        // The program makes the test information without an owner, as here.
+        {"Test Information",
+         [modal](QWidget&, const WhileUp& whileUp) {
+             frmTestInfo info;
+             info.setMode(0);
+             modal(info, whileUp);
+             info.ShowModal();
+         }},
+        {"the test summary",
+         [modal](QWidget&, const WhileUp& whileUp) {
+             frmTestInfo info;
+             info.setMode(0);
+             QTimer::singleShot(0, [&info] { info.cmdOk()->click(); });
+             info.ShowModal();
+             info.setMode(1);
+             modal(info, whileUp);
+             info.ShowModal();
+         }},
+    };
+
+    for (const ToolRow& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        const QPointer<QWidget> window = tool.open();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(Managed({window.data()}));
+        ASSERT_TRUE(Until([&] { return Above(*window, *main); }, 5000));
+        for (const DialogRow& dialog : modalDialogs) {
+            SCOPED_TRACE(dialog.name);
+            bool looked = false;
+            dialog.run(*main, [&](QDialog& up) {
+                looked = true;
+                ASSERT_TRUE(Managed({&up}));
+                ASSERT_TRUE(up.frameGeometry().intersects(window->frameGeometry()))
+                    << "the window kept in front stands where the dialog comes up";
+                EXPECT_TRUE(Until([&] { return Above(up, *window); }, 5000))
+                    << "the dialog stacks above it";
+                int boxes = 0;
+                for (QWidget* box : up.findChildren<QWidget*>()) {
+                    if (!box->isVisible() ||
+                        !(qobject_cast<QCheckBox*>(box) || qobject_cast<QLineEdit*>(box) ||
+                          qobject_cast<QAbstractButton*>(box))) {
+                        continue;
+                    }
+                    ++boxes;
+                    const QPoint centre = box->mapToGlobal(box->rect().center());
+                    EXPECT_EQ(CoveringAt(up, centre), std::vector<unsigned long>{})
+                        << box->metaObject()->className() << " " << box->objectName().toStdString()
+                        << " " << box->accessibleName().toStdString() << " is covered";
+                }
+                EXPECT_GT(boxes, 0);
+            });
+            EXPECT_TRUE(looked);
+            EXPECT_TRUE(Until([&] { return Above(*window, *main); }, 5000))
+                << "still in front of the main window";
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The function hints a window carries (_MOTIF_WM_HINTS): the functions it asks the window
+// manager to offer, or nothing when it carries none.
+std::optional<unsigned long> MotifFunctions(const QWidget& window) {
+    const std::string line = test::Run("xprop", {"-id", Hex(window.winId()), "_MOTIF_WM_HINTS"});
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) {
+        return std::nullopt;
+    }
+    std::size_t end = 0;
+    const unsigned long flags = std::stoul(line.substr(equals + 1), &end, 0);
+    const std::size_t comma = line.find(',', equals);
+    if ((flags & 1U) == 0 || comma == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoul(line.substr(comma + 1), nullptr, 0);
+}
+
 // Every dialog over the main window (the program's dialogs, the test summary at its second
-// showing, Qt's print dialog over it, the program's message boxes and the standard one, the
-// progress window) is offered neither minimise nor maximise, and a request to minimise it anyway
-// leaves it and the main window on the screen. Before, minimising any of them took the maximised
-// main window with it, and a box waiting for its answer then left nothing of the program on a
-// desktop without a task bar. Each that answers keys still takes the keyboard when it comes up
-// (the progress window has none to answer).
+// showing, Qt's print dialog over it and the warning box that one opens, Qt's file dialog, the
+// standard message box, the progress window) is offered neither minimise nor maximise, and a
+// request to minimise it anyway leaves it and the main window on the screen. Before, minimising
+// any of them took the maximised main window with it, and a box waiting for its answer then left
+// nothing of the program on a desktop without a task bar. The program's own message box may be
+// maximised and asks for no minimise (openbox offers minimise on it all the same, ignoring that
+// hint; the box then comes back with the main window). Each that answers keys still takes the
+// keyboard when it comes up (the progress window has none to answer).
 TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
     main->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -428,8 +603,8 @@ TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
         });
     };
     // A box that waits for its answer: looked at from inside its own event loop.
-    const auto waiting = [](std::function<void()> run) {
-        return Opener([run](QWidget&, const WhileUp& whileUp) {
+    const auto waiting = [](std::function<void(QWidget&)> run) {
+        return Opener([run](QWidget& owner, const WhileUp& whileUp) {
             QTimer::singleShot(0, [&whileUp] {
                 auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 if (!box) {
@@ -439,7 +614,7 @@ TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
                 whileUp(*box);
                 box->reject();
             });
-            run();
+            run(owner);
         });
     };
     // The test information before the test, left with OK, then shown again as the summary, as a
@@ -458,25 +633,60 @@ TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
             info.ShowModal();
         });
     };
-    // Qt's print dialog, from the summary's Print, over the summary.
-    const auto printOver = [](frmTestInfo& info, const WhileUp& whileUp) {
-        QTimer::singleShot(0, [&whileUp] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "the print dialog is not up";
+    // Qt's print dialog, from the summary's Print, over the summary; `inside` is called from
+    // inside the print dialog's own loop.
+    const auto printing = [](std::function<void(QDialog&, const WhileUp&)> inside) {
+        return [inside](frmTestInfo& info, const WhileUp& whileUp) {
+            QTimer::singleShot(0, [&whileUp, inside] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog) {
+                    ADD_FAILURE() << "the print dialog is not up";
+                    return;
+                }
+                inside(*dialog, whileUp);
+                dialog->reject();
+            });
+            EXPECT_EQ(DialogTextPrinter().Print(&info, QStringLiteral("Test Results"),
+                                                QStringLiteral("Answers:")),
+                      PrintOutcome::Cancelled);
+        };
+    };
+    // The print dialog's warning for a file it cannot write to (here a folder's name), looked at
+    // from inside the warning's own loop.
+    const auto warningOver = [this](QDialog& dialog, const WhileUp& whileUp) {
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!file || !file->isEnabled()) {
+            ADD_FAILURE() << "the print dialog offers no file to print to";
+            return;
+        }
+        file->setText(QString::fromStdString(folder->path().string()));
+        bool warned = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
                 return;
             }
-            whileUp(*dialog);
-            dialog->reject();
+            warned = true;
+            whileUp(*box);
+            box->reject();
         });
-        EXPECT_EQ(DialogTextPrinter().Print(&info, QStringLiteral("Test Results"),
-                                            QStringLiteral("Answers:")),
-                  PrintOutcome::Cancelled);
+        // Print: the dialog checks the file before it closes.
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>{}) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                print = button;
+            }
+        }
+        ASSERT_TRUE(print);
+        print->click();
+        EXPECT_TRUE(warned) << "the print dialog warned";
     };
     struct Row {
         const char* name;
         bool answersKeys;
         Opener open;
+        bool maximises = false;
     };
     const std::vector<Row> windows = {
         {"test options", true,
@@ -485,37 +695,69 @@ TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
          shown([](QWidget& o) { return std::make_unique<frmTestInfo>(nullptr, &o); })},
         {"the summary, the test information's second showing", true,
          summary([](frmTestInfo& info, const WhileUp& whileUp) { whileUp(info); })},
-        {"the print dialog over the summary", true, summary(printOver)},
+        {"the print dialog over the summary", true,
+         summary(printing([](QDialog& dialog, const WhileUp& whileUp) { whileUp(dialog); }))},
+        {"the print dialog's warning over the summary", true, summary(printing(warningOver))},
         {"print to file", true,
          shown([](QWidget& o) { return std::make_unique<frmPrintToFile>(&o); })},
         {"graph bounds", true,
          shown([](QWidget& o) { return std::make_unique<frmGraphParameters>(&o); })},
         {"progress", false, shown([](QWidget& o) { return std::make_unique<frmGuage>(&o); })},
-        {"the program's message box", true, waiting([] {
-             frmDialog::ZavMsgBoxShow(QStringLiteral("Marovin"), QStringLiteral("A message."),
-                                      kZavButtonsOkCancel, kZavIconExclamation);
+        {"the file dialog of File > New", true, waiting([](QWidget& o) {
+             EXPECT_FALSE(
+                 QtFileDialogs().ShowSave(&o, QStringLiteral("Save to a New File"), false));
          })},
-        {"the standard message box", true, waiting([] {
+        {"the standard message box", true, waiting([](QWidget&) {
              QtDialogs().Show({"A message.", "Marovin", MsgButtons::YesNo, MsgIcon::Question});
          })},
+        {"the program's message box", true, waiting([](QWidget&) {
+             frmDialog::ZavMsgBoxShow(QStringLiteral("Marovin"), QStringLiteral("A message."),
+                                      kZavButtonsOkCancel, kZavIconExclamation);
+         }),
+         true},
     };
-    for (const auto& [name, answersKeys, open] : windows) {
+    for (const auto& [name, answersKeys, open, maximises] : windows) {
         SCOPED_TRACE(name);
         main->activateWindow();
         ASSERT_TRUE(Until([this] { return ActiveWindow() == main->winId(); }, 5000));
         bool looked = false;
-        open(*main, [&, answersKeys = answersKeys](QDialog& window) {
+        open(*main, [&, answersKeys = answersKeys, maximises = maximises](QDialog& window) {
             looked = true;
             ASSERT_TRUE(Managed({&window}));
-            ExpectNoMinimise(window);
             if (answersKeys) {
                 EXPECT_TRUE(Until([&window] { return ActiveWindow() == window.winId(); }, 5000))
                     << "it takes the keyboard";
             }
+            if (!maximises) {
+                ExpectNoMinimise(window);
+                test::Run("xdotool", {"windowminimize", std::to_string(window.winId())});
+                EXPECT_FALSE(
+                    Until([this, &window] { return Iconic(*main) || Iconic(window); }, 1500))
+                    << "a request to minimise it takes nothing off the screen";
+                EXPECT_TRUE(Viewable(*main) && Viewable(window));
+                return;
+            }
+            const std::string actions = AllowedActions(window);
+            for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE", "CLOSE"}) {
+                EXPECT_TRUE(Offers(actions, action)) << action;
+            }
+            const std::optional<unsigned long> functions = MotifFunctions(window);
+            ASSERT_TRUE(functions.has_value()) << "it names the functions it asks for";
+            constexpr unsigned long kMinimise = 8;
+            constexpr unsigned long kMaximise = 16;
+            EXPECT_EQ(*functions & kMinimise, 0U) << "no minimise";
+            EXPECT_NE(*functions & kMaximise, 0U) << "maximise";
             test::Run("xdotool", {"windowminimize", std::to_string(window.winId())});
-            EXPECT_FALSE(Until([this, &window] { return Iconic(*main) || Iconic(window); }, 1500))
-                << "a request to minimise it takes nothing off the screen";
-            EXPECT_TRUE(Viewable(*main) && Viewable(window));
+            EXPECT_TRUE(Until(
+                [this, &window] {
+                    return Viewable(*main) && Viewable(window) && !Iconic(*main) && !Iconic(window);
+                },
+                5000))
+                << "a request to minimise it leaves it and the main window on the screen";
+            // Maximised, it keeps its place in front of the main window.
+            window.showMaximized();
+            EXPECT_TRUE(Until([&window] { return window.isMaximized(); }, 5000));
+            EXPECT_TRUE(Above(window, *main));
         });
         EXPECT_TRUE(looked);
         main->showMaximized();
@@ -685,6 +927,129 @@ TEST_F(AProblemUnderAWindowManager, WindowsStillComeForwardAfterTheGraphParamete
     AfterTheCommandsSecond();
     EXPECT_TRUE(ComesAndStaysInFront(graph)) << "Graphsheet again";
     EXPECT_EQ(Loaded(QStringLiteral("Worksheet")), worksheet);
+}
+
+// The keys Qt gives the area of child windows and the child windows themselves (Ctrl+Tab and
+// Ctrl+Shift+Tab to step between them, Ctrl+F4 and Ctrl+W to close one, Ctrl+F6 to step) act
+// on nothing during a run: the problem stays in front, and the window the run minimised and
+// disabled stays so. Before, Ctrl+Tab brought the disabled selection window forward, and from
+// there a second selection started while the first run was open.
+TEST_F(AProblemUnderAWindowManager, QtsKeysForChildWindowsChangeNothing) {
+    QWidget* title = program->Title();
+    ASSERT_TRUE(title);
+    auto* titleSub = qobject_cast<QMdiSubWindow*>(title->parentWidget());
+    ASSERT_TRUE(titleSub);
+    // As the run leaves the selection windows: minimised and disabled.
+    title->setEnabled(false);
+    ASSERT_TRUE(Until([&] { return titleSub->isMinimized(); }, 5000));
+    ASSERT_TRUE(ComesAndStaysInFront(problem));
+    const QList<QMdiSubWindow*> subs = Main().MdiArea()->subWindowList();
+
+    for (const char* keys : {"ctrl+Tab", "ctrl+shift+Tab", "ctrl+Tab ctrl+Tab", "ctrl+F6",
+                             "ctrl+shift+F6", "ctrl+F4", "ctrl+w"}) {
+        SCOPED_TRACE(keys);
+        std::vector<std::string> args;
+        std::string key;
+        for (const char c : std::string(keys) + ' ') {
+            if (c != ' ') {
+                key += c;
+            } else if (!key.empty()) {
+                args.push_back(key);
+                key.clear();
+            }
+        }
+        args.insert(args.begin(), "key");
+        test::Run("xdotool", args);
+        QTest::qWait(700);
+        EXPECT_TRUE(ComesAndStaysInFront(problem)) << "the problem stays in front";
+        EXPECT_EQ(Main().MdiArea()->subWindowList(), subs) << "no window closed";
+        EXPECT_TRUE(titleSub->isMinimized()) << "the selection window stays minimised";
+        EXPECT_FALSE(title->isEnabled());
+    }
+}
+
+// A warning of the graph parameters dialog's boxes (a sample count of 150, a lower bound of 0)
+// makes no native window of any widget inside the main window, and every way between the
+// problem's windows still works once the dialog has closed, by OK or by Cancel. Before, the
+// warning made 25 of them, and the sidebar's Problem and Graphsheet then did nothing.
+TEST_F(AProblemUnderAWindowManager, AWarningOverTheGraphParametersMakesNoNativeChildren) {
+    QtDialogs boxes;
+    const ScopedDialogs speaking(boxes);
+    ASSERT_TRUE(ClickSidebar(12));
+    ASSERT_TRUE(Until([this] { return Loaded(QStringLiteral("Graphsheet")) != nullptr; }, 5000));
+    auto* graph = qobject_cast<frmGraph*>(Loaded(QStringLiteral("Graphsheet")));
+    ASSERT_TRUE(graph);
+    ASSERT_TRUE(Until([&] { return InFront() == graph; }, 5000)) << "the graphsheet opened";
+
+    struct Row {
+        const char* name;
+        const char* typed;
+        bool sampleBox;
+        bool byOk;
+    };
+    for (const Row& row : {Row{"150 samples, OK", "150", true, true},
+                           Row{"a lower bound of 0, Cancel", "0", false, false}}) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> nativesWhileWarned;
+        bool typed = false;
+        bool warned = false;
+        bool closed = false;
+        QElapsedTimer since;
+        since.start();
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* up = QApplication::activeModalWidget();
+            if (since.elapsed() > 20000) {
+                if (auto* dialog = qobject_cast<QDialog*>(up)) {
+                    ADD_FAILURE() << "still up: " << dialog->windowTitle().toStdString();
+                    dialog->reject();
+                }
+                return;
+            }
+            auto* dialog = qobject_cast<frmGraphParameters*>(up);
+            if (dialog && !typed && ActiveWindow() == dialog->winId()) {
+                // The box, its text chosen, takes the student's figure; leaving it warns.
+                QLineEdit* box = row.sampleBox ? dialog->txtSample() : dialog->txtLB();
+                box->setFocus();
+                box->selectAll();
+                typed = true;
+                test::Run("xdotool", {"type", row.typed});
+                test::Run("xdotool", {"key", "Tab"});
+                return;
+            }
+            if (auto* warning = qobject_cast<QMessageBox*>(up);
+                warning && !warned && ActiveWindow() == warning->winId()) {
+                warned = true;
+                nativesWhileWarned = NativeChildren();
+                warning->accept();
+                return;
+            }
+            if (dialog && warned && !closed && ActiveWindow() == dialog->winId()) {
+                closed = true;
+                QTest::mouseClick(row.byOk ? dialog->cmdOK() : dialog->cmdCancel(), Qt::LeftButton);
+            }
+        });
+        watch.start();
+        EXPECT_TRUE(
+            ClickIn(Main(), graph->cmdGraph()->mapToGlobal(graph->cmdGraph()->rect().center())));
+        ASSERT_TRUE(Until([] { return QApplication::activeModalWidget() == nullptr; }, 15000));
+        watch.stop();
+        ASSERT_TRUE(warned && closed) << "the dialog warned and closed";
+        EXPECT_EQ(nativesWhileWarned, std::vector<std::string>{}) << "while the warning was up";
+        EXPECT_EQ(NativeChildren(), std::vector<std::string>{});
+        EXPECT_TRUE(ComesAndStaysInFront(graph)) << "the graph after the dialog";
+
+        ASSERT_TRUE(ClickSidebar(10));
+        AfterTheCommandsSecond();
+        EXPECT_TRUE(ComesAndStaysInFront(problem)) << "Problem";
+        test::Run("xdotool", {"key", "alt+w", "Return"});
+        AfterTheCommandsSecond();
+        EXPECT_TRUE(ComesAndStaysInFront(problem)) << "Window > Problem";
+        ASSERT_TRUE(ClickSidebar(12));
+        AfterTheCommandsSecond();
+        EXPECT_TRUE(ComesAndStaysInFront(graph)) << "Graphsheet";
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #endif
 
 namespace marovin {
+namespace tool_windows {
 namespace {
 
 // The kind a window asked for, as a property of the window, so that the watch over every dialog
@@ -36,6 +37,7 @@ void MarkKind(QWidget& window, Kind kind) {
 }
 
 } // namespace
+} // namespace tool_windows
 
 #if MAROVIN_WITH_XCB && QT_CONFIG(xcb)
 namespace tool_windows {
@@ -220,7 +222,7 @@ private:
 } // namespace tool_windows
 
 void OfferNoMinimiseOrMaximise(QWidget& window) {
-    MarkKind(window, Kind::NoMinimiseOrMaximise);
+    tool_windows::MarkKind(window, tool_windows::Kind::NoMinimiseOrMaximise);
     xcb_connection_t* connection = tool_windows::X11Connection();
     if (!connection) {
         return;
@@ -236,7 +238,7 @@ void OfferNoMinimiseOrMaximise(QWidget& window) {
 }
 
 void OfferNoMinimise(QWidget& window) {
-    MarkKind(window, Kind::NoMinimise);
+    tool_windows::MarkKind(window, tool_windows::Kind::NoMinimise);
     xcb_connection_t* connection = tool_windows::X11Connection();
     if (!connection) {
         return;
@@ -249,7 +251,7 @@ void OfferNoMinimise(QWidget& window) {
 }
 
 void KeepInFrontOfTheProgram(QWidget& window) {
-    MarkKind(window, Kind::InFrontOfTheProgram);
+    tool_windows::MarkKind(window, tool_windows::Kind::InFrontOfTheProgram);
     xcb_connection_t* connection = tool_windows::X11Connection();
     if (!connection) {
         return;
@@ -270,6 +272,7 @@ void KeepInFrontOfTheProgram(QWidget& window) {
     });
 }
 
+namespace tool_windows {
 namespace {
 
 // Whether a window kept in front of the program is on the screen.
@@ -368,23 +371,24 @@ private:
 };
 
 } // namespace
+} // namespace tool_windows
 
 void WatchTheProgramsDialogs(QWidget& main) {
     if (tool_windows::X11Connection() != nullptr) {
-        new DialogWatch(main);
+        new tool_windows::DialogWatch(main);
     }
 }
 
 #else
 
 void OfferNoMinimiseOrMaximise(QWidget& window) {
-    MarkKind(window, Kind::NoMinimiseOrMaximise);
+    tool_windows::MarkKind(window, tool_windows::Kind::NoMinimiseOrMaximise);
 }
 void OfferNoMinimise(QWidget& window) {
-    MarkKind(window, Kind::NoMinimise);
+    tool_windows::MarkKind(window, tool_windows::Kind::NoMinimise);
 }
 void KeepInFrontOfTheProgram(QWidget& window) {
-    MarkKind(window, Kind::InFrontOfTheProgram);
+    tool_windows::MarkKind(window, tool_windows::Kind::InFrontOfTheProgram);
 }
 void WatchTheProgramsDialogs(QWidget&) {}
 

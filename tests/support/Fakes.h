@@ -94,6 +94,24 @@ private:
     }
 };
 
+// A window that takes every declaration and shows nothing; a test overrides the calls it
+// watches (most often AssignVal, where a solve reports its results).
+class SilentEquationForm : public EquationForm {
+public:
+    void AddVarAndResource(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
+                           const Variant&, const Variant&, const Variant&, const std::string&,
+                           const std::string&, const Variant&, std::int16_t) override {}
+    void AddVarAndImage(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
+                        const Variant&, const Variant&, const Variant&, const std::string&,
+                        const std::string&, const std::string&, std::int16_t) override {}
+    void SetFormulaResourceId(const Variant&) override {}
+    void SetFormulaImage(const std::string&) override {}
+    void SetGrid(const CWorkGrid&) override {}
+    void Titles(const std::string&, const std::string&) override {}
+    void AssignVal(const std::string&, const Variant&) override {}
+    void Show() override {}
+};
+
 class RecordingReferencePage final : public ReferencePage {
 public:
     void setZavHelp(bool) override { calls.push_back("ZavHelp"); }

@@ -724,18 +724,8 @@ TEST_F(BondSolver, AnEditedFaceCarriesItsOwnCoupon) {
 // A window that keeps every result it is told in whole units only, as one showing no decimals
 // might: a step that reads an earlier result back gets the window's figure, not the one
 // reported.
-class WholeUnitsWindow final : public EquationForm {
+class WholeUnitsWindow final : public test::SilentEquationForm {
 public:
-    void AddVarAndResource(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
-                           const Variant&, const Variant&, const Variant&, const std::string&,
-                           const std::string&, const Variant&, std::int16_t) override {}
-    void AddVarAndImage(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
-                        const Variant&, const Variant&, const Variant&, const std::string&,
-                        const std::string&, const std::string&, std::int16_t) override {}
-    void SetFormulaResourceId(const Variant&) override {}
-    void SetFormulaImage(const std::string&) override {}
-    void SetGrid(const CWorkGrid&) override {}
-    void Titles(const std::string&, const std::string&) override {}
     void AssignVal(const std::string& varName, const Variant& varVal) override {
         reported[varName] = VariantToDouble(varVal);
         for (CForVar& v : vars) {
@@ -745,7 +735,6 @@ public:
             }
         }
     }
-    void Show() override {}
 
     // What the window holds of a result.
     double Held(const std::string& varName) const { return std::floor(reported.at(varName)); }

@@ -150,22 +150,11 @@ std::optional<double> SheetSolve(TemplateClass& problem, const std::vector<CForV
         }
     }
     // Worked through a window that holds each report as a single, as both windows do.
-    struct Singles final : EquationForm {
+    struct Singles final : test::SilentEquationForm {
         explicit Singles(test::RecordingEquationForm& sheet) : inner(sheet) {}
-        void AddVarAndResource(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
-                               const Variant&, const Variant&, const Variant&, const std::string&,
-                               const std::string&, const Variant&, std::int16_t) override {}
-        void AddVarAndImage(const std::string&, const Variant&, std::int16_t, std::int16_t, bool,
-                            const Variant&, const Variant&, const Variant&, const std::string&,
-                            const std::string&, const std::string&, std::int16_t) override {}
-        void SetFormulaResourceId(const Variant&) override {}
-        void SetFormulaImage(const std::string&) override {}
-        void SetGrid(const CWorkGrid&) override {}
-        void Titles(const std::string&, const std::string&) override {}
         void AssignVal(const std::string& varName, const Variant& varVal) override {
             inner.AssignVal(varName, static_cast<float>(VariantToDouble(varVal)));
         }
-        void Show() override {}
         test::RecordingEquationForm& inner;
     } window(sheet);
     problem.SolveEquation(window, sheet.vars);

@@ -127,9 +127,9 @@ public:
     // the old records. What an earlier New on the name left behind, which no running copy holds,
     // is removed (so does OpenFileSave). A file that comes to the name after a check that found
     // none is another copy's work and is never replaced (FileInUse). Throws MarovinError with the
-    // system's reason when no
-    // file can be made there, when the file there cannot be written (a protected file is not
-    // replaced) or when another copy of the program holds it open (then or at CommitNewFile).
+    // system's reason when no file can be made there, when the file there cannot be written (a
+    // protected file is not replaced) or when another copy of the program holds it open (then or
+    // at CommitNewFile).
     void OpenNewFileSave();
     void CommitNewFile();
     // Closes the file without a word after a failure; a new file not yet committed is removed.

@@ -508,9 +508,7 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
 bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    c_file_recovery::RecordFinder finder(
-        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
-                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
+    c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
     std::vector<c_file_recovery::Gap> gaps;
     for (const ScanResult::PassedOver& passed : scan.passedOver) {
         gaps.push_back(
@@ -592,9 +590,7 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
 bool CFile::TakeBackRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    c_file_recovery::RecordFinder finder(
-        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
-                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
+    c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
     std::vector<c_file_recovery::Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
     if (scan.uncommitted || scan.headless || scan.count > 0) {
@@ -716,9 +712,7 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
 
 bool CFile::FindHeadlessRecords(ScanResult& scan) {
     FileWindow window(m_File);
-    c_file_recovery::RecordFinder finder(
-        window, [this](TemplateClass& reader, std::int16_t id, std::int32_t start, std::int64_t to,
-                       bool fieldsOnly) { return ReadsWhole(reader, id, start, to, fieldsOnly); });
+    c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
     const c_file_recovery::AfterTheChain after =
         c_file_recovery::RecordsAfterTheChain(finder, window, false, true, -1, 0, window.Size());
     m_File.ClearPastEnd();

@@ -86,11 +86,11 @@ void CFile::OpenNewFileSave() {
     // leading to the student's problems.
     const std::filesystem::path target = ResolvedPath(chosen);
     const std::string refusal = "cannot make a new file '" + chosen + "'";
-    // A file there that the student may not write (or a folder of that name) is not replaced
-    // behind the protection: the folder alone would allow it.
     // A name that leads to no file at the check: whatever file comes to it before this New's own
     // is another copy's, which may hold problems its student was told are saved.
     bool missingAtCheck = false;
+    // A file there that the student may not write (or a folder of that name) is not replaced
+    // behind the protection: the folder alone would allow it.
     if (std::FILE* existing = std::fopen(target.c_str(), "r+b")) {
         std::fclose(existing);
     } else if (errno == ENOENT) {
@@ -133,7 +133,6 @@ void CFile::OpenNewFileSave() {
         }
     }
     m_MadeEmpty = madeEmpty;
-    const bool noFileAtCheck = missingAtCheck;
     RemoveLeftoverNewFiles(target);
     // Whoever could read the old file, and only they, can read the new one.
     std::error_code noOldFile;
@@ -159,7 +158,7 @@ void CFile::OpenNewFileSave() {
         m_Target = target.string();
         m_ChosenName = chosen;
         m_MadeEmpty = madeEmpty;
-        m_NoFileAtCheck = noFileAtCheck;
+        m_NoFileAtCheck = missingAtCheck;
         // Held from now on, so that no other copy takes the file for a leftover; one that took
         // it for one before the lock is removing it, and another name is tried.
         const bool held = m_Lock.OpenForReading(m_Name) &&

@@ -30,7 +30,7 @@ namespace {
 // The kind a window asked for, as a property of the window, so that the watch over every dialog
 // leaves it as asked.
 constexpr const char* kKindProperty = "marovinWindowKind";
-enum class Kind { NoMinimiseOrMaximise = 1, NoMinimise, InFrontOfTheProgram };
+enum class Kind { AsQtMakesIt = 0, NoMinimiseOrMaximise, NoMinimise, InFrontOfTheProgram };
 
 void MarkKind(QWidget& window, Kind kind) {
     window.setProperty(kKindProperty, static_cast<int>(kind));
@@ -43,8 +43,8 @@ void MarkKind(QWidget& window, Kind kind) {
 namespace tool_windows {
 namespace {
 
-int KindOf(const QWidget& window) {
-    return window.property(kKindProperty).toInt();
+Kind KindOf(const QWidget& window) {
+    return static_cast<Kind>(window.property(kKindProperty).toInt());
 }
 
 // The program's connection to the X server, or null where it does not run on X11.
@@ -279,8 +279,7 @@ namespace {
 bool AWindowInFrontIsShown() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
-        return w->isVisible() && !w->isMinimized() &&
-               tool_windows::KindOf(*w) == static_cast<int>(Kind::InFrontOfTheProgram);
+        return w->isVisible() && !w->isMinimized() && KindOf(*w) == Kind::InFrontOfTheProgram;
     });
 }
 
@@ -328,22 +327,21 @@ private:
     }
 
     static void Showing(QWidget& window) {
-        xcb_connection_t* connection = tool_windows::X11Connection();
+        xcb_connection_t* connection = X11Connection();
         if (!connection) {
             return;
         }
         const auto id = static_cast<xcb_window_t>(window.internalWinId());
-        const int kind = tool_windows::KindOf(window);
+        const Kind kind = KindOf(window);
         if (window.windowType() == Qt::Dialog) {
-            if (kind == static_cast<int>(Kind::NoMinimise)) {
-                tool_windows::WriteNoMinimiseFunctions(connection, id);
-            } else if (kind != static_cast<int>(Kind::InFrontOfTheProgram)) {
-                tool_windows::WriteNoMinimiseKind(connection, id);
+            if (kind == Kind::NoMinimise) {
+                WriteNoMinimiseFunctions(connection, id);
+            } else if (kind != Kind::InFrontOfTheProgram) {
+                WriteNoMinimiseKind(connection, id);
             }
         }
-        if (window.isModal() && kind != static_cast<int>(Kind::InFrontOfTheProgram) &&
-            AWindowInFrontIsShown()) {
-            tool_windows::WriteAboveState(connection, id);
+        if (window.isModal() && kind != Kind::InFrontOfTheProgram && AWindowInFrontIsShown()) {
+            WriteAboveState(connection, id);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "support/CalcKeys.h"
 #include "support/MarovinTest.h"
 #include "support/RateChecks.h"
 
@@ -9,7 +10,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -20,46 +20,9 @@
 namespace marovin::calcengine_test {
 namespace {
 
-// Key sequences are written as on the keypad, separated by blanks: "2 + 3 * 4 =". A word of
-// digits and points is typed one character at a time ("12.5"); "+/-" is the sign key, "-" the
-// subtraction key.
-const std::map<std::string, KeyId>& KeyNames() {
-    static const std::map<std::string, KeyId> names = {
-        {".", KeyId::Decimal},    {"+/-", KeyId::Neg},   {"->", KeyId::Backspace},
-        {"C", KeyId::C},          {"CE", KeyId::CE},     {"Fix", KeyId::Fix},
-        {"+", KeyId::Plus},       {"-", KeyId::Minus},   {"*", KeyId::Times},
-        {"/", KeyId::Divide},     {"x^y", KeyId::Power}, {"=", KeyId::Equals},
-        {"sqrt", KeyId::Sqrt},    {"ln", KeyId::Ln},     {"x^2", KeyId::Square},
-        {"exp", KeyId::Exp},      {"Mem", KeyId::Mem},   {"Rcl", KeyId::Rcl},
-        {"1/x", KeyId::Inverse},  {"%", KeyId::Percent}, {"(", KeyId::OpenParen},
-        {")", KeyId::CloseParen}, {"PV", KeyId::PV},     {"PMT", KeyId::PMT},
-        {"FV", KeyId::FV},        {"N", KeyId::N},       {"r%", KeyId::Rate},
-        {"CPT", KeyId::CPT},      {"CF", KeyId::CF},     {"Enter", KeyId::Enter},
-        {"Ins", KeyId::Ins},      {"Del", KeyId::Del},   {"2nd", KeyId::Second},
-        {"Clr", KeyId::Clr},      {"NPV", KeyId::NPV},   {"IRR", KeyId::IRR},
-        {"Quit", KeyId::Quit},
-    };
-    return names;
-}
-
 void Press(CalcEngine& calc, const std::string& keys) {
-    std::istringstream words(keys);
-    std::string word;
-    while (words >> word) {
-        if (const auto named = KeyNames().find(word); named != KeyNames().end()) {
-            calc.Key(named->second);
-            continue;
-        }
-        for (const char c : word) {
-            if (c == '.') {
-                calc.Key(KeyId::Decimal);
-            } else if (c >= '0' && c <= '9') {
-                calc.Key(DigitKey(c - '0'));
-            } else {
-                FAIL() << "unknown key in \"" << word << "\"";
-            }
-        }
-    }
+    const std::string unknown = test::PressCalcKeys(keys, [&calc](KeyId key) { calc.Key(key); });
+    ASSERT_EQ(unknown, "") << "a word that names no key";
 }
 
 std::string Repeat(const std::string& keys, int times) {

@@ -767,14 +767,14 @@ TEST_P(HiddenRecord, IsShownKeptAndShownAfterAnAppend) {
         BinaryFile::SetLockFailure(std::nullopt);
     }
     const std::string disk = ReadBytes(path);
-    std::vector<std::string> whole_records;
-    std::copy_if(h.shown.begin(), h.shown.end(), std::back_inserter(whole_records),
+    std::vector<std::string> wholeRecords;
+    std::copy_if(h.shown.begin(), h.shown.end(), std::back_inserter(wholeRecords),
                  [](const std::string& text) { return text != "damaged"; });
-    const std::vector<std::size_t> at = WhereTheyStand(disk, whole_records);
+    const std::vector<std::size_t> at = WhereTheyStand(disk, wholeRecords);
 
     // A review.
     EXPECT_EQ(test::ShownTexts(path), h.shown);
-    if (whole_records == h.shown) {
+    if (wholeRecords == h.shown) {
         ASSERT_NO_FATAL_FAILURE(ReviewEveryRecord(path, h.shown, "DCF", false));
     }
     EXPECT_EQ(ReadBytes(path), disk) << "a review changes no byte";
@@ -788,12 +788,12 @@ TEST_P(HiddenRecord, IsShownKeptAndShownAfterAnAppend) {
     save.CloseFile();
     EXPECT_TRUE(dialogs.Shown().empty()) << testing::PrintToString(dialogs.Texts());
     const std::string appended = ReadBytes(path);
-    EXPECT_EQ(WhereTheyStand(appended, whole_records), at) << "no whole record moves";
-    for (std::size_t k = 0; k < whole_records.size(); ++k) {
-        SCOPED_TRACE(whole_records[k]);
+    EXPECT_EQ(WhereTheyStand(appended, wholeRecords), at) << "no whole record moves";
+    for (std::size_t k = 0; k < wholeRecords.size(); ++k) {
+        SCOPED_TRACE(wholeRecords[k]);
         ASSERT_NE(at[k], std::string::npos);
         // Its bytes but its links, up to its text's terminator and its answer block's end mark.
-        const std::size_t end = disk.find('@', at[k] + 16 + whole_records[k].size());
+        const std::size_t end = disk.find('@', at[k] + 16 + wholeRecords[k].size());
         ASSERT_NE(end, std::string::npos);
         std::string before = disk.substr(at[k], end + 1 - at[k]);
         std::string after = appended.substr(at[k], end + 1 - at[k]);
@@ -805,7 +805,7 @@ TEST_P(HiddenRecord, IsShownKeptAndShownAfterAnAppend) {
     // A review after it.
     const std::vector<std::string> withTen = Plus(h.shown, {"ten"});
     EXPECT_EQ(test::ShownTexts(path), withTen);
-    if (whole_records == h.shown) {
+    if (wholeRecords == h.shown) {
         ASSERT_NO_FATAL_FAILURE(ReviewEveryRecord(path, withTen, "DCF", false));
     }
     EXPECT_EQ(ReadBytes(path), appended) << "a review changes no byte";

@@ -2,6 +2,7 @@
 
 #include "shell/frmMain.h"
 #include "shell/ShellCommands.h"
+#include "support/CalcKeys.h"
 #include "support/MarovinTest.h"
 #include "widgets/FormServices.h"
 #include "widgets/QtDialogs.h"
@@ -17,8 +18,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cctype>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -202,18 +201,6 @@ const MessageCase kMessageCases[] = {
     {"IRR", "Error Occurred In The Evaluation Of IRR"},
 };
 
-KeyId NamedKey(const std::string& name) {
-    static const std::map<std::string, KeyId> names = {
-        {".", KeyId::Decimal},   {"+/-", KeyId::Neg},   {"Fix", KeyId::Fix},
-        {"*", KeyId::Times},     {"/", KeyId::Divide},  {"x^y", KeyId::Power},
-        {"=", KeyId::Equals},    {"sqrt", KeyId::Sqrt}, {"ln", KeyId::Ln},
-        {"x^2", KeyId::Square},  {"exp", KeyId::Exp},   {"1/x", KeyId::Inverse},
-        {"(", KeyId::OpenParen}, {"CPT", KeyId::CPT},   {"PMT", KeyId::PMT},
-        {"IRR", KeyId::IRR},     {"Mem", KeyId::Mem},   {"Rcl", KeyId::Rcl},
-    };
-    return names.at(name);
-}
-
 // The calculator's messages reach the student through the program's own box (not the desktop's
 // standard one), under the program's title, with one OK button and the warning icon.
 TEST_F(Calculator, EveryMessageGoesToTheProgramsOwnBoxAsAWarning) {
@@ -230,18 +217,11 @@ TEST_F(Calculator, EveryMessageGoesToTheProgramsOwnBoxAsAWarning) {
         SCOPED_TRACE(c.keys);
         shown.clear();
         QTest::mouseClick(calc.KeyButton(KeyId::C), Qt::LeftButton);
-        std::istringstream words(c.keys);
-        for (std::string word; words >> word;) {
-            const bool digits = std::ranges::all_of(
-                word, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
-            if (digits) {
-                for (const char digit : word) {
-                    QTest::mouseClick(calc.KeyButton(DigitKey(digit - '0')), Qt::LeftButton);
-                }
-            } else {
-                QTest::mouseClick(calc.KeyButton(NamedKey(word)), Qt::LeftButton);
-            }
-        }
+        ASSERT_EQ(test::PressCalcKeys(c.keys,
+                                      [&calc](KeyId key) {
+                                          QTest::mouseClick(calc.KeyButton(key), Qt::LeftButton);
+                                      }),
+                  "");
         ASSERT_EQ(shown.size(), 1U);
         EXPECT_EQ(shown[0].title, QString::fromLatin1(kProgramTitle));
         EXPECT_EQ(shown[0].message, QString::fromLatin1(c.message));

@@ -66,6 +66,18 @@ float ExactlyRounded(std::int64_t numerator, std::int64_t denominator, int decim
     return static_cast<float>(RoundedQuotient(numerator, denominator) / std::pow(10.0, decimals));
 }
 
+// A change of the yield in basis points as the whole number it is, or none. The questions draw
+// whole changes, whose answers are worked exactly; a graph moves the change through the figures
+// between, and each of those is worked from the change as it stands, in the divisor as in the
+// shifted prices, so that one solve never takes two values of it.
+std::optional<std::int64_t> WholeChange(float change) {
+    const double c = change;
+    if (!std::isfinite(c) || std::nearbyint(c) != c) {
+        return std::nullopt;
+    }
+    return std::llround(c);
+}
+
 // `periods` coupons, one at the end of each half-year, and the face with the last of them, at
 // `rate` per half-year.
 double PresentValue(double periods, double rate, float coupon, float face) {
@@ -453,15 +465,20 @@ float CBV::CalcAnnualDuration(float years, float coupon, float yield, float face
 // the modified duration (and the price) as shown, so the answer is worked exactly: -D x c / 200
 // percent, in thousandths of a percent.
 float CBV::CalcPercentChangeByDuration(float modifiedDuration, float signedChange) {
-    return cbv::ExactlyRounded(-cbv::Hundredths(modifiedDuration) * std::llround(signedChange), 20,
-                               3);
+    const std::int64_t duration = cbv::Hundredths(modifiedDuration);
+    if (const std::optional<std::int64_t> c = cbv::WholeChange(signedChange)) {
+        return cbv::ExactlyRounded(-duration * *c, 20, 3);
+    }
+    return cbv::Once(-static_cast<double>(duration) * signedChange / 20.0 / 1000.0, 3);
 }
 
 float CBV::CalcDollarChangeByDuration(float modifiedDuration, float price, float signedChange) {
     // -D x P x c / 20000 dollars, in cents.
-    return cbv::ExactlyRounded(-cbv::Hundredths(modifiedDuration) * cbv::Hundredths(price) *
-                                   std::llround(signedChange),
-                               2'000'000, 2);
+    const std::int64_t product = cbv::Hundredths(modifiedDuration) * cbv::Hundredths(price);
+    if (const std::optional<std::int64_t> c = cbv::WholeChange(signedChange)) {
+        return cbv::ExactlyRounded(-product * *c, 2'000'000, 2);
+    }
+    return cbv::Once(-static_cast<double>(product) * signedChange / 2'000'000.0 / 100.0, 2);
 }
 
 float CBV::CalcConvexity(float years, float coupon, float yield, float face, float price) {
@@ -502,17 +519,26 @@ float CBV::CalcPriceYieldUp(float yield, float smallChange, float coupon, float 
 // and both are quotients of whole numbers of cents, worked exactly to the hundredth.
 float CBV::CalcApproxDuration(float priceDown, float priceUp, float price, float smallChange) {
     // (P- - P+) / (2 P s / 10000) in hundredths.
-    const std::int64_t s = std::llround(smallChange);
-    return cbv::ExactlyRounded((cbv::Hundredths(priceDown) - cbv::Hundredths(priceUp)) * 1'000'000,
-                               2 * cbv::Hundredths(price) * s, 2);
+    const std::int64_t spread = cbv::Hundredths(priceDown) - cbv::Hundredths(priceUp);
+    const std::int64_t p = cbv::Hundredths(price);
+    if (const std::optional<std::int64_t> s = cbv::WholeChange(smallChange)) {
+        return cbv::ExactlyRounded(spread * 1'000'000, 2 * p * *s, 2);
+    }
+    return cbv::Once(
+        static_cast<double>(spread) * 10'000.0 / (2.0 * static_cast<double>(p) * smallChange), 2);
 }
 
 float CBV::CalcApproxConvexity(float priceDown, float priceUp, float price, float smallChange) {
     // (P- + P+ - 2 P) / (P (s / 10000)^2) in hundredths.
-    const std::int64_t s = std::llround(smallChange);
     const std::int64_t bend =
         cbv::Hundredths(priceDown) + cbv::Hundredths(priceUp) - 2 * cbv::Hundredths(price);
-    return cbv::ExactlyRounded(bend * 10'000'000'000, cbv::Hundredths(price) * s * s, 2);
+    const std::int64_t p = cbv::Hundredths(price);
+    if (const std::optional<std::int64_t> s = cbv::WholeChange(smallChange)) {
+        return cbv::ExactlyRounded(bend * 10'000'000'000, p * *s * *s, 2);
+    }
+    const double s = smallChange;
+    return cbv::Once(static_cast<double>(bend) * 100'000'000.0 / (static_cast<double>(p) * s * s),
+                     2);
 }
 
 float CBV::CalcCouponOnFace(float couponRate, float face) {

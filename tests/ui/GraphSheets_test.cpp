@@ -294,6 +294,73 @@ TEST_F(GraphSheets, EveryInputStartsOverItsBoundsAndEveryPointIsTheSheetsSolveAt
     EXPECT_GT(points, 9000);
 }
 
+// The measures of a small change of the yield, graphed against that change: every point is the
+// textbook formula at the point's own change, the same change in the shifted prices as in the
+// divisor, worked here from the sheet's figures. The percent and dollar changes by duration are
+// straight lines and fall as the change grows; the approximate duration and convexity lie
+// within what the cents of the two shifted prices can move them from the figure worked from
+// unrounded prices, with no saw-tooth of a change rounded to whole points.
+TEST_F(GraphSheets, AChangeOfTheYieldIsOneFigureInEveryStepOfAPoint) {
+    struct Case {
+        std::int16_t id;
+        const char* change;
+    };
+    const Case cases[] = {{1205, "SmallChangeInBasisPoints"}, {1206, "SmallChangeInBasisPoints"},
+                          {1210, "SmallIncInBasisPoints"},    {1211, "SmallIncInBasisPoints"},
+                          {1212, "SmallIncInBasisPoints"},    {1213, "SmallIncInBasisPoints"}};
+    const auto cents = [](double amount) { return std::floor(amount * 100.0 + 0.5) / 100.0; };
+    for (const Case& c : cases) {
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(testing::Message() << c.id << " seed " << seed);
+            frmGraph& g = Open(c.id, 1, seed);
+            const std::vector<std::string> offered = Offered(g);
+            const auto at = std::find(offered.begin(), offered.end(), c.change);
+            ASSERT_NE(at, offered.end());
+            g.optVar(static_cast<std::size_t>(at - offered.begin()))->click();
+            const double yield = ValueOf(g, "Rate");
+            const double years = ValueOf(g, "Maturity");
+            const double coupon = ValueOf(g, "CouponRate") * 1000.0 / 200.0;
+            const double price = cents(BondValue(years, yield, coupon));
+            EXPECT_NEAR(ValueOf(g, "MarkVal"), price, 1e-4); // a single near 1000
+            const std::vector<float>& xs = g.RowX();
+            ASSERT_EQ(xs.size(), 30u);
+            std::optional<double> before;
+            for (std::size_t k = 0; k < xs.size(); ++k) {
+                const double x = static_cast<double>(xs[k]);
+                SCOPED_TRACE(testing::Message() << "at " << x);
+                ASSERT_TRUE(g.RowValues()[k].has_value());
+                const double point = *g.RowValues()[k];
+                if (c.id == 1205 || c.id == 1206) {
+                    // The modified duration is in half-years, so the change it meets is that of
+                    // the half-year yield: x / 20000.
+                    const double duration = ValueOf(g, "ModifiedDuration");
+                    const double expected =
+                        c.id == 1205 ? -duration * x / 200.0 : -duration * price * x / 20000.0;
+                    EXPECT_NEAR(point, expected, c.id == 1205 ? 0.0005 + 1e-6 : 0.005 + 1e-6);
+                    if (before) {
+                        EXPECT_LT(point, *before) << "a straight line that falls";
+                    }
+                    before = point;
+                    continue;
+                }
+                const double down = BondValue(years, yield - x / 100.0, coupon);
+                const double up = BondValue(years, yield + x / 100.0, coupon);
+                const double s = x / 10000.0;
+                const bool duration = c.id == 1210 || c.id == 1211;
+                const double expected =
+                    duration ? (cents(down) - cents(up)) / (2.0 * price * s)
+                             : (cents(down) + cents(up) - 2.0 * price) / (price * s * s);
+                EXPECT_NEAR(point, expected, 0.005 + 1e-6);
+                const double unrounded = duration ? (down - up) / (2.0 * price * s)
+                                                  : (down + up - 2.0 * price) / (price * s * s);
+                // A cent either way on each shifted price, then the hundredth of the figure.
+                const double cent = duration ? 0.01 / (2.0 * price * s) : 0.02 / (price * s * s);
+                EXPECT_NEAR(point, unrounded, cent + 0.005 + 1e-6);
+            }
+        }
+    }
+}
+
 // One unit of the last decimal the worksheet's box prints the unknown with.
 double PrintedUnit(const CForVar& unknown) {
     const std::string printed = frmWork::FormatValue(1.0, unknown.varType(), unknown.varDecimal());

@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <string>
 
-using namespace marovin;
-
 namespace bench_draws {
 namespace {
+
+using namespace marovin;
 
 void DrawOneId(benchmark::State& state, std::int16_t id) {
     CNameList names;

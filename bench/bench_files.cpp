@@ -32,10 +32,10 @@
 #include <string>
 #include <vector>
 
-using namespace marovin;
-
 namespace bench_files {
 namespace {
+
+using namespace marovin;
 
 namespace fs = std::filesystem;
 

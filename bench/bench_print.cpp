@@ -32,10 +32,10 @@
 #include <string>
 #include <vector>
 
-using namespace marovin;
-
 namespace bench_print {
 namespace {
+
+using namespace marovin;
 
 // The program's one application, made on first use: offscreen unless QT_QPA_PLATFORM says
 // otherwise. It lives until the process ends.

@@ -10,10 +10,10 @@
 
 #include <vector>
 
-using namespace marovin;
-
 namespace bench_templates {
 namespace {
+
+using namespace marovin;
 
 void BM_GenerateEveryServedId(benchmark::State& state) {
     const std::vector<std::int16_t> ids = ServedTemplateIds();

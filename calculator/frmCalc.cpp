@@ -22,7 +22,6 @@
 #include <vector>
 
 namespace marovin {
-using window_frame::Pixels;
 
 namespace frm_calc {
 namespace {
@@ -279,7 +278,8 @@ CalcKey::CalcKey(const QString& caption, Glyph glyph, QColor ink, QWidget* paren
     // Every action is a click: no key takes the keyboard focus.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(caption);
-    resize(Pixels(frm_calc::kDesignKeyWidth), Pixels(frm_calc::kDesignKeyHeight));
+    resize(window_frame::Pixels(frm_calc::kDesignKeyWidth),
+           window_frame::Pixels(frm_calc::kDesignKeyHeight));
 }
 
 void CalcKey::paintEvent(QPaintEvent*) {
@@ -341,7 +341,8 @@ frmCalc::frmCalc(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     font.setPointSizeF(9.75);
     setFont(font);
 
-    resize(Pixels(frm_calc::kDesignWidth), Pixels(frm_calc::kDesignHeight));
+    resize(window_frame::Pixels(frm_calc::kDesignWidth),
+           window_frame::Pixels(frm_calc::kDesignHeight));
     CenterForm(*this);
     BuildDisplay();
     BuildKeys();
@@ -374,12 +375,14 @@ void frmCalc::BuildDisplay() {
     panelFont.setPointSizeF(8.25);
     panelFont.setBold(true);
     m_panDisplay->setFont(panelFont);
-    m_panDisplay->setGeometry(0, 0, Pixels(2412), Pixels(frm_calc::kPanelHeight));
+    m_panDisplay->setGeometry(0, 0, window_frame::Pixels(2412),
+                              window_frame::Pixels(frm_calc::kPanelHeight));
 
     // Positions inside the panel are measured from the inside of its frame.
     const auto place = [](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(frm_calc::kPanelBorder + Pixels(left), frm_calc::kPanelBorder + Pixels(top),
-                       Pixels(width), Pixels(height));
+        w->setGeometry(frm_calc::kPanelBorder + window_frame::Pixels(left),
+                       frm_calc::kPanelBorder + window_frame::Pixels(top),
+                       window_frame::Pixels(width), window_frame::Pixels(height));
     };
 
     m_readout = new QLabel(QStringLiteral("0.00"), m_panDisplay);
@@ -501,7 +504,7 @@ void frmCalc::ArrangeKeys() {
     m_panDisplay->setGeometry(frm_calc::kGap, frm_calc::kGap, 4 * key(KeyId::Digit0).width(),
                               m_panDisplay->height());
     const QRect inside = m_panDisplay->contentsRect();
-    m_readout->setGeometry(inside.left() + Pixels(1), m_readout->y(), inside.width(),
+    m_readout->setGeometry(inside.left() + window_frame::Pixels(1), m_readout->y(), inside.width(),
                            m_readout->height());
     const int readoutRight = m_readout->x() + m_readout->width();
     for (QLabel* label : {m_lblenter, m_lblassgn}) {

@@ -1,10 +1,14 @@
 # One warnings target that every Marovin target links, so the whole project is held to the same
 # flags. -Wconversion stays on: answer texts and stored records depend on the width of every
 # integer and float, and a silent narrowing is exactly the fault we want to hear about.
-add_library(marovin_warnings INTERFACE)
-target_compile_options(marovin_warnings INTERFACE
+# -Wmissing-declarations finds a function with external linkage that no header declares: a file's
+# helper left outside its own namespace, which the other files of its unity batch could reach or
+# clash with.
+set(MAROVIN_WARNING_FLAGS
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
-    -Wold-style-cast -Woverloaded-virtual)
+    -Wold-style-cast -Woverloaded-virtual -Wmissing-declarations)
+add_library(marovin_warnings INTERFACE)
+target_compile_options(marovin_warnings INTERFACE ${MAROVIN_WARNING_FLAGS})
 
 # Sanitizers for the core build (see the "asan" preset).
 option(MAROVIN_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)

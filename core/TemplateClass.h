@@ -61,11 +61,6 @@ public:
     // False makes the problem window enable its sidebar button again.
     virtual bool DisplayZavHelp(ReferencePage& frm) = 0;
     virtual bool DisplayZavText(ReferencePage& frm) = 0;
-    // Whether the problem has a worksheet (and with it a graphsheet, ZavAide and ZavDoc), a help
-    // page and a text page: asking for one it lacks only says "This option is not available".
-    virtual bool HasWorksheet() const { return true; }
-    virtual bool HasHelpPage() const { return true; }
-    virtual bool HasTextPage() const { return true; }
 
     // The template's block of a problem-file record, at the file's current position.
     virtual void FileOutProblemBinary(CFile& file) = 0;

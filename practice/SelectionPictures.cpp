@@ -399,28 +399,6 @@ int SubTopicTitleBitmap(RunMode mode) {
     return kSubTopicTitlePractice + static_cast<int>(mode);
 }
 
-QSize SelectionBitmapSize(int resourceId) {
-    if (resourceId >= kFirstTopicFace && resourceId <= kLastTopicFace) {
-        return selection_pictures::kTopicFaceSize;
-    }
-    switch (resourceId) {
-    case kBackgroundBitmap:
-        return selection_pictures::kTileSize;
-    case kSelectAllFace:
-    case kUnselectAllFace:
-        return selection_pictures::kSmallFaceSize;
-    case 303:
-    case 304:
-    case 305:
-    case 306:
-    case 307:
-    case 308:
-        return selection_pictures::kTitleSize;
-    default:
-        return {};
-    }
-}
-
 QPixmap SelectionBitmap(int resourceId, qreal devicePixelRatio) {
     if (resourceId >= kFirstTopicFace && resourceId <= kLastTopicFace) {
         const int offset = resourceId - kFirstTopicFace;

@@ -41,8 +41,6 @@ inline constexpr int kSubTopicTitlePractice = 306;
 // The colour of a window-system value 0x00BBGGRR.
 QColor ColorFromRgb(std::int32_t bgr);
 
-// The size in logical pixels of a numbered bitmap; an empty size for a number no picture has.
-QSize SelectionBitmapSize(int resourceId);
 // A numbered bitmap; a null pixmap for a number no picture has.
 QPixmap SelectionBitmap(int resourceId, qreal devicePixelRatio = 1.0);
 PictureSource SelectionBitmapSource(int resourceId);

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace marovin {
-using window_frame::Pixels;
 
 namespace frm_configure_test_mode {
 namespace {
@@ -29,15 +28,17 @@ constexpr QSize kOkTwips(1230, 540);
 
 frmConfigureTestMode::frmConfigureTestMode(QWidget* parent)
     : QDialog(parent),
-      m_picTitle(new PictureBox(QSize(Pixels(frm_configure_test_mode::kTitleTwips.width()),
-                                      Pixels(frm_configure_test_mode::kTitleTwips.height())),
-                                this)),
+      m_picTitle(
+          new PictureBox(QSize(window_frame::Pixels(frm_configure_test_mode::kTitleTwips.width()),
+                               window_frame::Pixels(frm_configure_test_mode::kTitleTwips.height())),
+                         this)),
       m_fraDisplay(new QFrame(this)), m_chkZavCalc(MakeCheckBox("ZavCalc")),
       m_chkZavAide(MakeCheckBox("ZavAide")), m_chkZavHelp(MakeCheckBox("ZavHelp")),
       m_chkZavText(MakeCheckBox("ZavText")),
-      m_cmdOK(new PictureButton(QSize(Pixels(frm_configure_test_mode::kOkTwips.width()),
-                                      Pixels(frm_configure_test_mode::kOkTwips.height())),
-                                this)) {
+      m_cmdOK(
+          new PictureButton(QSize(window_frame::Pixels(frm_configure_test_mode::kOkTwips.width()),
+                                  window_frame::Pixels(frm_configure_test_mode::kOkTwips.height())),
+                            this)) {
     setWindowTitle(QStringLiteral("Test Mode Preferences"));
     // A fixed dialog frame with a caption and no control box: OK is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -26,7 +26,6 @@
 #include <algorithm>
 
 namespace marovin {
-using window_frame::Pixels;
 
 namespace frm_test_info {
 namespace {
@@ -275,9 +274,10 @@ std::pair<QLabel*, QLineEdit*> frmTestInfo::MakeBox(const char* label, int chars
 }
 
 PictureButton* frmTestInfo::MakeButton(const char* caption) {
-    auto* button = new PictureButton(QSize(Pixels(frm_test_info::kButtonTwips.width()),
-                                           Pixels(frm_test_info::kButtonTwips.height())),
-                                     this);
+    auto* button =
+        new PictureButton(QSize(window_frame::Pixels(frm_test_info::kButtonTwips.width()),
+                                window_frame::Pixels(frm_test_info::kButtonTwips.height())),
+                          this);
     const QString word = QString::fromLatin1(caption);
     button->SetPicture([word](qreal ratio) { return WordButtonPicture(word, ratio); });
     button->setAccessibleName(word);

@@ -108,20 +108,6 @@ public:
         return ShowPageOrSayNone(frm, PageKind::Text, row ? row->text : "");
     }
 
-    bool HasWorksheet() const override {
-        const SubTopic<Family>* row = Row();
-        const Sheet* sheet = row ? Self().SheetOf(*row) : nullptr;
-        return sheet && !sheet->declined;
-    }
-    bool HasHelpPage() const override {
-        const SubTopic<Family>* row = Row();
-        return row && row->help != kNoPage;
-    }
-    bool HasTextPage() const override {
-        const SubTopic<Family>* row = Row();
-        return row && row->text != kNoPage;
-    }
-
     static bool Serves(std::int16_t templateId) { return RowOf(templateId) != nullptr; }
 
     // The ids of the family, in the order of its table.

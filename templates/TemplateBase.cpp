@@ -219,13 +219,6 @@ CWorkGrid& TemplateBase::WorkGrid() {
     return m_Grid.Made();
 }
 
-float TemplateBase::AnswerValue(std::int16_t objIndex) const {
-    if (objIndex < 0 || objIndex >= static_cast<std::int16_t>(m_Answers.size())) {
-        return 0.0f;
-    }
-    return ValSingle(m_Answers[static_cast<std::size_t>(objIndex)]);
-}
-
 namespace template_base {
 namespace {
 const std::string kNoName;

@@ -124,8 +124,6 @@ protected:
     // each opening refills this grid rather than replacing it under a window that shows it.
     CWorkGrid& WorkGrid();
 
-    // The number an answer slot holds, as the option texts read it.
-    float AnswerValue(std::int16_t objIndex) const;
     // The shared name tables; a template used without them reads an empty name.
     const std::string& PersonName(std::int16_t index) const;
     const std::string& MaleName(std::int16_t index) const;

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFile>
-#include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -81,11 +80,6 @@ QToolButton* ButtonBar::Button(const QString& key) const {
     return it == m_buttons.constEnd() ? nullptr : it->button;
 }
 
-void ButtonBar::SetBackground(const QBrush& brush) {
-    m_background = brush;
-    update();
-}
-
 // The buttons' extent with the same margin again on the far sides, so a row placed 7 px from
 // the top of the bar is centred in it.
 QSize ButtonBar::sizeHint() const {
@@ -134,14 +128,6 @@ void ButtonBar::leaveEvent(QEvent* event) {
         emit MouseExit();
     }
     QWidget::leaveEvent(event);
-}
-
-void ButtonBar::paintEvent(QPaintEvent* event) {
-    if (m_background.style() != Qt::NoBrush) {
-        QPainter painter(this);
-        painter.fillRect(rect(), m_background);
-    }
-    QWidget::paintEvent(event);
 }
 
 std::optional<QString> ButtonBar::KeyOf(const QObject* button) const {

@@ -5,7 +5,6 @@
 // by hand, and a button needs a third state, active, for the window in front. Owners drive a bar
 // by short keys from their tables and hear back the key clicked or pointed at.
 
-#include <QBrush>
 #include <QHash>
 #include <QIcon>
 #include <QPoint>
@@ -50,10 +49,6 @@ public:
 
     QToolButton* Button(const QString& key) const;
 
-    // Qt::NoBrush (the default) leaves the bar transparent, showing its parent.
-    void SetBackground(const QBrush& brush);
-    QBrush Background() const { return m_background; }
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -67,7 +62,6 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Entry {
@@ -81,7 +75,6 @@ private:
     void OnClicked(const QString& key);
 
     QHash<QString, Entry> m_buttons;
-    QBrush m_background;
     // The button the pointer is over, so a leave is reported once however it is seen.
     QToolButton* m_hovered = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "templates/bonds/CBV.h"
 
 namespace marovin {
-using enum AnswerForm;
 
 namespace cbv_table {
 namespace {
@@ -20,6 +19,7 @@ using S = Sheet;
 } // namespace cbv_table
 
 std::vector<SubTopic<CBV>> CBV::ValuationRows() {
+    using enum AnswerForm;
     // clang-format off
     return {
         // Bond valuation. One picture explains both the coupon and the coupon rate.
@@ -54,6 +54,7 @@ std::vector<SubTopic<CBV>> CBV::ValuationRows() {
 }
 
 std::vector<SubTopic<CBV>> CBV::YieldRows() {
+    using enum AnswerForm;
     // A current yield solved for keeps the bounds and step a rate entered in percent has.
     const SheetVar currentYield =
         SheetVar(kCurrentYield).Bounds(WholeBound(1), WholeBound(100)).Step(WholeBound(1));
@@ -99,6 +100,7 @@ std::vector<SubTopic<CBV>> CBV::YieldRows() {
 }
 
 std::vector<SubTopic<CBV>> CBV::VolatilityRows() {
+    using enum AnswerForm;
     // clang-format off
     return {
         // Bond price volatility. Price changes for a few basis points are fractions of a

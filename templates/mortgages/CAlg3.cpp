@@ -15,14 +15,13 @@
 #include <vector>
 
 namespace marovin {
-using mortgage::Schedule;
 
 namespace c_alg3 {
 namespace {
 
 // A schedule of the monthly rows and the range each of its months can hold.
 struct Column {
-    Schedule* schedule;
+    mortgage::Schedule* schedule;
     FigureRange range;
 };
 

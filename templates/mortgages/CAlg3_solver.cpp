@@ -22,10 +22,10 @@
 #include <vector>
 
 namespace marovin {
-using namespace mortgage;
-
 namespace c_alg3_solver {
 namespace {
+
+using namespace mortgage;
 
 // The longest term the analysis sheets rebuild a pool for: a hundred years. Their boxes admit at
 // most 45, longer than the problem's own schedules hold, so the rebuilt schedules are as long as
@@ -147,6 +147,7 @@ PrincipalAndBalance PrincipalAndBalanceOf(const RebuiltPool& p) {
 } // namespace c_alg3_solver
 
 void CAlg3::SolveTranches(const SheetFigures& w) const {
+    using namespace mortgage;
     const auto x = [&w](std::size_t position) { return w.Single(position); };
     const MortgageModel& d = m_Model;
     if (m_templateId == 1422) {
@@ -204,6 +205,7 @@ void CAlg3::SolveTranches(const SheetFigures& w) const {
 }
 
 void CAlg3::SolveAnalysis(const SheetFigures& w) const {
+    using namespace mortgage;
     const auto x = [&w](std::size_t position) { return w.Single(position); };
     const MortgageModel& d = m_Model;
     const float y = d.m_MonthlyYield;

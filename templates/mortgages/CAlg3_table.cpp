@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace marovin {
-using mortgage::MortgageModel;
 
 namespace c_alg3_table {
 namespace {
@@ -22,12 +21,13 @@ template <auto Field> constexpr auto Model = &CAlg3::ModelValue<Field>;
 } // namespace c_alg3_table
 
 Variant CAlg3::AccrualCashFlow(const CAlg3& t) {
-    const MortgageModel& d = t.m_Model;
+    const mortgage::MortgageModel& d = t.m_Model;
     return mortgage::CalcAccrualCF(d.m_SchedPrincipal, d.m_Prepayment, d.m_TrancheAPar,
                                    d.m_TrancheARate, d.m_TrancheBPar, d.m_TrancheBRate);
 }
 
 const FamilyTable<CAlg3>& CAlg3::Table() {
+    using mortgage::MortgageModel;
     using S = Sheet;
     using V = SheetVar;
     // Every question, option and worksheet looks its row up here, many times a problem: the

@@ -13,9 +13,8 @@
 
 namespace marovin {
 
-using namespace mortgage::names;
-
 std::string CAlg3::QuestionCFYield(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText({"The monthly interest rate that will make the present value of the cash "
@@ -51,6 +50,7 @@ std::string CAlg3::QuestionCFYield(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::QuestionMacaulay(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText({"A pass-through is selling for", m_PriceText, "in month", m_MonthText,
@@ -270,6 +270,7 @@ std::string CAlg3::QuestionEffConvexity(std::int16_t probChoice) const {
 // price rises or falls is read off the prices as printed: a faster speed can take more off a
 // premium pool than the fall of the yield adds.
 std::string CAlg3::QuestionEffective(std::int16_t probChoice, const char* measure) const {
+    using namespace mortgage::names;
     const std::string_view defined =
         m_templateId == 1436 ? kConvexityDefined : kDurationYieldsMonthly;
     const mortgage::MortgageModel& d = m_Model;

@@ -10,9 +10,8 @@
 
 namespace marovin {
 
-using namespace mortgage::names;
-
 std::string CAlg3::SeqPay1Story(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText({FemaleName(),
@@ -116,6 +115,7 @@ std::string CAlg3::SeqPay1Story(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::SeqPay2Story(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText(
@@ -189,6 +189,7 @@ std::string CAlg3::SeqPay2Story(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::QuestionSeqPay3(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText({MaleName(), "and", FemaleName(),
@@ -269,6 +270,7 @@ std::string Tranches(const std::string& parA, const std::string& rateA, const st
 } // namespace c_alg3_wordings_cmo
 
 std::string CAlg3::Accrual1Story(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     const std::string tranches = c_alg3_wordings_cmo::Tranches(
         m_TrancheAParText, m_TrancheARateText, m_TrancheBParText, m_TrancheBRateText, false);
     switch (probChoice) {
@@ -351,6 +353,7 @@ std::string CAlg3::Accrual1Story(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::Accrual2Story(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     const std::string tranches = c_alg3_wordings_cmo::Tranches(
         m_TrancheAParText, m_TrancheARateText, m_TrancheBParText, m_TrancheBRateText, false);
     const std::string zTranches = c_alg3_wordings_cmo::Tranches(
@@ -441,6 +444,7 @@ std::string CAlg3::Accrual2Story(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::RoundedAsWorked(const std::string& question) const {
+    using namespace mortgage::names;
     if (question.empty()) {
         return question;
     }

@@ -10,9 +10,8 @@
 
 namespace marovin {
 
-using namespace mortgage::names;
-
 std::string CAlg3::QuestionSMM(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText({PersonName(),
@@ -41,6 +40,7 @@ std::string CAlg3::QuestionSMM(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::QuestionBaseSMM(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText({PersonName(),
@@ -74,6 +74,7 @@ std::string CAlg3::QuestionBaseSMM(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::QuestionPSASMM(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText({PersonName(),
@@ -108,6 +109,7 @@ std::string CAlg3::QuestionPSASMM(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::QuestionPoolPayment(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     const std::string termYear = m_TermYearsText + "-year";
     switch (probChoice) {
     case 1:
@@ -187,6 +189,7 @@ std::string CAlg3::QuestionNetInterest(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::QuestionPrepayment(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     switch (probChoice) {
     case 1:
         return JoinText(
@@ -236,6 +239,7 @@ std::string CAlg3::QuestionPrepayment(std::int16_t probChoice) const {
 }
 
 std::string CAlg3::PassThroughCFStory(std::int16_t probChoice) const {
+    using namespace mortgage::names;
     const std::string termYear = m_TermYearsText + "-year";
     switch (probChoice) {
     case 1:

@@ -17,8 +17,6 @@
 #include <utility>
 
 namespace marovin {
-using namespace mortgage;
-
 namespace c_alg3_worksheet {
 namespace {
 
@@ -43,6 +41,7 @@ WorksheetVar FromZero(WorksheetVar var, Variant upper) {
 } // namespace c_alg3_worksheet
 
 WorksheetVar CAlg3::SheetVariable(int key) const {
+    using namespace mortgage;
     const MortgageModel& d = m_Model;
     // The duration and average-life sheets declare their month, term and speed as decimal
     // numbers shown without decimals.
@@ -222,6 +221,7 @@ WorksheetVar CAlg3::FoundVariable(int key) const {
 }
 
 void CAlg3::Solve(const SheetFigures& w) const {
+    using namespace mortgage;
     const auto x = [&w](std::size_t position) { return w.Single(position); };
     // A loan amount in whole dollars, halves to the even neighbour.
     const auto dollars = [&w](std::size_t position) {

@@ -4,11 +4,6 @@
 
 namespace marovin::mortgage {
 
-using detail::Decimal;
-using detail::DrawCell;
-using detail::MonthlyRateOf;
-using detail::RoundFigure;
-
 namespace cmo_tranches {
 namespace {
 
@@ -18,14 +13,14 @@ constexpr int kMoneyPlaces = 3;
 
 // A month's interest on a tranche at its coupon as printed, unrounded.
 double Interest(float par, float rate) {
-    return Decimal(par, kMoneyPlaces) * MonthlyRateOf(rate);
+    return detail::Decimal(par, kMoneyPlaces) * detail::MonthlyRateOf(rate);
 }
 
 } // namespace
 } // namespace cmo_tranches
 
 float DrawTrancheAShare(RandomSource& rng) {
-    return static_cast<float>((DrawCell(rng, 11.0f) - 5.0) * 0.05 + 0.5);
+    return static_cast<float>((detail::DrawCell(rng, 11.0f) - 5.0) * 0.05 + 0.5);
 }
 
 float CalcTrancheAPar(float balance, float share) {
@@ -37,7 +32,7 @@ float CalcDifference(float a, float b) {
 }
 
 float DrawTrancheARate(RandomSource& rng, float passThroughRate) {
-    return static_cast<float>((DrawCell(rng, 401.0f) - 200.0) * 0.01 + passThroughRate);
+    return static_cast<float>((detail::DrawCell(rng, 401.0f) - 200.0) * 0.01 + passThroughRate);
 }
 
 std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float trancheARate) {
@@ -51,22 +46,22 @@ std::optional<float> CalcTrancheBRate(float passThroughRate, float share, float 
 float CalcTrancheACF(float schedPrincipal, float prepayment, float trancheAPar,
                      float trancheARate) {
     const double cashFlow = cmo_tranches::Interest(trancheAPar, trancheARate) +
-                            Decimal(prepayment, cmo_tranches::kMoneyPlaces) +
-                            Decimal(schedPrincipal, cmo_tranches::kMoneyPlaces);
-    return RoundFigure(cashFlow, 2);
+                            detail::Decimal(prepayment, cmo_tranches::kMoneyPlaces) +
+                            detail::Decimal(schedPrincipal, cmo_tranches::kMoneyPlaces);
+    return detail::RoundFigure(cashFlow, 2);
 }
 
 float CalcTrancheBInterest(float trancheBPar, float trancheBRate) {
-    return RoundFigure(cmo_tranches::Interest(trancheBPar, trancheBRate), 2);
+    return detail::RoundFigure(cmo_tranches::Interest(trancheBPar, trancheBRate), 2);
 }
 
 float CalcAccrualCF(float schedPrincipal, float prepayment, float trancheAPar, float trancheARate,
                     float accrualPar, float accrualRate) {
     const double cashFlow = cmo_tranches::Interest(trancheAPar, trancheARate) +
                             cmo_tranches::Interest(accrualPar, accrualRate) +
-                            Decimal(prepayment, cmo_tranches::kMoneyPlaces) +
-                            Decimal(schedPrincipal, cmo_tranches::kMoneyPlaces);
-    return RoundFigure(cashFlow, cmo_tranches::kMoneyPlaces);
+                            detail::Decimal(prepayment, cmo_tranches::kMoneyPlaces) +
+                            detail::Decimal(schedPrincipal, cmo_tranches::kMoneyPlaces);
+    return detail::RoundFigure(cashFlow, cmo_tranches::kMoneyPlaces);
 }
 
 } // namespace marovin::mortgage

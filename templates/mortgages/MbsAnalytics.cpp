@@ -9,13 +9,6 @@
 #include <cstdint>
 
 namespace marovin::mortgage {
-using detail::Decimal;
-using detail::DrawCell;
-using detail::Index;
-using detail::RequireSameMonths;
-using detail::RoundFigure;
-using detail::TruncateFigure;
-using detail::TruncateSum;
 
 namespace mbs_analytics {
 namespace {
@@ -30,7 +23,7 @@ double Discount(float y) {
 
 // The first index of a sum from month k: none before the first month, none past the last.
 std::size_t FirstIndex(int k, std::size_t months) {
-    return std::min(Index(std::max(k, 0)), months);
+    return std::min(detail::Index(std::max(k, 0)), months);
 }
 
 // Sum over i = k .. n - 1 of weight(i) x flow(i) / v^(i + 1 - before): month i is discounted
@@ -72,7 +65,7 @@ double One(std::size_t) {
 }
 
 float Cents(double sum) {
-    return static_cast<float>(TruncateSum(sum, kPriceCents));
+    return static_cast<float>(detail::TruncateSum(sum, kPriceCents));
 }
 
 // The three prices and the annual decimal change of yield as the question shows them: prices and
@@ -96,27 +89,27 @@ std::optional<ShownBump> AsShownBump(float price, float yieldUp, float yieldDown
 } // namespace mbs_analytics
 
 float DrawCFYield(RandomSource& rng) {
-    return static_cast<float>((DrawCell(rng, 401.0f) - 200.0) * 0.01 + 9.0);
+    return static_cast<float>((detail::DrawCell(rng, 401.0f) - 200.0) * 0.01 + 9.0);
 }
 
 float CalcMonthlyYield(float annualYield) {
-    return static_cast<float>(TruncateFigure(static_cast<double>(annualYield) / 12.0, 2));
+    return static_cast<float>(detail::TruncateFigure(static_cast<double>(annualYield) / 12.0, 2));
 }
 
 float CalcPrice(std::span<const float> cashFlow, int k, float y, std::int16_t decimals) {
     const double sum = mbs_analytics::DiscountedSum(
-        cashFlow.size(), k, Index(std::max(k, 0)), y,
+        cashFlow.size(), k, detail::Index(std::max(k, 0)), y,
         [&](std::size_t i) { return static_cast<double>(cashFlow[i]); }, mbs_analytics::One);
-    return static_cast<float>(TruncateSum(sum, decimals));
+    return static_cast<float>(detail::TruncateSum(sum, decimals));
 }
 
 float CalcBEY(float y) {
-    return RoundFigure(std::expm1(6.0 * std::log1p(Decimal(y, 2) / 100.0)) * 200.0,
-                       mbs_analytics::kMeasurePlaces);
+    return detail::RoundFigure(std::expm1(6.0 * std::log1p(detail::Decimal(y, 2) / 100.0)) * 200.0,
+                               mbs_analytics::kMeasurePlaces);
 }
 
 float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y) {
-    const std::size_t before = Index(std::max(k, 0));
+    const std::size_t before = detail::Index(std::max(k, 0));
     const auto periods = [&](std::size_t i) { return static_cast<double>(i + 1 - before); };
     const double sum = mbs_analytics::DiscountedSum(
         cashFlow.size(), k, before, y,
@@ -125,12 +118,12 @@ float CalcTimeWeightedPV(std::span<const float> cashFlow, int k, float y) {
 }
 
 std::optional<float> CalcMacaulayDuration(float price, float timeWeightedPV) {
-    const double shownPrice = Decimal(price, kPriceFourPlaces);
+    const double shownPrice = detail::Decimal(price, kPriceFourPlaces);
     if (shownPrice == 0.0) {
         return std::nullopt;
     }
-    return RoundFigure(Decimal(timeWeightedPV, kPriceCents) / (shownPrice * 12.0),
-                       mbs_analytics::kMeasurePlaces);
+    return detail::RoundFigure(detail::Decimal(timeWeightedPV, kPriceCents) / (shownPrice * 12.0),
+                               mbs_analytics::kMeasurePlaces);
 }
 
 float CalcTimeWeightedPrincipalPV(int k, float y, std::span<const float> principal) {
@@ -141,8 +134,8 @@ float CalcTimeWeightedPrincipalPV(int k, float y, std::span<const float> princip
 
 float CalcTimeWeightedPrepayPV(int k, float y, std::span<const float> smm,
                                std::span<const float> principal, std::span<const float> balance) {
-    RequireSameMonths(smm, principal, "CalcTimeWeightedPrepayPV");
-    RequireSameMonths(smm, balance, "CalcTimeWeightedPrepayPV");
+    detail::RequireSameMonths(smm, principal, "CalcTimeWeightedPrepayPV");
+    detail::RequireSameMonths(smm, balance, "CalcTimeWeightedPrepayPV");
     return mbs_analytics::Cents(mbs_analytics::DiscountedSum(
         smm.size(), k, 0, y,
         [&](std::size_t i) { return mbs_analytics::Prepayment(smm, principal, balance, i); },
@@ -157,8 +150,8 @@ float CalcPrincipalPV(int k, float y, std::span<const float> principal) {
 
 float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const float> principal,
                    std::span<const float> balance) {
-    RequireSameMonths(smm, principal, "CalcPrepayPV");
-    RequireSameMonths(smm, balance, "CalcPrepayPV");
+    detail::RequireSameMonths(smm, principal, "CalcPrepayPV");
+    detail::RequireSameMonths(smm, balance, "CalcPrepayPV");
     return mbs_analytics::Cents(mbs_analytics::DiscountedSum(
         smm.size(), k, 0, y,
         [&](std::size_t i) { return mbs_analytics::Prepayment(smm, principal, balance, i); },
@@ -167,33 +160,34 @@ float CalcPrepayPV(int k, float y, std::span<const float> smm, std::span<const f
 
 std::optional<float> CalcAverageLife(float timeWeightedPrincipalPV, float timeWeightedPrepayPV,
                                      float principalPV, float prepayPV) {
-    const double presentValue = Decimal(principalPV, kPriceCents) + Decimal(prepayPV, kPriceCents);
+    const double presentValue =
+        detail::Decimal(principalPV, kPriceCents) + detail::Decimal(prepayPV, kPriceCents);
     if (presentValue == 0.0) {
         return std::nullopt;
     }
-    const double weighted =
-        Decimal(timeWeightedPrincipalPV, kPriceCents) + Decimal(timeWeightedPrepayPV, kPriceCents);
-    return RoundFigure(weighted / (presentValue * 12.0), mbs_analytics::kMeasurePlaces);
+    const double weighted = detail::Decimal(timeWeightedPrincipalPV, kPriceCents) +
+                            detail::Decimal(timeWeightedPrepayPV, kPriceCents);
+    return detail::RoundFigure(weighted / (presentValue * 12.0), mbs_analytics::kMeasurePlaces);
 }
 
 float DrawYieldShift(RandomSource& rng) {
-    return static_cast<float>((DrawCell(rng, 9.0f) - 4.0 + 6.0) / 1200.0);
+    return static_cast<float>((detail::DrawCell(rng, 9.0f) - 4.0 + 6.0) / 1200.0);
 }
 
 float ShiftYieldUp(float y, float shift) {
-    return static_cast<float>(TruncateFigure(static_cast<double>(y) + shift, 4));
+    return static_cast<float>(detail::TruncateFigure(static_cast<double>(y) + shift, 4));
 }
 
 float ShiftYieldDown(float y, float shift) {
-    return static_cast<float>(TruncateFigure(static_cast<double>(y) - shift, 4));
+    return static_cast<float>(detail::TruncateFigure(static_cast<double>(y) - shift, 4));
 }
 
 std::int16_t DrawPSAUp(RandomSource& rng, std::int16_t psa) {
-    return CInt(psa - DrawCell(rng, 3.0f) * 10.0);
+    return CInt(psa - detail::DrawCell(rng, 3.0f) * 10.0);
 }
 
 std::int16_t DrawPSADown(RandomSource& rng, std::int16_t psa) {
-    return CInt(psa + DrawCell(rng, 3.0f) * 10.0);
+    return CInt(psa + detail::DrawCell(rng, 3.0f) * 10.0);
 }
 
 std::optional<float> CalcEffDuration(float price, float yieldUp, float yieldDown, float priceUp,
@@ -202,8 +196,8 @@ std::optional<float> CalcEffDuration(float price, float yieldUp, float yieldDown
     if (!b) {
         return std::nullopt;
     }
-    return RoundFigure((b->priceDown - b->priceUp) / (2.0 * b->price * b->dy),
-                       mbs_analytics::kMeasurePlaces);
+    return detail::RoundFigure((b->priceDown - b->priceUp) / (2.0 * b->price * b->dy),
+                               mbs_analytics::kMeasurePlaces);
 }
 
 std::optional<float> CalcEffConvexity(float price, float yieldUp, float yieldDown, float priceUp,
@@ -212,8 +206,9 @@ std::optional<float> CalcEffConvexity(float price, float yieldUp, float yieldDow
     if (!b) {
         return std::nullopt;
     }
-    return RoundFigure((b->priceUp + b->priceDown - 2.0 * b->price) / (b->price * b->dy * b->dy),
-                       mbs_analytics::kMeasurePlaces);
+    return detail::RoundFigure((b->priceUp + b->priceDown - 2.0 * b->price) /
+                                   (b->price * b->dy * b->dy),
+                               mbs_analytics::kMeasurePlaces);
 }
 
 std::int16_t GetHorizonMonths(std::int16_t templateId) {
@@ -225,35 +220,36 @@ std::int16_t GetPriceDecimals(std::int16_t templateId) {
 }
 
 float DrawReinvestRate(RandomSource& rng, float y) {
-    const double rate = (DrawCell(rng, 11.0f) + 1.0) * 0.01 + static_cast<double>(y);
-    return static_cast<float>(TruncateFigure(rate, 4));
+    const double rate = (detail::DrawCell(rng, 11.0f) + 1.0) * 0.01 + static_cast<double>(y);
+    return static_cast<float>(detail::TruncateFigure(rate, 4));
 }
 
 std::optional<float> CalcTotalReturn(int m, std::span<const float> cashFlow, float price,
                                      std::int16_t h, float reinvestRate, float horizonPrice) {
-    const double shownPrice = Decimal(price, kPriceFourPlaces);
+    const double shownPrice = detail::Decimal(price, kPriceFourPlaces);
     if (shownPrice == 0.0 || h <= 0) {
         return std::nullopt;
     }
     // The reinvestment rate is printed to two decimals.
-    const double growth = 1.0 + Decimal(reinvestRate, 2) / 100.0;
+    const double growth = 1.0 + detail::Decimal(reinvestRate, 2) / 100.0;
     double accumulated = 0.0;
     for (int j = 0; j < h; ++j) {
         // A month past the last payment brings nothing.
         const int i = m + j;
-        if (i < 0 || Index(i) >= cashFlow.size()) {
+        if (i < 0 || detail::Index(i) >= cashFlow.size()) {
             continue;
         }
-        const double listed = Decimal(cashFlow[Index(i)], kListedFlowDecimals);
+        const double listed = detail::Decimal(cashFlow[detail::Index(i)], kListedFlowDecimals);
         accumulated += listed * std::pow(growth, h - 1 - j);
     }
-    const double ratio = (Decimal(horizonPrice, kPriceFourPlaces) + accumulated) / shownPrice;
+    const double ratio =
+        (detail::Decimal(horizonPrice, kPriceFourPlaces) + accumulated) / shownPrice;
     if (ratio < 0.0) {
         return std::nullopt;
     }
     // ((P_h + A) / P)^(12 / h) - 1: the monthly return compounded over the year.
-    return RoundFigure(std::expm1(12.0 / h * std::log(ratio)) * 100.0,
-                       mbs_analytics::kMeasurePlaces);
+    return detail::RoundFigure(std::expm1(12.0 / h * std::log(ratio)) * 100.0,
+                               mbs_analytics::kMeasurePlaces);
 }
 
 } // namespace marovin::mortgage

@@ -11,15 +11,6 @@
 #include <unordered_map>
 
 namespace marovin::mortgage {
-using detail::AnnuityFactor;
-using detail::Decimal;
-using detail::DrawCell;
-using detail::Index;
-using detail::MonthlyRate;
-using detail::MonthlyRateAsSingle;
-using detail::MonthlyRateOf;
-using detail::RequireSameMonths;
-using detail::RoundFigure;
 
 namespace mortgage_pool {
 namespace {
@@ -27,7 +18,7 @@ namespace {
 // a(k) at a monthly rate, as AnnuityFactor gives it: a round's balances and its cash flows at
 // three speeds all take the factors of the mortgage rate over the same months.
 PeriodTables& Annuities() {
-    thread_local PeriodTables annuities(&AnnuityFactor);
+    thread_local PeriodTables annuities(&detail::AnnuityFactor);
     return annuities;
 }
 
@@ -64,7 +55,7 @@ double SurvivalBefore(std::span<const float> smm, std::span<const float> surviva
 } // namespace mortgage_pool
 
 std::int16_t DrawTermYears(RandomSource& rng) {
-    return CInt((DrawCell(rng, 3.0f) * 60.0 + 120.0) / 12.0);
+    return CInt((detail::DrawCell(rng, 3.0f) * 60.0 + 120.0) / 12.0);
 }
 
 float YearsToMonths(float years) {
@@ -72,57 +63,58 @@ float YearsToMonths(float years) {
 }
 
 float DrawMortgageRate(RandomSource& rng) {
-    return static_cast<float>((DrawCell(rng, 401.0f) - 200.0) * 0.01 + 9.0);
+    return static_cast<float>((detail::DrawCell(rng, 401.0f) - 200.0) * 0.01 + 9.0);
 }
 
 float DrawPassThroughRate(RandomSource& rng, float rate) {
-    return static_cast<float>(rate - ((DrawCell(rng, 41.0f) - 20.0) * 0.01 + 0.4));
+    return static_cast<float>(rate - ((detail::DrawCell(rng, 41.0f) - 20.0) * 0.01 + 0.4));
 }
 
 std::int16_t DrawMonth(RandomSource& rng) {
-    return CInt(DrawCell(rng, 41.0f) - 20.0 + 25.0);
+    return CInt(detail::DrawCell(rng, 41.0f) - 20.0 + 25.0);
 }
 
 float DrawPoolBalance(RandomSource& rng) {
-    return static_cast<float>((DrawCell(rng, 41.0f) - 20.0) * 10.0 + 300.0);
+    return static_cast<float>((detail::DrawCell(rng, 41.0f) - 20.0) * 10.0 + 300.0);
 }
 
 std::int16_t DrawPSA(RandomSource& rng) {
-    return CInt((DrawCell(rng, 11.0f) - 5.0) * 10.0 + 100.0);
+    return CInt((detail::DrawCell(rng, 11.0f) - 5.0) * 10.0 + 100.0);
 }
 
 float CalcPoolPayment(float n, float rate, float m, float balance) {
     // Past the last scheduled payment whatever is still outstanding falls due at once, as in the
     // last month itself.
     const double monthsLeft = std::max(static_cast<double>(n) - m + 1.0, 1.0);
-    return RoundFigure(Decimal(balance, mortgage_pool::kMoneyPlaces) /
-                           AnnuityFactor(MonthlyRateOf(rate), monthsLeft),
-                       mortgage_pool::kMoneyPlaces);
+    return detail::RoundFigure(detail::Decimal(balance, mortgage_pool::kMoneyPlaces) /
+                                   detail::AnnuityFactor(detail::MonthlyRateOf(rate), monthsLeft),
+                               mortgage_pool::kMoneyPlaces);
 }
 
 float CalcMonthInterest(float rate, float balance) {
-    return RoundFigure(MonthlyRateOf(rate) * Decimal(balance, mortgage_pool::kMoneyPlaces),
-                       mortgage_pool::kMoneyPlaces);
+    return detail::RoundFigure(detail::MonthlyRateOf(rate) *
+                                   detail::Decimal(balance, mortgage_pool::kMoneyPlaces),
+                               mortgage_pool::kMoneyPlaces);
 }
 
 float CalcSchedPrincipal(float payment, float interest) {
-    return RoundFigure(Decimal(payment, mortgage_pool::kMoneyPlaces) -
-                           Decimal(interest, mortgage_pool::kMoneyPlaces),
-                       mortgage_pool::kMoneyPlaces);
+    return detail::RoundFigure(detail::Decimal(payment, mortgage_pool::kMoneyPlaces) -
+                                   detail::Decimal(interest, mortgage_pool::kMoneyPlaces),
+                               mortgage_pool::kMoneyPlaces);
 }
 
 float CalcPrepayment(float balance, float schedPrincipal, float smm) {
-    const double left = Decimal(balance, mortgage_pool::kMoneyPlaces) -
-                        Decimal(schedPrincipal, mortgage_pool::kMoneyPlaces);
-    return RoundFigure(left * Decimal(smm, mortgage_pool::kSmmPlaces) / 100.0,
-                       mortgage_pool::kMoneyPlaces);
+    const double left = detail::Decimal(balance, mortgage_pool::kMoneyPlaces) -
+                        detail::Decimal(schedPrincipal, mortgage_pool::kMoneyPlaces);
+    return detail::RoundFigure(left * detail::Decimal(smm, mortgage_pool::kSmmPlaces) / 100.0,
+                               mortgage_pool::kMoneyPlaces);
 }
 
 float CalcPassThroughCF(float netInterest, float schedPrincipal, float prepayment) {
-    return RoundFigure(Decimal(schedPrincipal, mortgage_pool::kMoneyPlaces) +
-                           Decimal(prepayment, mortgage_pool::kMoneyPlaces) +
-                           Decimal(netInterest, mortgage_pool::kMoneyPlaces),
-                       mortgage_pool::kMoneyPlaces);
+    return detail::RoundFigure(detail::Decimal(schedPrincipal, mortgage_pool::kMoneyPlaces) +
+                                   detail::Decimal(prepayment, mortgage_pool::kMoneyPlaces) +
+                                   detail::Decimal(netInterest, mortgage_pool::kMoneyPlaces),
+                               mortgage_pool::kMoneyPlaces);
 }
 
 float CalcBaseCPR(float m) {
@@ -130,12 +122,12 @@ float CalcBaseCPR(float m) {
     if (m > mortgage_pool::kRampMonths) {
         return 6.0f;
     }
-    return RoundFigure(m / 5.0, 2);
+    return detail::RoundFigure(m / 5.0, 2);
 }
 
 float CalcBaseSMM(float m) {
     const double cpr = m <= mortgage_pool::kRampMonths ? m / 5.0 : 6.0;
-    return RoundFigure(mortgage_pool::SmmPercent(cpr), mortgage_pool::kSmmPlaces);
+    return detail::RoundFigure(mortgage_pool::SmmPercent(cpr), mortgage_pool::kSmmPlaces);
 }
 
 float CalcCPR(float m, float psa) {
@@ -143,11 +135,12 @@ float CalcCPR(float m, float psa) {
     // rounded), so a whole month is the same on either.
     const double speed = psa;
     const double cpr = m <= mortgage_pool::kRampMonths ? m * speed / 500.0 : speed * 6.0 / 100.0;
-    return RoundFigure(cpr, 2);
+    return detail::RoundFigure(cpr, 2);
 }
 
 float CalcSMM(float cpr) {
-    return RoundFigure(mortgage_pool::SmmPercent(Decimal(cpr, 2)), mortgage_pool::kSmmPlaces);
+    return detail::RoundFigure(mortgage_pool::SmmPercent(detail::Decimal(cpr, 2)),
+                               mortgage_pool::kSmmPlaces);
 }
 
 void CalcCPRSchedule(float psa, std::span<float> cpr) {
@@ -159,14 +152,14 @@ void CalcCPRSchedule(float psa, std::span<float> cpr) {
 }
 
 void CalcCPRScheduleAt(int m, float psa, std::span<const float> baseCpr, std::span<float> cpr) {
-    RequireSameMonths(baseCpr, cpr, "CalcCPRScheduleAt");
+    detail::RequireSameMonths(baseCpr, cpr, "CalcCPRScheduleAt");
     CalcCPRSchedule(psa, cpr);
-    const std::size_t lived = std::min(Index(std::max(m, 0)), cpr.size());
+    const std::size_t lived = std::min(detail::Index(std::max(m, 0)), cpr.size());
     std::copy_n(baseCpr.begin(), lived, cpr.begin());
 }
 
 void CalcSMMSchedule(std::span<const float> cpr, std::span<float> smm) {
-    RequireSameMonths(cpr, smm, "CalcSMMSchedule");
+    detail::RequireSameMonths(cpr, smm, "CalcSMMSchedule");
     // A month's CPR is a speed's share of the ramp: the few hundred the draws reach are each
     // turned into an SMM once and kept, per thread (the key is the CPR's bits, so a NaN finds
     // its own); CPRs of their own (a test's) start the list afresh beyond a few thousand.
@@ -192,7 +185,7 @@ void CalcSMMSchedule(std::span<const float> cpr, std::span<float> smm) {
 }
 
 void CalcSurvivalSchedule(std::span<const float> smm, std::span<float> survival) {
-    RequireSameMonths(smm, survival, "CalcSurvivalSchedule");
+    detail::RequireSameMonths(smm, survival, "CalcSurvivalSchedule");
     double previous = 1.0;
     for (std::size_t i = 0; i < survival.size(); ++i) {
         survival[i] = static_cast<float>((1.0 - static_cast<double>(smm[i]) / 100.0) * previous);
@@ -219,12 +212,13 @@ float CalcOrigPayment(float payment, float smm, float survivalAtMonth) {
 
 float CalcOrigBalance(float n, float rate, float payment0) {
     const double months = std::max(static_cast<double>(n), 0.0);
-    return RoundTo(static_cast<float>(AnnuityFactor(MonthlyRateAsSingle(rate), months) * payment0),
+    return RoundTo(static_cast<float>(
+                       detail::AnnuityFactor(detail::MonthlyRateAsSingle(rate), months) * payment0),
                    3);
 }
 
 void CalcNoPrepayPrincipalSchedule(float rate, float balance0, std::span<float> principal) {
-    const double r = MonthlyRateAsSingle(rate);
+    const double r = detail::MonthlyRateAsSingle(rate);
     const double n = static_cast<double>(principal.size());
     if (principal.empty()) {
         return;
@@ -243,9 +237,9 @@ void CalcNoPrepayPrincipalSchedule(float rate, float balance0, std::span<float> 
 
 void CalcPrincipalSchedule(std::span<const float> smm, std::span<const float> survival,
                            std::span<const float> noPrepayPrincipal, std::span<float> principal) {
-    RequireSameMonths(smm, survival, "CalcPrincipalSchedule");
-    RequireSameMonths(smm, noPrepayPrincipal, "CalcPrincipalSchedule");
-    RequireSameMonths(smm, principal, "CalcPrincipalSchedule");
+    detail::RequireSameMonths(smm, survival, "CalcPrincipalSchedule");
+    detail::RequireSameMonths(smm, noPrepayPrincipal, "CalcPrincipalSchedule");
+    detail::RequireSameMonths(smm, principal, "CalcPrincipalSchedule");
     for (std::size_t i = 0; i < principal.size(); ++i) {
         principal[i] = static_cast<float>(mortgage_pool::SurvivalBefore(smm, survival, i) *
                                           noPrepayPrincipal[i]);
@@ -254,20 +248,20 @@ void CalcPrincipalSchedule(std::span<const float> smm, std::span<const float> su
 
 void CalcPaymentSchedule(std::span<const float> smm, std::span<const float> survival,
                          float payment0, std::span<float> payment) {
-    RequireSameMonths(smm, survival, "CalcPaymentSchedule");
-    RequireSameMonths(smm, payment, "CalcPaymentSchedule");
+    detail::RequireSameMonths(smm, survival, "CalcPaymentSchedule");
+    detail::RequireSameMonths(smm, payment, "CalcPaymentSchedule");
     for (std::size_t i = 0; i < payment.size(); ++i) {
         payment[i] = static_cast<float>(payment0 * mortgage_pool::SurvivalBefore(smm, survival, i));
     }
 }
 
 void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<float> balance) {
-    RequireSameMonths(payment, balance, "CalcBalanceSchedule");
+    detail::RequireSameMonths(payment, balance, "CalcBalanceSchedule");
     const std::size_t n = balance.size();
     if (n == 0) {
         return;
     }
-    const auto annuity = mortgage_pool::Annuities().UpTo(MonthlyRateAsSingle(rate), n - 1);
+    const auto annuity = mortgage_pool::Annuities().UpTo(detail::MonthlyRateAsSingle(rate), n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
         balance[i] = static_cast<float>(payment[i + 1] * annuity[n - i - 1]);
     }
@@ -277,12 +271,12 @@ void CalcBalanceSchedule(float rate, std::span<const float> payment, std::span<f
 void CalcCashFlowSchedule(float rate, float passThroughRate, std::span<const float> smm,
                           std::span<const float> survival, float payment0,
                           std::span<const float> noPrepayPrincipal, std::span<float> cashFlow) {
-    RequireSameMonths(smm, survival, "CalcCashFlowSchedule");
-    RequireSameMonths(smm, noPrepayPrincipal, "CalcCashFlowSchedule");
-    RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
-    const double coupon = MonthlyRate(passThroughRate);
+    detail::RequireSameMonths(smm, survival, "CalcCashFlowSchedule");
+    detail::RequireSameMonths(smm, noPrepayPrincipal, "CalcCashFlowSchedule");
+    detail::RequireSameMonths(smm, cashFlow, "CalcCashFlowSchedule");
+    const double coupon = detail::MonthlyRate(passThroughRate);
     const std::size_t n = cashFlow.size();
-    const auto annuity = mortgage_pool::Annuities().UpTo(MonthlyRateAsSingle(rate), n);
+    const auto annuity = mortgage_pool::Annuities().UpTo(detail::MonthlyRateAsSingle(rate), n);
     for (std::size_t i = 0; i < n; ++i) {
         const double startBalance =
             payment0 * mortgage_pool::SurvivalBefore(smm, survival, i) * annuity[n - i];

@@ -21,10 +21,10 @@
 #include <string>
 
 namespace marovin {
-using namespace callable;
-
 namespace c_alg4_worksheet {
 namespace {
+
+using namespace callable;
 
 WorksheetVar Money(int number, Variant value, Variant lower, Variant upper) {
     return Var(number, std::move(value))
@@ -113,6 +113,7 @@ void ReportTree(const SheetFigures& w, const std::optional<CallableBondValues>& 
 } // namespace c_alg4_worksheet
 
 WorksheetVar CAlg4::SheetVariable(int key) const {
+    using namespace callable;
     const CallableBondProblem& b = m_Bond;
     switch (key) {
     case kYieldToCall:
@@ -250,6 +251,7 @@ WorksheetVar CAlg4::SheetVariable(int key) const {
 }
 
 void CAlg4::Solve(const SheetFigures& w) const {
+    using namespace callable;
     // A variable is named by its key.
     const auto v = [&w](SheetKey key) { return w.Value(std::to_string(key)); };
     const auto whole = [&w](SheetKey key) { return w.WholeInRange(std::to_string(key)); };

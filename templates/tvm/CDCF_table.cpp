@@ -14,7 +14,6 @@
 #include "templates/tvm/CDCF.h"
 
 namespace marovin {
-using enum AnswerForm;
 
 namespace cdcf_table {
 namespace {
@@ -26,6 +25,7 @@ using V = SheetVar;
 } // namespace cdcf_table
 
 std::vector<SubTopic<CDCF>> CDCF::SingleRows() {
+    using enum AnswerForm;
     const auto fv = AnswerOr<&CDCF::m_FV>;
     const auto pv = AnswerOr<&CDCF::m_PV>;
     // A present value solved for steps by a dollar, as an amount entered does.
@@ -66,6 +66,7 @@ std::vector<SubTopic<CDCF>> CDCF::SingleRows() {
 }
 
 std::vector<SubTopic<CDCF>> CDCF::AnnuityRows() {
+    using enum AnswerForm;
     const auto fva = AnswerOr<&CDCF::m_FVA>;
     const auto pva = AnswerOr<&CDCF::m_PVA>;
     // The annuity's figures as the sheets of 1600-1613 show them.
@@ -129,6 +130,7 @@ std::vector<SubTopic<CDCF>> CDCF::AnnuityRows() {
 }
 
 std::vector<SubTopic<CDCF>> CDCF::PerpetuityRows() {
+    using enum AnswerForm;
     const auto perpetuity = AnswerOr<&CDCF::m_PVPerp>;
     // clang-format off
     return {

@@ -976,7 +976,6 @@ public:
         save.FileOutProblemBinary(&window, current, number);
         save.CloseFile();
     }
-    std::string OnScreen() const { return current.text; }
 
     CFile temp;
     CFile save;

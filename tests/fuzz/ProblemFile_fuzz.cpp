@@ -28,10 +28,10 @@
 #include <utility>
 #include <vector>
 
-using namespace marovin;
-
 namespace problem_file_fuzz {
 namespace {
+
+using namespace marovin;
 
 // Reads a block the way template classes do (numbers, texts, answer texts) for ids that no
 // class of the program serves yet.
@@ -247,6 +247,7 @@ void RequireEveryStopSound(const std::string& before,
 } // namespace problem_file_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace marovin;
     // As the program does: a writing opening asks the classes about records no link reaches.
     static const bool classes = [] {
         SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {

@@ -37,10 +37,10 @@
 #include <string>
 #include <vector>
 
-using namespace marovin;
-
 namespace write_seeds {
 namespace {
+
+using namespace marovin;
 
 using Problem = std::unique_ptr<TemplateClass>;
 
@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     bool written = true;
-    for (const std::int16_t id : ServedTemplateIds()) {
+    for (const std::int16_t id : marovin::ServedTemplateIds()) {
         std::vector<write_seeds::Problem> one;
         one.push_back(write_seeds::Drawn(id));
         written &= write_seeds::Write(folder / ("drawn-" + std::to_string(id) + ".zav"), one);

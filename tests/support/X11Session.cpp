@@ -14,10 +14,10 @@
 extern char** environ;
 
 namespace marovin::test {
-using namespace std::chrono_literals;
-
 namespace x11_session {
 namespace {
+
+using namespace std::chrono_literals;
 
 // Starts `program` with `args`, its standard input and error on /dev/null, its standard output
 // on `out` (or /dev/null), and `extraFd` handed down as descriptor 3 when given. -1 when it
@@ -109,6 +109,7 @@ X11Session::~X11Session() {
 }
 
 bool X11Session::StartServer() {
+    using namespace std::chrono_literals;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         m_why = "no pipe for the X server's display number";
@@ -151,6 +152,7 @@ bool X11Session::StartServer() {
 }
 
 bool X11Session::StartWindowManager() {
+    using namespace std::chrono_literals;
     m_windowManager = x11_session::Spawn("openbox", {"--sm-disable"});
     if (m_windowManager <= 0) {
         m_why = "openbox cannot be started";

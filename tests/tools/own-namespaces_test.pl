@@ -1,10 +1,14 @@
 #!/usr/bin/perl
 # In a unity build the files of a batch share one translation unit, so every source file keeps
-# its own helpers where another file's cannot merge with them: each anonymous namespace stands
-# directly inside a namespace named for the file (not in `marovin` or `marovin::test`, which
-# every file shares), and no function or constant is `static` in a shared namespace, save the few
-# that call Q_INIT_RESOURCE (which may not stand inside a namespace). A folder below the source folder
-# with a map of its own (docs/ARCHITECTURE.md) is a tree of its own and is left out.
+# its own helpers where no other file's can merge with them: each anonymous namespace stands
+# directly inside the namespace named after the file (its name in snake case, or its folder's and
+# its name for a file whose name cannot name a namespace, `app_main`), never inside `marovin`,
+# another file's namespace or one made up for the purpose; nothing is `static` outside the file's
+# own namespace, save the few functions that call Q_INIT_RESOURCE (which may not stand inside a
+# namespace); and no `using` stands at namespace scope outside the file's own namespace, where it
+# would carry its names into the next files of the batch. A helper with external linkage in a
+# shared namespace is the compiler's to find (-Wmissing-declarations). A folder below the source
+# folder with a map of its own (docs/ARCHITECTURE.md) is a tree of its own and is left out.
 # Usage: own-namespaces_test.pl SOURCE-FOLDER
 use strict;
 use warnings;
@@ -24,6 +28,10 @@ sub walk {
 }
 walk($top);
 
+# A name as the rule compares it: case and underscores aside, `CCC_worksheet` is `ccc_worksheet`.
+sub plain { (my $name = lc shift) =~ s/_//g; return $name; }
+sub min { return $_[0] < $_[1] ? $_[0] : $_[1]; }
+
 my @failures;
 my $blocks = 0;
 for my $file (@files) {
@@ -31,25 +39,37 @@ for my $file (@files) {
     my @lines = <$in>;
     close $in;
     (my $where = $file) =~ s/^\Q$top\E\///;
-    my $outer = '';    # the last namespace opened on a line of its own
+    my ($folder, $base) = $file =~ m{(?:([^/]+)/)?([^/]+)\.cpp$};
+    my %own = (plain($base) => 1);
+    $own{plain($folder . $base)} = 1 if defined $folder;
+    my @open;    # the namespaces open at each line, innermost last; '' for an anonymous one
     for my $i (0 .. $#lines) {
         my $line = $lines[$i];
+        my ($named) = grep { $_ ne '' } reverse @open;
+        my $inside = defined $named ? $named : 'the global namespace';
+        my $owns = defined $named && $own{plain($named)};
         if ($line =~ /^namespace \{/) {
             $blocks++;
-            push @failures, sprintf("%s:%d: an anonymous namespace in %s, which other files share",
-                                    $where, $i + 1, $outer || 'the global namespace')
-                if $outer eq '' || $outer =~ /^(?:marovin|marovin::test|test)$/;
-        }
-        $outer = $1 if $line =~ /^namespace ([\w:]+) \{/;
-        $outer = '' if $line =~ /^} \/\/ namespace ([\w:]+)\s*$/ && $1 eq $outer;
-        if ($line =~ /^static\b/ && ($outer eq '' || $outer =~ /^(?:marovin|marovin::test|test)$/)
-            && join('', @lines[$i .. min($i + 3, $#lines)]) !~ /Q_INIT_RESOURCE/) {
-            push @failures, "$where:" . ($i + 1) . ": a static declaration in "
-                . ($outer || 'the global namespace') . ", which other files share";
+            push @failures, sprintf("%s:%d: an anonymous namespace in %s, not the file's own",
+                                    $where, $i + 1, $inside)
+                unless $owns && $open[-1] ne '';
+            push @open, '';
+        } elsif ($line =~ /^namespace ([\w:]+) \{/) {
+            push @open, split(/::/, $1);
+        } elsif ($line =~ /^} \/\/ namespace(?: ([\w:]+))?\s*$/) {
+            my @closed = defined $1 ? split(/::/, $1) : ('');
+            splice(@open, -scalar(@closed)) if @open >= @closed;
+        } elsif ($line =~ /^static\b/ && !$owns && !(grep { $_ eq '' } @open)
+                 && join('', @lines[$i .. min($i + 3, $#lines)]) !~ /Q_INIT_RESOURCE/) {
+            push @failures, "$where:" . ($i + 1) . ": a static declaration in $inside, not the"
+                . " file's own namespace";
+        } elsif ($line =~ /^using\b/ && !$owns && !(grep { $_ eq '' } @open)) {
+            (my $what = $line) =~ s/\s+$//;
+            push @failures, "$where:" . ($i + 1) . ": `$what` in $inside reaches the rest of"
+                . " the batch";
         }
     }
 }
-sub min { return $_[0] < $_[1] ? $_[0] : $_[1]; }
 
 printf "checked %d source files, %d anonymous namespaces\n", scalar(@files), $blocks;
 print "FAILED: $_\n" for @failures;

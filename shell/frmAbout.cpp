@@ -20,22 +20,21 @@ namespace marovin {
 namespace frm_about {
 namespace {
 
+// Each paragraph one line, which the box wraps at its width.
 const char* const kCredits =
-    "Marovin is a tutor for the mathematics of finance: the time value of money,\r\n"
-    "bonds, stocks, portfolios, the cost of capital, the valuation of projects and\r\n"
-    "financial statements.\r\n"
+    "Marovin is a tutor for the mathematics of finance: the time value of money, bonds, stocks, "
+    "portfolios, the cost of capital, the valuation of projects and financial statements.\r\n"
     "\r\n"
-    "Each new problem is drawn from a template with fresh figures. Most problems\r\n"
-    "have a worksheet that solves their formula for the value asked for, and a\r\n"
-    "graphsheet that shows how that value moves with one input; ZavCalc does the\r\n"
-    "arithmetic.\r\n"
+    "Each new problem is drawn from a template with fresh figures. Most problems have a "
+    "worksheet that solves their formula for the value asked for, and a graphsheet that shows "
+    "how that value moves with one input; ZavCalc does the arithmetic.\r\n"
     "\r\n"
     "Design and programming\tThe Marovin developers\r\n"
     "Formula typesetting\tMathJax\r\n"
     "User interface\tQt\r\n"
     "\r\n"
-    "Marovin is free software: you can redistribute it and/or modify it under the\r\n"
-    "terms of the GNU General Public License, version 3 or later.";
+    "Marovin is free software: you can redistribute it and/or modify it under the terms of the "
+    "GNU General Public License, version 3 or later.";
 
 // The box as designed, in pixels: 5730 x 4215 twips.
 constexpr QSize kSize(382, 281);

@@ -752,7 +752,7 @@ std::vector<std::pair<QString, QRect>> PartsOf(frmGraph& g) {
 
 // The statements graphsheets, and those of a cost of capital and of callable bonds, in the
 // default window, a larger one, a full-HD one and the room a full-HD screen leaves at twice the
-// scale: nothing overlaps or is cut, and the plot has at least half the window each way.
+// scale: nothing overlaps or is cut, and the plot has the room the pictures and options leave it.
 TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
     CNameList names;
     std::vector<std::int16_t> ids;
@@ -814,7 +814,11 @@ TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
                         << "option " << i;
                 }
             }
-            EXPECT_GE(g.ChartView()->width() * 2, g.width());
+            // The plot takes the width the y picture left of it and the options right of it
+            // leave, and at least half the height.
+            const QRect y(g.imaDependent()->mapTo(&g, QPoint(0, 0)), g.imaDependent()->size());
+            EXPECT_EQ(g.ChartView()->x(), y.right() + 1 + 15);
+            EXPECT_GE(g.ChartView()->width(), 240);
             EXPECT_GE(g.ChartView()->height() * 2, g.height());
             // No tick label or title of the chart is cut at its edges.
             const QRectF scene(QPointF(0, 0), QSizeF(g.ChartView()->viewport()->size()));

@@ -614,7 +614,9 @@ void ExpectCentredOrScrolled(const frmWork& w, std::size_t content) {
 // the window's size nor a changed value moves anything inside it; the panel centred in the
 // bottom pane or scrolled.
 TEST_F(Worksheet, PanesShowTheFormulaAtItsNaturalSizeAndTheBoxesInTwoColumns) {
-    const QString formulaName = QStringLiteral("XDCF_SFV1");
+    // A formula wider than a small window's pane.
+    const QString formulaName = QStringLiteral("XCAPM_CPP2");
+    fake.formula = formulaName.toStdString();
     const QSvgRenderer outline(FindPictureResource(formulaName));
     ASSERT_TRUE(outline.isValid());
     const int naturalHeight =
@@ -624,10 +626,10 @@ TEST_F(Worksheet, PanesShowTheFormulaAtItsNaturalSizeAndTheBoxesInTwoColumns) {
         vars.push_back({"1", 12.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 106});
         vars.push_back({"2", 3.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 107});
         vars.push_back({"3", 4.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 108});
-        vars.push_back({"7", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 109});
+        vars.push_back({"7", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 1003}); // words
         return vars;
     }();
-    const std::vector<ScriptedTemplate::Var> two = {fake.vars[0], fake.vars[3]};
+    const std::vector<ScriptedTemplate::Var> two = {fake.vars[0], eight[7]};
     main.show();
     for (const auto& vars : {two, eight}) {
         SCOPED_TRACE(testing::Message() << vars.size() << " variables");
@@ -651,7 +653,7 @@ TEST_F(Worksheet, PanesShowTheFormulaAtItsNaturalSizeAndTheBoxesInTwoColumns) {
         EXPECT_EQ(boxes[1].top(), boxes[0].top());
         EXPECT_GT(boxes[1].left(), boxes[0].right() + 50);
         EXPECT_EQ(panel.height(), boxes[n - 1].bottom() + 1 + 15);
-        for (const QSize size : {QSize(1280, 1000), QSize(640, 420)}) {
+        for (const QSize size : {QSize(1280, 1000), QSize(560, 420)}) {
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
             main.resize(size);
             QCoreApplication::processEvents();

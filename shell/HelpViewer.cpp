@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -26,8 +25,8 @@ namespace marovin {
 namespace help_viewer {
 namespace {
 
-// The page takes nearly all the room up to its readable width; the sides only what is left.
-constexpr int kPageStretch = 1000;
+// The page keeps a 10-pixel margin on every side, as the page windows do.
+constexpr int kMargin = 10;
 
 QToolButton* NavigationButton(QWidget* parent, const QString& text, QStyle::StandardPixmap icon,
                               const QKeySequence& key) {
@@ -87,15 +86,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     bar->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(bar);
-    // Lines of a readable length however wide the window: the page stands in a centred column,
-    // the room beyond it shared between the two sides.
-    m_browser->setMaximumWidth(kReadableColumnWidth +
-                               m_browser->verticalScrollBar()->sizeHint().width());
-    auto* page = new QHBoxLayout;
-    page->addStretch(1);
-    page->addWidget(m_browser, help_viewer::kPageStretch);
-    page->addStretch(1);
-    column->addLayout(page, 1);
+    column->addWidget(m_browser, 1);
+    column->setContentsMargins(help_viewer::kMargin, help_viewer::kMargin, help_viewer::kMargin,
+                               help_viewer::kMargin);
+    column->setSpacing(help_viewer::kMargin);
     m_browser->setFocus();
     // Escape puts the help away, as in the desktop's own help viewers.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -13,11 +13,8 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace marovin {
 namespace page_window {
@@ -78,12 +75,9 @@ bool PageWindow::event(QEvent* event) {
 void PageWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!isMinimized()) {
-        // The page stands in a column of a readable width, centred in a wider window, as a
-        // problem does; its scroll bar goes with it.
-        const int scrollBar = m_browser->verticalScrollBar()->sizeHint().width();
-        const int column =
-            std::min(width() - 2 * page_window::kMargin, kReadableColumnWidth + scrollBar);
-        m_browser->setGeometry((width() - column) / 2, page_window::kMargin, column,
+        // A 10-pixel margin on every side.
+        m_browser->setGeometry(page_window::kMargin, page_window::kMargin,
+                               width() - 2 * page_window::kMargin,
                                height() - 2 * page_window::kMargin);
     }
 }

@@ -9,12 +9,10 @@
 #include "widgets/ToolWindows.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -22,22 +20,31 @@ namespace marovin {
 namespace frm_about {
 namespace {
 
+// Each paragraph one line, which the box wraps at its width.
 const char* const kCredits =
-    "Marovin is a tutor for the mathematics of finance: the time value of money,\r\n"
-    "bonds, stocks, portfolios, the cost of capital, the valuation of projects and\r\n"
-    "financial statements.\r\n"
+    "Marovin is a tutor for the mathematics of finance: the time value of money, bonds, stocks, "
+    "portfolios, the cost of capital, the valuation of projects and financial statements.\r\n"
     "\r\n"
-    "Each new problem is drawn from a template with fresh figures. Most problems\r\n"
-    "have a worksheet that solves their formula for the value asked for, and a\r\n"
-    "graphsheet that shows how that value moves with one input; ZavCalc does the\r\n"
-    "arithmetic.\r\n"
+    "Each new problem is drawn from a template with fresh figures. Most problems have a "
+    "worksheet that solves their formula for the value asked for, and a graphsheet that shows "
+    "how that value moves with one input; ZavCalc does the arithmetic.\r\n"
     "\r\n"
     "Design and programming\tThe Marovin developers\r\n"
     "Formula typesetting\tMathJax\r\n"
     "User interface\tQt\r\n"
     "\r\n"
-    "Marovin is free software: you can redistribute it and/or modify it under the\r\n"
-    "terms of the GNU General Public License, version 3 or later.";
+    "Marovin is free software: you can redistribute it and/or modify it under the terms of the "
+    "GNU General Public License, version 3 or later.";
+
+// The box as designed, in pixels: 5730 x 4215 twips.
+constexpr QSize kSize(382, 281);
+constexpr int kMargin = 16;
+constexpr int kTitleLeft = 70;
+// Under the separator, between the buttons, and above the credits.
+constexpr int kGap = 10;
+constexpr int kButtonGap = 7;
+// 1260 x 345 twips.
+constexpr QSize kButton(84, 23);
 
 } // namespace
 } // namespace frm_about
@@ -55,7 +62,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     m_lblTitle = new QLabel(QString::fromLatin1(kProgramTitle) + ", " + VersionText(), this);
     m_lblTitle->setFont(ScaledUiFont(1.3, true));
+    m_lblTitle->setWordWrap(true);
+    m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // The etched separator across the window under the title.
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -70,68 +80,51 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     m_txtCredit = new QPlainTextEdit(this);
     m_txtCredit->setReadOnly(true);
-    // Lines wrap at the box's width rather than scroll sideways; the box is made wide enough
-    // that none needs to.
+    // Lines wrap at the box's width; the scroll bar reaches the rest.
+    m_txtCredit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtCredit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtCredit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QString credits = QString::fromLatin1(frm_about::kCredits).replace("\r\n", "\n");
     m_txtCredit->setPlainText(credits);
-    // Sized to the credits, so neither scroll bar is needed: the tab column stands past the
-    // longest label, and the box is as wide as the longest line and as high as all of them.
+    // The tab column stands just past the longest label before a tab.
     const QFontMetrics metrics(m_txtCredit->font());
-    const QStringList lines = credits.split(QLatin1Char('\n'));
     int labelWidth = 0;
-    for (const QString& text : lines) {
+    for (const QString& text : credits.split(QLatin1Char('\n'))) {
         if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0) {
             labelWidth = std::max(labelWidth, metrics.horizontalAdvance(text.left(tab)));
         }
     }
-    const int tabStop = labelWidth + 2 * metrics.averageCharWidth();
-    m_txtCredit->setTabStopDistance(tabStop);
-    int textWidth = 0;
-    for (const QString& text : lines) {
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        textWidth =
-            std::max(textWidth, tab < 0 ? metrics.horizontalAdvance(text)
-                                        : tabStop + metrics.horizontalAdvance(text.mid(tab + 1)));
-    }
-    m_creditsSize = QSize(textWidth + 2 * metrics.averageCharWidth(),
-                          // A laid-out line may stand a pixel taller than the font's spacing.
-                          static_cast<int>(lines.size()) * (metrics.lineSpacing() + 1) +
-                              2 * static_cast<int>(m_txtCredit->document()->documentMargin()));
+    m_txtCredit->setTabStopDistance(labelWidth + 2 * metrics.averageCharWidth());
 
-    // Icon and title at the top, the separator under them, the credits, and the buttons at the
-    // bottom right, where a dialog keeps them.
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(icon);
-    heading->addWidget(m_lblTitle, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdSysInfo);
-    buttons->addWidget(m_cmdOK);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(heading);
-    column->addWidget(line);
-    column->addWidget(m_txtCredit, 1);
-    column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
+    // From top to bottom: the icon with the title right of it, the separator, OK at the right
+    // and System Info under it, and the credits across the lower part of the window.
+    const int width = frm_about::kSize.width();
+    icon->setGeometry(frm_about::kMargin, frm_about::kMargin, iconSize, iconSize);
+    const int titleWidth = width - frm_about::kTitleLeft - frm_about::kMargin;
+    m_lblTitle->setGeometry(frm_about::kTitleLeft, frm_about::kMargin, titleWidth,
+                            2 * m_lblTitle->fontMetrics().lineSpacing());
+    const int lineTop =
+        std::max(icon->y() + icon->height(), m_lblTitle->y() + m_lblTitle->height()) +
+        frm_about::kGap;
+    line->setGeometry(frm_about::kMargin / 2, lineTop, width - frm_about::kMargin, 2);
+    // The designed button size, larger where the desktop's font needs it; both buttons as wide.
+    const QSize button =
+        frm_about::kButton.expandedTo(m_cmdOK->sizeHint()).expandedTo(m_cmdSysInfo->sizeHint());
+    const int buttonLeft = width - frm_about::kMargin - button.width();
+    m_cmdOK->setGeometry(buttonLeft, lineTop + 2 + frm_about::kGap, button.width(),
+                         button.height());
+    m_cmdSysInfo->setGeometry(buttonLeft, m_cmdOK->y() + m_cmdOK->height() + frm_about::kButtonGap,
+                              button.width(), button.height());
+    const int creditTop = m_cmdSysInfo->y() + m_cmdSysInfo->height() + frm_about::kGap;
+    m_txtCredit->setGeometry(frm_about::kMargin, creditTop, width - 2 * frm_about::kMargin,
+                             frm_about::kSize.height() - frm_about::kMargin - creditTop);
+    setFixedSize(frm_about::kSize);
+
     setTabOrder(m_cmdOK, m_cmdSysInfo);
     setTabOrder(m_cmdSysInfo, m_txtCredit);
     setTabOrder(m_txtCredit, m_cmdOK);
     m_cmdOK->setFocus();
     OfferNoMinimiseOrMaximise(*this);
-}
-
-void frmAbout::showEvent(QShowEvent* event) {
-    // The frame the style draws around the text is known once the box is polished, just before
-    // it reaches the screen: the text box grows by it, and the dialog with it. Room for the
-    // vertical scroll bar too: the box may still show it while it grows, and the text must fit
-    // beside it for the bar to go.
-    const QSize chrome(2 * m_txtCredit->frameWidth() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_txtCredit),
-                       2 * m_txtCredit->frameWidth());
-    m_txtCredit->setMinimumSize(m_creditsSize + chrome);
-    layout()->activate();
-    QDialog::showEvent(event);
 }
 
 void frmAbout::StartSysInfo() {

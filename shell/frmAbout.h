@@ -5,7 +5,6 @@
 // answers that this desktop has no such tool.
 
 #include <QDialog>
-#include <QSize>
 
 class QLabel;
 class QPlainTextEdit;
@@ -28,12 +27,7 @@ public:
     QPushButton* cmdOK() const { return m_cmdOK; }
     QPushButton* cmdSysInfo() const { return m_cmdSysInfo; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // What the credits need inside the text box's frame.
-    QSize m_creditsSize;
     QLabel* m_lblTitle = nullptr;
     QPlainTextEdit* m_txtCredit = nullptr;
     QPushButton* m_cmdOK = nullptr;

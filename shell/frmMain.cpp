@@ -7,7 +7,6 @@
 #include "platform/Numbers.h"
 #include "shell/CommandKeys.h"
 #include "shell/ShellCommands.h"
-#include "shell/StatusLabel.h"
 #include "widgets/ButtonBar.h"
 #include "widgets/DataFolder.h"
 #include "widgets/ToolWindows.h"
@@ -18,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
@@ -59,11 +59,14 @@ constexpr BarButton kSidebar[] = {
 
 constexpr int kToolbarHeight = 60;
 constexpr int kSidebarWidth = 76;
-// The status boxes' widths in average characters of the desktop's font: the file box holds
-// "Review: " and a short file name, the count box a number of problems; the message keeps the
-// rest of the window.
-constexpr int kFileBoxChars = 18;
-constexpr int kCountBoxChars = 9;
+// The status bar along the bottom edge and its three single-line boxes at its top: the message
+// takes what the file box and the count box, 5 pixels apart at the right end, leave it.
+constexpr int kStatBarHeight = 25;
+constexpr int kStatBoxTop = 3;
+constexpr int kStatBoxHeight = 19;
+constexpr int kFileBoxWidth = 153;
+constexpr int kCountBoxWidth = 81;
+constexpr int kStatGap = 5;
 constexpr const char* kNoFile = "NO FILE SPECIFIED";
 constexpr QSize kMinimumWindow{kMinimumWindowWidth, kMinimumWindowHeight};
 
@@ -75,17 +78,20 @@ QSettings Settings() {
 constexpr const char* kAdopted = "marovinChildWindow";
 constexpr const char* kUnloading = "marovinUnloading";
 
-// A status panel, `chars` average characters wide and at least as wide as `widest` (0 chars: as
-// wide as there is room).
-StatusLabel* StatusPanel(QWidget* parent, int chars, const QString& widest = QString()) {
-    auto* panel = new StatusLabel(parent);
-    if (chars > 0) {
-        const QFontMetrics metrics = panel->fontMetrics();
-        panel->setFixedWidth(
-            std::max(metrics.averageCharWidth() * chars, metrics.horizontalAdvance(widest)) +
-            metrics.height());
-    }
-    return panel;
+// A read-only status box; the whole of a text too long for it stays within reach as its tooltip.
+QLineEdit* StatusBox(QWidget* parent, const QString& name, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAccessibleName(name);
+    box->setGeometry(0, kStatBoxTop, width, kStatBoxHeight);
+    return box;
+}
+
+void SetStatusText(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(0);
+    box.setToolTip(text);
 }
 
 // The area that holds the child windows, without the keys Qt gives it: Ctrl+Tab and Ctrl+Shift+Tab
@@ -145,23 +151,14 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     row->addWidget(m_mdiArea, 1);
     column->addLayout(row, 1);
 
-    // The status bar: three boxes; the message takes the width, the file and its problem count
-    // stand at the right end.
+    // The status bar: three boxes; StatBarResize places them.
     m_picStatBar = new QWidget(central);
-    m_txtStatMessage = frm_main::StatusPanel(m_picStatBar, 0);
-    m_txtStatMessage->setAccessibleName(QStringLiteral("Status"));
-    // A message is read whole: on a narrow bar it takes a second line.
-    m_txtStatMessage->setTwoLines(true);
-    m_txtStatFileName = frm_main::StatusPanel(m_picStatBar, frm_main::kFileBoxChars,
-                                              QString::fromLatin1(frm_main::kNoFile));
-    m_txtStatFileName->setAccessibleName(QStringLiteral("File"));
-    m_txtStatCount = frm_main::StatusPanel(m_picStatBar, frm_main::kCountBoxChars);
-    m_txtStatCount->setAccessibleName(QStringLiteral("Problems"));
-    auto* statusRow = new QHBoxLayout(m_picStatBar);
-    statusRow->setContentsMargins(3, 3, 3, 3);
-    statusRow->addWidget(m_txtStatMessage, 1);
-    statusRow->addWidget(m_txtStatFileName);
-    statusRow->addWidget(m_txtStatCount);
+    m_picStatBar->setFixedHeight(frm_main::kStatBarHeight);
+    m_txtStatMessage = frm_main::StatusBox(m_picStatBar, QStringLiteral("Status"), 0);
+    m_txtStatFileName =
+        frm_main::StatusBox(m_picStatBar, QStringLiteral("File"), frm_main::kFileBoxWidth);
+    m_txtStatCount =
+        frm_main::StatusBox(m_picStatBar, QStringLiteral("Problems"), frm_main::kCountBoxWidth);
     column->addWidget(m_picStatBar);
     setCentralWidget(central);
 
@@ -430,16 +427,16 @@ std::int32_t frmMain::StatBarHeight() const {
     return m_picStatBar->height() * kTwipsPerPixel;
 }
 void frmMain::StatBarMessage(const QString& message) {
-    m_txtStatMessage->setStatusText(message);
+    frm_main::SetStatusText(*m_txtStatMessage, message);
 }
 void frmMain::StatBarMessageReset() {
-    m_txtStatMessage->setStatusText(QString());
+    frm_main::SetStatusText(*m_txtStatMessage, QString());
 }
 void frmMain::StatBarFileName(const QString& Filename) {
-    m_txtStatFileName->setStatusText(Filename);
+    frm_main::SetStatusText(*m_txtStatFileName, Filename);
 }
 void frmMain::StatBarCount(const QString& count) {
-    m_txtStatCount->setStatusText(count);
+    frm_main::SetStatusText(*m_txtStatCount, count);
 }
 
 void frmMain::StatBarInitialize() {
@@ -457,11 +454,24 @@ void frmMain::StatBarInitialize() {
 }
 
 void frmMain::StatBarResize() {
-    // The panels stand in a layout: the count and file panels keep their widths at the right
-    // end, the message takes the rest, whatever the window's width.
-    if (!isMinimized()) {
-        m_picStatBar->layout()->activate();
+    if (isMinimized()) {
+        return;
     }
+    // The bar spans the window's inner width. A window too narrow for the count and file boxes
+    // leaves the boxes not yet placed where they were.
+    const int inner = width();
+    const int countLeft = inner - frm_main::kCountBoxWidth - frm_main::kStatGap;
+    if (countLeft <= 0) {
+        return;
+    }
+    m_txtStatMessage->move(frm_main::kStatGap, frm_main::kStatBoxTop);
+    m_txtStatCount->move(countLeft, frm_main::kStatBoxTop);
+    const int fileLeft = countLeft - frm_main::kFileBoxWidth - frm_main::kStatGap;
+    if (fileLeft <= 0) {
+        return;
+    }
+    m_txtStatFileName->move(fileLeft, frm_main::kStatBoxTop);
+    m_txtStatMessage->resize(fileLeft - 2 * frm_main::kStatGap, frm_main::kStatBoxHeight);
 }
 
 // --- Commands -------------------------------------------------------------------------------

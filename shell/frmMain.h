@@ -1,13 +1,12 @@
 #pragma once
 
 // The program's one top-level frame: an MDI area in which every working window opens, the
-// toolbar along the top (keys 0-5), the sidebar along the left (keys 10-16), the three-panel status
+// toolbar along the top (keys 0-5), the sidebar along the left (keys 10-16), the three-box status
 // bar along the bottom and the menu bar with its 29 items by fixed index. Child windows never
 // touch these directly; they call the members below. Every command goes to the active child
 // first (ChildForm) and gets the main window's default only when the child declines.
 
 #include "shell/ChildForm.h"
-#include "shell/StatusLabel.h"
 #include "widgets/FormServices.h"
 
 #include <QKeyCombination>
@@ -20,6 +19,7 @@
 #include <cstdint>
 
 class QAction;
+class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -105,9 +105,9 @@ public:
     void StatBarCount(const QString& count);
     void StatBarInitialize() override;
     void StatBarResize();
-    StatusLabel* txtStatMessage() const { return m_txtStatMessage; }
-    StatusLabel* txtStatFileName() const { return m_txtStatFileName; }
-    StatusLabel* txtStatCount() const { return m_txtStatCount; }
+    QLineEdit* txtStatMessage() const { return m_txtStatMessage; }
+    QLineEdit* txtStatFileName() const { return m_txtStatFileName; }
+    QLineEdit* txtStatCount() const { return m_txtStatCount; }
 
     // Menus.
     void MenuClick(std::int16_t menuIdx);
@@ -168,9 +168,9 @@ private:
     QWidget* m_picStatBar = nullptr;
     ButtonBar* m_barTop = nullptr;
     ButtonBar* m_barSide = nullptr;
-    StatusLabel* m_txtStatMessage = nullptr;
-    StatusLabel* m_txtStatFileName = nullptr;
-    StatusLabel* m_txtStatCount = nullptr;
+    QLineEdit* m_txtStatMessage = nullptr;
+    QLineEdit* m_txtStatFileName = nullptr;
+    QLineEdit* m_txtStatCount = nullptr;
     std::array<QAction*, kMenuItems> m_menu{};
     // A child window outside the area; it leaves no trace when it goes.
     QPointer<QWidget> m_topLevelChild;

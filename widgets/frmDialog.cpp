@@ -6,13 +6,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -88,11 +85,32 @@ namespace {
 // The colour of the message's text by its kind: red, yellow, green.
 const QColor kKindColours[3] = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0)};
 
+// The box as designed, in twips.
+constexpr int kWidth = 7155;
+constexpr int kLabelLeft = 720;
+constexpr int kLabelTop = 600;
+constexpr int kLabelWidth = 6135;
+constexpr int kLabelHeight = 375;
+constexpr int kIconWidth = 495;
+constexpr int kIconHeight = 375;
+constexpr int kIconLeft = 120;
+constexpr int kIconTops[3] = {120, 600, 1080};
+// The image place in use stands this far left of the label's left edge.
+constexpr int kIconBeforeLabel = 500;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonLefts[3] = {840, 2400, 3960};
+constexpr int kButtonTop = 1200;
+// Between the message and the buttons, and under the buttons.
+constexpr int kSpacing = 240;
+
 // The image places hold no picture; the one of the message's kind is placed and shown.
 QLabel* makeIcon(QWidget* parent, int index) {
     auto* icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("imaIcon%1").arg(index));
-    icon->setFixedSize(window_frame::Pixels(495), window_frame::Pixels(375));
+    icon->setGeometry(window_frame::Pixels(kIconLeft),
+                      window_frame::Pixels(kIconTops[static_cast<std::size_t>(index)]),
+                      window_frame::Pixels(kIconWidth), window_frame::Pixels(kIconHeight));
     icon->hide();
     return icon;
 }
@@ -100,6 +118,9 @@ QLabel* makeIcon(QWidget* parent, int index) {
 QPushButton* makeButton(QWidget* parent, int index) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QStringLiteral("cmd%1").arg(index + 1));
+    button->setGeometry(window_frame::Pixels(kButtonLefts[static_cast<std::size_t>(index)]),
+                        window_frame::Pixels(kButtonTop), window_frame::Pixels(kButtonWidth),
+                        window_frame::Pixels(kButtonHeight));
     button->hide();
     return button;
 }
@@ -130,10 +151,16 @@ frmDialog::frmDialog() : QDialog(nullptr) {
     large.setPointSizeF(12);
     large.setBold(true);
     m_lblMessage->setFont(large);
-    // A long message wraps; the box grows to show all of it.
+    // A long message wraps inside the label, which grows to show all of it.
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_lblMessage->installEventFilter(this);
+    // As wide as designed, wider for a font that needs it.
+    const int em = m_lblMessage->fontMetrics().averageCharWidth();
+    m_lblMessage->setGeometry(window_frame::Pixels(frm_dialog::kLabelLeft),
+                              window_frame::Pixels(frm_dialog::kLabelTop),
+                              std::max(window_frame::Pixels(frm_dialog::kLabelWidth), em * 30),
+                              window_frame::Pixels(frm_dialog::kLabelHeight));
 
     for (int i = 0; i < 3; ++i) {
         m_imaIcon.at(static_cast<std::size_t>(i)) = frm_dialog::makeIcon(this, i);
@@ -149,25 +176,13 @@ frmDialog::frmDialog() : QDialog(nullptr) {
     m_lblButtonClicked->setObjectName(QStringLiteral("lblButtonClicked"));
     m_lblButtonClicked->hide();
 
-    // As a standard message box: the icon beside the text, the buttons under both in the
-    // desktop's order.
-    m_buttons = new QDialogButtonBox(this);
-    auto* icons = new QVBoxLayout;
-    for (QLabel* icon : m_imaIcon) {
-        icons->addWidget(icon);
-    }
-    icons->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addLayout(icons);
-    body->addWidget(m_lblMessage, 1);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(body, 1);
-    column->addWidget(m_buttons);
-    // At least the size its text, image place and buttons need; the student may make it larger.
-    column->setSizeConstraint(QLayout::SetMinimumSize);
-    // As wide as designed (6135 twips), wider for a font that needs it; a long message wraps.
-    const int em = m_lblMessage->fontMetrics().averageCharWidth();
-    m_lblMessage->setMinimumWidth(std::max(window_frame::Pixels(6135), em * 30));
+    // The designed width: as much room right of the label as designed; a wider label widens the
+    // box. The height follows the buttons (layOut).
+    resize(m_lblMessage->x() + m_lblMessage->width() +
+               window_frame::Pixels(frm_dialog::kWidth - frm_dialog::kLabelLeft -
+                                    frm_dialog::kLabelWidth),
+           window_frame::Pixels(frm_dialog::kButtonTop + frm_dialog::kButtonHeight +
+                                frm_dialog::kSpacing));
     // Where the window system can tell the frame before the window is shown, it tells it to a
     // created window only; the box is centred frame and all.
     create();
@@ -207,37 +222,41 @@ std::int16_t frmDialog::run(const QString& titleStr, const QString& message,
         colours.setColor(QPalette::WindowText, frm_dialog::kKindColours[m_iconIndex]);
         m_lblMessage->setPalette(colours);
     }
-    imaIcon(m_iconIndex)->show();
+    // The image place in use stands at the label's top, left of it.
+    QLabel* icon = imaIcon(m_iconIndex);
+    icon->move(m_lblMessage->x() - window_frame::Pixels(frm_dialog::kIconBeforeLabel),
+               m_lblMessage->y());
+    icon->show();
 
-    using Role = QDialogButtonBox::ButtonRole;
-    const auto offer = [this](QPushButton* button, const char* text, Role role) {
+    const auto offer = [](QPushButton* button, const char* text) {
         button->setText(QString::fromLatin1(text));
-        m_buttons->addButton(button, role);
+        // The designed size, wider where the desktop's font needs it.
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
         button->show();
     };
     QPushButton* first = m_cmd2;
     switch (buttonType) {
     case kZavButtonsOk:
-        offer(m_cmd2, "&OK", QDialogButtonBox::AcceptRole);
+        offer(m_cmd2, "&OK");
         break;
     case kZavButtonsOkCancel:
-        offer(m_cmd1, "&OK", QDialogButtonBox::AcceptRole);
-        offer(m_cmd3, "Cancel", QDialogButtonBox::RejectRole);
+        offer(m_cmd1, "&OK");
+        offer(m_cmd3, "Cancel");
         first = m_cmd1;
         break;
     case kZavButtonsYesNoCancel:
-        offer(m_cmd1, "&Yes", QDialogButtonBox::YesRole);
-        offer(m_cmd2, "&No", QDialogButtonBox::NoRole);
-        offer(m_cmd3, "Cancel", QDialogButtonBox::RejectRole);
+        offer(m_cmd1, "&Yes");
+        offer(m_cmd2, "&No");
+        offer(m_cmd3, "Cancel");
         first = m_cmd1;
         break;
     case kZavButtonsYesNo:
-        offer(m_cmd1, "&Yes", QDialogButtonBox::YesRole);
-        offer(m_cmd3, "&No", QDialogButtonBox::NoRole);
+        offer(m_cmd1, "&Yes");
+        offer(m_cmd3, "&No");
         first = m_cmd1;
         break;
     default:
-        offer(m_cmd2, "&OK", QDialogButtonBox::AcceptRole);
+        offer(m_cmd2, "&OK");
         m_lblMessage->setText(QStringLiteral("Invalid Button Type Argument!"));
         break;
     }
@@ -269,9 +288,23 @@ std::int16_t frmDialog::run(const QString& titleStr, const QString& message,
 }
 
 void frmDialog::layOut() {
-    // The box takes the size its text, icon and buttons need.
-    layout()->activate();
-    adjustSize();
+    // A message longer than the label holds: the label grows down to show all of it. The
+    // buttons go under the lower of the message and its image place, the window's height under
+    // them; the width stays.
+    m_lblMessage->resize(m_lblMessage->width(),
+                         std::max(window_frame::Pixels(frm_dialog::kLabelHeight),
+                                  m_lblMessage->heightForWidth(m_lblMessage->width())));
+    const QLabel* icon = imaIcon(m_iconIndex);
+    const int bottom =
+        std::max(m_lblMessage->y() + m_lblMessage->height(), icon->y() + icon->height());
+    const int top = bottom + window_frame::Pixels(frm_dialog::kSpacing);
+    for (QPushButton* button : {m_cmd1, m_cmd2, m_cmd3}) {
+        button->move(button->x(), top);
+    }
+    const int height = top + m_cmd1->height() + window_frame::Pixels(frm_dialog::kSpacing);
+    // Never smaller than what shows the whole message and the buttons.
+    setMinimumSize(width(), height);
+    resize(width(), height);
 }
 
 void frmDialog::press(const QString& number) {
@@ -281,7 +314,7 @@ void frmDialog::press(const QString& number) {
 }
 
 bool frmDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A click on the message fits the window to it again.
+    // A click on the message lays the buttons and the window's height out again.
     if (watched == m_lblMessage && event->type() == QEvent::MouseButtonRelease) {
         layOut();
     }

@@ -16,7 +16,6 @@
 #include <functional>
 #include <string>
 
-class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -104,7 +103,6 @@ private:
     QPushButton* m_cmd1 = nullptr;
     QPushButton* m_cmd2 = nullptr;
     QPushButton* m_cmd3 = nullptr;
-    QDialogButtonBox* m_buttons = nullptr;
     QLabel* m_lblButtonClicked = nullptr;
     std::int16_t m_iconIndex = 0;
 };

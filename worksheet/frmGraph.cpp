@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,6 +45,13 @@ constexpr double kUnitsPerEm = 1000.0;
 constexpr double kSymbolEm = 21.0;
 constexpr int kMargin = 12;
 constexpr int kGap = 12;
+// The title picture, 30 pixels from the top and centred; the chart 15 pixels under it, with the
+// y picture 30 pixels from the left edge and the options 30 pixels from the right one, each 15
+// pixels from the chart.
+constexpr QSize kTitleSize(400, 80);
+constexpr int kTitleTop = 30;
+constexpr int kSide = 30;
+constexpr int kChartGap = 15;
 constexpr int kEditWidth = 80;
 constexpr int kEditHeight = 32;
 // The smallest plot still worth reading; a smaller window scrolls.
@@ -52,6 +60,30 @@ constexpr QSize kChartMinimum(240, 180);
 constexpr int kOptionGap = 8;
 // Room between an option's button and its picture.
 constexpr int kOptionSpacing = 4;
+
+// The title picture: the window's name and what the graph shows, drawn in the desktop's face.
+QPixmap TitlePicture(const QWidget& window) {
+    const qreal ratio = std::max<qreal>(1.0, window.devicePixelRatioF());
+    QPixmap picture(kTitleSize * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(window.palette().color(QPalette::WindowText));
+    QFont name = window.font();
+    name.setPointSizeF(name.pointSizeF() * 1.8);
+    name.setBold(true);
+    painter.setFont(name);
+    const QRect whole(QPoint(0, 0), kTitleSize);
+    QRect nameRect;
+    painter.drawText(whole, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Graphsheet"),
+                     &nameRect);
+    painter.setFont(window.font());
+    painter.drawText(whole.adjusted(0, nameRect.height(), 0, 0),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("The dependent variable on the y axis against the selected "
+                                    "independent variable on the x axis"));
+    return picture;
+}
 
 QString ResourceName(const Variant& id) {
     if (const auto* s = std::get_if<std::string>(&id)) {
@@ -71,17 +103,10 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     : QWidget(parent), m_main(main), m_problemTemplate(std::move(problemTemplate)),
       m_problemWindow(std::move(problemWindow)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF4));
-    setPalette(back);
-
     m_picTitle = new QLabel(this);
-    m_picTitle->setTextFormat(Qt::RichText);
-    m_picTitle->setText(QStringLiteral(
-        "<b style='font-size:x-large'>Graphsheet</b><br>The dependent variable on the y axis "
-        "against the selected independent variable on the x axis"));
-    m_picTitle->setWordWrap(true);
+    m_picTitle->setPixmap(frm_graph::TitlePicture(*this));
+    m_picTitle->resize(frm_graph::kTitleSize);
+    m_picTitle->move(0, frm_graph::kTitleTop);
 
     auto* chart = new QChart();
     chart->legend()->hide();
@@ -117,9 +142,9 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     // The column widens for its scroll bar only while the bar is shown.
     m_optionScroll->verticalScrollBar()->installEventFilter(this);
 
-    // The title over everything, the options beside the plot; the y variable's picture over the
-    // plot's y axis, the x variable's centred under the plot with the Edit button at its right.
-    // The plot takes whatever room the rest leaves.
+    // Under the title (placed by LayoutGraphsheet), the y variable's picture left of the plot and
+    // centred on its height, the options right of it; the x variable's picture centred under the
+    // plot with the Edit button at its right. The plot takes whatever room the rest leaves.
     auto* under = new QHBoxLayout;
     // Mirrors the button, so the picture stands under the plot's middle while there is room.
     under->addItem(new QSpacerItem(m_cmdGraph->minimumWidth(), 0, QSizePolicy::Maximum));
@@ -128,17 +153,18 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     under->addStretch(1);
     under->addWidget(m_cmdGraph);
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(frm_graph::kMargin, frm_graph::kMargin, frm_graph::kMargin,
-                             frm_graph::kMargin);
-    grid->setHorizontalSpacing(frm_graph::kGap);
+    grid->setContentsMargins(frm_graph::kSide,
+                             frm_graph::kTitleTop + frm_graph::kTitleSize.height() +
+                                 frm_graph::kChartGap,
+                             frm_graph::kSide, frm_graph::kMargin);
+    grid->setHorizontalSpacing(frm_graph::kChartGap);
     grid->setVerticalSpacing(frm_graph::kGap);
-    grid->addWidget(m_picTitle, 0, 0, 1, 2);
-    grid->addWidget(m_imaDependent, 1, 0, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(m_graMain, 2, 0);
-    grid->addLayout(under, 3, 0);
-    grid->addWidget(m_optionScroll, 1, 1, 3, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(2, 1);
+    grid->addWidget(m_imaDependent, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_graMain, 0, 1);
+    grid->addLayout(under, 1, 1);
+    grid->addWidget(m_optionScroll, 0, 2, 2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
 
     auto hiddenBox = [this] {
         auto* box = new QLineEdit(this);
@@ -510,6 +536,7 @@ void frmGraph::LayoutGraphsheet() {
     if (layout()) {
         layout()->activate();
     }
+    m_picTitle->move((width() - m_picTitle->width()) / 2, frm_graph::kTitleTop);
 }
 
 } // namespace marovin

@@ -96,6 +96,7 @@ public:
     std::size_t OptionVar(std::size_t i) const { return m_OptionVar[i]; }
     QRadioButton* optVar(std::size_t i) const;
     QLabel* imaVar(std::size_t i) const;
+    QLabel* picTitle() const { return m_picTitle; }
     QLabel* imaDependent() const { return m_imaDependent; }
     QLabel* imaIndependent() const { return m_imaIndependent; }
     QPushButton* cmdGraph() const { return m_cmdGraph; }

@@ -44,17 +44,9 @@ constexpr int kBoxWidth = 104;
 constexpr int kBoxHeight = 22;
 constexpr int kBoxChars = 14;
 // Pictures are drawn from their vector outlines at these sizes of one em, so a formula reads
-// as comfortably as a line of the question text and the symbols a little smaller.
+// as comfortably as a line of the question text and the symbols a little smaller. Each is shown
+// at that natural size; a pane too small for it scrolls.
 constexpr double kFormulaEm = 34.0;
-// A formula with sentences around it would need scrolling at full size: it is drawn smaller, to
-// the width of a worksheet on an 800 x 600 screen and to the width of the pane it stands in,
-// but never so small that its text stops being easy to read; only then do the pane's scroll
-// bars take over.
-constexpr double kMaxFormulaWidth = 680.0;
-constexpr double kMinFormulaEm = 13.0;
-// The words of a formula drawn to its pane's width keep this much of the pane's ground either
-// side, so that they never run into the pane's edge.
-constexpr int kFormulaMargin = 12;
 constexpr double kSymbolEm = 21.0;
 // Outlines measure one em as 1000 units of their view box.
 constexpr double kUnitsPerEm = 1000.0;
@@ -94,12 +86,6 @@ QString ResourceName(const Variant& id) {
     return QString::number(std::llround(VariantToDouble(id)));
 }
 
-// The size of one em at which a formula of this width (in view-box units) fits `room` pixels.
-double FormulaEm(double boxWidth, double room) {
-    const double fits = std::min(kMaxFormulaWidth, room) * kUnitsPerEm / boxWidth;
-    return std::clamp(fits, kMinFormulaEm, kFormulaEm);
-}
-
 } // namespace
 } // namespace frm_work
 
@@ -109,11 +95,6 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
       m_problemWindow(std::move(problemWindow)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF4));
-    setPalette(back);
-
     for (std::size_t i = 0; i < m_picSplit.size(); ++i) {
         m_picSplit[i] = new QWidget(this);
         m_picSplit[i]->setMouseTracking(true);
@@ -134,8 +115,6 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
         connect(m_vsbData[i], &QScrollBar::valueChanged, content,
                 [content](int value) { content->move(content->x(), -value); });
     }
-    // Once the student scrolls the values, the window leaves the scroll position to them.
-    connect(m_vsbData[1], &QScrollBar::actionTriggered, this, [this] { m_askedInView = false; });
     m_picData[2]->hide();
 
     m_picSplitBar = new QWidget(this);
@@ -278,7 +257,6 @@ void frmWork::EventLoad() {
     BuildVariableControls();
     LayoutTwoColumns();
     ShowVariableControls();
-    m_boxesPlaced = true;
 }
 
 void frmWork::InitFromMode() {
@@ -324,11 +302,8 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
         if (renderer.isValid() && !box.isEmpty()) {
             // Drawn for the screen's pixel density, so the outlines stay crisp.
             const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-            const double em = emPixels == frm_work::kFormulaEm
-                                  ? frm_work::FormulaEm(box.width(), frm_work::kMaxFormulaWidth)
-                                  : emPixels;
-            pixmap =
-                RenderPicture(name, std::ceil(box.height() / frm_work::kUnitsPerEm * em), ratio);
+            pixmap = RenderPicture(name, std::ceil(box.height() / frm_work::kUnitsPerEm * emPixels),
+                                   ratio);
         }
     }
     if (pixmap.isNull()) {
@@ -342,37 +317,6 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
     label->setPixmap(pixmap);
     label->resize(pixmap.deviceIndependentSize().toSize());
     return label;
-}
-
-void frmWork::FitFormula(int paneWidth, int paneHeight) {
-    if (!m_formula || m_formulaBox.isEmpty()) {
-        return;
-    }
-    // The whole picture in view: drawn to the pane's width, and smaller still where its last
-    // line (often the one the problem needs first) would fall below the pane. Only a picture that
-    // would have to be drawn smaller than is easy to read keeps a vertical scroll bar beside it.
-    const int barWidth = m_vsbData[0]->sizeHint().width();
-    const int room = paneWidth - 2 * frm_work::kFormulaMargin;
-    const double heightEm = (paneHeight - 1) * frm_work::kUnitsPerEm / m_formulaBox.height();
-    double em = std::min(frm_work::FormulaEm(m_formulaBox.width(), room - 1),
-                         std::max(heightEm, frm_work::kMinFormulaEm));
-    if (m_formulaBox.height() / frm_work::kUnitsPerEm * em > paneHeight) {
-        em = std::min(em, frm_work::FormulaEm(m_formulaBox.width(), room - barWidth - 1));
-    }
-    // Rounded down: a pixel more of height would make it several pixels wider than the room.
-    const auto height =
-        static_cast<int>(std::floor(m_formulaBox.height() / frm_work::kUnitsPerEm * em));
-    if (height == m_formula->height()) {
-        return;
-    }
-    const QPixmap pixmap =
-        RenderPicture(m_formulaName, height, std::max<qreal>(1.0, qApp->devicePixelRatio()));
-    if (pixmap.isNull()) {
-        return;
-    }
-    m_formula->setPixmap(pixmap);
-    m_formula->resize(pixmap.deviceIndependentSize().toSize());
-    m_picData[m_Mode == kModeZavAide ? 1 : 0]->resize(m_formula->size());
 }
 
 void frmWork::BuildVariableControls() {
@@ -389,10 +333,7 @@ void frmWork::BuildVariableControls() {
         box->hide();
         box->installEventFilter(this);
         m_txtValue.push_back(box);
-        connect(box, &QLineEdit::textChanged, this, [this, i] {
-            ValueChanged(i);
-            FitBoxWidths();
-        });
+        connect(box, &QLineEdit::textChanged, this, [this, i] { ValueChanged(i); });
 
         const Variant id = i < m_ResourceIds.size() ? m_ResourceIds[i] : Variant{};
         QLabel* picture = MakePicture(id, frm_work::kSymbolEm, panel);
@@ -423,13 +364,6 @@ void frmWork::BuildVariableControls() {
 
     m_formula = MakePicture(m_FormulaResourceId, frm_work::kFormulaEm,
                             m_Mode == kModeZavAide ? m_picData[1] : m_picData[0]);
-    // What the formula is drawn from again when it has to fit a pane.
-    m_formulaName = frm_work::ResourceName(m_FormulaResourceId);
-    const QString formulaPath =
-        m_formulaName.isEmpty() ? QString() : FindPictureResource(m_formulaName);
-    if (!formulaPath.isEmpty() && !m_formula->pixmap().isNull()) {
-        m_formulaBox = QSvgRenderer(formulaPath).viewBoxF();
-    }
     m_formula->move(0, 0);
     m_formula->setMouseTracking(true);
     if (m_Mode != kModeZavAide) {

@@ -14,7 +14,6 @@
 #include "core/Variant.h"
 #include "shell/ChildForm.h"
 
-#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -131,8 +130,6 @@ private:
     void ShowVariableControls();
     void FillGrid();
     QLabel* MakePicture(const Variant& resourceId, double emPixels, QWidget* parent) const;
-    // Draws the formula again so that it fits the width of the pane that shows it.
-    void FitFormula(int paneWidth, int paneHeight);
 
     // Values.
     std::string FormatVarText(std::size_t k) const;
@@ -168,16 +165,12 @@ private:
     void SwitchView(std::int16_t view);
 
     // Layout.
-    // The width box i needs to show its whole text.
-    int BoxWidthFor(std::size_t i) const;
-    // Every box as wide as the widest text of any box needs (they share one size), the panel
-    // laid out again when they grew.
+    // The width box i needs to show `text` whole.
+    int BoxWidthFor(std::size_t i, const QString& text) const;
+    // Before the first layout: every box as wide as the widest figure any box shows or may be
+    // given within its bounds needs in the desktop's font (they share one size).
     void FitBoxWidths();
-    // The values pane scrolled so that the box the problem asks for is in sight.
-    void BringAskedIntoView();
     void LayoutTwoColumns();
-    // Two columns of boxes where they fit `width`, else one.
-    void FitColumns(int width);
     void LayoutOneRow();
     void ArrangePanes();
     void ArrangePane(std::size_t content, int paneTop, int paneHeight, int width, bool bottom);
@@ -207,11 +200,6 @@ private:
     std::int16_t m_View = 0;
     int m_MaxPictureHeight = 0;
     int m_MaxPictureWidth = 0;
-    bool m_oneColumn = false;
-    // The boxes have their places (the window has loaded).
-    bool m_boxesPlaced = false;
-    // Until the student scrolls the values, every layout keeps the asked box in sight.
-    bool m_askedInView = true;
     std::vector<std::int32_t> m_columnTwips;
 
     // Controls.
@@ -227,8 +215,6 @@ private:
     bool m_draggingSplit = false;
     QTextEdit* m_txtQuestion = nullptr;
     QLabel* m_formula = nullptr;
-    QString m_formulaName;
-    QRectF m_formulaBox;
     QTableWidget* m_grdData = nullptr;
     QPushButton* m_cmdSolve = nullptr;
     QPushButton* m_cmdGrid = nullptr;

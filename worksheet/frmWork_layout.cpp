@@ -6,6 +6,7 @@
 #include "worksheet/frmWork.h"
 
 #include "core/CWorkGrid.h"
+#include "core/NumberText.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "shell/frmMain.h"
@@ -38,8 +39,6 @@ constexpr int kRowHeight = 16;
 constexpr int kGridMargin = 12; // 180 twips
 // Rows of boxes touch, each box directly below the one above; the columns stand apart.
 constexpr int kColumnGap = 50;
-// What the values pane keeps in sight above and below the asked box when it scrolls to it.
-constexpr int kAskedMargin = 6;
 // A line edit keeps this much room either side of its text inside its contents, and the caret
 // a pixel or two more.
 constexpr int kLineEditMargin = 2;
@@ -65,7 +64,7 @@ void PlaceBeside(QLabel* picture, const QLineEdit* box) {
 } // namespace
 } // namespace frm_work_layout
 
-int frmWork::BoxWidthFor(std::size_t i) const {
+int frmWork::BoxWidthFor(std::size_t i, const QString& text) const {
     const QLineEdit* box = m_txtValue[i];
     QStyleOptionFrame option;
     option.initFrom(box);
@@ -79,53 +78,28 @@ int frmWork::BoxWidthFor(std::size_t i) const {
     // What the frame, the text margins and the caret take of the box's width.
     const int around = box->width() - contents.width() + margins.left() + margins.right() +
                        2 * frm_work_layout::kLineEditMargin + frm_work_layout::kCaretRoom;
-    return box->fontMetrics().horizontalAdvance(box->text()) + around;
+    return box->fontMetrics().horizontalAdvance(text) + around;
 }
 
 void frmWork::FitBoxWidths() {
     if (m_txtValue.empty()) {
         return;
     }
+    // The boxes are placed once and never move: they are sized now for what they show and for
+    // the figures at either end of their bounds, which the student may type or step to.
     int width = m_txtValue.front()->width();
-    for (std::size_t i = 0; i < m_txtValue.size(); ++i) {
-        width = std::max(width, BoxWidthFor(i));
-    }
-    if (width == m_txtValue.front()->width()) {
-        return;
+    for (std::size_t i = 0; i < m_txtValue.size() && i < m_Vars.size(); ++i) {
+        const CForVar& v = m_Vars[i];
+        width = std::max(width, BoxWidthFor(i, m_txtValue[i]->text()));
+        for (const Variant& bound : {v.varLBound(), v.varUBound()}) {
+            const std::string figure = FormatValue(bound, v.varType(), v.varDecimal());
+            width = std::max(width, BoxWidthFor(i, QString::fromStdString(WithUnits(
+                                                       v.varPrefix(), figure, v.varSuffix()))));
+        }
     }
     for (QLineEdit* box : m_txtValue) {
         box->resize(width, box->height());
     }
-    if (m_boxesPlaced) {
-        ArrangePanes();
-    }
-}
-
-void frmWork::BringAskedIntoView() {
-    const QScrollBar* bar = m_vsbData[1];
-    if (m_View == 1 || !bar->isVisibleTo(this)) {
-        return;
-    }
-    const QLineEdit* asked = nullptr;
-    for (std::size_t i = 0; i < m_Vars.size() && i < m_txtValue.size(); ++i) {
-        if (m_Vars[i].varSolve()) {
-            asked = m_txtValue[i]; // the last one found: the one the problem asks for
-        }
-    }
-    if (!asked) {
-        return;
-    }
-    const int seen = m_picSplit[1]->height();
-    const int top = asked->y() - frm_work_layout::kAskedMargin;
-    const int bottom = asked->y() + asked->height() + frm_work_layout::kAskedMargin;
-    int value = bar->value();
-    if (bottom - value > seen) {
-        value = bottom - seen;
-    }
-    if (top < value) {
-        value = top;
-    }
-    m_vsbData[1]->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
 }
 
 void frmWork::LayoutTwoColumns() {
@@ -136,19 +110,12 @@ void frmWork::LayoutTwoColumns() {
         return;
     }
     const bool worksheet = m_Mode == kModeWorksheet;
-    // A pane too narrow for two columns (wide pictures, a desktop that draws everything twice as
-    // large) stacks the boxes in one, so that none stands past its edge.
-    const std::size_t columns = m_oneColumn ? 1 : 2;
     QLineEdit* box1 = m_txtValue[0];
     QLineEdit* box2 = m_txtValue[1];
     box1->move(4 + m_MaxPictureWidth, 3);
     frm_work_layout::PlaceBeside(m_imaVar[0], box1);
-    if (columns == 2) {
-        box2->move(
-            frm_work_layout::Right(box1) + frm_work_layout::kColumnGap + m_MaxPictureWidth + 1, 3);
-    } else {
-        box2->move(box1->x(), frm_work_layout::Bottom(box1));
-    }
+    box2->move(frm_work_layout::Right(box1) + frm_work_layout::kColumnGap + m_MaxPictureWidth + 1,
+               3);
     frm_work_layout::PlaceBeside(m_imaVar[1], box2);
     if (worksheet) {
         // As wide as the arrows need at the box's height, and never narrower than designed.
@@ -159,11 +126,11 @@ void frmWork::LayoutTwoColumns() {
                                  box2->height());
     }
     for (std::size_t k = 3; k <= n; ++k) {
-        // In two columns the left one holds odd k and the right one even k, each box below the
-        // one two before it; in one column each box stands below the one before it.
-        const std::size_t column = (k - 1) % columns;
+        // The left column holds odd k and the right one even k, each box directly below the one
+        // two before it.
+        const std::size_t column = (k - 1) % 2;
         QLineEdit* box = m_txtValue[k - 1];
-        const QLineEdit* above = m_txtValue[k - 1 - columns];
+        const QLineEdit* above = m_txtValue[k - 3];
         const QLineEdit* head = m_txtValue[column];
         box->move(head->x(), frm_work_layout::Bottom(above));
         frm_work_layout::PlaceBeside(m_imaVar[k - 1], box);
@@ -177,33 +144,14 @@ void frmWork::LayoutTwoColumns() {
     if (m_Mode == kModeZavAide) {
         panel->resize(m_formula ? m_formula->size() : QSize());
     } else {
-        const std::size_t last = columns - 1;
-        const int right = worksheet ? frm_work_layout::Right(m_updVar[last])
-                                    : frm_work_layout::Right(m_txtValue[last]);
+        const int right =
+            worksheet ? frm_work_layout::Right(m_updVar[1]) : frm_work_layout::Right(box2);
         panel->resize(right + 4, frm_work_layout::Bottom(m_txtValue[n - 1]) + 15);
     }
     m_picData[2]->resize(m_grdData->width() + 2 * frm_work_layout::kGridMargin,
                          m_grdData->height() + 2 * frm_work_layout::kGridMargin);
     m_grdData->move(frm_work_layout::kGridMargin, frm_work_layout::kGridMargin);
     m_grdData->setVisible(m_Grid != nullptr);
-}
-
-void frmWork::FitColumns(int width) {
-    if (m_Mode == kModeZavAide || m_txtValue.size() < 2) {
-        return;
-    }
-    const bool wasOne = m_oneColumn;
-    m_oneColumn = false;
-    LayoutTwoColumns();
-    m_oneColumn = m_picData[1]->width() > width - m_vsbData[1]->sizeHint().width();
-    if (m_oneColumn) {
-        LayoutTwoColumns();
-    }
-    if (m_oneColumn != wasOne) {
-        // The boxes moved under a scroll position kept from the other layout.
-        m_vsbData[1]->setValue(0);
-        m_hsbData[1]->setValue(0);
-    }
 }
 
 void frmWork::LayoutOneRow() {
@@ -330,16 +278,10 @@ void frmWork::ArrangePanes() {
     const int T1 = S + B;
     const int P1 = std::max(0, H - T1 - K);
 
-    if (m_Mode == kModeWorksheet) {
-        FitFormula(W, S);
-    } else if (m_Mode == kModeZavAide) {
-        FitFormula(W, P1);
-    }
     m_picSplitBar->setGeometry(-W, S, 3 * W, B);
     m_picSplit[0]->setGeometry(0, 0, W, S);
     m_picSplit[1]->setGeometry(0, T1, W, P1);
     ArrangePane(0, 0, S, W, false);
-    FitColumns(W);
 
     const std::size_t shown = m_View == 1 ? 2 : 1;
     const std::size_t hidden = m_View == 1 ? 1 : 2;
@@ -349,9 +291,6 @@ void frmWork::ArrangePanes() {
     m_vsbData[hidden]->hide();
     ArrangePane(shown, T1, P1, W, true);
     CentreContent(1); // the pane of the hidden view too
-    if (m_askedInView) {
-        BringAskedIntoView();
-    }
 
     if (m_Mode == kModeZavAide || m_Mode == kModeZavDoc) {
         m_hsbData[0]->hide();

@@ -92,28 +92,29 @@ TEST_F(PageWindows, AHelpPageOpensAtItsAnchor) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// A page keeps a readable measure: in a wide window it stands in a centred column, in a narrow
-// one it takes the window's width.
-TEST_F(PageWindows, APageStandsInACentredColumnOfAReadableWidth) {
+// The browser keeps a 10-pixel margin on every side of the page window and of the introduction
+// window, however large the window: the window's inner width and height less 20 pixels.
+TEST_F(PageWindows, TheBrowserKeepsATenPixelMarginOnEverySide) {
     frmWeb* page = NewPage();
     page->setZavHelp(true);
     page->setPage(HelpPage("SCF.htm"));
     page->Show();
-    const QTextBrowser* browser = page->WebBrowser1();
-    const int most = kReadableColumnWidth + browser->verticalScrollBar()->sizeHint().width();
+    auto* intro = new frmIntro(main, nullptr);
+    main.MdiArea()->addSubWindow(intro)->setAttribute(Qt::WA_DeleteOnClose);
+    intro->setURL(QUrl::fromLocalFile(FindDataFile(DataFolder(), "intro/intro.htm")).toString());
     main.show();
-    for (const int width : {600, 1900}) {
-        SCOPED_TRACE(width);
-        main.resize(width, 800);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(page->width() > most + 40, width > most + 100);
-        if (page->width() > most + 40) {
-            EXPECT_EQ(browser->width(), most);
-        } else {
-            EXPECT_GT(browser->width(), page->width() - 40) << "the whole width of a narrow page";
+    for (const QSize size : {QSize(800, 600), QSize(1900, 1000)}) {
+        for (PageWindow* window :
+             {static_cast<PageWindow*>(page), static_cast<PageWindow*>(intro)}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " "
+                                            << window->metaObject()->className());
+            window->parentWidget()->showNormal();
+            window->parentWidget()->resize(size);
+            QCoreApplication::processEvents();
+            ASSERT_GT(window->width(), 500);
+            EXPECT_EQ(window->WebBrowser1()->geometry(),
+                      QRect(10, 10, window->width() - 20, window->height() - 20));
         }
-        EXPECT_LE(std::abs(browser->x() - (page->width() - browser->x() - browser->width())), 1)
-            << "centred";
     }
 }
 
@@ -498,6 +499,22 @@ TEST_F(PageWindows, APageWindowInATestLinksOnlyToPagesTheTestAllows) {
         page->WebBrowser1()->source().toLocalFile().toLower().endsWith("zavtext/text5b.htm"));
     EXPECT_FALSE(LinksTo(*page->WebBrowser1()->document(), "Help5.htm"));
     EXPECT_TRUE(LinksTo(*page->WebBrowser1()->document(), "htm")) << "its other links stay";
+}
+
+// The help window's page keeps a 10-pixel margin to the window's sides and bottom, however wide.
+TEST(HelpViewerWindow, ThePageKeepsATenPixelMargin) {
+    HelpViewer viewer;
+    viewer.show();
+    for (const QSize size : {QSize(700, 500), QSize(1800, 900)}) {
+        SCOPED_TRACE(size.width());
+        viewer.resize(size);
+        QCoreApplication::processEvents();
+        const QRect page = viewer.Browser()->geometry();
+        EXPECT_EQ(page.left(), 10);
+        EXPECT_EQ(page.width(), viewer.width() - 20);
+        EXPECT_EQ(page.bottom(), viewer.height() - 1 - 10);
+        EXPECT_GE(page.top(), 10);
+    }
 }
 
 TEST(HelpViewerWindow, BackAndForwardStepThroughThePagesSeen) {

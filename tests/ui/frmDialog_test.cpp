@@ -32,6 +32,9 @@ struct Seen {
     QSize labelNeeds;
     QRect icon;
     std::vector<int> buttonTops;
+    std::vector<QRect> buttonRects; // every button's geometry, shown or not
+    QSize clientSize;
+    QSize afterClick; // the size after the student widened it and clicked the message
     bool minimiseButton = true;
     bool maximiseButton = false;
     bool sizable = false;
@@ -68,7 +71,12 @@ std::int16_t ShowAndPress(const QString& title, const QString& message, std::int
         for (int i = 0; i < 3; ++i) {
             seen.iconsVisible.push_back(box->imaIcon(i)->isVisibleTo(box));
         }
+        seen.clientSize = box->size();
+        box->resize(box->width() + 200, box->height() + 100);
+        QTest::mouseClick(box->lblMessage(), Qt::LeftButton);
+        seen.afterClick = box->size();
         for (QPushButton* cmd : {box->cmd1(), box->cmd2(), box->cmd3()}) {
+            seen.buttonRects.push_back(QRect(cmd->mapTo(box, QPoint(0, 0)), cmd->size()));
             seen.buttonTops.push_back(cmd->mapTo(box, QPoint(0, 0)).y());
             if (cmd->isVisibleTo(box)) {
                 seen.buttons << cmd->objectName() + QLatin1Char(' ') + cmd->text();
@@ -210,6 +218,42 @@ TEST(frmDialog, TheBoxGrowsToShowALongMessageWholeAboveItsButtons) {
     const int bottom = std::max(seen.label.bottom(), seen.icon.bottom());
     for (const int top : seen.buttonTops) {
         EXPECT_GT(top, bottom);
+    }
+}
+
+// The three buttons as designed, 1215 x 375 twips at left edges 840, 2400 and 3960 twips, in that
+// order whichever of them a button type shows; their top 240 twips under the lower of the
+// message (at 720, 600 twips, 6135 x 375) and its image place, and the window's height 240 twips
+// under them. The window keeps its designed width, 7155 twips. A click on the message lays the
+// height out again and leaves the width the student gave it.
+TEST(frmDialog, ButtonsStandWhereDesignedInTheirOrder) {
+    struct Case {
+        std::int16_t type;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {0, {QStringLiteral("cmd2 &OK")}},
+        {1, {QStringLiteral("cmd1 &OK"), QStringLiteral("cmd3 Cancel")}},
+        {3,
+         {QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd2 &No"), QStringLiteral("cmd3 Cancel")}},
+        {4, {QStringLiteral("cmd1 &Yes"), QStringLiteral("cmd3 &No")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Seen seen;
+        ShowAndPress(QStringLiteral("Error"), QStringLiteral("Encountered Error #18"), c.type, 48,
+                     c.shown.front().left(4), seen);
+        ASSERT_TRUE(seen.found);
+        EXPECT_EQ(seen.buttons, c.shown);
+        EXPECT_EQ(seen.label, QRect(48, 40, 409, 25));
+        EXPECT_EQ(seen.icon, QRect(15, 40, 33, 25)) << "500 twips left of the message, at its top";
+        const int top = 40 + 25 + 16;
+        const int lefts[] = {56, 160, 264};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(seen.buttonRects[i], QRect(lefts[i], top, 81, 25)) << "cmd" << i + 1;
+        }
+        EXPECT_EQ(seen.clientSize, QSize(477, top + 25 + 16));
+        EXPECT_EQ(seen.afterClick, QSize(477 + 200, top + 25 + 16));
     }
 }
 

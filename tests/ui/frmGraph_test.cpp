@@ -738,11 +738,7 @@ std::vector<std::pair<QString, QRect>> PartsOf(frmGraph& g) {
             parts.emplace_back(name, QRect(w->mapTo(&g, QPoint(0, 0)), w->size()));
         }
     };
-    for (QLabel* label : g.findChildren<QLabel*>()) {
-        if (label->text().startsWith(QStringLiteral("<b"))) {
-            add(QStringLiteral("title"), label);
-        }
-    }
+    add(QStringLiteral("title"), g.picTitle());
     add(QStringLiteral("y picture"), g.imaDependent());
     add(QStringLiteral("x picture"), g.imaIndependent());
     add(QStringLiteral("plot"), g.ChartView());
@@ -756,7 +752,7 @@ std::vector<std::pair<QString, QRect>> PartsOf(frmGraph& g) {
 
 // The statements graphsheets, and those of a cost of capital and of callable bonds, in the
 // default window, a larger one, a full-HD one and the room a full-HD screen leaves at twice the
-// scale: nothing overlaps or is cut, and the plot has at least half the window each way.
+// scale: nothing overlaps or is cut, and the plot has the room the pictures and options leave it.
 TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
     CNameList names;
     std::vector<std::int16_t> ids;
@@ -818,7 +814,11 @@ TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
                         << "option " << i;
                 }
             }
-            EXPECT_GE(g.ChartView()->width() * 2, g.width());
+            // The plot takes the width the y picture left of it and the options right of it
+            // leave, and at least half the height.
+            const QRect y(g.imaDependent()->mapTo(&g, QPoint(0, 0)), g.imaDependent()->size());
+            EXPECT_EQ(g.ChartView()->x(), y.right() + 1 + 15);
+            EXPECT_GE(g.ChartView()->width(), 240);
             EXPECT_GE(g.ChartView()->height() * 2, g.height());
             // No tick label or title of the chart is cut at its edges.
             const QRectF scene(QPointF(0, 0), QSizeF(g.ChartView()->viewport()->size()));
@@ -831,6 +831,40 @@ TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
             }
             delete graph.data();
         }
+    }
+}
+
+// The title is a 400 x 80 picture sized to it, 30 pixels from the top and centred on the
+// window's width; the y variable's picture stands left of the chart, 30 pixels from the left
+// edge, centred on the chart's height, and the chart begins 15 pixels right of it and 15 pixels
+// under the title.
+TEST_F(Graphsheet, TheTitleIsCentredAndTheYPictureStandsLeftOfTheChart) {
+    CNameList names;
+    SeedRandom(test::kSeed + 2301u);
+    const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(2301);
+    ASSERT_NE(t, nullptr);
+    DrawFirstWording(*t, names, 2301);
+    for (const QSize size : {QSize(800, 600), QSize(1280, 1024)}) {
+        SCOPED_TRACE(size.width());
+        main.resize(size);
+        QCoreApplication::processEvents();
+        frmGraph& g = Open(*t);
+        QCoreApplication::processEvents();
+        const QLabel* title = g.picTitle();
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->pixmap().isNull());
+        EXPECT_EQ(title->pixmap().deviceIndependentSize().toSize(), QSize(400, 80));
+        EXPECT_EQ(title->geometry(), QRect((g.width() - 400) / 2, 30, 400, 80));
+        EXPECT_TRUE(title->isVisibleTo(&g));
+        const QRect chart(g.ChartView()->mapTo(&g, QPoint(0, 0)), g.ChartView()->size());
+        const QRect y(g.imaDependent()->mapTo(&g, QPoint(0, 0)), g.imaDependent()->size());
+        ASSERT_FALSE(g.imaDependent()->pixmap().isNull());
+        EXPECT_EQ(y.left(), 30);
+        EXPECT_EQ(chart.left(), y.right() + 1 + 15);
+        EXPECT_EQ(chart.top(), 30 + 80 + 15);
+        EXPECT_LE(std::abs((y.top() + y.bottom()) - (chart.top() + chart.bottom())), 1)
+            << "centred on the chart's height";
+        delete graph.data();
     }
 }
 

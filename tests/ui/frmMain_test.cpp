@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -411,109 +412,69 @@ TEST_F(MainWindow, StatusBarNamesTheOpenFile) {
     main.show();
     main.StatBarInitialize();
     QApplication::processEvents();
-    // Drawn as written: the capitals and the colour of the bar's other texts.
-    const StatusLabel* file = main.txtStatFileName();
-    EXPECT_EQ(file->text(), "NO FILE SPECIFIED");
-    EXPECT_EQ(file->shownText(), "NO FILE SPECIFIED");
-    EXPECT_EQ(file->font().capitalization(), QFont::MixedCase);
-    EXPECT_EQ(file->palette().color(QPalette::WindowText),
-              main.txtStatMessage()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(main.txtStatFileName()->text(), "NO FILE SPECIFIED");
     EXPECT_EQ(main.txtStatCount()->text(), "") << "no file: empty, not 0";
 
     CFile& save = G().Files.SaveFile();
-    CFile& review = G().Files.ReviewFile();
     save.setName(folder / "save.zav");
     save.settitle("save.zav");
     ASSERT_TRUE(save.OpenFileSave());
     main.StatBarInitialize();
     EXPECT_EQ(main.txtStatFileName()->text(), "Save: save.zav");
-    EXPECT_EQ(main.txtStatFileName()->shownText(), "Save: save.zav");
     EXPECT_EQ(main.txtStatCount()->text(), "0");
-    EXPECT_EQ(main.txtStatCount()->shownText(), "0");
     save.CloseFile();
     save.ResetFile();
-
-    // The bar holds its three boxes and nothing else: no caption beside them.
-    const QList<QLabel*> labels = main.txtStatMessage()->parentWidget()->findChildren<QLabel*>();
-    EXPECT_EQ(labels.size(), 3);
-    for (const QLabel* label : labels) {
-        EXPECT_TRUE(label == main.txtStatMessage() || label == main.txtStatFileName() ||
-                    label == main.txtStatCount())
-            << label->text().toStdString();
-    }
 
     main.StatBarMessage("Choose a mode");
     EXPECT_EQ(main.txtStatMessage()->text(), "Choose a mode");
     main.StatBarMessageReset();
     EXPECT_EQ(main.txtStatMessage()->text(), "");
-    (void)review;
 }
 
-TEST_F(MainWindow, StatusPanelsArePlainTextThatShortensInTheMiddle) {
-    main.resize(640, 480);
+// The status bar, 25 pixels high along the bottom edge, holds three single-line, read-only text
+// boxes 19 pixels high at its top: the count box (81 pixels wide) 5 pixels from the right edge,
+// the file box (153 pixels) 5 pixels left of it, and the message box 5 pixels from the left edge
+// taking the rest up to 5 pixels before the file box. A window narrower than the two right boxes
+// with their gaps leaves the boxes where they were.
+TEST_F(MainWindow, StatusBarHoldsThreeTextBoxesAtTheirPlaces) {
     main.show();
-    QWidget* bar = main.txtStatMessage()->parentWidget();
-    EXPECT_TRUE(bar->findChildren<QLineEdit*>().isEmpty()) << "no edit boxes on the bar";
-    for (const QLabel* panel :
-         {static_cast<QLabel*>(main.txtStatMessage()), static_cast<QLabel*>(main.txtStatFileName()),
-          static_cast<QLabel*>(main.txtStatCount())}) {
-        EXPECT_EQ(panel->frameShape(), QFrame::NoFrame);
-    }
-
     struct Case {
-        const char* name;
-        QString text;
-        bool shortened;
+        int width;
+        QRect message;
+        QRect file;
+        QRect count;
     };
-    const QString head = QStringLiteral("Begins here ");
-    const QString tail = QStringLiteral(" ends here");
-    const QString longText = head + QString(400, QLatin1Char('x')) + tail;
-    for (const Case& c : {Case{"short", QStringLiteral("Practicing new problems"), false},
-                          Case{"long", longText, true}, Case{"empty", QString(), false}}) {
-        SCOPED_TRACE(c.name);
-        main.StatBarMessage(c.text);
+    const Case cases[] = {
+        {800, {5, 3, 546, 19}, {556, 3, 153, 19}, {714, 3, 81, 19}},
+        {1280, {5, 3, 1026, 19}, {1036, 3, 153, 19}, {1194, 3, 81, 19}},
+    };
+    QWidget* bar = main.txtStatMessage()->parentWidget();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        main.resize(c.width, 600);
         QApplication::processEvents();
-        const StatusLabel* panel = main.txtStatMessage();
-        EXPECT_EQ(panel->text(), c.text);
-        EXPECT_EQ(panel->toolTip(), c.text) << "the whole text stays within reach";
-        const QString shown = panel->shownText();
-        EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
-        if (c.shortened) {
-            EXPECT_NE(shown, c.text);
-            EXPECT_TRUE(shown.startsWith(QStringLiteral("Begins"))) << shown.toStdString();
-            EXPECT_TRUE(shown.endsWith(QStringLiteral("here"))) << shown.toStdString();
-            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
-        } else {
-            EXPECT_EQ(shown, c.text);
-        }
+        ASSERT_EQ(main.width(), c.width);
+        EXPECT_EQ(bar->height(), 25);
+        EXPECT_EQ(bar->width(), c.width);
+        EXPECT_EQ(bar->mapTo(&main, QPoint(0, bar->height())).y(), main.height())
+            << "along the bottom edge";
+        EXPECT_EQ(main.txtStatMessage()->geometry(), c.message);
+        EXPECT_EQ(main.txtStatFileName()->geometry(), c.file);
+        EXPECT_EQ(main.txtStatCount()->geometry(), c.count);
     }
-    EXPECT_LE(main.width(), 640) << "a long message does not widen the window";
-
-    // A sentence too long for one line of the bar but not for two is read whole, on two lines.
-    {
-        const StatusLabel* panel = main.txtStatMessage();
-        const int width = panel->contentsRect().width();
-        QString sentence = QStringLiteral("Choose");
-        while (panel->fontMetrics().horizontalAdvance(sentence) < width * 3 / 2) {
-            sentence += QStringLiteral(" the mode");
-        }
-        main.StatBarMessage(sentence);
-        QApplication::processEvents();
-        const QStringList lines = panel->shownText().split(QLatin1Char('\n'));
-        ASSERT_EQ(lines.size(), 2);
-        EXPECT_EQ(lines.join(QLatin1Char(' ')), sentence) << "nothing left out";
-        for (const QString& line : lines) {
-            EXPECT_LE(panel->fontMetrics().horizontalAdvance(line), panel->contentsRect().width());
-        }
-        EXPECT_GE(panel->contentsRect().height(), 2 * panel->fontMetrics().height())
-            << "both lines in sight";
+    for (const QLineEdit* box :
+         {main.txtStatMessage(), main.txtStatFileName(), main.txtStatCount()}) {
+        EXPECT_EQ(box->parentWidget(), bar);
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_TRUE(box->hasFrame());
     }
-
-    main.StatBarMessageReset();
-    EXPECT_EQ(main.txtStatMessage()->toolTip(), "") << "no tooltip left from the last message";
-    main.StatBarFileName(QStringLiteral("Review: ") + longText);
-    EXPECT_EQ(main.txtStatFileName()->toolTip(), QStringLiteral("Review: ") + longText);
-    EXPECT_TRUE(main.txtStatFileName()->shownText().startsWith(QStringLiteral("Review:")));
+    EXPECT_EQ(bar->findChildren<QLabel*>().size(), 0) << "no caption beside the boxes";
+    // A message longer than its box stays one line, shown from its start.
+    const QString longText = QStringLiteral("Begins here ") + QString(400, QLatin1Char('x'));
+    main.StatBarMessage(longText);
+    EXPECT_EQ(main.txtStatMessage()->text(), longText);
+    EXPECT_EQ(main.txtStatMessage()->height(), 19);
+    EXPECT_EQ(main.width(), 1280) << "a long message does not widen the window";
 }
 
 TEST_F(MainWindow, ButtonStates) {
@@ -718,16 +679,51 @@ TEST(AboutBox, TitleLineCreditsAndSystemInfo) {
     // The worksheet solves for the value a problem asks for, not for a variable of one's choice.
     EXPECT_FALSE(about.txtCredit()->toPlainText().contains("any of its variables"));
     EXPECT_TRUE(about.cmdOK()->isDefault());
-    // Sized to its text: the credits show whole, with no scroll bar to reach any of them.
     about.show();
     QApplication::processEvents();
-    EXPECT_FALSE(about.txtCredit()->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(about.txtCredit()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     about.cmdSysInfo()->click();
     EXPECT_EQ(dialogs.Shown(),
               (std::vector<Message>{{"System Information Is Unavailable At This Time", "Marovin",
                                      MsgButtons::Ok, MsgIcon::None}}));
+}
+
+// The box as designed, 5730 x 4215 twips, fixed; from top to bottom the icon with the title
+// right of it, the separator across the window, OK at the right, System Info under it, and the
+// credits across the lower part: a read-only text box with a vertical scroll bar.
+TEST(AboutBox, LaysOutItsControlsFromTopToBottom) {
+    frmAbout about;
+    about.show();
+    QApplication::processEvents();
+    EXPECT_EQ(about.size(), QSize(382, 281));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    const QRect title = about.lblTitle()->geometry();
+    const QRect ok = about.cmdOK()->geometry();
+    const QRect sysInfo = about.cmdSysInfo()->geometry();
+    const QRect credits = about.txtCredit()->geometry();
+    const QFrame* separator = nullptr;
+    for (const QFrame* frame : about.findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        if (frame->frameShape() == QFrame::HLine) {
+            separator = frame;
+        }
+    }
+    ASSERT_NE(separator, nullptr);
+    const QRect line = separator->geometry();
+    EXPECT_GE(title.height(), 2 * about.lblTitle()->fontMetrics().lineSpacing()) << "two lines";
+    EXPECT_GT(line.top(), title.bottom()) << "the separator under the title";
+    EXPECT_GE(line.width(), about.width() * 9 / 10) << "across the window";
+    EXPECT_GT(ok.top(), line.bottom()) << "OK under the separator";
+    EXPECT_GE(ok.left(), about.width() / 2) << "OK at the right";
+    EXPECT_GT(sysInfo.top(), ok.bottom()) << "System Info under OK";
+    EXPECT_EQ(sysInfo.left(), ok.left());
+    EXPECT_GE(ok.width(), 84);
+    EXPECT_GE(ok.height(), 23);
+    EXPECT_GT(credits.top(), sysInfo.bottom()) << "the credits across the lower part";
+    EXPECT_GE(credits.width(), about.width() * 9 / 10);
+    EXPECT_LE(credits.bottom(), about.height() - 1);
+    EXPECT_TRUE(about.txtCredit()->isReadOnly());
+    EXPECT_EQ(about.txtCredit()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(about.txtCredit()->verticalScrollBar()->isVisible());
 }
 
 } // namespace

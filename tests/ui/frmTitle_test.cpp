@@ -319,7 +319,7 @@ TEST_F(TitleScreen, PointerTextsNameTheProgram) {
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(Button(bar), &enter);
     };
-    const QLabel* message = main.txtStatMessage();
+    const QLineEdit* message = main.txtStatMessage();
     hover(t.barIntro());
     EXPECT_EQ(message->text(), "Click here to see an introduction to Marovin");
     hover(t.barRun());

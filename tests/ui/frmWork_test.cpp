@@ -22,6 +22,7 @@
 #include "widgets/CBound.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/Pause.h"
+#include "widgets/Resources.h"
 #include "widgets/UpDown.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -582,6 +584,100 @@ TEST_F(Worksheet, TwoColumnLayoutPlacesBoxesPicturesAndUpDowns) {
     EXPECT_EQ(w.picData(1)->height(), w.txtValue(4)->y() + w.txtValue(4)->height() + 15);
 }
 
+// Where one content stands in its pane: centred in each direction in which the pane is larger,
+// reached by the pane's own scroll bar in each direction in which it is not.
+void ExpectCentredOrScrolled(const frmWork& w, std::size_t content) {
+    const QWidget* c = w.picData(content);
+    const QWidget* pane = w.picSplit(content == 0 ? 0 : 1);
+    const QScrollBar* h = w.hsbData(content);
+    const QScrollBar* v = w.vsbData(content);
+    if (c->width() <= pane->width()) {
+        EXPECT_EQ(c->x(), (pane->width() - c->width()) / 2) << "centred across";
+        EXPECT_FALSE(h->isVisibleTo(&w));
+    } else {
+        ASSERT_TRUE(h->isVisibleTo(&w)) << c->width() << " wide in a pane " << pane->width();
+        EXPECT_EQ(h->maximum(), c->width() - pane->width());
+    }
+    if (c->height() <= pane->height()) {
+        EXPECT_EQ(c->y(), (pane->height() - c->height()) / 2) << "centred down";
+        EXPECT_FALSE(v->isVisibleTo(&w));
+    } else {
+        ASSERT_TRUE(v->isVisibleTo(&w)) << c->height() << " high in a pane " << pane->height();
+        EXPECT_EQ(v->maximum(), c->height() - pane->height());
+    }
+}
+
+// A worksheet of two and one of eight variables in a large and a small window: the formula at
+// its natural size (its outline's height at 34 pixels to the em) whatever the window, centred in
+// the top pane or scrolled; the boxes two to a row, left column for odd variables and right for
+// even ones, each row directly under the one before; the panel laid out once, so that neither
+// the window's size nor a changed value moves anything inside it; the panel centred in the
+// bottom pane or scrolled.
+TEST_F(Worksheet, PanesShowTheFormulaAtItsNaturalSizeAndTheBoxesInTwoColumns) {
+    // A formula wider than a small window's pane.
+    const QString formulaName = QStringLiteral("XCAPM_CPP2");
+    fake.formula = formulaName.toStdString();
+    const QSvgRenderer outline(FindPictureResource(formulaName));
+    ASSERT_TRUE(outline.isValid());
+    const int naturalHeight =
+        static_cast<int>(std::ceil(outline.viewBoxF().height() / 1000.0 * 34.0));
+    const std::vector<ScriptedTemplate::Var> eight = [this] {
+        std::vector<ScriptedTemplate::Var> vars = fake.vars;
+        vars.push_back({"1", 12.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 106});
+        vars.push_back({"2", 3.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 107});
+        vars.push_back({"3", 4.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 108});
+        vars.push_back({"7", 5.0f, 1, 2, false, 1.0, 100.0, 1.0, "", "", 1003}); // words
+        return vars;
+    }();
+    const std::vector<ScriptedTemplate::Var> two = {fake.vars[0], eight[7]};
+    main.show();
+    for (const auto& vars : {two, eight}) {
+        SCOPED_TRACE(testing::Message() << vars.size() << " variables");
+        fake.vars = vars;
+        main.resize(1280, 1000);
+        QCoreApplication::processEvents();
+        frmWork& w = Open(fake);
+        QCoreApplication::processEvents();
+        const std::size_t n = vars.size();
+        ASSERT_EQ(w.Vars().size(), n);
+        const QSize panel = w.picData(1)->size();
+        std::vector<QRect> boxes;
+        for (std::size_t i = 0; i < n; ++i) {
+            boxes.push_back(w.txtValue(i)->geometry());
+        }
+        // Two to a row: odd variables on the left, even ones on the right, rows touching.
+        for (std::size_t i = 2; i < n; ++i) {
+            EXPECT_EQ(boxes[i].left(), boxes[i % 2].left()) << "box " << i + 1;
+            EXPECT_EQ(boxes[i].top(), boxes[i - 2].bottom() + 1) << "box " << i + 1;
+        }
+        EXPECT_EQ(boxes[1].top(), boxes[0].top());
+        EXPECT_GT(boxes[1].left(), boxes[0].right() + 50);
+        EXPECT_EQ(panel.height(), boxes[n - 1].bottom() + 1 + 15);
+        for (const QSize size : {QSize(1280, 1000), QSize(560, 420)}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+            main.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.FormulaLabel()->height(), naturalHeight) << "at its natural size";
+            EXPECT_EQ(w.picData(0)->size(), w.FormulaLabel()->size());
+            ExpectCentredOrScrolled(w, 0);
+            EXPECT_EQ(w.picData(1)->size(), panel) << "the panel keeps its size";
+            for (std::size_t i = 0; i < n; ++i) {
+                EXPECT_EQ(w.txtValue(i)->geometry(), boxes[i]) << "box " << i + 1 << " stays";
+            }
+            ExpectCentredOrScrolled(w, 1);
+        }
+        // A value far wider than the one the box was laid out with moves nothing either.
+        w.AssignVal("5", 99999.0f);
+        w.Solve();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.picData(1)->size(), panel);
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(w.txtValue(i)->geometry(), boxes[i]) << "box " << i + 1 << " stays";
+        }
+        delete work.data();
+    }
+}
+
 TEST_F(Worksheet, OneVariableUsesTheOneRowLayoutAfterAMessage) {
     fake.vars = {{"6", 0.0f, 1, 0, true, 1.0, 9.0, 0.0, "$", "", 101}};
     frmWork& w = Open(fake, frmWork::kModeZavDoc);
@@ -722,44 +818,9 @@ TEST_F(Worksheet, SumLabelsStayWithinTheirRows) {
     }
 }
 
-// The term-structure sheets set sentences beside their formulas: the picture is drawn to the
-// width of the pane, whole from its first line, its words clear of the pane's sides, at any width
-// a worksheet is used at.
-TEST_F(Worksheet, TermStructurePicturesFitTheirPane) {
-    for (const std::int16_t id : {std::int16_t{1305}, std::int16_t{1310}}) {
-        for (const int width : {1000, 800, 640}) {
-            SCOPED_TRACE(std::to_string(id) + " in a window " + std::to_string(width) + " wide");
-            CIR problem;
-            problem.SetListObject(&G().NameList());
-            problem.setTemplateId(id);
-            problem.InitForm();
-            problem.InitForVars();
-            problem.setProblemChoice(1);
-            problem.FormatForVars();
-            main.resize(width, 700);
-            frmWork& w = Open(problem);
-            ASSERT_FALSE(w.FormulaLabel()->pixmap().isNull());
-            EXPECT_FALSE(w.hsbData(0)->isVisibleTo(&w));
-            EXPECT_LE(w.picData(0)->x() + w.picData(0)->width(), w.picSplit(0)->width() - 8);
-            EXPECT_GE(w.picData(0)->x(), 8);
-            EXPECT_GE(w.picData(0)->y(), 0) << "the first line shows";
-            // Drawn for the size it is shown at, so the outlines stay sharp.
-            EXPECT_EQ(w.FormulaLabel()->pixmap().deviceIndependentSize().toSize(),
-                      w.FormulaLabel()->size());
-            delete work.data();
-        }
-    }
-    EXPECT_TRUE(dialogs.Shown().empty());
-}
-
 // In the window Marovin first opens on an 800 x 600 screen, and in the one it first opens on a
 // 1920 x 1080 screen whose desktop draws everything twice as large (960 x 540 of its pixels),
-// every served sub-topic's formula shows whole in the worksheet and in ZavAide, its words clear of
-// the pane's sides, drawn for the size it is shown at: nothing of it lies past its pane, but for
-// the few formulas of many lines that would be too small to read at that height, whose last line
-// the pane's scroll bar reaches. The statement and EAC formulas, whose last line is the one the
-// problem needs first, fit without one in the larger window. The worksheet's boxes stand within
-// the width of their pane, in one column where two would not fit.
+// every served sub-topic's worksheet shows each box's whole figure, given and solved.
 // (On a sample of the sweep the two screens share the ids between them: see kSplitSweeps.)
 class EveryFormula : public Worksheet, public testing::WithParamInterface<QSize> {};
 
@@ -786,73 +847,13 @@ std::vector<std::int16_t> EachScreenItsShare(const QSize& screen) {
 // SplitSweeps.TakeEveryServedIdBetweenTheirScreens proves each rule reaches every id.
 using SweepRule = std::vector<std::int16_t> (*)(const QSize& screen);
 const std::map<std::string, SweepRule> kSplitSweeps = {
-    {"ShowsWholeInTheWindowMarovinFirstOpens", &EachScreenItsShare},
-    {"EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight", &EachScreenItsShare},
+    {"EveryBoxShowsItsWholeFigure", &EachScreenItsShare},
 };
 
 // The ids the running instance of a sweep of EveryFormula takes on its screen.
 std::vector<std::int16_t> IdsThisSweepTakes(const QSize& screen) {
     const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
     return kSplitSweeps.at(name.substr(0, name.find('/')))(screen);
-}
-
-TEST_P(EveryFormula, ShowsWholeInTheWindowMarovinFirstOpens) {
-    main.Load();
-    main.SBReset();
-    main.InitWindowPosition(GetParam());
-    const bool larger = GetParam().width() >= 800;
-    const std::set<std::int16_t> fitsWhole = {2413, 2414, 2501, 2502, 2503};
-    int shown = 0;
-    int scrolled = 0;
-    for (const std::int16_t id : IdsThisSweepTakes(GetParam())) {
-        for (const std::int16_t mode : {frmWork::kModeWorksheet, frmWork::kModeZavAide}) {
-            SCOPED_TRACE(testing::Message()
-                         << id << (mode == frmWork::kModeZavAide ? " ZavAide" : " worksheet"));
-            const auto t = TemplateOf(id);
-            ASSERT_NE(t, nullptr);
-            RunNewProblem(*t, 1);
-            frmWork& w = Open(*t, mode);
-            dialogs.Clear();
-            if (!w.IsLoaded()) {
-                delete work.data();
-                continue; // no worksheet for this sub-topic
-            }
-            const std::size_t pane = mode == frmWork::kModeZavAide ? 1 : 0;
-            const QLabel* formula = w.FormulaLabel();
-            ASSERT_FALSE(formula->pixmap().isNull());
-            const QRect at(formula->mapTo(w.picSplit(pane), QPoint(0, 0)), formula->size());
-            const QWidget* area = w.picSplit(pane);
-            const QScrollBar* bar = w.vsbData(pane);
-            EXPECT_FALSE(w.hsbData(pane)->isVisibleTo(&w));
-            const int right = area->width() - 1 - (bar->isVisibleTo(&w) ? bar->width() : 0);
-            EXPECT_GE(at.left(), 8) << "in a pane " << area->width() << " wide";
-            EXPECT_LE(at.right(), right - 8) << "in a pane " << area->width() << " wide";
-            if (bar->isVisibleTo(&w)) {
-                ++scrolled;
-                EXPECT_GE(bar->maximum(), at.bottom() + 1 - area->height()) << "the last line";
-                if (larger) {
-                    EXPECT_FALSE(fitsWhole.count(id));
-                }
-            } else {
-                EXPECT_GE(at.top(), 0);
-                EXPECT_LE(at.bottom(), area->height() - 1)
-                    << "formula " << at.width() << "x" << at.height() << " in a pane "
-                    << area->width() << "x" << area->height();
-            }
-            EXPECT_EQ(formula->pixmap().deviceIndependentSize().toSize(), formula->size());
-            if (mode == frmWork::kModeWorksheet && w.View() != 1) {
-                EXPECT_FALSE(w.hsbData(1)->isVisibleTo(&w))
-                    << "boxes " << w.picData(1)->width() << " wide in a pane " << w.width();
-            }
-            ++shown;
-            delete work.data();
-        }
-    }
-    EXPECT_GT(shown, test::kWholeSweeps ? 200 : 100);
-    // Over every id; a share of them may hold more of the few that scroll.
-    if (larger && test::kWholeSweeps) {
-        EXPECT_LT(scrolled * 10, shown) << "a scroll bar is the exception";
-    }
 }
 
 // What of box's text the box shows: its whole text fits inside the frame and the margins a line
@@ -865,7 +866,7 @@ void ExpectTheWholeFigure(const QLineEdit* box, const std::string& name) {
 }
 
 // The worksheet of each sub-topic of `ids`, solved as drawn in the window Marovin first opens:
-// each box shows its whole figure, and the box the problem asks for is in sight from the start.
+// each box shows its whole figure.
 void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work,
                                      const std::vector<std::int16_t>& ids) {
     int sheets = 0;
@@ -884,17 +885,6 @@ void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work,
         }
         frmWork& w = *work;
         QCoreApplication::processEvents();
-        const QLineEdit* asked = nullptr;
-        for (std::size_t i = 0; i < w.Vars().size(); ++i) {
-            if (w.Vars()[i].varSolve()) {
-                asked = w.txtValue(i);
-            }
-        }
-        ASSERT_NE(asked, nullptr);
-        const QRect seen(QPoint(0, 0), w.picSplit(1)->size());
-        const QRect at(asked->mapTo(w.picSplit(1), QPoint(0, 0)), asked->size());
-        EXPECT_TRUE(seen.contains(at)) << "the asked box at " << at.y() << " to " << at.bottom()
-                                       << " in a pane " << seen.height() << " high";
         w.Solve();
         QCoreApplication::processEvents();
         for (std::size_t i = 0; i < w.Vars().size(); ++i) {
@@ -908,7 +898,7 @@ void ExpectEverySheetShowsItsFigures(frmMain& main, QPointer<frmWork>& work,
               100 * static_cast<int>(ids.size()) / static_cast<int>(ServedTemplateIds().size()));
 }
 
-TEST_P(EveryFormula, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight) {
+TEST_P(EveryFormula, EveryBoxShowsItsWholeFigure) {
     main.Load();
     main.SBReset();
     main.InitWindowPosition(GetParam());
@@ -1010,52 +1000,6 @@ TEST_F(Worksheet, TheAskedBoxIsReachableInASmallWindow) {
         EXPECT_GT(asked, 0);
         delete work.data();
     }
-}
-
-// On a desktop drawn twice as large the window settles its size after it is first shown (the
-// main window is maximised, the worksheet with it): the box the problem asks for stays in sight
-// through every such layout, until the student scrolls the values; then the scroll is theirs.
-TEST_F(Worksheet, TheAskedBoxStaysInSightUntilTheStudentScrolls) {
-    main.Load();
-    main.SBReset();
-    main.InitWindowPosition(QSize(960, 540));
-    int scrolled = 0;
-    for (const std::int16_t id : {std::int16_t{2501}, std::int16_t{1431}, std::int16_t{1432}}) {
-        SCOPED_TRACE(id);
-        const auto t = TemplateOf(id);
-        ASSERT_NE(t, nullptr);
-        RunNewProblem(*t, 1);
-        main.resize(800, 460);
-        frmWork& w = Open(*t);
-        const QLineEdit* asked = nullptr;
-        for (std::size_t i = 0; i < w.Vars().size(); ++i) {
-            if (w.Vars()[i].varSolve()) {
-                asked = w.txtValue(i);
-            }
-        }
-        ASSERT_NE(asked, nullptr);
-        const auto inSight = [&w, asked] {
-            QCoreApplication::processEvents();
-            const QRect seen(QPoint(0, 0), w.picSplit(1)->size());
-            return seen.contains(QRect(asked->mapTo(w.picSplit(1), QPoint(0, 0)), asked->size()));
-        };
-        for (const QSize size : {QSize(800, 460), QSize(760, 440), QSize(820, 450)}) {
-            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-            main.resize(size);
-            EXPECT_TRUE(inSight());
-        }
-        QScrollBar* bar = w.vsbData(1);
-        if (bar->isVisibleTo(&w)) {
-            ++scrolled;
-            EXPECT_GT(bar->value(), 0);
-            bar->triggerAction(QAbstractSlider::SliderToMinimum);
-            main.resize(790, 455);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(bar->value(), 0) << "the student's scroll is kept";
-        }
-        delete work.data();
-    }
-    EXPECT_GT(scrolled, 0);
 }
 
 // ZavAide shows the question's table in columns, as the problem window does.
@@ -1274,7 +1218,7 @@ TEST_F(Worksheet, ZavAideShowsALongQuestionFromItsFirstLine) {
 // draws everything twice as large, in the window Marovin first opens there.
 class ScaledScreenWorksheet : public Worksheet {};
 
-TEST_F(ScaledScreenWorksheet, EveryBoxShowsItsWholeFigureAndTheAskedBoxIsInSight) {
+TEST_F(ScaledScreenWorksheet, EveryBoxShowsItsWholeFigure) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->devicePixelRatio() < 2) {
         GTEST_SKIP() << "needs a screen scaled by two";

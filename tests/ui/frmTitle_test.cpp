@@ -241,6 +241,29 @@ TEST_F(TitleScreen, ThePictureIsStretchedOverTheWholeWindow) {
     }
 }
 
+// Stretched over windows of every usual size, the picture has no words where the bars stand:
+// its light lettering never shows under a bar, so no bar hides a word of it.
+TEST_F(TitleScreen, NoBarStandsOnAWordOfThePicture) {
+    frmTitle& t = Open(1);
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024),
+                               QSize(1920, 1080), QSize(1920, 1200)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        main.resize(screen);
+        QCoreApplication::processEvents();
+        const QImage picture = t.imaMain()->grab().toImage();
+        for (ButtonBar* bar : {t.barIntro(), t.barRun(), t.barExit()}) {
+            int lettering = 0;
+            const QRect place = bar->geometry().intersected(picture.rect());
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    lettering += picture.pixelColor(x, y).lightness() > 140 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(lettering, 0) << Button(bar)->text().toStdString();
+        }
+    }
+}
+
 TEST_F(TitleScreen, LowResolutionSaysSoOnce) {
     frmTitle& t = Open(0);
     EXPECT_EQ(t.PicturePath(), ":/title/title-low.svg");

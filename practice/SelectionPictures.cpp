@@ -220,19 +220,19 @@ void DrawMarble(QPainter& p, int topicIndex) {
 }
 
 // 240 x 24: the topic's title, in black on the plain face (variant 0) and in bold in the mode's
-// colour on the Practice (1), Practitioner (2) and Test (3) faces. The button draws the check
-// box at kTopicCheckMark.
+// colour on the Practice (1), Practitioner (2) and Test (3) faces.
 QPixmap TopicFace(int topicIndex, int variant, qreal ratio) {
     return Canvas(kTopicFaceSize, ratio, [&](QPainter& p) {
         DrawMarble(p, topicIndex);
         const QString title = TopicTitle(topicIndex);
+        const qreal middle = kTopicFaceSize.width() / 2.0;
         if (variant == 0) {
-            DrawText(p, FittingFont(title, 200, 13), kInk, QPointF(27, 17), title);
+            DrawCentred(p, FittingFont(title, 220, 13), kInk, middle, 17, title);
             return;
         }
         const auto mode = static_cast<RunMode>(variant - 1);
-        DrawText(p, FittingFont(title, 200, 13, QFont::Bold), ModeTextColor(mode), QPointF(27, 17),
-                 title);
+        DrawCentred(p, FittingFont(title, 220, 13, QFont::Bold), ModeTextColor(mode), middle, 17,
+                    title);
     });
 }
 
@@ -506,19 +506,20 @@ QPixmap TotalPicture(qreal devicePixelRatio) {
 }
 
 Difficulty DifficultyOf(std::int32_t levelColour) {
-    // Green, yellow and red as the catalogue gives them, in shades that read on white.
+    // Green, yellow and red as the catalogue gives them.
+    const QColor colour = ColorFromRgb(levelColour);
     switch (levelColour) {
     case RGB(255, 255, 0):
-        return {QColor(0xE0, 0x9B, 0x12), QStringLiteral("Moderate")};
+        return {colour, QStringLiteral("Moderate")};
     case RGB(255, 0, 0):
-        return {QColor(0xC8, 0x37, 0x2D), QStringLiteral("Difficult")};
+        return {colour, QStringLiteral("Difficult")};
     default:
-        return {QColor(0x2E, 0x9B, 0x4E), QStringLiteral("Easy")};
+        return {colour, QStringLiteral("Easy")};
     }
 }
 
 void DrawDifficultyMark(QPainter& p, QPointF centre, qreal radius, const QColor& colour) {
-    p.setPen(QPen(colour.darker(140), 1));
+    p.setPen(colour);
     p.setBrush(colour);
     p.drawEllipse(centre, radius, radius);
 }
@@ -533,7 +534,7 @@ QPixmap LegendPicture(qreal devicePixelRatio) {
             qreal y = 54;
             for (const std::int32_t level : {RGB(0, 255, 0), RGB(255, 255, 0), RGB(255, 0, 0)}) {
                 const Difficulty look = DifficultyOf(level);
-                DrawDifficultyMark(p, QPointF(13, y - 4), 4.5, look.colour);
+                DrawDifficultyMark(p, QPointF(13, y - 4), 3, look.colour);
                 selection_pictures::DrawText(p, font, selection_pictures::kInk, QPointF(23, y),
                                              look.word);
                 y += 19;

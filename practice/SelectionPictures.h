@@ -28,8 +28,6 @@ namespace marovin {
 using PictureSource = std::function<QPixmap(qreal devicePixelRatio)>;
 
 inline constexpr int kFirstTopicFace = 101;
-// The topic faces leave room at their left for a check box: its centre on the 240 x 24 face.
-inline constexpr QPointF kTopicCheckMark{13, 12};
 inline constexpr int kLastTopicFace = 140;
 inline constexpr int kBackgroundBitmap = 202;
 inline constexpr int kSelectAllFace = 300;
@@ -73,7 +71,7 @@ struct Difficulty {
     QString word;
 };
 Difficulty DifficultyOf(std::int32_t levelColour);
-// A difficulty mark: a dot in the level's colour with a darker rim.
+// A difficulty mark: a dot drawn and filled in the level's colour.
 void DrawDifficultyMark(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 
 } // namespace marovin

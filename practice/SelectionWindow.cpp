@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -33,10 +35,6 @@ QPixmap& Refreshed(QPixmap& cache, const PictureSource& source, qreal ratio) {
     return cache;
 }
 
-const QColor kButtonEdge(0x9A, 0xA8, 0xBC);
-const QColor kHoverEdge(0xE0, 0xA5, 0x26);
-const QColor kBlinkBorder(0xE0, 0xA5, 0x26);
-const QColor kFocusLine(0x2B, 0x4C, 0x7E, 170);
 const QColor kPanelEdge(0x8C, 0x9A, 0xAF);
 
 } // namespace
@@ -70,10 +68,10 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
         painter.drawPixmap(0, 0, picture);
     }
     if (m_border) {
-        // Gold, two pixels: it marks the title as the place to look for what comes next.
-        painter.setPen(QPen(selection_window::kBlinkBorder, 2));
+        // A fixed single line around the picture, in the text colour.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+        painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
     }
 }
 
@@ -83,7 +81,6 @@ PictureButton::PictureButton(QSize size, QWidget* parent) : QAbstractButton(pare
     setFixedSize(size);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void PictureButton::SetPicture(PictureSource picture) {
@@ -98,11 +95,6 @@ void PictureButton::SetDownPicture(PictureSource picture) {
     update();
 }
 
-void PictureButton::SetCheckMark(QPointF centre) {
-    m_checkMark = centre;
-    update();
-}
-
 QPixmap PictureButton::Face(bool down) {
     const qreal ratio = devicePixelRatioF();
     if (down && m_downPicture) {
@@ -112,63 +104,36 @@ QPixmap PictureButton::Face(bool down) {
 }
 
 void PictureButton::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The desktop's push button, raised, or pressed in while held down or checked, with the face
+    // picture on it.
+    QStylePainter painter(this);
+    QStyleOptionButton button;
+    button.initFrom(this);
     const bool pressed = isDown() || isChecked();
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (isChecked()) {
+        button.state |= QStyle::State_On;
+    }
+    painter.drawControl(QStyle::CE_PushButtonBevel, button);
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pressed ? QColor(0xD9, 0xDF, 0xE8) : QColor(0xF4, 0xF6, 0xF9));
-    painter.drawRoundedRect(frame, 4, 4);
-
-    const QPixmap face = Face(isChecked());
+    QPixmap face = Face(isChecked());
     if (!face.isNull()) {
+        if (!isEnabled()) {
+            face = style()->generatedIconPixmap(QIcon::Disabled, face, &button);
+        }
         const QSizeF faceSize = face.deviceIndependentSize();
         QPointF at((width() - faceSize.width()) / 2, (height() - faceSize.height()) / 2);
-        // Pressed in: the face moves down and right by a pixel under a shadow along its top.
         if (pressed) {
-            at += QPointF(1, 1);
-        }
-        painter.save();
-        if (!isEnabled()) {
-            painter.setOpacity(0.45);
+            at += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &button, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &button, this));
         }
         painter.drawPixmap(at, face);
-        if (m_checkMark && isCheckable()) {
-            // A choice of several: the desktop's own check box, as every list of them shows.
-            QStyleOptionButton mark;
-            mark.initFrom(this);
-            mark.state &= ~QStyle::State_HasFocus;
-            mark.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
-            if (isDown()) {
-                mark.state |= QStyle::State_Sunken;
-            }
-            const QSize size(style()->pixelMetric(QStyle::PM_IndicatorWidth, &mark, this),
-                             style()->pixelMetric(QStyle::PM_IndicatorHeight, &mark, this));
-            QRect place(QPoint(), size);
-            place.moveCenter((at + *m_checkMark).toPoint());
-            mark.rect = place;
-            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &mark, &painter, this);
-        }
-        painter.restore();
-        if (pressed) {
-            QLinearGradient shade(0, at.y(), 0, at.y() + 4);
-            shade.setColorAt(0, QColor(0, 0, 0, 60));
-            shade.setColorAt(1, QColor(0, 0, 0, 0));
-            painter.fillRect(QRectF(at, QSizeF(faceSize.width(), 4)), shade);
-        }
     }
-
-    const bool hot = isEnabled() && m_hovered;
-    painter.setPen(
-        QPen(hot ? selection_window::kHoverEdge : selection_window::kButtonEdge, hot ? 1.6 : 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(frame, 4, 4);
-    // The keyboard's place: a quiet dotted line inside the edge, so it is not taken for a choice.
     if (hasFocus()) {
-        QPen dotted(selection_window::kFocusLine, 1, Qt::DotLine);
-        painter.setPen(dotted);
-        painter.drawRoundedRect(frame.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
@@ -176,18 +141,6 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);
     emit mouseMoved();
     event->accept();
-}
-
-void PictureButton::enterEvent(QEnterEvent* event) {
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PictureButton::leaveEvent(QEvent* event) {
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 // --- SelectionWindow ------------------------------------------------------------------------

@@ -53,8 +53,8 @@ struct SelectionServices {
     std::function<void()> generateTest;
 };
 
-// A picture box without a border of its own, as large as its picture. It can show a thin frame
-// over the picture's edge: the border that blinks while a selection stands.
+// A picture box without a border of its own, as large as its picture. It can show a fixed single
+// border over the picture's edge: the border that blinks while a selection stands.
 class PictureBox : public QWidget {
 public:
     PictureBox(QSize size, QWidget* parent = nullptr);
@@ -73,9 +73,8 @@ private:
 };
 
 // A command button or a check box in graphical style: a face picture on a raised button, pressed
-// in while held down or checked. A checkable button shows its down picture while checked, and
-// the desktop's check box where its face leaves room for one. The pointer moving over it is
-// reported and stops there: it never counts as moving over the window.
+// in while held down or checked. A checkable button shows its down picture while checked. The
+// pointer moving over it is reported and stops there: it never counts as moving over the window.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -84,8 +83,6 @@ public:
 
     void SetPicture(PictureSource picture);
     void SetDownPicture(PictureSource picture);
-    // Where on the face the check box of a checkable button stands: its centre.
-    void SetCheckMark(QPointF centre);
 
     QSize sizeHint() const override { return size(); }
 
@@ -95,8 +92,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     QPixmap Face(bool down);
@@ -105,8 +100,6 @@ private:
     PictureSource m_downPicture;
     QPixmap m_cache;
     QPixmap m_downCache;
-    std::optional<QPointF> m_checkMark;
-    bool m_hovered = false;
 };
 
 // A selection window: a child of the main window's MDI area, maximised and without a frame,

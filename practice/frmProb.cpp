@@ -15,6 +15,7 @@
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/TextTables.h"
+#include "widgets/frmDialog.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -22,25 +23,17 @@
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSpacerItem>
-#include <QStyle>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -49,25 +42,31 @@ namespace marovin {
 namespace frm_prob {
 namespace {
 
-// The markers are pictures of a fixed size; everything else takes its size from the text.
-constexpr int kMarkerSize = 36;
+// The window's design, in twips. The tops and heights never change; the lefts and the question
+// box's width follow the window's width once it is maximised.
+constexpr std::int32_t kDesignWidth = 8370;
+constexpr std::int32_t kQuestionTop = 360;
+constexpr std::int32_t kQuestionHeight = 2295;
+constexpr std::int32_t kNumberHeight = 375;
+constexpr std::int32_t kResultTop = 2880;
+constexpr std::int32_t kResultWidth = 2055;
+constexpr std::int32_t kResultHeight = 375;
+constexpr std::int32_t kOptionSize = 255;
+constexpr std::array<std::int32_t, 2> kOptionTops = {3480, 4320};
+constexpr std::int32_t kMarkerSize = 540;
+constexpr std::array<std::int32_t, 2> kMarkerTops = {3360, 4200};
+// The room the right-hand answers' texts have beside their option buttons.
+constexpr std::int32_t kRightAnswerRoom = 2160;
+// The question's margins on both sides, and the gap between a marker and its option button.
+constexpr std::int32_t kMargin = 40 * kTwipsPerPixel;
+constexpr std::int32_t kMarkerGap = 5 * kTwipsPerPixel;
+// Below these nothing is spread over the window: the controls stay where they are.
+constexpr std::int32_t kLeastWidth = 6000;
+constexpr std::int32_t kLeastHeight = kQuestionHeight + kResultHeight + 2 * kOptionSize;
 // Tab stops in the question, 3000 twips apart.
 constexpr qreal kQuestionTabStop = 200.0;
 
-// The question box's smallest height, in lines of its text: enough to read a question by
-// scrolling in the smallest window.
-constexpr int kQuestionMinimumLines = 4;
-// The question box takes the height the window has beyond what the answers need, up to its
-// whole question; what is left then stays empty under the answers.
-constexpr int kQuestionStretch = 1;
-// An answer's row: at least its marker's height and a little room above and below; a taller
-// text makes it taller, never the window.
-constexpr int kAnswerRowHeight = kMarkerSize + 8;
-// The grid columns of an answer: its marker place, option button and text; the right-hand
-// answers start after a gap column.
-constexpr int kAnswerColumns = 3;
-constexpr int kRightAnswers = kAnswerColumns + 1;
-constexpr int kAnswerGap = 16;
+const auto px = window_frame::Pixels;
 
 constexpr std::int32_t kGrey = RGB(128, 128, 128);
 
@@ -83,18 +82,14 @@ void SetTextColour(QWidget* widget, std::int32_t colour) {
 
 QLabel* MarkerBox(QWidget* parent, const char* picture, std::int32_t background) {
     auto* box = new QLabel(parent);
-    box->setFixedSize(kMarkerSize, kMarkerSize);
+    box->setFixedSize(px(kMarkerSize), px(kMarkerSize));
     box->setAutoFillBackground(true);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, FromColourValue(background));
     box->setPalette(palette);
-    box->setPixmap(ButtonIcon(QString::fromLatin1(picture))
-                       .pixmap(QSize(kMarkerSize, kMarkerSize), box->devicePixelRatioF()));
+    box->setPixmap(
+        ButtonIcon(QString::fromLatin1(picture)).pixmap(box->size(), box->devicePixelRatioF()));
     box->setScaledContents(true);
-    // The place stays laid out while the marker is hidden: the answers never move.
-    QSizePolicy policy = box->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    box->setSizePolicy(policy);
     box->hide();
     return box;
 }
@@ -172,18 +167,14 @@ void frmProb::BuildControls() {
     m_txtQuestion->setAcceptRichText(false);
     m_txtQuestion->setFont(ProblemTextFont());
     m_txtQuestion->setTabStopDistance(frm_prob::kQuestionTabStop);
-    m_txtQuestion->setStyleSheet(QStringLiteral(
-        "QTextEdit { background: #FFFFFF; border: 1px solid #9AA5B4; border-radius: 3px;"
-        " padding: 6px; color: #1B2430; }"));
+    // A question longer than the box holds is read by scrolling: the box never grows.
+    m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_lblNumber = new QLabel(QStringLiteral("1"), this);
     m_lblNumber->setObjectName(QStringLiteral("lblNumber"));
     m_lblNumber->setFrameShape(QFrame::Box);
     m_lblNumber->setAlignment(Qt::AlignCenter);
     m_lblNumber->setFont(ScaledUiFont(1.5));
-    // Wide enough for a three-digit number, as high as a line of it.
-    m_lblNumber->setFixedSize(m_lblNumber->fontMetrics().horizontalAdvance(QStringLiteral("8888")),
-                              m_lblNumber->fontMetrics().height() + 6);
 
     struct Result {
         const char* caption;
@@ -198,15 +189,6 @@ void frmProb::BuildControls() {
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(ScaledUiFont(1.2, true));
-        label->setContentsMargins(12, 2, 12, 2);
-        // Laid out while hidden, so that the answers below stay put when a result shows.
-        QSizePolicy policy = label->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        label->setSizePolicy(policy);
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-        label->setPalette(palette);
         frm_prob::SetTextColour(label, kResults[k].colour);
         label->hide();
         m_lblResult[k] = label;
@@ -218,22 +200,18 @@ void frmProb::BuildControls() {
         const auto index = static_cast<std::int16_t>(i);
         auto* option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("optAnswer%1").arg(i));
-        // Only the circle shows; the answer text is the label beside it, which also names the
-        // button for the keyboard and screen readers.
-        option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Only the circle shows; the answer text is the label beside it.
+        option->setFixedSize(frm_prob::px(frm_prob::kOptionSize),
+                             frm_prob::px(frm_prob::kOptionSize));
         m_answerGroup->addButton(option, index);
         // A click, never a change made from code: restoring a stored selection raises nothing.
         connect(option, &QRadioButton::clicked, this, [this, index] { AnswerClicked(index); });
-        // The circle alone has no room for the style's focus mark: the card shows it instead.
-        option->installEventFilter(this);
         m_optAnswer[i] = option;
 
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblAnswer%1").arg(i));
         label->setFont(ProblemTextFont());
-        label->setContentsMargins(4, 0, 0, 0);
-        label->setWordWrap(true);
-        label->setCursor(Qt::PointingHandCursor);
+        // The text stands for its option button: a click on it chooses the answer.
         label->installEventFilter(this);
         m_lblAnswer[i] = label;
 
@@ -244,183 +222,95 @@ void frmProb::BuildControls() {
         SetBold(i, false);
         SetAnswerColour(i, 0);
     }
-    BuildLayout();
-}
-
-// --- Layout ---------------------------------------------------------------------------------
-
-void frmProb::BuildLayout() {
-    // The number beside the question at the top; under the question the place of the result,
-    // centred; then the answers in two columns of two rows, each a marker place, the option
-    // button and its text.
-    auto* column = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(0);
-    // The number stands in a place of its own width that never grows in height (PlaceNumber
-    // puts it there): the row is then no taller than the question box may be.
-    top->addItem(new QSpacerItem(m_lblNumber->width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    top->addWidget(m_txtQuestion, 1);
-    column->addLayout(top, frm_prob::kQuestionStretch);
-
-    // Result and answers stand under the question box, in line with its edges.
-    const auto underQuestion = [this, column](QLayout* layout, int stretch) {
-        auto* row = new QHBoxLayout;
-        row->addSpacing(m_lblNumber->width());
-        row->addLayout(layout, 1);
-        column->addLayout(row, stretch);
-    };
-    // The three results share one place.
-    m_resultRow = new QGridLayout;
-    for (QLabel* label : m_lblResult) {
-        m_resultRow->addWidget(label, 0, 0, Qt::AlignCenter);
-    }
-    underQuestion(m_resultRow, 0);
-
-    // Each answer stands on a card of its own (drawn by paintEvent), which a click anywhere
-    // chooses; the cards share the width and the height left under the question.
-    m_answerGrid = new QGridLayout;
-    m_answerGrid->setHorizontalSpacing(8);
-    m_answerGrid->setVerticalSpacing(14);
-    m_answerGrid->setContentsMargins(12, 6, 12, 6);
-    m_answerGrid->setColumnMinimumWidth(frm_prob::kAnswerColumns, frm_prob::kAnswerGap);
-    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
-        const int row = static_cast<int>(i % 2);
-        const int left = i >= 2 ? frm_prob::kRightAnswers : 0;
-        // The two markers share one place left of the option button.
-        m_answerGrid->addWidget(m_picCorrect[i], row, left, Qt::AlignCenter);
-        m_answerGrid->addWidget(m_picIncorrect[i], row, left, Qt::AlignCenter);
-        m_answerGrid->addWidget(m_optAnswer[i], row, left + 1, Qt::AlignCenter);
-        m_answerGrid->addWidget(m_lblAnswer[i], row, left + 2, Qt::AlignVCenter);
-        m_answerGrid->setColumnStretch(left + 2, 1);
-        m_answerGrid->setRowMinimumHeight(row, frm_prob::kAnswerRowHeight);
-    }
-    underQuestion(m_answerGrid, 0);
-    // Below the answers, whatever height neither they nor the question need.
-    column->addStretch(0);
-    m_margins = column->contentsMargins();
-    LayOut();
-
     // The keyboard goes from the question to the answers in their reading order.
     setTabOrder(m_txtQuestion, m_optAnswer[0]);
     for (std::size_t i = 1; i < kMaxAnswers; ++i) {
         setTabOrder(m_optAnswer[i - 1], m_optAnswer[i]);
     }
+    PlaceControls(frm_prob::kDesignWidth);
+}
+
+// --- Layout ---------------------------------------------------------------------------------
+
+void frmProb::PlaceControls(std::int32_t innerWidth) {
+    using frm_prob::px;
+    // The question with a margin on both sides, the number filling the left one beside it.
+    const std::int32_t left = frm_prob::kMargin;
+    const std::int32_t width = innerWidth - 2 * frm_prob::kMargin;
+    m_txtQuestion->setGeometry(px(left), px(frm_prob::kQuestionTop), px(width),
+                               px(frm_prob::kQuestionHeight));
+    m_lblNumber->setGeometry(0, px(frm_prob::kQuestionTop), px(left), px(frm_prob::kNumberHeight));
+
+    // The three results share one place, centred under the question.
+    const std::int32_t resultLeft = left + width / 2 - frm_prob::kResultWidth / 2;
+    for (QLabel* label : m_lblResult) {
+        label->setGeometry(px(resultLeft), px(frm_prob::kResultTop), px(frm_prob::kResultWidth),
+                           px(frm_prob::kResultHeight));
+    }
+
+    // Answers 0 and 1 at the question's left, 2 and 3 towards its right, with the room their
+    // texts need; each answer's two markers share one place left of its option button.
+    const std::int32_t leftOption = left + frm_prob::kMarkerSize + frm_prob::kMarkerGap;
+    const std::int32_t rightOption =
+        left + width - (frm_prob::kOptionSize + frm_prob::kRightAnswerRoom);
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        const std::size_t row = i % 2;
+        const std::int32_t option = i < 2 ? leftOption : rightOption;
+        const std::int32_t marker =
+            i < 2 ? left : option - frm_prob::kMarkerSize - frm_prob::kMarkerGap;
+        m_optAnswer[i]->move(px(option), px(frm_prob::kOptionTops.at(row)));
+        for (QLabel* box : {m_picCorrect[i], m_picIncorrect[i]}) {
+            box->move(px(marker), px(frm_prob::kMarkerTops.at(row)));
+        }
+    }
+    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
+        PlaceAnswerLabel(i);
+    }
+}
+
+void frmProb::PlaceAnswerLabel(std::size_t i) {
+    using frm_prob::px;
+    QLabel* label = m_lblAnswer[i];
+    const std::int32_t option = m_optAnswer[i]->x() * kTwipsPerPixel;
+    const std::int32_t optionTop = frm_prob::kOptionTops.at(i % 2);
+    // Right of its option button, centred on the button's height (on whole twips).
+    const std::int32_t height = label->height() * kTwipsPerPixel;
+    const auto top =
+        static_cast<std::int32_t>(std::lround(optionTop + (frm_prob::kOptionSize - height) * 0.5));
+    label->move(px(option + frm_prob::kOptionSize), px(top));
 }
 
 void frmProb::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
-    PlaceNumber();
+    // While the area resizes a maximised child, the child does not report itself maximised yet;
+    // once the resize is over it does, at its new size.
+    if (!m_layOutQueued) {
+        m_layOutQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_layOutQueued = false;
+            LayOut();
+        });
+    }
 }
 
-QSize frmProb::minimumSizeHint() const {
-    // The margins that centre the column in a wide window are room to spare, not room needed.
-    return QWidget::minimumSizeHint() - QSize(2 * m_side, 0);
-}
-
-void frmProb::PlaceNumber() {
-    m_lblNumber->move(m_txtQuestion->x() - m_lblNumber->width(), m_txtQuestion->y());
-}
-
-int frmProb::QuestionHeight(int boxWidth) const {
-    // The box's frame and padding around the text (its frame width, the same on every side,
-    // known before the box is first laid out). The text is measured beside the scroll bar all
-    // the same: a box that still shows it while it grows must hold the text at that width, or
-    // the bar stays.
-    const int chrome = 2 * m_txtQuestion->frameWidth();
-    const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                               m_txtQuestion->verticalScrollBar());
-    const std::unique_ptr<QTextDocument> text(m_txtQuestion->document()->clone());
-    text->setTextWidth(std::max(boxWidth - chrome - barExtent, 1));
-    const int whole = static_cast<int>(std::ceil(text->size().height())) + chrome;
-    return std::max(QuestionMinimumHeight(), whole);
-}
-
-int frmProb::QuestionMinimumHeight() const {
-    return frm_prob::kQuestionMinimumLines * m_txtQuestion->fontMetrics().lineSpacing() +
-           2 * m_txtQuestion->frameWidth();
+bool frmProb::IsMaximised() const {
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget())) {
+        return sub->isMaximized();
+    }
+    return isMaximized();
 }
 
 void frmProb::LayOut() {
-    // The question and the answers stand in a column of a readable width, centred in a wider
-    // window.
-    const int spare = width() - m_margins.left() - m_margins.right() - kColumnMaxWidth;
-    m_side = std::max(spare, 0) / 2;
-    layout()->setContentsMargins(m_margins.left() + m_side, m_margins.top(),
-                                 m_margins.right() + m_side, m_margins.bottom());
-    // The question box grows to hold its whole question while there is room, and no further:
-    // the height it is given comes from the layout, never from the box itself, so a tall
-    // question cannot push the answers out of a small window. Scrolling reads the rest.
-    const int boxWidth = std::min(width() - m_margins.left() - m_margins.right(), kColumnMaxWidth) -
-                         m_lblNumber->width();
-    m_txtQuestion->setMinimumHeight(QuestionMinimumHeight());
-    m_txtQuestion->setMaximumHeight(QuestionHeight(boxWidth));
-}
-
-QRect frmProb::AnswerCard(std::size_t i) const {
-    // The grid's two column groups and two rows are alike, so each answer has a quarter of the
-    // grid: the full width of its half, less a gap in the middle, and its row with a little
-    // room above and below.
-    const QRect grid = m_answerGrid->geometry();
-    const QMargins margins = m_answerGrid->contentsMargins();
-    const int width = (grid.width() - frm_prob::kAnswerGap) / 2;
-    const int rows = grid.height() - margins.top() - margins.bottom();
-    const int height = (rows - m_answerGrid->verticalSpacing()) / 2;
-    const int left = i >= 2 ? grid.right() + 1 - width : grid.left();
-    const int top = grid.top() + margins.top() + (i % 2 == 1 ? rows - height : 0);
-    return QRect(left, top, width, height).adjusted(0, -4, 0, 4);
-}
-
-void frmProb::paintEvent(QPaintEvent* event) {
-    Q_UNUSED(event);
-    // A quiet, light background that keeps the eye on the question and the answers.
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0.0, QColor(0xF6, 0xF8, 0xFB));
-    gradient.setColorAt(1.0, QColor(0xE3, 0xE8, 0xEF));
-    painter.fillRect(rect(), gradient);
-    // The answers' cards.
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0xC3, 0xCC, 0xD8));
-    painter.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xC8));
-    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
-        if (m_optAnswer[i]->isVisibleTo(this)) {
-            painter.drawRoundedRect(QRectF(AnswerCard(i)).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        }
+    // A window that is not maximised, or too small for the question, the result and the two
+    // rows of answers, keeps every control where it is.
+    const std::int32_t innerWidth = width() * kTwipsPerPixel;
+    const std::int32_t innerHeight = height() * kTwipsPerPixel;
+    if (!IsMaximised() || innerWidth <= frm_prob::kLeastWidth ||
+        innerHeight <= frm_prob::kLeastHeight) {
+        return;
     }
-    // The answer that has the keyboard, as the desktop marks a focused control: in its
-    // highlight colour, and only once the keyboard has moved the focus.
-    if (const std::optional<std::size_t> focused = FocusRingCard()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(AnswerCard(*focused)).adjusted(1, 1, -1, -1), 6, 6);
-    }
-}
-
-std::optional<std::size_t> frmProb::FocusRingCard() const {
-    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < kMaxAnswers; ++i) {
-        if (m_optAnswer[i]->hasFocus() && m_optAnswer[i]->isVisibleTo(this)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-void frmProb::mouseReleaseEvent(QMouseEvent* event) {
-    // A click on an answer's card chooses that answer, as a click on its text does.
-    if (event->button() == Qt::LeftButton) {
-        for (std::size_t i = 0; i < kMaxAnswers; ++i) {
-            if (m_optAnswer[i]->isVisibleTo(this) && m_optAnswer[i]->isEnabled() &&
-                AnswerCard(i).contains(event->position().toPoint())) {
-                m_optAnswer[i]->click();
-                return;
-            }
-        }
-    }
-    QWidget::mouseReleaseEvent(event);
+    PlaceControls(innerWidth);
 }
 
 QWidget* frmProb::Host() {
@@ -431,13 +321,6 @@ QWidget* frmProb::Host() {
 }
 
 bool frmProb::event(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest) {
-        // The answers' cards are drawn where the layout has just put the answers.
-        const bool done = QWidget::event(event);
-        PlaceNumber();
-        update();
-        return done;
-    }
     if (event->type() == QEvent::ParentChange && !m_adopted) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             m_adopted = true;
@@ -447,6 +330,8 @@ bool frmProb::event(QEvent* event) {
             // menus are its own again.
             connect(sub, &QMdiSubWindow::windowStateChanged, this,
                     [this, sub](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                        // Maximised at its size: the controls spread over it.
+                        LayOut();
                         if ((oldState & Qt::WindowMinimized) && !(newState & Qt::WindowMinimized) &&
                             m_main.MdiArea()->activeSubWindow() == sub) {
                             Activate();
@@ -463,9 +348,6 @@ void frmProb::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool frmProb::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        update(); // the focus ring moves with the focus
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         for (std::size_t i = 0; i < kMaxAnswers; ++i) {
@@ -612,8 +494,8 @@ void frmProb::ShowProblem() {
         QLabel* label = m_lblAnswer[static_cast<std::size_t>(i)];
         label->setText(QString::fromLatin1(shown.Options()[static_cast<std::size_t>(i)]));
         label->adjustSize();
+        PlaceAnswerLabel(static_cast<std::size_t>(i));
     }
-    LayOut();
     if (!G().ProblemViewShown()) {
         // A practitioner works the problem on the worksheet; the problem waits behind it.
         if (m_aids) {
@@ -670,7 +552,6 @@ void frmProb::ShowEmptyProblem() {
     Current().Clear();
     ResetAnswerControls();
     m_txtQuestion->clear();
-    LayOut();
     ShowSaveCount();
     UpdateSkipButton();
 }
@@ -772,6 +653,10 @@ void frmProb::SetBold(std::size_t i, bool bold) {
     font.setBold(bold);
     label->setFont(font);
     label->adjustSize();
+    // Built before its option button: placed with the rest then.
+    if (m_optAnswer[i]) {
+        PlaceAnswerLabel(i);
+    }
 }
 
 void frmProb::SetAnswerColour(std::size_t i, std::int32_t colour) {

@@ -18,7 +18,6 @@
 #include "core/RunState.h"
 #include "core/TemplateClass.h"
 #include "shell/ChildForm.h"
-#include "widgets/DesktopLook.h"
 #include "practice/TestSummary.h"
 #include "shell/FileCommands.h"
 
@@ -29,12 +28,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 
 class QButtonGroup;
-class QGridLayout;
 class QLabel;
 class QPrinter;
 class QRadioButton;
@@ -174,10 +171,6 @@ public:
     // The test summary's Print button; false without a run around the window.
     bool PrintTest(const TestSummary& summary) { return m_aids && m_aids->PrintTest(summary); }
 
-    // The answer whose card carries the focus ring: the one with the keyboard, once the
-    // keyboard has moved the focus in this window.
-    std::optional<std::size_t> FocusRingCard() const;
-
     // The controls, by the names the window was designed with.
     QTextEdit* txtQuestion() const { return m_txtQuestion; }
     QLabel* lblNumber() const { return m_lblNumber; }
@@ -190,14 +183,6 @@ public:
     QLabel* picIncorrect(int index) const {
         return m_picIncorrect.at(static_cast<std::size_t>(index));
     }
-    // The widest the number, the question and the answers stand together, in pixels: lines of
-    // the question stay readable and the answers near it in a wide window.
-    static constexpr int kColumnMaxWidth = kReadableColumnWidth;
-    QSize minimumSizeHint() const override;
-    // Where answer i's card lies, in the window: its marker, option button and text with a
-    // margin.
-    QRect AnswerCard(std::size_t i) const;
-
     // An answer text's colour as the window system's 0x00BBGGRR value.
     std::int32_t AnswerColour(int index) const { return Session().Mark(index).colour; }
 
@@ -205,21 +190,18 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls();
-    void BuildLayout();
+    // The controls across a window of this inner width, in twips; the tops and heights are
+    // always the designed ones.
+    void PlaceControls(std::int32_t innerWidth);
+    // Answer i's text beside its option button, at the height its text has.
+    void PlaceAnswerLabel(std::size_t i);
+    // Spreads the controls over the window's width, once it is maximised and large enough.
     void LayOut();
-    // How tall the question box needs to be at this width for its whole question, and never
-    // below the designed height.
-    int QuestionHeight(int boxWidth) const;
-    // The designed height: a few lines of the question.
-    int QuestionMinimumHeight() const;
-    // The number beside the question's top left corner.
-    void PlaceNumber();
+    bool IsMaximised() const;
     // The MDI subwindow that holds the window, or the window itself.
     QWidget* Host();
 
@@ -290,12 +272,8 @@ private:
     // Ids the factory had no class for, already reported to the student.
     std::set<std::int16_t> m_unserved;
 
-    QGridLayout* m_resultRow = nullptr;
-    QGridLayout* m_answerGrid = nullptr;
-    // The layout's own margins, before the column is centred in a wide window, and the width
-    // added on each side to centre it.
-    QMargins m_margins;
-    int m_side = 0;
+    // A layout waits for the resize under way to be over.
+    bool m_layOutQueued = false;
     QTextEdit* m_txtQuestion = nullptr;
     QLabel* m_lblNumber = nullptr;
     std::array<QLabel*, 3> m_lblResult{};

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,7 +18,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -35,39 +33,23 @@ constexpr std::int32_t kPixel = kTwipsPerPixel;
 constexpr QSize kCardPixels(80, 100);
 constexpr QSize kTotalLabelTwips(1095, 495);
 constexpr QSize kSelectAllTwips(1215, 495);
-// Large enough to tell the three colours apart at a glance.
-constexpr qreal kDotRadius = 5.5;
+constexpr int kDotRadiusPixels = 3;
 
-// The list surface: it carries the rows and draws each sub-topic's level dot beside it. Over a
-// dot the pointer is told the level in the legend's word.
+// The list surface: it carries the rows and draws each sub-topic's level dot beside it.
 class DotSurface : public QWidget {
 public:
     DotSurface(const std::vector<frmSubTopic::LevelDot>& dots, QWidget* parent)
         : QWidget(parent), m_dots(dots) {}
 
 protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::ToolTip) {
-            const auto* help = static_cast<QHelpEvent*>(event);
-            for (const frmSubTopic::LevelDot& dot : m_dots) {
-                if (QLineF(help->pos(), dot.centre).length() <= kDotRadius + 2) {
-                    QToolTip::showText(help->globalPos(), DifficultyOf(dot.color).word, this);
-                    return true;
-                }
-            }
-            QToolTip::hideText();
-            event->ignore();
-            return true;
-        }
-        return QWidget::event(event);
-    }
-
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         for (const frmSubTopic::LevelDot& dot : m_dots) {
-            DrawDifficultyMark(painter, QPointF(dot.centre), kDotRadius,
-                               DifficultyOf(dot.color).colour);
+            // Outline and fill alike, in the level's own colour.
+            const QColor colour = ColorFromRgb(dot.color);
+            painter.setPen(colour);
+            painter.setBrush(colour);
+            painter.drawEllipse(dot.centre, kDotRadiusPixels, kDotRadiusPixels);
         }
     }
 
@@ -432,7 +414,6 @@ void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
         r.count->move(r.count->x(), top);
         const std::int32_t level = G().SubTopicList.LevelColor(r.entry);
         m_dots.push_back({QPoint(r.check->x() / 2, top + r.check->height() / 2), level});
-        r.check->setToolTip(DifficultyOf(level).word);
     }
     m_picNature->update();
 

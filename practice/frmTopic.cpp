@@ -174,7 +174,6 @@ void frmTopic::BuildTopicList() {
         const TopicEntry& entry = m_Topics.at(static_cast<std::size_t>(row));
         auto* box = new PictureButton(kBoxPixels, m_picNature);
         box->setCheckable(true);
-        box->SetCheckMark(kTopicCheckMark);
         box->setAccessibleName(entry.title);
         box->SetPicture(SelectionBitmapSource(entry.faceId));
         box->SetDownPicture(SelectionBitmapSource(entry.faceId + m_faceOffset));

@@ -6,13 +6,11 @@
 #include "shell/ShellCommands.h"
 #include "shell/frmMain.h"
 #include "widgets/ButtonBar.h"
-#include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -20,8 +18,6 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -38,44 +34,23 @@ namespace {
 
 const QString kButtonKey = QStringLiteral("Button1");
 
-// The colours of the button pictures and the title picture: deep blue, gold, grey. The button
-// with the keyboard wears a gold ring.
-const char* const kButtonStyle =
-    "QToolButton { background: #F7F9FC; color: #2B4C7E; border: 1px solid #A9B8CE;"
-    " border-radius: 4px; padding: 0px 6px; font-weight: bold; }"
-    "QToolButton:hover { background: #FFF5DA; border-color: #E0A526; }"
-    "QToolButton:focus { border: 2px solid #E0A526; }"
-    "QToolButton:pressed { background: #F2DDA4; border-color: #C58F16; }"
-    "QToolButton:disabled { background: #E3E7ED; color: #5F6B7A; }";
-
-// The title pictures' own size: the buttons' places are given on it.
-constexpr QSizeF kPictureSize{802.0, 604.0};
-// The buttons grow with the picture, but no more than this.
-constexpr qreal kMostButtonScale = 1.6;
-
-// The title picture over whatever size the window has. It keeps its proportions: drawn as large
-// as the window allows and centred, with its edges drawn out to the window's edges, so a wide
-// window neither distorts the title nor shows bars. It is drawn from the vector picture at the
-// window's own size, so it stays crisp on any screen, and kept until the size changes. It takes
-// no mouse events: the pointer moving over it is the pointer moving over the window.
+// The title picture over the whole window, drawn out to the window's size whatever its
+// proportions. It is drawn from the vector picture at the window's own size, so it stays crisp
+// on any screen, and kept until the size changes. It takes no mouse events: the pointer moving
+// over it is the pointer moving over the window.
 class StretchedPicture : public QWidget {
 public:
     explicit StretchedPicture(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Stretched: the picture's own proportions give way to the window's.
+        m_renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     }
 
     void SetPicture(const QString& path) {
         m_renderer.load(path);
         m_cache = QPixmap();
         update();
-    }
-
-    // Where the picture itself stands in the window.
-    QRect PictureRect() const {
-        const QSizeF scaled = kPictureSize.scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        const QPointF corner((width() - scaled.width()) / 2, (height() - scaled.height()) / 2);
-        return QRectF(corner, scaled).toRect();
     }
 
 protected:
@@ -85,9 +60,8 @@ protected:
             painter.fillRect(rect(), palette().button());
             return;
         }
-        const QRect target = PictureRect();
         const qreal ratio = devicePixelRatioF();
-        const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
         if (m_cache.size() != pixels) {
             m_cache = QPixmap(pixels);
             m_cache.fill(palette().button().color());
@@ -98,21 +72,7 @@ protected:
             m_renderer.render(&picture, QRectF(QPointF(0, 0), QSizeF(pixels)));
             m_cache.setDevicePixelRatio(ratio);
         }
-        // The picture's outermost columns (or rows) drawn out over the rest of the window.
-        const int w = m_cache.width();
-        const int h = m_cache.height();
-        if (target.left() > 0) {
-            painter.drawPixmap(QRect(0, 0, target.left(), height()), m_cache, QRect(0, 0, 1, h));
-            painter.drawPixmap(QRect(target.right() + 1, 0, width() - target.right() - 1, height()),
-                               m_cache, QRect(w - 1, 0, 1, h));
-        }
-        if (target.top() > 0) {
-            painter.drawPixmap(QRect(0, 0, width(), target.top()), m_cache, QRect(0, 0, w, 1));
-            painter.drawPixmap(
-                QRect(0, target.bottom() + 1, width(), height() - target.bottom() - 1), m_cache,
-                QRect(0, h - 1, w, 1));
-        }
-        painter.drawPixmap(target.topLeft(), m_cache);
+        painter.drawPixmap(0, 0, m_cache);
     }
 
 private:
@@ -123,24 +83,15 @@ private:
 struct TitleButton {
     const char* text;
     const char* picture;
-    QPointF high;
-    QPointF low;
+    // The bar's place, in pixels from the window's top left corner, on a screen of at least
+    // 800 x 600 pixels and on a smaller one.
+    QPoint high;
+    QPoint low;
 };
 
 constexpr TitleButton kIntro{"Intro", "intro", {70, 410}, {75, 310}};
 constexpr TitleButton kRun{"Run", "run", {100, 440}, {85, 335}};
 constexpr TitleButton kExit{"Exit", "exit", {130, 470}, {95, 360}};
-
-// The rows of each picture free for the buttons: below the subtitle and above the lines of
-// topics at the foot.
-struct ButtonBand {
-    qreal top;
-    qreal bottom;
-};
-constexpr ButtonBand kHighBand{288, 562};
-constexpr ButtonBand kLowBand{306, 598};
-// The least room between two buttons, in the window's pixels.
-constexpr int kLeastButtonGap = 4;
 
 QString ProgramTitle() {
     return QString::fromLatin1(kProgramTitle);
@@ -235,77 +186,21 @@ void frmTitle::InitTitleButtons() {
         {m_barIntro, &frm_title::kIntro},
         {m_barRun, &frm_title::kRun},
         {m_barExit, &frm_title::kExit}};
-    QToolButton* previous = nullptr;
+    const bool high = G().HighResolution != 0;
     for (const auto& [bar, design] : bars) {
+        bar->setGeometry(
+            QRect(high ? design->high : design->low, QSize(kButtonWidth, kButtonHeight)));
         bar->AddButton(frm_title::kButtonKey, QString::fromLatin1(design->picture), QPoint(0, 0),
                        QString());
-        // One button fills its bar: a small picture with the word beside it, drawn as a light
-        // push button so it reads as one on top of the dark title picture.
-        bar->setStyleSheet(QString::fromLatin1(frm_title::kButtonStyle));
+        // One button fills its bar: a small picture with the word beside it, on a push button
+        // so it reads as one on top of the title picture.
         QToolButton* button = bar->Button(frm_title::kButtonKey);
         button->setText(QString::fromLatin1(design->text));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(16, 16));
         button->setAutoRaise(false);
-        // The title screen is worked from the keyboard too: Tab and the arrows go from button
-        // to button, Space and Return press the one with the ring.
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->installEventFilter(this);
-        if (previous) {
-            setTabOrder(previous, button);
-        }
-        previous = button;
+        button->setFixedSize(kButtonWidth, kButtonHeight);
     }
-    PlaceTitleButtons();
-}
-
-void frmTitle::PlaceTitleButtons() {
-    // The places are given on the picture; the picture is drawn as large as the window
-    // allows, and the buttons follow it, growing with it up to a point. They never shrink below
-    // their designed size, so in a small window (or with a large text scale) their places come
-    // closer than the buttons are high: there each button stands below the one before, and the
-    // column moves up as far as the subtitle where it would run past the picture's foot.
-    const QRect picture = static_cast<frm_title::StretchedPicture*>(m_imaMain)->PictureRect();
-    const qreal scale = picture.width() / frm_title::kPictureSize.width();
-    const qreal grow = std::clamp(scale, 1.0, frm_title::kMostButtonScale);
-    const bool high = G().HighResolution != 0;
-    const frm_title::ButtonBand band = high ? frm_title::kHighBand : frm_title::kLowBand;
-    const int bandTop = picture.top() + qRound(band.top * scale);
-    const int bandBottom = std::min(picture.top() + qRound(band.bottom * scale), height());
-    const std::array<std::pair<ButtonBar*, const frm_title::TitleButton*>, 3> bars = {
-        {{m_barIntro, &frm_title::kIntro},
-         {m_barRun, &frm_title::kRun},
-         {m_barExit, &frm_title::kExit}}};
-    std::array<QRect, 3> places;
-    int below = bandTop;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const auto& [bar, design] = bars[i];
-        QToolButton* button = bar->Button(frm_title::kButtonKey);
-        button->setFont(ScaledUiFont(grow, true));
-        const int iconSide = qRound(16 * grow);
-        button->setIconSize(QSize(iconSide, iconSide));
-        // The designed size, grown with the picture, or what the word needs.
-        const QSize size = QSize(qRound(kButtonWidth * grow), qRound(kButtonHeight * grow))
-                               .expandedTo(button->sizeHint());
-        button->setFixedSize(size);
-        const QPoint place =
-            picture.topLeft() + ((high ? design->high : design->low) * scale).toPoint();
-        places[i] = QRect(QPoint(place.x(), std::max(place.y(), below)), size);
-        below = places[i].bottom() + 1 + frm_title::kLeastButtonGap;
-    }
-    const int over = places.back().bottom() + 1 - bandBottom;
-    const int room = places.front().top() - bandTop;
-    if (over > 0) {
-        for (QRect& r : places) {
-            r.translate(0, -std::min(over, room));
-        }
-    }
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        bars[i].first->setGeometry(places[i]);
-    }
-}
-
-QRect frmTitle::PictureRect() const {
-    return static_cast<const frm_title::StretchedPicture*>(m_imaMain)->PictureRect();
 }
 
 void frmTitle::InitSaveDefault() {
@@ -348,37 +243,6 @@ void frmTitle::showEvent(QShowEvent* event) {
 void frmTitle::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_imaMain->resize(size());
-    PlaceTitleButtons();
-}
-
-bool frmTitle::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        // Up and Left go to the button before, Down and Right to the one after.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Left) {
-            focusNextPrevChild(false);
-            return true;
-        }
-        if (key == Qt::Key_Down || key == Qt::Key_Right) {
-            focusNextPrevChild(true);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool frmTitle::focusNextPrevChild(bool next) {
-    // The keyboard goes round the three buttons and stays on the title screen.
-    const std::array<QToolButton*, 3> buttons = {m_barIntro->Button(frm_title::kButtonKey),
-                                                 m_barRun->Button(frm_title::kButtonKey),
-                                                 m_barExit->Button(frm_title::kButtonKey)};
-    const auto at = std::find(buttons.begin(), buttons.end(), focusWidget());
-    const std::size_t index =
-        at == buttons.end() ? 0 : static_cast<std::size_t>(at - buttons.begin());
-    const std::size_t to =
-        at == buttons.end() ? 0 : (index + (next ? 1 : buttons.size() - 1)) % buttons.size();
-    buttons[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 // --- Activation -----------------------------------------------------------------------------
@@ -396,12 +260,6 @@ void frmTitle::Activate() {
         UpdateStatBar();
     }
     ShowTitleControls();
-    // The keyboard starts on the first button.
-    if (!IsMinimised() && isEnabled()) {
-        if (QWidget* focus = focusWidget(); !focus || !focus->isVisible()) {
-            m_barIntro->Button(frm_title::kButtonKey)->setFocus(Qt::OtherFocusReason);
-        }
-    }
 }
 
 void frmTitle::Deactivate() {

@@ -31,7 +31,7 @@ class frmTitle : public QWidget, public ChildForm {
     Q_OBJECT
 
 public:
-    // The size of each title button as designed, in pixels of the title picture.
+    // The size of each title button, in pixels.
     static constexpr int kButtonWidth = 96;
     static constexpr int kButtonHeight = 24;
 
@@ -66,15 +66,11 @@ public:
     ButtonBar* barExit() const { return m_barExit; }
     // The resource path of the picture the window shows.
     QString PicturePath() const { return m_picturePath; }
-    // Where the window draws the picture (the rest shows its edges drawn out).
-    QRect PictureRect() const;
     // Minimised, as a maximised MDI child or as a window of its own.
     bool IsMinimised() const;
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -83,8 +79,6 @@ protected:
 private:
     void InitTitle();
     void InitTitleButtons();
-    // Puts the buttons on their places in the picture as the window now draws it.
-    void PlaceTitleButtons();
     void ShowTitleControls();
     void HideTitleControls();
     static QString ProgramFolder();

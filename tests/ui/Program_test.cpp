@@ -437,10 +437,11 @@ TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
     }
 }
 
-// The keys and the menus take a student from the title screen to a solved worksheet and back: Tab
-// and Return on the title and mode screens, Space on a topic and a sub-topic, Next Form to go on,
-// Tab and Space to answer, F6 for the worksheet, Return to solve, Window Problem for the problem
-// and Prev Form back through every screen to the title.
+// The keys and the menus take a student from the title screen to a solved worksheet and back: after
+// a click on Run (the title screen is worked by clicks), Return on the mode screen, Space on a
+// topic and a sub-topic, Next Form to go on, Tab and Space to answer, F6 for the worksheet,
+// Return to solve, Window Problem for the problem and Prev Form back through every screen to the
+// title.
 class KeyboardOnly : public ChildFrames {
 protected:
     KeyboardOnly() { QApplication::setActiveWindow(&Main()); }
@@ -467,8 +468,8 @@ protected:
 TEST_F(KeyboardOnly, FromTheTitleToASolvedWorksheetAndBack) {
     Settle();
     ASSERT_NE(Front<frmTitle>(), nullptr);
-    Press(Qt::Key_Tab); // Intro to Run
-    Press(Qt::Key_Return);
+    Front<frmTitle>()->barRun()->Button(QStringLiteral("Button1"))->click();
+    Settle();
     auto* mode = Front<frmStudent>();
     ASSERT_NE(mode, nullptr) << "Run opens the mode window";
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(mode->cmdPractice()));

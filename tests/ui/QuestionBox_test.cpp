@@ -1,7 +1,6 @@
-// The question box shows the whole question: for the longest question of every id the program
-// serves, the problem window at the size the program opens with shows every line of it, with
-// the answers below the box and inside the window; a window too small for it scrolls the box
-// to every line and still shows the answers.
+// The question box holds the whole question: for the longest question of every id the program
+// serves, the box keeps its designed place and height and scrolls to every line the height does
+// not show, the result and the answers standing below it at their designed tops.
 
 #include "practice/frmProb.h"
 
@@ -15,7 +14,6 @@
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -116,15 +114,20 @@ protected:
         return *window;
     }
 
-    // The box, the answers below it and the lowest answer inside the window.
-    static void ExpectAnswersBelow(frmProb& w) {
-        const int boxBottom = w.txtQuestion()->geometry().bottom();
-        EXPECT_GT(w.lblResult(0)->y(), boxBottom);
+    // The box at its designed top and height, every line of the question within reach of its
+    // scroll bar, and the result and answers below it at their designed tops.
+    static void ExpectWholeQuestionAndAnswersBelow(frmProb& w) {
+        const QRect box = w.txtQuestion()->geometry();
+        EXPECT_EQ(box.top(), 24);
+        EXPECT_EQ(box.height(), 153);
+        const QScrollBar* bar = w.txtQuestion()->verticalScrollBar();
+        const int document = static_cast<int>(w.txtQuestion()->document()->size().height());
+        EXPECT_GE(bar->maximum() + bar->pageStep(), document);
+        EXPECT_EQ(w.lblResult(0)->y(), 192);
         for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
-            EXPECT_GT(w.picCorrect(i)->y(), boxBottom);
-            EXPECT_GT(w.optAnswer(i)->y(), boxBottom);
+            EXPECT_EQ(w.picCorrect(i)->y(), i % 2 == 0 ? 224 : 280);
+            EXPECT_EQ(w.optAnswer(i)->y(), i % 2 == 0 ? 232 : 288);
         }
-        EXPECT_LE(w.picCorrect(1)->geometry().bottom(), w.height());
     }
 
     test::TempFolder folder;
@@ -132,16 +135,18 @@ protected:
     frmProb* window = nullptr;
 };
 
-TEST_F(QuestionBox, TheLongestQuestionOfEveryServedIdShowsWhole) {
+TEST_F(QuestionBox, TheLongestQuestionOfEveryServedIdScrollsInTheDesignedBox) {
     const std::vector<Longest> questions = LongestQuestions();
     ASSERT_GT(questions.size(), 90u);
+    int scrolled = 0;
     for (const Longest& q : questions) {
         SCOPED_TRACE(q.id);
         frmProb& w = Show(q);
         ASSERT_EQ(w.QuestionText(), q.text);
-        EXPECT_EQ(w.txtQuestion()->verticalScrollBar()->maximum(), 0) << q.text;
-        ExpectAnswersBelow(w);
+        ExpectWholeQuestionAndAnswersBelow(w);
+        scrolled += w.txtQuestion()->verticalScrollBar()->maximum() > 0 ? 1 : 0;
     }
+    EXPECT_GT(scrolled, 0) << "some question is longer than the box holds";
 }
 
 // A table's columns line up only while each row stays on one line: a row that wraps puts its
@@ -204,25 +209,6 @@ TEST_F(QuestionBox, TheQuestionIsSelectableByKeyboardAndShowsNoCaret) {
     EXPECT_EQ(w.QuestionText(), question);
 }
 
-// The option buttons are bare circles, too small for the style's focus mark: the card of the
-// answer that has the keyboard carries it, once the keyboard has moved the focus.
-TEST_F(QuestionBox, TheAnswerWithTheKeyboardHasTheFocusRing) {
-    frmProb& w = Show({1001, "What is $1,000 worth in two years at 10%?"});
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    w.txtQuestion()->setFocus(Qt::MouseFocusReason);
-    main.setAttribute(Qt::WA_KeyboardFocusChange, false);
-    EXPECT_FALSE(w.FocusRingCard().has_value());
-    QTest::keyClick(w.txtQuestion(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w.optAnswer(0));
-    EXPECT_EQ(w.FocusRingCard(), std::optional<std::size_t>(0));
-    // The ring goes with the focus (the arrow keys would also choose the answer).
-    w.optAnswer(2)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(w.FocusRingCard(), std::optional<std::size_t>(2));
-    w.txtQuestion()->setFocus();
-    EXPECT_FALSE(w.FocusRingCard().has_value());
-}
-
 TEST_F(QuestionBox, InASmallWindowTheBoxScrollsToEveryLine) {
     const std::vector<Longest> questions = LongestQuestions();
     const auto tallest = std::max_element(
@@ -231,11 +217,9 @@ TEST_F(QuestionBox, InASmallWindowTheBoxScrollsToEveryLine) {
     ASSERT_NE(tallest, questions.end());
     main.resize(640, 400);
     frmProb& w = Show(*tallest);
-    const QScrollBar* bar = w.txtQuestion()->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0) << "the question does not fit this window";
-    const int document = static_cast<int>(w.txtQuestion()->document()->size().height());
-    EXPECT_GE(bar->maximum() + bar->pageStep(), document);
-    ExpectAnswersBelow(w);
+    ASSERT_GT(w.txtQuestion()->verticalScrollBar()->maximum(), 0)
+        << "the question does not fit the box";
+    ExpectWholeQuestionAndAnswersBelow(w);
 }
 
 } // namespace

@@ -32,6 +32,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -45,8 +47,12 @@
 #include <QWheelEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QStyleOptionButton>
 
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <set>
 #include <span>
@@ -627,8 +633,9 @@ public:
     mutable std::vector<std::pair<PrimitiveElement, QStyle::State>> marks;
 };
 
-// The boxes are a choice of several: the desktop's check boxes, which the keyboard works too.
-TEST_F(Selection, TheTopicsAreCheckBoxesAndSeveralAreCheckedAtOnce) {
+// The boxes are a choice of several, check boxes for the keyboard and screen readers too, drawn
+// as pictures pressed in or raised, without a check mark.
+TEST_F(Selection, TheTopicsAreCheckBoxesWithoutCheckMarksAndSeveralAreCheckedAtOnce) {
     frmTopic& topic = OpenTopics(RunMode::Practice);
     std::vector<QAbstractButton*> offered;
     for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
@@ -644,17 +651,14 @@ TEST_F(Selection, TheTopicsAreCheckBoxesAndSeveralAreCheckedAtOnce) {
         EXPECT_EQ(seen->text(QAccessible::Name), topic.Topics()[i].title);
     }
     ASSERT_GE(offered.size(), 3u);
-    // Each draws one check box, ticked while the topic is chosen.
+    // None draws a check mark, chosen or not.
     MarkRecordingStyle style;
     offered[0]->setStyle(&style);
     for (const bool checked : {false, true}) {
         offered[0]->setChecked(checked);
         style.marks.clear();
         offered[0]->grab();
-        using Mark = std::pair<QStyle::PrimitiveElement, QStyle::State>;
-        EXPECT_EQ(style.marks,
-                  (std::vector<Mark>{{QStyle::PE_IndicatorCheckBox,
-                                      checked ? QStyle::State_On : QStyle::State_Off}}));
+        EXPECT_TRUE(style.marks.empty()) << checked;
     }
     offered[0]->setChecked(false);
     offered[0]->setStyle(nullptr);
@@ -729,10 +733,9 @@ TEST_F(Selection, TheSubTopicWindowListsTheChosenTopics) {
     EXPECT_TRUE(sub.TBMessage(5));
     EXPECT_EQ(Status(), "Go forward to work on problems based on current selection");
     // The status text gives the sub-topic's level as a number (1504 level 3, 1500 level 1, 1506
-    // level 4); the dot's tooltip the legend's word.
+    // level 4).
     MoveOver(sub.chkSubTopic(4));
     EXPECT_EQ(Status(), "Difficulty level 3");
-    EXPECT_EQ(sub.chkSubTopic(4)->toolTip(), "Difficult");
     MoveOver(sub.chkSubTopic(0));
     EXPECT_EQ(Status(), "Difficulty level 1");
     MoveOver(sub.chkSubTopic(6));
@@ -999,21 +1002,131 @@ TEST_F(Selection, AfterARunWithoutASelectionTheTopicWindowComesBack) {
     EXPECT_FALSE(ToolbarEnabled(5));
 }
 
-TEST_F(Selection, EverySubTopicRowHasADotInItsLevelsColour) {
+// The title's blink flips a fixed single line around the picture on and off, in the text
+// colour, the picture itself untouched.
+TEST_F(Selection, TheTitlesBlinkIsAFixedSingleBorder) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    PictureBox* title = topic.picTitle();
+    title->SetBorder(false);
+    const QImage bare = title->grab().toImage();
+    title->SetBorder(true);
+    const QImage framed = title->grab().toImage();
+    const int w = title->width();
+    const int h = title->height();
+    const QColor line = title->palette().color(QPalette::WindowText);
+    for (const QPoint edge :
+         {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(w / 2, 0),
+          QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)}) {
+        EXPECT_EQ(framed.pixelColor(edge), line) << edge.x() << ", " << edge.y();
+    }
+    for (const QPoint inside : {QPoint(1, 1), QPoint(w / 2, 1), QPoint(w - 2, h / 2),
+                                QPoint(w / 2, h - 2), QPoint(w / 2, h / 2)}) {
+        EXPECT_EQ(framed.pixelColor(inside), bare.pixelColor(inside))
+            << inside.x() << ", " << inside.y();
+    }
+}
+
+// A topic box is a button with its face and nothing else on it: no caption text and no check
+// mark; checked, it shows the face of the run mode, pressed in. The pointer over it draws no
+// edge of a colour.
+TEST_F(Selection, ATopicBoxShowsOnlyItsFaceRaisedOrPressedIn) {
+    frmTopic& topic = OpenTopics(RunMode::Test);
+    PictureButton* box = topic.chkTopic(0);
+    ASSERT_TRUE(box->isVisibleTo(&topic));
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
+    // The face (240 x 24) centred on the box (246 x 28), at points of its left end.
+    const QPoint face(3, 2);
+    const QPoint points[] = {QPoint(13, 12), QPoint(6, 6), QPoint(20, 16)};
+    const QImage plain = SelectionBitmap(101).toImage();
+    const QImage raised = box->grab().toImage();
+    for (const QPoint at : points) {
+        EXPECT_EQ(raised.pixelColor(face + at), plain.pixelColor(at)) << at.x() << ", " << at.y();
+    }
+    QEnterEvent enter(QPointF(5, 5), box->mapTo(box->window(), QPointF(5, 5)),
+                      box->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(box, &enter);
+    // The pointer over it: the desktop's button as the desktop draws one under the pointer, with
+    // no coloured edge of its own around the face.
+    const QImage over = box->grab().toImage();
+    const QRect faceRect(face, QSize(240, 24));
+    int coloured = 0;
+    for (int y = 0; y < over.height(); ++y) {
+        for (int x = 0; x < over.width(); ++x) {
+            const QColor c = over.pixelColor(x, y);
+            if (!faceRect.contains(x, y) &&
+                (std::abs(c.red() - c.blue()) > 40 || std::abs(c.green() - c.blue()) > 40)) {
+                ++coloured;
+            }
+        }
+    }
+    EXPECT_EQ(coloured, 0) << "the pointer over it";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(box, &leave);
+
+    // Checked in Test mode: the red face, pressed in as the desktop presses a button.
+    box->click();
+    ASSERT_TRUE(box->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QPoint shift(box->style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, box),
+                       box->style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, box));
+    const QImage testFace = SelectionBitmap(104).toImage();
+    const QImage pressed = box->grab().toImage();
+    for (const QPoint at : points) {
+        EXPECT_EQ(pressed.pixelColor(face + shift + at), testFace.pixelColor(at))
+            << at.x() << ", " << at.y();
+    }
+}
+
+// Each sub-topic row's dot: radius 3 pixels, drawn and filled in its level's own colour, with no
+// tooltip; header rows have none.
+TEST_F(Selection, EverySubTopicRowHasADotOfRadiusThreeInItsLevelsColour) {
     frmSubTopic& sub = OpenSubTopics({2, 4});
     const CSubTopic& catalogue = G().SubTopicList;
     ASSERT_EQ(sub.LevelDots().size(), static_cast<std::size_t>(sub.SubTopicRows()));
+    const QImage list = sub.picNature()->grab().toImage();
+    const QColor ground = sub.picNature()->palette().color(QPalette::Window);
+    struct Offset {
+        QPoint by;
+        bool inside;
+    };
+    // Inside the circle of radius 3 about the centre, and two pixels beyond it.
+    const Offset offsets[] = {{{0, 0}, true},   {{2, 0}, true},    {{-2, 0}, true},
+                              {{0, 2}, true},   {{0, -2}, true},   {{5, 0}, false},
+                              {{-5, 0}, false}, {{0, 5}, false},   {{0, -5}, false},
+                              {{4, 4}, false},  {{-4, -4}, false}, {{3, -3}, false}};
+    const std::map<std::int32_t, QColor> levels = {{RGB(0, 255, 0), QColor(0, 255, 0)},
+                                                   {RGB(255, 255, 0), QColor(255, 255, 0)},
+                                                   {RGB(255, 0, 0), QColor(255, 0, 0)}};
     std::size_t row = 0;
+    std::set<std::int32_t> seen;
     for (std::int16_t e = 0; e < catalogue.count(); ++e) {
         if (catalogue.ID(e) == -1) {
             continue;
         }
+        SCOPED_TRACE(e);
         const frmSubTopic::LevelDot& dot = sub.LevelDots()[row];
-        EXPECT_EQ(dot.color, catalogue.LevelColor(e)) << e;
-        EXPECT_EQ(dot.centre.x(), sub.chkSubTopic(row)->x() / 2);
-        EXPECT_EQ(dot.centre.y(), sub.chkSubTopic(row)->y() + sub.chkSubTopic(row)->height() / 2);
+        QCheckBox* check = sub.chkSubTopic(row);
+        EXPECT_EQ(dot.color, catalogue.LevelColor(e));
+        EXPECT_EQ(dot.centre.x(), check->x() / 2);
+        EXPECT_EQ(dot.centre.y(), check->y() + check->height() / 2);
+        EXPECT_EQ(check->toolTip(), QString());
+        ASSERT_EQ(levels.count(dot.color), 1u);
+        seen.insert(dot.color);
+        for (const Offset& at : offsets) {
+            const QColor pixel = list.pixelColor(dot.centre + at.by);
+            EXPECT_EQ(pixel, at.inside ? levels.at(dot.color) : ground)
+                << at.by.x() << ", " << at.by.y();
+        }
         ++row;
     }
+    EXPECT_EQ(seen.size(), 3u) << "every level drawn";
+    // No tooltip over a dot either.
+    QHelpEvent help(QEvent::ToolTip, sub.LevelDots()[0].centre,
+                    sub.picNature()->mapToGlobal(sub.LevelDots()[0].centre));
+    QCoreApplication::sendEvent(sub.picNature(), &help);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(Selection, SubTopicColoursFollowTheMode) {

@@ -24,6 +24,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QImage>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -448,102 +451,156 @@ TEST_F(ProblemWindow, ATwoAnswerProblemShowsTheLeftColumnOnly) {
     EXPECT_EQ(std::count(log->begin(), log->end(), "FormatAnswer 2"), 0);
 }
 
-TEST_F(ProblemWindow, TheLayoutPutsTheQuestionOnTopAndTheAnswersInTwoColumns) {
-    frmProb w(main, &commands);
-    for (const QSize size : {QSize(640, 420), QSize(1024, 600), QSize(1900, 960)}) {
-        SCOPED_TRACE(size.width());
-        w.resize(size);
-        w.show();
-        QCoreApplication::processEvents();
-        // The question takes the width up to the column's, the number beside it; the result
-        // sits centred under it and the answers under that, in two columns that share the width.
-        const QRect q = w.txtQuestion()->geometry();
-        EXPECT_GT(q.width(), std::min(size.width(), frmProb::kColumnMaxWidth) * 8 / 10);
-        EXPECT_LE(q.right() + 1 - w.lblNumber()->x(), frmProb::kColumnMaxWidth);
-        EXPECT_NEAR(w.lblNumber()->x() + (q.right() + 1 - w.lblNumber()->x()) / 2.0,
-                    size.width() / 2.0, w.lblNumber()->width() / 2.0 + 12)
-            << "the column stands in the middle";
-        EXPECT_EQ(w.lblNumber()->geometry().right() + 1, q.left()) << "the number beside it";
-        EXPECT_EQ(w.lblNumber()->y(), q.y());
-        EXPECT_LT(q.bottom(), w.lblResult(0)->y());
-        EXPECT_NEAR(w.lblResult(1)->geometry().center().x(), q.center().x(), 1);
-        EXPECT_LT(w.lblResult(0)->geometry().bottom(), w.optAnswer(0)->y());
-        EXPECT_EQ(w.optAnswer(0)->x(), w.optAnswer(1)->x());
-        EXPECT_EQ(w.optAnswer(2)->x(), w.optAnswer(3)->x());
-        EXPECT_EQ(w.optAnswer(0)->y(), w.optAnswer(2)->y());
-        EXPECT_LT(w.optAnswer(0)->y(), w.optAnswer(1)->y());
-        EXPECT_GE(w.optAnswer(2)->x(), q.center().x() - 20) << "the right column";
-        EXPECT_LT(w.picCorrect(2)->geometry().right(), w.optAnswer(2)->x());
-        EXPECT_EQ(w.picCorrect(2)->geometry(), w.picIncorrect(2)->geometry());
-        EXPECT_GT(w.lblAnswer(0)->x(), w.optAnswer(0)->geometry().right());
-        // Nothing is cut off at the bottom, and the answers stand right under the question.
-        EXPECT_LE(w.picCorrect(1)->geometry().bottom(), w.height());
-        EXPECT_LT(w.optAnswer(0)->y() - q.bottom(), 100);
+// Where the controls of the maximised window stand, in pixels of a window W wide: the question
+// box 40 in from both sides, the number filling the left margin beside it, the result centred
+// under the question, the left answers at the question's left and the right ones 2415 twips
+// (161 pixels) in from its right edge. Every top and height is the design's (twips / 15): the
+// question 360 + 2295, the number 375 high, the results 2880 and 2055 x 375, the option buttons
+// 255 square at 3480 and 4320, the markers 540 square at 3360 and 4200.
+void ExpectDesignedPlaces(const frmProb& w) {
+    const int W = w.width();
+    const QRect question = w.txtQuestion()->geometry();
+    EXPECT_EQ(question, QRect(40, 24, W - 80, 153));
+    EXPECT_EQ(w.lblNumber()->geometry(), QRect(0, 24, 40, 25));
+    for (int k = 0; k < 3; ++k) {
+        const QRect result = w.lblResult(k)->geometry();
+        EXPECT_EQ(result.size(), QSize(137, 25)) << k;
+        EXPECT_EQ(result.top(), 192) << k;
+        // (600 + 15 (W - 80) / 2 - 1027) twips
+        EXPECT_NEAR(result.left(), (600 + 15 * (W - 80) / 2 - 1027) / 15.0, 0.5) << k;
+    }
+    struct Answer {
+        int index;
+        int option;
+        int marker;
+        int optionTop;
+        int markerTop;
+    };
+    const Answer answers[] = {{0, 81, 40, 232, 224},
+                              {1, 81, 40, 288, 280},
+                              {2, W - 40 - 161, W - 40 - 161 - 41, 232, 224},
+                              {3, W - 40 - 161, W - 40 - 161 - 41, 288, 280}};
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.index);
+        EXPECT_EQ(w.optAnswer(a.index)->geometry(), QRect(a.option, a.optionTop, 17, 17));
+        EXPECT_EQ(w.picCorrect(a.index)->geometry(), QRect(a.marker, a.markerTop, 36, 36));
+        EXPECT_EQ(w.picIncorrect(a.index)->geometry(), QRect(a.marker, a.markerTop, 36, 36));
+        const QRect text = w.lblAnswer(a.index)->geometry();
+        EXPECT_EQ(text.left(), a.option + 17);
+        EXPECT_NEAR(text.top() + text.height() / 2.0, a.optionTop + 17 / 2.0, 1.0);
+        EXPECT_EQ(text.size(), w.lblAnswer(a.index)->sizeHint()) << "sized to its text";
     }
 }
 
-// The desktop's pixels of the main window for a screen at a scale: a screen of 1920 x 1080 at
-// twice the scale is 960 x 540 of them. Normal is the size the window opens at there, maximised
-// the whole screen.
-TEST_F(ProblemWindow, EveryAnswerCardStandsInTheWindowAtEverySizeAndScale) {
-    struct Screen {
-        const char* name;
-        QSize pixels;
-        bool maximised;
-    };
-    const Screen screens[] = {
-        {"800 x 600", QSize(800, 600), false},
-        {"800 x 600 maximised", QSize(800, 600), true},
-        {"1024 x 768", QSize(1024, 768), false},
-        {"1024 x 768 maximised", QSize(1024, 768), true},
-        {"1920 x 1080", QSize(1920, 1080), false},
-        {"1920 x 1080 maximised", QSize(1920, 1080), true},
-        {"1920 x 1080 at scale 2", QSize(960, 540), false},
-        {"1920 x 1080 at scale 2 maximised", QSize(960, 540), true},
-        {"1280 x 1024 at scale 2 maximised", QSize(640, 512), true},
-        {"1024 x 768 at scale 2 maximised", QSize(512, 384), true},
-    };
-    // A short question, a long one and one with a table.
+// Maximised on a screen of 1024 x 768 or 1280 x 1024, the window spreads its controls over its
+// width as designed, whatever the question's length: a short question, a long one and one with
+// a table stand in the same box, which scrolls what it does not hold.
+TEST_F(ProblemWindow, MaximisedTheControlsStandAsDesignedWhateverTheQuestion) {
+    const QSize screens[] = {QSize(1024, 768), QSize(1280, 1024)};
     for (const std::int16_t id : {std::int16_t{1000}, std::int16_t{1436}, std::int16_t{2501}}) {
         test::ResetGlobals();
         delete window;
         frmProb& w = Start({id}, true);
         ASSERT_NE(w.ProbTemplate(), nullptr) << id;
-        for (const Screen& screen : screens) {
-            SCOPED_TRACE(std::string(screen.name) + ", id " + std::to_string(id));
-            main.InitWindowPosition(screen.pixels);
-            if (screen.maximised) {
-                main.resize(screen.pixels);
-            }
+        ASSERT_TRUE(Sub()->isMaximized());
+        for (const QSize screen : screens) {
+            SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()) +
+                         ", id " + std::to_string(id));
+            main.resize(screen);
             QCoreApplication::processEvents();
-            const QWidget* area = main.MdiArea()->viewport();
-            const QRect client(area->mapTo(&main, QPoint(0, 0)), area->size());
-            ASSERT_TRUE(main.rect().contains(client));
-            const QRect question(w.txtQuestion()->mapTo(&main, QPoint(0, 0)),
-                                 w.txtQuestion()->size());
-            EXPECT_LE(question.width(), frmProb::kColumnMaxWidth);
-            EXPECT_TRUE(client.contains(question));
-            std::vector<QRect> cards;
-            for (std::size_t i = 0; i < frmProb::kMaxAnswers; ++i) {
-                const QRect card = w.AnswerCard(i);
-                const QRect shown(w.mapTo(&main, card.topLeft()), card.size());
-                EXPECT_TRUE(client.contains(shown)) << "card " << i;
-                EXPECT_FALSE(shown.intersects(question)) << "card " << i;
-                for (std::size_t j = 0; j < cards.size(); ++j) {
-                    EXPECT_FALSE(shown.intersects(cards[j])) << "cards " << j << " and " << i;
-                }
-                // The card holds its answer's text and button.
-                for (const QWidget* part : {static_cast<const QWidget*>(w.optAnswer(int(i))),
-                                            static_cast<const QWidget*>(w.lblAnswer(int(i)))}) {
-                    EXPECT_TRUE(card.contains(part->geometry())) << "card " << i;
-                }
-                // Sized to its content: never an empty box several lines high.
-                EXPECT_LE(card.height(), 3 * w.lblAnswer(int(i))->fontMetrics().height() + 24)
-                    << "card " << i;
-                cards.push_back(shown);
-            }
+            ASSERT_GT(w.width(), screen.width() / 2);
+            ExpectDesignedPlaces(w);
+            const QScrollBar* bar = w.txtQuestion()->verticalScrollBar();
+            const int text = static_cast<int>(w.txtQuestion()->document()->size().height());
+            EXPECT_GE(bar->maximum() + bar->pageStep(), text) << "every line can be scrolled to";
         }
     }
+}
+
+// The design's own example: a client area 1024 pixels wide (15360 twips) puts the question box
+// from 600 to 14760 twips and the right column's option buttons at 14760 - (255 + 2160) = 12345.
+TEST_F(ProblemWindow, AClientAreaOf1024PixelsPlacesTheRightColumnAt12345Twips) {
+    frmProb& w = Start({1500});
+    main.resize(1200, 800);
+    QCoreApplication::processEvents();
+    main.resize(1024 + main.width() - w.width(), 800);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.width(), 1024);
+    EXPECT_EQ(w.txtQuestion()->x() * 15, 600);
+    EXPECT_EQ((w.txtQuestion()->geometry().right() + 1) * 15, 14760);
+    EXPECT_EQ(w.optAnswer(2)->x() * 15, 12345);
+    EXPECT_EQ(w.optAnswer(3)->x() * 15, 12345);
+}
+
+// A window that is not maximised keeps its controls where they are when it is resized, and so
+// does a maximised one too narrow (6000 twips) or too low (the question, a result and two option
+// buttons: 3180 twips) for them.
+TEST_F(ProblemWindow, AWindowNotMaximisedOrTooSmallMovesNothing) {
+    frmProb& w = Start({1500});
+    main.resize(1280, 1024);
+    QCoreApplication::processEvents();
+    const auto places = [&w] {
+        std::vector<QRect> all = {w.txtQuestion()->geometry(), w.lblNumber()->geometry(),
+                                  w.lblResult(0)->geometry()};
+        for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
+            all.push_back(w.optAnswer(i)->geometry());
+            all.push_back(w.picCorrect(i)->geometry());
+            all.push_back(w.lblAnswer(i)->geometry());
+        }
+        return all;
+    };
+    const std::vector<QRect> before = places();
+    Sub()->showNormal();
+    Sub()->resize(900, 600);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Sub()->isMaximized());
+    ASSERT_LT(w.width(), 1000);
+    EXPECT_EQ(places(), before) << "not maximised";
+
+    Sub()->showMaximized();
+    main.resize(1024, 768);
+    QCoreApplication::processEvents();
+    const std::vector<QRect> maximised = places();
+    ASSERT_NE(maximised, before);
+    w.resize(380, w.height());
+    EXPECT_EQ(places(), maximised) << "380 pixels wide";
+    w.resize(700, 200);
+    EXPECT_EQ(places(), maximised) << "200 pixels high";
+}
+
+// The answers are chosen on their option buttons and their texts, nowhere else: a click beside
+// an answer's text or between the answers chooses nothing. The window has the desktop's plain
+// background, the question box and the result labels their usual look, and the pointer stays
+// the arrow over the answers.
+TEST_F(ProblemWindow, OnlyTheOptionButtonsAndTheirTextsChooseAnAnswer) {
+    frmProb& w = Start({1500});
+    main.resize(1280, 1024);
+    QCoreApplication::processEvents();
+    const QRect text = w.lblAnswer(0)->geometry();
+    for (const QPoint beside : {QPoint(text.right() + 20, text.center().y()),
+                                QPoint(w.picCorrect(0)->x() + 10, 320), QPoint(text.left(), 262)}) {
+        QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, beside);
+        EXPECT_EQ(w.childAt(beside), nullptr) << beside.x() << ", " << beside.y();
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(w.optAnswer(i)->isChecked()) << i;
+        EXPECT_FALSE(Shows(w.picCorrect(i)) || Shows(w.picIncorrect(i))) << i;
+        EXPECT_EQ(w.lblAnswer(i)->cursor().shape(), Qt::ArrowCursor) << i;
+    }
+    EXPECT_FALSE(Shows(w.lblResult(0)) || Shows(w.lblResult(1)));
+    EXPECT_TRUE(w.txtQuestion()->styleSheet().isEmpty());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(w.lblResult(k)->autoFillBackground()) << k;
+    }
+    const QImage shown = w.grab().toImage();
+    const QColor ground = w.palette().color(QPalette::Window);
+    for (const QPoint empty : {QPoint(w.width() / 2, 5), QPoint(w.width() / 2, w.height() - 5),
+                               QPoint(5, w.height() / 2), QPoint(w.width() / 2, 262)}) {
+        EXPECT_EQ(shown.pixelColor(empty), ground) << empty.x() << ", " << empty.y();
+    }
+    // Its text chooses it.
+    QTest::mouseClick(w.lblAnswer(2), Qt::LeftButton);
+    EXPECT_TRUE(w.optAnswer(2)->isChecked());
 }
 
 TEST_F(ProblemWindow, TypedKeysNeverChangeTheQuestion) {

@@ -19,13 +19,17 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QSvgRenderer>
 #include <QToolButton>
 
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,32 +161,39 @@ protected:
     ScopedPause noWait{[this](int ms) { pauses.push_back(ms); }};
 };
 
-// The buttons stand on their places in the 802 x 604 picture, wherever and however large the
-// window draws it, and are at least as large as designed. Where the picture is drawn smaller
-// than designed, a button may stand up to `pushedDown` pixels lower, clear of the one above.
-void ExpectOnThePicture(const frmTitle& t, ButtonBar* bar, QPoint place, int pushedDown = 0) {
-    const QRect picture = t.PictureRect();
-    const double scale = picture.width() / 802.0;
-    EXPECT_NEAR(picture.height(), 604 * scale, 1.0);
-    EXPECT_NEAR(bar->x(), picture.x() + place.x() * scale, 1.0);
-    EXPECT_GE(bar->y(), picture.y() + place.y() * scale - 1.0);
-    EXPECT_LE(bar->y(), picture.y() + place.y() * scale + 1.0 + pushedDown);
-    EXPECT_GE(bar->width(), 96);
-    EXPECT_GE(bar->height(), 24);
-    EXPECT_TRUE(t.rect().contains(bar->geometry()));
+// The three bars and their buttons: 96 x 24 pixels each, at their places from the window's top
+// left corner, whatever the window's size; the places depend on the screen's resolution.
+TEST_F(TitleScreen, TheBarsStandAtTheirPlacesAtTheirSizeAtEverySize) {
+    struct Place {
+        std::int16_t highResolution;
+        QPoint intro;
+        QPoint run;
+        QPoint exit;
+    };
+    const Place places[] = {{1, {70, 410}, {100, 440}, {130, 470}},
+                            {0, {75, 310}, {85, 335}, {95, 360}}};
+    const QSize screens[] = {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024),
+                             QSize(1920, 1080)};
+    for (const Place& place : places) {
+        frmTitle& t = Open(place.highResolution);
+        for (const QSize screen : screens) {
+            SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()) +
+                         (place.highResolution != 0 ? "" : ", low resolution"));
+            main.resize(screen);
+            QCoreApplication::processEvents();
+            const std::pair<ButtonBar*, QPoint> bars[] = {
+                {t.barIntro(), place.intro}, {t.barRun(), place.run}, {t.barExit(), place.exit}};
+            for (const auto& [bar, at] : bars) {
+                EXPECT_EQ(bar->geometry(), QRect(at, QSize(96, 24)));
+                EXPECT_EQ(Button(bar)->geometry(), QRect(0, 0, 96, 24));
+            }
+        }
+        delete sub;
+    }
 }
 
-TEST_F(TitleScreen, HighResolutionPlacesTheButtonsOnTheFullPicture) {
+TEST_F(TitleScreen, TheButtonsCarryTheirWordsAndPictures) {
     frmTitle& t = Open(1);
-    for (const QSize size : {QSize(), QSize(1860, 980)}) {
-        if (size.isValid()) {
-            main.resize(size + QSize(100, 100));
-            QCoreApplication::processEvents();
-        }
-        ExpectOnThePicture(t, t.barIntro(), {70, 410});
-        ExpectOnThePicture(t, t.barRun(), {100, 440});
-        ExpectOnThePicture(t, t.barExit(), {130, 470});
-    }
     EXPECT_EQ(Button(t.barIntro())->text(), "Intro");
     EXPECT_EQ(Button(t.barRun())->text(), "Run");
     EXPECT_EQ(Button(t.barExit())->text(), "Exit");
@@ -192,62 +203,69 @@ TEST_F(TitleScreen, HighResolutionPlacesTheButtonsOnTheFullPicture) {
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// The desktop's pixels of the main window for a screen at a scale: a screen of 1920 x 1080 at
-// twice the scale is 960 x 540 of them. Normal is the size the window opens at there, maximised
-// the whole screen.
-TEST_F(TitleScreen, TheButtonsOverlapNeitherEachOtherNorTheSubtitleAtAnySize) {
-    struct Case {
-        const char* name;
-        QSize screen;
-        bool maximised;
-    };
-    const Case cases[] = {
-        {"1024 x 768", QSize(1024, 768), false},
-        {"1024 x 768 maximised", QSize(1024, 768), true},
-        {"1280 x 1024 maximised", QSize(1280, 1024), true},
-        {"1920 x 1080 maximised", QSize(1920, 1080), true},
-        {"1920 x 1080 at scale 2", QSize(960, 540), false},
-        {"1920 x 1080 at scale 2 maximised", QSize(960, 540), true},
-        {"1280 x 1024 at scale 2", QSize(640, 512), false},
-        {"1024 x 768 at scale 2", QSize(512, 384), false},
-    };
+// The picture is stretched over the whole window, its proportions given up to the window's.
+TEST_F(TitleScreen, ThePictureIsStretchedOverTheWholeWindow) {
     for (const std::int16_t highResolution : {std::int16_t{1}, std::int16_t{0}}) {
         frmTitle& t = Open(highResolution);
-        // The subtitle line of each picture, from its baseline and font size.
-        const QRectF subtitle =
-            highResolution != 0 ? QRectF(66, 255, 460, 26) : QRectF(60, 273, 550, 31);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (highResolution != 0 ? "" : ", low resolution"));
-            main.InitWindowPosition(c.screen);
-            if (c.maximised) {
-                main.resize(c.screen);
-            }
+        for (const QSize screen : {QSize(1280, 1024), QSize(1920, 1080), QSize(900, 900)}) {
+            SCOPED_TRACE(screen.width());
+            main.resize(screen);
             QCoreApplication::processEvents();
-            const QRect picture = t.PictureRect();
-            const double scale = picture.width() / 802.0;
-            const QRect text =
-                QRectF(picture.topLeft() + subtitle.topLeft() * scale, subtitle.size() * scale)
-                    .toRect();
-            const std::array<ButtonBar*, 3> bars = {t.barIntro(), t.barRun(), t.barExit()};
-            for (std::size_t i = 0; i < bars.size(); ++i) {
-                const QRect r = bars[i]->geometry();
-                EXPECT_TRUE(t.rect().contains(r)) << i;
-                EXPECT_FALSE(r.intersects(text)) << i;
-                for (std::size_t j = i + 1; j < bars.size(); ++j) {
-                    EXPECT_FALSE(r.intersects(bars[j]->geometry())) << i << " and " << j;
+            ASSERT_EQ(t.imaMain()->geometry(), t.rect());
+            const QImage shown =
+                t.imaMain()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage stretched(shown.size(), QImage::Format_RGB32);
+            stretched.fill(Qt::black);
+            QSvgRenderer picture(t.PicturePath());
+            QPainter painter(&stretched);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(shown.size())));
+            painter.end();
+            // Drawn alike, pixel for pixel but for the smoothing of edges.
+            qint64 off = 0;
+            for (int y = 0; y < shown.height(); y += 3) {
+                for (int x = 0; x < shown.width(); x += 3) {
+                    const QColor a = shown.pixelColor(x, y);
+                    const QColor b = stretched.pixelColor(x, y);
+                    off += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                       std::abs(a.blue() - b.blue()) >
+                                   24
+                               ? 1
+                               : 0;
                 }
             }
+            const qint64 sampled = ((shown.width() + 2) / 3) * ((shown.height() + 2) / 3);
+            EXPECT_LT(off * 100, sampled) << off << " of " << sampled << " pixels differ";
         }
         delete sub;
     }
 }
 
-TEST_F(TitleScreen, LowResolutionMovesTheButtonsAndSaysSoOnce) {
+// Stretched over windows of every usual size, the picture has no words where the bars stand:
+// its light lettering never shows under a bar, so no bar hides a word of it.
+TEST_F(TitleScreen, NoBarStandsOnAWordOfThePicture) {
+    frmTitle& t = Open(1);
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024),
+                               QSize(1920, 1080), QSize(1920, 1200)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        main.resize(screen);
+        QCoreApplication::processEvents();
+        const QImage picture = t.imaMain()->grab().toImage();
+        for (ButtonBar* bar : {t.barIntro(), t.barRun(), t.barExit()}) {
+            int lettering = 0;
+            const QRect place = bar->geometry().intersected(picture.rect());
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    lettering += picture.pixelColor(x, y).lightness() > 140 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(lettering, 0) << Button(bar)->text().toStdString();
+        }
+    }
+}
+
+TEST_F(TitleScreen, LowResolutionSaysSoOnce) {
     frmTitle& t = Open(0);
-    ExpectOnThePicture(t, t.barIntro(), {75, 310});
-    // 25 pixels apart as designed, 24 high and 4 apart in a smaller picture.
-    ExpectOnThePicture(t, t.barRun(), {85, 335}, 5);
-    ExpectOnThePicture(t, t.barExit(), {95, 360}, 10);
     EXPECT_EQ(t.PicturePath(), ":/title/title-low.svg");
     EXPECT_TRUE(QFile::exists(t.PicturePath()));
     const Message expected{
@@ -354,28 +372,30 @@ TEST_F(TitleScreen, IntroAndRunHandOverAndShowTheToolbar) {
     EXPECT_TRUE(ToolbarShown());
 }
 
-TEST_F(TitleScreen, TheButtonsAreWorkedFromTheKeyboard) {
+// The buttons are worked by clicks alone: none takes the keyboard, so neither Tab nor the arrows
+// go to them and no focus ring is drawn.
+TEST_F(TitleScreen, TheButtonsTakeNoKeyboard) {
     frmTitle& t = Open(1);
     QApplication::setActiveWindow(&main);
     t.Activate();
-    QToolButton* intro = Button(t.barIntro());
-    QToolButton* run = Button(t.barRun());
-    QToolButton* exitButton = Button(t.barExit());
-    EXPECT_EQ(t.focusWidget(), intro) << "the keyboard starts on Intro";
-    // Tab and the arrows go round the three buttons.
-    QTest::keyClick(intro, Qt::Key_Tab);
-    EXPECT_EQ(t.focusWidget(), run);
-    QTest::keyClick(run, Qt::Key_Down);
-    EXPECT_EQ(t.focusWidget(), exitButton);
-    QTest::keyClick(exitButton, Qt::Key_Tab);
-    EXPECT_EQ(t.focusWidget(), intro);
-    QTest::keyClick(intro, Qt::Key_Up);
-    EXPECT_EQ(t.focusWidget(), exitButton);
-    QTest::keyClick(exitButton, Qt::Key_Up);
-    EXPECT_EQ(t.focusWidget(), run);
-    // Return presses the button with the keyboard.
-    QTest::keyClick(run, Qt::Key_Return);
-    EXPECT_EQ(commands.calls, std::vector<std::string>{"ShowModeWindow"});
+    for (ButtonBar* bar : {t.barIntro(), t.barRun(), t.barExit()}) {
+        EXPECT_EQ(Button(bar)->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(bar->styleSheet(), QString());
+        EXPECT_EQ(Button(bar)->styleSheet(), QString());
+    }
+    const auto onAButton = [&t] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == Button(t.barIntro()) || focus == Button(t.barRun()) ||
+                         focus == Button(t.barExit()));
+    };
+    EXPECT_FALSE(onAButton()) << "none starts with the keyboard";
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Right, Qt::Key_Tab}) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget*>(&t),
+                        key);
+        EXPECT_FALSE(onAButton()) << key;
+    }
+    EXPECT_TRUE(commands.calls.empty());
 }
 
 } // namespace

@@ -37,6 +37,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -967,6 +969,36 @@ TEST_F(AProblemUnderAWindowManager, QtsKeysForChildWindowsChangeNothing) {
         EXPECT_TRUE(titleSub->isMinimized()) << "the selection window stays minimised";
         EXPECT_FALSE(title->isEnabled());
     }
+}
+
+// On the 1280 x 1024 screen, in the main window openbox has maximised, the problem window
+// stands as designed: the question box 40 pixels in from both sides at its designed top and
+// height, the answers' rows at their designed tops. A real click on an answer's text chooses
+// it; one beside the text, or between the rows, chooses nothing.
+TEST_F(AProblemUnderAWindowManager, TheProblemStandsAsDesignedAndOnlyItsAnswersTakeAClick) {
+    ASSERT_TRUE(ComesAndStaysInFront(problem));
+    const int W = problem->width();
+    ASSERT_GT(W, 1000);
+    EXPECT_EQ(problem->txtQuestion()->geometry(), QRect(40, 24, W - 80, 153));
+    EXPECT_EQ(problem->lblNumber()->geometry(), QRect(0, 24, 40, 25));
+    for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(problem->optAnswer(i)->y(), i % 2 == 0 ? 232 : 288);
+        EXPECT_EQ(problem->picCorrect(i)->y(), i % 2 == 0 ? 224 : 280);
+        EXPECT_EQ(problem->optAnswer(i)->x(), i < 2 ? 81 : W - 40 - 161);
+    }
+    const auto clickAt = [this](QPoint where) {
+        return ClickIn(Main(), problem->mapToGlobal(where));
+    };
+    const QRect text = problem->lblAnswer(0)->geometry();
+    ASSERT_TRUE(clickAt(QPoint(text.right() + 30, text.center().y())));
+    ASSERT_TRUE(clickAt(QPoint(text.left() + 4, 262)));
+    QTest::qWait(300);
+    for (int i = 0; i < frmProb::kMaxAnswers; ++i) {
+        EXPECT_FALSE(problem->optAnswer(i)->isChecked()) << i;
+    }
+    ASSERT_TRUE(clickAt(problem->lblAnswer(3)->geometry().center()));
+    EXPECT_TRUE(Until([this] { return problem->optAnswer(3)->isChecked(); }, 3000));
 }
 
 // A warning of the graph parameters dialog's boxes (a sample count of 150, a lower bound of 0)

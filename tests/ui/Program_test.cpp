@@ -25,11 +25,14 @@
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
+#include "widgets/QtDialogs.h"
 #include "worksheet/frmWork.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QWindow>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -435,6 +438,183 @@ TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
         SCOPED_TRACE(sub->widget()->windowTitle().toStdString());
         EXPECT_FALSE(sub->windowFlags() & kButtonHints);
     }
+}
+
+// --- The questions of Yes and No -----------------------------------------------------------------
+
+// Every question of Yes and No the program asks, as the desktop's box asks it: Escape and the
+// window manager's close request each leave the question up and the run as it was, and the
+// question goes only with Yes or No, whose answer then acts. Before, either of them answered No
+// (Escape on the end-of-exercise question ended a run at once).
+class YesNoQuestions : public ChildFrames {
+protected:
+    // Calls `ask`, which asks the question `text`; from inside the question's own loop tries
+    // Escape and then the close request, checks `asItWas` after each, and answers `answer`.
+    void Ask(const std::string& text, const std::function<void()>& ask,
+             const std::function<void()>& asItWas, QMessageBox::StandardButton answer) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no question";
+                return;
+            }
+            asked = true;
+            EXPECT_EQ(box->text().toStdString(), text);
+            const QPointer<QMessageBox> up(box);
+            struct Way {
+                const char* name;
+                std::function<void()> press;
+            };
+            const Way ways[] = {
+                {"Escape",
+                 [box] {
+                     QWidget* keyboard = box->focusWidget() ? box->focusWidget() : box;
+                     QTest::keyClick(keyboard, Qt::Key_Escape);
+                 }},
+                {"the window manager's close request", [box] { box->windowHandle()->close(); }},
+            };
+            for (const Way& way : ways) {
+                SCOPED_TRACE(way.name);
+                way.press();
+                Settle();
+                if (!up || !up->isVisible() || QApplication::activeModalWidget() != up) {
+                    ADD_FAILURE() << "the question went";
+                    return;
+                }
+                asItWas();
+            }
+            box->button(answer)->click();
+        });
+        ask();
+        Settle();
+        EXPECT_TRUE(asked);
+    }
+
+    // A run of `count` problems of one sub-topic in `mode`, on its first problem.
+    frmProb* Run(RunMode mode, int count) {
+        G().runMode = mode;
+        SubOf(program.Title())->showMinimized();
+        G().ProblemList = CTemplate();
+        for (int i = 0; i < count; ++i) {
+            G().ProblemList.AddTemplate(1501);
+        }
+        G().ProblemList.NextTemplate();
+        ProblemRunServices services;
+        services.commands = &program.Commands();
+        services.equationWindows = &aids;
+        frmProb* problem = ShowProblemWindow(Main(), std::move(services));
+        Settle();
+        return problem;
+    }
+
+    QtDialogs desktop;
+    ScopedDialogs asking{desktop};
+};
+
+TEST_F(YesNoQuestions, TheExitQuestionStaysUntilYesOrNo) {
+    Settle();
+    ASSERT_NE(program.Title(), nullptr);
+    Ask(
+        "Do you want to exit Marovin?", [this] { Main().MenuClick(6); },
+        [this] { EXPECT_EQ(Main().ActiveChild(), program.Title()); }, QMessageBox::No);
+    EXPECT_EQ(Main().ActiveChild(), program.Title()) << "No: the program goes on";
+}
+
+TEST_F(YesNoQuestions, TheEndOfExerciseQuestionStaysUntilYesOrNo) {
+    for (const RunMode mode : {RunMode::Practice, RunMode::Practitioner}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const QPointer<frmProb> problem = Run(mode, 1);
+        ASSERT_TRUE(problem);
+        Ask(
+            "You have already attempted all problems from the exercise you originally selected.  "
+            "Click 'Yes' to allow Marovin to generate additional problems from the same "
+            "selection, or click 'No' to go back to the sub-topics selection screen.",
+            [this] { Main().TBClick(4); },
+            [&] {
+                ASSERT_TRUE(problem);
+                EXPECT_EQ(CurrentProblemWindow(), problem.data());
+                EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("1"));
+            },
+            QMessageBox::Yes);
+        ASSERT_TRUE(problem) << "Yes: the run goes on";
+        EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("2"));
+        delete SubOf(problem);
+        test::CloseProblemFiles();
+        Settle();
+    }
+}
+
+TEST_F(YesNoQuestions, TheTestsLastQuestionStaysUntilYesOrNo) {
+    const QPointer<frmProb> problem = Run(RunMode::Test, 1);
+    ASSERT_TRUE(problem);
+    Ask(
+        "This is the last problem in the test.  Do you wish to stop taking the test?  Click "
+        "'Yes' to quit the test and see a test summary or click 'No' to review the test.",
+        [this] { Main().TBClick(4); },
+        [&] {
+            ASSERT_TRUE(problem);
+            EXPECT_EQ(CurrentProblemWindow(), problem.data());
+            EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("1"));
+        },
+        QMessageBox::No);
+    ASSERT_TRUE(problem) << "No: the test goes on";
+    EXPECT_EQ(CurrentProblemWindow(), problem.data());
+    EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("1"));
+}
+
+TEST_F(YesNoQuestions, TheReviewsCloseQuestionStaysUntilYesOrNo) {
+    const std::string review = folder / "review.zav";
+    WriteProblemFile(review, {1501, 1502});
+    files.reviewPath = review;
+    Main().show();
+    Settle();
+    Main().MenuClick(2);
+    Settle();
+    const QPointer<frmProb> problem = CurrentProblemWindow();
+    ASSERT_TRUE(problem);
+    ASSERT_TRUE(G().Files.Reviewing());
+    Ask(
+        "You are about to close the review file '" + G().Files.ReviewFile().Name() +
+            "'.  Do you wish to proceed?",
+        [this] { Main().MenuClick(7); },
+        [&] {
+            EXPECT_TRUE(G().Files.Reviewing());
+            EXPECT_EQ(CurrentProblemWindow(), problem.data());
+        },
+        QMessageBox::No);
+    EXPECT_TRUE(G().Files.Reviewing()) << "No: the review goes on";
+    EXPECT_EQ(CurrentProblemWindow(), problem.data());
+}
+
+TEST_F(YesNoQuestions, TheSummarysLeaveQuestionStaysUntilYesOrNo) {
+    frmTestInfo info;
+    info.setMode(0);
+    QTimer::singleShot(0, &info, [&info] { info.cmdOk()->click(); });
+    info.ShowModal();
+    info.setMode(1);
+    bool stayed = false;
+    QTimer::singleShot(0, &info, [&] {
+        Ask(
+            "You haven't successfully e-mailed the results nor printed the test.  Are you sure "
+            "that you wish to exit?",
+            [&info] { info.cmdOk()->click(); },
+            [&info] {
+                EXPECT_TRUE(info.isVisible());
+                EXPECT_TRUE(info.ResultsPending());
+            },
+            QMessageBox::No);
+        stayed = info.isVisible() && QApplication::activeModalWidget() == &info;
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        info.cmdOk()->click();
+    });
+    info.ShowModal();
+    EXPECT_TRUE(stayed) << "No: the summary stays";
+    EXPECT_FALSE(info.isVisible());
 }
 
 // The keys and the menus take a student from the title screen to a solved worksheet and back: Tab

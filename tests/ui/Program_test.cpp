@@ -49,6 +49,9 @@
 #include <QToolButton>
 #include <QTimer>
 
+#include <tuple>
+#include <vector>
+
 namespace marovin::program_test {
 namespace {
 
@@ -787,53 +790,122 @@ TEST_F(KeyboardOnly, AKeyHeldDownRunsItsCommandOnceAndAHeldDigitStillRepeats) {
     EXPECT_GE(box->text().count(QLatin1Char('5')) - before, 5) << box->text().toStdString();
 }
 
-// The worksheet waits its second, then hands the command to the problem window, which waits its
-// own.
-TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsItsSecondAndTheProblemWindows) {
-    frmProb* problem = StartProblems();
-    ASSERT_NE(problem, nullptr);
-    Settle();
-    problem->txtQuestion()->setFocus();
-    Press(Qt::Key_F6);
-    ASSERT_NE(Front<frmWork>(), nullptr);
-    std::vector<int> waits;
-    ScopedPause counting([&waits](int ms) { waits.push_back(ms); });
-    Choose(10);
-    EXPECT_EQ(Front<frmProb>(), problem);
-    EXPECT_EQ(problem->lblNumber()->text(), "2");
-    EXPECT_EQ(waits, (std::vector<int>{1000, 1000}));
+// A command the worksheet or a page window passes on to the problem window waits the aid window's
+// second and then the problem window's own, whose Window items (20-26) give the sidebar command
+// again as their own: the window asked for ends in front. A worksheet asked for itself (21) and a
+// page window for a page it shows pass nothing on. Before, the Window items 21-26 waited one
+// second and went no further than the sidebar command.
+TEST_F(KeyboardOnly, ACommandPassedOnFromAnAidWindowWaitsBothSeconds) {
+    struct Row {
+        std::int16_t menuIdx;
+        const char* inFront; // the caption in front after it, "" for the end of the run
+        int fromWorksheet;   // the seconds waited from the worksheet
+    };
+    const Row rows[] = {{7, "", 2},           {10, "Problem", 2},    {20, "Problem", 2},
+                        {21, "Worksheet", 1}, {22, "Graphsheet", 2}, {25, "ZavHelp", 2}};
+    struct From {
+        const char* name;
+        std::int16_t sidebarKey;
+        const char* caption;
+    };
+    for (const From from :
+         {From{"the worksheet", 11, "Worksheet"}, From{"the text page", 16, "ZavText"}}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << from.name << ", menu item " << row.menuIdx);
+            const QPointer<frmProb> problem = StartProblems();
+            ASSERT_TRUE(problem);
+            Settle();
+            problem->SBClick(from.sidebarKey, problem);
+            Settle();
+            ASSERT_EQ(Main().ActiveChild(), dynamic_cast<ChildForm*>(Loaded(from.caption)));
+            if (from.sidebarKey == 16 && row.menuIdx == 10) {
+                // A page window offers no Forward of its own to pass on.
+                EXPECT_FALSE(Main().MenuItem(10)->isEnabled());
+            } else {
+                std::vector<int> waits;
+                {
+                    ScopedPause counting([&waits](int ms) { waits.push_back(ms); });
+                    Choose(row.menuIdx);
+                }
+                const int seconds = from.sidebarKey == 11 ? row.fromWorksheet : 2;
+                EXPECT_EQ(waits, std::vector<int>(static_cast<std::size_t>(seconds), 1000));
+                if (std::string(row.inFront).empty()) {
+                    // The problem window's Prev Form: the run ends, or first offers to keep the
+                    // problems in a file (which none is chosen for here).
+                    EXPECT_TRUE(CurrentProblemWindow() == nullptr ||
+                                dialogs.Texts() ==
+                                    std::vector<std::string>{"Save file before exiting?"});
+                } else {
+                    auto* front = dynamic_cast<QWidget*>(Main().ActiveChild());
+                    ASSERT_NE(front, nullptr);
+                    EXPECT_EQ(front->windowTitle().toStdString(),
+                              std::string(row.inFront) == "Problem"
+                                  ? problem->windowTitle().toStdString()
+                                  : std::string(row.inFront));
+                }
+            }
+            if (problem) {
+                delete SubOf(problem);
+            }
+            test::CloseProblemFiles();
+            dialogs.Clear();
+            Settle();
+        }
+    }
 }
 
-TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgram) {
+// The calculator handles no key, the program's keys included: from the active calculator the
+// commands' keys (F5 to F8, Ctrl+A) and Alt with a menu's access letter change neither the child
+// windows nor the menus, and Escape leaves it open. Before, F6 opened the worksheet and Alt+F the
+// main window's File menu from it.
+TEST_F(KeyboardOnly, TheCalculatorTakesNoKeysOfTheProgram) {
     frmProb* problem = StartProblems();
     ASSERT_NE(problem, nullptr);
+    Settle();
     Main().MenuClick(11);
+    Settle();
     frmCalc* calculator = OpenCalculator();
     ASSERT_NE(calculator, nullptr);
-    const auto focusCalculator = [calculator] {
+    // What a key may not change: the child windows, the one in front, and every menu item.
+    const auto children = [this] { return Main().MdiArea()->subWindowList(); };
+    const auto items = [this] {
+        std::vector<std::tuple<std::string, bool, bool>> states;
+        for (std::int16_t i = 0; i <= 28; ++i) {
+            if (const QAction* item = Main().MenuItem(i)) {
+                states.emplace_back(item->text().toStdString(), item->isEnabled(),
+                                    item->isChecked());
+            }
+        }
+        return states;
+    };
+    const QList<QMdiSubWindow*> childrenBefore = children();
+    const auto itemsBefore = items();
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {"F5", Qt::Key_F5, Qt::NoModifier},        {"F6", Qt::Key_F6, Qt::NoModifier},
+        {"F7", Qt::Key_F7, Qt::NoModifier},        {"F8", Qt::Key_F8, Qt::NoModifier},
+        {"Alt+F", Qt::Key_F, Qt::AltModifier},     {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    ulong at = 100;
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.name);
         QApplication::setActiveWindow(calculator);
         calculator->KeyButton(KeyId::Digit5)->setFocus();
-    };
-    focusCalculator();
-    XPress(Qt::Key_F6, Qt::NoModifier, 100);
-    XRelease(Qt::Key_F6, Qt::NoModifier, 180);
-    Settle();
-    EXPECT_NE(Front<frmWork>(), nullptr) << "F6 opens the worksheet";
-    EXPECT_EQ(QApplication::activeWindow(), &Main());
-
-    focusCalculator();
-    XPress(Qt::Key_F, Qt::AltModifier, 300);
-    XRelease(Qt::Key_F, Qt::AltModifier, 380);
-    Settle();
-    QAction* file = Main().menuBar()->actions().front();
-    EXPECT_EQ(Main().menuBar()->activeAction(), file) << "Alt+F opens the File menu";
-    file->menu()->close();
-
-    // It handles no key of its own: Escape leaves it open.
-    focusCalculator();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    Settle();
-    EXPECT_EQ(OpenCalculator(), calculator);
+        XPress(key.key, key.modifiers, at);
+        XRelease(key.key, key.modifiers, at + 80);
+        at += 500;
+        Settle();
+        EXPECT_EQ(OpenCalculator(), calculator) << "the calculator stays open";
+        EXPECT_EQ(children(), childrenBefore) << "no child window opened or closed";
+        EXPECT_EQ(Main().ActiveChild(), static_cast<ChildForm*>(problem)) << "the problem in front";
+        EXPECT_EQ(Main().menuBar()->activeAction(), nullptr) << "no menu opened";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        EXPECT_EQ(items(), itemsBefore) << "the menu items as they were";
+    }
 }
 
 } // namespace

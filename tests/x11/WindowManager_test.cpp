@@ -289,8 +289,7 @@ protected:
 // The calculator, Help and the generated test are kept in front of the main window (as About
 // is), each by the hint that it belongs to the program: About to the main window, the others to
 // the program's whole group of windows. None of them goes behind when the student clicks in the
-// maximised main window, nor when a program key passed on from the calculator brings the main
-// window forward.
+// maximised main window, nor when the program brings the main window forward.
 TEST_F(UnderAWindowManager, ToolWindowsStayInFrontOfTheMaximisedMainWindow) {
     OpenToolsOverTheMaximisedMainWindow();
     frmAbout about(main.get());
@@ -324,7 +323,7 @@ TEST_F(UnderAWindowManager, ToolWindowsStayInFrontOfTheMaximisedMainWindow) {
         EXPECT_TRUE(tool->isVisible());
     }
 
-    // What a program key passed on from the calculator does to the main window.
+    // The program bringing the main window forward.
     main->raise();
     main->activateWindow();
     QTest::qWait(300);

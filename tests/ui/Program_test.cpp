@@ -451,18 +451,29 @@ TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
 // (Escape on the end-of-exercise question ended a run at once).
 class YesNoQuestions : public ChildFrames {
 protected:
+    YesNoQuestions() {
+        // A test before may have ended the program (File > Exit answered Yes) while no loop ran:
+        // every loop started after that ends at once, a box's too, until the application's own
+        // loop has run. It runs once here, and ends at once.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
     // Calls `ask`, which asks the question `text`; from inside the question's own loop tries
     // Escape and then the close request, checks `asItWas` after each, and answers `answer`.
     void Ask(const std::string& text, const std::function<void()>& ask,
              const std::function<void()>& asItWas, QMessageBox::StandardButton answer) {
         bool asked = false;
-        QTimer::singleShot(0, [&] {
+        // Watches for the question, and answers it from inside its own loop once it is up.
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                ADD_FAILURE() << "no question";
+            if (!box || asked) {
                 return;
             }
             asked = true;
+            watch.stop();
             EXPECT_EQ(box->text().toStdString(), text);
             const QPointer<QMessageBox> up(box);
             struct Way {
@@ -489,9 +500,11 @@ protected:
             }
             box->button(answer)->click();
         });
+        watch.start();
         ask();
+        watch.stop();
         Settle();
-        EXPECT_TRUE(asked);
+        EXPECT_TRUE(asked) << "no question";
     }
 
     // A run of `count` problems of one sub-topic in `mode`, on its first problem.

@@ -61,11 +61,9 @@ Program::Program(FileDialogs& dialogs)
         ShowProblemWindow(*m_main, std::move(services));
     };
     hooks.showProblemWindow = m_showProblemWindow;
-    hooks.showCalculator = [this] {
-        ShowCalculator(m_main.get());
-        // The calculator stands beside the problems: the program's keys still work from it.
-        m_main->TakeCommandKeysFrom(OpenCalculator());
-    };
+    // The calculator handles no key: its keys are clicked, and the program's keys act only where
+    // the program's windows are.
+    hooks.showCalculator = [this] { ShowCalculator(m_main.get()); };
     hooks.showHelp = [this] { ShowHelpViewer(m_main.get()); };
     hooks.showAbout = [this] {
         frmAbout about(m_main.get());

@@ -34,17 +34,18 @@ WindowPlacement InitialPlacement(std::int32_t screenWidthPixels, std::int32_t sc
     p.height = std::min((small ? 480 : 600) * kTwipsPerPixel, screenHeight);
     const std::int32_t defaultLeft = std::max(screenWidth / 2 - p.width / 2, 0);
     const std::int32_t defaultTop = std::max(screenHeight / 2 - p.height / 2, 0);
-    // A place stored on a larger screen (or while the window was maximised, which stores a
-    // negative edge) must not leave any of the window off this screen: it is used only when the
-    // whole window fits there.
-    const auto place = [](std::optional<double> stored, std::int32_t room, std::int32_t fallback) {
-        if (!stored || !std::isfinite(*stored) || *stored < 0 || *stored > room) {
+    // The student's place is kept wherever its corner lies on the screen, though the window may
+    // then run over the right or bottom edge; a corner off the screen (stored on a larger screen,
+    // or a maximised window's negative edge) gives the centred place.
+    const auto place = [](std::optional<double> stored, std::int32_t screen,
+                          std::int32_t fallback) {
+        if (!stored || !std::isfinite(*stored) || *stored < 0 || *stored > screen) {
             return fallback;
         }
         return static_cast<std::int32_t>(std::lround(*stored));
     };
-    p.left = place(storedLeft, screenWidth - p.width, defaultLeft);
-    p.top = place(storedTop, screenHeight - p.height, defaultTop);
+    p.left = place(storedLeft, screenWidth, defaultLeft);
+    p.top = place(storedTop, screenHeight, defaultTop);
     return p;
 }
 

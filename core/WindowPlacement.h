@@ -2,8 +2,9 @@
 
 // Where the main window opens: 800 x 600 pixels (640 x 480 on a screen below 800 x 600, never
 // more than the screen), at the place stored when it last closed, or centred when nothing usable
-// is stored. A stored place is used only where the whole window lies on the screen. All lengths
-// are twips.
+// is stored. A stored edge is kept unless it lies off the screen (negative, or past the screen's
+// width or height), even where the window then runs over the screen's edge. All lengths are
+// twips.
 
 #include <cstdint>
 #include <optional>

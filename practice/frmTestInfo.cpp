@@ -133,8 +133,7 @@ QPixmap TitlePicture(const QString& line, qreal devicePixelRatio) {
     return picture;
 }
 
-// Sending mail or printing may take a while; the pointer says so until it returns, whichever
-// way that is.
+// Sending mail may take a while; the pointer says so until it returns, whichever way that is.
 class BusyPointer {
 public:
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -497,11 +496,9 @@ void frmTestInfo::PrintClicked() {
     if (!m_probForm) {
         return;
     }
-    bool printed = false;
-    {
-        const frm_test_info::BusyPointer busy;
-        printed = m_probForm->PrintTest(Summary());
-    }
+    // The printing shows the hourglass itself, once the student has chosen in the print dialog:
+    // the dialog waits under the default pointer.
+    const bool printed = m_probForm->PrintTest(Summary());
     // A print dialog the student cancelled, or a printer that failed, leaves nothing on paper.
     if (printed) {
         m_ResultsPending = false;

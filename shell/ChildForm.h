@@ -45,4 +45,13 @@ public:
     virtual void CloseRequested() { FormPrev(); }
 };
 
+// A command an aid window beside the problem (a worksheet, a page window) hands to the problem
+// window: the sidebar command `sidebarKey` first (0 for none) with `self` as the calling window,
+// then the problem window's own MenuClick(menuIdx), which waits its second and, for the Window
+// menu's items (20-26), gives the same sidebar command again as the calling window. Where the
+// problem lacks the window asked for, the sidebar command has said so and the command ends there:
+// one box for one command. The problem window may unload `self` meanwhile.
+void PassOnToTheProblemWindow(ChildForm& problem, QWidget* self, std::int16_t sidebarKey,
+                              std::int16_t menuIdx);
+
 } // namespace marovin

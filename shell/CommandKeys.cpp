@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace marovin {
 namespace command_keys {
 namespace {
@@ -27,27 +25,14 @@ CommandKeys::CommandKeys(frmMain& main) : QObject(&main), m_main(main) {
 
 CommandKeys::~CommandKeys() = default;
 
-void CommandKeys::TakeKeysFrom(QWidget* window) {
-    std::erase_if(m_toolWindows, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    if (window &&
-        std::find(m_toolWindows.begin(), m_toolWindows.end(), window) == m_toolWindows.end()) {
-        m_toolWindows.emplace_back(window);
-    }
-}
-
 bool CommandKeys::IsRepeat(const QKeyEvent& key) const {
     return key.isAutoRepeat() ||
            (key.timestamp() != 0 && key.timestamp() == m_releasedAt && key.key() == m_releasedKey);
 }
 
-bool CommandKeys::InToolWindow(QObject* watched) const {
+bool CommandKeys::InTheMainWindow(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget) {
-        return false;
-    }
-    const QWidget* window = widget->window();
-    return std::any_of(m_toolWindows.begin(), m_toolWindows.end(),
-                       [window](const QPointer<QWidget>& w) { return w == window; });
+    return widget && widget->window() == &m_main;
 }
 
 bool CommandKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -74,10 +59,7 @@ bool CommandKeys::eventFilter(QObject* watched, QEvent* event) {
     // only when the widget leaves the key alone. Taking the request here keeps the shortcut from
     // running now; the press that follows is taken too.
     const QKeyCombination combination = command_keys::CombinationOf(*key);
-    const bool tool = InToolWindow(watched);
-    const bool command = m_main.MenuItemForKey(combination) != nullptr;
-    const bool menuAccess = tool && !command && m_main.HasMenuAccessKey(combination);
-    if (!command && !menuAccess) {
+    if (!InTheMainWindow(watched) || m_main.MenuItemForKey(combination) == nullptr) {
         return false;
     }
     const auto take = [this, key] {
@@ -93,16 +75,8 @@ bool CommandKeys::eventFilter(QObject* watched, QEvent* event) {
     if (askedAgain || IsRepeat(*key)) {
         return take();
     }
-    if (menuAccess) {
-        m_main.OpenMenuForAccessKey(combination);
-        return take();
-    }
-    if (tool) {
-        m_main.RunMenuKey(combination, true);
-        return take();
-    }
     if (Pausing()) {
-        m_main.RunMenuKey(combination, false);
+        m_main.RunMenuKey(combination);
         return take();
     }
     return false;

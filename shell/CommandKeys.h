@@ -5,17 +5,14 @@
 // - a key held down runs its command once: the keyboard's repeats of it are dropped, also where
 //   the window system does not mark them as repeats (X11 sends each repeat as a release and a
 //   press with one time stamp, and the toolkit sees that only when both have arrived);
-// - a key pressed while a command waits its second runs its command after that one, as the menus
-//   stand then (Select All and then F5 opens the calculator once Select All has chosen);
-// - a key pressed in a window of its own beside the main window (the calculator) runs the command
-//   there as in the main window, and Alt with a menu's access letter opens that menu.
-// Every other key goes where it always went.
+// - a key pressed in the main window while a command waits its second runs its command after that
+//   one, as the menus stand then (Select All and then F5 opens the calculator once Select All has
+//   chosen).
+// Every other key goes where it always went; in a window of its own beside the main window (the
+// calculator, Help) the commands' keys are no keys of that window and do nothing.
 
 #include <QKeyCombination>
 #include <QObject>
-#include <QPointer>
-
-#include <vector>
 
 class QKeyEvent;
 
@@ -31,19 +28,15 @@ public:
     explicit CommandKeys(frmMain& main);
     ~CommandKeys() override;
 
-    // A window beside the main window whose keys for the main window's commands go there.
-    void TakeKeysFrom(QWidget* window);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A press the keyboard repeats for a key held down.
     bool IsRepeat(const QKeyEvent& key) const;
-    bool InToolWindow(QObject* watched) const;
+    bool InTheMainWindow(QObject* watched) const;
 
     frmMain& m_main;
-    std::vector<QPointer<QWidget>> m_toolWindows;
     // The last release: a press of the same key with its time stamp is the keyboard's repeat.
     int m_releasedKey = 0;
     unsigned long long m_releasedAt = 0;

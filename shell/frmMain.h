@@ -125,15 +125,8 @@ public:
     QAction* MenuItemForKey(QKeyCombination key) const;
     // Runs the command of a key pressed where its shortcut could not run it: after the commands
     // before it, and only if the item that has the key then is enabled, as the key pressed then
-    // would. `bringForward` first makes the main window the active one (the key came from a
-    // window beside it).
-    void RunMenuKey(QKeyCombination key, bool bringForward);
-    // Alt and the access letter of one of the menus, which opens it here.
-    bool HasMenuAccessKey(QKeyCombination key) const;
-    void OpenMenuForAccessKey(QKeyCombination key);
-    // A window of its own beside this one (the calculator) whose keys for the menu commands
-    // come here.
-    void TakeCommandKeysFrom(QWidget* window);
+    // would.
+    void RunMenuKey(QKeyCombination key);
 
     // Toolbar and sidebar events as the bars report them.
     void TBClick(std::int16_t btn);

@@ -194,56 +194,15 @@ QAction* frmMain::MenuItemForKey(QKeyCombination key) const {
     return nullptr;
 }
 
-void frmMain::RunMenuKey(QKeyCombination key, bool bringForward) {
-    Dispatch([this, key, bringForward] {
+void frmMain::RunMenuKey(QKeyCombination key) {
+    Dispatch([this, key] {
         QAction* item = MenuItemForKey(key);
         if (!item || !item->isEnabled()) {
             return; // as the key pressed now would do nothing
         }
         const auto found = std::find(m_menu.begin(), m_menu.end(), item);
-        if (bringForward) {
-            raise();
-            activateWindow();
-        }
         RunMenuClick(static_cast<std::int16_t>(found - m_menu.begin()));
     });
-}
-
-namespace frm_main_menus {
-namespace {
-
-// The menu of the menu bar whose access letter is the key's, with Alt alone.
-QAction* MenuWithAccessKey(const QMenuBar& bar, QKeyCombination key) {
-    if (key.keyboardModifiers() != Qt::AltModifier) {
-        return nullptr;
-    }
-    const QKeySequence pressed(key);
-    for (QAction* menu : bar.actions()) {
-        if (menu->isVisible() && menu->isEnabled() &&
-            QKeySequence::mnemonic(menu->text()) == pressed) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-} // namespace frm_main_menus
-
-bool frmMain::HasMenuAccessKey(QKeyCombination key) const {
-    return frm_main_menus::MenuWithAccessKey(*menuBar(), key) != nullptr;
-}
-
-void frmMain::OpenMenuForAccessKey(QKeyCombination key) {
-    if (QAction* menu = frm_main_menus::MenuWithAccessKey(*menuBar(), key)) {
-        raise();
-        activateWindow();
-        menuBar()->setActiveAction(menu);
-    }
-}
-
-void frmMain::TakeCommandKeysFrom(QWidget* window) {
-    m_commandKeys->TakeKeysFrom(window);
 }
 
 void frmMain::Dispatch(std::function<void()> command) {

@@ -156,15 +156,7 @@ void frmWeb::MenuInit() {
 
 void frmWeb::PassOn(std::int16_t sidebarKey, std::int16_t menuIdx) {
     if (ChildForm* problem = m_problemWindow ? m_problemWindow() : nullptr) {
-        if (sidebarKey != 0) {
-            problem->SBClick(sidebarKey, this);
-        }
-        // An aid window of the Window menu is the sidebar button's whole command: passed on as
-        // well, it would be opened, or said to be missing, twice. Any other command is the
-        // problem window's own, with its own second's wait after this window's.
-        if (menuIdx < 21 || menuIdx > 26) {
-            problem->MenuClick(menuIdx);
-        }
+        PassOnToTheProblemWindow(*problem, this, sidebarKey, menuIdx);
     }
 }
 

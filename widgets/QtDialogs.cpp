@@ -4,6 +4,7 @@
 #include "widgets/frmDialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace marovin {
@@ -43,6 +44,27 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A question of Yes and No has no other answer: Escape, which the box would take for No, and the
+// window manager's close request change nothing, and the question waits for Yes or No. (A box's
+// own Yes or No closes it by a close event of its own, which the dialog keeps to itself.)
+class OnlyYesOrNo final : public QObject {
+public:
+    explicit OnlyYesOrNo(QMessageBox& box) : QObject(&box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            return true;
+        }
+        return false;
+    }
+};
 
 MsgResult resultOf(int button, MsgButtons offered) {
     switch (button) {
@@ -119,6 +141,9 @@ MsgResult QtDialogs::Show(const Message& message) {
                     QString::fromLatin1(message.text), qt_dialogs::buttonsOf(message.buttons),
                     QApplication::activeWindow());
     OfferNoMinimiseOrMaximise(box);
+    if (message.buttons == MsgButtons::YesNo) {
+        new qt_dialogs::OnlyYesOrNo(box);
+    }
     return qt_dialogs::resultOf(box.exec(), message.buttons);
 }
 

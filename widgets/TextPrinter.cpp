@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QPrintDialog>
@@ -412,6 +413,9 @@ bool PrintPlainText(QPrinter& printer, const QString& documentName, const QStrin
     return !printout.Failed() && ended && printer.printerState() != QPrinter::Error;
 }
 
+DialogTextPrinter::DialogTextPrinter(PaperPrint print)
+    : m_print(print ? std::move(print) : PaperPrint(PrintPlainText)) {}
+
 PrintOutcome DialogTextPrinter::Print(QWidget* parent, const QString& documentName,
                                       const QString& text) {
     QPrinter printer(QPrinter::HighResolution);
@@ -423,8 +427,13 @@ PrintOutcome DialogTextPrinter::Print(QWidget* parent, const QString& documentNa
     if (dialog.exec() != QDialog::Accepted) {
         return PrintOutcome::Cancelled;
     }
-    return PrintPlainText(printer, documentName, text) ? PrintOutcome::Printed
-                                                       : PrintOutcome::Failed;
+    // A long text holds the program for seconds while it goes to the printer: the hourglass says
+    // so from the student's choice on, and the default pointer is back before anything else
+    // asks for the student (a box saying the printing failed).
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = m_print(printer, documentName, text);
+    QGuiApplication::restoreOverrideCursor();
+    return printed ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 TextPrinter& CurrentTextPrinter() {

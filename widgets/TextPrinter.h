@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,10 +38,20 @@ public:
                                const QString& text) = 0;
 };
 
-// The desktop's print dialog, then PrintPlainText on the printer chosen.
+// The desktop's print dialog, then PrintPlainText on the printer chosen. The dialog and the boxes
+// it opens wait for the student under the default pointer; from the student's Print until the
+// text has gone to the printer the pointer is the hourglass.
 class DialogTextPrinter final : public TextPrinter {
 public:
+    // What puts the text on the chosen printer: PrintPlainText unless given.
+    using PaperPrint =
+        std::function<bool(QPrinter&, const QString& documentName, const QString& text)>;
+    explicit DialogTextPrinter(PaperPrint print = {});
+
     PrintOutcome Print(QWidget* parent, const QString& documentName, const QString& text) override;
+
+private:
+    PaperPrint m_print;
 };
 
 // The program's printer: DialogTextPrinter unless a test has put another in its place.

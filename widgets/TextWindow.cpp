@@ -105,12 +105,9 @@ bool TextWindow::SaveAs() {
 }
 
 void TextWindow::Print() {
-    // A long text holds the window for seconds while it goes to the printer: the hourglass says
-    // so, and this window, which ends the operation, sets the default pointer again.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The printer shows the hourglass only once the student has chosen in its dialog.
     const PrintOutcome outcome =
         CurrentTextPrinter().Print(this, windowTitle(), QString::fromLatin1(m_text));
-    QApplication::restoreOverrideCursor();
     if (outcome == PrintOutcome::Failed) {
         MsgBox("Unable to print '" + windowTitle().toStdString() + "'.", MsgButtons::Ok,
                MsgIcon::Critical);
@@ -122,11 +119,13 @@ TextWindow* ShowTextWindow(QWidget* parent, const QString& caption, const QByteA
     window->setAttribute(Qt::WA_DeleteOnClose);
     // As Help: kept in front of the program's windows, which the student clicks in while reading
     // it (a plain window went behind the maximised main window at the first click, with nothing
-    // to bring it forward again), and minimised by itself.
+    // to bring it forward again). Unlike Help it is never left minimised: nothing in the program
+    // would bring it back, and its problems are drawn once.
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                            Qt::WindowCloseButtonHint);
     KeepInFrontOfTheProgram(*window);
+    NeverLeftMinimised(*window);
     // Whole on the screen, frame included, over the middle of the program's window.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size() * 0.85;

@@ -39,6 +39,48 @@ void MarkKind(QWidget& window, Kind kind) {
 } // namespace
 } // namespace tool_windows
 
+namespace tool_windows {
+namespace {
+
+// Shows the window again, in the state it had beside the minimise, whenever it is minimised.
+class ShownAgainWhenMinimised final : public QObject {
+public:
+    explicit ShownAgainWhenMinimised(QWidget& window) : QObject(&window), m_window(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::WindowStateChange &&
+            m_window.isMinimized() && !m_bringing) {
+            m_bringing = true;
+            // Once the window system has finished minimising it.
+            QTimer::singleShot(0, this, [this] {
+                m_bringing = false;
+                if (!m_window.isVisible() || !m_window.isMinimized()) {
+                    return;
+                }
+                m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
+                m_window.show();
+                m_window.raise();
+                m_window.activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    bool m_bringing = false;
+};
+
+} // namespace
+} // namespace tool_windows
+
+void NeverLeftMinimised(QWidget& window) {
+    new tool_windows::ShownAgainWhenMinimised(window);
+}
+
 #if MAROVIN_WITH_XCB && QT_CONFIG(xcb)
 namespace tool_windows {
 namespace {
@@ -162,29 +204,15 @@ void WriteNoMinimiseFunctions(xcb_connection_t* connection, xcb_window_t id) {
     xcb_flush(connection);
 }
 
-// Asks the window manager, before the window reaches the screen, to keep the window above the
-// windows of the ordinary layer, those kept in front of the program among them. A window the
-// program keeps in front of its group is stacked above every window of the group, a modal
-// dialog of the main window included, for as long as both are in one layer. The window manager
-// reads the state as it takes the window on, and drops it when the window leaves the screen.
-void WriteAboveState(xcb_connection_t* connection, xcb_window_t id) {
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
-    const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr),
-        &std::free);
-    if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        const int count =
-            xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t));
-        for (int i = 0; i < count; ++i) {
-            if (atoms[i] == above) {
-                return;
-            }
-        }
-    }
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &above);
+// Writes the plain dialog kind, and no other. A modal window shown while a window kept in front
+// of the program is on the screen is stacked among those windows, and the window manager keeps
+// a window of the toolbar kind (one of its helper windows) under them whenever it raises the
+// program: that window stays a dialog, whose minimise the watch over the program's dialogs
+// undoes.
+void WriteDialogKind(xcb_connection_t* connection, xcb_window_t id) {
+    const xcb_atom_t kind = Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &kind);
     xcb_flush(connection);
 }
 
@@ -326,22 +354,61 @@ private:
         handle->setTransientParent(m_main.windowHandle());
     }
 
-    static void Showing(QWidget& window) {
+    void Showing(QWidget& window) {
         xcb_connection_t* connection = X11Connection();
         if (!connection) {
             return;
         }
         const auto id = static_cast<xcb_window_t>(window.internalWinId());
         const Kind kind = KindOf(window);
+        const bool amongTheWindowsInFront =
+            window.isModal() && kind != Kind::InFrontOfTheProgram && AWindowInFrontIsShown();
+        StackAmongTheWindowsInFront(window, amongTheWindowsInFront, connection, id);
         if (window.windowType() == Qt::Dialog) {
             if (kind == Kind::NoMinimise) {
                 WriteNoMinimiseFunctions(connection, id);
+            } else if (amongTheWindowsInFront) {
+                WriteDialogKind(connection, id);
             } else if (kind != Kind::InFrontOfTheProgram) {
                 WriteNoMinimiseKind(connection, id);
             }
         }
-        if (window.isModal() && kind != Kind::InFrontOfTheProgram && AWindowInFrontIsShown()) {
-            WriteAboveState(connection, id);
+    }
+
+    // A modal window shown while a window kept in front of the program is on the screen belongs,
+    // as that window does, to the program's whole group: the window manager keeps a modal window
+    // of the group above the group's other windows, those kept in front included, whichever of
+    // the program's windows it raises, and stacks it in the ordinary layer with every other
+    // program's windows, so that a window the student brings up from another program (the mail
+    // program E-Mail starts) comes above it. Transient for the main window only, it went under
+    // the windows kept in front each time the main window came up; put in the layer above the
+    // ordinary one, it covered every other program's windows. Shown again with none of them on
+    // the screen, it is its owner's again. Qt writes the hint from the window's transient parent
+    // as it maps the window, after this showing.
+    void StackAmongTheWindowsInFront(QWidget& window, bool among, xcb_connection_t* connection,
+                                     xcb_window_t id) {
+        QWindow* handle = window.windowHandle();
+        if (handle == nullptr) {
+            return;
+        }
+        if (among) {
+            if (!m_desktop) {
+                const xcb_window_t root = RootOf(connection, id);
+                if (root == XCB_WINDOW_NONE) {
+                    return;
+                }
+                m_desktop = QWindow::fromWinId(root);
+                // Released with the watch, before the application.
+                static_cast<QObject*>(m_desktop)->setParent(this);
+            }
+            handle->setTransientParent(m_desktop);
+            return;
+        }
+        if (m_desktop && handle->transientParent() == m_desktop) {
+            const QWidget* owner = window.parentWidget() ? window.parentWidget()->window()
+                                   : &window != &m_main && m_main.isVisible() ? &m_main
+                                                                              : nullptr;
+            handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
         }
     }
 
@@ -365,6 +432,8 @@ private:
     }
 
     QWidget& m_main;
+    // The root window, as the transient parent that stands for the program's whole group.
+    QPointer<QWindow> m_desktop;
     bool m_bringing = false;
 };
 

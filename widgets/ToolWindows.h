@@ -36,14 +36,23 @@ void OfferNoMinimise(QWidget& window);
 // (see WatchTheProgramsDialogs). Call once, before the window is first shown.
 void KeepInFrontOfTheProgram(QWidget& window);
 
+// A window kept in front of the program that no command of the program brings back (a generated
+// test, whose problems a second Generate Test would not draw again): its flags ask for no
+// minimise button (set them before the window is made native), and where a window manager minimises
+// it all the same (openbox offers minimise on every window of a dialog's kind), it is shown again
+// at once as it was, in front of the program. Minimised, it would wait where only a task bar finds
+// it, and a desktop without one would lose it. Call once, after KeepInFrontOfTheProgram.
+void NeverLeftMinimised(QWidget& window);
+
 // For as long as `main` lives, every dialog any part of the program shows, Qt's own included
 // (its file dialogs, the print dialog and the warning boxes it opens), is offered no minimise at
 // any showing, as OfferNoMinimiseOrMaximise does, unless the window asked for a kind of its own
-// above. A modal window shown while a window kept in front of the program is on the screen is
-// put above it, so that the calculator or a generated test never covers the boxes the student
-// must fill in. And a modal window minimised anyway (a window manager that ignores the hints) is
-// brought back with the windows it took along, so that no answer is left waiting on an empty
-// screen. Call once, for the main window.
+// above. A modal window shown while a window kept in front of the program is on the screen joins
+// the program's whole group as those windows do, so that the window manager stacks it above
+// every window of the program, the calculator or a generated test included, and never above
+// another program's windows. And a modal window minimised anyway (a window manager that ignores
+// the hints) is brought back with the windows it took along, so that no answer is left waiting
+// on an empty screen. Call once, for the main window.
 void WatchTheProgramsDialogs(QWidget& main);
 
 } // namespace marovin

@@ -484,14 +484,7 @@ bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx)
         return false;
     }
     if (problem) {
-        if (show != 0) {
-            problem->SBClick(show, self);
-        }
-        // An aid window of the Window menu is the sidebar button's whole command: passed on as
-        // well, it would be opened, or said to be missing, twice.
-        if (menuIdx < 21 || menuIdx > 26) {
-            problem->MenuClick(menuIdx);
-        }
+        PassOnToTheProblemWindow(*problem, self, show, menuIdx);
     }
     return true;
 }

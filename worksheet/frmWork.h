@@ -227,9 +227,10 @@ bool ProblemToolbarMessage(frmMain& main, std::int16_t btn);
 
 // The menu commands both problem aid windows pass on to the problem window: the file commands
 // (0-5) as they are; navigation (6-10, 20) after showing the problem window (sidebar key 10) on
-// behalf of `self`; the aid windows (21-26) as the sidebar key ten below, once. The
-// problem window may unload `self` meanwhile, so nothing of it is touched afterwards. False for
-// any other command; true for these even without a problem window.
+// behalf of `self`; the aid windows (21-26) as the sidebar key ten below, then as the problem
+// window's own command (PassOnToTheProblemWindow). The problem window may unload `self`
+// meanwhile, so nothing of it is touched afterwards. False for any other command; true for these
+// even without a problem window.
 bool PassProblemCommand(ChildForm* problem, QWidget* self, std::int16_t menuIdx);
 // The sidebar keys both offer, by run mode and the test's permissions (the active key is each
 // window's own).

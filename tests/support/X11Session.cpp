@@ -99,6 +99,13 @@ std::string Run(const std::string& program, const std::vector<std::string>& args
     return out;
 }
 
+OtherProgram::OtherProgram(const std::string& program, const std::vector<std::string>& args)
+    : m_pid(x11_session::Spawn(program, args)) {}
+
+OtherProgram::~OtherProgram() {
+    x11_session::Stop(m_pid);
+}
+
 X11Session::X11Session() {
     m_ready = StartServer() && StartWindowManager();
 }

@@ -45,4 +45,19 @@ const X11Session*& CurrentSession();
 // display; empty when it cannot run.
 std::string Run(const std::string& program, const std::vector<std::string>& args);
 
+// Another program on the session's display (a client of the X server other than the test's own),
+// started by the object and ended with it.
+class OtherProgram {
+public:
+    OtherProgram(const std::string& program, const std::vector<std::string>& args);
+    ~OtherProgram();
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = -1;
+};
+
 } // namespace marovin::test

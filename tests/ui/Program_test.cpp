@@ -25,11 +25,14 @@
 #include "widgets/FileDialogs.h"
 #include "widgets/FormServices.h"
 #include "widgets/Pause.h"
+#include "widgets/QtDialogs.h"
 #include "worksheet/frmWork.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QWindow>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -45,6 +48,9 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QTimer>
+
+#include <tuple>
+#include <vector>
 
 namespace marovin::program_test {
 namespace {
@@ -437,6 +443,196 @@ TEST_F(ChildFrames, NoChildWindowOffersWindowButtons) {
     }
 }
 
+// --- The questions of Yes and No -----------------------------------------------------------------
+
+// Every question of Yes and No the program asks, as the desktop's box asks it: Escape and the
+// window manager's close request each leave the question up and the run as it was, and the
+// question goes only with Yes or No, whose answer then acts. Before, either of them answered No
+// (Escape on the end-of-exercise question ended a run at once).
+class YesNoQuestions : public ChildFrames {
+protected:
+    YesNoQuestions() {
+        // A test before may have ended the program (File > Exit answered Yes) while no loop ran:
+        // every loop started after that ends at once, a box's too, until the application's own
+        // loop has run. It runs once here, and ends at once.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    // Calls `ask`, which asks the question `text`; from inside the question's own loop tries
+    // Escape and then the close request, checks `asItWas` after each, and answers `answer`.
+    void Ask(const std::string& text, const std::function<void()>& ask,
+             const std::function<void()>& asItWas, QMessageBox::StandardButton answer) {
+        bool asked = false;
+        // Watches for the question, and answers it from inside its own loop once it is up.
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || asked) {
+                return;
+            }
+            asked = true;
+            watch.stop();
+            EXPECT_EQ(box->text().toStdString(), text);
+            const QPointer<QMessageBox> up(box);
+            struct Way {
+                const char* name;
+                std::function<void()> press;
+            };
+            const Way ways[] = {
+                {"Escape",
+                 [box] {
+                     QWidget* keyboard = box->focusWidget() ? box->focusWidget() : box;
+                     QTest::keyClick(keyboard, Qt::Key_Escape);
+                 }},
+                {"the window manager's close request", [box] { box->windowHandle()->close(); }},
+            };
+            for (const Way& way : ways) {
+                SCOPED_TRACE(way.name);
+                way.press();
+                Settle();
+                if (!up || !up->isVisible() || QApplication::activeModalWidget() != up) {
+                    ADD_FAILURE() << "the question went";
+                    return;
+                }
+                asItWas();
+            }
+            box->button(answer)->click();
+        });
+        watch.start();
+        ask();
+        watch.stop();
+        Settle();
+        EXPECT_TRUE(asked) << "no question";
+    }
+
+    // A run of `count` problems of one sub-topic in `mode`, on its first problem.
+    frmProb* Run(RunMode mode, int count) {
+        G().runMode = mode;
+        SubOf(program.Title())->showMinimized();
+        G().ProblemList = CTemplate();
+        for (int i = 0; i < count; ++i) {
+            G().ProblemList.AddTemplate(1501);
+        }
+        G().ProblemList.NextTemplate();
+        ProblemRunServices services;
+        services.commands = &program.Commands();
+        services.equationWindows = &aids;
+        frmProb* problem = ShowProblemWindow(Main(), std::move(services));
+        Settle();
+        return problem;
+    }
+
+    QtDialogs desktop;
+    ScopedDialogs asking{desktop};
+};
+
+TEST_F(YesNoQuestions, TheExitQuestionStaysUntilYesOrNo) {
+    Settle();
+    ASSERT_NE(program.Title(), nullptr);
+    Ask(
+        "Do you want to exit Marovin?", [this] { Main().MenuClick(6); },
+        [this] { EXPECT_EQ(Main().ActiveChild(), program.Title()); }, QMessageBox::No);
+    EXPECT_EQ(Main().ActiveChild(), program.Title()) << "No: the program goes on";
+}
+
+TEST_F(YesNoQuestions, TheEndOfExerciseQuestionStaysUntilYesOrNo) {
+    for (const RunMode mode : {RunMode::Practice, RunMode::Practitioner}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const QPointer<frmProb> problem = Run(mode, 1);
+        ASSERT_TRUE(problem);
+        Ask(
+            "You have already attempted all problems from the exercise you originally selected.  "
+            "Click 'Yes' to allow Marovin to generate additional problems from the same "
+            "selection, or click 'No' to go back to the sub-topics selection screen.",
+            [this] { Main().TBClick(4); },
+            [&] {
+                ASSERT_TRUE(problem);
+                EXPECT_EQ(CurrentProblemWindow(), problem.data());
+                EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("1"));
+            },
+            QMessageBox::Yes);
+        ASSERT_TRUE(problem) << "Yes: the run goes on";
+        EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("2"));
+        delete SubOf(problem);
+        test::CloseProblemFiles();
+        Settle();
+    }
+}
+
+TEST_F(YesNoQuestions, TheTestsLastQuestionStaysUntilYesOrNo) {
+    const QPointer<frmProb> problem = Run(RunMode::Test, 1);
+    ASSERT_TRUE(problem);
+    Ask(
+        "This is the last problem in the test.  Do you wish to stop taking the test?  Click "
+        "'Yes' to quit the test and see a test summary or click 'No' to review the test.",
+        [this] { Main().TBClick(4); },
+        [&] {
+            ASSERT_TRUE(problem);
+            EXPECT_EQ(CurrentProblemWindow(), problem.data());
+            EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("1"));
+        },
+        QMessageBox::No);
+    ASSERT_TRUE(problem) << "No: the test goes on";
+    EXPECT_EQ(CurrentProblemWindow(), problem.data());
+    EXPECT_EQ(problem->lblNumber()->text(), QStringLiteral("1"));
+}
+
+TEST_F(YesNoQuestions, TheReviewsCloseQuestionStaysUntilYesOrNo) {
+    const std::string review = folder / "review.zav";
+    WriteProblemFile(review, {1501, 1502});
+    files.reviewPath = review;
+    Main().show();
+    Settle();
+    Main().MenuClick(2);
+    Settle();
+    const QPointer<frmProb> problem = CurrentProblemWindow();
+    ASSERT_TRUE(problem);
+    ASSERT_TRUE(G().Files.Reviewing());
+    Ask(
+        "You are about to close the review file '" + G().Files.ReviewFile().Name() +
+            "'.  Do you wish to proceed?",
+        [this] { Main().MenuClick(7); },
+        [&] {
+            EXPECT_TRUE(G().Files.Reviewing());
+            EXPECT_EQ(CurrentProblemWindow(), problem.data());
+        },
+        QMessageBox::No);
+    EXPECT_TRUE(G().Files.Reviewing()) << "No: the review goes on";
+    EXPECT_EQ(CurrentProblemWindow(), problem.data());
+}
+
+TEST_F(YesNoQuestions, TheSummarysLeaveQuestionStaysUntilYesOrNo) {
+    frmTestInfo info;
+    info.setMode(0);
+    QTimer::singleShot(0, &info, [&info] { info.cmdOk()->click(); });
+    info.ShowModal();
+    info.setMode(1);
+    bool stayed = false;
+    QTimer::singleShot(0, &info, [&] {
+        Ask(
+            "You haven't successfully e-mailed the results nor printed the test.  Are you sure "
+            "that you wish to exit?",
+            [&info] { info.cmdOk()->click(); },
+            [&info] {
+                EXPECT_TRUE(info.isVisible());
+                EXPECT_TRUE(info.ResultsPending());
+            },
+            QMessageBox::No);
+        stayed = info.isVisible() && QApplication::activeModalWidget() == &info;
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        info.cmdOk()->click();
+    });
+    info.ShowModal();
+    EXPECT_TRUE(stayed) << "No: the summary stays";
+    EXPECT_FALSE(info.isVisible());
+}
+
 // The keys and the menus take a student from the title screen to a solved worksheet and back: after
 // a click on Run (the title screen is worked by clicks), Return on the mode screen, Space on a
 // topic and a sub-topic, Next Form to go on, Tab and Space to answer, F6 for the worksheet,
@@ -608,53 +804,122 @@ TEST_F(KeyboardOnly, AKeyHeldDownRunsItsCommandOnceAndAHeldDigitStillRepeats) {
     EXPECT_GE(box->text().count(QLatin1Char('5')) - before, 5) << box->text().toStdString();
 }
 
-// The worksheet waits its second, then hands the command to the problem window, which waits its
-// own.
-TEST_F(KeyboardOnly, ACommandPassedOnFromTheWorksheetWaitsItsSecondAndTheProblemWindows) {
-    frmProb* problem = StartProblems();
-    ASSERT_NE(problem, nullptr);
-    Settle();
-    problem->txtQuestion()->setFocus();
-    Press(Qt::Key_F6);
-    ASSERT_NE(Front<frmWork>(), nullptr);
-    std::vector<int> waits;
-    ScopedPause counting([&waits](int ms) { waits.push_back(ms); });
-    Choose(10);
-    EXPECT_EQ(Front<frmProb>(), problem);
-    EXPECT_EQ(problem->lblNumber()->text(), "2");
-    EXPECT_EQ(waits, (std::vector<int>{1000, 1000}));
+// A command the worksheet or a page window passes on to the problem window waits the aid window's
+// second and then the problem window's own, whose Window items (20-26) give the sidebar command
+// again as their own: the window asked for ends in front. A worksheet asked for itself (21) and a
+// page window for a page it shows pass nothing on. Before, the Window items 21-26 waited one
+// second and went no further than the sidebar command.
+TEST_F(KeyboardOnly, ACommandPassedOnFromAnAidWindowWaitsBothSeconds) {
+    struct Row {
+        std::int16_t menuIdx;
+        const char* inFront; // the caption in front after it, "" for the end of the run
+        int fromWorksheet;   // the seconds waited from the worksheet
+    };
+    const Row rows[] = {{7, "", 2},           {10, "Problem", 2},    {20, "Problem", 2},
+                        {21, "Worksheet", 1}, {22, "Graphsheet", 2}, {25, "ZavHelp", 2}};
+    struct From {
+        const char* name;
+        std::int16_t sidebarKey;
+        const char* caption;
+    };
+    for (const From from :
+         {From{"the worksheet", 11, "Worksheet"}, From{"the text page", 16, "ZavText"}}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << from.name << ", menu item " << row.menuIdx);
+            const QPointer<frmProb> problem = StartProblems();
+            ASSERT_TRUE(problem);
+            Settle();
+            problem->SBClick(from.sidebarKey, problem);
+            Settle();
+            ASSERT_EQ(Main().ActiveChild(), dynamic_cast<ChildForm*>(Loaded(from.caption)));
+            if (from.sidebarKey == 16 && row.menuIdx == 10) {
+                // A page window offers no Forward of its own to pass on.
+                EXPECT_FALSE(Main().MenuItem(10)->isEnabled());
+            } else {
+                std::vector<int> waits;
+                {
+                    ScopedPause counting([&waits](int ms) { waits.push_back(ms); });
+                    Choose(row.menuIdx);
+                }
+                const int seconds = from.sidebarKey == 11 ? row.fromWorksheet : 2;
+                EXPECT_EQ(waits, std::vector<int>(static_cast<std::size_t>(seconds), 1000));
+                if (std::string(row.inFront).empty()) {
+                    // The problem window's Prev Form: the run ends, or first offers to keep the
+                    // problems in a file (which none is chosen for here).
+                    EXPECT_TRUE(CurrentProblemWindow() == nullptr ||
+                                dialogs.Texts() ==
+                                    std::vector<std::string>{"Save file before exiting?"});
+                } else {
+                    auto* front = dynamic_cast<QWidget*>(Main().ActiveChild());
+                    ASSERT_NE(front, nullptr);
+                    EXPECT_EQ(front->windowTitle().toStdString(),
+                              std::string(row.inFront) == "Problem"
+                                  ? problem->windowTitle().toStdString()
+                                  : std::string(row.inFront));
+                }
+            }
+            if (problem) {
+                delete SubOf(problem);
+            }
+            test::CloseProblemFiles();
+            dialogs.Clear();
+            Settle();
+        }
+    }
 }
 
-TEST_F(KeyboardOnly, TheCalculatorLeavesTheProgramsKeysToTheProgram) {
+// The calculator handles no key, the program's keys included: from the active calculator the
+// commands' keys (F5 to F8, Ctrl+A) and Alt with a menu's access letter change neither the child
+// windows nor the menus, and Escape leaves it open. Before, F6 opened the worksheet and Alt+F the
+// main window's File menu from it.
+TEST_F(KeyboardOnly, TheCalculatorTakesNoKeysOfTheProgram) {
     frmProb* problem = StartProblems();
     ASSERT_NE(problem, nullptr);
+    Settle();
     Main().MenuClick(11);
+    Settle();
     frmCalc* calculator = OpenCalculator();
     ASSERT_NE(calculator, nullptr);
-    const auto focusCalculator = [calculator] {
+    // What a key may not change: the child windows, the one in front, and every menu item.
+    const auto children = [this] { return Main().MdiArea()->subWindowList(); };
+    const auto items = [this] {
+        std::vector<std::tuple<std::string, bool, bool>> states;
+        for (std::int16_t i = 0; i <= 28; ++i) {
+            if (const QAction* item = Main().MenuItem(i)) {
+                states.emplace_back(item->text().toStdString(), item->isEnabled(),
+                                    item->isChecked());
+            }
+        }
+        return states;
+    };
+    const QList<QMdiSubWindow*> childrenBefore = children();
+    const auto itemsBefore = items();
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {"F5", Qt::Key_F5, Qt::NoModifier},        {"F6", Qt::Key_F6, Qt::NoModifier},
+        {"F7", Qt::Key_F7, Qt::NoModifier},        {"F8", Qt::Key_F8, Qt::NoModifier},
+        {"Alt+F", Qt::Key_F, Qt::AltModifier},     {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    ulong at = 100;
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.name);
         QApplication::setActiveWindow(calculator);
         calculator->KeyButton(KeyId::Digit5)->setFocus();
-    };
-    focusCalculator();
-    XPress(Qt::Key_F6, Qt::NoModifier, 100);
-    XRelease(Qt::Key_F6, Qt::NoModifier, 180);
-    Settle();
-    EXPECT_NE(Front<frmWork>(), nullptr) << "F6 opens the worksheet";
-    EXPECT_EQ(QApplication::activeWindow(), &Main());
-
-    focusCalculator();
-    XPress(Qt::Key_F, Qt::AltModifier, 300);
-    XRelease(Qt::Key_F, Qt::AltModifier, 380);
-    Settle();
-    QAction* file = Main().menuBar()->actions().front();
-    EXPECT_EQ(Main().menuBar()->activeAction(), file) << "Alt+F opens the File menu";
-    file->menu()->close();
-
-    // It handles no key of its own: Escape leaves it open.
-    focusCalculator();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    Settle();
-    EXPECT_EQ(OpenCalculator(), calculator);
+        XPress(key.key, key.modifiers, at);
+        XRelease(key.key, key.modifiers, at + 80);
+        at += 500;
+        Settle();
+        EXPECT_EQ(OpenCalculator(), calculator) << "the calculator stays open";
+        EXPECT_EQ(children(), childrenBefore) << "no child window opened or closed";
+        EXPECT_EQ(Main().ActiveChild(), static_cast<ChildForm*>(problem)) << "the problem in front";
+        EXPECT_EQ(Main().menuBar()->activeAction(), nullptr) << "no menu opened";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        EXPECT_EQ(items(), itemsBefore) << "the menu items as they were";
+    }
 }
 
 } // namespace

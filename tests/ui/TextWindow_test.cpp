@@ -81,7 +81,8 @@ public:
         return outcome;
     }
     PrintOutcome outcome = PrintOutcome::Printed;
-    // Whether the hourglass showed while each text went to the printer.
+    // Whether the hourglass showed when the printer was given each text: the printer's dialog
+    // still waits for the student then.
     std::vector<bool> busy;
     QStringList names;
     QStringList texts;
@@ -104,9 +105,9 @@ TEST_F(TextWindowTest, PrintHandsTheTextToThePrinterAndReportsAFailure) {
     window.cmdPrint()->click();
     EXPECT_EQ(dialogs.Shown().size(), 1U);
 
-    // Printed, cancelled or failed, the hourglass shows while the printer has the text and the
-    // default pointer is back afterwards.
-    EXPECT_EQ(printer.busy, std::vector<bool>(3, true));
+    // Printed, cancelled or failed, the window leaves the pointer to the printer, whose dialog
+    // waits for the student under the default one, and the default pointer is there afterwards.
+    EXPECT_EQ(printer.busy, std::vector<bool>(3, false));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

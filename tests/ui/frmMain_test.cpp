@@ -543,7 +543,8 @@ TEST_F(MainWindow, PlacementIsStoredAndComesBack) {
     next.InitWindowPosition(QSize(1024, 768));
     EXPECT_EQ(next.geometry(), QRect(40, 30, 800, 600));
     next.InitWindowPosition(QSize(640, 480));
-    EXPECT_EQ(next.geometry(), QRect(0, 0, 640, 480)) << "stored on a larger screen";
+    EXPECT_EQ(next.geometry(), QRect(40, 30, 640, 480))
+        << "on a smaller screen, where the window runs over its edges";
 }
 
 // The window is placed on a screen of the size given, closed (its placement stored) and made
@@ -561,8 +562,8 @@ TEST_F(MainWindow, OnlyThePlaceComesBackAtTheStartingSize) {
          QRect(40, 30, 800, 600)},
         {"off every screen: centred, (1920 - 800) / 2, (1080 - 600) / 2", QSize(1920, 1080),
          QRect(2500, 1500, 1000, 700), QRect(560, 240, 800, 600)},
-        {"where 800 x 600 would leave the screen: centred", QSize(1024, 768),
-         QRect(300, 200, 600, 500), QRect(112, 84, 800, 600)},
+        {"a left of 900 on a 1280-pixel screen: kept, 800 x 600 over the right edge",
+         QSize(1280, 1024), QRect(900, 200, 600, 500), QRect(900, 200, 800, 600)},
         {"a small screen: 640 x 480 at the corner", QSize(640, 480), QRect(0, 0, 600, 400),
          QRect(0, 0, 640, 480)},
     };

@@ -42,10 +42,12 @@
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QPointer>
@@ -55,6 +57,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -289,8 +292,7 @@ protected:
 // The calculator, Help and the generated test are kept in front of the main window (as About
 // is), each by the hint that it belongs to the program: About to the main window, the others to
 // the program's whole group of windows. None of them goes behind when the student clicks in the
-// maximised main window, nor when a program key passed on from the calculator brings the main
-// window forward.
+// maximised main window, nor when the program brings the main window forward.
 TEST_F(UnderAWindowManager, ToolWindowsStayInFrontOfTheMaximisedMainWindow) {
     OpenToolsOverTheMaximisedMainWindow();
     frmAbout about(main.get());
@@ -324,7 +326,7 @@ TEST_F(UnderAWindowManager, ToolWindowsStayInFrontOfTheMaximisedMainWindow) {
         EXPECT_TRUE(tool->isVisible());
     }
 
-    // What a program key passed on from the calculator does to the main window.
+    // The program bringing the main window forward.
     main->raise();
     main->activateWindow();
     QTest::qWait(300);
@@ -563,6 +565,126 @@ TEST_F(UnderAWindowManager, ModalDialogsComeAboveTheWindowsKeptInFront) {
     }
 }
 
+// The window of the program titled `title` that another client shows, 0 while there is none.
+unsigned long OtherClientsWindow(const std::string& title) {
+    const std::string found = test::Run("xdotool", {"search", "--name", "^" + title + "$"});
+    return found.empty() ? 0 : std::stoul(found);
+}
+
+// Whether the window manager stacks the window `upper` above the window `lower`.
+bool StackedAbove(unsigned long upper, unsigned long lower) {
+    const std::vector<unsigned long> order = Stacking();
+    const auto up = std::find(order.begin(), order.end(), upper);
+    const auto low = std::find(order.begin(), order.end(), lower);
+    return up != order.end() && low != order.end() && up > low;
+}
+
+// With a window kept in front of the program on the screen, the test summary stacks above it and
+// above the main window, and yet a window another program maps while the summary is up (the mail
+// program E-Mail starts) comes above the summary when the student clicks it. Before, the summary
+// stood in the window manager's layer above the ordinary one, and the other program's window
+// stayed under it whatever the student did.
+TEST_F(UnderAWindowManager, AnotherProgramsWindowComesAboveTheSummaryWhenClicked) {
+    main->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
+    const auto centred = [this](QWidget* tool) {
+        tool->move(main->geometry().center() - QPoint(tool->width() / 2, tool->height() / 2));
+        return tool;
+    };
+    struct ToolRow {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    const std::vector<ToolRow> tools = {
+        {"the calculator",
+         [this, centred] {
+             ShowCalculator(main.get());
+             return centred(OpenCalculator());
+         }},
+        {"Help",
+         [this, centred] {
+             ShowHelpViewer(main.get());
+             for (QWidget* w : QApplication::topLevelWidgets()) {
+                 if (qobject_cast<HelpViewer*>(w) && w->isVisible()) {
+                     w->resize(500, 400);
+                     return centred(w);
+                 }
+             }
+             return static_cast<QWidget*>(nullptr);
+         }},
+        {"a generated test",
+         [this, centred] {
+             TextWindow* generated =
+                 ShowTextWindow(main.get(), QStringLiteral("Generated Test"), "Problem 1\r\n");
+             generated->resize(500, 400);
+             return centred(generated);
+         }},
+    };
+    const std::string title = "Another program's window";
+    for (const ToolRow& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        const QPointer<QWidget> window = tool.open();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(Managed({window.data()}));
+        ASSERT_TRUE(Until([&] { return Above(*window, *main); }, 5000));
+        bool looked = false;
+        frmTestInfo info;
+        info.setMode(0);
+        QTimer::singleShot(0, &info, [&info] { info.cmdOk()->click(); });
+        info.ShowModal();
+        info.setMode(1);
+        QTimer::singleShot(0, &info, [&] {
+            looked = true;
+            const auto putAway = [&info] { info.done(QDialog::Accepted); };
+            if (!Managed({&info})) {
+                ADD_FAILURE() << "the summary is not on the screen";
+                return putAway();
+            }
+            EXPECT_TRUE(Until([&] { return Above(info, *window) && Above(info, *main); }, 5000))
+                << "the summary stacks above the program's windows";
+            // The other program's window overlaps the summary's right edge, where the student
+            // can reach it.
+            const QRect summary = info.frameGeometry();
+            const QRect other(summary.right() - 150, summary.top() + 20, 400, 300);
+            test::OtherProgram mail(
+                "xmessage",
+                {"-title", title, "-geometry",
+                 std::to_string(other.width()) + "x" + std::to_string(other.height()) + "+" +
+                     std::to_string(other.left()) + "+" + std::to_string(other.top()),
+                 "The mail program"});
+            if (!mail.Started()) {
+                ADD_FAILURE() << "xmessage cannot be started";
+                return putAway();
+            }
+            unsigned long id = 0;
+            EXPECT_TRUE(Until(
+                [&] {
+                    id = OtherClientsWindow(title);
+                    const std::vector<unsigned long> order = Stacking();
+                    return id != 0 && std::find(order.begin(), order.end(), id) != order.end();
+                },
+                10000))
+                << "the other program's window is managed";
+            if (id != 0) {
+                const QRect placed = FrameOnTheScreen(id);
+                const QPoint beside(std::max(placed.left(), summary.right() + 1) + 60,
+                                    placed.center().y());
+                test::Run("xdotool", {"mousemove", std::to_string(beside.x()),
+                                      std::to_string(beside.y()), "click", "1"});
+                EXPECT_TRUE(Until([&] { return StackedAbove(id, info.winId()); }, 5000))
+                    << "the other program's window comes above the summary";
+                EXPECT_TRUE(Above(info, *window)) << "the summary stays above " << tool.name;
+            }
+            putAway();
+        });
+        info.ShowModal();
+        EXPECT_TRUE(looked);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The function hints a window carries (_MOTIF_WM_HINTS): the functions it asks the window
 // manager to offer, or nothing when it carries none.
 std::optional<unsigned long> MotifFunctions(const QWidget& window) {
@@ -768,6 +890,69 @@ TEST_F(UnderAWindowManager, NoDialogTakesTheProgramOffTheScreen) {
     }
 }
 
+// Counts the times the program sees a window minimised.
+class MinimiseCounter final : public QObject {
+public:
+    explicit MinimiseCounter(QWidget& window) : m_window(window) {
+        window.installEventFilter(this);
+    }
+    ~MinimiseCounter() override { m_window.removeEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && m_window.isMinimized()) {
+            ++m_count;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    int m_count = 0;
+};
+
+// A generated test asks for no minimise, and when the window manager minimises it all the same
+// (openbox offers minimise on every window of a dialog's kind) it is shown again at once, as it
+// was and in front of the maximised main window. Before, minimised it waited where nothing in
+// the program could bring it back, its problems lost unless they had been saved.
+TEST_F(UnderAWindowManager, AGeneratedTestIsNeverLeftMinimised) {
+    main->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
+    const QPointer<TextWindow> generated =
+        ShowTextWindow(main.get(), QStringLiteral("Generated Test"), "Problem 1\r\n");
+    ASSERT_TRUE(Managed({generated.data()}));
+    const std::optional<unsigned long> functions = MotifFunctions(*generated);
+    ASSERT_TRUE(functions.has_value()) << "it names the functions it asks for";
+    constexpr unsigned long kMinimise = 8;
+    EXPECT_EQ(*functions & kMinimise, 0U) << "no minimise";
+
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "at its own size");
+        if (maximised) {
+            generated->showMaximized();
+            ASSERT_TRUE(Until([&] { return generated->isMaximized(); }, 5000));
+        }
+        const MinimiseCounter minimised(*generated);
+        test::Run("xdotool", {"windowminimize", std::to_string(generated->winId())});
+        ASSERT_TRUE(Until([&] { return minimised.Count() > 0; }, 5000))
+            << "the window manager minimised it";
+        EXPECT_TRUE(Until(
+            [&] {
+                return Viewable(*generated) && !Iconic(*generated) && !generated->isMinimized() &&
+                       Above(*generated, *main);
+            },
+            5000))
+            << "it is shown again in front of the main window";
+        QTest::qWait(500);
+        EXPECT_TRUE(Viewable(*generated) && !Iconic(*generated)) << "and stays";
+        EXPECT_EQ(generated->isMaximized(), maximised);
+        EXPECT_TRUE(Viewable(*main) && !Iconic(*main));
+    }
+    generated->close();
+}
+
 // The file dialogs a run of problems never opens here.
 class NoFileDialogs final : public FileDialogs {
 public:
@@ -869,6 +1054,133 @@ protected:
     std::unique_ptr<AidWindows> aids;
     QPointer<frmProb> problem;
 };
+
+// The pointer the program asks for over all its windows: the shape it overrides with, or none
+// (each window's own, the default arrow over a dialog).
+std::optional<Qt::CursorShape> OverridePointer() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? std::optional<Qt::CursorShape>(cursor->shape()) : std::nullopt;
+}
+
+// The pointer the program asked for at a moment of the printing.
+struct PointerSeen {
+    std::string when;
+    std::optional<Qt::CursorShape> pointer;
+    bool operator==(const PointerSeen&) const = default;
+    friend void PrintTo(const PointerSeen& seen, std::ostream* out) {
+        *out << seen.when << ": "
+             << (seen.pointer ? "shape " + std::to_string(*seen.pointer) : std::string("default"));
+    }
+};
+
+// The print dialog's button that prints.
+QAbstractButton* PrintButton(const QDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>{}) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// The text window's Print and the test summary's Print: Qt's print dialog, and the warning it
+// opens for a file it cannot write to (a folder's name), wait for the student under the default
+// pointer; the hourglass shows from the student's Print in the dialog until the text has gone to
+// the printer, and the default pointer is back after. Before, both Prints set the hourglass
+// before the dialog came up, and it stood over the dialog and the warning while they waited.
+TEST_F(AProblemUnderAWindowManager, ThePointerIsBusyOnlyWhileTheTextGoesToThePrinter) {
+    std::vector<std::optional<Qt::CursorShape>> printing;
+    DialogTextPrinter printer(
+        [&printing](QPrinter& paper, const QString& name, const QString& text) {
+            printing.push_back(OverridePointer());
+            return PrintPlainText(paper, name, text);
+        });
+    const ScopedTextPrinter installed(printer);
+    const std::string pdf = (folder->path() / "printed.pdf").string();
+
+    std::vector<PointerSeen> seen;
+    // From inside the print dialog's own loop: Print to the folder, the warning, Print to a file.
+    const auto throughTheDialog = [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QLineEdit* file =
+            dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        QAbstractButton* print = dialog ? PrintButton(*dialog) : nullptr;
+        if (!dialog || !file || !file->isEnabled() || !print) {
+            ADD_FAILURE() << "no print dialog that prints to a file";
+            if (dialog) {
+                dialog->reject();
+            }
+            return;
+        }
+        EXPECT_TRUE(Until([&] { return ActiveWindow() == dialog->winId(); }, 5000));
+        seen.push_back({"the print dialog waits", OverridePointer()});
+        file->setText(QString::fromStdString(folder->path().string()));
+        QTimer::singleShot(0, dialog, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no warning";
+                return;
+            }
+            EXPECT_TRUE(Until([box] { return ActiveWindow() == box->winId(); }, 5000));
+            seen.push_back({"its warning waits", OverridePointer()});
+            box->reject();
+        });
+        print->click();
+        seen.push_back({"the print dialog waits again", OverridePointer()});
+        file->setText(QString::fromStdString(pdf));
+        print->click();
+    };
+
+    struct Row {
+        const char* name;
+        std::function<void()> print;
+    };
+    const std::vector<Row> rows = {
+        {"the text window's Print",
+         [&] {
+             const QPointer<TextWindow> text = ShowTextWindow(
+                 &Main(), QStringLiteral("Generated Test"), "Problem 1\r\nA question.\r\n");
+             ASSERT_TRUE(Until([&] { return ActiveWindow() == text->winId(); }, 5000));
+             QTimer::singleShot(0, throughTheDialog);
+             text->cmdPrint()->click();
+             seen.push_back({"after", OverridePointer()});
+             text->close();
+         }},
+        {"the summary's Print",
+         [&] {
+             frmTestInfo info;
+             info.setMode(0);
+             QTimer::singleShot(0, &info, [&info] { info.cmdOk()->click(); });
+             info.ShowModal();
+             info.setMode(1);
+             info.setProbForm(problem);
+             QTimer::singleShot(0, &info, [&] {
+                 EXPECT_TRUE(Until([&] { return ActiveWindow() == info.winId(); }, 5000));
+                 QTimer::singleShot(0, throughTheDialog);
+                 info.cmdPrint()->click();
+                 seen.push_back({"after", OverridePointer()});
+                 info.done(QDialog::Accepted);
+             });
+             info.ShowModal();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        seen.clear();
+        printing.clear();
+        std::filesystem::remove(pdf);
+        row.print();
+        const std::vector<PointerSeen> expected = {{"the print dialog waits", std::nullopt},
+                                                   {"its warning waits", std::nullopt},
+                                                   {"the print dialog waits again", std::nullopt},
+                                                   {"after", std::nullopt}};
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(printing, (std::vector<std::optional<Qt::CursorShape>>{Qt::WaitCursor}))
+            << "the hourglass while the text goes to the printer";
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << "printed";
+    }
+}
 
 // The graphsheet's parameters dialog, shown and closed with OK, leaves every way between the
 // windows of a problem as it was: the sidebar's Problem, Graphsheet and Worksheet buttons and the

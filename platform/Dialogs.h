@@ -13,6 +13,8 @@ namespace marovin {
 
 // The caption of every standard box that names none of its own.
 inline constexpr const char* kProgramTitle = "Marovin";
+// The caption of the box that says the program met a state it was not written for.
+inline constexpr const char* kInternalError = "Marovin internal error";
 
 enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };

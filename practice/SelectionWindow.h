@@ -29,6 +29,8 @@ class frmTitle;
 
 // The width of the scroll bar beside a list that does not fit, in pixels.
 inline constexpr int kListScrollBarPixels = 15;
+// The single border of the picture box that holds a list of boxes, in pixels.
+inline constexpr int kFrameBorderPixels = 1;
 
 // The main window's menu commands the selection windows answer (ChildForm's menu indices).
 inline constexpr std::int16_t kMenuPrevForm = 7;

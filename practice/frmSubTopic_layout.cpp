@@ -26,9 +26,6 @@ namespace marovin {
 namespace frm_sub_topic_layout {
 namespace {
 
-const auto px = window_frame::Pixels;
-
-constexpr int kFrameBorderPixels = 1;
 constexpr std::int32_t kPixel = kTwipsPerPixel;
 constexpr QSize kCardPixels(80, 100);
 constexpr QSize kTotalLabelTwips(1095, 495);
@@ -169,8 +166,8 @@ void frmSubTopic::InitSubTopicForm() {
     m_picTotal = new PictureBox(frm_sub_topic_layout::kCardPixels, this);
     m_picTotal->SetPicture(TotalPicture);
     m_lblTotal = new QLabel(m_picTotal);
-    m_lblTotal->resize(frm_sub_topic_layout::px(frm_sub_topic_layout::kTotalLabelTwips.width()),
-                       frm_sub_topic_layout::px(frm_sub_topic_layout::kTotalLabelTwips.height()));
+    m_lblTotal->resize(window_frame::Pixels(frm_sub_topic_layout::kTotalLabelTwips.width()),
+                       window_frame::Pixels(frm_sub_topic_layout::kTotalLabelTwips.height()));
     m_lblTotal->setAlignment(Qt::AlignCenter);
     QFont totalFont = m_lblTotal->font();
     totalFont.setPixelSize(22);
@@ -179,8 +176,8 @@ void frmSubTopic::InitSubTopicForm() {
     m_picLegend = new PictureBox(frm_sub_topic_layout::kCardPixels, this);
     m_picLegend->SetPicture(LegendPicture);
     m_cmdSelectAll = new PictureButton(
-        QSize(frm_sub_topic_layout::px(frm_sub_topic_layout::kSelectAllTwips.width()),
-              frm_sub_topic_layout::px(frm_sub_topic_layout::kSelectAllTwips.height())),
+        QSize(window_frame::Pixels(frm_sub_topic_layout::kSelectAllTwips.width()),
+              window_frame::Pixels(frm_sub_topic_layout::kSelectAllTwips.height())),
         this);
     m_selectAllPicture = kSelectAllFace;
     m_cmdSelectAll->SetPicture(SelectionBitmapSource(m_selectAllPicture));
@@ -195,7 +192,7 @@ void frmSubTopic::InitSubTopicForm() {
     SetTitlePicture();
 
     connect(m_vsbNature, &QScrollBar::valueChanged, this, [this](int value) {
-        m_picNature->move(m_picNature->x(), frm_sub_topic_layout::px(-2 * value));
+        m_picNature->move(m_picNature->x(), window_frame::Pixels(-2 * value));
     });
 
     BuildSubTopicList();
@@ -218,9 +215,9 @@ void frmSubTopic::BuildSubTopicList() {
     const CSubTopic& catalogue = G().SubTopicList;
     const QColor modeColor = ModeColor();
 
-    m_picTitle->move(m_picTitle->x(), frm_sub_topic_layout::px(kTitleTop));
+    m_picTitle->move(m_picTitle->x(), window_frame::Pixels(kTitleTop));
     m_picSubTopic->move(m_picSubTopic->x(),
-                        m_picTitle->y() + m_picTitle->height() + frm_sub_topic_layout::px(400));
+                        m_picTitle->y() + m_picTitle->height() + window_frame::Pixels(400));
 
     QFont headerFont = font();
     headerFont.setPixelSize(17);
@@ -289,30 +286,29 @@ void frmSubTopic::BuildSubTopicList() {
 
     const std::int32_t listWidth =
         kUpDownWidth + kCountWidth + 30 * frm_sub_topic_layout::kPixel + widest + 144;
-    m_picSubTopic->resize(frm_sub_topic_layout::px(listWidth), m_picSubTopic->height());
-    const int inner = m_picSubTopic->width() - 2 * frm_sub_topic_layout::kFrameBorderPixels;
-    m_picNatureWrapper->setGeometry(
-        frm_sub_topic_layout::kFrameBorderPixels + frm_sub_topic_layout::px(1),
-        frm_sub_topic_layout::kFrameBorderPixels + frm_sub_topic_layout::px(1), inner,
-        m_picNatureWrapper->height());
-    m_picNature->setGeometry(frm_sub_topic_layout::px(1), frm_sub_topic_layout::px(1),
+    m_picSubTopic->resize(window_frame::Pixels(listWidth), m_picSubTopic->height());
+    const int inner = m_picSubTopic->width() - 2 * kFrameBorderPixels;
+    m_picNatureWrapper->setGeometry(kFrameBorderPixels + window_frame::Pixels(1),
+                                    kFrameBorderPixels + window_frame::Pixels(1), inner,
+                                    m_picNatureWrapper->height());
+    m_picNature->setGeometry(window_frame::Pixels(1), window_frame::Pixels(1),
                              m_picNatureWrapper->width(), m_picNature->height());
 
     const std::int32_t natureWidth = ListInnerWidth();
     for (QLabel* label : m_lblSubTopic) {
-        label->move(frm_sub_topic_layout::px(natureWidth / 2 -
-                                             label->width() * frm_sub_topic_layout::kPixel / 2),
+        label->move(window_frame::Pixels(natureWidth / 2 -
+                                         label->width() * frm_sub_topic_layout::kPixel / 2),
                     label->y());
     }
     const std::int32_t upDownLeft = natureWidth - (kUpDownWidth + 144);
     const std::int32_t countLeft = upDownLeft - kCountWidth;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& r = m_rows[i];
-        r.check->move(frm_sub_topic_layout::px(kCheckLeft), r.check->y());
-        r.upDown->setGeometry(frm_sub_topic_layout::px(upDownLeft), r.check->y(),
-                              frm_sub_topic_layout::px(kUpDownWidth), r.check->height());
-        r.count->setGeometry(frm_sub_topic_layout::px(countLeft), r.check->y(),
-                             frm_sub_topic_layout::px(kCountWidth), r.check->height());
+        r.check->move(window_frame::Pixels(kCheckLeft), r.check->y());
+        r.upDown->setGeometry(window_frame::Pixels(upDownLeft), r.check->y(),
+                              window_frame::Pixels(kUpDownWidth), r.check->height());
+        r.count->setGeometry(window_frame::Pixels(countLeft), r.check->y(),
+                             window_frame::Pixels(kCountWidth), r.check->height());
         r.count->show();
         r.upDown->show();
         BindCountBox(i);
@@ -334,7 +330,7 @@ void frmSubTopic::PositionTotal() {
     const std::int32_t left = (m_picTotal->width() * frm_sub_topic_layout::kPixel -
                                m_lblTotal->width() * frm_sub_topic_layout::kPixel) /
                               2;
-    m_lblTotal->move(frm_sub_topic_layout::px(left), 50);
+    m_lblTotal->move(window_frame::Pixels(left), 50);
     QPalette palette = m_lblTotal->palette();
     palette.setColor(QPalette::WindowText, ModeColor());
     m_lblTotal->setPalette(palette);
@@ -362,7 +358,7 @@ void frmSubTopic::LayOut() {
     f.titleHeight = m_picTitle->height() * frm_sub_topic_layout::kPixel;
     f.listTop = m_picSubTopic->y() * frm_sub_topic_layout::kPixel;
     f.listWidth = m_picSubTopic->width() * frm_sub_topic_layout::kPixel;
-    f.frameBorder = frm_sub_topic_layout::kFrameBorderPixels * frm_sub_topic_layout::kPixel;
+    f.frameBorder = kFrameBorderPixels * frm_sub_topic_layout::kPixel;
     for (const ListRow& row : m_listRows) {
         const QWidget* w = row.header ? static_cast<QWidget*>(row.header) : m_rows[row.row].check;
         f.rowHeights.push_back(w->height() * frm_sub_topic_layout::kPixel);
@@ -380,30 +376,29 @@ void frmSubTopic::LayOut() {
 }
 
 void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
-    constexpr int b = frm_sub_topic_layout::kFrameBorderPixels;
-    m_picSubTopic->setGeometry(frm_sub_topic_layout::px(l.listLeft), m_picSubTopic->y(),
-                               frm_sub_topic_layout::px(l.listWidth),
-                               frm_sub_topic_layout::px(l.listHeight));
-    m_picNatureWrapper->resize(m_picNatureWrapper->width(),
-                               frm_sub_topic_layout::px(l.wrapperHeight));
-    m_picNature->resize(m_picNature->width(), frm_sub_topic_layout::px(l.natureHeight));
+    constexpr int b = kFrameBorderPixels;
+    m_picSubTopic->setGeometry(window_frame::Pixels(l.listLeft), m_picSubTopic->y(),
+                               window_frame::Pixels(l.listWidth),
+                               window_frame::Pixels(l.listHeight));
+    m_picNatureWrapper->resize(m_picNatureWrapper->width(), window_frame::Pixels(l.wrapperHeight));
+    m_picNature->resize(m_picNature->width(), window_frame::Pixels(l.natureHeight));
     if (l.scrollShown) {
         SetScrollRange(l);
-        m_vsbNature->setGeometry(b + frm_sub_topic_layout::px(l.scrollLeft),
-                                 b + frm_sub_topic_layout::px(1), m_vsbNature->width(),
-                                 frm_sub_topic_layout::px(l.scrollHeight));
+        m_vsbNature->setGeometry(b + window_frame::Pixels(l.scrollLeft),
+                                 b + window_frame::Pixels(1), m_vsbNature->width(),
+                                 window_frame::Pixels(l.scrollHeight));
         m_vsbNature->show();
     } else if (!m_vsbNature->isHidden()) {
         m_vsbNature->hide();
         // Back at the top, with the bar's value to match.
         m_vsbNature->setValue(0);
-        m_picNature->move(m_picNature->x(), frm_sub_topic_layout::px(1));
+        m_picNature->move(m_picNature->x(), window_frame::Pixels(1));
     }
 
     m_dots.clear();
     for (std::size_t i = 0; i < m_listRows.size() && i < l.rowTops.size(); ++i) {
         const ListRow& row = m_listRows[i];
-        const int top = frm_sub_topic_layout::px(l.rowTops[i]);
+        const int top = window_frame::Pixels(l.rowTops[i]);
         if (row.header) {
             row.header->move(row.header->x(), top);
             continue;
@@ -417,12 +412,11 @@ void frmSubTopic::ApplyLayout(const SubTopicListLayout& l) {
     }
     m_picNature->update();
 
-    m_picTitle->move(frm_sub_topic_layout::px(l.titleLeft), m_picTitle->y());
-    m_picLegend->move(frm_sub_topic_layout::px(l.legendLeft),
-                      frm_sub_topic_layout::px(l.legendTop));
-    m_picTotal->move(frm_sub_topic_layout::px(l.totalLeft), frm_sub_topic_layout::px(l.totalTop));
-    m_cmdSelectAll->move(frm_sub_topic_layout::px(l.selectAllLeft),
-                         frm_sub_topic_layout::px(l.selectAllTop));
+    m_picTitle->move(window_frame::Pixels(l.titleLeft), m_picTitle->y());
+    m_picLegend->move(window_frame::Pixels(l.legendLeft), window_frame::Pixels(l.legendTop));
+    m_picTotal->move(window_frame::Pixels(l.totalLeft), window_frame::Pixels(l.totalTop));
+    m_cmdSelectAll->move(window_frame::Pixels(l.selectAllLeft),
+                         window_frame::Pixels(l.selectAllTop));
 }
 
 void frmSubTopic::SetScrollRange(const SubTopicListLayout& l) {

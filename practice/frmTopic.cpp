@@ -28,10 +28,6 @@ QPointer<frmTopic>& TheTopicWindow() {
     return instance;
 }
 
-constexpr std::int32_t kFrameBorderPixels = 1;
-
-const auto px = window_frame::Pixels;
-
 // The face that a checked box shows: one after the plain face for Practice, two for
 // Practitioner, three for Test.
 std::int16_t FaceOffset(RunMode mode) {
@@ -197,8 +193,9 @@ void frmTopic::BuildTopicList() {
         first = false;
     }
     m_vsbNature->resize(kListScrollBarPixels, m_vsbNature->height());
-    connect(m_vsbNature, &QScrollBar::valueChanged, this,
-            [this](int value) { m_picNature->move(m_picNature->x(), frm_topic::px(-value)); });
+    connect(m_vsbNature, &QScrollBar::valueChanged, this, [this](int value) {
+        m_picNature->move(m_picNature->x(), window_frame::Pixels(-value));
+    });
     connect(m_timerAnimate, &QTimer::timeout, this,
             [this] { m_picTitle->SetBorder(!m_picTitle->HasBorder()); });
 
@@ -215,19 +212,19 @@ void frmTopic::SetTitlePicture() {
 }
 
 void frmTopic::LayoutTopicFrame() {
-    m_picTitle->move(m_picTitle->x(), frm_topic::px(kTitleTop));
+    m_picTitle->move(m_picTitle->x(), window_frame::Pixels(kTitleTop));
     const std::int32_t titleBottom = (m_picTitle->y() + m_picTitle->height()) * kTwipsPerPixel;
-    m_picTopic->setGeometry(m_picTopic->x(), frm_topic::px(titleBottom + 400),
-                            frm_topic::px(m_MaxWidth) + 20, m_picTopic->height());
-    const int inner = m_picTopic->width() - 2 * frm_topic::kFrameBorderPixels;
-    m_picNatureWrapper->setGeometry(frm_topic::kFrameBorderPixels + frm_topic::px(1),
-                                    frm_topic::kFrameBorderPixels + frm_topic::px(1), inner,
+    m_picTopic->setGeometry(m_picTopic->x(), window_frame::Pixels(titleBottom + 400),
+                            window_frame::Pixels(m_MaxWidth) + 20, m_picTopic->height());
+    const int inner = m_picTopic->width() - 2 * kFrameBorderPixels;
+    m_picNatureWrapper->setGeometry(kFrameBorderPixels + window_frame::Pixels(1),
+                                    kFrameBorderPixels + window_frame::Pixels(1), inner,
                                     m_picNatureWrapper->height());
-    m_picNature->setGeometry(frm_topic::px(1), frm_topic::px(1), m_picNatureWrapper->width(),
-                             m_picNature->height());
+    m_picNature->setGeometry(window_frame::Pixels(1), window_frame::Pixels(1),
+                             m_picNatureWrapper->width(), m_picNature->height());
     const std::int32_t left = (m_picNature->width() * kTwipsPerPixel) / 2 - m_MaxWidth / 2;
     for (PictureButton* box : m_chkTopic) {
-        box->move(frm_topic::px(left), box->y());
+        box->move(window_frame::Pixels(left), box->y());
     }
 }
 
@@ -250,7 +247,7 @@ void frmTopic::LayOut() {
     f.titleHeight = m_picTitle->height() * kTwipsPerPixel;
     f.frameTop = m_picTopic->y() * kTwipsPerPixel;
     f.frameWidth = m_picTopic->width() * kTwipsPerPixel;
-    f.frameBorder = frm_topic::kFrameBorderPixels * kTwipsPerPixel;
+    f.frameBorder = kFrameBorderPixels * kTwipsPerPixel;
     f.totalHeight = m_TotalHeight;
     f.boxCount = static_cast<std::int16_t>(m_offered.size());
     f.boxHeight = kBoxPixels.height() * kTwipsPerPixel;
@@ -263,28 +260,30 @@ void frmTopic::LayOut() {
 }
 
 void frmTopic::ApplyLayout(const TopicListLayout& l) {
-    constexpr int b = frm_topic::kFrameBorderPixels;
-    m_picTopic->setGeometry(frm_topic::px(l.frameLeft), m_picTopic->y(),
-                            frm_topic::px(l.frameWidth), frm_topic::px(l.frameHeight));
-    m_picNatureWrapper->resize(m_picNatureWrapper->width(), frm_topic::px(l.wrapperHeight));
-    m_picNature->resize(m_picNature->width(), frm_topic::px(l.natureHeight));
+    constexpr int b = kFrameBorderPixels;
+    m_picTopic->setGeometry(window_frame::Pixels(l.frameLeft), m_picTopic->y(),
+                            window_frame::Pixels(l.frameWidth),
+                            window_frame::Pixels(l.frameHeight));
+    m_picNatureWrapper->resize(m_picNatureWrapper->width(), window_frame::Pixels(l.wrapperHeight));
+    m_picNature->resize(m_picNature->width(), window_frame::Pixels(l.natureHeight));
     if (l.scrollShown) {
         m_vsbNature->setRange(0, l.scrollMax);
         m_vsbNature->setSingleStep(l.scrollSmallChange);
         m_vsbNature->setPageStep(l.scrollLargeChange);
-        m_vsbNature->setGeometry(b + frm_topic::px(l.scrollLeft), b + frm_topic::px(1),
-                                 m_vsbNature->width(), frm_topic::px(l.scrollHeight));
+        m_vsbNature->setGeometry(b + window_frame::Pixels(l.scrollLeft),
+                                 b + window_frame::Pixels(1), m_vsbNature->width(),
+                                 window_frame::Pixels(l.scrollHeight));
         m_vsbNature->show();
     } else if (!m_vsbNature->isHidden()) {
         m_vsbNature->hide();
         // Back at the top, with the bar's value to match.
         m_vsbNature->setValue(0);
-        m_picNature->move(m_picNature->x(), frm_topic::px(1));
+        m_picNature->move(m_picNature->x(), window_frame::Pixels(1));
     }
     for (std::size_t i = 0; i < m_offered.size() && i < l.boxTops.size(); ++i) {
-        m_offered[i]->move(m_offered[i]->x(), frm_topic::px(l.boxTops[i]));
+        m_offered[i]->move(m_offered[i]->x(), window_frame::Pixels(l.boxTops[i]));
     }
-    m_picTitle->move(frm_topic::px(l.titleLeft), m_picTitle->y());
+    m_picTitle->move(window_frame::Pixels(l.titleLeft), m_picTitle->y());
 }
 
 // --- Activation -----------------------------------------------------------------------------

@@ -183,7 +183,7 @@ void TemplateBase::Say(const Complaint& complaint, const char* member) const {
         MsgBox(complaint.text);
         break;
     case Complaint::Kind::InternalError:
-        MsgBox(complaint.text, MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
+        MsgBox(complaint.text, MsgButtons::Ok, MsgIcon::Critical, kInternalError);
         break;
     }
 }
@@ -255,13 +255,13 @@ std::string TemplateBase::IncorrectProblemNumber() {
 }
 
 std::string TemplateBase::IncorrectWordingNumber() {
-    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
+    MsgBox("Incorrect problem number", MsgButtons::Ok, MsgIcon::Critical, kInternalError);
     return "";
 }
 
 void TemplateBase::UnknownTemplateId(const std::string& member) const {
     MsgBox(Name() + ":" + member + ": Unknown template id", MsgButtons::Ok, MsgIcon::Critical,
-           "Marovin internal error");
+           kInternalError);
 }
 
 } // namespace marovin

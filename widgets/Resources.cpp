@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <variant>
 
 // The pictures live in a static library. Nothing else refers to the object file that rcc makes
 // of them, so without this reference the linker would leave them out of the program.
@@ -57,6 +60,22 @@ QString FindPictureResource(const QString& name) {
         }
     }
     return resources::PictureIndex().value(key.toLower());
+}
+
+QString PictureName(const Variant& id) {
+    if (const auto* s = std::get_if<std::string>(&id)) {
+        return QString::fromStdString(*s);
+    }
+    if (const auto* n16 = std::get_if<std::int16_t>(&id)) {
+        return QString::number(*n16);
+    }
+    if (const auto* n32 = std::get_if<std::int32_t>(&id)) {
+        return QString::number(*n32);
+    }
+    if (IsEmpty(id)) {
+        return {};
+    }
+    return QString::number(std::llround(VariantToDouble(id)));
 }
 
 bool HasPicture(const QString& name) {

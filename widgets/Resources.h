@@ -5,10 +5,22 @@
 // graphsheet turn those names into pictures here, drawn from the compiled-in SVGs at the
 // screen's density.
 
+#include "core/Variant.h"
+
 #include <QPixmap>
 #include <QString>
 
 namespace marovin {
+
+// Outlines measure one em as 1000 units of their view box.
+inline constexpr double kPictureUnitsPerEm = 1000.0;
+// The variables' symbols are drawn 21 pixels to the em, on the worksheet and the graphsheet
+// alike.
+inline constexpr double kSymbolEm = 21.0;
+
+// The name of a picture a template gives as data: the name itself, or a number as its digits.
+// Empty for none.
+QString PictureName(const Variant& id);
 
 // Formula and symbol pictures, compiled in from resources/formulas. Templates name them in
 // mixed case ("XDCF_FVA1Due" for the picture stored as XDCF_FVA1DUE), so lookups ignore case. A

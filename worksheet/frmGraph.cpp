@@ -36,13 +36,8 @@ namespace marovin {
 namespace frm_graph {
 namespace {
 
-constexpr const char* kInternalError = "Marovin internal error";
 constexpr const char* kStatus = "Graphing a relationship between 2 variables";
 
-// Outlines measure one em as 1000 units of their view box; the variable pictures are drawn
-// the size the worksheet draws them.
-constexpr double kUnitsPerEm = 1000.0;
-constexpr double kSymbolEm = 21.0;
 constexpr int kMargin = 12;
 constexpr int kGap = 12;
 // The title picture, 30 pixels from the top and centred; the chart 15 pixels under it, with the
@@ -83,16 +78,6 @@ QPixmap TitlePicture(const QWidget& window) {
                      QStringLiteral("The dependent variable on the y axis against the selected "
                                     "independent variable on the x axis"));
     return picture;
-}
-
-QString ResourceName(const Variant& id) {
-    if (const auto* s = std::get_if<std::string>(&id)) {
-        return QString::fromStdString(*s);
-    }
-    if (IsEmpty(id)) {
-        return {};
-    }
-    return QString::number(std::llround(VariantToDouble(id)));
 }
 
 } // namespace
@@ -230,7 +215,7 @@ void frmGraph::Show() {
         m_loaded = true;
         if (m_Vars.empty()) {
             MsgBox("No variables assigned to m_Vars", MsgButtons::Ok, MsgIcon::Critical,
-                   frm_graph::kInternalError);
+                   kInternalError);
             // Never shown: the window goes as soon as control returns to the event loop.
             deleteLater();
             return;
@@ -259,7 +244,7 @@ QLabel* frmGraph::MakePicture(std::size_t position, QWidget* parent) const {
     if (m_ResourceIds.size() != m_Vars.size() || position >= m_ResourceIds.size()) {
         return label;
     }
-    const QString name = frm_graph::ResourceName(m_ResourceIds[position]);
+    const QString name = PictureName(m_ResourceIds[position]);
     const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
     if (path.isEmpty()) {
         return label;
@@ -270,8 +255,8 @@ QLabel* frmGraph::MakePicture(std::size_t position, QWidget* parent) const {
         return label;
     }
     const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-    const QPixmap pixmap = RenderPicture(
-        name, std::ceil(box.height() / frm_graph::kUnitsPerEm * frm_graph::kSymbolEm), ratio);
+    const QPixmap pixmap =
+        RenderPicture(name, std::ceil(box.height() / kPictureUnitsPerEm * kSymbolEm), ratio);
     if (!pixmap.isNull()) {
         label->setPixmap(pixmap);
         label->resize(pixmap.deviceIndependentSize().toSize());

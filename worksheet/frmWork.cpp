@@ -33,7 +33,6 @@ namespace marovin {
 namespace frm_work {
 namespace {
 
-constexpr const char* kInternalError = "Marovin internal error";
 constexpr const char* kLookingAtFormula = "Looking at the formula needed to solve this problem";
 constexpr const char* kSolved = "Problem solved!";
 constexpr const char* kNotSolved = "Click the 'Solve' button to display a solution";
@@ -47,9 +46,6 @@ constexpr int kBoxChars = 14;
 // as comfortably as a line of the question text and the symbols a little smaller. Each is shown
 // at that natural size; a pane too small for it scrolls.
 constexpr double kFormulaEm = 34.0;
-constexpr double kSymbolEm = 21.0;
-// Outlines measure one em as 1000 units of their view box.
-constexpr double kUnitsPerEm = 1000.0;
 // What stands in for a picture the program does not have: an empty frame.
 constexpr int kMissingSymbolSide = 24;
 constexpr int kWordLabelGap = 5;
@@ -69,22 +65,6 @@ void ShowAsSolveBox(QLineEdit& box) {
     box.setPalette(palette);
 }
 constexpr int kSplitBarHeight = 5;
-
-QString ResourceName(const Variant& id) {
-    if (const auto* s = std::get_if<std::string>(&id)) {
-        return QString::fromStdString(*s);
-    }
-    if (const auto* n16 = std::get_if<std::int16_t>(&id)) {
-        return QString::number(*n16);
-    }
-    if (const auto* n32 = std::get_if<std::int32_t>(&id)) {
-        return QString::number(*n32);
-    }
-    if (IsEmpty(id)) {
-        return {};
-    }
-    return QString::number(std::llround(VariantToDouble(id)));
-}
 
 } // namespace
 } // namespace frm_work
@@ -221,11 +201,11 @@ void frmWork::Show() {
         m_loaded = true;
         if (m_Mode == 0) {
             MsgBox("frmWork:EventLoad:  m_Mode needs a value", MsgButtons::Ok, MsgIcon::Critical,
-                   frm_work::kInternalError);
+                   kInternalError);
         }
         if (m_Vars.empty()) {
             MsgBox("No variables assigned to m_Vars", MsgButtons::Ok, MsgIcon::Critical,
-                   frm_work::kInternalError);
+                   kInternalError);
             // Never shown: the window goes as soon as control returns to the event loop.
             deleteLater();
             return;
@@ -272,7 +252,7 @@ void frmWork::InitFromMode() {
         break;
     default:
         MsgBox("frmWork:InitFromMode:  m_Mode has invalid value", MsgButtons::Ok, MsgIcon::Critical,
-               frm_work::kInternalError);
+               kInternalError);
         return;
     }
     m_SplitPercent = 50;
@@ -281,7 +261,7 @@ void frmWork::InitFromMode() {
 
 QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget* parent) const {
     auto* label = new QLabel(parent);
-    const QString name = frm_work::ResourceName(resourceId);
+    const QString name = PictureName(resourceId);
     const QString path = name.isEmpty() ? QString() : FindPictureResource(name);
     // A label of words ("Cost of Goods") heads its box in the desktop's face, as the box's
     // figure is set; only symbols and formulas are drawn from their pictures.
@@ -302,8 +282,8 @@ QLabel* frmWork::MakePicture(const Variant& resourceId, double emPixels, QWidget
         if (renderer.isValid() && !box.isEmpty()) {
             // Drawn for the screen's pixel density, so the outlines stay crisp.
             const qreal ratio = std::max<qreal>(1.0, qApp->devicePixelRatio());
-            pixmap = RenderPicture(name, std::ceil(box.height() / frm_work::kUnitsPerEm * emPixels),
-                                   ratio);
+            pixmap =
+                RenderPicture(name, std::ceil(box.height() / kPictureUnitsPerEm * emPixels), ratio);
         }
     }
     if (pixmap.isNull()) {
@@ -336,7 +316,7 @@ void frmWork::BuildVariableControls() {
         connect(box, &QLineEdit::textChanged, this, [this, i] { ValueChanged(i); });
 
         const Variant id = i < m_ResourceIds.size() ? m_ResourceIds[i] : Variant{};
-        QLabel* picture = MakePicture(id, frm_work::kSymbolEm, panel);
+        QLabel* picture = MakePicture(id, kSymbolEm, panel);
         picture->hide();
         picture->raise();
         m_imaVar.push_back(picture);

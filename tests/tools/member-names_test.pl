@@ -32,9 +32,8 @@ my %KEPT = (
     frmWeb => [qw(m_problemWindow)],
     frmGraph => [qw(m_main m_problemTemplate m_problemWindow m_title m_titleY m_loaded m_plotting
                     m_optionScroll m_options)],
-    frmWork => [qw(m_main m_problemTemplate m_problemWindow m_loaded m_oneColumn m_boxesPlaced
-                   m_askedInView m_columnTwips m_splitOutline m_draggingSplit m_formula
-                   m_formulaName m_formulaBox)],
+    frmWork => [qw(m_main m_problemTemplate m_problemWindow m_loaded m_columnTwips m_splitOutline
+                   m_draggingSplit m_formula)],
 );
 if (-f "$top/member-names.kept") {
     open(my $kept, '<', "$top/member-names.kept") or die "$top/member-names.kept: $!\n";

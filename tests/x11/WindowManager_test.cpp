@@ -284,6 +284,44 @@ protected:
         return up != order.end() && low != order.end() && up > low;
     }
 
+    // The windows the program keeps in front of its main window, each opened over the middle of
+    // the main window (where the dialogs come up), Help and a generated test at `size`.
+    struct KeptWindow {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    std::vector<KeptWindow> KeptWindows(QSize size) {
+        const auto centred = [this](QWidget* kept) {
+            kept->move(main->geometry().center() - QPoint(kept->width() / 2, kept->height() / 2));
+            return kept;
+        };
+        return {
+            {"the calculator",
+             [this, centred] {
+                 ShowCalculator(main.get());
+                 return centred(OpenCalculator());
+             }},
+            {"Help",
+             [this, centred, size] {
+                 ShowHelpViewer(main.get());
+                 for (QWidget* w : QApplication::topLevelWidgets()) {
+                     if (qobject_cast<HelpViewer*>(w) && w->isVisible()) {
+                         w->resize(size);
+                         return centred(w);
+                     }
+                 }
+                 return static_cast<QWidget*>(nullptr);
+             }},
+            {"a generated test",
+             [this, centred, size] {
+                 TextWindow* generated =
+                     ShowTextWindow(main.get(), QStringLiteral("Generated Test"), "Problem 1\r\n");
+                 generated->resize(size);
+                 return centred(generated);
+             }},
+        };
+    }
+
     std::unique_ptr<frmMain> main;
     QPointer<frmCalc> calculator;
     QPointer<QWidget> help;
@@ -449,8 +487,8 @@ std::vector<unsigned long> CoveringAt(const QWidget& window, const QPoint& where
     return covering;
 }
 
-// A modal dialog of the program comes above the windows kept in front of it: with the calculator
-// or a generated test already open over the middle of the maximised main window, Test Mode
+// A modal dialog of the program comes above the windows kept in front of it: with the calculator,
+// Help or a generated test already open over the middle of the maximised main window, Test Mode
 // Preferences, Test Information and the test summary each stack above it, and every box of
 // theirs the student fills in or presses shows on the screen. Before, the window kept in front
 // covered the four aid check boxes and most of the detail boxes.
@@ -458,31 +496,6 @@ TEST_F(UnderAWindowManager, ModalDialogsComeAboveTheWindowsKeptInFront) {
     main->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
-
-    // Shows the tool over the middle of the main window, where the dialogs come up.
-    using Tool = std::function<QWidget*()>;
-    const auto centred = [this](QWidget* tool) {
-        tool->move(main->geometry().center() - QPoint(tool->width() / 2, tool->height() / 2));
-        return tool;
-    };
-    struct ToolRow {
-        const char* name;
-        Tool open;
-    };
-    const std::vector<ToolRow> tools = {
-        {"the calculator",
-         [this, centred] {
-             ShowCalculator(main.get());
-             return centred(OpenCalculator());
-         }},
-        {"a generated test",
-         [this, centred] {
-             TextWindow* generated =
-                 ShowTextWindow(main.get(), QStringLiteral("Generated Test"), "Problem 1\r\n");
-             generated->resize(700, 500);
-             return centred(generated);
-         }},
-    };
 
     // Runs the dialog as the program does, and calls `whileUp` from inside its loop.
     using WhileUp = std::function<void(QDialog&)>;
@@ -525,7 +538,7 @@ TEST_F(UnderAWindowManager, ModalDialogsComeAboveTheWindowsKeptInFront) {
          }},
     };
 
-    for (const ToolRow& tool : tools) {
+    for (const KeptWindow& tool : KeptWindows(QSize(700, 500))) {
         SCOPED_TRACE(tool.name);
         const QPointer<QWidget> window = tool.open();
         ASSERT_TRUE(window);
@@ -588,41 +601,8 @@ TEST_F(UnderAWindowManager, AnotherProgramsWindowComesAboveTheSummaryWhenClicked
     main->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
-    const auto centred = [this](QWidget* tool) {
-        tool->move(main->geometry().center() - QPoint(tool->width() / 2, tool->height() / 2));
-        return tool;
-    };
-    struct ToolRow {
-        const char* name;
-        std::function<QWidget*()> open;
-    };
-    const std::vector<ToolRow> tools = {
-        {"the calculator",
-         [this, centred] {
-             ShowCalculator(main.get());
-             return centred(OpenCalculator());
-         }},
-        {"Help",
-         [this, centred] {
-             ShowHelpViewer(main.get());
-             for (QWidget* w : QApplication::topLevelWidgets()) {
-                 if (qobject_cast<HelpViewer*>(w) && w->isVisible()) {
-                     w->resize(500, 400);
-                     return centred(w);
-                 }
-             }
-             return static_cast<QWidget*>(nullptr);
-         }},
-        {"a generated test",
-         [this, centred] {
-             TextWindow* generated =
-                 ShowTextWindow(main.get(), QStringLiteral("Generated Test"), "Problem 1\r\n");
-             generated->resize(500, 400);
-             return centred(generated);
-         }},
-    };
     const std::string title = "Another program's window";
-    for (const ToolRow& tool : tools) {
+    for (const KeptWindow& tool : KeptWindows(QSize(500, 400))) {
         SCOPED_TRACE(tool.name);
         const QPointer<QWidget> window = tool.open();
         ASSERT_TRUE(window);

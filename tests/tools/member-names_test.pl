@@ -195,7 +195,12 @@ for my $class (sort keys %listed) {
         unless $lower{$class} && $upper{$class};
 }
 
-printf "checked %d files: %d classes with members, %d control accessors, prefixes %s\n",
-    scalar(@files), scalar(keys %{{%lower, %upper}}), $accessors, join(' ', @prefixes);
+# The two spellings' counts, as the map quotes them (controls aside).
+my ($uppers, $lowers) = (0, 0);
+$uppers += keys %{$upper{$_}} for keys %upper;
+$lowers += keys %{$lower{$_}} for keys %lower;
+printf "checked %d files: %d classes with members (%d members m_Upper, %d m_lower), %d control"
+    . " accessors, prefixes %s\n", scalar(@files), scalar(keys %{{%lower, %upper}}), $uppers,
+    $lowers, $accessors, join(' ', @prefixes);
 print "FAILED: $_\n" for @failures;
 exit(@failures ? 1 : 0);

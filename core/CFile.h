@@ -297,9 +297,6 @@ private:
     // stand, + 1, whatever byte stands there (where the next record would begin).
     std::int64_t ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
                             std::int64_t to, bool fieldsOnly = false);
-    // Whether bytes after the record at `start`, from `at` up to `next`, are passed over: they
-    // begin as a record after it, or as a page of zeros.
-    bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);
     // Reads a template block at the current position with its numbers judged (CheckedNumber);
     // false when one could be no drawn problem's. A review's read and a writing opening's
     // measure of a record no link reaches judge a block alike.

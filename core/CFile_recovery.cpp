@@ -48,16 +48,17 @@ bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, s
 }
 
 // Where whole records a link passes over may begin inside the extent of the chain's record `at`,
-// up to the next record `next`: just after an end mark where a class code and its "#" begin, or
+// up to the next record `next`: wherever a class code and its "#" stand after its head (behind an
+// end mark, bytes that begin no record, or inside the record itself where it is damaged), or
 // sooner where a header pointing back at `at` begins with its own end mark lost (looked for only
-// where the bytes before `next` are no end mark, or a record begins after one). 0 when nothing
-// tells of one, as in every sound file: one pass over its end marks.
+// where the bytes before `next` are no end mark, or a record begins inside). 0 when nothing tells
+// of one, as in every sound file: one pass over its strings' ends.
 std::int64_t GapStart(FileWindow& window, std::int32_t at, std::int64_t next) {
     const std::int64_t from = std::int64_t{at} + kHeaderAndId;
     if (next <= from + 1) {
         return 0;
     }
-    std::int64_t found = window.FindHeaderAfterEndMark(from + 1, next);
+    std::int64_t found = window.FindHeader(std::int64_t{at} + 1, next);
     if (found == 0 && window.Byte(next - 1) == kEndMark) {
         return 0;
     }
@@ -153,10 +154,16 @@ public:
                records.size() < static_cast<std::size_t>(kLongestChain)) {
             Found found;
             if (Judge(q, to, found)) {
+                // A piece of a record repeated before it reads as a record that swallows it:
+                // the record inside, whole by its own bytes, is the one written.
+                if (const std::int64_t inner = WholeRecordInside(q, found.end); inner != 0) {
+                    q = inner;
+                    continue;
+                }
                 records.push_back(found);
                 q = found.end;
             } else {
-                q = NextStart(q, to, found.next);
+                q = NextStart(q, to);
             }
         }
         return records;
@@ -177,6 +184,19 @@ public:
             return 0;
         }
         return m_Read(*reader, id, start, to, fieldsOnly);
+    }
+
+    // Where a whole record begins after `q` that ends by `end` (a record found at `q` holds it);
+    // 0 when none does.
+    std::int64_t WholeRecordInside(std::int64_t q, std::int64_t end) {
+        for (std::int64_t r = m_Window.FindHeader(q + 1, end); r != 0;
+             r = m_Window.FindHeader(r + 1, end)) {
+            Found inner;
+            if (Judge(r, end, inner)) {
+                return r;
+            }
+        }
+        return 0;
     }
 
 private:
@@ -245,33 +265,11 @@ private:
         return end != 0 && m_Window.Byte(end - 1) == kEndMark ? end : 0;
     }
 
-    // Where a record could begin after the bytes at `q`, which are none: where their own link
-    // says, where they would end as a record, or after the first end mark followed by a record's
-    // header; 0 when nothing follows.
-    std::int64_t NextStart(std::int64_t q, std::int64_t to, std::int32_t next) {
-        const auto after = static_cast<std::int32_t>(q);
-        std::int64_t found = RecordEnd(m_Window, after, q + 1, to);
-        if (found == to) {
-            found = 0;
-        }
-        if (next > q && next < to && (found == 0 || next < found) &&
-            LooksLikeARecord(next, to, after)) {
-            found = next;
-        }
-        const std::int64_t limit = found != 0 ? found - 1 : to - 1;
-        for (std::int64_t mark = m_Window.Find(kEndMark, q + 1, limit); mark != 0;
-             mark = m_Window.Find(kEndMark, mark + 1, limit)) {
-            if (LooksLikeARecord(mark + 1, to, after)) {
-                return mark + 1;
-            }
-        }
-        return found;
-    }
-
-    bool LooksLikeARecord(std::int64_t at, std::int64_t to, std::int32_t after) {
-        const std::string_view head = m_Window.Head(at, to);
-        return BeginsRecordAfter(head, after) ||
-               (head.size() >= 4 && IsClassCode(head.substr(0, 3)) && head[3] == '#');
+    // Where a record could begin after the bytes at `q`, which are none: the next place a class
+    // code and its "#" stand, whatever stands before them (an end mark, zeros, a stray line end,
+    // a repeated piece of a record, a record's damaged bytes); 0 when none does.
+    std::int64_t NextStart(std::int64_t q, std::int64_t to) {
+        return m_Window.FindHeader(q + 1, to);
     }
 
     FileWindow& m_Window;

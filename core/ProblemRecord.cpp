@@ -234,6 +234,18 @@ std::int64_t FileWindow::FindHeaderAfterEndMark(std::int64_t from, std::int64_t 
     return 0;
 }
 
+std::int64_t FileWindow::FindHeader(std::int64_t from, std::int64_t to) {
+    // The "#" stands at h, in [from + 3, to - 1 + 1): its code's three letters before it.
+    for (std::int64_t h = Find('#', std::max<std::int64_t>(from, 1) + 3, to); h != 0;
+         h = Find('#', h + 1, to)) {
+        const std::string_view code = Bytes(h - 3, 3);
+        if (code.size() == 3 && IsClassCode(code)) {
+            return h - 3;
+        }
+    }
+    return 0;
+}
+
 std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to) {
     std::int64_t end = 0;
     for (std::int64_t mark = window.Find(kEndMark, from, to); mark != 0;

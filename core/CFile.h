@@ -288,6 +288,12 @@ private:
     // chain. False when the file cannot be made a chain without cutting a whole record (a first
     // record whose letter no class tells): it is then left as it was.
     bool TakeBackRecords(ScanResult& scan);
+    // TakeBackRecords' stages. Cuts the bytes after `keep` (the last whole record's end mark) of
+    // the file's `size`.
+    void CutAfterLastWholeRecord(ScanResult& scan, std::int64_t keep, std::int64_t size);
+    // Ends the chain at its last record when its link leads nowhere sound and nothing is linked
+    // in after it, and gives the first record the back link of a chain's start.
+    void MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast);
     // An opening without the lock of a file whose first record's head is damaged: the whole
     // records the search finds, the last of which new records follow; nothing is written. False
     // when there are none.

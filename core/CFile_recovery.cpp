@@ -371,6 +371,123 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
     return after;
 }
 
+// Every whole record no link reaches, in file order: those a link passes over between two of the
+// chain's records (gap by gap), and those after the chain's last (or, in a file whose first record
+// begins no chain, every one). The one search a review shows and a writing opening links in.
+struct Unreached {
+    std::vector<Gap> gaps;
+    AfterTheChain after;
+};
+
+Unreached UnreachedRecords(RecordFinder& finder, FileWindow& window, const auto& scan) {
+    Unreached unreached;
+    for (const auto& passed : scan.passedOver) {
+        unreached.gaps.push_back(
+            SearchGap(finder, window, passed.after, passed.before, passed.from));
+    }
+    unreached.after = RecordsAfterTheChain(finder, window, scan.uncommitted, scan.headless,
+                                           scan.lastPos, scan.end, window.Size());
+    return unreached;
+}
+
+// A record a review shows, and its template id.
+struct Listed {
+    std::int32_t pos;
+    std::int64_t end;
+    std::int16_t id;
+};
+
+// What a review shows: the chain's records (their ids, where each ends when anything tells apart
+// from where the next begins) and the unreached whole records merged in file order, as many as a
+// review holds.
+std::vector<Listed> InFileOrder(const std::vector<std::int32_t>& starts, const CTemplate& ids,
+                                bool wholeChain, const Unreached& unreached) {
+    std::vector<Listed> listed;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        listed.push_back({starts[i], 0, ids.GetTemplateID(static_cast<std::int16_t>(i))});
+    }
+    if (!listed.empty() && wholeChain) {
+        // The chain's last record ends where the records after it are looked for: its class
+        // measures it when it can, and bytes after it are no part of it.
+        listed.back().end = unreached.after.from;
+    }
+    const auto add = [&listed](const std::vector<Found>& records) {
+        for (const Found& record : records) {
+            listed.push_back({record.pos, record.end, record.id});
+        }
+    };
+    for (const Gap& gap : unreached.gaps) {
+        const auto at = std::lower_bound(
+            listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(starts.size()), gap.after,
+            [](const Listed& record, std::int32_t pos) { return record.pos < pos; });
+        if (at != listed.end() && at->pos == gap.after) {
+            at->end = gap.afterEnd;
+        }
+        add(gap.records);
+    }
+    add(unreached.after.records);
+    if (listed.size() == starts.size()) {
+        return listed;
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Listed& a, const Listed& b) { return a.pos < b.pos; });
+    if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
+        listed.resize(static_cast<std::size_t>(CTemplate::kMaxIds));
+    }
+    return listed;
+}
+
+// The unreached records a writing opening links in, group by group, as many as the file can take
+// (`room`) in file order; the others stay where they are.
+std::vector<Group> GroupsToLinkIn(Unreached& unreached, bool fromTheStart, std::int32_t lastPos,
+                                  std::size_t room) {
+    std::vector<Group> groups;
+    for (Gap& gap : unreached.gaps) {
+        groups.push_back({gap.after, gap.before, std::move(gap.records)});
+    }
+    groups.push_back({fromTheStart ? -1 : lastPos, -1, std::move(unreached.after.records)});
+    for (Group& group : groups) {
+        group.records.resize(std::min(group.records.size(), room));
+        room -= group.records.size();
+    }
+    std::erase_if(groups, [](const Group& group) { return group.records.empty(); });
+    return groups;
+}
+
+// The records' own links first, each to its neighbours, while no link of the chain reaches them;
+// then, once they are on the disk, the back link of the chain's record after them (a chain in that
+// state still reads: Scan). The links that reach them come last (LinkTheGroupsIn).
+void LinkTheRecordsToEachOther(BinaryFile& file, const std::vector<Group>& groups) {
+    for (const Group& group : groups) {
+        for (std::size_t i = 0; i < group.records.size(); ++i) {
+            const Found& record = group.records[i];
+            const std::int32_t prev = i == 0 ? group.after : group.records[i - 1].pos;
+            const std::int32_t next =
+                i + 1 < group.records.size() ? group.records[i + 1].pos : group.before;
+            if (record.prev != prev) {
+                file.Seek(std::int64_t{record.pos} - 1 + 4);
+                file.PutLong(prev);
+            }
+            if (record.next != next) {
+                file.Seek(std::int64_t{record.pos} - 1 + 8);
+                file.PutLong(next);
+            }
+        }
+    }
+    file.Sync();
+    bool backLinks = false;
+    for (const Group& group : groups) {
+        if (group.before != -1) {
+            file.Seek(std::int64_t{group.before} - 1 + 4);
+            file.PutLong(group.records.back().pos);
+            backLinks = true;
+        }
+    }
+    if (backLinks) {
+        file.Sync();
+    }
+}
+
 } // namespace
 } // namespace c_file_recovery
 
@@ -505,79 +622,30 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
 
 bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
-    const std::int64_t size = window.Size();
     c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
-    std::vector<c_file_recovery::Gap> gaps;
-    for (const ScanResult::PassedOver& passed : scan.passedOver) {
-        gaps.push_back(
-            c_file_recovery::SearchGap(finder, window, passed.after, passed.before, passed.from));
-    }
-    const c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
-        finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, size);
+    const c_file_recovery::Unreached unreached =
+        c_file_recovery::UnreachedRecords(finder, window, scan);
     m_File.ClearPastEnd();
     m_File.Seek(0);
-    if (!after.chainable) {
+    if (!unreached.after.chainable) {
         return false;
     }
-    // Every record the review shows, in file order: the chain's (whose links run forward) and
-    // the whole records the search found between and after them.
     const bool wholeChain = scan.starts.size() == static_cast<std::size_t>(scan.count);
-    m_Shown.clear();
-    m_Shown.reserve(scan.starts.size() + after.records.size());
-    for (const std::int32_t start : scan.starts) {
-        m_Shown.push_back({start, 0});
-    }
-    if (!m_Shown.empty() && wholeChain) {
-        // The chain's last record ends where the records after it are looked for: its class
-        // measures it when it can, and bytes after it are no part of it.
-        m_Shown.back().end = after.from;
-    }
-    std::vector<c_file_recovery::Found> found;
-    for (c_file_recovery::Gap& gap : gaps) {
-        const auto at = std::lower_bound(
-            m_Shown.begin(), m_Shown.end(), gap.after,
-            [](const ShownRecord& record, std::int32_t pos) { return record.pos < pos; });
-        if (at != m_Shown.end() && at->pos == gap.after) {
-            at->end = gap.afterEnd;
-        }
-        found.insert(found.end(), gap.records.begin(), gap.records.end());
-    }
-    found.insert(found.end(), after.records.begin(), after.records.end());
-    if (!found.empty()) {
-        // Records the chain's links do not reach are among them: merged in file order, and the
-        // ids follow the shown order.
-        struct Listed {
-            ShownRecord shown;
-            std::int16_t id;
-        };
-        std::vector<Listed> listed;
-        listed.reserve(m_Shown.size() + found.size());
-        for (std::size_t i = 0; i < m_Shown.size(); ++i) {
-            listed.push_back({m_Shown[i], scan.ids.GetTemplateID(static_cast<std::int16_t>(i))});
-        }
-        for (const c_file_recovery::Found& record : found) {
-            listed.push_back({{record.pos, record.end}, record.id});
-        }
-        std::sort(listed.begin(), listed.end(),
-                  [](const Listed& a, const Listed& b) { return a.shown.pos < b.shown.pos; });
-        // As many as a review can hold, in file order.
-        if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
-            listed.resize(static_cast<std::size_t>(CTemplate::kMaxIds));
-        }
-        CTemplate ids;
-        m_Shown.clear();
-        for (const Listed& record : listed) {
-            m_Shown.push_back(record.shown);
-            ids.AddTemplate(record.id);
-        }
-        scan.ids = std::move(ids);
-    }
-    if (m_Shown.empty()) {
+    const std::vector<c_file_recovery::Listed> listed =
+        c_file_recovery::InFileOrder(scan.starts, scan.ids, wholeChain, unreached);
+    if (listed.empty()) {
         return false;
     }
+    CTemplate ids;
+    m_Shown.clear();
+    for (const c_file_recovery::Listed& record : listed) {
+        m_Shown.push_back({record.pos, record.end});
+        ids.AddTemplate(record.id);
+    }
+    scan.ids = std::move(ids);
     scan.count = static_cast<std::int16_t>(m_Shown.size());
-    if (scan.uncommitted && !after.records.empty()) {
-        m_FirstCode = after.records.front().code;
+    if (scan.uncommitted && !unreached.after.records.empty()) {
+        m_FirstCode = unreached.after.records.front().code;
     }
     m_DataEnd = m_Shown.back().end != 0 ? m_Shown.back().end - 1 : -1;
     // The review begins at the first record it shows: behind a damaged head, not the file's start.
@@ -588,102 +656,33 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
 bool CFile::TakeBackRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
     std::vector<c_file_recovery::Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
     if (scan.uncommitted || scan.headless || scan.count > 0) {
-        // Whole records a link passes over, between two of the chain's.
-        for (const ScanResult::PassedOver& passed : scan.passedOver) {
-            c_file_recovery::Gap gap = c_file_recovery::SearchGap(finder, window, passed.after,
-                                                                  passed.before, passed.from);
-            if (!gap.records.empty()) {
-                groups.push_back({passed.after, passed.before, std::move(gap.records)});
-            }
-        }
-        // The records after the chain's last; or the first records an append into an empty file
-        // left before it put in the first letter, which the letter makes the file's chain; or,
-        // behind a first record whose head is damaged, every whole record, which then form the
-        // chain from the first of them.
-        c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
-            finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, size);
-        if (!after.chainable) {
+        c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
+        c_file_recovery::Unreached unreached =
+            c_file_recovery::UnreachedRecords(finder, window, scan);
+        if (!unreached.after.chainable) {
             // Nothing is cut; the file is turned down as it is.
             return false;
         }
-        keep = after.keep;
-        if (!after.records.empty()) {
-            groups.push_back({scan.uncommitted || scan.headless ? -1 : scan.lastPos, -1,
-                              std::move(after.records)});
-        }
+        keep = unreached.after.keep;
+        groups = c_file_recovery::GroupsToLinkIn(
+            unreached, scan.uncommitted || scan.headless, scan.lastPos,
+            static_cast<std::size_t>(kMaxRecords - scan.count));
     }
-    // As many as the file can take, in file order; the others stay where they are.
-    auto room = static_cast<std::size_t>(kMaxRecords - scan.count);
-    for (c_file_recovery::Group& group : groups) {
-        group.records.resize(std::min(group.records.size(), room));
-        room -= group.records.size();
-    }
-    std::erase_if(groups,
-                  [](const c_file_recovery::Group& group) { return group.records.empty(); });
-
     // Nor is a record left without its end mark: a chain's last record whose end mark is lost
     // keeps what follows it.
     if (keep > 0 && keep < size && window.Byte(keep) != kEndMark) {
         keep = size;
     }
-    if (size > keep && !m_File.CutBack(keep)) {
-        throw MarovinError("cannot write '" + m_Name + "'",
-                           std::error_code(errno, std::generic_category()));
-    }
-    if (keep == 0) {
-        scan.uncommitted = false;
-    }
-    // A last link that leads nowhere sound ends the chain once nothing is linked in after it.
-    if (scan.brokenLink && (groups.empty() || groups.back().before != -1)) {
-        SeekPosition(std::int64_t{scan.lastPos} + 8);
-        m_File.PutLong(-1);
-        m_File.Flush();
-    }
-    scan.brokenLink = false;
-    if (scan.firstBackLink) {
-        SeekPosition(1 + 4);
-        m_File.PutLong(-1);
-        m_File.Flush();
-        scan.firstBackLink = false;
-    }
+    CutAfterLastWholeRecord(scan, keep, size);
+    MendTheChainsEnds(scan, !groups.empty() && groups.back().before == -1);
     if (groups.empty()) {
         return true;
     }
-    // The records' own links first, each to its neighbours, while no link of the chain reaches
-    // them; then, once they are on the disk, the back link of the chain's record after them
-    // (a chain in that state still reads: Scan); last the links that reach them.
-    for (const c_file_recovery::Group& group : groups) {
-        for (std::size_t i = 0; i < group.records.size(); ++i) {
-            const c_file_recovery::Found& record = group.records[i];
-            const std::int32_t prev = i == 0 ? group.after : group.records[i - 1].pos;
-            const std::int32_t next =
-                i + 1 < group.records.size() ? group.records[i + 1].pos : group.before;
-            if (record.prev != prev) {
-                SeekPosition(std::int64_t{record.pos} + 4);
-                m_File.PutLong(prev);
-            }
-            if (record.next != next) {
-                SeekPosition(std::int64_t{record.pos} + 8);
-                m_File.PutLong(next);
-            }
-        }
-    }
-    m_File.Sync();
-    bool backLinks = false;
-    for (const c_file_recovery::Group& group : groups) {
-        if (group.before != -1) {
-            SeekPosition(std::int64_t{group.before} + 4);
-            m_File.PutLong(group.records.back().pos);
-            backLinks = true;
-        }
-    }
-    if (backLinks) {
-        m_File.Sync();
-    }
+    c_file_recovery::LinkTheRecordsToEachOther(m_File, groups);
+    // Last the links that reach them.
     for (const c_file_recovery::Group& group : groups) {
         if (group.after == -1) {
             // The first record of a file whose first letter is not in yet; behind a damaged
@@ -706,6 +705,32 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     scan.uncommitted = false;
     m_File.Flush();
     return true;
+}
+
+void CFile::CutAfterLastWholeRecord(ScanResult& scan, std::int64_t keep, std::int64_t size) {
+    if (size > keep && !m_File.CutBack(keep)) {
+        throw MarovinError("cannot write '" + m_Name + "'",
+                           std::error_code(errno, std::generic_category()));
+    }
+    if (keep == 0) {
+        scan.uncommitted = false;
+    }
+}
+
+void CFile::MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast) {
+    // A last link that leads nowhere sound ends the chain once nothing is linked in after it.
+    if (scan.brokenLink && !linkedInAfterTheLast) {
+        SeekPosition(std::int64_t{scan.lastPos} + 8);
+        m_File.PutLong(-1);
+        m_File.Flush();
+    }
+    scan.brokenLink = false;
+    if (scan.firstBackLink) {
+        SeekPosition(1 + 4);
+        m_File.PutLong(-1);
+        m_File.Flush();
+        scan.firstBackLink = false;
+    }
 }
 
 bool CFile::FindHeadlessRecords(ScanResult& scan) {

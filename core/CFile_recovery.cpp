@@ -365,7 +365,16 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
             searchFrom = gap;
         }
     }
-    after.records = finder.WholeRecords(searchFrom, size + 1);
+    // Within the last record's extent, the records there are judged up to where it ends, as
+    // they are once the bytes after it are cut away: no later opening finds one this one did not.
+    if (searchFrom < after.from) {
+        after.records = finder.WholeRecords(searchFrom, after.from);
+        if (!after.records.empty()) {
+            searchFrom = std::max(after.from, after.records.back().end);
+        }
+    }
+    std::vector<Found> rest = finder.WholeRecords(searchFrom, size + 1);
+    after.records.insert(after.records.end(), rest.begin(), rest.end());
     after.keep =
         after.records.empty() ? after.from - 1 : std::max(after.records.back().end, after.from) - 1;
     return after;

@@ -456,6 +456,11 @@ std::vector<Group> GroupsToLinkIn(Unreached& unreached, bool fromTheStart, std::
     }
     groups.push_back({fromTheStart ? -1 : lastPos, -1, std::move(unreached.after.records)});
     for (Group& group : groups) {
+        // A record that begins among the links of the record before it (a piece of a head
+        // repeated) would lose its first bytes to the link that reached it: it stays unlinked.
+        std::erase_if(group.records, [after = group.after](const Found& record) {
+            return after != -1 && record.pos < std::int64_t{after} + 12;
+        });
         group.records.resize(std::min(group.records.size(), room));
         room -= group.records.size();
     }
@@ -645,13 +650,19 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
     if (listed.empty()) {
         return false;
     }
-    CTemplate ids;
     m_Shown.clear();
+    m_Shown.reserve(listed.size());
     for (const c_file_recovery::Listed& record : listed) {
         m_Shown.push_back({record.pos, record.end});
-        ids.AddTemplate(record.id);
     }
-    scan.ids = std::move(ids);
+    if (listed.size() != scan.starts.size()) {
+        // Records the chain's links do not reach are among them: the ids follow the shown order.
+        CTemplate ids;
+        for (const c_file_recovery::Listed& record : listed) {
+            ids.AddTemplate(record.id);
+        }
+        scan.ids = std::move(ids);
+    }
     scan.count = static_cast<std::int16_t>(m_Shown.size());
     if (scan.uncommitted && !unreached.after.records.empty()) {
         m_FirstCode = unreached.after.records.front().code;

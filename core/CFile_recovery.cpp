@@ -435,9 +435,6 @@ std::vector<Listed> InFileOrder(const std::vector<std::int32_t>& starts, const C
         add(gap.records);
     }
     add(unreached.after.records);
-    if (listed.size() == starts.size()) {
-        return listed;
-    }
     std::stable_sort(listed.begin(), listed.end(),
                      [](const Listed& a, const Listed& b) { return a.pos < b.pos; });
     if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
@@ -645,23 +642,28 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
         return false;
     }
     const bool wholeChain = scan.starts.size() == static_cast<std::size_t>(scan.count);
-    const std::vector<c_file_recovery::Listed> listed =
-        c_file_recovery::InFileOrder(scan.starts, scan.ids, wholeChain, unreached);
-    if (listed.empty()) {
-        return false;
-    }
     m_Shown.clear();
-    m_Shown.reserve(listed.size());
-    for (const c_file_recovery::Listed& record : listed) {
-        m_Shown.push_back({record.pos, record.end});
-    }
-    if (listed.size() != scan.starts.size()) {
+    if (unreached.gaps.empty() && unreached.after.records.empty()) {
+        // The chain's records alone, as a sound file holds them: shown as they are listed.
+        m_Shown.reserve(scan.starts.size());
+        for (const std::int32_t start : scan.starts) {
+            m_Shown.push_back({start, 0});
+        }
+        if (!m_Shown.empty() && wholeChain) {
+            m_Shown.back().end = unreached.after.from;
+        }
+    } else {
         // Records the chain's links do not reach are among them: the ids follow the shown order.
         CTemplate ids;
-        for (const c_file_recovery::Listed& record : listed) {
+        for (const c_file_recovery::Listed& record :
+             c_file_recovery::InFileOrder(scan.starts, scan.ids, wholeChain, unreached)) {
+            m_Shown.push_back({record.pos, record.end});
             ids.AddTemplate(record.id);
         }
         scan.ids = std::move(ids);
+    }
+    if (m_Shown.empty()) {
+        return false;
     }
     scan.count = static_cast<std::int16_t>(m_Shown.size());
     if (scan.uncommitted && !unreached.after.records.empty()) {

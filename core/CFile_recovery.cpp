@@ -499,6 +499,18 @@ void LinkTheRecordsToEachOther(BinaryFile& file, const std::vector<Group>& group
     }
 }
 
+// Reads of a file end at `end` (0-based) while it lives.
+class ReadsEndAt {
+public:
+    ReadsEndAt(BinaryFile& file, std::int64_t end) : m_File(file) { m_File.LimitReads(end); }
+    ~ReadsEndAt() { m_File.LimitReads(-1); }
+    ReadsEndAt(const ReadsEndAt&) = delete;
+    ReadsEndAt& operator=(const ReadsEndAt&) = delete;
+
+private:
+    BinaryFile& m_File;
+};
+
 } // namespace
 } // namespace c_file_recovery
 
@@ -624,9 +636,17 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
     reader.setTemplateId(templateId);
     m_File.ClearPastEnd();
     SeekPosition(std::int64_t{start} + kHeaderBytes);
-    const bool fieldsSound = ReadCheckedBlock(reader);
-    Skip(AnswerMarkerBytes(reader.numAns()));
-    const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
+    // A record whole by `to` holds no byte from `to` on: its class reads none of them, however
+    // long a damaged length or count says its fields are (every place a class code and its "#"
+    // stand is judged so, and each costs no more than its bytes).
+    bool endMark = false;
+    bool fieldsSound = false;
+    {
+        const c_file_recovery::ReadsEndAt limit(m_File, to - 1);
+        fieldsSound = ReadCheckedBlock(reader);
+        Skip(AnswerMarkerBytes(reader.numAns()));
+        endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
+    }
     const std::int64_t end = Position();
     return !m_File.PastEnd() && fieldsSound && (endMark || fieldsOnly) && end <= to ? end : 0;
 }

@@ -4,6 +4,8 @@
 // Judged against the records the fixture wrote, found in the damaged bytes by their own bytes.
 
 #include "core/CFile.h"
+#include "core/TemplateClass.h"
+#include "platform/BinaryFile.h"
 
 #include "platform/Random.h"
 #include "support/FakeTemplate.h"
@@ -15,7 +17,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -312,6 +316,65 @@ TEST_F(WholeRecords, DrawnDamageHidesNoneAndCutsNone) {
     }
     EXPECT_TRUE(failures.empty()) << failures.size() << " files lost a whole record:\n"
                                   << testing::PrintToString(failures);
+}
+
+// --- The work a hostile file costs ------------------------------------------------------------
+
+// A class whose block holds as many figures as a count before them says, as a table's years do.
+class CountedFigures final : public test::FakeTemplate {
+public:
+    using FakeTemplate::FakeTemplate;
+    void FileInProblemBinary(CFile& file) override {
+        id = file.GetInteger();
+        const std::int16_t count = file.GetInteger();
+        for (std::int16_t i = 0; i < count; ++i) {
+            (void)file.GetSingle();
+        }
+    }
+};
+
+constexpr std::int16_t kClaimed = 32767;
+
+class HostileBytes : public test::MarovinTest {
+protected:
+    void SetUp() override {
+        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+            return std::make_unique<CountedFigures>(id);
+        });
+        BinaryFile::SetReadObserver([this](const std::filesystem::path&) { ++reads; });
+    }
+    void TearDown() override {
+        BinaryFile::SetReadObserver(nullptr);
+        SetRecordClasses(nullptr);
+    }
+
+    std::int64_t reads = 0;
+    TempFolder folder;
+};
+
+// Every twenty bytes a class code and its "#", each place claiming more figures than the whole
+// file holds: every place is judged by the bytes it has, so that the review's opening and the
+// append's together ask the file for fewer reads than one place claims.
+TEST_F(HostileBytes, EveryPlaceCostsNoMoreThanTheBytesItHas) {
+    std::string bytes;
+    for (int place = 0; place < 50; ++place) {
+        std::string head = "DCF#" + std::string(8, '\xFF') + std::string(6, '\0');
+        const std::int16_t fields[] = {1, 1500, kClaimed};
+        std::memcpy(head.data() + 12, fields, sizeof fields);
+        bytes += head;
+    }
+    const std::string path = folder / "hostile.zav";
+    WriteBytes(path, bytes);
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    EXPECT_FALSE(review.OpenFileReview(ids));
+    CFile save;
+    save.setName(path);
+    save.setWarning(false);
+    EXPECT_FALSE(save.OpenFileSave());
+    EXPECT_LT(reads, kClaimed);
 }
 
 } // namespace

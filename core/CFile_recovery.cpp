@@ -47,6 +47,20 @@ bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, s
            LongAt(header.substr(8)) == p;
 }
 
+// Whether a class code and its "#" begin among the links a record's `header` holds: a piece of
+// the head of the record written there, repeated before it. No sound head holds one (a link
+// would have to be a position past hundreds of megabytes), and a link written there would cut
+// that record.
+bool HeadAmongLinks(std::string_view header) {
+    for (std::size_t hash = header.find('#', 4); hash != std::string_view::npos && hash < 15;
+         hash = header.find('#', hash + 1)) {
+        if (IsClassCode(header.substr(hash - 3, 3))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where whole records a link passes over may begin inside the extent of the chain's record `at`,
 // up to the next record `next`: wherever a class code and its "#" stand after its head (behind an
 // end mark, bytes that begin no record, or inside the record itself where it is damaged), or
@@ -562,7 +576,10 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         // prev must name the record before (the rewrite of a reviewed record finds its start
         // through it).
         const std::int32_t prev = isRecord ? LongAt(header.substr(4)) : 0;
-        if (!isRecord) {
+        // A head with a record's head among its links is a piece of that record repeated: the
+        // record found there by its bytes is the one written, and no opening writes a link into
+        // its bytes.
+        if (!isRecord || c_file_recovery::HeadAmongLinks(header)) {
             if (result.count == 0) {
                 // The first record's head is damaged: the search finds the whole records.
                 result.headless = true;

@@ -551,101 +551,113 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         return result;
     }
     FileWindow window(file);
-    // The chain ends at the record before `at`, whose link leads to `at` where no record of the
-    // chain begins.
-    const auto endBefore = [&](std::int64_t at) {
-        result.brokenLink = true;
-        // Records its link passed over are found again after it.
-        if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
-            result.passedOver.pop_back();
-        }
-        const std::int64_t end = c_file_recovery::LastRecordEnd(window, result.lastPos, at);
-        if (end != 0) {
-            result.end = end - 1;
-        }
-    };
-    std::int64_t p = 1;
-    while (p != -1) {
+    for (std::int64_t p = 1; p != -1;) {
         if (result.count == kLongestChain) {
             result.valid = false;
             break;
         }
         const std::string_view header = window.Bytes(p, kHeaderAndId);
-        const bool isRecord =
-            header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
-        // prev must name the record before (the rewrite of a reviewed record finds its start
-        // through it).
-        const std::int32_t prev = isRecord ? LongAt(header.substr(4)) : 0;
-        // A head with a record's head among its links is a piece of that record repeated: the
-        // record found there by its bytes is the one written, and no opening writes a link into
-        // its bytes.
-        if (!isRecord || c_file_recovery::HeadAmongLinks(header)) {
-            if (result.count == 0) {
-                // The first record's head is damaged: the search finds the whole records.
-                result.headless = true;
-            } else {
-                endBefore(p);
-            }
+        if (!ChainGoesOnAt(window, result, p, header)) {
             break;
         }
-        if (prev != result.lastPos) {
-            if (result.count == 0) {
-                // Only the first record's back link is damaged: the record is whole all the same.
-                result.firstBackLink = true;
-            } else if (!c_file_recovery::LinkedInBetween(window, result.lastPos, prev, p)) {
-                endBefore(p);
-                break;
-            }
-        }
-        const std::int32_t next = LongAt(header.substr(8));
-        const std::int16_t templateId = c_file_recovery::IntegerAt(header.substr(kHeaderBytes));
-        const std::int64_t afterHeader = p + kHeaderAndId;
-        const bool leadsOn = next > afterHeader && next <= size;
-        // Read in file order, each piece once: the record's own bytes, then its end.
-        std::int64_t passedOver = 0;
-        if (findPassedOver && leadsOn) {
-            passedOver = c_file_recovery::GapStart(window, static_cast<std::int32_t>(p), next);
-            // Bytes that are no end mark before the next record (a tail a link was written
-            // across, or the record's own end mark damaged): where the record itself ends is
-            // measured all the same.
-            if (passedOver == 0 && window.Byte(next - 1) != kEndMark) {
-                passedOver = afterHeader;
-            }
-        }
-        // Its end mark stands before the next record, or before bytes its link passes over; a
-        // record whose end mark is lost reads as damaged, and the chain still reads.
-        std::int64_t recordEnd = leadsOn ? next : 0;
-        if (!leadsOn) {
-            recordEnd = c_file_recovery::LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
-            if (recordEnd == 0) {
-                // A last record cut short before its end mark: the chain ends before it.
-                if (result.count == 0) {
-                    result.headless = true;
-                    result.firstBackLink = false;
-                } else {
-                    result.brokenLink = true;
-                }
-                break;
-            }
-        }
-        // A set holds fewer ids than a file holds records; a file with more is refused whole.
-        if (collectIds && result.count < CTemplate::kMaxIds) {
-            result.ids.AddTemplate(templateId);
-            result.starts.push_back(static_cast<std::int32_t>(p));
-        }
-        if (passedOver != 0) {
-            result.passedOver.push_back({static_cast<std::int32_t>(p), next, passedOver});
-        }
-        ++result.count;
-        result.lastPos = static_cast<std::int32_t>(p);
-        result.end = recordEnd - 1;
-        if (!leadsOn) {
-            result.brokenLink = next != -1;
-            break;
-        }
-        p = next;
+        p = TakeIntoTheChain(window, result, p, collectIds, findPassedOver);
     }
     return result;
+}
+
+bool CFile::ChainGoesOnAt(FileWindow& window, ScanResult& result, std::int64_t p,
+                          std::string_view header) {
+    const bool isRecord =
+        header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
+    // A head with a record's head among its links is a piece of that record repeated: the record
+    // found there by its bytes is the one written, and no opening writes a link into its bytes.
+    if (!isRecord || c_file_recovery::HeadAmongLinks(header)) {
+        if (result.count == 0) {
+            // The first record's head is damaged: the search finds the whole records.
+            result.headless = true;
+        } else {
+            EndChainBefore(window, result, p);
+        }
+        return false;
+    }
+    // prev must name the record before (the rewrite of a reviewed record finds its start
+    // through it).
+    const std::int32_t prev = LongAt(header.substr(4));
+    if (prev != result.lastPos) {
+        if (result.count == 0) {
+            // Only the first record's back link is damaged: the record is whole all the same.
+            result.firstBackLink = true;
+        } else if (!c_file_recovery::LinkedInBetween(window, result.lastPos, prev, p)) {
+            EndChainBefore(window, result, p);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t CFile::TakeIntoTheChain(FileWindow& window, ScanResult& result, std::int64_t p,
+                                     bool collectIds, bool findPassedOver) {
+    // Read again: judging the back link may have read another record's head in its place.
+    const std::string_view header = window.Bytes(p, kHeaderAndId);
+    const std::int32_t next = LongAt(header.substr(8));
+    const std::int16_t templateId = c_file_recovery::IntegerAt(header.substr(kHeaderBytes));
+    const std::int64_t afterHeader = p + kHeaderAndId;
+    const bool leadsOn = next > afterHeader && next <= window.Size();
+    // Read in file order, each piece once: the record's own bytes, then its end.
+    std::int64_t passedOver = 0;
+    if (findPassedOver && leadsOn) {
+        passedOver = c_file_recovery::GapStart(window, static_cast<std::int32_t>(p), next);
+        // Bytes that are no end mark before the next record (a tail a link was written across,
+        // or the record's own end mark damaged): where the record itself ends is measured all the
+        // same.
+        if (passedOver == 0 && window.Byte(next - 1) != kEndMark) {
+            passedOver = afterHeader;
+        }
+    }
+    // Its end mark stands before the next record, or before bytes its link passes over; a record
+    // whose end mark is lost reads as damaged, and the chain still reads.
+    std::int64_t recordEnd = leadsOn ? next : 0;
+    if (!leadsOn) {
+        recordEnd = c_file_recovery::LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
+        if (recordEnd == 0) {
+            // A last record cut short before its end mark: the chain ends before it.
+            if (result.count == 0) {
+                result.headless = true;
+                result.firstBackLink = false;
+            } else {
+                result.brokenLink = true;
+            }
+            return -1;
+        }
+    }
+    // A set holds fewer ids than a file holds records; a file with more is refused whole.
+    if (collectIds && result.count < CTemplate::kMaxIds) {
+        result.ids.AddTemplate(templateId);
+        result.starts.push_back(static_cast<std::int32_t>(p));
+    }
+    if (passedOver != 0) {
+        result.passedOver.push_back({static_cast<std::int32_t>(p), next, passedOver});
+    }
+    ++result.count;
+    result.lastPos = static_cast<std::int32_t>(p);
+    result.end = recordEnd - 1;
+    if (!leadsOn) {
+        result.brokenLink = next != -1;
+        return -1;
+    }
+    return next;
+}
+
+void CFile::EndChainBefore(FileWindow& window, ScanResult& result, std::int64_t at) {
+    result.brokenLink = true;
+    // Records its link passed over are found again after it.
+    if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
+        result.passedOver.pop_back();
+    }
+    const std::int64_t end = c_file_recovery::LastRecordEnd(window, result.lastPos, at);
+    if (end != 0) {
+        result.end = end - 1;
+    }
 }
 
 std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,

@@ -171,6 +171,11 @@ public:
                 // A piece of a record repeated before it reads as a record that swallows it:
                 // the record inside, whole by its own bytes, is the one written.
                 if (const std::int64_t inner = WholeRecordInside(q, found.end); inner != 0) {
+                    // Judged up to it, as an opening judges it once the record inside is linked
+                    // in: a record of its own before it is kept too.
+                    if (Judge(q, inner, found)) {
+                        records.push_back(found);
+                    }
                     q = inner;
                     continue;
                 }
@@ -217,7 +222,9 @@ private:
     // Whether a whole record starts at `q` and ends by `to`; `found` takes what its header says.
     bool Judge(std::int64_t q, std::int64_t to, Found& found) {
         const std::string_view header = m_Window.Bytes(q, kHeaderAndId);
-        if (header.size() < kHeaderAndId || q + kHeaderAndId >= to) {
+        // A head that holds a record's head among its links is a piece of that record repeated,
+        // which linked in would have its links written over the record's first bytes.
+        if (header.size() < kHeaderAndId || q + kHeaderAndId >= to || HeadAmongLinks(header)) {
             return false;
         }
         found.prev = LongAt(header.substr(4));
@@ -789,11 +796,16 @@ void CFile::CutAfterLastWholeRecord(ScanResult& scan, std::int64_t keep, std::in
 }
 
 void CFile::MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast) {
-    // A last link that leads nowhere sound ends the chain once nothing is linked in after it.
+    // A last link that leads nowhere sound ends the chain once nothing is linked in after it,
+    // where the record ends by an end mark of its own: one that has none is the chain's only
+    // through that link, which then stays until a new record is linked in there.
     if (scan.brokenLink && !linkedInAfterTheLast) {
-        SeekPosition(std::int64_t{scan.lastPos} + 8);
-        m_File.PutLong(-1);
-        m_File.Flush();
+        FileWindow window(m_File);
+        if (c_file_recovery::LastRecordEnd(window, scan.lastPos, -1) != 0) {
+            SeekPosition(std::int64_t{scan.lastPos} + 8);
+            m_File.PutLong(-1);
+            m_File.Flush();
+        }
     }
     scan.brokenLink = false;
     if (scan.firstBackLink) {

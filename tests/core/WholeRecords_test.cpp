@@ -326,6 +326,73 @@ TEST_F(WholeRecords, DrawnDamageHidesNoneAndCutsNone) {
                                   << testing::PrintToString(failures);
 }
 
+// --- Every opening finds what the one before found -----------------------------------------------
+
+// A record's head: its class code and "#", its links, problem number 1 and template id 1500.
+std::string Head(const char* code, std::int32_t prev, std::int32_t next) {
+    std::string head = std::string(code) + "#" + std::string(12, '\0');
+    const std::int32_t links[] = {prev, next};
+    const std::int16_t fields[] = {1, 1500};
+    std::memcpy(head.data() + 4, links, sizeof links);
+    std::memcpy(head.data() + 12, fields, sizeof fields);
+    return head;
+}
+
+struct Bytes {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const Bytes& b, std::ostream* os) {
+    *os << b.name;
+}
+
+std::vector<Bytes> JudgedByTheirBytes() {
+    std::string noEndMark = Head("DCF", -1, 35);
+    noEndMark.resize(36, '\0');
+    const std::string body = "text#" + std::string(20, '\0');
+    return {
+        // Its link leads into its own last bytes, and no end mark follows it.
+        {"ARecordWithoutEndMarkLinkedIntoItsOwnBytes", noEndMark},
+        // A record no link reaches, whose damaged links and a class code after its end mark make
+        // it reach over the whole record after it, up to the file's end.
+        {"ARecordThatReachesOverTheNextByItsBytes", Head("DCF", -1, -1) + body + "@" +
+                                                        Head("DCF", 7, 0x7FFFFFFF) + body + "@CAP" +
+                                                        Head("DCF", 7, 0x7FFFFFFF) + body + "@"},
+    };
+}
+
+class OpeningsAgree : public testing::TestWithParam<Bytes> {
+protected:
+    // The records a writing opening finds; -1 when it turns the file down.
+    int Opened() {
+        CFile save;
+        save.setName(path);
+        save.setWarning(false);
+        if (!save.OpenFileSave()) {
+            return -1;
+        }
+        const int count = save.count();
+        save.CloseFile();
+        return count;
+    }
+
+    TempFolder folder;
+    std::string path = folder / "bytes.zav";
+};
+
+// Judged by their bytes alone (no class is told): what an opening takes back and mends, the next
+// opening finds as it left it.
+TEST_P(OpeningsAgree, TheNextOpeningFindsTheRecordsTheFirstFound) {
+    WriteBytes(path, GetParam().bytes);
+    const int first = Opened();
+    EXPECT_GE(first, 0);
+    EXPECT_EQ(Opened(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpeningsAgree, testing::ValuesIn(JudgedByTheirBytes()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
 // --- The work a hostile file costs ------------------------------------------------------------
 
 // A class whose block holds as many figures as a count before them says, as a table's years do.

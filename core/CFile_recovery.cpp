@@ -475,9 +475,11 @@ std::vector<Group> GroupsToLinkIn(Unreached& unreached, bool fromTheStart, std::
     groups.push_back({fromTheStart ? -1 : lastPos, -1, std::move(unreached.after.records)});
     for (Group& group : groups) {
         // A record that begins among the links of the record before it (a piece of a head
-        // repeated) would lose its first bytes to the link that reached it: it stays unlinked.
+        // repeated) would lose its first bytes to the link that reached it, and one that begins
+        // in the rest of its head is where no link of the chain leads on (Scan): it stays
+        // unlinked.
         std::erase_if(group.records, [after = group.after](const Found& record) {
-            return after != -1 && record.pos < std::int64_t{after} + 12;
+            return after != -1 && record.pos <= std::int64_t{after} + kHeaderAndId;
         });
         group.records.resize(std::min(group.records.size(), room));
         room -= group.records.size();

@@ -279,9 +279,9 @@ std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from
         }
     }
     // A whole header pointing back at the record, before any end mark: the record ends there,
-    // its end mark lost.
+    // its end mark lost (which stood after its head: the header begins after `from`).
     const std::int64_t limit = std::min(end != 0 ? end + 3 : to, to - 4);
-    for (std::int64_t hash = window.Find('#', from + 3, limit); hash != 0;
+    for (std::int64_t hash = window.Find('#', from + 4, limit); hash != 0;
          hash = window.Find('#', hash + 1, limit)) {
         const std::string_view header = window.Bytes(hash - 3, 8);
         if (header.size() == 8 && IsClassCode(header.substr(0, 3)) &&

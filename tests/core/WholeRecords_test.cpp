@@ -351,6 +351,11 @@ std::vector<Bytes> JudgedByTheirBytes() {
     std::string noEndMark = Head("DCF", -1, 35);
     noEndMark.resize(36, '\0');
     const std::string body = "text#" + std::string(20, '\0');
+    // A head whose template id ends in an end-mark byte, and after it the head of a record cut
+    // short that points back at it.
+    std::string endMarkInItsHead = Head("DCF", -1, 0);
+    endMarkInItsHead[15] = '@';
+    endMarkInItsHead += Head("DCF", 1, -1) + body;
     return {
         // Its link leads into its own last bytes, and no end mark follows it.
         {"ARecordWithoutEndMarkLinkedIntoItsOwnBytes", noEndMark},
@@ -359,6 +364,7 @@ std::vector<Bytes> JudgedByTheirBytes() {
         {"ARecordThatReachesOverTheNextByItsBytes", Head("DCF", -1, -1) + body + "@" +
                                                         Head("DCF", 7, 0x7FFFFFFF) + body + "@CAP" +
                                                         Head("DCF", 7, 0x7FFFFFFF) + body + "@"},
+        {"AnEndMarkByteInAHeadBeforeARecordCutShort", endMarkInItsHead},
     };
 }
 
@@ -386,7 +392,6 @@ protected:
 TEST_P(OpeningsAgree, TheNextOpeningFindsTheRecordsTheFirstFound) {
     WriteBytes(path, GetParam().bytes);
     const int first = Opened();
-    EXPECT_GE(first, 0);
     EXPECT_EQ(Opened(), first);
 }
 

@@ -60,6 +60,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -68,6 +69,9 @@ namespace marovin {
 class AnswerMarkers;
 class CFileList;
 class TemplateClass;
+namespace record {
+class FileWindow;
+}
 
 enum ProblemFileMode : std::int16_t {
     kModeNone = 0,
@@ -258,12 +262,37 @@ private:
     // Judges the chain; `findPassedOver` also looks inside each record's extent for records a
     // link passes over (for a writing opening that holds the lock, which takes them back).
     static ScanResult Scan(BinaryFile& file, bool collectIds, bool findPassedOver = false);
+    // Scan's stages, record by record. Whether the chain goes on at `p`, whose first bytes are
+    // `header`: a record's head stands there (not a piece of one repeated) whose back link names
+    // the chain's last record; else the chain ends before it (or the file has no chain).
+    static bool ChainGoesOnAt(record::FileWindow& window, ScanResult& result, std::int64_t p,
+                              std::string_view header);
+    // Takes the record at `p` into the chain where it ends (its end mark before the next
+    // record, or before bytes its link passes over); where the next record begins, -1 where the
+    // chain ends with it or before it (a last record cut short).
+    static std::int64_t TakeIntoTheChain(record::FileWindow& window, ScanResult& result,
+                                         std::int64_t p, bool collectIds, bool findPassedOver);
+    // Ends the chain at its last record, whose link leads to `at`, where no record of the chain
+    // begins.
+    static void EndChainBefore(record::FileWindow& window, ScanResult& result, std::int64_t at);
     // The file a name leads to: symbolic links followed, each relative to its own folder; as far
     // as they go (a link to a missing file leads to that file's place).
     static std::filesystem::path ResolvedPath(const std::filesystem::path& name);
     // Removes the hidden files a File > New on `target` left behind when it was stopped before
     // the new file took the name.
     static void RemoveLeftoverNewFiles(const std::filesystem::path& target);
+    // OpenNewFileSave's stages. Whether no file stands at `target` to be replaced; throws
+    // `refusal` with the system's reason when one stands there that the student may not write.
+    static bool NoFileToReplace(const std::filesystem::path& target, const std::string& refusal);
+    // Holds the lock of the file at `target` (an empty one made and locked where none is) until
+    // the new file takes the name; throws FileInUse when another copy holds or has written it.
+    // True when the empty file was made; `missingAtCheck` turns true when none was there.
+    bool HoldTheName(const std::filesystem::path& target, const std::string& refusal,
+                     bool& missingAtCheck);
+    // Makes the new file under a hidden name beside `target`, with the old file's permissions,
+    // holds its lock and opens it for saving; throws when no name is free or none can be made.
+    void OpenTheNewFile(const std::filesystem::path& target, const std::string& chosen,
+                        bool missingAtCheck);
     void SeekPosition(std::int64_t position) { m_File.Seek(position - 1); }
     // Where the record the file stands on begins: where the previous record's link points, 1
     // for the first. Moves the file position.
@@ -288,6 +317,12 @@ private:
     // chain. False when the file cannot be made a chain without cutting a whole record (a first
     // record whose letter no class tells): it is then left as it was.
     bool TakeBackRecords(ScanResult& scan);
+    // TakeBackRecords' stages. Cuts the bytes after `keep` (the last whole record's end mark) of
+    // the file's `size`.
+    void CutAfterLastWholeRecord(ScanResult& scan, std::int64_t keep, std::int64_t size);
+    // Ends the chain at its last record when its link leads nowhere sound and nothing is linked
+    // in after it, and gives the first record the back link of a chain's start.
+    void MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast);
     // An opening without the lock of a file whose first record's head is damaged: the whole
     // records the search finds, the last of which new records follow; nothing is written. False
     // when there are none.
@@ -297,9 +332,6 @@ private:
     // stand, + 1, whatever byte stands there (where the next record would begin).
     std::int64_t ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
                             std::int64_t to, bool fieldsOnly = false);
-    // Whether bytes after the record at `start`, from `at` up to `next`, are passed over: they
-    // begin as a record after it, or as a page of zeros.
-    bool DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next);
     // Reads a template block at the current position with its numbers judged (CheckedNumber);
     // false when one could be no drawn problem's. A review's read and a writing opening's
     // measure of a record no link reaches judge a block alike.

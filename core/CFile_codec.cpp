@@ -238,9 +238,9 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
     const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
     const std::int64_t size = DataSize();
     const std::int64_t expectedEnd = m_NextPos == -1 ? size + 1 : std::int64_t{m_NextPos};
-    // The record ends with its end mark where the next one begins, or where bytes the link to
-    // it passes over begin (a record cut short, damaged bytes, records no link reaches: each
-    // begins as a record after this one).
+    // A record is whole by its own bytes: its class reads its fields and its end mark stands
+    // after them, where the next one begins or before bytes the link to it passes over (a record
+    // cut short, damaged bytes, records no link reaches), whatever those bytes are.
     const std::int64_t end = Position();
     // Where a reviewed record ends is known when bytes that are no record may follow it (after
     // the chain's last, behind a damaged link).
@@ -249,10 +249,7 @@ bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateO
             ? m_Shown[m_ShownAt].end
             : 0;
     const bool whole =
-        !m_File.PastEnd() && endMark &&
-        (knownEnd != 0
-             ? end == knownEnd
-             : end == expectedEnd || (end < expectedEnd && DeadBytesFrom(end, start, expectedEnd)));
+        !m_File.PastEnd() && endMark && (knownEnd != 0 ? end == knownEnd : end <= expectedEnd);
     // A record under another class's code was not written by this template: its block cannot
     // be trusted, and written back it would change its code. (The code is known when it was
     // read on the way to the record.)
@@ -273,18 +270,6 @@ bool CFile::ReadCheckedBlock(TemplateClass& templateObj) {
     templateObj.FileInProblemBinary(*this);
     m_CheckingNumbers = false;
     return m_FieldsSound;
-}
-
-bool CFile::DeadBytesFrom(std::int64_t at, std::int32_t start, std::int64_t next) {
-    const std::int64_t back = m_File.Tell();
-    SeekPosition(at);
-    const std::string bytes =
-        m_File.Read(static_cast<std::size_t>(std::min<std::int64_t>(8, next - at)));
-    m_File.Seek(back);
-    // Or they are zeros, as a power cut leaves a page it did not write (over the heads of
-    // records an opening linked across).
-    return BeginsRecordAfter(bytes, start) ||
-           (bytes.size() == 8 && bytes.find_first_not_of('\0') == std::string::npos);
 }
 
 bool CFile::ReadProblemFileFormName(std::string& formName) {

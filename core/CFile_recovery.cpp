@@ -47,17 +47,32 @@ bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, s
            LongAt(header.substr(8)) == p;
 }
 
+// Whether a class code and its "#" begin among the links a record's `header` holds: a piece of
+// the head of the record written there, repeated before it. No sound head holds one (a link
+// would have to be a position past hundreds of megabytes), and a link written there would cut
+// that record.
+bool HeadAmongLinks(std::string_view header) {
+    for (std::size_t hash = header.find('#', 4); hash != std::string_view::npos && hash < 15;
+         hash = header.find('#', hash + 1)) {
+        if (IsClassCode(header.substr(hash - 3, 3))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where whole records a link passes over may begin inside the extent of the chain's record `at`,
-// up to the next record `next`: just after an end mark where a class code and its "#" begin, or
+// up to the next record `next`: wherever a class code and its "#" stand after its head (behind an
+// end mark, bytes that begin no record, or inside the record itself where it is damaged), or
 // sooner where a header pointing back at `at` begins with its own end mark lost (looked for only
-// where the bytes before `next` are no end mark, or a record begins after one). 0 when nothing
-// tells of one, as in every sound file: one pass over its end marks.
+// where the bytes before `next` are no end mark, or a record begins inside). 0 when nothing tells
+// of one, as in every sound file: one pass over its strings' ends.
 std::int64_t GapStart(FileWindow& window, std::int32_t at, std::int64_t next) {
     const std::int64_t from = std::int64_t{at} + kHeaderAndId;
     if (next <= from + 1) {
         return 0;
     }
-    std::int64_t found = window.FindHeaderAfterEndMark(from + 1, next);
+    std::int64_t found = window.FindHeader(std::int64_t{at} + 1, next);
     if (found == 0 && window.Byte(next - 1) == kEndMark) {
         return 0;
     }
@@ -153,10 +168,21 @@ public:
                records.size() < static_cast<std::size_t>(kLongestChain)) {
             Found found;
             if (Judge(q, to, found)) {
+                // A piece of a record repeated before it reads as a record that swallows it:
+                // the record inside, whole by its own bytes, is the one written.
+                if (const std::int64_t inner = WholeRecordInside(q, found.end); inner != 0) {
+                    // Judged up to it, as an opening judges it once the record inside is linked
+                    // in: a record of its own before it is kept too.
+                    if (Judge(q, inner, found)) {
+                        records.push_back(found);
+                    }
+                    q = inner;
+                    continue;
+                }
                 records.push_back(found);
                 q = found.end;
             } else {
-                q = NextStart(q, to, found.next);
+                q = NextStart(q, to);
             }
         }
         return records;
@@ -179,11 +205,26 @@ public:
         return m_Read(*reader, id, start, to, fieldsOnly);
     }
 
+    // Where a whole record begins after `q` that ends by `end` (a record found at `q` holds it);
+    // 0 when none does.
+    std::int64_t WholeRecordInside(std::int64_t q, std::int64_t end) {
+        for (std::int64_t r = m_Window.FindHeader(q + 1, end); r != 0;
+             r = m_Window.FindHeader(r + 1, end)) {
+            Found inner;
+            if (Judge(r, end, inner)) {
+                return r;
+            }
+        }
+        return 0;
+    }
+
 private:
     // Whether a whole record starts at `q` and ends by `to`; `found` takes what its header says.
     bool Judge(std::int64_t q, std::int64_t to, Found& found) {
         const std::string_view header = m_Window.Bytes(q, kHeaderAndId);
-        if (header.size() < kHeaderAndId || q + kHeaderAndId >= to) {
+        // A head that holds a record's head among its links is a piece of that record repeated,
+        // which linked in would have its links written over the record's first bytes.
+        if (header.size() < kHeaderAndId || q + kHeaderAndId >= to || HeadAmongLinks(header)) {
             return false;
         }
         found.prev = LongAt(header.substr(4));
@@ -245,33 +286,11 @@ private:
         return end != 0 && m_Window.Byte(end - 1) == kEndMark ? end : 0;
     }
 
-    // Where a record could begin after the bytes at `q`, which are none: where their own link
-    // says, where they would end as a record, or after the first end mark followed by a record's
-    // header; 0 when nothing follows.
-    std::int64_t NextStart(std::int64_t q, std::int64_t to, std::int32_t next) {
-        const auto after = static_cast<std::int32_t>(q);
-        std::int64_t found = RecordEnd(m_Window, after, q + 1, to);
-        if (found == to) {
-            found = 0;
-        }
-        if (next > q && next < to && (found == 0 || next < found) &&
-            LooksLikeARecord(next, to, after)) {
-            found = next;
-        }
-        const std::int64_t limit = found != 0 ? found - 1 : to - 1;
-        for (std::int64_t mark = m_Window.Find(kEndMark, q + 1, limit); mark != 0;
-             mark = m_Window.Find(kEndMark, mark + 1, limit)) {
-            if (LooksLikeARecord(mark + 1, to, after)) {
-                return mark + 1;
-            }
-        }
-        return found;
-    }
-
-    bool LooksLikeARecord(std::int64_t at, std::int64_t to, std::int32_t after) {
-        const std::string_view head = m_Window.Head(at, to);
-        return BeginsRecordAfter(head, after) ||
-               (head.size() >= 4 && IsClassCode(head.substr(0, 3)) && head[3] == '#');
+    // Where a record could begin after the bytes at `q`, which are none: the next place a class
+    // code and its "#" stand, whatever stands before them (an end mark, zeros, a stray line end,
+    // a repeated piece of a record, a record's damaged bytes); 0 when none does.
+    std::int64_t NextStart(std::int64_t q, std::int64_t to) {
+        return m_Window.FindHeader(q + 1, to);
     }
 
     FileWindow& m_Window;
@@ -367,11 +386,153 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
             searchFrom = gap;
         }
     }
-    after.records = finder.WholeRecords(searchFrom, size + 1);
+    // Within the last record's extent, the records there are judged up to where it ends, as
+    // they are once the bytes after it are cut away: no later opening finds one this one did not.
+    if (searchFrom < after.from) {
+        after.records = finder.WholeRecords(searchFrom, after.from);
+        if (!after.records.empty()) {
+            searchFrom = std::max(after.from, after.records.back().end);
+        }
+    }
+    std::vector<Found> rest = finder.WholeRecords(searchFrom, size + 1);
+    after.records.insert(after.records.end(), rest.begin(), rest.end());
     after.keep =
         after.records.empty() ? after.from - 1 : std::max(after.records.back().end, after.from) - 1;
     return after;
 }
+
+// Every whole record no link reaches, in file order: those a link passes over between two of the
+// chain's records (gap by gap), and those after the chain's last (or, in a file whose first record
+// begins no chain, every one). The one search a review shows and a writing opening links in.
+struct Unreached {
+    std::vector<Gap> gaps;
+    AfterTheChain after;
+};
+
+Unreached UnreachedRecords(RecordFinder& finder, FileWindow& window, const auto& scan) {
+    Unreached unreached;
+    for (const auto& passed : scan.passedOver) {
+        unreached.gaps.push_back(
+            SearchGap(finder, window, passed.after, passed.before, passed.from));
+    }
+    unreached.after = RecordsAfterTheChain(finder, window, scan.uncommitted, scan.headless,
+                                           scan.lastPos, scan.end, window.Size());
+    return unreached;
+}
+
+// A record a review shows, and its template id.
+struct Listed {
+    std::int32_t pos;
+    std::int64_t end;
+    std::int16_t id;
+};
+
+// What a review shows: the chain's records (their ids, where each ends when anything tells apart
+// from where the next begins) and the unreached whole records merged in file order, as many as a
+// review holds.
+std::vector<Listed> InFileOrder(const std::vector<std::int32_t>& starts, const CTemplate& ids,
+                                bool wholeChain, const Unreached& unreached) {
+    std::vector<Listed> listed;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        listed.push_back({starts[i], 0, ids.GetTemplateID(static_cast<std::int16_t>(i))});
+    }
+    if (!listed.empty() && wholeChain) {
+        // The chain's last record ends where the records after it are looked for: its class
+        // measures it when it can, and bytes after it are no part of it.
+        listed.back().end = unreached.after.from;
+    }
+    const auto add = [&listed](const std::vector<Found>& records) {
+        for (const Found& record : records) {
+            listed.push_back({record.pos, record.end, record.id});
+        }
+    };
+    for (const Gap& gap : unreached.gaps) {
+        const auto at = std::lower_bound(
+            listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(starts.size()), gap.after,
+            [](const Listed& record, std::int32_t pos) { return record.pos < pos; });
+        if (at != listed.end() && at->pos == gap.after) {
+            at->end = gap.afterEnd;
+        }
+        add(gap.records);
+    }
+    add(unreached.after.records);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Listed& a, const Listed& b) { return a.pos < b.pos; });
+    if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
+        listed.resize(static_cast<std::size_t>(CTemplate::kMaxIds));
+    }
+    return listed;
+}
+
+// The unreached records a writing opening links in, group by group, as many as the file can take
+// (`room`) in file order; the others stay where they are.
+std::vector<Group> GroupsToLinkIn(Unreached& unreached, bool fromTheStart, std::int32_t lastPos,
+                                  std::size_t room) {
+    std::vector<Group> groups;
+    for (Gap& gap : unreached.gaps) {
+        groups.push_back({gap.after, gap.before, std::move(gap.records)});
+    }
+    groups.push_back({fromTheStart ? -1 : lastPos, -1, std::move(unreached.after.records)});
+    for (Group& group : groups) {
+        // A record that begins among the links of the record before it (a piece of a head
+        // repeated) would lose its first bytes to the link that reached it, and one that begins
+        // in the rest of its head is where no link of the chain leads on (Scan): it stays
+        // unlinked.
+        std::erase_if(group.records, [after = group.after](const Found& record) {
+            return after != -1 && record.pos <= std::int64_t{after} + kHeaderAndId;
+        });
+        group.records.resize(std::min(group.records.size(), room));
+        room -= group.records.size();
+    }
+    std::erase_if(groups, [](const Group& group) { return group.records.empty(); });
+    return groups;
+}
+
+// The records' own links first, each to its neighbours, while no link of the chain reaches them;
+// then, once they are on the disk, the back link of the chain's record after them (a chain in that
+// state still reads: Scan). The links that reach them come last (LinkTheGroupsIn).
+void LinkTheRecordsToEachOther(BinaryFile& file, const std::vector<Group>& groups) {
+    for (const Group& group : groups) {
+        for (std::size_t i = 0; i < group.records.size(); ++i) {
+            const Found& record = group.records[i];
+            const std::int32_t prev = i == 0 ? group.after : group.records[i - 1].pos;
+            const std::int32_t next =
+                i + 1 < group.records.size() ? group.records[i + 1].pos : group.before;
+            if (record.prev != prev) {
+                file.Seek(std::int64_t{record.pos} - 1 + 4);
+                file.PutLong(prev);
+            }
+            if (record.next != next) {
+                file.Seek(std::int64_t{record.pos} - 1 + 8);
+                file.PutLong(next);
+            }
+        }
+    }
+    file.Sync();
+    bool backLinks = false;
+    for (const Group& group : groups) {
+        if (group.before != -1) {
+            file.Seek(std::int64_t{group.before} - 1 + 4);
+            file.PutLong(group.records.back().pos);
+            backLinks = true;
+        }
+    }
+    if (backLinks) {
+        file.Sync();
+    }
+}
+
+// Reads of a file end at `end` (0-based) while it lives.
+class ReadsEndAt {
+public:
+    ReadsEndAt(BinaryFile& file, std::int64_t end) : m_File(file) { m_File.LimitReads(end); }
+    ~ReadsEndAt() { m_File.LimitReads(-1); }
+    ReadsEndAt(const ReadsEndAt&) = delete;
+    ReadsEndAt& operator=(const ReadsEndAt&) = delete;
+
+private:
+    BinaryFile& m_File;
+};
 
 } // namespace
 } // namespace c_file_recovery
@@ -399,98 +560,113 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
         return result;
     }
     FileWindow window(file);
-    // The chain ends at the record before `at`, whose link leads to `at` where no record of the
-    // chain begins.
-    const auto endBefore = [&](std::int64_t at) {
-        result.brokenLink = true;
-        // Records its link passed over are found again after it.
-        if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
-            result.passedOver.pop_back();
-        }
-        const std::int64_t end = c_file_recovery::LastRecordEnd(window, result.lastPos, at);
-        if (end != 0) {
-            result.end = end - 1;
-        }
-    };
-    std::int64_t p = 1;
-    while (p != -1) {
+    for (std::int64_t p = 1; p != -1;) {
         if (result.count == kLongestChain) {
             result.valid = false;
             break;
         }
         const std::string_view header = window.Bytes(p, kHeaderAndId);
-        const bool isRecord =
-            header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
-        // prev must name the record before (the rewrite of a reviewed record finds its start
-        // through it).
-        const std::int32_t prev = isRecord ? LongAt(header.substr(4)) : 0;
-        if (!isRecord) {
-            if (result.count == 0) {
-                // The first record's head is damaged: the search finds the whole records.
-                result.headless = true;
-            } else {
-                endBefore(p);
-            }
+        if (!ChainGoesOnAt(window, result, p, header)) {
             break;
         }
-        if (prev != result.lastPos) {
-            if (result.count == 0) {
-                // Only the first record's back link is damaged: the record is whole all the same.
-                result.firstBackLink = true;
-            } else if (!c_file_recovery::LinkedInBetween(window, result.lastPos, prev, p)) {
-                endBefore(p);
-                break;
-            }
-        }
-        const std::int32_t next = LongAt(header.substr(8));
-        const std::int16_t templateId = c_file_recovery::IntegerAt(header.substr(kHeaderBytes));
-        const std::int64_t afterHeader = p + kHeaderAndId;
-        const bool leadsOn = next > afterHeader && next <= size;
-        // Read in file order, each piece once: the record's own bytes, then its end.
-        std::int64_t passedOver = 0;
-        if (findPassedOver && leadsOn) {
-            passedOver = c_file_recovery::GapStart(window, static_cast<std::int32_t>(p), next);
-            // Bytes that are no end mark before the next record (a tail a link was written
-            // across, or the record's own end mark damaged): where the record itself ends is
-            // measured all the same.
-            if (passedOver == 0 && window.Byte(next - 1) != kEndMark) {
-                passedOver = afterHeader;
-            }
-        }
-        // Its end mark stands before the next record, or before bytes its link passes over; a
-        // record whose end mark is lost reads as damaged, and the chain still reads.
-        std::int64_t recordEnd = leadsOn ? next : 0;
-        if (!leadsOn) {
-            recordEnd = c_file_recovery::LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
-            if (recordEnd == 0) {
-                // A last record cut short before its end mark: the chain ends before it.
-                if (result.count == 0) {
-                    result.headless = true;
-                    result.firstBackLink = false;
-                } else {
-                    result.brokenLink = true;
-                }
-                break;
-            }
-        }
-        // A set holds fewer ids than a file holds records; a file with more is refused whole.
-        if (collectIds && result.count < CTemplate::kMaxIds) {
-            result.ids.AddTemplate(templateId);
-            result.starts.push_back(static_cast<std::int32_t>(p));
-        }
-        if (passedOver != 0) {
-            result.passedOver.push_back({static_cast<std::int32_t>(p), next, passedOver});
-        }
-        ++result.count;
-        result.lastPos = static_cast<std::int32_t>(p);
-        result.end = recordEnd - 1;
-        if (!leadsOn) {
-            result.brokenLink = next != -1;
-            break;
-        }
-        p = next;
+        p = TakeIntoTheChain(window, result, p, collectIds, findPassedOver);
     }
     return result;
+}
+
+bool CFile::ChainGoesOnAt(FileWindow& window, ScanResult& result, std::int64_t p,
+                          std::string_view header) {
+    const bool isRecord =
+        header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
+    // A head with a record's head among its links is a piece of that record repeated: the record
+    // found there by its bytes is the one written, and no opening writes a link into its bytes.
+    if (!isRecord || c_file_recovery::HeadAmongLinks(header)) {
+        if (result.count == 0) {
+            // The first record's head is damaged: the search finds the whole records.
+            result.headless = true;
+        } else {
+            EndChainBefore(window, result, p);
+        }
+        return false;
+    }
+    // prev must name the record before (the rewrite of a reviewed record finds its start
+    // through it).
+    const std::int32_t prev = LongAt(header.substr(4));
+    if (prev != result.lastPos) {
+        if (result.count == 0) {
+            // Only the first record's back link is damaged: the record is whole all the same.
+            result.firstBackLink = true;
+        } else if (!c_file_recovery::LinkedInBetween(window, result.lastPos, prev, p)) {
+            EndChainBefore(window, result, p);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t CFile::TakeIntoTheChain(FileWindow& window, ScanResult& result, std::int64_t p,
+                                     bool collectIds, bool findPassedOver) {
+    // Read again: judging the back link may have read another record's head in its place.
+    const std::string_view header = window.Bytes(p, kHeaderAndId);
+    const std::int32_t next = LongAt(header.substr(8));
+    const std::int16_t templateId = c_file_recovery::IntegerAt(header.substr(kHeaderBytes));
+    const std::int64_t afterHeader = p + kHeaderAndId;
+    const bool leadsOn = next > afterHeader && next <= window.Size();
+    // Read in file order, each piece once: the record's own bytes, then its end.
+    std::int64_t passedOver = 0;
+    if (findPassedOver && leadsOn) {
+        passedOver = c_file_recovery::GapStart(window, static_cast<std::int32_t>(p), next);
+        // Bytes that are no end mark before the next record (a tail a link was written across,
+        // or the record's own end mark damaged): where the record itself ends is measured all the
+        // same.
+        if (passedOver == 0 && window.Byte(next - 1) != kEndMark) {
+            passedOver = afterHeader;
+        }
+    }
+    // Its end mark stands before the next record, or before bytes its link passes over; a record
+    // whose end mark is lost reads as damaged, and the chain still reads.
+    std::int64_t recordEnd = leadsOn ? next : 0;
+    if (!leadsOn) {
+        recordEnd = c_file_recovery::LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
+        if (recordEnd == 0) {
+            // A last record cut short before its end mark: the chain ends before it.
+            if (result.count == 0) {
+                result.headless = true;
+                result.firstBackLink = false;
+            } else {
+                result.brokenLink = true;
+            }
+            return -1;
+        }
+    }
+    // A set holds fewer ids than a file holds records; a file with more is refused whole.
+    if (collectIds && result.count < CTemplate::kMaxIds) {
+        result.ids.AddTemplate(templateId);
+        result.starts.push_back(static_cast<std::int32_t>(p));
+    }
+    if (passedOver != 0) {
+        result.passedOver.push_back({static_cast<std::int32_t>(p), next, passedOver});
+    }
+    ++result.count;
+    result.lastPos = static_cast<std::int32_t>(p);
+    result.end = recordEnd - 1;
+    if (!leadsOn) {
+        result.brokenLink = next != -1;
+        return -1;
+    }
+    return next;
+}
+
+void CFile::EndChainBefore(FileWindow& window, ScanResult& result, std::int64_t at) {
+    result.brokenLink = true;
+    // Records its link passed over are found again after it.
+    if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
+        result.passedOver.pop_back();
+    }
+    const std::int64_t end = c_file_recovery::LastRecordEnd(window, result.lastPos, at);
+    if (end != 0) {
+        result.end = end - 1;
+    }
 }
 
 std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
@@ -498,78 +674,48 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
     reader.setTemplateId(templateId);
     m_File.ClearPastEnd();
     SeekPosition(std::int64_t{start} + kHeaderBytes);
-    const bool fieldsSound = ReadCheckedBlock(reader);
-    Skip(AnswerMarkerBytes(reader.numAns()));
-    const bool endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
+    // A record whole by `to` holds no byte from `to` on: its class reads none of them, however
+    // long a damaged length or count says its fields are (every place a class code and its "#"
+    // stand is judged so, and each costs no more than its bytes).
+    bool endMark = false;
+    bool fieldsSound = false;
+    {
+        const c_file_recovery::ReadsEndAt limit(m_File, to - 1);
+        fieldsSound = ReadCheckedBlock(reader);
+        Skip(AnswerMarkerBytes(reader.numAns()));
+        endMark = m_File.GetByte() == static_cast<std::uint8_t>(kEndMark);
+    }
     const std::int64_t end = Position();
     return !m_File.PastEnd() && fieldsSound && (endMark || fieldsOnly) && end <= to ? end : 0;
 }
 
 bool CFile::ListReviewedRecords(ScanResult& scan) {
     FileWindow window(m_File);
-    const std::int64_t size = window.Size();
     c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
-    std::vector<c_file_recovery::Gap> gaps;
-    for (const ScanResult::PassedOver& passed : scan.passedOver) {
-        gaps.push_back(
-            c_file_recovery::SearchGap(finder, window, passed.after, passed.before, passed.from));
-    }
-    const c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
-        finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, size);
+    const c_file_recovery::Unreached unreached =
+        c_file_recovery::UnreachedRecords(finder, window, scan);
     m_File.ClearPastEnd();
     m_File.Seek(0);
-    if (!after.chainable) {
+    if (!unreached.after.chainable) {
         return false;
     }
-    // Every record the review shows, in file order: the chain's (whose links run forward) and
-    // the whole records the search found between and after them.
     const bool wholeChain = scan.starts.size() == static_cast<std::size_t>(scan.count);
     m_Shown.clear();
-    m_Shown.reserve(scan.starts.size() + after.records.size());
-    for (const std::int32_t start : scan.starts) {
-        m_Shown.push_back({start, 0});
-    }
-    if (!m_Shown.empty() && wholeChain) {
-        // The chain's last record ends where the records after it are looked for: its class
-        // measures it when it can, and bytes after it are no part of it.
-        m_Shown.back().end = after.from;
-    }
-    std::vector<c_file_recovery::Found> found;
-    for (c_file_recovery::Gap& gap : gaps) {
-        const auto at = std::lower_bound(
-            m_Shown.begin(), m_Shown.end(), gap.after,
-            [](const ShownRecord& record, std::int32_t pos) { return record.pos < pos; });
-        if (at != m_Shown.end() && at->pos == gap.after) {
-            at->end = gap.afterEnd;
+    if (unreached.gaps.empty() && unreached.after.records.empty()) {
+        // The chain's records alone, as a sound file holds them: shown as they are listed.
+        m_Shown.reserve(scan.starts.size());
+        for (const std::int32_t start : scan.starts) {
+            m_Shown.push_back({start, 0});
         }
-        found.insert(found.end(), gap.records.begin(), gap.records.end());
-    }
-    found.insert(found.end(), after.records.begin(), after.records.end());
-    if (!found.empty()) {
-        // Records the chain's links do not reach are among them: merged in file order, and the
-        // ids follow the shown order.
-        struct Listed {
-            ShownRecord shown;
-            std::int16_t id;
-        };
-        std::vector<Listed> listed;
-        listed.reserve(m_Shown.size() + found.size());
-        for (std::size_t i = 0; i < m_Shown.size(); ++i) {
-            listed.push_back({m_Shown[i], scan.ids.GetTemplateID(static_cast<std::int16_t>(i))});
+        if (!m_Shown.empty() && wholeChain) {
+            m_Shown.back().end = unreached.after.from;
         }
-        for (const c_file_recovery::Found& record : found) {
-            listed.push_back({{record.pos, record.end}, record.id});
-        }
-        std::sort(listed.begin(), listed.end(),
-                  [](const Listed& a, const Listed& b) { return a.shown.pos < b.shown.pos; });
-        // As many as a review can hold, in file order.
-        if (listed.size() > static_cast<std::size_t>(CTemplate::kMaxIds)) {
-            listed.resize(static_cast<std::size_t>(CTemplate::kMaxIds));
-        }
+    } else {
+        // Records the chain's links do not reach are among them: the ids follow the shown order.
         CTemplate ids;
-        m_Shown.clear();
-        for (const Listed& record : listed) {
-            m_Shown.push_back(record.shown);
+        for (const c_file_recovery::Listed& record :
+             c_file_recovery::InFileOrder(scan.starts, scan.ids, wholeChain, unreached)) {
+            m_Shown.push_back({record.pos, record.end});
             ids.AddTemplate(record.id);
         }
         scan.ids = std::move(ids);
@@ -578,8 +724,8 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
         return false;
     }
     scan.count = static_cast<std::int16_t>(m_Shown.size());
-    if (scan.uncommitted && !after.records.empty()) {
-        m_FirstCode = after.records.front().code;
+    if (scan.uncommitted && !unreached.after.records.empty()) {
+        m_FirstCode = unreached.after.records.front().code;
     }
     m_DataEnd = m_Shown.back().end != 0 ? m_Shown.back().end - 1 : -1;
     // The review begins at the first record it shows: behind a damaged head, not the file's start.
@@ -590,102 +736,33 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
 bool CFile::TakeBackRecords(ScanResult& scan) {
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
-    c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
     std::vector<c_file_recovery::Group> groups;
     std::int64_t keep = size; // the bytes up to the last whole record's end mark
     if (scan.uncommitted || scan.headless || scan.count > 0) {
-        // Whole records a link passes over, between two of the chain's.
-        for (const ScanResult::PassedOver& passed : scan.passedOver) {
-            c_file_recovery::Gap gap = c_file_recovery::SearchGap(finder, window, passed.after,
-                                                                  passed.before, passed.from);
-            if (!gap.records.empty()) {
-                groups.push_back({passed.after, passed.before, std::move(gap.records)});
-            }
-        }
-        // The records after the chain's last; or the first records an append into an empty file
-        // left before it put in the first letter, which the letter makes the file's chain; or,
-        // behind a first record whose head is damaged, every whole record, which then form the
-        // chain from the first of them.
-        c_file_recovery::AfterTheChain after = c_file_recovery::RecordsAfterTheChain(
-            finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, size);
-        if (!after.chainable) {
+        c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
+        c_file_recovery::Unreached unreached =
+            c_file_recovery::UnreachedRecords(finder, window, scan);
+        if (!unreached.after.chainable) {
             // Nothing is cut; the file is turned down as it is.
             return false;
         }
-        keep = after.keep;
-        if (!after.records.empty()) {
-            groups.push_back({scan.uncommitted || scan.headless ? -1 : scan.lastPos, -1,
-                              std::move(after.records)});
-        }
+        keep = unreached.after.keep;
+        groups = c_file_recovery::GroupsToLinkIn(
+            unreached, scan.uncommitted || scan.headless, scan.lastPos,
+            static_cast<std::size_t>(kMaxRecords - scan.count));
     }
-    // As many as the file can take, in file order; the others stay where they are.
-    auto room = static_cast<std::size_t>(kMaxRecords - scan.count);
-    for (c_file_recovery::Group& group : groups) {
-        group.records.resize(std::min(group.records.size(), room));
-        room -= group.records.size();
-    }
-    std::erase_if(groups,
-                  [](const c_file_recovery::Group& group) { return group.records.empty(); });
-
     // Nor is a record left without its end mark: a chain's last record whose end mark is lost
     // keeps what follows it.
     if (keep > 0 && keep < size && window.Byte(keep) != kEndMark) {
         keep = size;
     }
-    if (size > keep && !m_File.CutBack(keep)) {
-        throw MarovinError("cannot write '" + m_Name + "'",
-                           std::error_code(errno, std::generic_category()));
-    }
-    if (keep == 0) {
-        scan.uncommitted = false;
-    }
-    // A last link that leads nowhere sound ends the chain once nothing is linked in after it.
-    if (scan.brokenLink && (groups.empty() || groups.back().before != -1)) {
-        SeekPosition(std::int64_t{scan.lastPos} + 8);
-        m_File.PutLong(-1);
-        m_File.Flush();
-    }
-    scan.brokenLink = false;
-    if (scan.firstBackLink) {
-        SeekPosition(1 + 4);
-        m_File.PutLong(-1);
-        m_File.Flush();
-        scan.firstBackLink = false;
-    }
+    CutAfterLastWholeRecord(scan, keep, size);
+    MendTheChainsEnds(scan, !groups.empty() && groups.back().before == -1);
     if (groups.empty()) {
         return true;
     }
-    // The records' own links first, each to its neighbours, while no link of the chain reaches
-    // them; then, once they are on the disk, the back link of the chain's record after them
-    // (a chain in that state still reads: Scan); last the links that reach them.
-    for (const c_file_recovery::Group& group : groups) {
-        for (std::size_t i = 0; i < group.records.size(); ++i) {
-            const c_file_recovery::Found& record = group.records[i];
-            const std::int32_t prev = i == 0 ? group.after : group.records[i - 1].pos;
-            const std::int32_t next =
-                i + 1 < group.records.size() ? group.records[i + 1].pos : group.before;
-            if (record.prev != prev) {
-                SeekPosition(std::int64_t{record.pos} + 4);
-                m_File.PutLong(prev);
-            }
-            if (record.next != next) {
-                SeekPosition(std::int64_t{record.pos} + 8);
-                m_File.PutLong(next);
-            }
-        }
-    }
-    m_File.Sync();
-    bool backLinks = false;
-    for (const c_file_recovery::Group& group : groups) {
-        if (group.before != -1) {
-            SeekPosition(std::int64_t{group.before} + 4);
-            m_File.PutLong(group.records.back().pos);
-            backLinks = true;
-        }
-    }
-    if (backLinks) {
-        m_File.Sync();
-    }
+    c_file_recovery::LinkTheRecordsToEachOther(m_File, groups);
+    // Last the links that reach them.
     for (const c_file_recovery::Group& group : groups) {
         if (group.after == -1) {
             // The first record of a file whose first letter is not in yet; behind a damaged
@@ -708,6 +785,37 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
     scan.uncommitted = false;
     m_File.Flush();
     return true;
+}
+
+void CFile::CutAfterLastWholeRecord(ScanResult& scan, std::int64_t keep, std::int64_t size) {
+    if (size > keep && !m_File.CutBack(keep)) {
+        throw MarovinError("cannot write '" + m_Name + "'",
+                           std::error_code(errno, std::generic_category()));
+    }
+    if (keep == 0) {
+        scan.uncommitted = false;
+    }
+}
+
+void CFile::MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast) {
+    // A last link that leads nowhere sound ends the chain once nothing is linked in after it,
+    // where the record ends by an end mark of its own: one that has none is the chain's only
+    // through that link, which then stays until a new record is linked in there.
+    if (scan.brokenLink && !linkedInAfterTheLast) {
+        FileWindow window(m_File);
+        if (c_file_recovery::LastRecordEnd(window, scan.lastPos, -1) != 0) {
+            SeekPosition(std::int64_t{scan.lastPos} + 8);
+            m_File.PutLong(-1);
+            m_File.Flush();
+        }
+    }
+    scan.brokenLink = false;
+    if (scan.firstBackLink) {
+        SeekPosition(1 + 4);
+        m_File.PutLong(-1);
+        m_File.Flush();
+        scan.firstBackLink = false;
+    }
 }
 
 bool CFile::FindHeadlessRecords(ScanResult& scan) {

@@ -81,28 +81,38 @@ void CFile::OpenNewFileSave() {
         CloseHandles();
     }
     const std::string chosen = m_Name;
-    const std::string title = m_title;
     // The new file takes the place of the file the name leads to: a symbolic link keeps
     // leading to the student's problems.
     const std::filesystem::path target = ResolvedPath(chosen);
     const std::string refusal = "cannot make a new file '" + chosen + "'";
     // A name that leads to no file at the check: whatever file comes to it before this New's own
     // is another copy's, which may hold problems its student was told are saved.
-    bool missingAtCheck = false;
+    bool missingAtCheck = NoFileToReplace(target, refusal);
+    m_MadeEmpty = HoldTheName(target, refusal, missingAtCheck);
+    RemoveLeftoverNewFiles(target);
+    OpenTheNewFile(target, chosen, missingAtCheck);
+}
+
+bool CFile::NoFileToReplace(const std::filesystem::path& target, const std::string& refusal) {
     // A file there that the student may not write (or a folder of that name) is not replaced
     // behind the protection: the folder alone would allow it.
     if (std::FILE* existing = std::fopen(target.c_str(), "r+b")) {
         std::fclose(existing);
-    } else if (errno == ENOENT) {
-        missingAtCheck = true;
-    } else {
-        throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
+        return false;
     }
-    // Nor one that another copy of the program is writing: its records would go on into a file
-    // that no longer has a name. The lock is held until the new file has taken the name
-    // (CommitNewFile), so that no copy starts writing the old file in between; a lock taken on a
-    // file that lost the name meanwhile (another copy's New put its own there) holds nothing, and
-    // the file now there is asked.
+    if (errno == ENOENT) {
+        return true;
+    }
+    throw MarovinError(refusal, std::error_code(errno, std::generic_category()));
+}
+
+bool CFile::HoldTheName(const std::filesystem::path& target, const std::string& refusal,
+                        bool& missingAtCheck) {
+    // Nor is one replaced that another copy of the program is writing: its records would go on
+    // into a file that no longer has a name. The lock is held until the new file has taken the
+    // name (CommitNewFile), so that no copy starts writing the old file in between; a lock taken
+    // on a file that lost the name meanwhile (another copy's New put its own there) holds
+    // nothing, and the file now there is asked.
     // Where no file has the name, an empty one is made there and locked from the check on, so
     // that no copy starts a file under the name before the rename puts this one there; it goes
     // again when the New does not end in the rename.
@@ -132,8 +142,14 @@ void CFile::OpenNewFileSave() {
             break;
         }
     }
-    m_MadeEmpty = madeEmpty;
-    RemoveLeftoverNewFiles(target);
+    return madeEmpty;
+}
+
+void CFile::OpenTheNewFile(const std::filesystem::path& target, const std::string& chosen,
+                           bool missingAtCheck) {
+    const std::string title = m_title;
+    const bool madeEmpty = m_MadeEmpty;
+    const std::string refusal = "cannot make a new file '" + chosen + "'";
     // Whoever could read the old file, and only they, can read the new one.
     std::error_code noOldFile;
     const std::filesystem::perms permissions =

@@ -3,6 +3,7 @@
 #include "core/TemplateClass.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <sstream>
 
@@ -21,6 +22,19 @@ const std::vector<std::string>& ClassCodes() {
         return words;
     }();
     return codes;
+}
+
+// Which bytes begin a class code: most "#" bytes of a file end a text, and the search for records
+// by their bytes tells each from a record's code at its first letter.
+const std::array<bool, 256>& FirstLetters() {
+    static const std::array<bool, 256> first = [] {
+        std::array<bool, 256> letters{};
+        for (const std::string& code : ClassCodes()) {
+            letters[static_cast<unsigned char>(code.front())] = true;
+        }
+        return letters;
+    }();
+    return first;
 }
 
 constexpr std::int64_t kPiece = 65536;
@@ -43,7 +57,9 @@ bool NearlyAClassCode(std::string_view letters) {
 
 bool IsClassCode(std::string_view code) {
     const std::vector<std::string>& codes = problem_record::ClassCodes();
-    return code.size() == 3 && std::find(codes.begin(), codes.end(), code) != codes.end();
+    return code.size() == 3 &&
+           problem_record::FirstLetters()[static_cast<unsigned char>(code[0])] &&
+           std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 bool FitsSomeCode(std::string_view letters, std::size_t from) {
@@ -234,6 +250,21 @@ std::int64_t FileWindow::FindHeaderAfterEndMark(std::int64_t from, std::int64_t 
     return 0;
 }
 
+std::int64_t FileWindow::FindHeader(std::int64_t from, std::int64_t to) {
+    // The "#" stands at h, in [from + 3, to - 1 + 1): its code's three letters before it.
+    for (std::int64_t h = Find('#', std::max<std::int64_t>(from, 1) + 3, to); h != 0;
+         h = Find('#', h + 1, to)) {
+        // The piece Find read holds the "#" and, unless the "#" begins it, the code before it.
+        const std::string_view code =
+            h - 3 >= m_From ? m_Piece.substr(static_cast<std::size_t>(h - 3 - m_From), 3)
+                            : Bytes(h - 3, 3);
+        if (code.size() == 3 && IsClassCode(code)) {
+            return h - 3;
+        }
+    }
+    return 0;
+}
+
 std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to) {
     std::int64_t end = 0;
     for (std::int64_t mark = window.Find(kEndMark, from, to); mark != 0;
@@ -248,9 +279,9 @@ std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from
         }
     }
     // A whole header pointing back at the record, before any end mark: the record ends there,
-    // its end mark lost.
+    // its end mark lost (which stood after its head: the header begins after `from`).
     const std::int64_t limit = std::min(end != 0 ? end + 3 : to, to - 4);
-    for (std::int64_t hash = window.Find('#', from + 3, limit); hash != 0;
+    for (std::int64_t hash = window.Find('#', from + 4, limit); hash != 0;
          hash = window.Find('#', hash + 1, limit)) {
         const std::string_view header = window.Bytes(hash - 3, 8);
         if (header.size() == 8 && IsClassCode(header.substr(0, 3)) &&

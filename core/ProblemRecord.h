@@ -71,6 +71,10 @@ public:
     // stand whole before `to`; 0 when none does. One pass over the bytes: every record's figures
     // hold end-mark bytes by chance, and each is judged where it stands.
     std::int64_t FindHeaderAfterEndMark(std::int64_t from, std::int64_t to);
+    // The first position in [from, to) where a class code and its "#" stand whole before `to`,
+    // whatever stands before them; 0 when none does. Every string's "#" is looked at once, and
+    // only those after three letters of a code are judged.
+    std::int64_t FindHeader(std::int64_t from, std::int64_t to);
 
 private:
     BinaryFile& m_File;

@@ -42,6 +42,11 @@ std::function<void(const std::filesystem::path&)>& SyncObserver() {
     return observer;
 }
 
+std::function<void(const std::filesystem::path&)>& ReadObserver() {
+    static std::function<void(const std::filesystem::path&)> observer;
+    return observer;
+}
+
 std::optional<std::int64_t>& Budget() {
     static std::optional<std::int64_t> budget;
     return budget;
@@ -120,6 +125,10 @@ void BinaryFile::SetWriteObserver(std::function<void(const WriteEvent&)> observe
 
 void BinaryFile::SetSyncObserver(std::function<void(const std::filesystem::path&)> observer) {
     binary_file::SyncObserver() = std::move(observer);
+}
+
+void BinaryFile::SetReadObserver(std::function<void(const std::filesystem::path&)> observer) {
+    binary_file::ReadObserver() = std::move(observer);
 }
 
 void BinaryFile::SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only) {
@@ -286,9 +295,19 @@ bool BinaryFile::moveStream(Direction next) {
 }
 
 std::size_t BinaryFile::readInto(char* bytes, std::size_t n) {
+    if (m_readEnd >= 0 && static_cast<std::int64_t>(n) > m_readEnd - m_pos) {
+        n = static_cast<std::size_t>(std::max<std::int64_t>(0, m_readEnd - m_pos));
+        m_pastEnd = true;
+        if (n == 0) {
+            return 0;
+        }
+    }
     if (!m_file || !moveStream(Direction::Reading)) {
         m_pastEnd = true;
         return 0;
+    }
+    if (binary_file::ReadObserver()) {
+        binary_file::ReadObserver()(m_path);
     }
     const std::size_t got = std::fread(bytes, 1, n, m_file);
     m_pos += static_cast<std::int64_t>(got);

@@ -67,6 +67,10 @@ public:
     void Seek(std::int64_t pos);
     bool PastEnd() const { return m_pastEnd; }
     void ClearPastEnd() { m_pastEnd = false; }
+    // Reads stop at the 0-based offset `end` as they stop at the file's end (-1: at the file's
+    // end alone), without asking the system for a byte beyond it: a reader judging bytes that
+    // must end there reads no further, whatever lengths and counts they claim.
+    void LimitReads(std::int64_t end) { m_readEnd = end; }
 
     // Reads up to n bytes; fewer at the end of the file.
     std::string Read(std::size_t n);
@@ -126,6 +130,9 @@ public:
     // Told the file's path each time a writable file waits for the disk (Sync), so that a test
     // can count the waits and see where they fall among the writes.
     static void SetSyncObserver(std::function<void(const std::filesystem::path&)> observer);
+    // Told the file's path each time a read is asked of the file's stream, so that a test can
+    // count the reads a judgement of hostile bytes costs.
+    static void SetReadObserver(std::function<void(const std::filesystem::path&)> observer);
     // The budget holds for the file at `only` when given, else for every file.
     static void SetWriteBudget(std::optional<std::int64_t> bytes, std::filesystem::path only = {});
     // While set, every lock asked for fails with this system error (ENOLCK, EWOULDBLOCK), as on
@@ -166,6 +173,7 @@ private:
     // The end of the writes the stream may still hold in its buffer since it last sought.
     std::int64_t m_bufferedEnd = 0;
     bool m_pastEnd = false;
+    std::int64_t m_readEnd = -1;
     bool m_writable = false;
     bool m_holding = false;
     std::int64_t m_heldFrom = 0;

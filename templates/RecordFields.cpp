@@ -52,6 +52,11 @@ RecordFields& RecordFields::KeptText(std::string& shown, std::optional<std::stri
 RecordFields& RecordFields::Singles(std::span<float> slots, std::int16_t count) {
     if (Reading() && count > static_cast<std::int16_t>(slots.size())) {
         m_file.RejectRecord();
+        // The figures no slot takes are passed over unread: the record is damaged whatever they
+        // are, and the fields after them line up all the same.
+        Singles(slots, static_cast<std::int16_t>(slots.size()));
+        m_file.Skip(4 * (std::int64_t{count} - static_cast<std::int64_t>(slots.size())));
+        return *this;
     }
     for (std::int16_t t = 0; t < count; ++t) {
         const auto slot = static_cast<std::size_t>(t);

@@ -270,7 +270,9 @@ TEST_F(DamagedRecords, AnOptionFarBeyondTheSizeOfItsFamilysAnswersMakesTheRecord
                 SCOPED_TRACE(testing::Message()
                              << f.code << " " << f.id << " slot " << slot << " \"" << text << "\"");
                 ExpectRead(
-                    f.make, f.id, [&](TemplateClass& t) { f.setSlot(t, slot, text); }, damaged);
+                    f.make, f.id,
+                    [&f, slot, &text = text](TemplateClass& t) { f.setSlot(t, slot, text); },
+                    damaged);
             }
         }
     }

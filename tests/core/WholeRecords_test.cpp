@@ -1,0 +1,461 @@
+// Every whole record a file holds is found by its own bytes, wherever damage left it: a review
+// shows each in file order and changes no byte, an append's opening keeps each where it stands
+// (only links change), and a review after the append shows them all before the appended record.
+// Judged against the records the fixture wrote, found in the damaged bytes by their own bytes.
+
+#include "core/CFile.h"
+#include "core/TemplateClass.h"
+#include "platform/BinaryFile.h"
+
+#include "platform/Random.h"
+#include "support/FakeTemplate.h"
+#include "support/Fakes.h"
+#include "support/MarovinTest.h"
+#include "support/SaveFiles.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace marovin::wholerecords_test {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+const std::vector<std::string> kSix = {"one", "two", "three", "four", "five", "six"};
+
+// The fixture's file as written: its bytes, and where each record starts (0-based) and ends.
+struct Written {
+    std::string bytes;
+    std::vector<std::size_t> from;
+    std::vector<std::size_t> to;
+};
+
+void PutLong(std::string& bytes, std::size_t at, std::int32_t value) {
+    if (at + 4 <= bytes.size()) {
+        std::memcpy(bytes.data() + at, &value, 4);
+    }
+}
+
+// Whether the written record k stands whole in `disk` at `at`: its bytes, its links aside.
+bool StandsAt(const Written& w, std::size_t k, const std::string& disk, std::size_t at) {
+    const std::size_t n = w.to[k] - w.from[k];
+    if (at + n > disk.size()) {
+        return false;
+    }
+    const std::string_view mine(w.bytes.data() + w.from[k], n);
+    const std::string_view there(disk.data() + at, n);
+    return mine.substr(0, 4) == there.substr(0, 4) && mine.substr(12) == there.substr(12);
+}
+
+// Every place a written record stands whole in `disk`, in file order: (position, record).
+std::vector<std::pair<std::size_t, std::size_t>> WholeRecordsIn(const Written& w,
+                                                                const std::string& disk) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t at = disk.find("DCF#"); at != std::string::npos;
+         at = disk.find("DCF#", at + 1)) {
+        for (std::size_t k = 0; k < w.from.size(); ++k) {
+            if (StandsAt(w, k, disk, at)) {
+                found.emplace_back(at, k);
+            }
+        }
+    }
+    return found;
+}
+
+// What a review shows that reads whole, in order.
+std::vector<std::string> ShownWhole(const std::string& path) {
+    std::vector<std::string> shown = test::ShownTexts(path);
+    std::erase(shown, std::string("damaged"));
+    return shown;
+}
+
+bool IsSubsequence(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+    auto at = whole.begin();
+    for (const std::string& text : part) {
+        at = std::find(at, whole.end(), text);
+        if (at == whole.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+class WholeRecords : public test::MarovinTest {
+protected:
+    void SetUp() override {
+        path = folder / "records.zav";
+        ASSERT_TRUE(test::WriteSaveFile(path, kSix));
+        written.bytes = ReadBytes(path);
+        for (const std::int32_t start : test::RecordStarts(written.bytes)) {
+            written.from.push_back(static_cast<std::size_t>(start - 1));
+        }
+        ASSERT_EQ(written.from.size(), kSix.size());
+        written.to.assign(written.from.begin() + 1, written.from.end());
+        written.to.push_back(written.bytes.size());
+    }
+
+    // What went wrong with `disk` when reviewed, appended to and reviewed again; empty when
+    // every whole record is shown and kept. `exact`: the review shows nothing else that reads
+    // whole.
+    std::string Judge(const std::string& disk, bool exact) {
+        std::ostringstream faults;
+        const auto whole = WholeRecordsIn(written, disk);
+        std::vector<std::string> expected;
+        for (const auto& [at, k] : whole) {
+            expected.push_back(kSix[k]);
+        }
+        const auto shows = [&](const std::vector<std::string>& shown,
+                               const std::vector<std::string>& wanted) {
+            return exact ? shown == wanted : IsSubsequence(wanted, shown);
+        };
+        WriteBytes(path, disk);
+        if (const auto shown = ShownWhole(path); !shows(shown, expected)) {
+            faults << "the review shows " << testing::PrintToString(shown) << "; ";
+        }
+        if (ReadBytes(path) != disk) {
+            faults << "the review changed bytes; ";
+        }
+        if (!expected.empty()) {
+            CFile save;
+            save.setName(path);
+            save.setWarning(false);
+            if (!save.OpenFileSave()) {
+                return faults.str() + "the append is refused";
+            }
+            test::Append(save, "seven");
+            save.CloseFile();
+        }
+        const std::string appended = ReadBytes(path);
+        for (const auto& [at, k] : whole) {
+            if (!StandsAt(written, k, appended, at)) {
+                faults << "the append cut or moved " << kSix[k] << "; ";
+            }
+        }
+        if (!expected.empty()) {
+            expected.push_back("seven");
+            const auto shown = ShownWhole(path);
+            if (!shows(shown, expected) || shown.back() != "seven") {
+                faults << "after the append the review shows " << testing::PrintToString(shown);
+            }
+        }
+        return faults.str();
+    }
+
+    test::FakeRecordClasses classes;
+    TempFolder folder;
+    std::string path;
+    Written written;
+};
+
+// --- The shapes that hid or cut a whole record --------------------------------------------------
+
+using Damage = std::function<void(std::string&, const Written&)>;
+
+struct Shape {
+    const char* name;
+    Damage damage;
+};
+
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.name;
+}
+
+void Zero(std::string& b, std::size_t from, std::size_t to) {
+    std::fill(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(to), '\0');
+}
+
+// Records 1-5 linked and the sixth after `junk`, unlinked: a lock-less append over a tail,
+// stopped after its sync and before its link.
+Damage BehindJunk(std::string junk) {
+    return [junk](std::string& b, const Written& w) {
+        PutLong(b, w.from[4] + 8, -1);
+        b.insert(w.from[5], junk);
+    };
+}
+
+std::string DrawnBytes(std::size_t n) {
+    SeedRandom(91);
+    std::string bytes(n, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(DrawDouble(256));
+    }
+    return bytes;
+}
+
+std::vector<Shape> Shapes() {
+    // The third record's answer-marker block, ten bytes before its end mark.
+    const auto inThird = [](const Written& w) { return w.to[2] - 10; };
+    return {
+        {"AMiddleHashDamaged", [](std::string& b, const Written& w) { b[w.from[2] + 3] = '!'; }},
+        {"AMiddleCodeLetterAndBackLinkDamaged",
+         [](std::string& b, const Written& w) {
+             b[w.from[2] + 1] = 'X';
+             PutLong(b, w.from[2] + 4, 0x5A5A5A5A);
+         }},
+        {"ZerosOverAMiddleCodeAndHash",
+         [](std::string& b, const Written& w) { Zero(b, w.from[2], w.from[2] + 4); }},
+        {"AWholeRecordBehindALineEnd", BehindJunk("\n")},
+        {"AWholeRecordBehindDrawnBytes", BehindJunk(DrawnBytes(37))},
+        {"AWholeRecordBehindZeros", BehindJunk(std::string(64, '\0'))},
+        {"AByteDroppedAndALaterEndMarkDamaged",
+         [inThird](std::string& b, const Written& w) {
+             b[w.to[3] - 1] = '!';
+             b.erase(inThird(w), 1);
+         }},
+        {"AByteAddedAndALaterEndMarkDamaged",
+         [inThird](std::string& b, const Written& w) {
+             b[w.to[4] - 1] = '!';
+             b.insert(inThird(w), 1, '\x7F');
+         }},
+        {"AHeaderRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 16)); }},
+        {"TheFirstBytesRepeatedAtAnOddOffset",
+         [](std::string& b, const Written& w) { b.insert(w.from[3], b.substr(w.from[3], 7)); }},
+        {"TheFirstFourBytesRepeatedAtTheStart",
+         [](std::string& b, const Written&) { b.insert(0, b.substr(0, 4)); }},
+        {"TheFirstNineBytesRepeatedAtTheStart",
+         [](std::string& b, const Written&) { b.insert(0, b.substr(0, 9)); }},
+        {"NineBytesOfAMiddleHeadRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 9)); }},
+        {"NineBytesOfTheLastHeadRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[5], b.substr(w.from[5], 9)); }},
+        {"TheFirstRecordZeroed",
+         [](std::string& b, const Written& w) { Zero(b, w.from[0], w.to[0]); }},
+        {"ZerosEndingAtARecordsStart",
+         [](std::string& b, const Written& w) { Zero(b, w.from[0], w.to[1]); }},
+    };
+}
+
+class DamageShape : public WholeRecords, public testing::WithParamInterface<Shape> {};
+
+TEST_P(DamageShape, EveryWholeRecordIsShownAndKept) {
+    std::string disk = written.bytes;
+    GetParam().damage(disk, written);
+    EXPECT_EQ(Judge(disk, true), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamageShape, testing::ValuesIn(Shapes()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// --- Drawn damage -------------------------------------------------------------------------------
+
+std::size_t Draw(std::size_t n) {
+    return n == 0 ? 0 : static_cast<std::size_t>(DrawDouble(static_cast<double>(n)));
+}
+
+// One to three damage operations drawn from the seed, and what they were.
+std::string Damaged(const Written& w, std::uint32_t seed, std::string& ops) {
+    SeedRandom(seed);
+    std::string b = w.bytes;
+    const std::size_t count = 1 + Draw(3);
+    for (std::size_t i = 0; i < count && !b.empty(); ++i) {
+        const std::size_t kind = Draw(11);
+        const std::size_t at = Draw(b.size());
+        const std::size_t k = Draw(w.from.size());
+        const std::size_t n = 1 + Draw(24);
+        ops += std::to_string(kind) + "@" + std::to_string(at) + " ";
+        switch (kind) {
+        case 0: // a bit flipped
+            b[at] = static_cast<char>(b[at] ^ (1 << Draw(8)));
+            break;
+        case 1: // a span zeroed
+            Zero(b, at, std::min(b.size(), at + n));
+            break;
+        case 2: // a link
+            PutLong(b, w.from[k] + 8, static_cast<std::int32_t>(Draw(b.size() + 20)) - 1);
+            break;
+        case 3: // a back link
+            PutLong(b, w.from[k] + 4, static_cast<std::int32_t>(Draw(b.size() + 20)) - 1);
+            break;
+        case 4: // cut short
+            b.resize(at);
+            break;
+        case 5: // a tail of drawn bytes
+            for (std::size_t j = 0; j < n; ++j) {
+                b += static_cast<char>(Draw(256));
+            }
+            break;
+        case 6: // a span repeated
+            b.insert(at, b.substr(at, n));
+            break;
+        case 7: // a span dropped
+            b.erase(at, std::min<std::size_t>(n % 4 + 1, b.size() - at));
+            break;
+        case 8: // a link just after an end mark
+            if (const std::size_t mark = b.find('@', at); mark != std::string::npos) {
+                PutLong(b, w.from[k] + 8, static_cast<std::int32_t>(mark + 2));
+            }
+            break;
+        case 9: // an end mark
+            if (w.to[k] <= b.size()) {
+                b[w.to[k] - 1] = '!';
+            }
+            break;
+        default: // a header byte
+            if (w.from[k] + 16 <= b.size()) {
+                b[w.from[k] + Draw(16)] = static_cast<char>(Draw(256));
+            }
+            break;
+        }
+    }
+    return b;
+}
+
+TEST_F(WholeRecords, DrawnDamageHidesNoneAndCutsNone) {
+    std::vector<std::string> failures;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        std::string ops;
+        const std::string disk = Damaged(written, seed, ops);
+        if (std::string fault = Judge(disk, false); !fault.empty()) {
+            failures.push_back("seed " + std::to_string(seed) + " (" + ops + "): " + fault);
+        }
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " files lost a whole record:\n"
+                                  << testing::PrintToString(failures);
+}
+
+// --- Every opening finds what the one before found -----------------------------------------------
+
+// A record's head: its class code and "#", its links, problem number 1 and template id 1500.
+std::string Head(const char* code, std::int32_t prev, std::int32_t next) {
+    std::string head = std::string(code) + "#" + std::string(12, '\0');
+    const std::int32_t links[] = {prev, next};
+    const std::int16_t fields[] = {1, 1500};
+    std::memcpy(head.data() + 4, links, sizeof links);
+    std::memcpy(head.data() + 12, fields, sizeof fields);
+    return head;
+}
+
+struct Bytes {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const Bytes& b, std::ostream* os) {
+    *os << b.name;
+}
+
+std::vector<Bytes> JudgedByTheirBytes() {
+    std::string noEndMark = Head("DCF", -1, 35);
+    noEndMark.resize(36, '\0');
+    const std::string body = "text#" + std::string(20, '\0');
+    // A head whose template id ends in an end-mark byte, and after it the head of a record cut
+    // short that points back at it.
+    std::string endMarkInItsHead = Head("DCF", -1, 0);
+    endMarkInItsHead[15] = '@';
+    endMarkInItsHead += Head("DCF", 1, -1) + body;
+    return {
+        // Its link leads into its own last bytes, and no end mark follows it.
+        {"ARecordWithoutEndMarkLinkedIntoItsOwnBytes", noEndMark},
+        // A record no link reaches, whose damaged links and a class code after its end mark make
+        // it reach over the whole record after it, up to the file's end.
+        {"ARecordThatReachesOverTheNextByItsBytes", Head("DCF", -1, -1) + body + "@" +
+                                                        Head("DCF", 7, 0x7FFFFFFF) + body + "@CAP" +
+                                                        Head("DCF", 7, 0x7FFFFFFF) + body + "@"},
+        {"AnEndMarkByteInAHeadBeforeARecordCutShort", endMarkInItsHead},
+    };
+}
+
+class OpeningsAgree : public testing::TestWithParam<Bytes> {
+protected:
+    // The records a writing opening finds; -1 when it turns the file down.
+    int Opened() {
+        CFile save;
+        save.setName(path);
+        save.setWarning(false);
+        if (!save.OpenFileSave()) {
+            return -1;
+        }
+        const int count = save.count();
+        save.CloseFile();
+        return count;
+    }
+
+    TempFolder folder;
+    std::string path = folder / "bytes.zav";
+};
+
+// Judged by their bytes alone (no class is told): what an opening takes back and mends, the next
+// opening finds as it left it.
+TEST_P(OpeningsAgree, TheNextOpeningFindsTheRecordsTheFirstFound) {
+    WriteBytes(path, GetParam().bytes);
+    const int first = Opened();
+    EXPECT_EQ(Opened(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpeningsAgree, testing::ValuesIn(JudgedByTheirBytes()),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+// --- The work a hostile file costs ------------------------------------------------------------
+
+// A class whose block holds as many figures as a count before them says, as a table's years do.
+class CountedFigures final : public test::FakeTemplate {
+public:
+    using FakeTemplate::FakeTemplate;
+    void FileInProblemBinary(CFile& file) override {
+        id = file.GetInteger();
+        const std::int16_t count = file.GetInteger();
+        for (std::int16_t i = 0; i < count; ++i) {
+            (void)file.GetSingle();
+        }
+    }
+};
+
+constexpr std::int16_t kClaimed = 32767;
+
+class HostileBytes : public test::MarovinTest {
+protected:
+    void SetUp() override {
+        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+            return std::make_unique<CountedFigures>(id);
+        });
+        BinaryFile::SetReadObserver([this](const std::filesystem::path&) { ++reads; });
+    }
+    void TearDown() override {
+        BinaryFile::SetReadObserver(nullptr);
+        SetRecordClasses(nullptr);
+    }
+
+    std::int64_t reads = 0;
+    TempFolder folder;
+};
+
+// Every twenty bytes a class code and its "#", each place claiming more figures than the whole
+// file holds: every place is judged by the bytes it has, so that the review's opening and the
+// append's together ask the file for fewer reads than one place claims.
+TEST_F(HostileBytes, EveryPlaceCostsNoMoreThanTheBytesItHas) {
+    std::string bytes;
+    for (int place = 0; place < 50; ++place) {
+        std::string head = "DCF#" + std::string(8, '\xFF') + std::string(6, '\0');
+        const std::int16_t fields[] = {1, 1500, kClaimed};
+        std::memcpy(head.data() + 12, fields, sizeof fields);
+        bytes += head;
+    }
+    const std::string path = folder / "hostile.zav";
+    WriteBytes(path, bytes);
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    EXPECT_FALSE(review.OpenFileReview(ids));
+    CFile save;
+    save.setName(path);
+    save.setWarning(false);
+    EXPECT_FALSE(save.OpenFileSave());
+    EXPECT_LT(reads, kClaimed);
+}
+
+} // namespace
+} // namespace marovin::wholerecords_test

@@ -33,8 +33,6 @@ void CopyBytes(BinaryFile& source, std::int64_t from, std::int64_t to, BinaryFil
 } // namespace
 } // namespace c_file_append
 
-using namespace record;
-
 CFile::AppendPoint CFile::BeginAppend() {
     AppendPoint point{m_File.Size(), m_Count, m_TailPos, m_PrevPos, m_NextPos};
     // New records go at the end, never over bytes the chain holds. The extent of a record read
@@ -102,6 +100,7 @@ void CFile::UndoAppend(const AppendPoint& point) {
 }
 
 void CFile::TransferProblems(CFile& srcFile) {
+    using namespace record;
     BinaryFile& src = srcFile.m_File;
     const std::int64_t size = src.Size();
     const std::int64_t end = src.Tell() + 1;

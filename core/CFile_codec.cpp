@@ -14,8 +14,6 @@
 
 namespace marovin {
 
-using namespace record;
-
 void CFile::FileOutStringBinary(const std::string& strOut) {
     m_File.Write(strOut + "#");
 }
@@ -44,6 +42,7 @@ std::string CFile::FileInStringBinary() {
 
 void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                                  std::int16_t probNum) {
+    using namespace record;
     if (!IsFileOpen()) {
         Say("CFile:FileOutProblemBinary: Error!!!", MsgIcon::None);
         return;
@@ -91,6 +90,7 @@ void CFile::FileOutProblemBinary(AnswerMarkers* problem, TemplateClass& template
 }
 
 void CFile::PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::int16_t number) {
+    using namespace record;
     FileOutStringBinary(templateObj.Name());
     m_File.PutLong(m_PrevPos);
     m_File.PutLong(m_NextPos);
@@ -104,6 +104,7 @@ void CFile::PutRecord(AnswerMarkers* problem, TemplateClass& templateObj, std::i
 
 void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
                           std::int16_t probNum) {
+    using namespace record;
     if (!m_RecordIntact || m_NotWritable) {
         // A damaged record is never written back: it would not end where its neighbour begins.
         // Nor is any record of a file open for reading only.
@@ -217,6 +218,7 @@ void CFile::ReadLinks() {
 
 bool CFile::FileInProblemBinary(AnswerMarkers* problem, TemplateClass& templateObj,
                                 bool fileOutFrmState, std::int16_t& probNum) {
+    using namespace record;
     if (!IsFileOpen()) {
         Say("CFile:FileInProblemBinary: File is closed", MsgIcon::None);
         return false;

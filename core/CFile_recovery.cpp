@@ -23,10 +23,10 @@
 
 namespace marovin {
 
-using namespace record;
-
 namespace c_file_recovery {
 namespace {
+
+using namespace record;
 
 std::int16_t IntegerAt(std::string_view bytes) {
     std::int16_t value = 0;
@@ -548,6 +548,7 @@ private:
 // by the search alone (headless), and only a file of more records than a chain can number is
 // invalid here.
 CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassedOver) {
+    using namespace record;
     ScanResult result;
     const std::int64_t size = file.Size();
     // An empty file holds no records and is sound; so is one whose only bytes are a first
@@ -574,8 +575,9 @@ CFile::ScanResult CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
     return result;
 }
 
-bool CFile::ChainGoesOnAt(FileWindow& window, ScanResult& result, std::int64_t p,
+bool CFile::ChainGoesOnAt(record::FileWindow& window, ScanResult& result, std::int64_t p,
                           std::string_view header) {
+    using namespace record;
     const bool isRecord =
         header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
     // A head with a record's head among its links is a piece of that record repeated: the record
@@ -604,8 +606,9 @@ bool CFile::ChainGoesOnAt(FileWindow& window, ScanResult& result, std::int64_t p
     return true;
 }
 
-std::int64_t CFile::TakeIntoTheChain(FileWindow& window, ScanResult& result, std::int64_t p,
+std::int64_t CFile::TakeIntoTheChain(record::FileWindow& window, ScanResult& result, std::int64_t p,
                                      bool collectIds, bool findPassedOver) {
+    using namespace record;
     // Read again: judging the back link may have read another record's head in its place.
     const std::string_view header = window.Bytes(p, kHeaderAndId);
     const std::int32_t next = LongAt(header.substr(8));
@@ -657,7 +660,7 @@ std::int64_t CFile::TakeIntoTheChain(FileWindow& window, ScanResult& result, std
     return next;
 }
 
-void CFile::EndChainBefore(FileWindow& window, ScanResult& result, std::int64_t at) {
+void CFile::EndChainBefore(record::FileWindow& window, ScanResult& result, std::int64_t at) {
     result.brokenLink = true;
     // Records its link passed over are found again after it.
     if (!result.passedOver.empty() && result.passedOver.back().after == result.lastPos) {
@@ -671,6 +674,7 @@ void CFile::EndChainBefore(FileWindow& window, ScanResult& result, std::int64_t 
 
 std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, std::int32_t start,
                                std::int64_t to, bool fieldsOnly) {
+    using namespace record;
     reader.setTemplateId(templateId);
     m_File.ClearPastEnd();
     SeekPosition(std::int64_t{start} + kHeaderBytes);
@@ -690,6 +694,7 @@ std::int64_t CFile::ReadsWhole(TemplateClass& reader, std::int16_t templateId, s
 }
 
 bool CFile::ListReviewedRecords(ScanResult& scan) {
+    using namespace record;
     FileWindow window(m_File);
     c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
     const c_file_recovery::Unreached unreached =
@@ -734,6 +739,7 @@ bool CFile::ListReviewedRecords(ScanResult& scan) {
 }
 
 bool CFile::TakeBackRecords(ScanResult& scan) {
+    using namespace record;
     FileWindow window(m_File);
     const std::int64_t size = window.Size();
     std::vector<c_file_recovery::Group> groups;
@@ -798,6 +804,7 @@ void CFile::CutAfterLastWholeRecord(ScanResult& scan, std::int64_t keep, std::in
 }
 
 void CFile::MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast) {
+    using namespace record;
     // A last link that leads nowhere sound ends the chain once nothing is linked in after it,
     // where the record ends by an end mark of its own: one that has none is the chain's only
     // through that link, which then stays until a new record is linked in there.
@@ -819,6 +826,7 @@ void CFile::MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast) {
 }
 
 bool CFile::FindHeadlessRecords(ScanResult& scan) {
+    using namespace record;
     FileWindow window(m_File);
     c_file_recovery::RecordFinder finder(window, std::bind_front(&CFile::ReadsWhole, this));
     const c_file_recovery::AfterTheChain after =

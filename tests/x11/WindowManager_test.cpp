@@ -915,9 +915,13 @@ TEST_F(UnderAWindowManager, AGeneratedTestIsNeverLeftMinimised) {
             ASSERT_TRUE(Until([&] { return generated->isMaximized(); }, 5000));
         }
         const MinimiseCounter minimised(*generated);
-        test::Run("xdotool", {"windowminimize", std::to_string(generated->winId())});
-        ASSERT_TRUE(Until([&] { return minimised.Count() > 0; }, 5000))
-            << "the window manager minimised it";
+        // Asked again while unanswered: on a busy machine openbox may still be settling the
+        // window it has just mapped or maximised, and pass over the first request.
+        for (int ask = 0; ask < 5 && minimised.Count() == 0; ++ask) {
+            test::Run("xdotool", {"windowminimize", std::to_string(generated->winId())});
+            Until([&] { return minimised.Count() > 0; }, 1000);
+        }
+        ASSERT_GT(minimised.Count(), 0) << "the window manager minimised it";
         EXPECT_TRUE(Until(
             [&] {
                 return Viewable(*generated) && !Iconic(*generated) && !generated->isMinimized() &&

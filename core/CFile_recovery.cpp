@@ -130,7 +130,7 @@ std::int64_t LastRecordEnd(FileWindow& window, std::int32_t start, std::int64_t 
 
 // A whole record found where no link reaches: where it starts and ends (the position after its
 // end mark), its links as they stand, and its class code (for a first record whose letter is not
-// in yet, the code its class or its two letters tell; empty when nothing does).
+// in yet, the code its class or its two letters tell).
 struct Found {
     std::int32_t pos = 0;
     std::int64_t end = 0;
@@ -205,6 +205,19 @@ public:
         return m_Read(*reader, id, start, to, fieldsOnly);
     }
 
+    // The first whole record that begins in [from, at) and ends after `at`, by `to`, holding no
+    // whole record inside; false when none does.
+    bool RecordAcross(std::int64_t from, std::int64_t at, std::int64_t to, Found& found) {
+        const std::int64_t heads = std::min(at + 3, to);
+        for (std::int64_t q = m_Window.FindHeader(from, heads); q != 0 && q < at;
+             q = m_Window.FindHeader(q + 1, heads)) {
+            if (Judge(q, to, found) && found.end > at && WholeRecordInside(q, found.end) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Where a whole record begins after `q` that ends by `end` (a record found at `q` holds it);
     // 0 when none does.
     std::int64_t WholeRecordInside(std::int64_t q, std::int64_t end) {
@@ -252,7 +265,12 @@ private:
             end = m_Read(*reader, id, static_cast<std::int32_t>(q), to, false);
         } else {
             if (uncommitted) {
+                // A first letter no class tells is no record's: nothing can read it, nor could a
+                // later opening put its letter in.
                 code = CodeEndingIn(letters);
+                if (code.empty()) {
+                    return false;
+                }
             }
             end = EndByItsBytes(q, to, found.next);
         }
@@ -267,15 +285,19 @@ private:
     }
 
     // Where the record at `q` ends, judged by its bytes: where its own link says, when the
-    // record that link names points back at it; else the first end mark after which a record
-    // after it begins, or which ends the bytes at hand. 0 when it has no end mark there.
+    // record that link names points back at it and an end mark stands before it; else the first
+    // end mark after which a record after it begins, or which ends the bytes at hand (before the
+    // record its link names: bytes that begin no record may stand between, as after a chain's
+    // record). 0 when it has no end mark there.
     std::int64_t EndByItsBytes(std::int64_t q, std::int64_t to, std::int32_t next) {
         const std::int64_t from = q + kHeaderAndId;
-        std::int64_t end =
+        const bool linked =
             next > from && next < to &&
-                    BeginsRecordAfter(m_Window.Head(next, to), static_cast<std::int32_t>(q))
-                ? next
-                : RecordEnd(m_Window, static_cast<std::int32_t>(q), from, to);
+            BeginsRecordAfter(m_Window.Head(next, to), static_cast<std::int32_t>(q));
+        std::int64_t end = linked ? next : 0;
+        if (end == 0 || m_Window.Byte(end - 1) != kEndMark) {
+            end = RecordEnd(m_Window, static_cast<std::int32_t>(q), from, linked ? next : to);
+        }
         // A record's header after an end mark ends it too, whatever that record's back link
         // says: so the check measures a chain's last record, and a record found here is
         // measured alike once it is linked in.
@@ -340,7 +362,8 @@ struct AfterTheChain {
     std::vector<Found> records;
     // The bytes up to the last whole record's end mark, which no opening cuts.
     std::int64_t keep = 0;
-    // False when no chain can begin with them: none at all, or a first letter no class tells.
+    // False when no chain can begin with them: none at all, or a first record whose letter is not
+    // in yet that is no whole record.
     bool chainable = true;
 };
 
@@ -354,8 +377,7 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
         if (after.records.empty()) {
             after.keep = 0;
             after.chainable = !headless;
-        } else if (uncommitted &&
-                   (after.records.front().pos != 1 || after.records.front().code.empty())) {
+        } else if (uncommitted && after.records.front().pos != 1) {
             after.chainable = false;
             after.keep = size;
         } else {
@@ -388,10 +410,16 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
     }
     // Within the last record's extent, the records there are judged up to where it ends, as
     // they are once the bytes after it are cut away: no later opening finds one this one did not.
+    // A record there that reads whole only past that end (the last record's link or end mark
+    // falling inside it) is one too: once linked in, it ends where its own bytes say.
     if (searchFrom < after.from) {
         after.records = finder.WholeRecords(searchFrom, after.from);
-        if (!after.records.empty()) {
-            searchFrom = std::max(after.from, after.records.back().end);
+        const std::int64_t tail = after.records.empty() ? searchFrom : after.records.back().end;
+        searchFrom = std::max(after.from, tail);
+        Found across;
+        if (finder.RecordAcross(tail, after.from, size + 1, across)) {
+            after.records.push_back(across);
+            searchFrom = across.end;
         }
     }
     std::vector<Found> rest = finder.WholeRecords(searchFrom, size + 1);

@@ -235,6 +235,15 @@ std::vector<Shape> Shapes() {
          [](std::string& b, const Written& w) { Zero(b, w.from[0], w.to[0]); }},
         {"ZerosEndingAtARecordsStart",
          [](std::string& b, const Written& w) { Zero(b, w.from[0], w.to[1]); }},
+        // The chain's last record cannot be measured (its end mark damaged) and its link passes
+        // over a whole record to just after an end-mark byte inside the record after that (its
+        // back link): that one reads whole only past where the link says the last one ends.
+        {"TheLastLinkJustAfterAnEndMarkByteInsideARecordItPassesOver",
+         [](std::string& b, const Written& w) {
+             b[w.to[1] - 1] = '!';
+             PutLong(b, w.from[3] + 4, '@');
+             PutLong(b, w.from[1] + 8, static_cast<std::int32_t>(w.from[3] + 6));
+         }},
     };
 }
 
@@ -356,7 +365,22 @@ std::vector<Bytes> JudgedByTheirBytes() {
     std::string endMarkInItsHead = Head("DCF", -1, 0);
     endMarkInItsHead[15] = '@';
     endMarkInItsHead += Head("DCF", 1, -1) + body;
+    // A first record without its first letter, whose two letters end more than one code and
+    // whose links are damaged: no class tells what it is.
+    std::string noLetter = Head("BV1", 0x40000000, 0) + body + "@";
+    noLetter[0] = '\0';
+    // Behind a damaged first head, a record whose link names the next record, which points back
+    // at it, with bytes that begin no record between its end mark and that record.
+    std::string bytesBeforeNext = Head("DCF", -1, -1) + body + "@";
+    bytesBeforeNext[3] = '[';
+    const auto second = static_cast<std::int32_t>(bytesBeforeNext.size() + 1);
+    const auto third =
+        second + static_cast<std::int32_t>(Head("DCF", -1, 0).size() + body.size() + 4);
+    bytesBeforeNext +=
+        Head("DCF", -1, third) + body + "@FSA" + Head("DCF", second, -1) + body + "@";
     return {
+        {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"BytesBetweenARecordsEndMarkAndTheRecordItsLinkNames", bytesBeforeNext},
         // Its link leads into its own last bytes, and no end mark follows it.
         {"ARecordWithoutEndMarkLinkedIntoItsOwnBytes", noEndMark},
         // A record no link reaches, whose damaged links and a class code after its end mark make

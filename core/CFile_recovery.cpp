@@ -218,17 +218,21 @@ public:
         return false;
     }
 
-    // Where a whole record begins after `q` that ends by `end` (a record found at `q` holds it);
-    // 0 when none does.
+    // Where a whole record begins after `q` that ends by `end` (a record found at `q` holds it)
+    // and holds no whole record itself; 0 when none does. A piece before the record written may
+    // read as whole only by reaching over it, as the piece at `q` does: the innermost is the one
+    // written, and what comes before it is judged up to it.
     std::int64_t WholeRecordInside(std::int64_t q, std::int64_t end) {
+        std::int64_t innermost = 0;
         for (std::int64_t r = m_Window.FindHeader(q + 1, end); r != 0;
              r = m_Window.FindHeader(r + 1, end)) {
             Found inner;
             if (Judge(r, end, inner)) {
-                return r;
+                innermost = r;
+                end = inner.end;
             }
         }
-        return 0;
+        return innermost;
     }
 
 private:

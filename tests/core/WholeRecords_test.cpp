@@ -13,6 +13,7 @@
 #include "support/MarovinTest.h"
 #include "support/SaveFiles.h"
 #include "support/TempFolder.h"
+#include "support/WriteStops.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -337,11 +338,12 @@ TEST_F(WholeRecords, DrawnDamageHidesNoneAndCutsNone) {
 
 // --- Every opening finds what the one before found -----------------------------------------------
 
-// A record's head: its class code and "#", its links, problem number 1 and template id 1500.
-std::string Head(const char* code, std::int32_t prev, std::int32_t next) {
+// A record's head: its class code and "#", its links, its problem number and template id.
+std::string Head(const char* code, std::int32_t prev, std::int32_t next, std::int16_t number = 1,
+                 std::int16_t id = 1500) {
     std::string head = std::string(code) + "#" + std::string(12, '\0');
     const std::int32_t links[] = {prev, next};
-    const std::int16_t fields[] = {1, 1500};
+    const std::int16_t fields[] = {number, id};
     std::memcpy(head.data() + 4, links, sizeof links);
     std::memcpy(head.data() + 12, fields, sizeof fields);
     return head;
@@ -378,8 +380,15 @@ std::vector<Bytes> JudgedByTheirBytes() {
         second + static_cast<std::int32_t>(Head("DCF", -1, 0).size() + body.size() + 4);
     bytesBeforeNext +=
         Head("DCF", -1, third) + body + "@FSA" + Head("DCF", second, -1) + body + "@";
+    // A record whose template id holds an end-mark byte; a stray byte; a record pointing back at
+    // it with no block, whose end mark a stray byte follows; and a third record's links cut short
+    // at the file's end. An append's bytes after them read whole with that third record's.
+    const std::string strayBytes = Head("DCF", -1, -1, 0, 0x5340) + "1" +
+                                   Head("DCF", 1, 0x282828, 0x3D00, 0x3D00) + "@S" +
+                                   Head("DCF", 0x28000001, 0x3D002828).substr(0, 12);
     return {
         {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"AStrayByteAfterAnEndMarkBeforeARecordCutShort", strayBytes},
         {"BytesBetweenARecordsEndMarkAndTheRecordItsLinkNames", bytesBeforeNext},
         // Its link leads into its own last bytes, and no end mark follows it.
         {"ARecordWithoutEndMarkLinkedIntoItsOwnBytes", noEndMark},
@@ -417,6 +426,29 @@ TEST_P(OpeningsAgree, TheNextOpeningFindsTheRecordsTheFirstFound) {
     WriteBytes(path, GetParam().bytes);
     const int first = Opened();
     EXPECT_EQ(Opened(), first);
+}
+
+// An append stopped at any moment leaves the records the opening before it found, and at most
+// its own one more.
+TEST_P(OpeningsAgree, AnAppendStoppedAnywhereAddsNoRecordButItsOwn) {
+    WriteBytes(path, GetParam().bytes);
+    const int records = Opened();
+    if (records < 0) {
+        return;
+    }
+    const std::string before = ReadBytes(path);
+    test::WriteRecorder recorder(path);
+    test::AppendTo(path, "appended");
+    const std::vector<BinaryFile::WriteEvent> writes = recorder.Stop();
+    EXPECT_EQ(Opened(), records + 1);
+    test::ForEachStop(before, writes, false,
+                      [&](std::size_t k, std::size_t cut, std::size_t, const std::string& at) {
+                          WriteBytes(path, at);
+                          const int found = Opened();
+                          EXPECT_TRUE(found == records || found == records + 1)
+                              << found << " records, stopped in write " << k << " after " << cut
+                              << " bytes";
+                      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpeningsAgree, testing::ValuesIn(JudgedByTheirBytes()),

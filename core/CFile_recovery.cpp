@@ -167,25 +167,36 @@ public:
         while (q > 0 && q < to && q <= std::numeric_limits<std::int32_t>::max() &&
                records.size() < static_cast<std::size_t>(kLongestChain)) {
             Found found;
-            if (Judge(q, to, found)) {
-                // A piece of a record repeated before it reads as a record that swallows it:
-                // the record inside, whole by its own bytes, is the one written.
-                if (const std::int64_t inner = WholeRecordInside(q, found.end); inner != 0) {
-                    // Judged up to it, as an opening judges it once the record inside is linked
-                    // in: a record of its own before it is kept too.
-                    if (Judge(q, inner, found)) {
-                        records.push_back(found);
-                    }
-                    q = inner;
-                    continue;
+            bool whole = false;
+            if (const std::int64_t on = MeasureAt(q, to, found, whole); on != 0) {
+                if (whole) {
+                    records.push_back(found);
                 }
-                records.push_back(found);
-                q = found.end;
+                q = on;
             } else {
                 q = NextStart(q, to);
             }
         }
         return records;
+    }
+
+    // Judges the bytes at `q` as the search does: where it goes on after them (0: no record
+    // reads whole there), and whether they are a whole record (`found` takes it).
+    std::int64_t MeasureAt(std::int64_t q, std::int64_t to, Found& found, bool& whole) {
+        whole = false;
+        if (!Judge(q, to, found)) {
+            return 0;
+        }
+        // A piece of a record repeated before it reads as a record that swallows it: the record
+        // inside, whole by its own bytes, is the one written.
+        if (const std::int64_t inner = WholeRecordInside(q, found.end); inner != 0) {
+            // Judged up to it, as an opening judges it once the record inside is linked in: a
+            // record of its own before it is kept too.
+            whole = Judge(q, inner, found);
+            return inner;
+        }
+        whole = true;
+        return found.end;
     }
 
     // Where the record at `start` ends when its class reads it whole; 0 when no class is known
@@ -339,12 +350,19 @@ Gap SearchGap(RecordFinder& finder, FileWindow& window, std::int32_t after, std:
     // A record its class reads whole ends where its class says, and any record passed over
     // begins after that; one it does not (its end mark damaged) ends where its end mark should
     // stand, where the next record would begin.
-    if (const std::int64_t whole = finder.EndByItsClass(after, before); whole != 0) {
-        gap.afterEnd = whole;
-        from = whole;
+    Found self;
+    bool whole = false;
+    if (const std::int64_t end = finder.EndByItsClass(after, before); end != 0) {
+        gap.afterEnd = end;
+        from = end;
     } else if (const std::int64_t fields = finder.EndByItsClass(after, before, true);
                fields != 0 && fields < from) {
         from = fields;
+    } else if (const std::int64_t on = finder.MeasureAt(after, before, self, whole); on != 0) {
+        // No class measures it: it is measured as the search measured it before it was linked
+        // in, and what that search passed over as part of it holds no record now either.
+        gap.afterEnd = whole ? self.end : 0;
+        from = on;
     }
     gap.records = finder.WholeRecords(from, before);
     if (gap.afterEnd == 0) {

@@ -386,8 +386,20 @@ std::vector<Bytes> JudgedByTheirBytes() {
     const std::string strayBytes = Head("DCF", -1, -1, 0, 0x5340) + "1" +
                                    Head("DCF", 1, 0x282828, 0x3D00, 0x3D00) + "@S" +
                                    Head("DCF", 0x28000001, 0x3D002828).substr(0, 12);
+    // After a record whose link leads nowhere, a record no link reaches whose bytes hold (after a
+    // byte of its own) a piece of a head, with an end-mark byte and a class code and its "#" among
+    // its links and figures, and that piece's own end mark just before the record the first
+    // links to.
+    std::string pieceInside = Head("DCF", -1, 0x7FFFFFF0) + "@";
+    const auto withPiece = static_cast<std::int32_t>(pieceInside.size() + 1);
+    std::string piece = Head("DCF", 0, 0x40000000);
+    piece.replace(12, 4, "DCF#");
+    const auto afterPiece = withPiece + static_cast<std::int32_t>(2 * piece.size() + 2);
+    pieceInside +=
+        Head("DCF", 1, afterPiece) + "x" + piece + "@" + Head("DCF", withPiece, -1) + "@";
     return {
         {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"APieceOfAHeadInsideARecordNoLinkReaches", pieceInside},
         {"AStrayByteAfterAnEndMarkBeforeARecordCutShort", strayBytes},
         {"BytesBetweenARecordsEndMarkAndTheRecordItsLinkNames", bytesBeforeNext},
         // Its link leads into its own last bytes, and no end mark follows it.

@@ -188,15 +188,19 @@ public:
             return 0;
         }
         // A piece of a record repeated before it reads as a record that swallows it: the record
-        // inside, whole by its own bytes, is the one written.
-        if (const std::int64_t inner = WholeRecordInside(q, found.end); inner != 0) {
-            // Judged up to it, as an opening judges it once the record inside is linked in: a
-            // record of its own before it is kept too.
-            whole = Judge(q, inner, found);
-            return inner;
+        // inside, whole by its own bytes, is the one written. Judged up to it, as an opening
+        // judges it once the record inside is linked in, a record of its own before it is kept
+        // too, unless it still holds a whole record: then that one is.
+        std::int64_t on = found.end;
+        for (std::int64_t inner = WholeRecordInside(q, found.end); inner != 0;
+             inner = WholeRecordInside(q, found.end)) {
+            on = inner;
+            if (!Judge(q, inner, found)) {
+                return on;
+            }
         }
         whole = true;
-        return found.end;
+        return on;
     }
 
     // Where the record at `start` ends when its class reads it whole; 0 when no class is known

@@ -397,8 +397,16 @@ std::vector<Bytes> JudgedByTheirBytes() {
     const auto afterPiece = withPiece + static_cast<std::int32_t>(2 * piece.size() + 2);
     pieceInside +=
         Head("DCF", 1, afterPiece) + "x" + piece + "@" + Head("DCF", withPiece, -1) + "@";
+    // Two pieces of heads, the first beginning among the figures of a record whose link leads
+    // nowhere, the second among the links of the first; then two letters of a code after the
+    // second's end mark, and a whole record.
+    std::string nested = Head("DCF", -1, 0x7FFFFFF0);
+    nested.replace(12, 4, "DCF#");
+    nested += "\x01lctroni" + Head("DCF", 0x6310, 0x40000000, 0x40, 0x40) + "@DC" +
+              Head("DCF", 0x4849, 0x4000, 0, 0x4000) + "@";
     return {
         {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"PiecesOfHeadsEachInsideTheOneBefore", nested},
         {"APieceOfAHeadInsideARecordNoLinkReaches", pieceInside},
         {"AStrayByteAfterAnEndMarkBeforeARecordCutShort", strayBytes},
         {"BytesBetweenARecordsEndMarkAndTheRecordItsLinkNames", bytesBeforeNext},

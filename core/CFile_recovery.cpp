@@ -324,6 +324,12 @@ private:
             header != 0 && (end == 0 || header < end)) {
             end = header;
         }
+        // The file's last record, with bytes after its end mark that begin no record (a tail of
+        // zeros a power cut left, a stray line end): it ends at its last end mark, as the chain's
+        // last record does once it is linked in.
+        if (end == 0 && to == m_Window.Size() + 1) {
+            end = AfterLastEndMark(m_Window, from, to);
+        }
         return end != 0 && m_Window.Byte(end - 1) == kEndMark ? end : 0;
     }
 

@@ -404,8 +404,14 @@ std::vector<Bytes> JudgedByTheirBytes() {
     nested.replace(12, 4, "DCF#");
     nested += "\x01lctroni" + Head("DCF", 0x6310, 0x40000000, 0x40, 0x40) + "@DC" +
               Head("DCF", 0x4849, 0x4000, 0, 0x4000) + "@";
+    // After a record whose link leads nowhere, a record no link reaches whose end mark a code's
+    // first letter follows, and the file's last record, pointing back at the first, with a zero
+    // after its end mark.
+    const std::string zeroAfterTheLast = Head("DCF", -1, 0x7FFFFFF0) + "F" + Head("DCF", -1, -1) +
+                                         "@D" + Head("DCF", 1, -1) + "@" + std::string(1, '\0');
     return {
         {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"AZeroAfterTheLastRecordsEndMark", zeroAfterTheLast},
         {"PiecesOfHeadsEachInsideTheOneBefore", nested},
         {"APieceOfAHeadInsideARecordNoLinkReaches", pieceInside},
         {"AStrayByteAfterAnEndMarkBeforeARecordCutShort", strayBytes},

@@ -220,17 +220,20 @@ public:
         return m_Read(*reader, id, start, to, fieldsOnly);
     }
 
-    // The first whole record that begins in [from, at) and ends after `at`, by `to`, holding no
-    // whole record inside; false when none does.
-    bool RecordAcross(std::int64_t from, std::int64_t at, std::int64_t to, Found& found) {
+    // The first whole record that begins in [from, at) and ends after `at`, by `to`, as the
+    // search measures it (`found` takes it); where the search goes on after it, 0 when none
+    // does.
+    std::int64_t RecordAcross(std::int64_t from, std::int64_t at, std::int64_t to, Found& found) {
         const std::int64_t heads = std::min(at + 3, to);
         for (std::int64_t q = m_Window.FindHeader(from, heads); q != 0 && q < at;
              q = m_Window.FindHeader(q + 1, heads)) {
-            if (Judge(q, to, found) && found.end > at && WholeRecordInside(q, found.end) == 0) {
-                return true;
+            bool whole = false;
+            if (const std::int64_t on = MeasureAt(q, to, found, whole);
+                on != 0 && whole && found.end > at) {
+                return on;
             }
         }
-        return false;
+        return 0;
     }
 
     // Where a whole record begins after `q` that ends by `end` (a record found at `q` holds it)
@@ -449,9 +452,10 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
         const std::int64_t tail = after.records.empty() ? searchFrom : after.records.back().end;
         searchFrom = std::max(after.from, tail);
         Found across;
-        if (finder.RecordAcross(tail, after.from, size + 1, across)) {
+        if (const std::int64_t on = finder.RecordAcross(tail, after.from, size + 1, across);
+            on != 0) {
             after.records.push_back(across);
-            searchFrom = across.end;
+            searchFrom = on;
         }
     }
     std::vector<Found> rest = finder.WholeRecords(searchFrom, size + 1);

@@ -409,8 +409,18 @@ std::vector<Bytes> JudgedByTheirBytes() {
     // after its end mark.
     const std::string zeroAfterTheLast = Head("DCF", -1, 0x7FFFFFF0) + "F" + Head("DCF", -1, -1) +
                                          "@D" + Head("DCF", 1, -1) + "@" + std::string(1, '\0');
+    // After a record whose link leads nowhere, a record no link reaches holding among its
+    // figures a piece of a head that points back at the first (so the first seems to end there),
+    // its end mark inside that piece's links, and the record after it.
+    std::string pieceBack = Head("DCF", -1, -1);
+    pieceBack.replace(12, 4, "DCF#");
+    const std::int32_t first = 1;
+    pieceBack = Head("DCF", -1, 0) + "x" + pieceBack +
+                std::string(reinterpret_cast<const char*>(&first), 4) + "@D" + Head("DCF", 1, -1) +
+                "@";
     return {
         {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"APieceInsideARecordPointingBackAtTheOneBefore", pieceBack},
         {"AZeroAfterTheLastRecordsEndMark", zeroAfterTheLast},
         {"PiecesOfHeadsEachInsideTheOneBefore", nested},
         {"APieceOfAHeadInsideARecordNoLinkReaches", pieceInside},

@@ -454,6 +454,10 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
         Found across;
         if (const std::int64_t on = finder.RecordAcross(tail, after.from, size + 1, across);
             on != 0) {
+            // The records before it are judged up to it, as the next opening judges them once
+            // it is linked in.
+            std::vector<Found> before = finder.WholeRecords(tail, across.pos);
+            after.records.insert(after.records.end(), before.begin(), before.end());
             after.records.push_back(across);
             searchFrom = on;
         }

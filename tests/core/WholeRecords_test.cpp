@@ -418,8 +418,18 @@ std::vector<Bytes> JudgedByTheirBytes() {
     pieceBack = Head("DCF", -1, 0) + "x" + pieceBack +
                 std::string(reinterpret_cast<const char*>(&first), 4) + "@D" + Head("DCF", 1, -1) +
                 "@";
+    // After a record whose link leads nowhere, a record no link reaches whose end mark a code's
+    // letters follow, then a record across the first's end (it holds a piece of a head pointing
+    // back at the first among its figures) whose end mark ends the file.
+    std::string across = Head("DCF", 0x312333D0, 2);
+    across.replace(12, 4, "DCF#");
+    const std::string recordsAcross = Head("CC1", 0x00FFFFFF, 0x09106300, -30522, 0x4140) +
+                                      std::string(1, '\0') + Head("DCF", -1, -1, -1, -1) + "@CAP" +
+                                      across +
+                                      std::string(reinterpret_cast<const char*>(&first), 4) + "@";
     return {
         {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"ARecordBeforeOneAcrossTheLastRecordsEnd", recordsAcross},
         {"APieceInsideARecordPointingBackAtTheOneBefore", pieceBack},
         {"AZeroAfterTheLastRecordsEndMark", zeroAfterTheLast},
         {"PiecesOfHeadsEachInsideTheOneBefore", nested},

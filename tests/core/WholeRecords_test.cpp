@@ -500,6 +500,76 @@ TEST_P(OpeningsAgree, AnAppendStoppedAnywhereAddsNoRecordButItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Files, OpeningsAgree, testing::ValuesIn(JudgedByTheirBytes()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// --- An answer given in a review keeps the records an opening finds --------------------------
+
+// After a file's one chain record, a record no link reaches (the review finds it by its bytes)
+// whose answer-marker block holds a piece of a head among its figures: its class code in a
+// colour's bytes, its template id on the last option's bold marker. While the marker is set the
+// piece's class cannot read it and the record is whole; cleared, its id is one no class reads, and
+// by its bytes the piece would end at the record's end mark and take its place.
+class AnsweredInReview : public test::MarovinTest {
+protected:
+    void SetUp() override {
+        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+            return id == 0 ? nullptr : std::make_unique<test::FakeTemplate>(id);
+        });
+    }
+    void TearDown() override { SetRecordClasses(nullptr); }
+
+    TempFolder folder;
+};
+
+TEST_F(AnsweredInReview, AnAnswerMakesNoRecordOfAPieceInsideTheRecord) {
+    const std::string path = folder / "answered.zav";
+    ASSERT_TRUE(test::WriteSaveFile(path, {"one"}));
+    std::string bytes = ReadBytes(path);
+    test::MarkerState markers;
+    markers.options.resize(4);
+    std::memcpy(&markers.options[2].colour, "DCF#\x01\x02\x03\x04", 8);
+    markers.options[3] = {0, 0, 0, -1, 0.0};
+    std::string answerBlock;
+    for (const test::MarkerState::Option& o : markers.options) {
+        const std::int16_t flags[] = {o.correct, o.incorrect, o.selected, o.bold};
+        answerBlock.append(reinterpret_cast<const char*>(flags), sizeof flags);
+        answerBlock.append(reinterpret_cast<const char*>(&o.colour), sizeof o.colour);
+    }
+    answerBlock.append(6, '\0');
+    bytes += Head("DCF", 1, -1, 2) + "two#" + answerBlock + "@";
+    WriteBytes(path, bytes);
+    ASSERT_EQ(test::ShownTexts(path), (std::vector<std::string>{"one", "two"}));
+
+    {
+        CFile review;
+        review.setName(path);
+        review.settitle("answered.zav");
+        CTemplate ids;
+        ASSERT_TRUE(review.OpenFileReview(ids));
+        std::string code;
+        std::int16_t number = 0;
+        test::RecordingAnswerMarkers window;
+        test::FakeTemplate problem;
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(review.ReadProblemFileFormName(code));
+            ASSERT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
+            window.state = window.lastRead;
+            if (k == 1) {
+                window.state.options[3].bold = 0;
+                window.state.results[0] = -1;
+            }
+            review.AdjustOpenFilePtr();
+            review.FileOutProblemBinary(&window, problem, number);
+            review.GetNextProb();
+        }
+        review.CloseFile();
+    }
+    EXPECT_EQ(test::ShownTexts(path), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{"The answers to this problem cannot be written back into "
+                                        "the file 'answered.zav' without damaging it.  The file "
+                                        "is left as it was."}));
+}
+
 // --- The work a hostile file costs ------------------------------------------------------------
 
 // A class whose block holds as many figures as a count before them says, as a table's years do.

@@ -521,20 +521,23 @@ protected:
 
 TEST_F(AnsweredInReview, AnAnswerMakesNoRecordOfAPieceInsideTheRecord) {
     const std::string path = folder / "answered.zav";
-    ASSERT_TRUE(test::WriteSaveFile(path, {"one"}));
-    std::string bytes = ReadBytes(path);
-    test::MarkerState markers;
-    markers.options.resize(4);
-    std::memcpy(&markers.options[2].colour, "DCF#\x01\x02\x03\x04", 8);
-    markers.options[3] = {0, 0, 0, -1, 0.0};
-    std::string answerBlock;
-    for (const test::MarkerState::Option& o : markers.options) {
-        const std::int16_t flags[] = {o.correct, o.incorrect, o.selected, o.bold};
-        answerBlock.append(reinterpret_cast<const char*>(flags), sizeof flags);
-        answerBlock.append(reinterpret_cast<const char*>(&o.colour), sizeof o.colour);
+    test::RecordingAnswerMarkers marked;
+    std::memcpy(&marked.state.options[2].colour, "DCF#\x01\x02\x03\x04", 8);
+    marked.state.options[3].bold = -1;
+    {
+        CFile save;
+        save.setName(path);
+        ASSERT_TRUE(save.OpenFileSave());
+        test::RecordingAnswerMarkers unanswered;
+        test::FakeTemplate one(1500, "one");
+        test::FakeTemplate two(1500, "two");
+        save.FileOutProblemBinary(&unanswered, one, 1);
+        save.FileOutProblemBinary(&marked, two, 2);
+        save.CloseFile();
     }
-    answerBlock.append(6, '\0');
-    bytes += Head("DCF", 1, -1, 2) + "two#" + answerBlock + "@";
+    // The first record's link no longer reaches the second.
+    std::string bytes = ReadBytes(path);
+    PutLong(bytes, 8, -1);
     WriteBytes(path, bytes);
     ASSERT_EQ(test::ShownTexts(path), (std::vector<std::string>{"one", "two"}));
 

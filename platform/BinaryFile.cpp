@@ -415,8 +415,12 @@ bool BinaryFile::CutBack(std::int64_t size) {
     if (binary_file::Observer()) {
         binary_file::Observer()({m_path, size, {}, true});
     }
-    // Bytes the stream still holds would reach the file after the cut, at its old end.
+    // Bytes the stream still holds would reach the file after the cut, at its old end; and
+    // bytes it read before the cut would be read again from its buffer (a seek within what it
+    // holds reads no file), though the file no longer holds them. Flushed, it forgets where its
+    // buffer stood, and the next read reads the file.
     ::__fpurge(m_file);
+    std::fflush(m_file);
     m_streamPos = -1;
     m_last = Direction::None;
     m_bufferedEnd = 0;

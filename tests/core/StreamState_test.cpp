@@ -121,6 +121,29 @@ void SizeCountsWritesNotFlushed(const TempFolder& folder) {
     EXPECT_EQ(test::ReadBytes(path), "0123ab6789" + I32(7));
 }
 
+// A writing opening reads a file through its buffer to near its end, cuts away the bytes after
+// the last whole record, then reads the record before the cut again: the file's bytes, none of
+// those cut away.
+void ReadAfterACut(const TempFolder& folder) {
+    const std::string path = folder / "f.bin";
+    std::string bytes(278, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i);
+    }
+    test::WriteBytes(path, bytes);
+    BinaryFile f;
+    f.Open(path);
+    EXPECT_EQ(f.Read(278), bytes);
+    f.Seek(276);
+    EXPECT_EQ(f.Read(1), bytes.substr(276, 1));
+    ASSERT_TRUE(f.CutBack(17));
+    f.Seek(16);
+    EXPECT_EQ(f.Read(100), bytes.substr(16, 1));
+    EXPECT_TRUE(f.PastEnd());
+    f.Close();
+    EXPECT_EQ(test::ReadBytes(path), bytes.substr(0, 17));
+}
+
 // A review rewrites the record the student answered, then reads the next one.
 void RewriteInPlaceThenReadTheNext(const TempFolder& folder) {
     const std::string path = folder / "review.zav";
@@ -228,6 +251,7 @@ TEST_F(StreamState, ReadsAndWritesMixedAsTheProgramMixesThem) {
         {"a read right after a write", ReadRightAfterAWrite},
         {"reading past the end, appending, reading again", ReadPastTheEndAppendReadAgain},
         {"the size counts writes not flushed", SizeCountsWritesNotFlushed},
+        {"a read after a cut", ReadAfterACut},
         {"a record rewritten in place, then the next read", RewriteInPlaceThenReadTheNext},
         {"the run's temporary file and save file", TheRunsTwoFiles},
     };

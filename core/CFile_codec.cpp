@@ -149,9 +149,7 @@ void CFile::RewriteRecord(AnswerMarkers* problem, TemplateClass& templateObj,
     if (m_FileMode == kModeReview && start == 0 && !m_FirstCode.empty()) {
         bytes.front() = kUncommitted;
     }
-    // Nor may an answer change the figures of a piece of a head the record holds: an opening
-    // could then read that piece as a record in its place, and the record would be lost to it.
-    if (static_cast<std::int64_t>(bytes.size()) != end - start || HoldsAnotherHead(bytes)) {
+    if (static_cast<std::int64_t>(bytes.size()) != end - start) {
         Say("The answers to this problem cannot be written back into the file '" + m_title +
                 "' without damaging it.  The file is left as it was.",
             MsgIcon::Exclamation);

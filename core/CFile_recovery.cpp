@@ -47,12 +47,13 @@ bool LinkedInBetween(FileWindow& window, std::int32_t last, std::int32_t prev, s
            LongAt(header.substr(8)) == p;
 }
 
-// Whether a class code and its "#" begin among the links a record's `header` holds: a piece of
-// the head of the record written there, repeated before it. No sound head holds one (a link
-// would have to be a position past hundreds of megabytes), and a link written there would cut
-// that record.
-bool HeadAmongLinks(std::string_view header) {
-    for (std::size_t hash = header.find('#', 4); hash != std::string_view::npos && hash < 15;
+// Whether a class code and its "#" stand among the links, problem number and template id a
+// record's `header` holds: a piece of the head of the record written there, repeated before it.
+// No sound head holds one (a link would have to be a position past hundreds of megabytes, the
+// template id one no class serves), and a link written there would cut that record.
+bool HeadInsideHead(std::string_view header) {
+    for (std::size_t hash = header.find('#', 4);
+         hash != std::string_view::npos && hash < static_cast<std::size_t>(kHeaderAndId);
          hash = header.find('#', hash + 1)) {
         if (IsClassCode(header.substr(hash - 3, 3))) {
             return true;
@@ -138,6 +139,8 @@ struct Found {
     std::int32_t next = -1;
     std::int16_t id = 0;
     std::string code;
+    // Its own class read it whole: its bytes are that class's fields, whatever they spell.
+    bool byItsClass = false;
 };
 
 // Records to be linked in between the chain's record `after` (-1: none, they begin the file) and
@@ -190,10 +193,16 @@ public:
         // A piece of a record repeated before it reads as a record that swallows it: the record
         // inside, whole by its own bytes, is the one written. Judged up to it, as an opening
         // judges it once the record inside is linked in, a record of its own before it is kept
-        // too, unless it still holds a whole record: then that one is.
+        // too, unless it still holds a whole record: then that one is. A record its own class
+        // reads whole is no such piece: a class code and "#" among its figures are figures (a
+        // mortgage's table spells one now and then), never a record of their own, and so no
+        // answer written into it can make one of them.
         std::int64_t on = found.end;
-        for (std::int64_t inner = WholeRecordInside(q, found.end); inner != 0;
-             inner = WholeRecordInside(q, found.end)) {
+        while (!found.byItsClass) {
+            const std::int64_t inner = WholeRecordInside(q, found.end);
+            if (inner == 0) {
+                break;
+            }
             on = inner;
             if (!Judge(q, inner, found)) {
                 return on;
@@ -248,6 +257,10 @@ public:
             if (Judge(r, end, inner)) {
                 innermost = r;
                 end = inner.end;
+                if (inner.byItsClass) {
+                    // Nothing inside a record its class reads whole is a record.
+                    break;
+                }
             }
         }
         return innermost;
@@ -257,9 +270,9 @@ private:
     // Whether a whole record starts at `q` and ends by `to`; `found` takes what its header says.
     bool Judge(std::int64_t q, std::int64_t to, Found& found) {
         const std::string_view header = m_Window.Bytes(q, kHeaderAndId);
-        // A head that holds a record's head among its links is a piece of that record repeated,
-        // which linked in would have its links written over the record's first bytes.
-        if (header.size() < kHeaderAndId || q + kHeaderAndId >= to || HeadAmongLinks(header)) {
+        // A head that holds a record's head among its links, number or id is a piece of that record
+        // repeated, which linked in would have its links written over the record's first bytes.
+        if (header.size() < kHeaderAndId || q + kHeaderAndId >= to || HeadInsideHead(header)) {
             return false;
         }
         found.prev = LongAt(header.substr(4));
@@ -303,6 +316,7 @@ private:
         found.end = end;
         found.id = id;
         found.code = code;
+        found.byItsClass = reader != nullptr;
         return true;
     }
 
@@ -400,6 +414,8 @@ struct AfterTheChain {
     // False when no chain can begin with them: none at all, or a first record whose letter is not
     // in yet that is no whole record.
     bool chainable = true;
+    // The chain's last record ends where its class says.
+    bool byItsClass = false;
 };
 
 AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, bool uncommitted,
@@ -430,6 +446,7 @@ AfterTheChain RecordsAfterTheChain(RecordFinder& finder, FileWindow& window, boo
     if (const std::int64_t end = finder.EndByItsClass(lastPos, size + 1); end != 0) {
         after.from = end;
         searchFrom = end;
+        after.byItsClass = true;
     } else {
         // A damaged last record may reach over whole records its link passes over (its end
         // mark lost, its link into a later record's body): they begin where its class puts its
@@ -648,9 +665,10 @@ bool CFile::ChainGoesOnAt(record::FileWindow& window, ScanResult& result, std::i
     using namespace record;
     const bool isRecord =
         header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
-    // A head with a record's head among its links is a piece of that record repeated: the record
-    // found there by its bytes is the one written, and no opening writes a link into its bytes.
-    if (!isRecord || c_file_recovery::HeadAmongLinks(header)) {
+    // A head with a record's head among its links, number or id is a piece of that record repeated:
+    // the record found there by its bytes is the one written, and no opening writes a link into its
+    // bytes.
+    if (!isRecord || c_file_recovery::HeadInsideHead(header)) {
         if (result.count == 0) {
             // The first record's head is damaged: the search finds the whole records.
             result.headless = true;
@@ -700,12 +718,13 @@ std::int64_t CFile::TakeIntoTheChain(record::FileWindow& window, ScanResult& res
     if (!leadsOn) {
         recordEnd = c_file_recovery::LastRecordEnd(window, static_cast<std::int32_t>(p), -1);
         if (recordEnd == 0) {
-            // A last record cut short before its end mark: the chain ends before it.
+            // A last record cut short before its end mark: the chain ends before it, as where a
+            // link leads nowhere sound (what the link before passed over is found after it).
             if (result.count == 0) {
                 result.headless = true;
                 result.firstBackLink = false;
             } else {
-                result.brokenLink = true;
+                EndChainBefore(window, result, p);
             }
             return -1;
         }
@@ -821,9 +840,28 @@ bool CFile::TakeBackRecords(ScanResult& scan) {
             return false;
         }
         keep = unreached.after.keep;
+        const c_file_recovery::Found last = unreached.after.records.empty()
+                                                ? c_file_recovery::Found{}
+                                                : unreached.after.records.back();
         groups = c_file_recovery::GroupsToLinkIn(
             unreached, scan.uncommitted || scan.headless, scan.lastPos,
             static_cast<std::size_t>(kMaxRecords - scan.count));
+        // Linked in last, a record its class reads whole ends the chain where the next opening
+        // measures it, by its class: bytes after it that the old last record's check took for
+        // its own hold no record (the search found none) and go.
+        const bool linkedInLast = !groups.empty() && groups.back().before == -1;
+        if (last.byItsClass && linkedInLast && groups.back().records.back().pos == last.pos) {
+            keep = last.end - 1;
+        } else if (!linkedInLast && scan.brokenLink && scan.count > 0 &&
+                   !unreached.after.byItsClass) {
+            // The chain's last record, whose link leads nowhere sound, ends the chain once the
+            // link is mended: it then ends where its own bytes say, as the next opening measures
+            // it, not where the link said.
+            if (const std::int64_t end = c_file_recovery::LastRecordEnd(window, scan.lastPos, -1);
+                end != 0) {
+                keep = std::max(end, last.end) - 1;
+            }
+        }
     }
     // Nor is a record left without its end mark: a chain's last record whose end mark is lost
     // keeps what follows it.

@@ -62,16 +62,6 @@ bool IsClassCode(std::string_view code) {
            std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool HoldsAnotherHead(std::string_view bytes) {
-    for (std::size_t h = bytes.find('#', 4); h != std::string_view::npos;
-         h = bytes.find('#', h + 1)) {
-        if (IsClassCode(bytes.substr(h - 3, 3))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool FitsSomeCode(std::string_view letters, std::size_t from) {
     return std::any_of(problem_record::ClassCodes().begin(), problem_record::ClassCodes().end(),
                        [&](const std::string& code) {

@@ -41,10 +41,6 @@ bool FitsSomeCode(std::string_view letters, std::size_t from);
 // (BV1, SV1 and PV1 share theirs).
 std::string CodeEndingIn(std::string_view letters);
 
-// Whether a class code and its "#" stand whole in a record's `bytes` after its own: a piece of a
-// head among its figures, which an opening judges as a record that may begin there.
-bool HoldsAnotherHead(std::string_view bytes);
-
 // A Long of the format at the start of `bytes` (which hold at least four).
 std::int32_t LongAt(std::string_view bytes);
 

@@ -8,6 +8,7 @@
 #include "platform/BinaryFile.h"
 
 #include "platform/Random.h"
+#include "support/DrawnDamage.h"
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
@@ -29,50 +30,16 @@
 namespace marovin::wholerecords_test {
 namespace {
 
+using test::Damaged;
+using test::PutLong;
 using test::ReadBytes;
 using test::TempFolder;
+using test::WholeRecordsIn;
 using test::WriteBytes;
+using test::Written;
+using test::Zero;
 
 const std::vector<std::string> kSix = {"one", "two", "three", "four", "five", "six"};
-
-// The fixture's file as written: its bytes, and where each record starts (0-based) and ends.
-struct Written {
-    std::string bytes;
-    std::vector<std::size_t> from;
-    std::vector<std::size_t> to;
-};
-
-void PutLong(std::string& bytes, std::size_t at, std::int32_t value) {
-    if (at + 4 <= bytes.size()) {
-        std::memcpy(bytes.data() + at, &value, 4);
-    }
-}
-
-// Whether the written record k stands whole in `disk` at `at`: its bytes, its links aside.
-bool StandsAt(const Written& w, std::size_t k, const std::string& disk, std::size_t at) {
-    const std::size_t n = w.to[k] - w.from[k];
-    if (at + n > disk.size()) {
-        return false;
-    }
-    const std::string_view mine(w.bytes.data() + w.from[k], n);
-    const std::string_view there(disk.data() + at, n);
-    return mine.substr(0, 4) == there.substr(0, 4) && mine.substr(12) == there.substr(12);
-}
-
-// Every place a written record stands whole in `disk`, in file order: (position, record).
-std::vector<std::pair<std::size_t, std::size_t>> WholeRecordsIn(const Written& w,
-                                                                const std::string& disk) {
-    std::vector<std::pair<std::size_t, std::size_t>> found;
-    for (std::size_t at = disk.find("DCF#"); at != std::string::npos;
-         at = disk.find("DCF#", at + 1)) {
-        for (std::size_t k = 0; k < w.from.size(); ++k) {
-            if (StandsAt(w, k, disk, at)) {
-                found.emplace_back(at, k);
-            }
-        }
-    }
-    return found;
-}
 
 // What a review shows that reads whole, in order.
 std::vector<std::string> ShownWhole(const std::string& path) {
@@ -91,6 +58,12 @@ bool IsSubsequence(const std::vector<std::string>& part, const std::vector<std::
         ++at;
     }
     return true;
+}
+
+// Whether a review shows a record twice: no damage the tests make repeats a whole record.
+bool ShowsOneTwice(std::vector<std::string> shown) {
+    std::sort(shown.begin(), shown.end());
+    return std::adjacent_find(shown.begin(), shown.end()) != shown.end();
 }
 
 class WholeRecords : public test::MarovinTest {
@@ -122,7 +95,7 @@ protected:
             return exact ? shown == wanted : IsSubsequence(wanted, shown);
         };
         WriteBytes(path, disk);
-        if (const auto shown = ShownWhole(path); !shows(shown, expected)) {
+        if (const auto shown = ShownWhole(path); !shows(shown, expected) || ShowsOneTwice(shown)) {
             faults << "the review shows " << testing::PrintToString(shown) << "; ";
         }
         if (ReadBytes(path) != disk) {
@@ -171,10 +144,6 @@ struct Shape {
 
 void PrintTo(const Shape& s, std::ostream* os) {
     *os << s.name;
-}
-
-void Zero(std::string& b, std::size_t from, std::size_t to) {
-    std::fill(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(to), '\0');
 }
 
 // Records 1-5 linked and the sixth after `junk`, unlinked: a lock-less append over a tail,
@@ -228,6 +197,9 @@ std::vector<Shape> Shapes() {
          [](std::string& b, const Written&) { b.insert(0, b.substr(0, 4)); }},
         {"TheFirstNineBytesRepeatedAtTheStart",
          [](std::string& b, const Written&) { b.insert(0, b.substr(0, 9)); }},
+        // The repeated piece's problem number and template id are the record's code and "#".
+        {"TwelveBytesOfAMiddleHeadRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 12)); }},
         {"NineBytesOfAMiddleHeadRepeated",
          [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 9)); }},
         {"NineBytesOfTheLastHeadRepeated",
@@ -236,6 +208,13 @@ std::vector<Shape> Shapes() {
          [](std::string& b, const Written& w) { Zero(b, w.from[0], w.to[0]); }},
         {"ZerosEndingAtARecordsStart",
          [](std::string& b, const Written& w) { Zero(b, w.from[0], w.to[1]); }},
+        // A link passes over the fifth record to the sixth, whose back link names the fifth and
+        // whose end mark is damaged: the chain ends at the fourth, and the fifth is shown once.
+        {"ALinkOverARecordToALastRecordWithoutItsEndMark",
+         [](std::string& b, const Written& w) {
+             PutLong(b, w.from[3] + 8, static_cast<std::int32_t>(w.from[5] + 1));
+             b[w.to[5] - 1] = '!';
+         }},
         // The chain's last record cannot be measured (its end mark damaged) and its link passes
         // over a whole record to just after an end-mark byte inside the record after that (its
         // back link): that one reads whole only past where the link says the last one ends.
@@ -260,68 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Files, DamageShape, testing::ValuesIn(Shapes()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 // --- Drawn damage -------------------------------------------------------------------------------
-
-std::size_t Draw(std::size_t n) {
-    return n == 0 ? 0 : static_cast<std::size_t>(DrawDouble(static_cast<double>(n)));
-}
-
-// One to three damage operations drawn from the seed, and what they were.
-std::string Damaged(const Written& w, std::uint32_t seed, std::string& ops) {
-    SeedRandom(seed);
-    std::string b = w.bytes;
-    const std::size_t count = 1 + Draw(3);
-    for (std::size_t i = 0; i < count && !b.empty(); ++i) {
-        const std::size_t kind = Draw(11);
-        const std::size_t at = Draw(b.size());
-        const std::size_t k = Draw(w.from.size());
-        const std::size_t n = 1 + Draw(24);
-        ops += std::to_string(kind) + "@" + std::to_string(at) + " ";
-        switch (kind) {
-        case 0: // a bit flipped
-            b[at] = static_cast<char>(b[at] ^ (1 << Draw(8)));
-            break;
-        case 1: // a span zeroed
-            Zero(b, at, std::min(b.size(), at + n));
-            break;
-        case 2: // a link
-            PutLong(b, w.from[k] + 8, static_cast<std::int32_t>(Draw(b.size() + 20)) - 1);
-            break;
-        case 3: // a back link
-            PutLong(b, w.from[k] + 4, static_cast<std::int32_t>(Draw(b.size() + 20)) - 1);
-            break;
-        case 4: // cut short
-            b.resize(at);
-            break;
-        case 5: // a tail of drawn bytes
-            for (std::size_t j = 0; j < n; ++j) {
-                b += static_cast<char>(Draw(256));
-            }
-            break;
-        case 6: // a span repeated
-            b.insert(at, b.substr(at, n));
-            break;
-        case 7: // a span dropped
-            b.erase(at, std::min<std::size_t>(n % 4 + 1, b.size() - at));
-            break;
-        case 8: // a link just after an end mark
-            if (const std::size_t mark = b.find('@', at); mark != std::string::npos) {
-                PutLong(b, w.from[k] + 8, static_cast<std::int32_t>(mark + 2));
-            }
-            break;
-        case 9: // an end mark
-            if (w.to[k] <= b.size()) {
-                b[w.to[k] - 1] = '!';
-            }
-            break;
-        default: // a header byte
-            if (w.from[k] + 16 <= b.size()) {
-                b[w.from[k] + Draw(16)] = static_cast<char>(Draw(256));
-            }
-            break;
-        }
-    }
-    return b;
-}
 
 TEST_F(WholeRecords, DrawnDamageHidesNoneAndCutsNone) {
     std::vector<std::string> failures;
@@ -505,8 +422,9 @@ INSTANTIATE_TEST_SUITE_P(Files, OpeningsAgree, testing::ValuesIn(JudgedByTheirBy
 // After a file's one chain record, a record no link reaches (the review finds it by its bytes)
 // whose answer-marker block holds a piece of a head among its figures: its class code in a
 // colour's bytes, its template id on the last option's bold marker. While the marker is set the
-// piece's class cannot read it and the record is whole; cleared, its id is one no class reads, and
-// by its bytes the piece would end at the record's end mark and take its place.
+// piece's id is one a class serves; cleared, it is one no class reads, which by its bytes alone
+// would end at the record's end mark. The record is its class's whole record either way: the
+// answer is written into it, and the piece never becomes a record.
 class AnsweredInReview : public test::MarovinTest {
 protected:
     void SetUp() override {
@@ -516,10 +434,40 @@ protected:
     }
     void TearDown() override { SetRecordClasses(nullptr); }
 
+    // Reviews the file at `path`, writing each record back with the answer `answer` gives it;
+    // the answer-marker blocks the review read.
+    std::vector<test::MarkerState>
+    Review(const std::string& path,
+           const std::function<void(int, test::MarkerState&)>& answer = nullptr) {
+        CFile review;
+        review.setName(path);
+        review.settitle("answered.zav");
+        CTemplate ids;
+        EXPECT_TRUE(review.OpenFileReview(ids));
+        std::vector<test::MarkerState> read;
+        std::string code;
+        std::int16_t number = 0;
+        for (int k = 0; k < review.count() && review.ReadProblemFileFormName(code); ++k) {
+            test::RecordingAnswerMarkers window;
+            test::FakeTemplate problem;
+            EXPECT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
+            read.push_back(window.lastRead);
+            window.state = window.lastRead;
+            if (answer) {
+                answer(k, window.state);
+            }
+            review.AdjustOpenFilePtr();
+            review.FileOutProblemBinary(&window, problem, number);
+            review.GetNextProb();
+        }
+        review.CloseFile();
+        return read;
+    }
+
     TempFolder folder;
 };
 
-TEST_F(AnsweredInReview, AnAnswerMakesNoRecordOfAPieceInsideTheRecord) {
+TEST_F(AnsweredInReview, AnAnswerIsWrittenAndMakesNoRecordOfAPieceInsideTheRecord) {
     const std::string path = folder / "answered.zav";
     test::RecordingAnswerMarkers marked;
     std::memcpy(&marked.state.options[2].colour, "DCF#\x01\x02\x03\x04", 8);
@@ -541,36 +489,26 @@ TEST_F(AnsweredInReview, AnAnswerMakesNoRecordOfAPieceInsideTheRecord) {
     WriteBytes(path, bytes);
     ASSERT_EQ(test::ShownTexts(path), (std::vector<std::string>{"one", "two"}));
 
-    {
-        CFile review;
-        review.setName(path);
-        review.settitle("answered.zav");
-        CTemplate ids;
-        ASSERT_TRUE(review.OpenFileReview(ids));
-        std::string code;
-        std::int16_t number = 0;
-        test::RecordingAnswerMarkers window;
-        test::FakeTemplate problem;
-        for (int k = 0; k < 2; ++k) {
-            ASSERT_TRUE(review.ReadProblemFileFormName(code));
-            ASSERT_TRUE(review.FileInProblemBinary(&window, problem, true, number));
-            window.state = window.lastRead;
-            if (k == 1) {
-                window.state.options[3].bold = 0;
-                window.state.results[0] = -1;
-            }
-            review.AdjustOpenFilePtr();
-            review.FileOutProblemBinary(&window, problem, number);
-            review.GetNextProb();
+    test::MarkerState answered = marked.state;
+    answered.options[3].bold = 0;
+    answered.results[0] = -1;
+    Review(path, [&answered](int k, test::MarkerState& state) {
+        if (k == 1) {
+            state = answered;
         }
-        review.CloseFile();
-    }
+    });
+    EXPECT_TRUE(dialogs.Shown().empty()) << testing::PrintToString(dialogs.Texts());
     EXPECT_EQ(test::ShownTexts(path), (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(ReadBytes(path), bytes);
-    EXPECT_EQ(dialogs.Texts(),
-              (std::vector<std::string>{"The answers to this problem cannot be written back into "
-                                        "the file 'answered.zav' without damaging it.  The file "
-                                        "is left as it was."}));
+    const std::vector<test::MarkerState> read = Review(path);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_TRUE(read[1] == answered);
+    // Only the answer-marker block changed: the first record, the second's head, text and end
+    // mark are as they were.
+    const std::string after = ReadBytes(path);
+    ASSERT_EQ(after.size(), bytes.size());
+    const std::size_t block = after.size() - 1 - CFile::AnswerMarkerBytes(4);
+    EXPECT_EQ(after.substr(0, block), bytes.substr(0, block));
+    EXPECT_EQ(after.back(), '@');
 }
 
 // --- The work a hostile file costs ------------------------------------------------------------

@@ -69,7 +69,7 @@ public:
 };
 
 // Opens `path` for review, as the problem window does, and hands `record` each record's class
-// code in file order; false when the file is refused.
+// code in file order, as many as the review counts; false when the file is refused.
 template <typename PerRecord> bool ReviewRecords(const std::string& path, PerRecord record) {
     CFile review;
     review.setName(path);
@@ -79,7 +79,7 @@ template <typename PerRecord> bool ReviewRecords(const std::string& path, PerRec
         return false;
     }
     std::string code;
-    while (review.ReadProblemFileFormName(code)) {
+    for (int k = 0; k < review.count() && review.ReadProblemFileFormName(code); ++k) {
         record(review, code);
     }
     review.CloseFile();

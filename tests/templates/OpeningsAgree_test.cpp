@@ -1,0 +1,104 @@
+// Openings agree, with the program's own classes: a second writing opening finds the records the
+// first found and changes no byte, and a review after a writing opening shows the records the
+// review before it showed. Each fixture is a small damaged file on which two openings once
+// disagreed.
+
+#include "core/CFile.h"
+#include "core/TemplateClass.h"
+#include "support/MarovinTest.h"
+#include "support/TempFolder.h"
+#include "templates/GetClassFromTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace marovin::openingsagree_test {
+namespace {
+
+// Where each record a review shows starts, and its template id.
+std::vector<std::pair<std::int32_t, std::int16_t>> Shown(const std::string& path) {
+    std::vector<std::pair<std::int32_t, std::int16_t>> shown;
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    if (!review.OpenFileReview(ids)) {
+        return shown;
+    }
+    std::string code;
+    for (std::int16_t i = 0; i < ids.count(); ++i) {
+        const std::int32_t start = review.Position();
+        if (!review.ReadProblemFileFormName(code)) {
+            break;
+        }
+        std::int16_t number = 0;
+        review.PassOverUnreadRecord(number);
+        shown.emplace_back(start, ids.GetTemplateID(i));
+    }
+    review.CloseFile();
+    return shown;
+}
+
+// The records a writing opening finds; -1 when it turns the file down.
+int Opened(const std::string& path) {
+    CFile save;
+    save.setName(path);
+    save.setWarning(false);
+    if (!save.OpenFileSave()) {
+        return -1;
+    }
+    const int count = save.count();
+    save.CloseFile();
+    return count;
+}
+
+class OpeningsAgree : public test::MarovinTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
+            return IsTemplateServed(id) ? GetClassFromTemplate(id) : nullptr;
+        });
+    }
+    void TearDown() override { SetRecordClasses(nullptr); }
+
+    test::TempFolder folder;
+};
+
+TEST_P(OpeningsAgree, TheSecondOpeningFindsWhatTheFirstLeft) {
+    const std::string path = folder / "opened.zav";
+    test::WriteBytes(path, test::ReadBytes(test::DataPath(std::string("openings/") + GetParam())));
+    const auto reviewed = Shown(path);
+    ASSERT_FALSE(reviewed.empty());
+    const int records = Opened(path);
+    ASSERT_EQ(records, static_cast<int>(reviewed.size()));
+    const std::string opened = test::ReadBytes(path);
+    EXPECT_EQ(Opened(path), records);
+    EXPECT_EQ(test::ReadBytes(path), opened) << "the second opening changed bytes";
+    EXPECT_EQ(Shown(path), reviewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningsAgree,
+    testing::Values(
+        // A record no class reads, its link leading nowhere, holds a record its class reads
+        // whole, and two bytes after that one's end mark end the file.
+        "class-read-record-then-two-stray-bytes.zav",
+        // A record no class reads whose link leads just past an end mark, with an earlier end
+        // mark before a head inside it.
+        "last-link-beyond-an-earlier-end-mark.zav",
+        // A record whose link leads nowhere and whose end mark ends its head: the bytes after it
+        // are cut away, and the record is read again just after.
+        "tail-cut-then-the-last-record-read.zav"),
+    [](const auto& tp) {
+        std::string name = tp.param;
+        std::erase(name, '-');
+        return name.substr(0, name.find('.'));
+    });
+
+} // namespace
+} // namespace marovin::openingsagree_test

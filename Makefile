@@ -68,7 +68,7 @@ fuzz:
 	@tools/install-deps.sh --fuzz
 	@[ -f build-fuzz/build.ninja ] || cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build-fuzz/corpus && cp -n tests/data/fuzz/*.zav build-fuzz/corpus/
+	mkdir -p build-fuzz/corpus && cp -n tests/data/fuzz/*.zav tests/data/records/*.zav build-fuzz/corpus/
 	cd build-fuzz && ./tests/marovin_problem_file_fuzz -max_total_time=$(FUZZ_SECONDS) \
 		-timeout=5 corpus
 

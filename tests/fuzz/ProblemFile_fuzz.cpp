@@ -1,10 +1,13 @@
 // libFuzzer target: a problem file of arbitrary bytes is reviewed record by record (each problem
-// shown as the window shows it), written back, and appended to. Whatever the bytes, nothing may
-// crash, hang or trip a sanitizer, and what the file holds survives:
+// shown as the window shows it), written back, opened for writing twice, and appended to.
+// Whatever the bytes, nothing may crash, hang or trip a sanitizer, and what the file holds
+// survives:
 // - after every record of a review has been read and written back, the file still passes its
 //   check with the same records, and every record is byte for byte what it was, except that a
 //   record whose answers the walk changed holds the new answer-marker block (or, where the
 //   rewrite was refused, its old bytes);
+// - openings agree: a second writing opening finds the records the first found and changes no
+//   byte, and a review after a writing opening shows the records the review before it showed;
 // - a record appended to a sound file leaves a sound file one record longer.
 
 #include "core/CFile.h"
@@ -33,8 +36,8 @@ namespace {
 
 using namespace marovin;
 
-// Reads a block the way template classes do (numbers, texts, answer texts) for ids that no
-// class of the program serves yet.
+// Writes and reads a block the way template classes do (numbers, texts, answer texts), under an
+// id no class of the program serves: the record appended.
 class GenericTemplate final : public test::StubTemplate {
 public:
     explicit GenericTemplate(std::string code = "DCF") : m_code(std::move(code)) {}
@@ -78,14 +81,6 @@ private:
     std::string m_answers[4];
 };
 
-// The class that serves the id, or a reader that takes the record for what its code says.
-std::unique_ptr<TemplateClass> TemplateFor(std::int16_t id, const std::string& code) {
-    if (auto t = GetClassFromTemplate(id)) {
-        return t;
-    }
-    return std::make_unique<GenericTemplate>(code);
-}
-
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -116,6 +111,31 @@ int ReviewedRecords(const std::filesystem::path& path) {
     const int count = file.count();
     file.CloseFile();
     return count;
+}
+
+// Where each record a review of the file shows starts, and its template id; none for a file the
+// review refuses.
+std::vector<std::pair<std::int32_t, std::int16_t>> ShownRecords(const std::filesystem::path& path) {
+    std::vector<std::pair<std::int32_t, std::int16_t>> shown;
+    CFile file;
+    file.setName(path.string());
+    file.setWarning(false);
+    CTemplate ids;
+    if (!file.OpenFileReview(ids)) {
+        return shown;
+    }
+    std::string code;
+    for (std::int16_t i = 0; i < ids.count(); ++i) {
+        const std::int32_t start = file.Position();
+        if (!file.ReadProblemFileFormName(code)) {
+            break;
+        }
+        std::int16_t number = 0;
+        file.PassOverUnreadRecord(number);
+        shown.emplace_back(start, ids.GetTemplateID(i));
+    }
+    file.CloseFile();
+    return shown;
 }
 
 // The window of a review, which notes where the record it reads ends: just after the end mark
@@ -176,7 +196,13 @@ void ReviewAndWriteBack(const std::filesystem::path& path, const std::uint8_t* d
             if (!review.ReadProblemFileFormName(code)) {
                 break;
             }
-            auto problem = TemplateFor(ids.GetTemplateID(i), code);
+            auto problem = GetClassFromTemplate(ids.GetTemplateID(i));
+            if (!problem) {
+                // As the window passes over a record no class can show.
+                std::int16_t number = 0;
+                review.PassOverUnreadRecord(number);
+                continue;
+            }
             problem->setTemplateId(ids.GetTemplateID(i));
             EndNotingMarkers markers(problem->numAns());
             test::RecordingAnswerMarkers& window = markers.window;
@@ -264,7 +290,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         problem_file_fuzz::ReviewAndWriteBack(path, data, size);
     }
+    const auto reviewed = problem_file_fuzz::ShownRecords(path);
     const int records = problem_file_fuzz::SoundRecords(path);
+    if (records >= 0) {
+        const std::string opened = problem_file_fuzz::ReadAll(path);
+        problem_file_fuzz::Require(problem_file_fuzz::SoundRecords(path) == records,
+                                   "a second writing opening finds the records the first found");
+        problem_file_fuzz::Require(problem_file_fuzz::ReadAll(path) == opened,
+                                   "a second writing opening changes no byte");
+        problem_file_fuzz::Require(
+            problem_file_fuzz::ShownRecords(path) == reviewed,
+            "a review after a writing opening shows the records the review before it showed");
+    }
     if (records >= 0 && records < CFile::kMaxRecords) {
         const std::string before = problem_file_fuzz::ReadAll(path);
         std::vector<BinaryFile::WriteEvent> writes;

@@ -294,13 +294,19 @@ TEST(frmGuage, SettersFillCaptionTextAndBar) {
     EXPECT_FALSE(guage.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
 }
 
-TEST(frmGuage, CentresItsControlsHorizontally) {
+// The window and its two controls at their designed places, in twips: the bar, which shows no
+// figure of its own, and the centred text under it.
+TEST(frmGuage, StandsAsDesigned) {
     const frmGuage guage;
-    const std::vector<const QWidget*> controls{guage.ProgressBar1(), guage.lblProgress()};
-    for (const QWidget* control : controls) {
-        EXPECT_EQ(control->x(), (guage.width() - control->width()) / 2);
-    }
+    const auto pixels = [](int left, int top, int width, int height) {
+        return QRect(left / 15, top / 15, width / 15, height / 15);
+    };
+    EXPECT_EQ(guage.size(), QSize(4680 / 15, 1815 / 15));
+    EXPECT_EQ(guage.minimumSize(), guage.maximumSize()) << "one fixed size";
+    EXPECT_EQ(guage.ProgressBar1()->geometry(), pixels(480, 480, 3615, 495));
+    EXPECT_EQ(guage.lblProgress()->geometry(), pixels(480, 1080, 3615, 255));
     EXPECT_EQ(guage.lblProgress()->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(guage.ProgressBar1()->isTextVisible());
 }
 
 } // namespace

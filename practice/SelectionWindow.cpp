@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -226,16 +225,6 @@ void MinimiseQuietly(QWidget& window) {
     window.setEnabled(enabled);
 }
 
-void TileBackground(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    auto* tiles =
-        new TiledBackground(SelectionBitmap(kBackgroundBitmap), pixels.height() * kTwipsPerPixel,
-                            pixels.width() * kTwipsPerPixel, &window);
-    tiles->move(0, 0);
-    tiles->lower();
-}
-
 void UsePanelFrame(QFrame& frame, QWidget& content) {
     frame.setFrameStyle(QFrame::Box | QFrame::Plain);
     frame.setLineWidth(1);
@@ -247,13 +236,6 @@ void UsePanelFrame(QFrame& frame, QWidget& content) {
     QPalette inside = content.palette();
     inside.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     content.setPalette(inside);
-}
-
-void UseButtonFace(QWidget& widget) {
-    QPalette face = widget.palette();
-    face.setBrush(QPalette::Window, face.button());
-    widget.setPalette(face);
-    widget.setAutoFillBackground(true);
 }
 
 bool IsSubTopicOffered(std::int16_t templateId) {

@@ -34,8 +34,6 @@ QPixmap& Refreshed(QPixmap& cache, const PictureSource& source, qreal ratio) {
     return cache;
 }
 
-const QColor kPanelEdge(0x8C, 0x9A, 0xAF);
-
 } // namespace
 } // namespace selection_window
 
@@ -227,11 +225,11 @@ void MinimiseQuietly(QWidget& window) {
 
 void UsePanelFrame(QFrame& frame, QWidget& content) {
     frame.setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame.setLineWidth(1);
-    // The frame's line is drawn in the text colour: grey-blue for the line, the usual colour
-    // again for everything inside it.
+    frame.setLineWidth(kFrameBorderPixels);
+    // The frame's line is drawn in the text colour: black for the line, the usual colour again
+    // for everything inside it.
     QPalette line = frame.palette();
-    line.setColor(QPalette::WindowText, selection_window::kPanelEdge);
+    line.setColor(QPalette::WindowText, Qt::black);
     frame.setPalette(line);
     QPalette inside = content.palette();
     inside.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));

@@ -145,8 +145,8 @@ private:
 // Minimises a window (an MDI subwindow) without taking the activation from the window in front.
 void MinimiseQuietly(QWidget& window);
 
-// A single-line border around a panel (a list frame), and `content`, everything inside it,
-// in the usual colours.
+// The single border of a panel (a list frame): a plain black line, one pixel wide, and
+// `content`, everything inside it, in the usual colours.
 void UsePanelFrame(QFrame& frame, QWidget& content);
 
 // Until every family of templates is part of the program, the selection windows offer only what

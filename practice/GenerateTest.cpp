@@ -39,7 +39,7 @@ void GenerateTestCommand(frmMain& main, TemplateMaker factory) {
     } catch (const std::exception& error) {
         fault = error.what();
     }
-    gauge.close();
+    gauge.hide();
     QApplication::restoreOverrideCursor();
     g.ProblemList = CTemplate();
     if (!fault.empty()) {

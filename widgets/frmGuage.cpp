@@ -57,7 +57,8 @@ private:
 } // namespace frm_guage
 
 // Drops, for as long as it lives, every input event the program receives and every close the
-// window system asks for.
+// window system asks for. A box the task itself puts up (a fault it reports) still takes its
+// answer: it waits for one.
 class frmGuage::InputDrop final : public QObject {
 public:
     InputDrop() { QCoreApplication::instance()->installEventFilter(this); }
@@ -66,7 +67,10 @@ public:
     InputDrop& operator=(const InputDrop&) = delete;
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (InTheBoxUpNow(watched)) {
+            return false;
+        }
         if (event->type() == QEvent::ShortcutOverride) {
             // Taken, so that no menu command's shortcut runs on it either.
             event->accept();
@@ -75,11 +79,27 @@ protected:
         if (event->isInputEvent()) {
             return true;
         }
-        if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (event->type() == QEvent::Close) {
+            // A top-level window's close, whoever asks for it, reaches the program as the window
+            // system's: the window manager's close button and a close of the program's own are
+            // alike. The task ends by hiding this window.
             event->ignore();
             return true;
         }
         return false;
+    }
+
+private:
+    // Whether `watched` is a modal window waiting for its answer, or part of one.
+    static bool InTheBoxUpNow(QObject* watched) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return false;
+        }
+        if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
+            return widget->window() == modal;
+        }
+        return watched == modal->windowHandle();
     }
 };
 

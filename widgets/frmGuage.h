@@ -30,10 +30,10 @@ public:
 
     // Shows the window, modeless, and returns once the window system has put it on the screen
     // and it has been painted (or after a second, where the window system never says so). From
-    // then until the window is closed or destroyed, the student's clicks, keys and wheel and the
-    // window system's requests to close a window are dropped, whichever window they are aimed
-    // at: they would otherwise wait and act once the task is over, on whatever window is in
-    // front by then.
+    // then until the window is hidden or destroyed, the student's clicks, keys and wheel and
+    // every request to close a window are dropped, whichever window they are aimed at: they
+    // would otherwise wait and act once the task is over, on whatever window is in front by
+    // then. A box the task itself puts up still takes its answer. The task ends with hide().
     void ShowWhileBusy();
     // Paints the bar and the text now where they changed, and lets the window system's own
     // requests through (a window uncovered, to be painted again); the student's input is dropped

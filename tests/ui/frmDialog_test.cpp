@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -307,6 +308,37 @@ TEST(frmGuage, StandsAsDesigned) {
     EXPECT_EQ(guage.lblProgress()->geometry(), pixels(480, 1080, 3615, 255));
     EXPECT_EQ(guage.lblProgress()->alignment(), Qt::AlignCenter);
     EXPECT_FALSE(guage.ProgressBar1()->isTextVisible());
+}
+
+// While the progress window stands for a task that holds the event loop, a click on the
+// program's windows acts on nothing, nor does a request to close one, and a box the task itself
+// puts up still takes its answer. Once the window is put away, clicks act again.
+TEST(frmGuage, WhileBusyOnlyABoxTheTaskPutsUpTakesAClick) {
+    QWidget main;
+    auto* button = new QPushButton(QStringLiteral("Go"), &main);
+    main.show();
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    frmGuage guage(&main);
+    guage.ShowWhileBusy();
+    QTest::mouseClick(button, Qt::LeftButton);
+    guage.Refresh();
+    EXPECT_EQ(pressed, 0) << "during the task";
+    EXPECT_FALSE(main.close()) << "nor does a close request";
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Marovin"), QStringLiteral("A fault."),
+                    QMessageBox::Yes | QMessageBox::No, &main);
+    QTimer::singleShot(0, &box, [&box] {
+        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+        if (box.isVisible()) {
+            box.done(-1); // the click was dropped: no answer
+        }
+    });
+    EXPECT_EQ(box.exec(), QMessageBox::No);
+
+    guage.hide();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1) << "after it";
 }
 
 } // namespace

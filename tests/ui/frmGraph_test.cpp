@@ -823,26 +823,30 @@ TEST_F(Graphsheet, NothingOverlapsOrIsCutAndThePlotTakesTheRoom) {
     }
 }
 
-// The frame as designed, at two sizes of the window. The title, a 400 x 80 picture sized to it,
-// stands 30 pixels from the top and centred on the window's width; the y variable's picture 30
-// pixels from the left edge, centred on the chart's height; the chart 15 pixels right of it and
-// under the title, ending 15 pixels left of the options and 45 pixels above the bottom edge. The
-// options stand one directly below the other from 30 pixels down, the widest picture 30 pixels
-// from the right edge, each picture right of its option and centred on its height. The x
-// picture stands 15 pixels under the chart, centred on it, and Edit 5 pixels under its right end.
+// The frame as designed, at the size the window opens at and after a resize. The title, a 400 x 80
+// picture sized to it, stands 30 pixels from the top and centred on the window's width; the y
+// variable's picture 30 pixels from the left edge, centred on the chart's height; the chart 15
+// pixels right of it and under the title, ending 15 pixels left of the options and 45 pixels above
+// the bottom edge. The options stand one directly below the other from 30 pixels down, the widest
+// picture 30 pixels from the right edge, each picture right of its option and centred on its
+// height. The x picture stands 15 pixels under the chart, centred on it, and Edit 5 pixels under
+// its right end.
 TEST_F(Graphsheet, TheFrameStandsAsDesignedAtEverySize) {
     CNameList names;
     SeedRandom(test::kSeed + 2301u);
     const std::unique_ptr<TemplateClass> t = GetClassFromTemplate(2301);
     ASSERT_NE(t, nullptr);
     DrawFirstWording(*t, names, 2301);
+    main.resize(1024, 768);
+    QCoreApplication::processEvents();
+    frmGraph& g = Open(*t);
+    ASSERT_GE(g.OptionCount(), 2);
+    std::vector<QSize> laidOut;
     for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(size.width());
         main.resize(size);
         QCoreApplication::processEvents();
-        frmGraph& g = Open(*t);
-        QCoreApplication::processEvents();
-        ASSERT_GE(g.OptionCount(), 2);
+        laidOut.push_back(g.size());
         const int W = g.width();
         const int H = g.height();
         const QLabel* title = g.picTitle();
@@ -884,8 +888,9 @@ TEST_F(Graphsheet, TheFrameStandsAsDesignedAtEverySize) {
         const QRect edit = g.cmdGraph()->geometry();
         EXPECT_EQ(edit.top(), chart.bottom() + 1 + 5);
         EXPECT_EQ(edit.right(), chart.right());
-        delete graph.data();
     }
+    EXPECT_LT(laidOut.front().width(), laidOut.back().width()) << "the window was resized";
+    EXPECT_LT(laidOut.front().height(), laidOut.back().height());
 }
 
 // The y variable is named by its picture beside the plot; the chart shows no axis title.

@@ -94,7 +94,8 @@ QString TimeText(QTime time) {
 }
 
 // The ground of the boxes the student reads and cannot type in, and of the e-mail box while
-// there is nothing to send; the e-mail box is white while it takes an address.
+// there is nothing to send; the e-mail box is white while it takes an address. On these fixed
+// grounds the text is black, whatever colours the desktop gives text.
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
@@ -102,6 +103,7 @@ void SetGround(QLineEdit& box, const QColor& enabled, const QColor& disabled) {
     QPalette palette = box.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, enabled);
+        palette.setColor(group, QPalette::Text, Qt::black);
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, disabled);
     box.setPalette(palette);

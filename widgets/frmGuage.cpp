@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -56,9 +57,9 @@ private:
 } // namespace
 } // namespace frm_guage
 
-// Drops, for as long as it lives, every input event the program receives and every close the
-// window system asks for. A box the task itself puts up (a fault it reports) still takes its
-// answer: it waits for one.
+// Drops, for as long as it lives, every input event the program receives and every request to
+// close a window. A box the task itself puts up (a fault it reports) still takes its answer: it
+// waits for one.
 class frmGuage::InputDrop final : public QObject {
 public:
     InputDrop() { QCoreApplication::instance()->installEventFilter(this); }
@@ -169,7 +170,10 @@ void frmGuage::Refresh() {
 }
 
 void frmGuage::hideEvent(QHideEvent* event) {
-    m_inputDrop.reset();
+    // The window system hiding it (with the main window minimised) does not end the task.
+    if (!event->spontaneous()) {
+        m_inputDrop.reset();
+    }
     QDialog::hideEvent(event);
 }
 

@@ -3,7 +3,8 @@
 // The progress window shown while a long task (the generation of a test) runs: a caption, a bar
 // from 0 to 100 and a line of text under it. The task holds the event loop from start to end, so
 // the window is shown and painted before the task's first step and painted again after each
-// step, while nothing the student clicks or types acts on the program until the window closes.
+// step, while nothing the student clicks or types acts on the program until the window is put
+// away.
 
 #include <QDialog>
 #include <QString>

@@ -93,8 +93,11 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     m_graMain = new QChartView(chart, this);
     m_graMain->setRenderHint(QPainter::Antialiasing);
 
+    // Sized to their pictures; no room taken while a picture is missing.
     m_imaDependent = new QLabel(this);
+    m_imaDependent->resize(0, 0);
     m_imaIndependent = new QLabel(this);
+    m_imaIndependent->resize(0, 0);
 
     m_cmdGraph = new QPushButton(QStringLiteral("Edit"), this);
     // The designed size, or what the word needs in the desktop's font.

@@ -9,8 +9,6 @@
 #include "widgets/frmGuage.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
 
 #include <exception>
 
@@ -25,13 +23,13 @@ void GenerateTestCommand(frmMain& main, TemplateMaker factory) {
     g.ProblemNumber = 0;
     frmGuage gauge(&main);
     gauge.setFormTitle(QStringLiteral("Generating Test"));
-    gauge.show();
+    // On the screen before the first problem: the generation holds the event loop until it is
+    // done, and the window is painted again after every problem.
+    gauge.ShowWhileBusy();
     const auto progress = [&gauge](std::int16_t percent) {
         gauge.setProgressText(QString::fromStdString(ProgressText(percent)));
         gauge.setProgressValue(percent);
-        // Painted now: the generation does not return to the event loop until it is done.
-        gauge.lblProgress()->repaint();
-        gauge.ProgressBar1()->repaint();
+        gauge.Refresh();
     };
     std::optional<ExportedText> text;
     std::string fault;
@@ -41,7 +39,7 @@ void GenerateTestCommand(frmMain& main, TemplateMaker factory) {
     } catch (const std::exception& error) {
         fault = error.what();
     }
-    gauge.close();
+    gauge.hide();
     QApplication::restoreOverrideCursor();
     g.ProblemList = CTemplate();
     if (!fault.empty()) {

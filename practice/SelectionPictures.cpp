@@ -33,7 +33,6 @@ constexpr QSize kModeFaceSize(240, 60);
 constexpr QSize kTopicFaceSize(240, 24);
 constexpr QSize kSmallFaceSize(80, 32);
 constexpr QSize kCardSize(80, 100);
-constexpr QSize kTileSize(800, 600);
 
 // A transparent canvas of `size` logical pixels for a screen of density `ratio`.
 template <typename Paint> QPixmap Canvas(QSize size, qreal ratio, Paint paint) {
@@ -281,22 +280,6 @@ void DrawCard(QPainter& p, qreal headHeight, const QStringList& head) {
 
 // Graph paper: a quiet grid, fine every 20 pixels and firmer every 100, which repeats without a
 // seam since the tile's sides are whole multiples of both.
-QPixmap BackgroundTile(qreal ratio) {
-    return Canvas(kTileSize, ratio, [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(QRect(QPoint(0, 0), kTileSize), QColor(0xE8, 0xEC, 0xF2));
-        for (int step : {20, 100}) {
-            p.setPen(QPen(step == 20 ? QColor(0xDF, 0xE4, 0xEB) : QColor(0xD4, 0xDB, 0xE5), 0));
-            for (int x = 0; x < kTileSize.width(); x += step) {
-                p.drawLine(x, 0, x, kTileSize.height() - 1);
-            }
-            for (int y = 0; y < kTileSize.height(); y += step) {
-                p.drawLine(0, y, kTileSize.width() - 1, y);
-            }
-        }
-    });
-}
-
 // --- Mode faces -----------------------------------------------------------------------------
 
 void DrawPencil(QPainter& p, QPointF c) {
@@ -406,7 +389,7 @@ QPixmap SelectionBitmap(int resourceId, qreal devicePixelRatio) {
     }
     switch (resourceId) {
     case kBackgroundBitmap:
-        return selection_pictures::BackgroundTile(devicePixelRatio);
+        return BackgroundBitmap(devicePixelRatio);
     case kSelectAllFace:
         return selection_pictures::WordFace(QStringLiteral("Select All"), 12, devicePixelRatio);
     case kUnselectAllFace:

@@ -10,6 +10,7 @@
 // title, the OK face, the total and the legend) have functions of their own.
 
 #include "core/FormServices.h"
+#include "widgets/FormServices.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -29,7 +30,6 @@ using PictureSource = std::function<QPixmap(qreal devicePixelRatio)>;
 
 inline constexpr int kFirstTopicFace = 101;
 inline constexpr int kLastTopicFace = 140;
-inline constexpr int kBackgroundBitmap = 202;
 inline constexpr int kSelectAllFace = 300;
 inline constexpr int kUnselectAllFace = 301;
 // Topic titles: Practice, Practitioner, Test; sub-topic titles the same three.

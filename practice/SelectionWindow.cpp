@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -34,8 +33,6 @@ QPixmap& Refreshed(QPixmap& cache, const PictureSource& source, qreal ratio) {
     }
     return cache;
 }
-
-const QColor kPanelEdge(0x8C, 0x9A, 0xAF);
 
 } // namespace
 } // namespace selection_window
@@ -226,34 +223,17 @@ void MinimiseQuietly(QWidget& window) {
     window.setEnabled(enabled);
 }
 
-void TileBackground(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    auto* tiles =
-        new TiledBackground(SelectionBitmap(kBackgroundBitmap), pixels.height() * kTwipsPerPixel,
-                            pixels.width() * kTwipsPerPixel, &window);
-    tiles->move(0, 0);
-    tiles->lower();
-}
-
 void UsePanelFrame(QFrame& frame, QWidget& content) {
     frame.setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame.setLineWidth(1);
-    // The frame's line is drawn in the text colour: grey-blue for the line, the usual colour
-    // again for everything inside it.
+    frame.setLineWidth(kFrameBorderPixels);
+    // The frame's line is drawn in the text colour: black for the line, the usual colour again
+    // for everything inside it.
     QPalette line = frame.palette();
-    line.setColor(QPalette::WindowText, selection_window::kPanelEdge);
+    line.setColor(QPalette::WindowText, Qt::black);
     frame.setPalette(line);
     QPalette inside = content.palette();
     inside.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     content.setPalette(inside);
-}
-
-void UseButtonFace(QWidget& widget) {
-    QPalette face = widget.palette();
-    face.setBrush(QPalette::Window, face.button());
-    widget.setPalette(face);
-    widget.setAutoFillBackground(true);
 }
 
 bool IsSubTopicOffered(std::int16_t templateId) {

@@ -7,6 +7,7 @@
 
 #include "practice/SelectionPictures.h"
 #include "shell/ChildForm.h"
+#include "widgets/FormServices.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -144,15 +145,9 @@ private:
 // Minimises a window (an MDI subwindow) without taking the activation from the window in front.
 void MinimiseQuietly(QWidget& window);
 
-// Copies of the background picture over an area of the screen's size, at the window's back.
-void TileBackground(QWidget& window);
-
-// A single-line border around a panel (a list frame), and `content`, everything inside it,
-// in the usual colours.
+// The single border of a panel (a list frame): a plain black line, one pixel wide, and
+// `content`, everything inside it, in the usual colours.
 void UsePanelFrame(QFrame& frame, QWidget& content);
-
-// A picture box's or window's background: the system button-face colour.
-void UseButtonFace(QWidget& widget);
 
 // Until every family of templates is part of the program, the selection windows offer only what
 // a class serves: a sub-topic whose id one serves, and a topic with such a sub-topic. The

@@ -146,6 +146,8 @@ frmProb::frmProb(frmMain& main, ShellCommands* commands, QWidget* parent)
     setWindowTitle(QStringLiteral("Problem"));
     // The status text comes back whenever the pointer crosses the window.
     setMouseTracking(true);
+    UseButtonFace(*this);
+    TileBackground(*this);
     BuildControls();
     WindowRegistry::Instance().Register(this);
 }

@@ -82,14 +82,15 @@ struct SubTopicListLayout {
 // Nothing when the client area is too small: everything then stays where it was.
 std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& frame);
 
-// The scroll bar's range for a list that overflows by `overflow` twips, in units of two twips;
-// an arrow of the bar moves it by `rowStep` twips, one row and the gap below it.
+// The scroll bar's range for a list that overflows by `overflow` twips, in units of two twips
+// and at most 32,767 of them; an arrow moves the list a twentieth of the range and a click
+// beside the slider a fifth, by at least one unit.
 struct ScrollRange {
     std::int32_t maximum = 0;
     std::int32_t smallChange = 0;
     std::int32_t largeChange = 0;
 };
-ScrollRange SubTopicScrollRange(std::int32_t overflow, std::int32_t rowStep);
+ScrollRange SubTopicScrollRange(std::int32_t overflow);
 
 class frmSubTopic final : public SelectionWindow {
     Q_OBJECT

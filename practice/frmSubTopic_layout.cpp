@@ -61,13 +61,12 @@ QString Latin1(const std::string& text) {
 } // namespace
 } // namespace frm_sub_topic_layout
 
-ScrollRange SubTopicScrollRange(std::int32_t overflow, std::int32_t rowStep) {
+ScrollRange SubTopicScrollRange(std::int32_t overflow) {
     // Half the overflow, rounded halves to even: one unit of the bar is two twips.
     const auto value = static_cast<std::int32_t>(std::nearbyint(overflow * 0.5));
     ScrollRange range;
     range.maximum = std::min(value, 32767);
-    // An arrow of the bar moves the list by one row, half a unit rounded up.
-    range.smallChange = std::max((rowStep + 1) / 2, 1);
+    range.smallChange = std::max(range.maximum / 20, 1);
     range.largeChange = std::max(range.maximum / 5, 1);
     return range;
 }
@@ -99,9 +98,7 @@ std::optional<SubTopicListLayout> LayoutSubTopicList(const SubTopicListFrame& f)
             l.scrollShown = false;
         }
     } else {
-        // Every list begins with a header, so its second row is a sub-topic.
-        const ScrollRange range =
-            SubTopicScrollRange(l.contentHeight - l.wrapperHeight, f.rowHeights[1] + 100);
+        const ScrollRange range = SubTopicScrollRange(l.contentHeight - l.wrapperHeight);
         l.scrollMax = range.maximum;
         l.scrollSmallChange = range.smallChange;
         l.scrollLargeChange = range.largeChange;

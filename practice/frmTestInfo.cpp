@@ -93,17 +93,19 @@ QString TimeText(QTime time) {
     return QLocale::system().toString(time, TimeFormat());
 }
 
-// A box the student cannot type in looks like one, in the desktop's colours: the background
-// its palette gives a box that takes no input.
-void ShowAsReadOnly(QLineEdit& box) {
+// The ground of the boxes the student reads and cannot type in, and of the e-mail box while
+// there is nothing to send; the e-mail box is white while it takes an address. On these fixed
+// grounds the text is black, whatever colours the desktop gives text.
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+void SetGround(QLineEdit& box, const QColor& enabled, const QColor& disabled) {
     QPalette palette = box.palette();
-    QColor ground = palette.color(QPalette::Disabled, QPalette::Base);
-    if (ground == palette.color(QPalette::Active, QPalette::Base)) {
-        ground = palette.color(QPalette::Active, QPalette::Window); // a style that keeps one
-    }
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, ground);
+        palette.setColor(group, QPalette::Base, enabled);
+        palette.setColor(group, QPalette::Text, Qt::black);
     }
+    palette.setColor(QPalette::Disabled, QPalette::Base, disabled);
     box.setPalette(palette);
 }
 
@@ -207,6 +209,7 @@ frmTestInfo::frmTestInfo(std::unique_ptr<MailTransport> transport, QWidget* pare
 
     m_lblEmailAddress = new QLabel(QStringLiteral("E-mail address:"), this);
     m_txtEmailAddress = new QLineEdit(this);
+    frm_test_info::SetGround(*m_txtEmailAddress, frm_test_info::kWhite, frm_test_info::kLightGrey);
     m_txtEmailAddress->setMinimumWidth(fontMetrics().averageCharWidth() *
                                        frm_test_info::kEmailChars);
     m_lblEmailAddress->setBuddy(m_txtEmailAddress);
@@ -264,7 +267,7 @@ std::pair<QLabel*, QLineEdit*> frmTestInfo::MakeBox(const char* label, int chars
     }
     if (readOnly) {
         box->setReadOnly(true);
-        frm_test_info::ShowAsReadOnly(*box);
+        frm_test_info::SetGround(*box, frm_test_info::kLightGrey, frm_test_info::kLightGrey);
     }
     auto* caption = new QLabel(QString::fromLatin1(label), this);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -349,7 +352,7 @@ void frmTestInfo::Activate() {
         m_ResultsPending = true;
         ShowTestValues();
     }
-    // Greyed by the desktop's palette while there is nothing to send.
+    // Light grey while there is nothing to send.
     m_txtEmailAddress->setEnabled(m_cmdSend->isEnabled());
 }
 

@@ -60,21 +60,17 @@ std::optional<TopicListLayout> LayoutTopicList(const TopicListFrame& f) {
     l.needed = static_cast<std::int16_t>(f.totalHeight + 100 * f.boxCount + 150);
     l.scrollShown = f.scrollShown;
     if (l.wrapperHeight > l.needed) {
-        // Room to spare: the boxes keep their usual spacing, so that the list reads as one
-        // block however tall the window, and the frame ends under the last box.
-        l.natureHeight = l.needed;
-        l.gap = 100;
-        l.wrapperHeight = l.natureHeight;
-        l.frameHeight = l.wrapperHeight + 2 * f.frameBorder;
+        // Room to spare: the boxes spread over the whole height, the remainder dropped.
+        l.natureHeight = l.wrapperHeight;
+        l.gap = f.boxCount > 1 ? (l.natureHeight - l.needed) / (f.boxCount - 1) + 100 : 100;
         if (f.scrollShown) {
             l.frameWidth -= f.scrollWidth;
             l.scrollShown = false;
         }
     } else {
         l.scrollMax = l.needed - l.wrapperHeight;
-        // An arrow of the bar moves the list by one box and the gap below it; a range below 3
-        // would give a large step of 0, which moves nothing.
-        l.scrollSmallChange = std::max(f.boxHeight + 100, 1);
+        // A tenth and a third of the range; a range too short for that still moves by a twip.
+        l.scrollSmallChange = std::max(l.scrollMax / 10, 1);
         l.scrollLargeChange = std::max(l.scrollMax / 3, 1);
         if (!f.scrollShown) {
             l.frameWidth += f.scrollWidth;

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -130,6 +131,33 @@ std::int16_t CaptionHeight() {
     return form_services::Metric(QStyle::PM_TitleBarHeight);
 }
 
+void UseButtonFace(QWidget& widget) {
+    QPalette face = widget.palette();
+    face.setBrush(QPalette::Window, face.button());
+    widget.setPalette(face);
+    widget.setAutoFillBackground(true);
+}
+
+QPixmap BackgroundBitmap(qreal devicePixelRatio) {
+    const QSize size(800, 600);
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap tile((QSizeF(size) * ratio).toSize());
+    tile.setDevicePixelRatio(ratio);
+    QPainter p(&tile);
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xE8, 0xEC, 0xF2));
+    // A fine grid every 20 pixels and a stronger one every 100, crisp at any density.
+    for (const int step : {20, 100}) {
+        p.setPen(QPen(step == 20 ? QColor(0xDF, 0xE4, 0xEB) : QColor(0xD4, 0xDB, 0xE5), 0));
+        for (int x = 0; x < size.width(); x += step) {
+            p.drawLine(x, 0, x, size.height() - 1);
+        }
+        for (int y = 0; y < size.height(); y += step) {
+            p.drawLine(0, y, size.width() - 1, y);
+        }
+    }
+    return tile;
+}
+
 TiledBackground::TiledBackground(const QPixmap& tile, std::int32_t heightTwips,
                                  std::int32_t widthTwips, QWidget* parent)
     : QWidget(parent), m_tile(tile),
@@ -146,6 +174,16 @@ void TiledBackground::paintEvent(QPaintEvent*) {
             painter.drawPixmap(c * m_tile.width(), r * m_tile.height(), m_tile);
         }
     }
+}
+
+void TileBackground(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
+    auto* tiles = new TiledBackground(BackgroundBitmap(), pixels.height() * kTwipsPerPixel,
+                                      pixels.width() * kTwipsPerPixel, &window);
+    tiles->setObjectName(QStringLiteral("imaBack"));
+    tiles->move(0, 0);
+    tiles->lower();
 }
 
 QString VersionText() {

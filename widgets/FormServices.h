@@ -3,7 +3,7 @@
 // Window services several windows share: the registry of loaded windows (in load order, the
 // main window first, across child and top-level windows), finding an open window by caption,
 // refreshing the file fields after a problem file was opened or closed, centring, frame sizes,
-// the tiled background and the program's version.
+// the button-face background, the tiled background and the program's version.
 
 #include "core/FormServices.h"
 
@@ -84,6 +84,16 @@ std::int16_t BorderHeight(BorderStyle style);
 std::int16_t BorderWidth(BorderStyle style);
 std::int16_t CaptionHeight();
 
+// A picture box's or window's background: the system button-face colour.
+void UseButtonFace(QWidget& widget);
+
+// The number the program's background bitmap has always had.
+inline constexpr int kBackgroundBitmap = 202;
+
+// The background bitmap: 800 x 600 pixels of a pale blue-grey ground under a faint grid, painted
+// at run time for a screen of the given density.
+QPixmap BackgroundBitmap(qreal devicePixelRatio = 1.0);
+
 // A background of copies of one picture, laid out as a grid that covers the given area (in
 // twips, as the windows' designs give it).
 class TiledBackground : public QWidget {
@@ -99,6 +109,11 @@ private:
     QPixmap m_tile;
     TileGrid m_grid;
 };
+
+// Copies of the background bitmap over an area of the screen's size, behind everything else
+// `window` holds: the ground of the selection windows, the problem window, the worksheet and the
+// graphsheet. The controls made after it stand in front of it too.
+void TileBackground(QWidget& window);
 
 // "Version 2.0.0": the word and the program's major, minor and patch numbers.
 QString VersionText();

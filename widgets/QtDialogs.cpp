@@ -1,11 +1,14 @@
 #include "widgets/QtDialogs.h"
 
+#include "widgets/FormServices.h"
 #include "widgets/ToolWindows.h"
 #include "widgets/frmDialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+
+#include <vector>
 
 namespace marovin {
 namespace qt_dialogs {
@@ -65,6 +68,19 @@ protected:
         return false;
     }
 };
+
+// The window a box stands over: the active one, or the program's main window while none is
+// active (just after another box has closed, when the window system has not yet handed the
+// activation back). A box without an owner is placed by the window manager alone, which may put
+// it in a corner of the screen, far from the program.
+QWidget* OwnerOfABox() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    const std::vector<QWidget*> loaded = WindowRegistry::Instance().Loaded();
+    QWidget* main = loaded.empty() ? nullptr : loaded.front();
+    return main != nullptr && main->isWindow() && main->isVisible() ? main : nullptr;
+}
 
 MsgResult resultOf(int button, MsgButtons offered) {
     switch (button) {
@@ -139,7 +155,7 @@ MsgResult QtDialogs::Show(const Message& message) {
     // The core's texts are single-byte; they cross into Qt here and nowhere else.
     QMessageBox box(qt_dialogs::iconOf(message.icon), QString::fromLatin1(message.caption),
                     QString::fromLatin1(message.text), qt_dialogs::buttonsOf(message.buttons),
-                    QApplication::activeWindow());
+                    qt_dialogs::OwnerOfABox());
     OfferNoMinimiseOrMaximise(box);
     if (message.buttons == MsgButtons::YesNo) {
         new qt_dialogs::OnlyYesOrNo(box);

@@ -21,11 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -38,23 +34,20 @@ namespace {
 
 constexpr const char* kStatus = "Graphing a relationship between 2 variables";
 
-constexpr int kMargin = 12;
-constexpr int kGap = 12;
 // The title picture, 30 pixels from the top and centred; the chart 15 pixels under it, with the
 // y picture 30 pixels from the left edge and the options 30 pixels from the right one, each 15
-// pixels from the chart.
+// pixels from the chart. The chart ends 45 pixels above the bottom edge, leaving room under it
+// for the x picture, 15 pixels down, and the Edit button, 5 pixels down at its right end.
 constexpr QSize kTitleSize(400, 80);
 constexpr int kTitleTop = 30;
 constexpr int kSide = 30;
 constexpr int kChartGap = 15;
+constexpr int kChartBottom = 45;
+constexpr int kEditGap = 5;
 constexpr int kEditWidth = 80;
 constexpr int kEditHeight = 32;
-// The smallest plot still worth reading; a smaller window scrolls.
-constexpr QSize kChartMinimum(240, 180);
-// Room between two options, so their pictures never touch.
-constexpr int kOptionGap = 8;
-// Room between an option's button and its picture.
-constexpr int kOptionSpacing = 4;
+// The first option's top.
+constexpr int kOptionsTop = 30;
 
 // The title picture: the window's name and what the graph shows, drawn in the desktop's face.
 QPixmap TitlePicture(const QWidget& window) {
@@ -88,6 +81,8 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     : QWidget(parent), m_main(main), m_problemTemplate(std::move(problemTemplate)),
       m_problemWindow(std::move(problemWindow)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    UseButtonFace(*this);
+    TileBackground(*this);
     m_picTitle = new QLabel(this);
     m_picTitle->setPixmap(frm_graph::TitlePicture(*this));
     m_picTitle->resize(frm_graph::kTitleSize);
@@ -97,59 +92,18 @@ frmGraph::frmGraph(frmMain& main, std::function<TemplateClass*()> problemTemplat
     chart->legend()->hide();
     m_graMain = new QChartView(chart, this);
     m_graMain->setRenderHint(QPainter::Antialiasing);
-    m_graMain->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_graMain->setMinimumSize(frm_graph::kChartMinimum);
 
+    // Sized to their pictures; no room taken while a picture is missing.
     m_imaDependent = new QLabel(this);
+    m_imaDependent->resize(0, 0);
     m_imaIndependent = new QLabel(this);
+    m_imaIndependent->resize(0, 0);
 
     m_cmdGraph = new QPushButton(QStringLiteral("Edit"), this);
     // The designed size, or what the word needs in the desktop's font.
-    m_cmdGraph->setMinimumSize(
+    m_cmdGraph->resize(
         m_cmdGraph->sizeHint().expandedTo(QSize(frm_graph::kEditWidth, frm_graph::kEditHeight)));
     connect(m_cmdGraph, &QPushButton::clicked, this, [this] { EditParameters(); });
-
-    // The options column scrolls when the window is too low for all of its options.
-    auto* options = new QWidget;
-    options->setAutoFillBackground(false);
-    m_options = new QVBoxLayout(options);
-    m_options->setContentsMargins(0, 0, 0, 0);
-    m_options->setSpacing(frm_graph::kOptionGap);
-    m_options->addStretch(1);
-    m_optionScroll = new QScrollArea(this);
-    m_optionScroll->setFrameShape(QFrame::NoFrame);
-    m_optionScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_optionScroll->setWidgetResizable(true);
-    // However many options there are, the column takes only the height the plot leaves it.
-    m_optionScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    m_optionScroll->viewport()->setAutoFillBackground(false);
-    m_optionScroll->setWidget(options);
-    // The column widens for its scroll bar only while the bar is shown.
-    m_optionScroll->verticalScrollBar()->installEventFilter(this);
-
-    // Under the title (placed by LayoutGraphsheet), the y variable's picture left of the plot and
-    // centred on its height, the options right of it; the x variable's picture centred under the
-    // plot with the Edit button at its right. The plot takes whatever room the rest leaves.
-    auto* under = new QHBoxLayout;
-    // Mirrors the button, so the picture stands under the plot's middle while there is room.
-    under->addItem(new QSpacerItem(m_cmdGraph->minimumWidth(), 0, QSizePolicy::Maximum));
-    under->addStretch(1);
-    under->addWidget(m_imaIndependent);
-    under->addStretch(1);
-    under->addWidget(m_cmdGraph);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(frm_graph::kSide,
-                             frm_graph::kTitleTop + frm_graph::kTitleSize.height() +
-                                 frm_graph::kChartGap,
-                             frm_graph::kSide, frm_graph::kMargin);
-    grid->setHorizontalSpacing(frm_graph::kChartGap);
-    grid->setVerticalSpacing(frm_graph::kGap);
-    grid->addWidget(m_imaDependent, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(m_graMain, 0, 1);
-    grid->addLayout(under, 1, 1);
-    grid->addWidget(m_optionScroll, 0, 2, 2, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(0, 1);
 
     auto hiddenBox = [this] {
         auto* box = new QLineEdit(this);
@@ -271,6 +225,7 @@ void frmGraph::BuildVariableOptions() {
             // With several unknowns the last one's picture stays.
             QLabel* picture = MakePicture(k, this);
             m_imaDependent->setPixmap(picture->pixmap());
+            m_imaDependent->resize(picture->size());
             delete picture;
             continue;
         }
@@ -279,22 +234,35 @@ void frmGraph::BuildVariableOptions() {
             continue;
         }
         const std::size_t i = static_cast<std::size_t>(m_OptionCount);
-        auto* option = new QRadioButton;
-        QLabel* picture = MakePicture(k, nullptr);
+        auto* option = new QRadioButton(this);
+        option->resize(option->sizeHint());
+        QLabel* picture = MakePicture(k, this);
+        picture->raise();
         picture->installEventFilter(this);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(frm_graph::kOptionSpacing);
-        row->addWidget(option);
-        row->addWidget(picture, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        m_options->insertLayout(m_options->count() - 1, row);
         connect(option, &QRadioButton::clicked, this, [this, i] { OptionClick(i); });
         m_optVar.push_back(option);
         m_imaVar.push_back(picture);
         m_OptionVar[i] = k;
+        m_MaxPictureWidth = std::max(m_MaxPictureWidth, picture->width());
         ++m_OptionCount;
     }
-    FitOptionColumn();
-    m_optionScroll->setVisible(m_OptionCount > 0);
+    // Each option as tall as the tallest picture, so that a picture centred on its option never
+    // reaches into the next one's.
+    int tallest = 0;
+    for (const QLabel* picture : m_imaVar) {
+        tallest = std::max(tallest, picture->height());
+    }
+    int top = frm_graph::kOptionsTop;
+    for (std::size_t i = 0; i < m_optVar.size(); ++i) {
+        QRadioButton* option = m_optVar[i];
+        option->setGeometry(option->x(), top, option->width(), std::max(option->height(), tallest));
+        QLabel* picture = m_imaVar[i];
+        picture->move(picture->x(), top + (option->height() / 2 - picture->height() / 2));
+        top += option->height();
+    }
+    m_imaDependent->move(frm_graph::kSide, m_imaDependent->y());
+    m_graMain->move(m_imaDependent->x() + m_imaDependent->width() + frm_graph::kChartGap,
+                    m_picTitle->y() + m_picTitle->height() + frm_graph::kChartGap);
 }
 
 void frmGraph::InitSampleBound() {
@@ -356,6 +324,7 @@ void frmGraph::OptionClick(std::size_t i) {
     }
     QLabel* picture = MakePicture(m_OptionVar[i], this);
     m_imaIndependent->setPixmap(picture->pixmap());
+    m_imaIndependent->resize(picture->size());
     delete picture;
     LayoutGraphsheet();
 }
@@ -487,17 +456,7 @@ QLabel* frmGraph::imaVar(std::size_t i) const {
     return i < m_imaVar.size() ? m_imaVar[i] : nullptr;
 }
 
-void frmGraph::FitOptionColumn() {
-    const QScrollBar* bar = m_optionScroll->verticalScrollBar();
-    m_optionScroll->setFixedWidth(m_optionScroll->widget()->sizeHint().width() +
-                                  (bar->isVisibleTo(m_optionScroll) ? bar->sizeHint().width() : 0));
-}
-
 bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_optionScroll->verticalScrollBar() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        FitOptionColumn();
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         // A click on an input's picture chooses its option.
         const auto it = std::find(m_imaVar.begin(), m_imaVar.end(), watched);
@@ -518,10 +477,29 @@ void frmGraph::LayoutGraphsheet() {
     if (isMinimized() || m_main.isMinimized()) {
         return;
     }
-    if (layout()) {
-        layout()->activate();
+    const int W = width();
+    const int H = height();
+    // The options column, its pictures right of the options.
+    const int optionsLeft = W - frm_graph::kSide - m_MaxPictureWidth;
+    for (std::size_t i = 0; i < m_optVar.size(); ++i) {
+        m_optVar[i]->move(optionsLeft, m_optVar[i]->y());
+        m_imaVar[i]->move(optionsLeft + m_optVar[i]->width(), m_imaVar[i]->y());
     }
-    m_picTitle->move((width() - m_picTitle->width()) / 2, frm_graph::kTitleTop);
+    // The chart between the y picture and the options, from under the title to 45 pixels above
+    // the bottom edge.
+    const int chartWidth =
+        W - m_imaDependent->width() - frm_graph::kSide - (W - optionsLeft) - frm_graph::kSide;
+    const int chartHeight = H - (frm_graph::kTitleTop + frm_graph::kChartGap +
+                                 frm_graph::kChartBottom + m_picTitle->height());
+    m_graMain->resize(std::max(chartWidth, 0), std::max(chartHeight, 0));
+    const QRect chart = m_graMain->geometry();
+    m_imaDependent->move(m_imaDependent->x(),
+                         chart.top() + (chart.height() - m_imaDependent->height()) / 2);
+    m_imaIndependent->move(chart.left() + (chart.width() - m_imaIndependent->width()) / 2,
+                           chart.top() + chart.height() + frm_graph::kChartGap);
+    m_picTitle->move((W - m_picTitle->width()) / 2, frm_graph::kTitleTop);
+    m_cmdGraph->move(chart.left() + chart.width() - m_cmdGraph->width(),
+                     chart.top() + chart.height() + frm_graph::kEditGap);
 }
 
 } // namespace marovin

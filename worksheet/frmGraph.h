@@ -29,8 +29,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace marovin {
 
@@ -127,8 +125,6 @@ private:
     void ChooseBounds(std::size_t i, const Variant& lower, const Variant& upper);
     // PlotGraph over the bound editors' values.
     bool PlotTheBounds();
-    // The options column as wide as its options, and its scroll bar when that is shown.
-    void FitOptionColumn();
     // Solves the problem with the input at `position` (and its partner) at x; the reports go to
     // the current row.
     void SolvePoint(std::size_t position, float x);
@@ -160,6 +156,9 @@ private:
     std::array<std::size_t, kMaxOptions> m_OptionVar{};
     std::int16_t m_OptionCount = 0;
     std::int16_t m_ChosenOption = 0;
+    // The widest option picture, in pixels: the options column stands that far and 30 pixels
+    // more from the right edge.
+    int m_MaxPictureWidth = 0;
     std::unique_ptr<CBound> m_LowerBound;
     std::unique_ptr<CBound> m_UpperBound;
     std::unique_ptr<CBound> m_SampleCount;
@@ -178,8 +177,6 @@ private:
     QLabel* m_imaDependent = nullptr;
     QLabel* m_imaIndependent = nullptr;
     QPushButton* m_cmdGraph = nullptr;
-    QScrollArea* m_optionScroll = nullptr;
-    QVBoxLayout* m_options = nullptr;
     std::vector<QRadioButton*> m_optVar;
     std::vector<QLabel*> m_imaVar;
     // Hidden for the window's whole life: the boxes the bound editors are first bound to.

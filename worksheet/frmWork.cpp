@@ -75,13 +75,18 @@ frmWork::frmWork(frmMain& main, std::function<TemplateClass*()> problemTemplate,
       m_problemWindow(std::move(problemWindow)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
+    // The panes and their contents are picture boxes, each with a ground of its own: the
+    // button face until the load tiles the background behind some of them.
+    UseButtonFace(*this);
     for (std::size_t i = 0; i < m_picSplit.size(); ++i) {
         m_picSplit[i] = new QWidget(this);
+        UseButtonFace(*m_picSplit[i]);
         m_picSplit[i]->setMouseTracking(true);
         m_picSplit[i]->installEventFilter(this);
     }
     for (std::size_t i = 0; i < m_picData.size(); ++i) {
         m_picData[i] = new QWidget(m_picSplit[i == 0 ? 0 : 1]);
+        UseButtonFace(*m_picData[i]);
         m_picData[i]->setMouseTracking(true);
         m_picData[i]->installEventFilter(this);
         m_hsbData[i] = new QScrollBar(Qt::Horizontal, this);
@@ -224,6 +229,13 @@ void frmWork::Show() {
 // --- Loading --------------------------------------------------------------------------------
 
 void frmWork::EventLoad() {
+    if (m_Mode != kModeZavAide) {
+        // Behind the window, the bottom pane and the variable panel; the question or formula
+        // of the top pane and the grid keep their plain ground.
+        TileBackground(*this);
+        TileBackground(*m_picSplit[1]);
+        TileBackground(*m_picData[1]);
+    }
     InitFromMode();
     const std::size_t n = m_Vars.size();
     m_HasDecimalPoint.assign(n, false);

@@ -30,8 +30,7 @@ my %KEPT = (
     frmTestInfo => [qw(m_transport m_probForm m_mode m_loaded m_entries m_kept m_titleLine)],
     frmTopic => [qw(m_services m_titlePicture m_faceOffset m_layout m_offered)],
     frmWeb => [qw(m_problemWindow)],
-    frmGraph => [qw(m_main m_problemTemplate m_problemWindow m_title m_titleY m_loaded m_plotting
-                    m_optionScroll m_options)],
+    frmGraph => [qw(m_main m_problemTemplate m_problemWindow m_title m_titleY m_loaded m_plotting)],
     frmWork => [qw(m_main m_problemTemplate m_problemWindow m_loaded m_columnTwips m_splitOutline
                    m_draggingSplit m_formula)],
 );

@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -49,6 +50,7 @@
 #include <QToolButton>
 #include <QTimer>
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -245,6 +247,93 @@ TEST_F(ChildFrames, AHelpPageClosedFromOutsideGivesTheProblemBack) {
     Main().SBClick(15);
     EXPECT_TRUE(IsFormOpen(QStringLiteral("ZavHelp")));
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The background bitmap tiled behind the problem window, behind the worksheet's window, bottom
+// pane and variable panel, and behind the graphsheet: where no control stands, each shows the
+// tile's own pixel at that place. The top pane, the split bar between the panes and ZavAide keep
+// the button face, so that the bar stands out against the bottom pane's tiles.
+TEST_F(ChildFrames, TheBackgroundIsTiledBehindTheProblemWorksheetAndGraphsheet) {
+    frmProb* problem = StartProblems();
+    ASSERT_NE(problem, nullptr);
+    Main().resize(1280, 1024);
+    Settle();
+    const QImage tile = BackgroundBitmap().toImage();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    // A place of one widget and what shows there: the tile that widget holds, or the face.
+    struct Spot {
+        const char* what;
+        std::function<QWidget*(QWidget& window)> widget;
+        std::function<QPoint(const QWidget& widget)> at;
+        bool tiled;
+    };
+    struct Row {
+        const char* name;
+        std::int16_t sidebarKey; // 10 the problem
+        QString caption;
+        std::vector<Spot> spots;
+    };
+    const auto itself = [](QWidget& w) { return &w; };
+    const auto work = [](QWidget& w, auto member) {
+        return static_cast<QWidget*>((static_cast<frmWork&>(w).*member)(1));
+    };
+    const auto bottomLeft = [](const QWidget& w) { return QPoint(3, w.height() - 3); };
+    const std::vector<Row> rows = {
+        {"the problem window",
+         10,
+         QStringLiteral("Problem"),
+         {{"left of the question", itself,
+           [](const QWidget& w) { return QPoint(5, w.height() / 2); }, true},
+          {"under the answers", itself,
+           [](const QWidget& w) { return QPoint(w.width() / 2, w.height() - 5); }, true}}},
+        {"the worksheet",
+         11,
+         QStringLiteral("Worksheet"),
+         {{"the window, beside the buttons", itself, bottomLeft, true},
+          {"the bottom pane, beside the panel",
+           [&](QWidget& w) { return work(w, &frmWork::picSplit); },
+           [](const QWidget&) { return QPoint(3, 3); }, true},
+          {"the variable panel, between its columns",
+           [&](QWidget& w) { return work(w, &frmWork::picData); },
+           [](const QWidget& w) { return QPoint(w.width() / 2, w.height() - 3); }, true},
+          {"the split bar", [](QWidget& w) { return static_cast<frmWork&>(w).picSplitBar(); },
+           [](const QWidget& w) { return QPoint(w.width() / 2, 2); }, false},
+          {"the top pane", [](QWidget& w) { return static_cast<frmWork&>(w).picSplit(0); },
+           [](const QWidget&) { return QPoint(3, 3); }, false}}},
+        {"the graphsheet",
+         12,
+         QStringLiteral("Graphsheet"),
+         {{"left of the y picture", itself,
+           [](const QWidget& w) { return QPoint(5, w.height() / 2); }, true},
+          {"above the title", itself, [](const QWidget& w) { return QPoint(w.width() / 2, 5); },
+           true}}},
+        {"ZavAide",
+         13,
+         QStringLiteral("ZavAide"),
+         {{"the window, beside the buttons", itself, bottomLeft, false},
+          {"the bottom pane, beside the formula",
+           [&](QWidget& w) { return work(w, &frmWork::picSplit); },
+           [](const QWidget&) { return QPoint(3, 3); }, false}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Main().SBClick(row.sidebarKey);
+        Settle();
+        QWidget* window = Loaded(row.caption);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(dynamic_cast<QWidget*>(Main().ActiveChild()), window);
+        for (const Spot& spot : row.spots) {
+            SCOPED_TRACE(spot.what);
+            QWidget* widget = spot.widget(*window);
+            ASSERT_NE(widget, nullptr);
+            const QPoint at = spot.at(*widget);
+            const QColor shown = widget->grab().toImage().pixelColor(at);
+            EXPECT_EQ(shown, spot.tiled
+                                 ? tile.pixelColor(at.x() % tile.width(), at.y() % tile.height())
+                                 : face)
+                << at.x() << ", " << at.y();
+        }
+    }
 }
 
 // Closing the program asks the program's exit question first; No keeps everything. Once the

@@ -563,34 +563,37 @@ TEST_F(Selection, TopicListNeedsFiftyThreeHundredFiftyTwips) {
         EXPECT_EQ(l->scrollLeft, 3990 + 225 - 30 - 225);
     }
     const std::optional<TopicListLayout> l = LayoutTopicList(TopicFrame(5000));
-    EXPECT_EQ(l->scrollSmallChange, 420 + 100) << "one box and its gap";
-    EXPECT_EQ(l->scrollLargeChange, 116);
+    EXPECT_EQ(l->scrollSmallChange, 35) << "a tenth of the range of 350";
+    EXPECT_EQ(l->scrollLargeChange, 116) << "a third of it";
     EXPECT_EQ(l->boxTops[0], 150);
     EXPECT_EQ(l->boxTops[1], 150 + 420 + 100);
 }
 
-TEST_F(Selection, ATallTopicListKeepsItsSpacingAndEndsUnderTheLastBox) {
-    // From a twip to spare to a maximised window on a large screen: the boxes stay as far
-    // apart as in a list that only just fits.
-    for (const std::int32_t spare : {1, 900, 909, 20000}) {
-        SCOPED_TRACE(spare);
-        TopicListFrame f = TopicFrame(5350 + spare);
+// Taller than the ten boxes need, the list spreads them over the whole frame: the 5350 twips
+// they need leave the spare height to the nine gaps, each 100 twips and a ninth of the spare
+// height, the remainder dropped. The frame reaches 600 twips above the window's bottom edge.
+TEST_F(Selection, ATallTopicListSpreadsItsBoxesOverTheFrame) {
+    struct Case {
+        std::int32_t spare;
+        std::int32_t gap;
+    };
+    for (const Case c : {Case{1, 100}, Case{900, 200}, Case{909, 201}, Case{20000, 2322}}) {
+        SCOPED_TRACE(c.spare);
+        TopicListFrame f = TopicFrame(5350 + c.spare);
         f.scrollShown = true;
         f.frameWidth = 3990 + 225;
         const std::optional<TopicListLayout> l = LayoutTopicList(f);
         ASSERT_TRUE(l);
         EXPECT_FALSE(l->scrollShown);
         EXPECT_EQ(l->frameWidth, 3990) << "the bar goes, the frame narrows";
-        EXPECT_EQ(l->gap, 100);
-        // 150 above the first box, ten boxes of 420 with 100 after each.
-        EXPECT_EQ(l->natureHeight, 150 + 10 * (420 + 100));
-        EXPECT_EQ(l->wrapperHeight, l->natureHeight);
-        EXPECT_EQ(l->frameHeight, l->wrapperHeight + 2 * 15);
+        EXPECT_EQ(l->frameHeight, f.clientHeight - (2205 + 600));
+        EXPECT_EQ(l->wrapperHeight, 5350 + c.spare);
+        EXPECT_EQ(l->natureHeight, l->wrapperHeight);
+        EXPECT_EQ(l->gap, c.gap);
         EXPECT_EQ(l->boxTops.front(), 150);
         for (std::size_t i = 1; i < l->boxTops.size(); ++i) {
-            EXPECT_EQ(l->boxTops[i] - l->boxTops[i - 1], 420 + 100);
+            EXPECT_EQ(l->boxTops[i] - l->boxTops[i - 1], 420 + c.gap);
         }
-        EXPECT_EQ(l->boxTops.back() + 420 + 100, l->natureHeight);
     }
 }
 
@@ -618,6 +621,44 @@ TEST_F(Selection, TheTopicWindowAppliesItsLayout) {
         topic.vsbNature()->setValue(150);
         EXPECT_EQ(topic.picNature()->y(), -10);
     }
+}
+
+// The topic window at two heights, each taller than its boxes need: the frame ends 600 twips
+// above the window's bottom edge and the boxes spread over it, 150 twips under the frame's top
+// and 100 twips and an equal share of the spare height apart, as the layout's figures give them.
+TEST_F(Selection, TheTopicWindowSpreadsItsBoxesAtEveryHeight) {
+    frmTopic& topic = OpenTopics(RunMode::Practice);
+    std::vector<const QWidget*> boxes;
+    for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
+        if (topic.chkTopic(i)->isVisibleTo(&topic)) {
+            boxes.push_back(topic.chkTopic(i));
+        }
+    }
+    ASSERT_GE(boxes.size(), 2U);
+    const auto n = static_cast<std::int32_t>(boxes.size());
+    const int windowHeights[] = {700, 1000};
+    for (const int height : windowHeights) {
+        SCOPED_TRACE(height);
+        main.resize(1000, height);
+        QCoreApplication::processEvents();
+        const std::int32_t client = topic.height() * kTwipsPerPixel;
+        const std::int32_t frameTop = topic.picTopic()->y() * kTwipsPerPixel;
+        const std::int32_t frame = client - (frameTop + 600);
+        EXPECT_EQ(topic.picTopic()->height(), window_frame::Pixels(frame));
+        // The frame's inner height less the 150 above the first box, the boxes of 28 pixels and
+        // 100 under each, shared by the gaps.
+        const std::int32_t inner = frame - 2 * kTwipsPerPixel;
+        const std::int32_t needed = 150 + n * (28 * kTwipsPerPixel + 100);
+        ASSERT_GT(inner, needed) << "the boxes fit with room to spare";
+        EXPECT_TRUE(topic.vsbNature()->isHidden());
+        const std::int32_t gap = (inner - needed) / (n - 1) + 100;
+        for (std::int32_t i = 0; i < n; ++i) {
+            EXPECT_EQ(boxes[static_cast<std::size_t>(i)]->y(),
+                      window_frame::Pixels(150 + i * (28 * kTwipsPerPixel + gap)))
+                << "box " << i;
+        }
+    }
+    EXPECT_GT(topic.Layout()->gap, 100) << "the boxes stand further apart than in a short list";
 }
 
 // The desktop's style, noting the marks of choices it is asked to draw.
@@ -673,41 +714,6 @@ TEST_F(Selection, TheTopicsAreCheckBoxesWithoutCheckMarksAndSeveralAreCheckedAtO
     EXPECT_FALSE(offered[1]->isChecked()) << "Space takes it back";
     EXPECT_TRUE(offered[0]->isChecked());
     EXPECT_TRUE(offered[2]->isChecked());
-}
-
-// However large the window, the topic rows stay as close as in the window's default size, in
-// one block under the title, in the middle.
-TEST_F(Selection, TheTopicRowsKeepTheirSpacingInALargeWindow) {
-    frmTopic& topic = OpenTopics(RunMode::Practice);
-    std::vector<QWidget*> rows;
-    for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
-        if (topic.chkTopic(i)->isVisibleTo(&topic)) {
-            rows.push_back(topic.chkTopic(i));
-        }
-    }
-    ASSERT_GE(rows.size(), 2u);
-    // A box of 420 twips and the usual gap of 100, at 15 twips to the pixel, as the window's
-    // default size on an 800 x 600 screen shows them.
-    const double pitch = (420 + 100) / 15.0;
-    for (const QSize screen :
-         {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080), QSize(960, 540)}) {
-        SCOPED_TRACE(screen.width());
-        main.InitWindowPosition(screen);
-        if (screen != QSize(800, 600)) {
-            main.resize(screen);
-        }
-        QCoreApplication::processEvents();
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            EXPECT_NEAR(rows[i]->y() - rows[i - 1]->y(), pitch, 1.0) << i;
-        }
-        const QRect frame = topic.picTopic()->geometry();
-        EXPECT_NEAR(frame.center().x(), topic.width() / 2.0, 1.0);
-        if (topic.vsbNature()->isHidden()) {
-            // The frame ends a gap under the last row.
-            const QPoint lastBottom = rows.back()->mapTo(&topic, QPoint(0, rows.back()->height()));
-            EXPECT_LE(frame.bottom() - lastBottom.y(), 10);
-        }
-    }
 }
 
 // --- Sub-topic window -----------------------------------------------------------------------
@@ -1267,7 +1273,7 @@ TEST_F(Selection, RowsThatDoNotFitGetTheScrollBar) {
     EXPECT_EQ(l->natureHeight, l->contentHeight);
     const std::int32_t overflow = l->contentHeight - l->wrapperHeight;
     EXPECT_EQ(l->scrollMax, overflow / 2);
-    EXPECT_EQ(l->scrollSmallChange, (315 + 100) / 2 + 1) << "one row and its gap, rounded up";
+    EXPECT_EQ(l->scrollSmallChange, l->scrollMax / 20);
     EXPECT_EQ(l->scrollLargeChange, l->scrollMax / 5);
 
     // Growing until they fit: the bar goes and the frame shrinks back.
@@ -1281,12 +1287,16 @@ TEST_F(Selection, RowsThatDoNotFitGetTheScrollBar) {
 }
 
 TEST_F(Selection, ASmallOverflowStillScrolls) {
-    EXPECT_EQ(SubTopicScrollRange(38, 415).maximum, 19);
-    EXPECT_EQ(SubTopicScrollRange(38, 415).smallChange, 208);
-    EXPECT_EQ(SubTopicScrollRange(39, 415).maximum, 20) << "halves to even";
-    EXPECT_EQ(SubTopicScrollRange(8, 0).smallChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(8, 415).largeChange, 1);
-    EXPECT_EQ(SubTopicScrollRange(100000, 415).maximum, 32767);
+    EXPECT_EQ(SubTopicScrollRange(38).maximum, 19);
+    EXPECT_EQ(SubTopicScrollRange(38).smallChange, 1) << "a twentieth of 19, at least 1";
+    EXPECT_EQ(SubTopicScrollRange(38).largeChange, 3);
+    EXPECT_EQ(SubTopicScrollRange(39).maximum, 20) << "halves to even";
+    EXPECT_EQ(SubTopicScrollRange(8).smallChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(8).largeChange, 1);
+    EXPECT_EQ(SubTopicScrollRange(4000).smallChange, 100);
+    EXPECT_EQ(SubTopicScrollRange(4000).largeChange, 400);
+    EXPECT_EQ(SubTopicScrollRange(100000).maximum, 32767);
+    EXPECT_EQ(SubTopicScrollRange(100000).smallChange, 1638);
 }
 
 TEST_F(Selection, ASubTopicWindowTooSmallKeepsItsLayout) {
@@ -1355,21 +1365,27 @@ void WheelDown(QWidget* widget) {
     QApplication::sendEvent(widget, &wheel);
 }
 
-TEST_F(Selection, AnArrowMovesTheSubTopicListByOneRowAndTheWheelScrollsItOverItsRows) {
+// An arrow of the sub-topic list's bar moves it a twentieth of its range (two twips a unit), and
+// the wheel scrolls it over any of its rows.
+TEST_F(Selection, AnArrowMovesTheSubTopicListATwentiethOfItsRangeAndTheWheelScrollsIt) {
     frmSubTopic& sub = OpenSubTopics({2, 4});
     ASSERT_TRUE(sub.Layout() && sub.Layout()->scrollShown);
-    // One row as the student sees it: from one sub-topic's box to the next one's.
-    const int row = sub.chkSubTopic(1)->y() - sub.chkSubTopic(0)->y();
-    int top = sub.picNature()->y();
-    ClickLowerArrow(sub.vsbNature());
-    EXPECT_NEAR(top - sub.picNature()->y(), row, 1);
+    QScrollBar* bar = sub.vsbNature();
+    const int step = bar->maximum() / 20;
+    EXPECT_EQ(bar->singleStep(), step);
+    EXPECT_EQ(bar->pageStep(), bar->maximum() / 5);
+    const int top = sub.picNature()->y();
+    ClickLowerArrow(bar);
+    EXPECT_EQ(bar->value(), step);
+    EXPECT_EQ(sub.picNature()->y(), top - window_frame::Pixels(2 * step));
     for (QWidget* over :
          {static_cast<QWidget*>(sub.chkSubTopic(2)), static_cast<QWidget*>(sub.txtNum(2)),
           static_cast<QWidget*>(sub.lblSubTopic(1)), sub.picNature()}) {
         SCOPED_TRACE(over->metaObject()->className());
-        top = sub.picNature()->y();
+        const int before = bar->value();
         WheelDown(over);
-        EXPECT_GE(top - sub.picNature()->y(), row) << "a notch scrolls a row or more";
+        EXPECT_GT(bar->value(), before) << "a notch scrolls the list";
+        bar->setValue(0);
     }
 }
 
@@ -1390,23 +1406,29 @@ TEST_F(Selection, TheSubTopicListScrollsToTheRowThatTakesTheKeyboard) {
     EXPECT_TRUE(shown(sub.chkSubTopic(0)));
 }
 
-TEST_F(Selection, AnArrowMovesTheTopicListByOneBoxAndTheWheelScrollsItOverItsBoxes) {
+// Too low for its boxes, the topic list scrolls over the twips it lacks: an arrow by a tenth of
+// them, a click beside the slider by a third; the wheel over a box scrolls it too.
+TEST_F(Selection, AnArrowMovesTheTopicListATenthOfItsRangeAndTheWheelScrollsIt) {
     frmTopic& topic = OpenTopics(RunMode::Practice);
-    main.resize(main.width(), 420);
+    main.resize(main.width(), 600);
     QCoreApplication::processEvents();
+    ASSERT_GT(topic.height(), 40 + 80 + 2880 / kTwipsPerPixel) << "tall enough to lay out";
     QScrollBar* bar = topic.vsbNature();
     ASSERT_FALSE(bar->isHidden()) << "the boxes do not fit";
-    const int row = topic.chkTopic(1)->y() - topic.chkTopic(0)->y();
-    EXPECT_NEAR(bar->singleStep() / static_cast<double>(kTwipsPerPixel), row, 1);
-    // The list moves one box, unless less than that is left to show.
-    int top = topic.picNature()->y();
+    const std::int32_t client = topic.height() * kTwipsPerPixel;
+    const std::int32_t frame = client - (topic.picTopic()->y() * kTwipsPerPixel + 600);
+    const std::int32_t lacking =
+        150 + OfferedTopics(topic) * (28 * kTwipsPerPixel + 100) - (frame - 2 * kTwipsPerPixel);
+    EXPECT_EQ(bar->maximum(), lacking);
+    EXPECT_EQ(bar->singleStep(), lacking / 10);
+    EXPECT_EQ(bar->pageStep(), lacking / 3);
+    const int top = topic.picNature()->y();
     ClickLowerArrow(bar);
-    EXPECT_NEAR(top - topic.picNature()->y(),
-                std::min(row, bar->maximum() / static_cast<int>(kTwipsPerPixel)), 1);
+    EXPECT_EQ(bar->value(), lacking / 10);
+    EXPECT_EQ(topic.picNature()->y(), top - window_frame::Pixels(lacking / 10));
     bar->setValue(0);
-    top = topic.picNature()->y();
     WheelDown(topic.chkTopic(3));
-    EXPECT_GT(top - topic.picNature()->y(), 0);
+    EXPECT_GT(bar->value(), 0);
 }
 
 // The catalogue keeps every entry, but the selection windows offer only what a class serves:

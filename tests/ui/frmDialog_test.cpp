@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -294,13 +295,50 @@ TEST(frmGuage, SettersFillCaptionTextAndBar) {
     EXPECT_FALSE(guage.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
 }
 
-TEST(frmGuage, CentresItsControlsHorizontally) {
+// The window and its two controls at their designed places, in twips: the bar, which shows no
+// figure of its own, and the centred text under it.
+TEST(frmGuage, StandsAsDesigned) {
     const frmGuage guage;
-    const std::vector<const QWidget*> controls{guage.ProgressBar1(), guage.lblProgress()};
-    for (const QWidget* control : controls) {
-        EXPECT_EQ(control->x(), (guage.width() - control->width()) / 2);
-    }
+    const auto pixels = [](int left, int top, int width, int height) {
+        return QRect(left / 15, top / 15, width / 15, height / 15);
+    };
+    EXPECT_EQ(guage.size(), QSize(4680 / 15, 1815 / 15));
+    EXPECT_EQ(guage.minimumSize(), guage.maximumSize()) << "one fixed size";
+    EXPECT_EQ(guage.ProgressBar1()->geometry(), pixels(480, 480, 3615, 495));
+    EXPECT_EQ(guage.lblProgress()->geometry(), pixels(480, 1080, 3615, 255));
     EXPECT_EQ(guage.lblProgress()->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(guage.ProgressBar1()->isTextVisible());
+}
+
+// While the progress window stands for a task that holds the event loop, a click on the
+// program's windows acts on nothing, nor does a request to close one, and a box the task itself
+// puts up still takes its answer. Once the window is put away, clicks act again.
+TEST(frmGuage, WhileBusyOnlyABoxTheTaskPutsUpTakesAClick) {
+    QWidget main;
+    auto* button = new QPushButton(QStringLiteral("Go"), &main);
+    main.show();
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    frmGuage guage(&main);
+    guage.ShowWhileBusy();
+    QTest::mouseClick(button, Qt::LeftButton);
+    guage.Refresh();
+    EXPECT_EQ(pressed, 0) << "during the task";
+    EXPECT_FALSE(main.close()) << "nor does a close request";
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Marovin"), QStringLiteral("A fault."),
+                    QMessageBox::Yes | QMessageBox::No, &main);
+    QTimer::singleShot(0, &box, [&box] {
+        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+        if (box.isVisible()) {
+            box.done(-1); // the click was dropped: no answer
+        }
+    });
+    EXPECT_EQ(box.exec(), QMessageBox::No);
+
+    guage.hide();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1) << "after it";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
 #include "widgets/ButtonBar.h"
+#include "widgets/FormServices.h"
 #include "widgets/Pause.h"
 #include "widgets/frmDialog.h"
 
@@ -569,7 +570,7 @@ TEST_F(ProblemWindow, AWindowNotMaximisedOrTooSmallMovesNothing) {
 }
 
 // The answers are chosen on their option buttons and their texts, nowhere else: a click beside
-// an answer's text or between the answers chooses nothing. The window has the desktop's plain
+// an answer's text or between the answers chooses nothing. The window shows its tiled
 // background, the question box and the result labels their usual look, and the pointer stays
 // the arrow over the answers.
 TEST_F(ProblemWindow, OnlyTheOptionButtonsAndTheirTextsChooseAnAnswer) {
@@ -592,11 +593,14 @@ TEST_F(ProblemWindow, OnlyTheOptionButtonsAndTheirTextsChooseAnAnswer) {
     for (int k = 0; k < 3; ++k) {
         EXPECT_FALSE(w.lblResult(k)->autoFillBackground()) << k;
     }
+    // Nothing but the background where no control stands.
     const QImage shown = w.grab().toImage();
-    const QColor ground = w.palette().color(QPalette::Window);
+    const QImage tile = BackgroundBitmap().toImage();
     for (const QPoint empty : {QPoint(w.width() / 2, 5), QPoint(w.width() / 2, w.height() - 5),
                                QPoint(5, w.height() / 2), QPoint(w.width() / 2, 262)}) {
-        EXPECT_EQ(shown.pixelColor(empty), ground) << empty.x() << ", " << empty.y();
+        EXPECT_EQ(shown.pixelColor(empty),
+                  tile.pixelColor(empty.x() % tile.width(), empty.y() % tile.height()))
+            << empty.x() << ", " << empty.y();
     }
     // Its text chooses it.
     QTest::mouseClick(w.lblAnswer(2), Qt::LeftButton);

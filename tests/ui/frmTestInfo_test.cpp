@@ -9,6 +9,7 @@
 #include "widgets/FormServices.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -239,8 +240,6 @@ protected:
         return info;
     }
 
-    static QColor Base(const QWidget* box) { return box->palette().color(QPalette::Base); }
-
     test::TempFolder folder;
     FakeMail* mail = nullptr;
 };
@@ -276,8 +275,6 @@ TEST_F(TestInfoWindow, OkBeforeTheTestStoresTheDetailsForTheNextTest) {
     EXPECT_FALSE(next->cmdSend()->isEnabled());
     EXPECT_FALSE(next->cmdPrint()->isEnabled());
     EXPECT_FALSE(next->txtEmailAddress()->isEnabled());
-    EXPECT_EQ(next->txtEmailAddress()->palette().color(QPalette::Disabled, QPalette::Base),
-              QApplication::palette().color(QPalette::Disabled, QPalette::Base));
     // Cancel lies under OK and nothing shows it.
     EXPECT_TRUE(next->cmdCancel()->isEnabled());
     EXPECT_TRUE(next->cmdCancel()->isHidden());
@@ -369,11 +366,9 @@ TEST_F(TestInfoWindow, SummaryShowsTheKeptDetailsTimesAndScore) {
     EXPECT_TRUE(info->cmdPrint()->isEnabled());
     EXPECT_FALSE(info->cmdCancel()->isEnabled());
     EXPECT_TRUE(info->txtEmailAddress()->isEnabled());
-    EXPECT_EQ(Base(info->txtEmailAddress()), QApplication::palette().color(QPalette::Base));
     for (const QLineEdit* box : {info->txtStartTime(), info->txtEndTime(), info->txtAttempted(),
                                  info->txtCorrect(), info->txtScore()}) {
         EXPECT_TRUE(box->isReadOnly());
-        EXPECT_NE(Base(box), QApplication::palette().color(QPalette::Base));
     }
 
     // Shown again, the end of the test stays where it was.
@@ -383,29 +378,41 @@ TEST_F(TestInfoWindow, SummaryShowsTheKeptDetailsTimesAndScore) {
     EXPECT_EQ(info->txtEndTime()->text(), QStringLiteral("10:45:00"));
 }
 
-// The boxes take the desktop's colours, whatever they are: the boxes the student fills in its
-// text background, the read-only ones the background of a box that takes no input.
-TEST_F(TestInfoWindow, TheBoxesTakeTheDesktopsColours) {
-    const QPalette desktop = QApplication::palette();
-    QPalette dark = desktop;
-    const QColor typed(0x20, 0x24, 0x2B);
-    const QColor notTyped(0x3A, 0x40, 0x4A);
-    dark.setColor(QPalette::Base, typed);
-    dark.setColor(QPalette::Disabled, QPalette::Base, notTyped);
-    QApplication::setPalette(dark);
-    std::unique_ptr<frmTestInfo> info = Summary();
-    QApplication::setPalette(desktop);
+// The colour a box is painted in, away from its frame and its text.
+QColor Ground(QLineEdit* box) {
+    const QImage painted = box->grab().toImage();
+    return painted.pixelColor(painted.width() / 2, 3);
+}
 
-    for (const QLineEdit* box : {info->txtStartTime(), info->txtEndTime(), info->txtAttempted(),
-                                 info->txtCorrect(), info->txtScore()}) {
-        SCOPED_TRACE(box->text().toStdString());
-        EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), notTyped);
-        EXPECT_EQ(box->palette().color(QPalette::Inactive, QPalette::Base), notTyped);
+// Before the test and in the summary: the five boxes the student reads and cannot type in are
+// light grey (0xC0C0C0), the e-mail box white while it takes an address and light grey while
+// there is nothing to send; the details the student types keep the desktop's own ground.
+TEST_F(TestInfoWindow, TheReadOnlyBoxesAreLightGreyAndTheMailBoxWhiteWhileItTakesAnAddress) {
+    const QColor lightGrey(0xC0, 0xC0, 0xC0);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    std::unique_ptr<frmTestInfo> before = Make();
+    before->setMode(0);
+    before->show();
+    const std::unique_ptr<frmTestInfo> after = Summary();
+    struct Showing {
+        const char* name;
+        frmTestInfo* info;
+        QColor mail;
+    };
+    for (const Showing& showing : {Showing{"before the test", before.get(), lightGrey},
+                                   Showing{"summary", after.get(), white}}) {
+        SCOPED_TRACE(showing.name);
+        frmTestInfo& info = *showing.info;
+        for (QLineEdit* box : {info.txtStartTime(), info.txtEndTime(), info.txtAttempted(),
+                               info.txtCorrect(), info.txtScore()}) {
+            EXPECT_EQ(Ground(box), lightGrey) << box->text().toStdString();
+        }
+        EXPECT_EQ(Ground(info.txtEmailAddress()), showing.mail);
+        for (const Detail& d : kDetails) {
+            EXPECT_EQ(Ground((info.*d.box)()), QApplication::palette().color(QPalette::Base))
+                << d.key;
+        }
     }
-    for (const Detail& d : kDetails) {
-        EXPECT_EQ(Base((info.get()->*d.box)()), typed) << d.key;
-    }
-    EXPECT_EQ(Base(info->txtEmailAddress()), typed);
 }
 
 // Both showings carry the heading and the line that asks for the details; no row, mailed line or

@@ -17,6 +17,8 @@
 #include "shell/FileCommands.h"
 #include "shell/frmMain.h"
 #include "shell/frmTitle.h"
+#include "practice/GenerateTest.h"
+#include "support/FakeTemplate.h"
 #include "support/MarovinTest.h"
 #include "support/ProblemFiles.h"
 #include "support/SettingsFolder.h"
@@ -48,14 +50,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -937,6 +943,77 @@ TEST_F(UnderAWindowManager, AGeneratedTestIsNeverLeftMinimised) {
     generated->close();
 }
 
+// The pixels of `area` (in the window's coordinates) that differ between two pictures of a
+// window.
+int Differing(const QImage& one, const QImage& other, const QRect& area) {
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            differing += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+// Generating a test holds the event loop from the first problem to the last, and all the while
+// the progress window stands on the screen as it paints itself: grabbed from the X server in the
+// middle of the generation, its bar and its line "40% complete" under the bar show there pixel
+// for pixel as the window draws them. A click on the main window meanwhile reaches nothing, then
+// or later. Before, the window showed its title bar over the stale pixels of what lay beneath
+// it, no bar and no text, for the whole generation.
+TEST_F(UnderAWindowManager, TheProgressWindowShowsItsBarAndTextWhileATestIsGenerated) {
+    main->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(Until([this] { return main->isMaximized(); }, 5000));
+    const ReleaseCounter released(*main);
+    G().ProblemList = CTemplate();
+    for (int i = 0; i < 10; ++i) {
+        G().ProblemList.AddTemplate(1500);
+    }
+    const QPoint click = main->mapToGlobal(QPoint(6, main->height() - 6));
+    int made = 0;
+    QString text;
+    QRect bar;
+    QRect line;
+    QImage onScreen;
+    QImage drawn;
+    GenerateTestCommand(*main, [&](std::int16_t id) {
+        ++made;
+        frmGuage* gauge = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* g = qobject_cast<frmGuage*>(w); g && g->isVisible()) {
+                gauge = g;
+            }
+        }
+        if (gauge && made == 3) {
+            test::Run("xdotool", {"mousemove", std::to_string(click.x()), std::to_string(click.y()),
+                                  "click", "1"});
+        }
+        if (gauge && made == 6) {
+            // Problems 1 to 5 are written: the window says 40% (4 of 10 before the fifth).
+            text = gauge->lblProgress()->text();
+            bar = gauge->ProgressBar1()->geometry();
+            line = gauge->lblProgress()->geometry();
+            onScreen = gauge->screen()->grabWindow(gauge->winId()).toImage();
+            drawn = gauge->grab().toImage();
+        }
+        return std::make_unique<test::FakeTemplate>(id, "A question?");
+    });
+    ASSERT_EQ(made, 10);
+    EXPECT_EQ(text, QStringLiteral("40% complete"));
+    ASSERT_FALSE(onScreen.isNull()) << "the progress window was up";
+    ASSERT_EQ(onScreen.size(), drawn.size());
+    EXPECT_EQ(Differing(onScreen, drawn, bar), 0) << "the bar";
+    EXPECT_EQ(Differing(onScreen, drawn, line), 0) << "the text";
+    QTest::qWait(500);
+    EXPECT_EQ(released.Count(), 0) << "the click made during the generation";
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TextWindow*>(w) && w->isVisible()) {
+            w->close();
+        }
+    }
+}
+
 // The file dialogs a run of problems never opens here.
 class NoFileDialogs final : public FileDialogs {
 public:
@@ -1379,6 +1456,71 @@ TEST_F(AProblemUnderAWindowManager, AWarningOverTheGraphParametersMakesNoNativeC
         AfterTheCommandsSecond();
         EXPECT_TRUE(ComesAndStaysInFront(graph)) << "Graphsheet";
     }
+}
+
+// The frame of the standard message box up now, once the window manager has placed it.
+std::optional<QRect> PlacedBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !Viewable(*box)) {
+        return std::nullopt;
+    }
+    return FrameOnTheScreen(box->winId());
+}
+
+// With the calculator open, No to the question at the end of the exercise brings "Save file
+// before exiting?", and that question stands centred over the main window as the first did. No
+// window is active between the two (the first has closed, the window manager has not yet given
+// the activation back). Before, the second question came up at the screen's top left corner.
+TEST_F(AProblemUnderAWindowManager, TheSaveQuestionStandsOverTheMainWindowWithTheCalculatorOpen) {
+    QtDialogs boxes;
+    const ScopedDialogs speaking(boxes);
+    ShowCalculator(&Main());
+    const QPointer<frmCalc> calculator = OpenCalculator();
+    ASSERT_TRUE(calculator);
+    ASSERT_TRUE(Until([&] { return Viewable(*calculator); }, 5000));
+    ProblemRun* run = CurrentProblemRun();
+    ASSERT_NE(run, nullptr);
+    run->ProbNext();
+    run->ProbNext();
+
+    const QRect mainFrame = FrameOnTheScreen(Main().winId());
+    std::vector<std::string> asked;
+    std::optional<QRect> savePlaced;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || ActiveWindow() != box->winId()) {
+            return;
+        }
+        const std::string text = box->text().toStdString();
+        if (!asked.empty() && asked.back() == text) {
+            return;
+        }
+        asked.push_back(text);
+        if (box->button(QMessageBox::Cancel) == nullptr) {
+            // The end of the exercise: the student's real click on No.
+            QAbstractButton* no = box->button(QMessageBox::No);
+            const QPoint at = no->mapToGlobal(no->rect().center());
+            test::Run("xdotool",
+                      {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+            return;
+        }
+        savePlaced = PlacedBox();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    watch.start();
+    run->ProbNext();
+    ASSERT_TRUE(
+        Until([&] { return asked.size() == 2 && !QApplication::activeModalWidget(); }, 15000));
+    watch.stop();
+    ASSERT_EQ(asked.back(), "Save file before exiting?");
+    ASSERT_TRUE(savePlaced.has_value());
+    const QPoint off = savePlaced->center() - mainFrame.center();
+    EXPECT_LE(std::abs(off.x()), 30) << savePlaced->x() << ", " << savePlaced->y();
+    EXPECT_LE(std::abs(off.y()), 30) << savePlaced->x() << ", " << savePlaced->y();
+    EXPECT_TRUE(calculator->isVisible());
+    calculator->close();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/CFileList.h"
 #include "core/NumberText.h"
 #include "core/ProblemRecord.h"
+#include "core/RecordSearch.h"
 #include "core/TempFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/MarovinError.h"
@@ -53,7 +54,7 @@ bool CFile::OpenFileReview(CTemplate& templateObj) {
         throw MarovinError("cannot read '" + name + "'", unreadable);
     }
     const BinaryFile::Lock lock = m_Lock.TryLock();
-    ScanResult scan = Scan(m_Lock, true, true);
+    record::ChainScan scan = Scan(m_Lock, true, true);
     if (scan.valid && scan.count > CTemplate::kMaxIds) {
         Say("The file '" + m_title + "' holds " + c_file::GroupedNumber(scan.count) +
                 " problems, more than the " + c_file::GroupedNumber(CTemplate::kMaxIds) +
@@ -106,7 +107,7 @@ bool CFile::OpenFileSave() {
         // Judged before it is opened for writing: a file that is not a problem file stays as it
         // was. The lock is taken first, so that no other copy of the program appends between the
         // check and the writes. A missing file is an empty one, judged once it is made.
-        ScanResult scan;
+        record::ChainScan scan;
         BinaryFile::Lock lock = BinaryFile::Lock::Unavailable;
         const bool existed = m_Lock.OpenForReading(m_Name);
         if (existed) {
@@ -201,7 +202,7 @@ BinaryFile::Lock CFile::TakeLockOrThrow() {
     return lock;
 }
 
-bool CFile::Refuses(const ScanResult& scan) {
+bool CFile::Refuses(const record::ChainScan& scan) {
     if (scan.valid && scan.count < kMaxRecords) {
         return false;
     }

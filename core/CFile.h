@@ -70,7 +70,7 @@ class AnswerMarkers;
 class CFileList;
 class TemplateClass;
 namespace record {
-class FileWindow;
+struct ChainScan;
 }
 
 enum ProblemFileMode : std::int16_t {
@@ -220,37 +220,6 @@ private:
     // opening of the file and the lock: the file then there is locked by the copy that put it
     // there, or free to be judged, so only a name that keeps being replaced makes each miss.
     static constexpr int kOpenAttempts = 4;
-    struct ScanResult {
-        bool valid = true;
-        std::int16_t count = 0;
-        std::int32_t lastPos = -1;
-        // Where the chain's records start, in chain order (when its ids are collected).
-        std::vector<std::int32_t> starts;
-        // Where the chain's bytes end (0-based): bytes after it no link reaches.
-        std::int64_t end = 0;
-        CTemplate ids;
-        // Where whole records a link passes over may begin inside the extent of the chain's
-        // record `after`, up to the record `before` (when asked for): bytes the links never
-        // reach, such as an append made without the lock left, or the record's own end where
-        // bytes that are no record follow it.
-        struct PassedOver {
-            std::int32_t after;
-            std::int32_t before;
-            std::int64_t from;
-        };
-        std::vector<PassedOver> passedOver;
-        // The file holds a first record whose first letter is not in yet (FinishAppend).
-        bool uncommitted = false;
-        // The last record's link leads nowhere sound (or to a record cut short): the chain ends
-        // there all the same, and a writing opening that holds the lock mends the link.
-        bool brokenLink = false;
-        // The first record's back link names a record: only an opening that holds the lock
-        // mends it.
-        bool firstBackLink = false;
-        // The file's first bytes begin no record (the first record's head is damaged): no chain
-        // starts at them, and the whole records are found by their bytes alone, from the start.
-        bool headless = false;
-    };
     // The file as it was before an append, to undo it.
     struct AppendPoint {
         std::int64_t end;
@@ -261,20 +230,7 @@ private:
     };
     // Judges the chain; `findPassedOver` also looks inside each record's extent for records a
     // link passes over (for a writing opening that holds the lock, which takes them back).
-    static ScanResult Scan(BinaryFile& file, bool collectIds, bool findPassedOver = false);
-    // Scan's stages, record by record. Whether the chain goes on at `p`, whose first bytes are
-    // `header`: a record's head stands there (not a piece of one repeated) whose back link names
-    // the chain's last record; else the chain ends before it (or the file has no chain).
-    static bool ChainGoesOnAt(record::FileWindow& window, ScanResult& result, std::int64_t p,
-                              std::string_view header);
-    // Takes the record at `p` into the chain where it ends (its end mark before the next
-    // record, or before bytes its link passes over); where the next record begins, -1 where the
-    // chain ends with it or before it (a last record cut short).
-    static std::int64_t TakeIntoTheChain(record::FileWindow& window, ScanResult& result,
-                                         std::int64_t p, bool collectIds, bool findPassedOver);
-    // Ends the chain at its last record, whose link leads to `at`, where no record of the chain
-    // begins.
-    static void EndChainBefore(record::FileWindow& window, ScanResult& result, std::int64_t at);
+    static record::ChainScan Scan(BinaryFile& file, bool collectIds, bool findPassedOver = false);
     // The file a name leads to: symbolic links followed, each relative to its own folder; as far
     // as they go (a link to a missing file leads to that file's place).
     static std::filesystem::path ResolvedPath(const std::filesystem::path& name);
@@ -311,22 +267,22 @@ private:
     // records a writing opening would link in after the chain (behind a link that leads nowhere
     // sound, bytes that begin no record, a stopped append), in file order; nothing is written.
     // `scan` then counts them and holds their ids. False when no record can be shown.
-    bool ListReviewedRecords(ScanResult& scan);
+    bool ListReviewedRecords(record::ChainScan& scan);
     // A writing opening that holds the lock: the whole records no link reaches are linked in,
     // and only the bytes after the last whole record are cut away. `scan` then describes the
     // chain. False when the file cannot be made a chain without cutting a whole record (a first
     // record whose letter no class tells): it is then left as it was.
-    bool TakeBackRecords(ScanResult& scan);
+    bool TakeBackRecords(record::ChainScan& scan);
     // TakeBackRecords' stages. Cuts the bytes after `keep` (the last whole record's end mark) of
     // the file's `size`.
-    void CutAfterLastWholeRecord(ScanResult& scan, std::int64_t keep, std::int64_t size);
+    void CutAfterLastWholeRecord(record::ChainScan& scan, std::int64_t keep, std::int64_t size);
     // Ends the chain at its last record when its link leads nowhere sound and nothing is linked
     // in after it, and gives the first record the back link of a chain's start.
-    void MendTheChainsEnds(ScanResult& scan, bool linkedInAfterTheLast);
+    void MendTheChainsEnds(record::ChainScan& scan, bool linkedInAfterTheLast);
     // An opening without the lock of a file whose first record's head is damaged: the whole
     // records the search finds, the last of which new records follow; nothing is written. False
     // when there are none.
-    bool FindHeadlessRecords(ScanResult& scan);
+    bool FindHeadlessRecords(record::ChainScan& scan);
     // Where the record at `start` ends when its class `reader` reads it whole, its end mark
     // before `to` at the latest; 0 when it does not. `fieldsOnly`: where its end mark should
     // stand, + 1, whatever byte stands there (where the next record would begin).
@@ -354,7 +310,7 @@ private:
     BinaryFile::Lock TakeLockOrThrow();
     // Whether a writing opening turns the file down (not a problem file, or full), said and
     // closed.
-    bool Refuses(const ScanResult& scan);
+    bool Refuses(const record::ChainScan& scan);
     // Lets go of the file's handles without a word; nothing was written.
     void CloseHandles();
     void ShowInvalidFileMessage() const;

@@ -89,6 +89,12 @@ std::int32_t LongAt(std::string_view bytes) {
     return value;
 }
 
+std::int16_t IntegerAt(std::string_view bytes) {
+    std::int16_t value = 0;
+    std::memcpy(&value, bytes.data(), 2);
+    return value;
+}
+
 bool BeginsRecordAfter(std::string_view bytes, std::int32_t last) {
     const std::size_t n = std::min<std::size_t>(bytes.size(), 8);
     if (n == 0) {
@@ -290,6 +296,70 @@ std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from
         }
     }
     return end;
+}
+
+bool HeadInsideHead(std::string_view header) {
+    for (std::size_t hash = header.find('#', 4);
+         hash != std::string_view::npos && hash < static_cast<std::size_t>(kHeaderAndId);
+         hash = header.find('#', hash + 1)) {
+        if (IsClassCode(header.substr(hash - 3, 3))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int64_t GapStart(FileWindow& window, std::int32_t at, std::int64_t next) {
+    const std::int64_t from = std::int64_t{at} + kHeaderAndId;
+    if (next <= from + 1) {
+        return 0;
+    }
+    std::int64_t found = window.FindHeader(std::int64_t{at} + 1, next);
+    if (found == 0 && window.Byte(next - 1) == kEndMark) {
+        return 0;
+    }
+    const std::int64_t limit = found != 0 ? found : next;
+    if (const std::int64_t lost = RecordEnd(window, at, from, limit); lost != 0 && lost < limit) {
+        found = lost;
+    }
+    return found;
+}
+
+std::int64_t AfterLastEndMark(FileWindow& window, std::int64_t from, std::int64_t to) {
+    std::int64_t last = 0;
+    for (std::int64_t mark = window.Find(kEndMark, from, to); mark != 0;
+         mark = window.Find(kEndMark, mark + 1, to)) {
+        last = mark;
+    }
+    return last == 0 ? 0 : last + 1;
+}
+
+std::int64_t LastRecordEnd(FileWindow& window, std::int32_t start, std::int64_t link) {
+    const std::int64_t from = std::int64_t{start} + kHeaderAndId;
+    const std::int64_t size = window.Size();
+    if (link > from && link <= size + 1 && window.Byte(link - 1) == kEndMark) {
+        return link;
+    }
+    std::int64_t end = 0;
+    std::int64_t last = 0;
+    for (std::int64_t mark = window.Find(kEndMark, from, size + 1); mark != 0;
+         mark = window.Find(kEndMark, mark + 1, size + 1)) {
+        last = mark;
+        const std::string_view head = window.Head(mark + 1, size + 1);
+        if (mark == size ||
+            (head.size() >= 4 && IsClassCode(head.substr(0, 3)) && head[3] == '#')) {
+            end = mark + 1;
+            break;
+        }
+    }
+    if (const std::int64_t lost = RecordEnd(window, start, from, size + 1);
+        lost != 0 && (end == 0 || lost < end)) {
+        return lost;
+    }
+    if (end != 0) {
+        return end;
+    }
+    return last == 0 ? 0 : last + 1;
 }
 
 bool BeginsAFile(std::string_view head) {

@@ -43,6 +43,8 @@ std::string CodeEndingIn(std::string_view letters);
 
 // A Long of the format at the start of `bytes` (which hold at least four).
 std::int32_t LongAt(std::string_view bytes);
+// An Integer of the format at the start of `bytes` (which hold at least two).
+std::int16_t IntegerAt(std::string_view bytes);
 
 // Whether `bytes`, the first (up to eight) bytes after a record's end mark, are where a record
 // after the one at `last` begins: as far as the bytes go (a stop can cut a record anywhere, its
@@ -91,6 +93,32 @@ private:
 // or, sooner, where a whole header pointing back at it begins with no end mark before (the
 // record's own is lost: the byte before the end says which). 0 when it has no end before `to`.
 std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to);
+
+// Whether a class code and its "#" stand among the links, problem number and template id a
+// record's `header` holds: a piece of the head of the record written there, repeated before it.
+// No sound head holds one (a link would have to be a position past hundreds of megabytes, the
+// template id one no class serves), and a link written there would cut that record.
+bool HeadInsideHead(std::string_view header);
+
+// Where whole records a link passes over may begin inside the extent of the chain's record `at`,
+// up to the next record `next`: wherever a class code and its "#" stand after its head (behind an
+// end mark, bytes that begin no record, or inside the record itself where it is damaged), or
+// sooner where a header pointing back at `at` begins with its own end mark lost (looked for only
+// where the bytes before `next` are no end mark, or a record begins inside). 0 when nothing tells
+// of one, as in every sound file: one pass over its strings' ends.
+std::int64_t GapStart(FileWindow& window, std::int32_t at, std::int64_t next);
+
+// Just after the last end mark in [from, to); 0 when none stands there.
+std::int64_t AfterLastEndMark(FileWindow& window, std::int64_t from, std::int64_t to);
+
+// Where the chain's last record at `start` ends, its link saying nothing sound (-1, or `link`,
+// where no record of the chain begins): at `link` when an end mark stands before it; else at the
+// first end mark that ends the file or is followed by a record's header (whichever record it
+// begins: its back link may be the damaged one), or sooner where a header pointing back at it
+// begins with its own end mark lost (RecordEnd); else just after the last end mark, the bytes
+// after it beginning no record (a tail of zeros a power cut left, a stray line end, damaged
+// bytes). 0 when it has no end mark.
+std::int64_t LastRecordEnd(FileWindow& window, std::int32_t start, std::int64_t link);
 
 // Whether `head`, a file's first (up to eight) bytes, begin as a problem file's first record does:
 // a class code (or its last two letters, the first not yet in), "#" and a prev of -1, as far as

@@ -60,10 +60,12 @@ bool IsSubsequence(const std::vector<std::string>& part, const std::vector<std::
     return true;
 }
 
-// Whether a review shows a record twice: no damage the tests make repeats a whole record.
-bool ShowsOneTwice(std::vector<std::string> shown) {
-    std::sort(shown.begin(), shown.end());
-    return std::adjacent_find(shown.begin(), shown.end()) != shown.end();
+// Whether a review shows one of the records standing whole twice: no damage the tests make
+// repeats a whole record (damaged records may read alike, each by its own bytes).
+bool ShowsOneTwice(const std::vector<std::string>& shown, const std::vector<std::string>& whole) {
+    return std::any_of(whole.begin(), whole.end(), [&shown](const std::string& text) {
+        return std::count(shown.begin(), shown.end(), text) > 1;
+    });
 }
 
 class WholeRecords : public test::MarovinTest {
@@ -95,7 +97,8 @@ protected:
             return exact ? shown == wanted : IsSubsequence(wanted, shown);
         };
         WriteBytes(path, disk);
-        if (const auto shown = ShownWhole(path); !shows(shown, expected) || ShowsOneTwice(shown)) {
+        if (const auto shown = ShownWhole(path);
+            !shows(shown, expected) || ShowsOneTwice(shown, expected)) {
             faults << "the review shows " << testing::PrintToString(shown) << "; ";
         }
         if (ReadBytes(path) != disk) {
@@ -506,7 +509,8 @@ TEST_F(AnsweredInReview, AnAnswerIsWrittenAndMakesNoRecordOfAPieceInsideTheRecor
     // mark are as they were.
     const std::string after = ReadBytes(path);
     ASSERT_EQ(after.size(), bytes.size());
-    const std::size_t block = after.size() - 1 - CFile::AnswerMarkerBytes(4);
+    const std::size_t block =
+        after.size() - 1 - static_cast<std::size_t>(CFile::AnswerMarkerBytes(4));
     EXPECT_EQ(after.substr(0, block), bytes.substr(0, block));
     EXPECT_EQ(after.back(), '@');
 }

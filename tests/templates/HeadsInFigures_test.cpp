@@ -62,17 +62,22 @@ std::uint32_t SweepSeed(std::uint32_t seed, std::int16_t id, std::int16_t wordin
     return seed * 104729u + static_cast<std::uint32_t>(id * 7 + wording);
 }
 
-// Whether a record's bytes hold a class code and its "#" after its own head's.
-bool SpellsAHead(std::string_view record) {
+// Where the first class code and its "#" after a record's own head stand among its `bytes`;
+// npos where none does.
+std::size_t SpeltHead(std::string_view bytes) {
     const std::string& codes = TemplateNameList();
-    for (std::size_t hash = record.find('#', 4); hash != std::string_view::npos;
-         hash = record.find('#', hash + 1)) {
-        if (const std::string_view code = record.substr(hash - 3, 3);
+    for (std::size_t hash = bytes.find('#', 4); hash != std::string_view::npos;
+         hash = bytes.find('#', hash + 1)) {
+        if (const std::string_view code = bytes.substr(hash - 3, 3);
             code.find(' ') == std::string_view::npos && codes.find(code) != std::string::npos) {
-            return true;
+            return hash - 3;
         }
     }
-    return false;
+    return std::string_view::npos;
+}
+
+bool SpellsAHead(std::string_view record) {
+    return SpeltHead(record) != std::string_view::npos;
 }
 
 std::int32_t LongAt(const std::string& bytes, std::size_t at) {
@@ -310,6 +315,17 @@ std::vector<Shape> Shapes() {
          }},
         {"AByteDroppedBeforeIt",
          [](std::string& b, const Written& w) { b.erase(w.from[0] + 20, 1); }},
+        // The record before it cut short before its end mark, its link leading just past an
+        // end-mark byte among the figures after the head they spell.
+        {"TheRecordBeforeItsEndLinkedIntoItsFigures",
+         [](std::string& b, const Written& w) {
+             b[w.to[kBefore] - 1] = '!';
+             const std::size_t piece =
+                 w.from[kSpelt] + SpeltHead(std::string_view(b).substr(
+                                      w.from[kSpelt], w.to[kSpelt] - w.from[kSpelt]));
+             PutLong(b, w.from[kBefore] + 8,
+                     static_cast<std::int32_t>(b.find('@', piece + 16) + 2));
+         }},
         // A lock-less append of it stopped after its sync, before its link.
         {"NoLinkReachesIt",
          [](std::string& b, const Written& w) { PutLong(b, w.from[kBefore] + 8, -1); }},

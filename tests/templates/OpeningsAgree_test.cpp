@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         "last-link-beyond-an-earlier-end-mark.zav",
         // A record whose link leads nowhere and whose end mark ends its head: the bytes after it
         // are cut away, and the record is read again just after.
-        "tail-cut-then-the-last-record-read.zav"),
+        "tail-cut-then-the-last-record-read.zav",
+        // A record no class reads, found inside the extent of the chain's last record, whose
+        // link leads nowhere: linked in last, it ends where its own bytes say.
+        "record-no-class-reads-found-inside-the-last.zav"),
     [](const auto& tp) {
         std::string name = tp.param;
         std::erase(name, '-');

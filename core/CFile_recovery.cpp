@@ -425,9 +425,11 @@ bool CFile::TakeBackRecords(record::ChainScan& scan) {
     // Last the links that reach them.
     for (const c_file_recovery::Group& group : groups) {
         if (group.after == -1) {
-            // The first record of a file whose first letter is not in yet; behind a damaged
+            // The first record of a file whose first letter is not in yet (its links damaged
+            // too, where the file reads as one whose first head is damaged); behind a damaged
             // head, the first whole record begins the chain with its back link alone.
-            if (scan.uncommitted) {
+            if (scan.uncommitted ||
+                (group.records.front().pos == 1 && window.Byte(1) == kUncommitted)) {
                 SeekPosition(1);
                 m_File.Write(std::string_view(group.records.front().code.data(), 1));
             }

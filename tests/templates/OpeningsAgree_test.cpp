@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         "tail-cut-then-the-last-record-read.zav",
         // A record no class reads, found inside the extent of the chain's last record, whose
         // link leads nowhere: linked in last, it ends where its own bytes say.
-        "record-no-class-reads-found-inside-the-last.zav"),
+        "record-no-class-reads-found-inside-the-last.zav",
+        // The file's first record without its first letter, its links damaged: the first
+        // opening puts the letter in as it mends them.
+        "first-record-without-its-letter-links-damaged.zav"),
     [](const auto& tp) {
         std::string name = tp.param;
         std::erase(name, '-');

@@ -3,7 +3,8 @@
 # integer and float, and a silent narrowing is exactly the fault we want to hear about.
 # -Wmissing-declarations finds a function with external linkage that no header declares: a file's
 # helper left outside its own namespace, which the other files of its unity batch could reach or
-# clash with.
+# clash with. It says nothing of an inline, constexpr or template function, which the namespace
+# check (tests/tools/own-namespaces_test.pl) finds instead.
 set(MAROVIN_WARNING_FLAGS
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
     -Wold-style-cast -Woverloaded-virtual -Wmissing-declarations)

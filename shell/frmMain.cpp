@@ -163,7 +163,8 @@ frmMain::frmMain(ShellCommands* commands, QWidget* parent)
     setCentralWidget(central);
 
     BuildMenus();
-    m_commandKeys = new CommandKeys(*this);
+    // Owned by this window as its parent; it watches the keys from now on.
+    new CommandKeys(*this);
 
     connect(m_barTop, &ButtonBar::ButtonClick, this,
             [this](const QString& key) { TBClick(static_cast<std::int16_t>(key.toInt())); });

@@ -28,7 +28,6 @@ class QSettings;
 namespace marovin {
 
 class ButtonBar;
-class CommandKeys;
 class ShellCommands;
 
 inline constexpr std::int16_t BtnStateEnabled = 100;
@@ -177,7 +176,6 @@ private:
 
     bool m_dispatching = false;
     std::deque<std::function<void()>> m_pending;
-    CommandKeys* m_commandKeys = nullptr;
 };
 
 } // namespace marovin

@@ -29,9 +29,4 @@ QFont ScaledUiFont(qreal factor, bool bold = false);
 // reads most.
 QFont ProblemTextFont();
 
-// The widest a column of running text stands in a wide window, in pixels: the question and
-// answers of a problem, a reference page, the question over a formula. Lines any longer are
-// hard to follow from one end to the next.
-inline constexpr int kReadableColumnWidth = 960;
-
 } // namespace marovin

@@ -36,13 +36,28 @@ void MarkKind(QWidget& window, Kind kind) {
     window.setProperty(kKindProperty, static_cast<int>(kind));
 }
 
-} // namespace
-} // namespace tool_windows
+// Shows a minimised window again, in front and in the state it had beside the minimise, once the
+// window system has finished minimising it; the window manager restores with it the windows it
+// took along. `bringing` belongs to `watcher`: one return waits at a time, and none runs once the
+// watcher is gone.
+void ShowAgain(QObject& watcher, QWidget& window, bool& bringing) {
+    if (bringing) {
+        return;
+    }
+    bringing = true;
+    QTimer::singleShot(0, &watcher, [&bringing, window = QPointer<QWidget>(&window)] {
+        bringing = false;
+        if (!window || !window->isVisible() || !window->isMinimized()) {
+            return;
+        }
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+}
 
-namespace tool_windows {
-namespace {
-
-// Shows the window again, in the state it had beside the minimise, whenever it is minimised.
+// Shows the window again whenever it is minimised.
 class ShownAgainWhenMinimised final : public QObject {
 public:
     explicit ShownAgainWhenMinimised(QWidget& window) : QObject(&window), m_window(window) {
@@ -52,19 +67,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_window && event->type() == QEvent::WindowStateChange &&
-            m_window.isMinimized() && !m_bringing) {
-            m_bringing = true;
-            // Once the window system has finished minimising it.
-            QTimer::singleShot(0, this, [this] {
-                m_bringing = false;
-                if (!m_window.isVisible() || !m_window.isMinimized()) {
-                    return;
-                }
-                m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
-                m_window.show();
-                m_window.raise();
-                m_window.activateWindow();
-            });
+            m_window.isMinimized()) {
+            ShowAgain(*this, m_window, m_bringing);
         }
         return false;
     }
@@ -417,18 +421,9 @@ private:
     // has the window manager restore it with every window it took along.
     void BringBackAMinimisedModal() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || !modal->isMinimized() || m_bringing) {
-            return;
+        if (modal && modal->isVisible() && modal->isMinimized()) {
+            ShowAgain(*this, *modal, m_bringing);
         }
-        m_bringing = true;
-        QTimer::singleShot(0, this, [this, modal = QPointer<QWidget>(modal)] {
-            m_bringing = false;
-            if (modal && modal->isVisible() && modal->isMinimized()) {
-                modal->showNormal();
-                modal->raise();
-                modal->activateWindow();
-            }
-        });
     }
 
     QWidget& m_main;

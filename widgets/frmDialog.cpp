@@ -341,7 +341,7 @@ void ZavMsgNotice(const QString& title, const QString& message, std::int16_t but
 
 void InternalError(const std::string& text) {
     MsgBox(text + "  Please make a record of this message and call technical support.",
-           MsgButtons::Ok, MsgIcon::Critical, "Marovin internal error");
+           MsgButtons::Ok, MsgIcon::Critical, kInternalError);
 }
 
 } // namespace marovin

@@ -162,7 +162,6 @@ private:
     void UpdateModeMenuChecks();
     void SBInit();
     void TBInit();
-    void SwitchView(std::int16_t view);
 
     // Layout.
     // The width box i needs to show `text` whole.

@@ -6,11 +6,11 @@
 #include "worksheet/frmWork.h"
 
 #include "core/CWorkGrid.h"
+#include "core/FormServices.h"
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "shell/frmMain.h"
-#include "widgets/DesktopLook.h"
 #include "widgets/UpDown.h"
 
 #include <QHeaderView>
@@ -32,7 +32,6 @@ namespace marovin {
 namespace frm_work_layout {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr std::int32_t kColumnTwips = 720;
 constexpr std::int32_t kColumnStepTwips = 50;
 constexpr int kRowHeight = 16;

@@ -5,9 +5,16 @@
 # its name for a file whose name cannot name a namespace, `app_main`), never inside `marovin`,
 # another file's namespace or one made up for the purpose; nothing is `static` outside the file's
 # own namespace, save the few functions that call Q_INIT_RESOURCE (which may not stand inside a
-# namespace); and no `using` stands at namespace scope outside the file's own namespace, where it
-# would carry its names into the next files of the batch. A helper with external linkage in a
-# shared namespace is the compiler's to find (-Wmissing-declarations). A folder below the source
+# namespace); no function that begins `inline`, `constexpr`, `consteval` or `template` (an
+# attribute before it or not) stands outside it, unless its name is qualified (a member, or a
+# function a header declares): the compiler asks no declaration of such a function, and in a
+# batch another file's overload of its name can take its calls; and no `using` stands at namespace
+# scope outside the file's own namespace, where it would carry its names into the next files of
+# the batch. A plain helper with external linkage in a shared namespace is the compiler's to find
+# (-Wmissing-declarations). The check follows the namespaces by their closing comments
+# (`} // namespace name`), so a namespace closed without one (or on the line that opens it) fails
+# rather than leaving the check to take what follows for the inside of it; the format writes no
+# comment for a namespace one line long, where it is written by hand. A folder below the source
 # folder with a map of its own (docs/ARCHITECTURE.md) is a tree of its own and is left out.
 # Usage: own-namespaces_test.pl SOURCE-FOLDER
 use strict;
@@ -32,6 +39,35 @@ walk($top);
 sub plain { (my $name = lc shift) =~ s/_//g; return $name; }
 sub min { return $_[0] < $_[1] ? $_[0] : $_[1]; }
 
+# The name of the function a declaration beginning `text` declares, or nothing for a variable, a
+# type or an explicit instantiation: what stands before its parameter list, its template header
+# and the template arguments of its return type aside.
+sub function_name {
+    my $text = shift;
+    $text =~ s/^\s*(?:\[\[.*?\]\]\s*)+//s;
+    while ($text =~ s/^\s*template\s*(?=<)//) {
+        my $depth = 0;
+        while ($text =~ s/^([^<>]*)([<>])//) {
+            $depth += $2 eq '<' ? 1 : -1;
+            last if $depth == 0;
+        }
+    }
+    # An operator's symbol would read as a bracket or an initialiser: it stands aside as a word.
+    my $symbol = $text =~ s/\boperator\s*(\(\)|[^\w\s(]+)/operator_/ ? $1 : '';
+    my ($depth, $head) = (0, '');
+    for my $c (split //, $text) {
+        $depth += $c eq '<' ? 1 : $c eq '>' ? -1 : 0;
+        if ($depth == 0 && $c =~ /[(=;{]/) {
+            return undef if $c ne '(';
+            my ($name) = $head =~ /((?:\w+::)*~?\w+)\s*$/;
+            return undef if !defined $name || $name =~ /::/;
+            return $name eq 'operator_' ? "operator$symbol" : $name;
+        }
+        $head .= $c;
+    }
+    return undef;
+}
+
 my @failures;
 my $blocks = 0;
 for my $file (@files) {
@@ -42,33 +78,69 @@ for my $file (@files) {
     my ($folder, $base) = $file =~ m{(?:([^/]+)/)?([^/]+)\.cpp$};
     my %own = (plain($base) => 1);
     $own{plain($folder . $base)} = 1 if defined $folder;
-    my @open;    # the namespaces open at each line, innermost last; '' for an anonymous one
+    # The namespaces open at each line, innermost last, each with the line that opens it; ''
+    # names an anonymous one.
+    my @open;
+    my $unclosed = sub {
+        for my $left (@_) {
+            my ($name, $at) = @$left;
+            push @failures, $name eq ''
+                ? "$where:$at: an anonymous namespace has no `} // namespace` line: the check"
+                  . " cannot tell what stands in it"
+                : "$where:$at: namespace $name has no `} // namespace $name` line: the check"
+                  . " cannot tell what stands in it";
+        }
+    };
     for my $i (0 .. $#lines) {
         my $line = $lines[$i];
-        my ($named) = grep { $_ ne '' } reverse @open;
+        my ($named) = grep { $_ ne '' } reverse map { $_->[0] } @open;
         my $inside = defined $named ? $named : 'the global namespace';
         my $owns = defined $named && $own{plain($named)};
+        my $anonymous = grep { $_->[0] eq '' } @open;
+        # An attribute before a declaration changes nothing of where it stands.
+        (my $code = $line) =~ s/^(?:\[\[.*?\]\]\s*)+//;
         if ($line =~ /^namespace \{/) {
             $blocks++;
             push @failures, sprintf("%s:%d: an anonymous namespace in %s, not the file's own",
                                     $where, $i + 1, $inside)
-                unless $owns && $open[-1] ne '';
-            push @open, '';
+                unless $owns && $open[-1][0] ne '';
+            push @open, ['', $i + 1];
         } elsif ($line =~ /^namespace ([\w:]+) \{/) {
-            push @open, split(/::/, $1);
+            push @open, map { [$_, $i + 1] } split(/::/, $1);
         } elsif ($line =~ /^} \/\/ namespace(?: ([\w:]+))?\s*$/) {
+            # The comment names the namespace the line closes: one the check saw open and not
+            # close in between has closed without its comment, or on the line that opened it.
             my @closed = defined $1 ? split(/::/, $1) : ('');
-            splice(@open, -scalar(@closed)) if @open >= @closed;
-        } elsif ($line =~ /^static\b/ && !$owns && !(grep { $_ eq '' } @open)
+            my ($at) = grep {
+                my $k = $_;
+                !grep { $open[$k + $_][0] ne $closed[$_] } 0 .. $#closed
+            } reverse 0 .. @open - @closed;
+            if (defined $at) {
+                $unclosed->(splice(@open, $at + @closed));
+                splice(@open, $at);
+            } else {
+                (my $what = $line) =~ s/\s+$//;
+                push @failures, "$where:" . ($i + 1) . ": `$what` closes no open namespace";
+            }
+        } elsif ($code =~ /^static\b/ && !$owns && !$anonymous
                  && join('', @lines[$i .. min($i + 3, $#lines)]) !~ /Q_INIT_RESOURCE/) {
             push @failures, "$where:" . ($i + 1) . ": a static declaration in $inside, not the"
                 . " file's own namespace";
-        } elsif ($line =~ /^using\b/ && !$owns && !(grep { $_ eq '' } @open)) {
+        } elsif ($code =~ /^(inline|constexpr|consteval|template)\b/ && !$owns && !$anonymous) {
+            # The compiler asks no declaration of these, and in a batch another file's overload
+            # of the same name takes this file's calls, or this one takes the other's.
+            my $kind = $1;
+            my $name = function_name(join('', @lines[$i .. min($i + 5, $#lines)]));
+            push @failures, "$where:" . ($i + 1) . ": $kind function $name in $inside, not the"
+                . " file's own namespace, where another file's overload can take its calls"
+                if defined $name;
+        } elsif ($line =~ /^using\b/ && !$owns && !$anonymous) {
             (my $what = $line) =~ s/\s+$//;
             push @failures, "$where:" . ($i + 1) . ": `$what` in $inside reaches the rest of"
                 . " the batch";
         }
     }
+    $unclosed->(@open);
 }
 
 printf "checked %d source files, %d anonymous namespaces\n", scalar(@files), $blocks;

@@ -12,6 +12,7 @@
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/Openings.h"
 #include "support/SaveFiles.h"
 #include "support/TempFolder.h"
 #include "support/WriteStops.h"
@@ -369,18 +370,7 @@ std::vector<Bytes> JudgedByTheirBytes() {
 
 class OpeningsAgree : public testing::TestWithParam<Bytes> {
 protected:
-    // The records a writing opening finds; -1 when it turns the file down.
-    int Opened() {
-        CFile save;
-        save.setName(path);
-        save.setWarning(false);
-        if (!save.OpenFileSave()) {
-            return -1;
-        }
-        const int count = save.count();
-        save.CloseFile();
-        return count;
-    }
+    int Opened() const { return test::OpenedRecords(path); }
 
     TempFolder folder;
     std::string path = folder / "bytes.zav";

@@ -15,6 +15,7 @@
 #include "platform/TempFile.h"
 #include "support/FakeTemplate.h"
 #include "support/Fakes.h"
+#include "support/Openings.h"
 #include "support/WriteStops.h"
 #include "templates/GetClassFromTemplate.h"
 
@@ -86,19 +87,6 @@ std::string ReadAll(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// How many records a sound problem file holds; -1 for a file its check refuses.
-int SoundRecords(const std::filesystem::path& path) {
-    CFile file;
-    file.setName(path.string());
-    file.setWarning(false);
-    if (!file.OpenFileSave()) {
-        return -1;
-    }
-    const int count = file.count();
-    file.CloseFile();
-    return count;
-}
-
 // How many records a review of a sound problem file shows; -1 for a file its check refuses.
 int ReviewedRecords(const std::filesystem::path& path) {
     CFile file;
@@ -111,31 +99,6 @@ int ReviewedRecords(const std::filesystem::path& path) {
     const int count = file.count();
     file.CloseFile();
     return count;
-}
-
-// Where each record a review of the file shows starts, and its template id; none for a file the
-// review refuses.
-std::vector<std::pair<std::int32_t, std::int16_t>> ShownRecords(const std::filesystem::path& path) {
-    std::vector<std::pair<std::int32_t, std::int16_t>> shown;
-    CFile file;
-    file.setName(path.string());
-    file.setWarning(false);
-    CTemplate ids;
-    if (!file.OpenFileReview(ids)) {
-        return shown;
-    }
-    std::string code;
-    for (std::int16_t i = 0; i < ids.count(); ++i) {
-        const std::int32_t start = file.Position();
-        if (!file.ReadProblemFileFormName(code)) {
-            break;
-        }
-        std::int16_t number = 0;
-        file.PassOverUnreadRecord(number);
-        shown.emplace_back(start, ids.GetTemplateID(i));
-    }
-    file.CloseFile();
-    return shown;
 }
 
 // The window of a review, which notes where the record it reads ends: just after the end mark
@@ -263,7 +226,7 @@ void RequireEveryStopSound(const std::string& before,
                               std::ofstream out(stopped, std::ios::binary | std::ios::trunc);
                               out.write(disk.data(), static_cast<std::streamsize>(disk.size()));
                           }
-                          const int sound = SoundRecords(stopped);
+                          const int sound = test::OpenedRecords(stopped.string());
                           Require(sound == records || sound == records + 1,
                                   "an append stopped at any moment leaves every earlier record");
                       });
@@ -290,16 +253,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0) {
         problem_file_fuzz::ReviewAndWriteBack(path, data, size);
     }
-    const auto reviewed = problem_file_fuzz::ShownRecords(path);
-    const int records = problem_file_fuzz::SoundRecords(path);
+    const auto reviewed = test::ShownRecords(path.string());
+    const int records = test::OpenedRecords(path.string());
     if (records >= 0) {
         const std::string opened = problem_file_fuzz::ReadAll(path);
-        problem_file_fuzz::Require(problem_file_fuzz::SoundRecords(path) == records,
+        problem_file_fuzz::Require(test::OpenedRecords(path.string()) == records,
                                    "a second writing opening finds the records the first found");
         problem_file_fuzz::Require(problem_file_fuzz::ReadAll(path) == opened,
                                    "a second writing opening changes no byte");
         problem_file_fuzz::Require(
-            problem_file_fuzz::ShownRecords(path) == reviewed,
+            test::ShownRecords(path.string()) == reviewed,
             "a review after a writing opening shows the records the review before it showed");
     }
     if (records >= 0 && records < CFile::kMaxRecords) {
@@ -319,7 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         save.FileOutProblemBinary(&unanswered, problem, 1);
         save.CloseFile();
         BinaryFile::SetWriteObserver(nullptr);
-        problem_file_fuzz::Require(problem_file_fuzz::SoundRecords(path) == records + 1,
+        problem_file_fuzz::Require(test::OpenedRecords(path.string()) == records + 1,
                                    "appending leaves a sound file one record longer");
         problem_file_fuzz::RequireEveryStopSound(before, writes, records);
     }

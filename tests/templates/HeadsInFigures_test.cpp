@@ -15,6 +15,7 @@
 #include "support/Sweeps.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/ProgramRecordClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -122,13 +123,6 @@ Written Chained(const std::vector<std::string>& records) {
 
 class HeadsInFigures : public test::MarovinTest {
 protected:
-    void SetUp() override {
-        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
-            return IsTemplateServed(id) ? GetClassFromTemplate(id) : nullptr;
-        });
-    }
-    void TearDown() override { SetRecordClasses(nullptr); }
-
     std::unique_ptr<TemplateClass> Draw(std::int16_t id, std::int16_t wording, std::uint32_t seed) {
         SeedRandom(SweepSeed(seed, id, wording));
         std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
@@ -281,6 +275,7 @@ protected:
         return faults.str();
     }
 
+    test::ProgramRecordClasses classes;
     CNameList names;
     test::TempFolder folder;
 };

@@ -3,83 +3,35 @@
 // review before it showed. Each fixture is a small damaged file on which two openings once
 // disagreed.
 
-#include "core/CFile.h"
-#include "core/TemplateClass.h"
 #include "support/MarovinTest.h"
+#include "support/Openings.h"
 #include "support/TempFolder.h"
-#include "templates/GetClassFromTemplate.h"
+#include "templates/ProgramRecordClasses.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace marovin::openingsagree_test {
 namespace {
 
-// Where each record a review shows starts, and its template id.
-std::vector<std::pair<std::int32_t, std::int16_t>> Shown(const std::string& path) {
-    std::vector<std::pair<std::int32_t, std::int16_t>> shown;
-    CFile review;
-    review.setName(path);
-    review.setWarning(false);
-    CTemplate ids;
-    if (!review.OpenFileReview(ids)) {
-        return shown;
-    }
-    std::string code;
-    for (std::int16_t i = 0; i < ids.count(); ++i) {
-        const std::int32_t start = review.Position();
-        if (!review.ReadProblemFileFormName(code)) {
-            break;
-        }
-        std::int16_t number = 0;
-        review.PassOverUnreadRecord(number);
-        shown.emplace_back(start, ids.GetTemplateID(i));
-    }
-    review.CloseFile();
-    return shown;
-}
-
-// The records a writing opening finds; -1 when it turns the file down.
-int Opened(const std::string& path) {
-    CFile save;
-    save.setName(path);
-    save.setWarning(false);
-    if (!save.OpenFileSave()) {
-        return -1;
-    }
-    const int count = save.count();
-    save.CloseFile();
-    return count;
-}
-
 class OpeningsAgree : public test::MarovinTest, public testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
-            return IsTemplateServed(id) ? GetClassFromTemplate(id) : nullptr;
-        });
-    }
-    void TearDown() override { SetRecordClasses(nullptr); }
-
+    test::ProgramRecordClasses classes;
     test::TempFolder folder;
 };
 
 TEST_P(OpeningsAgree, TheSecondOpeningFindsWhatTheFirstLeft) {
     const std::string path = folder / "opened.zav";
     test::WriteBytes(path, test::ReadBytes(test::DataPath(std::string("openings/") + GetParam())));
-    const auto reviewed = Shown(path);
+    const auto reviewed = test::ShownRecords(path);
     ASSERT_FALSE(reviewed.empty());
-    const int records = Opened(path);
+    const int records = test::OpenedRecords(path);
     ASSERT_EQ(records, static_cast<int>(reviewed.size()));
     const std::string opened = test::ReadBytes(path);
-    EXPECT_EQ(Opened(path), records);
+    EXPECT_EQ(test::OpenedRecords(path), records);
     EXPECT_EQ(test::ReadBytes(path), opened) << "the second opening changed bytes";
-    EXPECT_EQ(Shown(path), reviewed);
+    EXPECT_EQ(test::ShownRecords(path), reviewed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include "support/SaveFiles.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
+#include "templates/ProgramRecordClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,7 @@ namespace {
 
 class RecordStops : public test::MarovinTest {
 protected:
-    void SetUp() override {
-        SetRecordClasses([](std::int16_t id) -> std::unique_ptr<TemplateClass> {
-            return IsTemplateServed(id) ? GetClassFromTemplate(id) : nullptr;
-        });
-    }
-    void TearDown() override { SetRecordClasses(nullptr); }
-
+    test::ProgramRecordClasses classes;
     test::TempFolder folder;
     CNameList names;
 };

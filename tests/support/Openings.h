@@ -1,0 +1,54 @@
+#pragma once
+
+// What two openings of a problem file are compared by: the records a writing opening finds, and
+// where each record a review shows starts, with its template id.
+
+#include "core/CFile.h"
+#include "core/CTemplate.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace marovin::test {
+
+// The records a writing opening of `path` finds; -1 when it turns the file down.
+inline int OpenedRecords(const std::string& path) {
+    CFile save;
+    save.setName(path);
+    save.setWarning(false);
+    if (!save.OpenFileSave()) {
+        return -1;
+    }
+    const int count = save.count();
+    save.CloseFile();
+    return count;
+}
+
+// Where each record a review of `path` shows starts, and its template id; none for a file the
+// review refuses.
+inline std::vector<std::pair<std::int32_t, std::int16_t>> ShownRecords(const std::string& path) {
+    std::vector<std::pair<std::int32_t, std::int16_t>> shown;
+    CFile review;
+    review.setName(path);
+    review.setWarning(false);
+    CTemplate ids;
+    if (!review.OpenFileReview(ids)) {
+        return shown;
+    }
+    std::string code;
+    for (std::int16_t i = 0; i < ids.count(); ++i) {
+        const std::int32_t start = review.Position();
+        if (!review.ReadProblemFileFormName(code)) {
+            break;
+        }
+        std::int16_t number = 0;
+        review.PassOverUnreadRecord(number);
+        shown.emplace_back(start, ids.GetTemplateID(i));
+    }
+    review.CloseFile();
+    return shown;
+}
+
+} // namespace marovin::test

@@ -354,6 +354,18 @@ Unreached UnreachedRecords(FileWindow& window, const ChainScan& scan, const Whol
     }
     unreached.after = record_search::RecordsAfterTheChain(
         finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, window.Size());
+    // A record that begins inside the head of the chain's record before it (among its links, a
+    // piece of a head repeated; or in its problem number or id) shares bytes with that record:
+    // no opening links it in, so none shows it either.
+    const auto insideTheHeadOf = [](std::int64_t before) {
+        return [before](const Found& record) { return record.pos < before + kHeaderAndId; };
+    };
+    for (Gap& gap : unreached.gaps) {
+        std::erase_if(gap.records, insideTheHeadOf(gap.after));
+    }
+    if (!scan.uncommitted && !scan.headless && scan.count > 0) {
+        std::erase_if(unreached.after.records, insideTheHeadOf(scan.lastPos));
+    }
     return unreached;
 }
 

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         "record-no-class-reads-found-inside-the-last.zav",
         // The file's first record without its first letter, its links damaged: the first
         // opening puts the letter in as it mends them.
-        "first-record-without-its-letter-links-damaged.zav"),
+        "first-record-without-its-letter-links-damaged.zav",
+        // A record no class reads that begins inside the head of the file's first record, whose
+        // links are damaged: no opening can link it in, so no review shows it.
+        "record-inside-the-head-of-the-first.zav"),
     [](const auto& tp) {
         std::string name = tp.param;
         std::erase(name, '-');

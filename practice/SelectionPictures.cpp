@@ -276,10 +276,6 @@ void DrawCard(QPainter& p, qreal headHeight, const QStringList& head) {
     }
 }
 
-// --- Background -----------------------------------------------------------------------------
-
-// Graph paper: a quiet grid, fine every 20 pixels and firmer every 100, which repeats without a
-// seam since the tile's sides are whole multiples of both.
 // --- Mode faces -----------------------------------------------------------------------------
 
 void DrawPencil(QPainter& p, QPointF c) {

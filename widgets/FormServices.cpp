@@ -145,7 +145,8 @@ QPixmap BackgroundBitmap(qreal devicePixelRatio) {
     tile.setDevicePixelRatio(ratio);
     QPainter p(&tile);
     p.fillRect(QRect(QPoint(0, 0), size), QColor(0xE8, 0xEC, 0xF2));
-    // A fine grid every 20 pixels and a stronger one every 100, crisp at any density.
+    // Graph paper: a fine grid every 20 pixels and a firmer one every 100, crisp at any density,
+    // which repeats without a seam since the tile's sides are whole multiples of both.
     for (const int step : {20, 100}) {
         p.setPen(QPen(step == 20 ? QColor(0xDF, 0xE4, 0xEB) : QColor(0xD4, 0xDB, 0xE5), 0));
         for (int x = 0; x < size.width(); x += step) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // What two openings of a problem file are compared by: the records a writing opening finds, and
-// where each record a review shows starts, with its template id.
+// where each record a review shows starts, with its template id; and the review's walk itself.
 
 #include "core/CFile.h"
 #include "core/CTemplate.h"
@@ -26,16 +26,16 @@ inline int OpenedRecords(const std::string& path) {
     return count;
 }
 
-// Where each record a review of `path` shows starts, and its template id; none for a file the
-// review refuses.
-inline std::vector<std::pair<std::int32_t, std::int16_t>> ShownRecords(const std::string& path) {
-    std::vector<std::pair<std::int32_t, std::int16_t>> shown;
+// Walks a review of `path` as the problem window walks it: `each(review, start, id)` is called
+// where every record it shows starts, after its class code, and reads the record or passes over
+// it. False when the review refuses the file.
+template <typename Each> bool WalkReview(const std::string& path, Each each) {
     CFile review;
     review.setName(path);
     review.setWarning(false);
     CTemplate ids;
     if (!review.OpenFileReview(ids)) {
-        return shown;
+        return false;
     }
     std::string code;
     for (std::int16_t i = 0; i < ids.count(); ++i) {
@@ -43,11 +43,21 @@ inline std::vector<std::pair<std::int32_t, std::int16_t>> ShownRecords(const std
         if (!review.ReadProblemFileFormName(code)) {
             break;
         }
-        std::int16_t number = 0;
-        review.PassOverUnreadRecord(number);
-        shown.emplace_back(start, ids.GetTemplateID(i));
+        each(review, start, ids.GetTemplateID(i));
     }
     review.CloseFile();
+    return true;
+}
+
+// Where each record a review of `path` shows starts, and its template id; none for a file the
+// review refuses.
+inline std::vector<std::pair<std::int32_t, std::int16_t>> ShownRecords(const std::string& path) {
+    std::vector<std::pair<std::int32_t, std::int16_t>> shown;
+    WalkReview(path, [&](CFile& review, std::int32_t start, std::int16_t id) {
+        std::int16_t number = 0;
+        review.PassOverUnreadRecord(number);
+        shown.emplace_back(start, id);
+    });
     return shown;
 }
 

@@ -12,6 +12,7 @@
 #include "support/DrawnDamage.h"
 #include "support/Fakes.h"
 #include "support/MarovinTest.h"
+#include "support/Openings.h"
 #include "support/Sweeps.h"
 #include "support/TempFolder.h"
 #include "templates/GetClassFromTemplate.h"
@@ -171,27 +172,13 @@ protected:
     // serves is passed over, as the window passes it over.
     std::vector<Shown> Reviewed(const std::string& path) {
         std::vector<Shown> shown;
-        CFile review;
-        review.setName(path);
-        review.settitle("review.zav");
-        review.setWarning(false);
-        CTemplate ids;
-        if (!review.OpenFileReview(ids)) {
-            return shown;
-        }
-        std::string code;
-        for (std::int16_t i = 0; i < ids.count(); ++i) {
-            const std::int64_t pos = review.Position();
-            if (!review.ReadProblemFileFormName(code)) {
-                break;
-            }
-            const std::int16_t id = ids.GetTemplateID(i);
+        test::WalkReview(path, [&](CFile& review, std::int32_t start, std::int16_t id) {
             std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
             std::int16_t number = 0;
             if (!t) {
                 review.PassOverUnreadRecord(number);
-                shown.push_back({pos, id, false});
-                continue;
+                shown.push_back({start, id, false});
+                return;
             }
             t->SetListObject(&names);
             t->setTemplateId(id);
@@ -199,10 +186,9 @@ protected:
             const bool whole = RunStoredProblem(*t, [&] {
                                    return review.FileInProblemBinary(&markers, *t, true, number);
                                }).has_value();
-            shown.push_back({pos, id, whole});
+            shown.push_back({start, id, whole});
             review.GetNextProb();
-        }
-        review.CloseFile();
+        });
         return shown;
     }
 

@@ -177,6 +177,9 @@ void frmProb::BuildControls() {
     m_lblNumber->setFrameShape(QFrame::Box);
     m_lblNumber->setAlignment(Qt::AlignCenter);
     m_lblNumber->setFont(ScaledUiFont(1.5));
+    // The number and the verdict stand on a ground of their own; the tile shows only around
+    // them and through the answer texts.
+    UseButtonFace(*m_lblNumber);
 
     struct Result {
         const char* caption;
@@ -191,6 +194,7 @@ void frmProb::BuildControls() {
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(ScaledUiFont(1.2, true));
+        UseButtonFace(*label);
         frm_prob::SetTextColour(label, kResults[k].colour);
         label->hide();
         m_lblResult[k] = label;

@@ -590,9 +590,6 @@ TEST_F(ProblemWindow, OnlyTheOptionButtonsAndTheirTextsChooseAnAnswer) {
     }
     EXPECT_FALSE(Shows(w.lblResult(0)) || Shows(w.lblResult(1)));
     EXPECT_TRUE(w.txtQuestion()->styleSheet().isEmpty());
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_FALSE(w.lblResult(k)->autoFillBackground()) << k;
-    }
     // Nothing but the background where no control stands.
     const QImage shown = w.grab().toImage();
     const QImage tile = BackgroundBitmap().toImage();
@@ -605,6 +602,31 @@ TEST_F(ProblemWindow, OnlyTheOptionButtonsAndTheirTextsChooseAnAnswer) {
     // Its text chooses it.
     QTest::mouseClick(w.lblAnswer(2), Qt::LeftButton);
     EXPECT_TRUE(w.optAnswer(2)->isChecked());
+}
+
+// The number and the verdict are bordered labels on the button face; the answer texts let the
+// tiled background show through.
+TEST_F(ProblemWindow, TheNumberAndTheVerdictStandOnTheButtonFaceAndTheAnswersOnTheTile) {
+    frmProb& w = Start({1500});
+    main.resize(1280, 1024);
+    QCoreApplication::processEvents();
+    w.optAnswer(2)->click();
+    ASSERT_TRUE(Shows(w.lblResult(0)));
+    const QImage shown = w.grab().toImage();
+    const QColor face = w.palette().color(QPalette::Button);
+    const QImage tile = BackgroundBitmap().toImage();
+    ASSERT_NE(face, tile.pixelColor(3, 3)) << "the two grounds must differ for the test to see";
+    for (const QLabel* label : {w.lblNumber(), w.lblResult(0)}) {
+        // Inside the border, clear of the centred caption.
+        const QPoint inside = label->geometry().topLeft() + QPoint(3, 3);
+        EXPECT_EQ(shown.pixelColor(inside), face) << label->objectName().toStdString();
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QPoint corner = w.lblAnswer(i)->geometry().topLeft();
+        EXPECT_EQ(shown.pixelColor(corner),
+                  tile.pixelColor(corner.x() % tile.width(), corner.y() % tile.height()))
+            << i;
+    }
 }
 
 TEST_F(ProblemWindow, TypedKeysNeverChangeTheQuestion) {

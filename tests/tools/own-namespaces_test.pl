@@ -6,11 +6,14 @@
 # another file's namespace or one made up for the purpose; nothing is `static` outside the file's
 # own namespace, save the few functions that call Q_INIT_RESOURCE (which may not stand inside a
 # namespace); no function that begins `inline`, `constexpr`, `consteval` or `template` (an
-# attribute before it or not) stands outside it, unless its name is qualified (a member, or a
-# function a header declares): the compiler asks no declaration of such a function, and in a
-# batch another file's overload of its name can take its calls; and no `using` stands at namespace
-# scope outside the file's own namespace, where it would carry its names into the next files of
-# the batch. A plain helper with external linkage in a shared namespace is the compiler's to find
+# attribute before it or not), and no abbreviated template (a parameter of type `auto`), stands
+# outside it, unless its name is qualified (a member, or a function a header declares): the
+# compiler asks no declaration of such a function, and in a batch another file's overload of its
+# name can take its calls; no `struct`, `class` or `union` is defined outside it, since the member
+# functions written in its body are inline and two files' types of one name become one; no
+# `inline` variable (a lambda kept in one, say) stands outside it, for the same reason; and no
+# `using` stands at namespace scope outside the file's own namespace, where it would carry its
+# names into the next files of the batch. A plain helper with external linkage in a shared namespace is the compiler's to find
 # (-Wmissing-declarations). The check follows the namespaces by their closing comments
 # (`} // namespace name`), so a namespace closed without one (or on the line that opens it) fails
 # rather than leaving the check to take what follows for the inside of it; the format writes no
@@ -41,7 +44,8 @@ sub min { return $_[0] < $_[1] ? $_[0] : $_[1]; }
 
 # The name of the function a declaration beginning `text` declares, or nothing for a variable, a
 # type or an explicit instantiation: what stands before its parameter list, its template header
-# and the template arguments of its return type aside.
+# and the template arguments of its return type aside. In list context, the text after the
+# opening bracket of its parameter list comes second.
 sub function_name {
     my $text = shift;
     $text =~ s/^\s*(?:\[\[.*?\]\]\s*)+//s;
@@ -61,11 +65,34 @@ sub function_name {
             return undef if $c ne '(';
             my ($name) = $head =~ /((?:\w+::)*~?\w+)\s*$/;
             return undef if !defined $name || $name =~ /::/;
-            return $name eq 'operator_' ? "operator$symbol" : $name;
+            $name = "operator$symbol" if $name eq 'operator_';
+            return wantarray ? ($name, substr($text, length($head) + 1)) : $name;
         }
         $head .= $c;
     }
     return undef;
+}
+
+# Whether a parameter list (the text after its opening bracket) has a parameter of type `auto`,
+# which makes the function a template: brackets inside it (a lambda's own parameters, a default
+# argument) are not its parameters.
+sub takes_auto {
+    my ($depth, $own) = (1, '');
+    for my $c (split //, shift) {
+        $depth += $c =~ /[(\[{<]/ ? 1 : $c =~ /[)\]}>]/ ? -1 : 0;
+        last if $depth == 0;
+        $own .= $depth == 1 ? $c : ' ';
+    }
+    return $own =~ /\bauto\b/;
+}
+
+# The name of the type a definition on the line `text` defines, or nothing for a declaration, a
+# qualified name (a class a header declares inside another) or a specialisation.
+sub type_name {
+    my $text = shift;
+    $text =~ s/^\s*template\s*<[^{;]*?>\s*(?=struct|class|union)//;
+    return $text =~ /^\s*(?:struct|class|union)\s+(?:\[\[.*?\]\]\s*)?(\w+)\s*(?:final\s*)?(?::(?!:)|\{|$)/
+        ? $1 : undef;
 }
 
 my @failures;
@@ -126,14 +153,35 @@ for my $file (@files) {
                  && join('', @lines[$i .. min($i + 3, $#lines)]) !~ /Q_INIT_RESOURCE/) {
             push @failures, "$where:" . ($i + 1) . ": a static declaration in $inside, not the"
                 . " file's own namespace";
+        } elsif ($code =~ /^(?:template\s*<.*>\s*)?(?:struct|class|union)\b/ && !$owns
+                 && !$anonymous) {
+            my $name = type_name($code);
+            push @failures, "$where:" . ($i + 1) . ": type $name defined in $inside, not the file's"
+                . " own namespace, where another file's type of the same name becomes this one"
+                if defined $name;
         } elsif ($code =~ /^(inline|constexpr|consteval|template)\b/ && !$owns && !$anonymous) {
             # The compiler asks no declaration of these, and in a batch another file's overload
             # of the same name takes this file's calls, or this one takes the other's.
             my $kind = $1;
-            my $name = function_name(join('', @lines[$i .. min($i + 5, $#lines)]));
-            push @failures, "$where:" . ($i + 1) . ": $kind function $name in $inside, not the"
-                . " file's own namespace, where another file's overload can take its calls"
-                if defined $name;
+            my $text = join('', @lines[$i .. min($i + 5, $#lines)]);
+            my $name = function_name($text);
+            if (defined $name) {
+                push @failures, "$where:" . ($i + 1) . ": $kind function $name in $inside, not"
+                    . " the file's own namespace, where another file's overload can take its calls";
+            } elsif ($kind eq 'inline' && $text =~ /^inline\s+(?!namespace\b)[^=;{(]*?(\w+)\s*[={]/) {
+                # One definition for the whole program: another file's variable of the name is
+                # this one.
+                push @failures, "$where:" . ($i + 1) . ": inline variable $1 in $inside, not the"
+                    . " file's own namespace, where another file's variable of the name is this one";
+            }
+        } elsif ($code =~ /^(?:\w|::)/ && !$owns && !$anonymous
+                 && $code !~ /^(?:using|namespace|extern|typedef|enum|friend|return)\b/) {
+            # A parameter of type `auto` makes a template of a function that says nothing of it.
+            my ($name, $rest) = function_name(join('', @lines[$i .. min($i + 5, $#lines)]));
+            push @failures, "$where:" . ($i + 1) . ": abbreviated template function $name in"
+                . " $inside, not the file's own namespace, where another file's overload can take"
+                . " its calls"
+                if defined $name && takes_auto($rest);
         } elsif ($line =~ /^using\b/ && !$owns && !$anonymous) {
             (my $what = $line) =~ s/\s+$//;
             push @failures, "$where:" . ($i + 1) . ": `$what` in $inside reaches the rest of"

@@ -212,6 +212,43 @@ void SelectionWindow::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+void SelectionWindow::FollowTheKeyboard(QWidget& content, QScrollBar& bar, double pixelsPerUnit) {
+    m_followed = &content;
+    m_followedBar = &bar;
+    m_followedPixelsPerUnit = pixelsPerUnit;
+}
+
+// Tab, Shift+Tab and the arrow keys between the boxes of a list all move the focus through here,
+// from whichever widget of the window holds it. The focus also comes to a row in ways that are
+// no move of the student's, and the list stays where it is then: a press on the scroll bar, or
+// anywhere else that takes no focus, gives the focus to the MDI subwindow, which hands it
+// straight back to the row that had it; the window's activation gives it back too; a window
+// hidden or disabled passes it on along the chain with Tab's own reason. Taking the row into
+// view on its focus-in, whatever brought it, pulled the list back on every arrow click.
+bool SelectionWindow::focusNextPrevChild(bool next) {
+    if (!QWidget::focusNextPrevChild(next)) {
+        return false;
+    }
+    QWidget* row = QApplication::focusWidget();
+    const QWidget* view = m_followed ? m_followed->parentWidget() : nullptr;
+    if (row == nullptr || view == nullptr || !m_followedBar || m_followedBar->isHidden() ||
+        !m_followed->isAncestorOf(row)) {
+        return true;
+    }
+    const int top = row->mapTo(view, QPoint(0, 0)).y();
+    const int bottom = top + row->height();
+    double move = 0;
+    if (top < 0) {
+        move = std::floor(top / m_followedPixelsPerUnit);
+    } else if (bottom > view->height()) {
+        move = std::ceil((bottom - view->height()) / m_followedPixelsPerUnit);
+    }
+    if (move != 0) {
+        m_followedBar->setValue(m_followedBar->value() + static_cast<int>(move));
+    }
+    return true;
+}
+
 // --- Shared services ------------------------------------------------------------------------
 
 void MinimiseQuietly(QWidget& window) {
@@ -273,51 +310,8 @@ private:
     QPointer<QScrollBar> m_bar;
 };
 
-// Scrolls a list so that the row taking the keyboard shows whole: Tab down a long list of
-// sub-topics and the list follows.
-class ScrollToFocus final : public QObject {
-public:
-    ScrollToFocus(QWidget& content, QScrollBar& bar, double pixelsPerUnit)
-        : QObject(&content), m_content(&content), m_bar(&bar), m_pixelsPerUnit(pixelsPerUnit) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* row = qobject_cast<QWidget*>(watched);
-        const QWidget* view = m_content ? m_content->parentWidget() : nullptr;
-        if (event->type() != QEvent::FocusIn || !row || !view || !m_bar || m_bar->isHidden()) {
-            return false;
-        }
-        const int top = row->mapTo(view, QPoint(0, 0)).y();
-        const int bottom = top + row->height();
-        double move = 0;
-        if (top < 0) {
-            move = std::floor(top / m_pixelsPerUnit);
-        } else if (bottom > view->height()) {
-            move = std::ceil((bottom - view->height()) / m_pixelsPerUnit);
-        }
-        if (move != 0) {
-            m_bar->setValue(m_bar->value() + static_cast<int>(move));
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_content;
-    QPointer<QScrollBar> m_bar;
-    double m_pixelsPerUnit;
-};
-
 } // namespace
 } // namespace selection_window
-
-void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit) {
-    auto* filter = new selection_window::ScrollToFocus(content, bar, pixelsPerUnit);
-    for (QWidget* w : content.findChildren<QWidget*>()) {
-        if (w->focusPolicy() != Qt::NoFocus) {
-            w->installEventFilter(filter);
-        }
-    }
-}
 
 void ScrollOnWheel(QWidget& list, QScrollBar& bar) {
     auto* filter = new selection_window::WheelToScrollBar(bar, &list);

@@ -131,8 +131,14 @@ protected:
     // Another child window became the active one.
     virtual void Deactivate() {}
 
+    // A row of `content` (the part of a list that the bar moves) that the keyboard moves to is
+    // scrolled into view; one unit of the bar moves the content `pixelsPerUnit` pixels. Call
+    // once the rows are built.
+    void FollowTheKeyboard(QWidget& content, QScrollBar& bar, double pixelsPerUnit);
+
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
     frmMain& m_main;
 
@@ -140,6 +146,10 @@ private:
     QMdiSubWindow* SubWindow() const;
 
     QPointer<QMdiSubWindow> m_adopted;
+    // The list that FollowTheKeyboard keeps the keyboard's row in view of.
+    QPointer<QWidget> m_followed;
+    QPointer<QScrollBar> m_followedBar;
+    double m_followedPixelsPerUnit = 1;
 };
 
 // Minimises a window (an MDI subwindow) without taking the activation from the window in front.
@@ -158,10 +168,5 @@ bool IsTopicOffered(std::int16_t topicNumber);
 // The mouse wheel over a list, its rows included, scrolls the list's bar while the bar shows.
 // Call once the rows are built.
 void ScrollOnWheel(QWidget& list, QScrollBar& bar);
-
-// A row of `content` (the part of a list that the bar moves) that takes the keyboard is
-// scrolled into view; one unit of the bar moves the content `pixelsPerUnit` pixels. Call once
-// the rows are built.
-void ScrollToFocusedRow(QWidget& content, QScrollBar& bar, double pixelsPerUnit);
 
 } // namespace marovin

@@ -320,7 +320,7 @@ void frmSubTopic::BuildSubTopicList() {
     m_cmdSelectAll->move(m_picTotal->x(), m_picTotal->y() + m_picTotal->height() + 5);
     ScrollOnWheel(*m_picSubTopic, *m_vsbNature);
     // One unit of the bar is two twips.
-    ScrollToFocusedRow(*m_picNature, *m_vsbNature, 2.0 / kTwipsPerPixel);
+    FollowTheKeyboard(*m_picNature, *m_vsbNature, 2.0 / kTwipsPerPixel);
 }
 
 void frmSubTopic::PositionTotal() {

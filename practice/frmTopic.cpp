@@ -199,7 +199,7 @@ void frmTopic::BuildTopicList() {
     LayoutTopicFrame();
     ScrollOnWheel(*m_picTopic, *m_vsbNature);
     // One unit of the bar is a twip.
-    ScrollToFocusedRow(*m_picNature, *m_vsbNature, 1.0 / kTwipsPerPixel);
+    FollowTheKeyboard(*m_picNature, *m_vsbNature, 1.0 / kTwipsPerPixel);
 }
 
 void frmTopic::SetTitlePicture() {

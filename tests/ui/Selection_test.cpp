@@ -1389,21 +1389,49 @@ TEST_F(Selection, AnArrowMovesTheSubTopicListATwentiethOfItsRangeAndTheWheelScro
     }
 }
 
-TEST_F(Selection, TheSubTopicListScrollsToTheRowThatTakesTheKeyboard) {
+// The list follows the keyboard: Tab, Shift+Tab and the arrow keys bring the row they move to
+// into view. The focus given to a row any other way leaves the list where it is: the program's
+// own, and one with Tab's reason that no key brings (a window hidden or disabled passes the focus
+// on so).
+TEST_F(Selection, TheSubTopicListScrollsToTheRowThatTheKeyboardMovesTo) {
     frmSubTopic& sub = OpenSubTopics({2, 4});
     ASSERT_TRUE(sub.Layout() && sub.Layout()->scrollShown);
     QApplication::setActiveWindow(&main);
+    QScrollBar* bar = sub.vsbNature();
     const QWidget* view = sub.picNature()->parentWidget();
     const auto shown = [view](const QWidget* row) {
         const QRect at(row->mapTo(view, QPoint(0, 0)), row->size());
         return view->rect().contains(at);
     };
     const auto last = static_cast<std::size_t>(sub.SubTopicRows() - 1);
-    ASSERT_FALSE(shown(sub.chkSubTopic(last))) << "the last row starts out of sight";
-    sub.txtNum(last)->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(shown(sub.txtNum(last)));
-    sub.chkSubTopic(0)->setFocus(Qt::BacktabFocusReason);
-    EXPECT_TRUE(shown(sub.chkSubTopic(0)));
+    struct Move {
+        const char* name;
+        QWidget* from;
+        Qt::Key key;
+        QWidget* to;
+        int barAt;
+    };
+    for (const Move& m : {
+             Move{"Tab", sub.chkSubTopic(last), Qt::Key_Tab, sub.txtNum(last), 0},
+             Move{"Down", sub.chkSubTopic(last), Qt::Key_Down, sub.txtNum(last), 0},
+             Move{"Shift+Tab", sub.txtNum(0), Qt::Key_Backtab, sub.chkSubTopic(0), bar->maximum()},
+             Move{"Up", sub.chkSubTopic(1), Qt::Key_Up, sub.txtNum(0), bar->maximum()},
+         }) {
+        SCOPED_TRACE(m.name);
+        bar->setValue(m.barAt);
+        ASSERT_FALSE(shown(m.from));
+        ASSERT_FALSE(shown(m.to));
+        for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::TabFocusReason}) {
+            bar->setValue(m.barAt);
+            m.from->clearFocus();
+            m.from->setFocus(reason);
+            ASSERT_TRUE(m.from->hasFocus());
+            EXPECT_EQ(bar->value(), m.barAt) << "no key moved the focus, reason " << reason;
+        }
+        QTest::keyClick(m.from, m.key);
+        EXPECT_TRUE(m.to->hasFocus());
+        EXPECT_TRUE(shown(m.to));
+    }
 }
 
 // Too low for its boxes, the topic list scrolls over the twips it lacks: an arrow by a tenth of

@@ -12,6 +12,9 @@
 #include "practice/SelectionWindow.h"
 #include "practice/frmPrintToFile.h"
 #include "practice/frmTestInfo.h"
+#include "practice/frmTopic.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmStudent.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmAbout.h"
 #include "shell/FileCommands.h"
@@ -56,11 +59,14 @@
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleOptionSlider>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -668,6 +674,259 @@ TEST_F(UnderAWindowManager, AnotherProgramsWindowComesAboveTheSummaryWhenClicked
         EXPECT_TRUE(looked);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// --- The topic and sub-topic lists --------------------------------------------------------
+
+// Where a part of a scroll bar (an arrow, the trough on either side of the slider, the slider,
+// the groove) stands on the screen.
+QRect OnTheScreen(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect at = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    return {bar.mapToGlobal(at.topLeft()), at.size()};
+}
+
+std::vector<std::string> PointerTo(const char* command, const QPoint& at) {
+    return {command, std::to_string(at.x()), std::to_string(at.y())};
+}
+
+// A real click of the first button at `where` (global) in `window`, which the window manager has
+// active already: done once the program has the release.
+bool ClickInTheActive(const QWidget& window, const QPoint& where) {
+    const ReleaseCounter released(window);
+    std::vector<std::string> click = PointerTo("mousemove", where);
+    click.insert(click.end(), {"mousedown", "1", "mouseup", "1"});
+    test::Run("xdotool", click);
+    return QTest::qWaitFor([&] { return released.Count() > 0; }, 5000);
+}
+
+// A real drag with the first button from `from` to `to` (global) in `window`: done once the
+// program has the release.
+bool DragIn(const QWidget& window, const QPoint& from, const QPoint& to) {
+    const ReleaseCounter released(window);
+    std::vector<std::string> press = PointerTo("mousemove", from);
+    press.insert(press.end(), {"mousedown", "1"});
+    test::Run("xdotool", press);
+    QTest::qWait(100);
+    test::Run("xdotool", PointerTo("mousemove", (from + to) / 2));
+    QTest::qWait(100);
+    std::vector<std::string> release = PointerTo("mousemove", to);
+    release.insert(release.end(), {"mouseup", "1"});
+    test::Run("xdotool", release);
+    return Until([&] { return released.Count() > 0; }, 5000);
+}
+
+// A real key: done once the keyboard has reached `row`.
+bool KeyTo(const char* key, const QWidget* row) {
+    test::Run("xdotool", {"key", "--delay", "0", key});
+    return QTest::qWaitFor([row] { return row->hasFocus(); }, 5000);
+}
+
+// A selection window's list as the test drives it.
+struct ListParts {
+    SelectionWindow* window = nullptr;
+    QScrollBar* bar = nullptr;
+    // What the bar moves.
+    QWidget* content = nullptr;
+    // Every row that takes the keyboard, in the keyboard's order.
+    std::vector<QWidget*> rows;
+};
+
+// The main window at 800x600, where neither the topic list nor the sub-topic list of three
+// topics fits, with the selection road open to it.
+class ListsUnderAWindowManager : public UnderAWindowManager {
+protected:
+    void SetUp() override {
+        UnderAWindowManager::SetUp();
+        if (!Started()) {
+            return;
+        }
+        test::ResetGlobals();
+        main->resize(800, 600);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        ASSERT_TRUE(Until([this] { return ActiveWindow() == main->winId(); }, 5000));
+    }
+    void TearDown() override {
+        UnderAWindowManager::TearDown();
+        test::ResetGlobals();
+    }
+
+    frmTopic& Topics() {
+        if (frmTopic::Instance() == nullptr) {
+            frmStudent::Show(*main, services)->cmdPractice()->click();
+        }
+        return *frmTopic::Instance();
+    }
+    ListParts TopicList() {
+        frmTopic& topic = Topics();
+        ListParts list{&topic, topic.vsbNature(), topic.picNature(), {}};
+        for (std::size_t i = 0; i < topic.chkTopicCount(); ++i) {
+            if (topic.chkTopic(i)->isVisibleTo(&topic)) {
+                list.rows.push_back(topic.chkTopic(i));
+            }
+        }
+        return list;
+    }
+    // Single Cash Flows, Finite Cash Flows and Bond Valuation.
+    ListParts SubTopicList() {
+        frmTopic& topic = Topics();
+        for (const std::size_t number : {1U, 2U, 4U}) {
+            topic.chkTopic(number - 1)->setChecked(true);
+        }
+        main->TBClick(5);
+        frmSubTopic& sub = *frmSubTopic::Instance();
+        ListParts list{&sub, sub.vsbNature(), sub.picNature(), {}};
+        for (std::size_t i = 0; i < static_cast<std::size_t>(sub.SubTopicRows()); ++i) {
+            list.rows.push_back(sub.chkSubTopic(i));
+            list.rows.push_back(sub.txtNum(i));
+        }
+        return list;
+    }
+
+    SelectionServices services;
+};
+
+// With a row holding the keyboard, every real click on an arrow of the topic list or the
+// sub-topic list moves the bar one small change until it stops at the end, a click beside the
+// slider one large change, and an arrow after a drag of the slider to the end one small change;
+// the list's top follows the bar (a unit is a twip of the topic list, two twips of the
+// sub-topic list). Another program's window taking the activation and giving it back, and the
+// window put away and brought back as the program does, leave the list where it is. Tab and the
+// arrow keys still bring each row they move to into view. Before, the press on the bar gave the
+// keyboard to the MDI subwindow, which handed it straight back to the row, and the list was
+// pulled back to that row: after a few clicks the arrows moved nothing, a click after a drag
+// brought the list back near its top, and coming back to the window did the same.
+TEST_F(ListsUnderAWindowManager, TheArrowsMoveTheListOneSmallChangeAClick) {
+    struct Case {
+        const char* name;
+        std::function<ListParts()> open;
+        // The program's way back to the window.
+        std::function<void()> comeBack;
+        // The bar's small and large change are its maximum divided by these, and at least 1.
+        int smallDivisor;
+        int largeDivisor;
+        int twipsPerUnit;
+        // The key that moves back up the rows.
+        const char* upKey;
+    };
+    const std::vector<Case> cases = {
+        {"topics", [this] { return TopicList(); }, [this] { frmTopic::Return(*main, services); },
+         10, 3, 1, "Up"},
+        {"sub-topics", [this] { return SubTopicList(); },
+         [this] { frmSubTopic::Return(*main, services); }, 20, 5, 2, "shift+Tab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListParts list = c.open();
+        QScrollBar& bar = *list.bar;
+        ASSERT_TRUE(Until([&] { return list.window->isVisible() && !bar.isHidden(); }, 5000))
+            << "the rows do not fit";
+        ASSERT_TRUE(Until([&] { return list.rows.front()->hasFocus(); }, 5000))
+            << "the keyboard starts at the first row";
+        const int max = bar.maximum();
+        const int small = std::max(max / c.smallDivisor, 1);
+        const int large = std::max(max / c.largeDivisor, 1);
+        ASSERT_EQ(bar.value(), 0);
+        EXPECT_EQ(bar.singleStep(), small);
+        EXPECT_EQ(bar.pageStep(), large);
+        const auto top = [&c](int value) {
+            return static_cast<int>(
+                std::lround(-value * c.twipsPerUnit / static_cast<double>(kTwipsPerPixel)));
+        };
+        const auto click = [&](QStyle::SubControl part) {
+            EXPECT_TRUE(ClickInTheActive(*main, OnTheScreen(bar, part).center()));
+            return bar.value();
+        };
+
+        std::vector<int> seen;
+        std::vector<int> expected;
+        for (int n = 1; n <= (max + small - 1) / small + 1; ++n) {
+            seen.push_back(click(QStyle::SC_ScrollBarAddLine));
+            expected.push_back(std::min(n * small, max));
+            EXPECT_EQ(list.content->y(), top(seen.back())) << "after click " << n;
+        }
+        EXPECT_EQ(seen, expected) << "the bar after each click on the lower arrow";
+        bar.setValue(max);
+        EXPECT_EQ(click(QStyle::SC_ScrollBarSubPage), max - large) << "a click above the slider";
+
+        const QRect slider = OnTheScreen(bar, QStyle::SC_ScrollBarSlider);
+        ASSERT_TRUE(DragIn(
+            *main, slider.center(),
+            QPoint(slider.center().x(), OnTheScreen(bar, QStyle::SC_ScrollBarGroove).bottom())));
+        EXPECT_EQ(bar.value(), max) << "the slider dragged to the end";
+        EXPECT_EQ(click(QStyle::SC_ScrollBarAddLine), max) << "the lower arrow at the end";
+        EXPECT_EQ(click(QStyle::SC_ScrollBarSubLine), max - small) << "the upper arrow";
+        EXPECT_EQ(list.content->y(), top(max - small));
+
+        // Another program's window takes the activation and gives it back.
+        bar.setValue(max - small);
+        const std::string title = "Another program";
+        {
+            const test::OtherProgram other("xmessage",
+                                           {"-title", title, "-geometry", "300x80+900+40", title});
+            ASSERT_TRUE(other.Started());
+            unsigned long id = 0;
+            ASSERT_TRUE(Until([&] { return (id = OtherClientsWindow(title)) != 0; }, 10000));
+            test::Run("xdotool", {"windowactivate", std::to_string(id)});
+            ASSERT_TRUE(Until(
+                [&] { return ActiveWindow() == id && QApplication::activeWindow() == nullptr; },
+                5000));
+            test::Run("xdotool", {"windowactivate", std::to_string(main->winId())});
+            ASSERT_TRUE(Until(
+                [&] {
+                    return ActiveWindow() == main->winId() &&
+                           QApplication::activeWindow() == main.get();
+                },
+                5000));
+            QTest::qWait(200);
+        }
+        EXPECT_EQ(bar.value(), max - small) << "after the program's window was active again";
+
+        // Another child window in front, as while a window opened from this one is up, and the
+        // program's way back.
+        bar.setValue(max - small);
+        list.window->MinimiseAndDisable();
+        auto* elsewhere = new QWidget;
+        QMdiSubWindow* away = main->MdiArea()->addSubWindow(elsewhere);
+        away->setAttribute(Qt::WA_DeleteOnClose);
+        away->showMaximized();
+        main->MdiArea()->setActiveSubWindow(away);
+        QTest::qWait(200);
+        c.comeBack();
+        ASSERT_TRUE(
+            Until([&] { return main->MdiArea()->activeSubWindow() == list.window->parentWidget(); },
+                  5000));
+        away->close();
+        QTest::qWait(200);
+        EXPECT_EQ(bar.value(), max - small) << "after coming back to the window";
+        EXPECT_EQ(list.content->y(), top(max - small));
+
+        // The keyboard down the rows and back up: each row it reaches shows whole.
+        const QWidget* view = list.content->parentWidget();
+        const auto shown = [view](const QWidget* row) {
+            return view->rect().contains(QRect(row->mapTo(view, QPoint(0, 0)), row->size()));
+        };
+        list.rows.front()->setFocus();
+        ASSERT_TRUE(Until([&] { return list.rows.front()->hasFocus(); }, 5000));
+        for (std::size_t i = 1; i < list.rows.size(); ++i) {
+            ASSERT_TRUE(KeyTo("Tab", list.rows[i])) << "row " << i;
+            EXPECT_TRUE(shown(list.rows[i])) << "row " << i << " by Tab";
+        }
+        for (std::size_t i = list.rows.size() - 1; i-- > 0;) {
+            ASSERT_TRUE(KeyTo(c.upKey, list.rows[i])) << "row " << i;
+            EXPECT_TRUE(shown(list.rows[i])) << "row " << i << " by " << c.upKey;
+        }
     }
 }
 

@@ -184,10 +184,10 @@ void EndChainBefore(FileWindow& window, ChainScan& result, std::int64_t at) {
 // ends before it (or the file has no chain).
 bool ChainGoesOnAt(FileWindow& window, ChainScan& result, std::int64_t p, std::string_view header) {
     const bool isRecord =
-        header.size() == kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
-    // A head with a record's head among its links, number or id is a piece of that record repeated:
-    // the record found there by its bytes is the one written, and no opening writes a link into its
-    // bytes.
+        header.size() >= kHeaderAndId && header[3] == '#' && IsClassCode(header.substr(0, 3));
+    // A head with a record's head beginning among its links, number or id is a piece of that record
+    // repeated: the record found there by its bytes is the one written, and no opening writes a
+    // link into its bytes.
     if (!isRecord || HeadInsideHead(header)) {
         if (result.count == 0) {
             // The first record's head is damaged: the search finds the whole records.
@@ -302,7 +302,7 @@ record::ChainScan CFile::Scan(BinaryFile& file, bool collectIds, bool findPassed
             result.valid = false;
             break;
         }
-        const std::string_view header = window.Bytes(p, kHeaderAndId);
+        const std::string_view header = window.Bytes(p, kHeadAndThreeAfter);
         if (!ChainGoesOnAt(window, result, p, header)) {
             break;
         }

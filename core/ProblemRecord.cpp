@@ -298,11 +298,19 @@ std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from
     return end;
 }
 
-bool HeadInsideHead(std::string_view header) {
-    for (std::size_t hash = header.find('#', 4);
-         hash != std::string_view::npos && hash < static_cast<std::size_t>(kHeaderAndId);
-         hash = header.find('#', hash + 1)) {
-        if (IsClassCode(header.substr(hash - 3, 3))) {
+bool HeadInsideHead(std::string_view head) {
+    // The code before each "#" begins inside the head.
+    for (std::size_t hash = head.find('#', 4);
+         hash != std::string_view::npos && hash - 3 < static_cast<std::size_t>(kHeaderAndId);
+         hash = head.find('#', hash + 1)) {
+        const std::string_view code = head.substr(hash - 3, 3);
+        // Past the head, a class code's first letters are the id's bytes, and a served id's last
+        // byte may be the first letter of another class's code (17202 ends in "C"): only the
+        // head's own code tells a piece there. A first record whose first letter is not in yet
+        // has its last two: the letter put in makes no piece of it, nor a record of one.
+        const bool own = head[0] == kUncommitted ? code.substr(1) == head.substr(1, 2)
+                                                 : code == head.substr(0, 3);
+        if (IsClassCode(code) && (hash < static_cast<std::size_t>(kHeaderAndId) || own)) {
             return true;
         }
     }

@@ -27,6 +27,9 @@ inline constexpr int kLongestChain = std::numeric_limits<std::int16_t>::max();
 inline constexpr std::int64_t kHeaderBytes = 4 + 4 + 4 + 2;
 // The header and the template id, the first Integer of the template block.
 inline constexpr std::int64_t kHeaderAndId = kHeaderBytes + 2;
+// What HeadInsideHead judges: the header, the template id and the three bytes after them, where
+// the "#" of a class code that begins in the problem number or the id stands.
+inline constexpr std::int64_t kHeadAndThreeAfter = kHeaderAndId + 3;
 // Stands for the first letter of the first record of a file while that record is written: no
 // file of records begins with it, so until the letter is put in no chain begins there (a review
 // shows the records all the same, their first letter told by their class).
@@ -94,11 +97,16 @@ private:
 // record's own is lost: the byte before the end says which). 0 when it has no end before `to`.
 std::int64_t RecordEnd(FileWindow& window, std::int32_t start, std::int64_t from, std::int64_t to);
 
-// Whether a class code and its "#" stand among the links, problem number and template id a
-// record's `header` holds: a piece of the head of the record written there, repeated before it.
-// No sound head holds one (a link would have to be a position past hundreds of megabytes, the
-// template id one no class serves), and a link written there would cut that record.
-bool HeadInsideHead(std::string_view header);
+// Whether a record's `head` (its first kHeadAndThreeAfter bytes) is a piece of the head of the
+// record written there, repeated before it, that record beginning inside it: a class code and its
+// "#" stand among its links, problem number and template id, or its own class code (for a first
+// record whose first letter is not in yet, one ending in its two letters) begins in its problem
+// number or id with its "#" just past the head (13 to 15 bytes of the head repeated). No head a
+// class writes holds one: a link would have to be a position past hundreds of megabytes, or the
+// template id one no class serves (its last byte a "#" or a letter of its own class code: 17202,
+// the one served id ending in a letter, ends in none of its class's); and a link written there
+// would cut that record.
+bool HeadInsideHead(std::string_view head);
 
 // Where whole records a link passes over may begin inside the extent of the chain's record `at`,
 // up to the next record `next`: wherever a class code and its "#" stand after its head (behind an

@@ -144,9 +144,11 @@ public:
 private:
     // Whether a whole record starts at `q` and ends by `to`; `found` takes what its header says.
     bool Judge(std::int64_t q, std::int64_t to, Found& found) {
-        const std::string_view header = m_Window.Bytes(q, kHeaderAndId);
-        // A head that holds a record's head among its links, number or id is a piece of that record
-        // repeated, which linked in would have its links written over the record's first bytes.
+        const std::string_view header = m_Window.Bytes(q, kHeadAndThreeAfter);
+        // A head with a record's head beginning among its links, number or id is a piece of that
+        // record repeated, which linked in would have its links written over the record's first
+        // bytes. Judged by the same bytes as the chain's heads, whatever record follows: a record
+        // found here is one the check takes into the chain once it is linked in.
         if (header.size() < kHeaderAndId || q + kHeaderAndId >= to || HeadInsideHead(header)) {
             return false;
         }
@@ -354,9 +356,10 @@ Unreached UnreachedRecords(FileWindow& window, const ChainScan& scan, const Whol
     }
     unreached.after = record_search::RecordsAfterTheChain(
         finder, window, scan.uncommitted, scan.headless, scan.lastPos, scan.end, window.Size());
-    // A record that begins inside the head of the chain's record before it (among its links, a
-    // piece of a head repeated; or in its problem number or id) shares bytes with that record:
-    // no opening links it in, so none shows it either.
+    // A record that begins inside the head of the chain's record before it (another class's code
+    // beginning in its problem number or id, the "#" past its head: any other would make that head
+    // a piece, no record of the chain) shares bytes with that record: no opening links it in, so
+    // none shows it either.
     const auto insideTheHeadOf = [](std::int64_t before) {
         return [before](const Found& record) { return record.pos < before + kHeaderAndId; };
     };

@@ -204,6 +204,16 @@ std::vector<Shape> Shapes() {
         // The repeated piece's problem number and template id are the record's code and "#".
         {"TwelveBytesOfAMiddleHeadRepeated",
          [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 12)); }},
+        // The record begins in the repeated piece's problem number or template id, its "#" just
+        // past the piece's head.
+        {"ThirteenBytesOfAMiddleHeadRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 13)); }},
+        {"FourteenBytesOfAMiddleHeadRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 14)); }},
+        {"FifteenBytesOfAMiddleHeadRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 15)); }},
+        {"FifteenBytesOfTheLastHeadRepeated",
+         [](std::string& b, const Written& w) { b.insert(w.from[5], b.substr(w.from[5], 15)); }},
         {"NineBytesOfAMiddleHeadRepeated",
          [](std::string& b, const Written& w) { b.insert(w.from[2], b.substr(w.from[2], 9)); }},
         {"NineBytesOfTheLastHeadRepeated",
@@ -348,8 +358,15 @@ std::vector<Bytes> JudgedByTheirBytes() {
                                       std::string(1, '\0') + Head("DCF", -1, -1, -1, -1) + "@CAP" +
                                       across +
                                       std::string(reinterpret_cast<const char*>(&first), 4) + "@";
+    // A first record without its first letter whose own code begins again in its problem number
+    // (13 bytes of a head repeated before the record written there), and that record cut short in
+    // its head, its last byte an end mark: no letter put in makes a piece of it a record.
+    std::string pieceNoLetter =
+        Head("CAP", -1, -1, 2).substr(0, 13) + Head("CAP", -1, -1, 2, 0x4000).substr(0, 16);
+    pieceNoLetter[0] = '\0';
     return {
         {"AFirstRecordWithoutALetterThatNoCodeTells", noLetter},
+        {"AFirstRecordWithoutALetterAPieceOfItsOwnHead", pieceNoLetter},
         {"ARecordBeforeOneAcrossTheLastRecordsEnd", recordsAcross},
         {"APieceInsideARecordPointingBackAtTheOneBefore", pieceBack},
         {"AZeroAfterTheLastRecordsEndMark", zeroAfterTheLast},

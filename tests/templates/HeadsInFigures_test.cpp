@@ -6,6 +6,7 @@
 
 #include "core/CFile.h"
 #include "core/CNameList.h"
+#include "core/ProblemRecord.h"
 #include "core/ProblemRunner.h"
 #include "core/TemplateClass.h"
 #include "platform/Random.h"
@@ -349,6 +350,129 @@ TEST_F(HeadsInFigures, BehindADamagedLinkTheRecordIsShownAndKept) {
     w.to.assign(w.from.begin() + 1, w.from.end());
     w.to.push_back(w.bytes.size());
     EXPECT_EQ(Judge(w, w.bytes, true), "");
+}
+
+// --- A record behind a repeated piece of its own head
+// ---------------------------------------------
+
+// Two records (ids 1204 and 2000), the second's first 13 bytes standing again just before it,
+// where the first record's link leads: the second record begins 13 bytes into the copy's head.
+constexpr const char* kRepeatedHeadFile = "records/record-2-head-13-bytes-repeated-before-it.zav";
+
+// The records of `w`, chained, with the first `k` bytes of record `r` (not the first) standing
+// again just before it, where the link of the record before it leads: each other link names its
+// neighbour where it now stands.
+std::string WithHeadRepeated(const Written& w, std::size_t r, std::size_t k) {
+    std::string disk = w.bytes;
+    disk.insert(w.from[r], k, '\0');
+    const auto start = [&](std::size_t j) {
+        return static_cast<std::int32_t>(w.from[j] + (j >= r ? k : 0) + 1);
+    };
+    for (std::size_t j = 0; j < w.from.size(); ++j) {
+        const auto at = static_cast<std::size_t>(start(j) - 1);
+        PutLong(disk, at + 4, j == 0 ? -1 : start(j - 1));
+        PutLong(disk, at + 8,
+                j + 1 == w.from.size() ? -1
+                : j + 1 == r           ? static_cast<std::int32_t>(w.from[r] + 1)
+                                       : start(j + 1));
+    }
+    disk.replace(w.from[r], k, disk, w.from[r] + k, k);
+    return disk;
+}
+
+TEST_F(HeadsInFigures, ARecordBehindARepeatedPieceOfItsHeadIsShownAndKept) {
+    const std::string file = ReadBytes(test::DataPath(kRepeatedHeadFile));
+    const auto copy = static_cast<std::size_t>(LongAt(file, 8) - 1);
+    ASSERT_EQ(file.substr(copy, 13), file.substr(copy + 13, 13));
+    // The file as written before the piece was repeated.
+    Written w;
+    w.bytes = file.substr(0, copy) + file.substr(copy + 13);
+    w.from = {0, copy};
+    w.to = {copy, w.bytes.size()};
+    ASSERT_EQ(WithHeadRepeated(w, 1, 13), file);
+    const std::string path = folder / "repeated.zav";
+    for (const std::size_t k : {13u, 14u, 15u}) {
+        SCOPED_TRACE(std::to_string(k) + " bytes repeated");
+        const std::string disk = WithHeadRepeated(w, 1, k);
+        WriteBytes(path, disk);
+        EXPECT_EQ(Reviewed(path),
+                  (std::vector<Shown>{{1, 1204, true},
+                                      {static_cast<std::int64_t>(copy + k + 1), 2000, true}}));
+        EXPECT_EQ(Judge(w, disk, true), "");
+    }
+}
+
+// The first bytes of a head the program writes, repeated just before it, read as a piece of a
+// head, whatever their length up to the whole head; and no head the program writes reads as one,
+// whatever problem number it carries and whatever its block begins with (there the rest of any
+// class code and its "#", which could begin in the number or the id). Every served id, under its
+// own class's code.
+TEST_F(HeadsInFigures, APieceOfAHeadTellsFromAHead) {
+    const std::string& codes = TemplateNameList();
+    for (const std::int16_t id : ServedTemplateIds()) {
+        std::string head = GetClassFromTemplate(id)->Name() + "#" + std::string(12, '\xFF');
+        head.resize(record::kHeadAndThreeAfter, '\0');
+        std::memcpy(head.data() + 14, &id, 2);
+        for (std::size_t k = 1; k < static_cast<std::size_t>(record::kHeaderAndId); ++k) {
+            EXPECT_TRUE(record::HeadInsideHead(head.substr(0, k) + head))
+                << "id " << id << ", " << k << " bytes repeated";
+        }
+        for (int high = 0; high < 128; ++high) {
+            head[13] = static_cast<char>(high);
+            for (std::size_t c = 0; c + 3 <= codes.size(); c += 4) {
+                for (std::size_t at = 13; at < 16; ++at) {
+                    const std::string rest = codes.substr(c + 16 - at, at - 13) + "#";
+                    head.replace(16, rest.size(), rest);
+                    EXPECT_FALSE(record::HeadInsideHead(head))
+                        << "id " << id << ", number " << high * 256 << ", " << codes.substr(c, 3)
+                        << " from byte " << at + 1;
+                }
+            }
+        }
+    }
+}
+
+// Every record but the first of files the program wrote, behind a repeated piece of its own head
+// of 1 to 20 bytes that the link before it reaches: none is hidden or cut, however long the piece.
+TEST_F(HeadsInFigures, NoRecordIsLostBehindARepeatedPieceOfItsHead) {
+    std::vector<Written> files;
+    const std::vector<std::string> spelt = SpellingRecords();
+    files.push_back(Chained({Small(1), Small(2), spelt[0], Small(3)}));
+    files.push_back(Chained({Small(4), spelt[1], Small(5)}));
+    // A record of every family.
+    std::vector<std::string> families;
+    std::vector<std::string> codes;
+    for (const std::int16_t id : ServedTemplateIds()) {
+        const std::string record = RecordOf(*Draw(id, 1, 6));
+        if (std::find(codes.begin(), codes.end(), record.substr(0, 3)) == codes.end()) {
+            codes.push_back(record.substr(0, 3));
+            families.push_back(record);
+        }
+    }
+    ASSERT_EQ(families.size(), 11u);
+    files.push_back(Chained(families));
+    std::size_t tried = 0;
+    std::vector<std::string> failures;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        for (std::size_t r = 1; r < files[f].from.size(); ++r) {
+            for (std::size_t k = 1; k <= 20; ++k) {
+                ++tried;
+                if (std::string fault = Judge(files[f], WithHeadRepeated(files[f], r, k), false);
+                    !fault.empty()) {
+                    failures.push_back("file " + std::to_string(f + 1) + ", record " +
+                                       std::to_string(r + 1) + ", " + std::to_string(k) +
+                                       " bytes: " + fault);
+                }
+            }
+        }
+    }
+    std::ostringstream listed;
+    for (const std::string& failure : failures) {
+        listed << failure << "\n";
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << tried
+                                  << " files lost a whole record:\n"
+                                  << listed.str();
 }
 
 // --- Drawn damage -------------------------------------------------------------------------------

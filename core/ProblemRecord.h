@@ -4,7 +4,8 @@
 // that wrote them: the class code and the header before the template block, the end mark, and
 // where a record ends when no link says so (bytes no link reaches follow it: records an append
 // stopped before its link left there, a record cut short, damaged bytes passed over). Shared by
-// the pieces of CFile (core/CFile_*.cpp); nothing else reads a record's bytes this way.
+// the pieces of CFile (core/CFile_*.cpp) and the search by bytes (core/RecordSearch); nothing
+// else reads a record's bytes this way.
 //
 // Positions are 1-based, as the format counts.
 

@@ -8,6 +8,7 @@
 #include "core/CFile.h"
 #include "core/TemplateClass.h"
 #include "support/Fakes.h"
+#include "support/Openings.h"
 
 #include <memory>
 #include <string>
@@ -68,29 +69,11 @@ public:
     std::int16_t answers;
 };
 
-// Opens `path` for review, as the problem window does, and hands `record` each record's class
-// code in file order, as many as the review counts; false when the file is refused.
-template <typename PerRecord> bool ReviewRecords(const std::string& path, PerRecord record) {
-    CFile review;
-    review.setName(path);
-    review.setWarning(false);
-    CTemplate ids;
-    if (!review.OpenFileReview(ids)) {
-        return false;
-    }
-    std::string code;
-    for (int k = 0; k < review.count() && review.ReadProblemFileFormName(code); ++k) {
-        record(review, code);
-    }
-    review.CloseFile();
-    return true;
-}
-
 // The texts of a file's fake-template records in file order, read through a handle of their own,
 // as a review's check and a printed copy read a file; none when the file is refused.
 inline std::vector<std::string> RecordTexts(const std::string& path) {
     std::vector<std::string> texts;
-    ReviewRecords(path, [&texts](CFile& review, const std::string&) {
+    WalkReview(path, [&texts](CFile& review, std::int32_t, std::int16_t, const std::string&) {
         FakeTemplate problem;
         std::int16_t number = 0;
         review.FileInProblemBinary(nullptr, problem, false, number);
@@ -103,7 +86,7 @@ inline std::vector<std::string> RecordTexts(const std::string& path) {
 // record's text, or "damaged" for one it reads as damaged; none when the file is refused.
 inline std::vector<std::string> ShownTexts(const std::string& path) {
     std::vector<std::string> shown;
-    ReviewRecords(path, [&shown](CFile& review, const std::string& code) {
+    WalkReview(path, [&shown](CFile& review, std::int32_t, std::int16_t, const std::string& code) {
         FakeTemplate problem;
         problem.code = code;
         RecordingAnswerMarkers window;

@@ -26,9 +26,9 @@ inline int OpenedRecords(const std::string& path) {
     return count;
 }
 
-// Walks a review of `path` as the problem window walks it: `each(review, start, id)` is called
-// where every record it shows starts, after its class code, and reads the record or passes over
-// it. False when the review refuses the file.
+// Walks a review of `path` as the problem window walks it, through the template list the review
+// fills: `each(review, start, id, code)` is called where every record it shows starts, after its
+// class code, and reads the record or passes over it. False when the review refuses the file.
 template <typename Each> bool WalkReview(const std::string& path, Each each) {
     CFile review;
     review.setName(path);
@@ -43,7 +43,7 @@ template <typename Each> bool WalkReview(const std::string& path, Each each) {
         if (!review.ReadProblemFileFormName(code)) {
             break;
         }
-        each(review, start, ids.GetTemplateID(i));
+        each(review, start, ids.GetTemplateID(i), code);
     }
     review.CloseFile();
     return true;
@@ -53,7 +53,7 @@ template <typename Each> bool WalkReview(const std::string& path, Each each) {
 // review refuses.
 inline std::vector<std::pair<std::int32_t, std::int16_t>> ShownRecords(const std::string& path) {
     std::vector<std::pair<std::int32_t, std::int16_t>> shown;
-    WalkReview(path, [&](CFile& review, std::int32_t start, std::int16_t id) {
+    WalkReview(path, [&](CFile& review, std::int32_t start, std::int16_t id, const std::string&) {
         std::int16_t number = 0;
         review.PassOverUnreadRecord(number);
         shown.emplace_back(start, id);

@@ -173,7 +173,8 @@ protected:
     // serves is passed over, as the window passes it over.
     std::vector<Shown> Reviewed(const std::string& path) {
         std::vector<Shown> shown;
-        test::WalkReview(path, [&](CFile& review, std::int32_t start, std::int16_t id) {
+        test::WalkReview(path, [&](CFile& review, std::int32_t start, std::int16_t id,
+                                   const std::string&) {
             std::unique_ptr<TemplateClass> t = GetClassFromTemplate(id);
             std::int16_t number = 0;
             if (!t) {

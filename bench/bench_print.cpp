@@ -14,65 +14,24 @@
 // (about 20 minutes under valgrind). No earlier program's figure stands beside these: none was
 // measured under the same conditions.
 
-#include "core/CTemplate.h"
-#include "platform/Random.h"
-#include "practice/TextExport.h"
-#include "templates/GetClassFromTemplate.h"
-#include "widgets/DesktopLook.h"
+#include "GeneratedTests.h"
 #include "widgets/TextPrinter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
-
-#include <cstdint>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 namespace bench_print {
 namespace {
 
 using namespace marovin;
 
-// The program's one application, made on first use: offscreen unless QT_QPA_PLATFORM says
-// otherwise. It lives until the process ends.
-void StartApplication() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "marovin_bench";
-        static char* argv[] = {name, nullptr};
-        auto* made = new QApplication(argc, argv);
-        UseDesktopLook(*made);
-        return made;
-    }();
-    benchmark::DoNotOptimize(app);
-}
-
-// A generated test of `count` problems as Tools > Generate Test writes it for its Print button.
-QString GeneratedTest(std::int64_t count) {
-    const std::vector<std::int16_t> ids = ServedTemplateIds();
-    CTemplate set;
-    for (std::int64_t n = 0; n < count; ++n) {
-        set.AddTemplate(ids[static_cast<std::size_t>(n) % ids.size()]);
-    }
-    SeedRandom(45);
-    const std::optional<ExportedText> text = GenerateTestText(set, GetClassFromTemplate, {});
-    if (!text) {
-        throw std::runtime_error("the test could not be generated");
-    }
-    const std::string joined = text->Joined();
-    return QString::fromLatin1(joined.data(), static_cast<qsizetype>(joined.size()));
-}
-
 void BM_PrintGeneratedTest(benchmark::State& state) {
-    StartApplication();
-    const QString text = GeneratedTest(state.range(0));
+    bench::StartApplication();
+    const std::string generated = bench::GeneratedTest(state.range(0));
+    const QString text =
+        QString::fromLatin1(generated.data(), static_cast<qsizetype>(generated.size()));
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("test.pdf"));
     for (auto _ : state) {

@@ -39,17 +39,22 @@ void GenerateTestCommand(frmMain& main, TemplateMaker factory) {
     } catch (const std::exception& error) {
         fault = error.what();
     }
-    gauge.hide();
-    QApplication::restoreOverrideCursor();
     g.ProblemList = CTemplate();
     if (!fault.empty()) {
+        gauge.hide();
+        QApplication::restoreOverrideCursor();
         MsgBox(fault, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
     if (text) {
-        ShowTextWindow(&main, QStringLiteral("Generated Test"),
-                       QByteArray::fromStdString(text->Joined()));
+        // The progress window stays up, and the student's input is dropped, until the test is on
+        // the screen and takes input: a click or a key made meanwhile would act once the window
+        // is up, on the window it was aimed at (the toolbar's back button, a topic).
+        gauge.WaitUntilUp(*ShowTextWindow(&main, QStringLiteral("Generated Test"),
+                                          QByteArray::fromStdString(text->Joined())));
     }
+    gauge.hide();
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace marovin

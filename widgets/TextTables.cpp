@@ -10,6 +10,7 @@
 #include <QTextOption>
 #include <QRegularExpression>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
@@ -116,6 +117,61 @@ qreal LineUpTables(QTextDocument& document, QTextBlock from) {
         }
     }
     return widest;
+}
+
+namespace text_tables {
+namespace {
+
+// Lays a table row out again on its own stops, as the plain-text layout laid it out on the
+// document's: at the same place, in lines of the same width. Returns whether its number of
+// lines changed.
+bool LayOutOnItsStops(const QTextBlock& row, const QList<QTextOption::Tab>& tabs) {
+    QTextLayout& layout = *row.layout();
+    const QTextLine first = layout.lineAt(0);
+    const qreal width = first.width();
+    const QPointF origin = first.position();
+    const bool leading = first.leadingIncluded();
+    const int lines = layout.lineCount();
+    QTextOption option = layout.textOption();
+    option.setTabs(tabs);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = origin.y();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(leading);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(origin.x(), y));
+        y += line.height();
+    }
+    layout.endLayout();
+    if (layout.lineCount() == lines) {
+        return false;
+    }
+    QTextBlock(row).setLineCount(layout.lineCount());
+    return true;
+}
+
+} // namespace
+} // namespace text_tables
+
+PlainTextTableLayout::PlainTextTableLayout(QTextDocument* document)
+    : QPlainTextDocumentLayout(document) {}
+
+QRectF PlainTextTableLayout::blockBoundingRect(const QTextBlock& block) const {
+    // Every line is laid out through here before it is drawn; a table row laid out on the
+    // document's stops (as the plain-text layout lays out each line the view asks of it) is laid
+    // out again on its own.
+    if (block.isValid() && block.isVisible() &&
+        block.blockFormat().hasProperty(QTextFormat::TabPositions)) {
+        ensureBlockLayout(block);
+        const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
+        if (block.layout()->lineCount() > 0 && block.layout()->textOption().tabs() != tabs &&
+            text_tables::LayOutOnItsStops(block, tabs)) {
+            auto& self = const_cast<PlainTextTableLayout&>(*this);
+            emit self.documentSizeChanged(documentSize());
+        }
+    }
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
 namespace text_tables {

@@ -8,6 +8,7 @@
 // wide letters before the next, so every table reads as columns in whatever face shows it: the
 // question box, the text window and the printed page all lay their tables out through this.
 
+#include <QPlainTextDocumentLayout>
 #include <QtGlobal>
 
 class QTextBlock;
@@ -23,6 +24,16 @@ namespace marovin {
 qreal LineUpTables(QTextDocument& document);
 // The same for the tables from `from` to the document's end.
 qreal LineUpTables(QTextDocument& document, QTextBlock from);
+
+// The layout of a plain-text view (QPlainTextEdit), which lays a line out only when it is shown,
+// so that a view on a long text is up at once, keeping the column stops LineUpTables gives each
+// table: the plain-text layout on its own lays every line out on the document's stops.
+class PlainTextTableLayout final : public QPlainTextDocumentLayout {
+public:
+    explicit PlainTextTableLayout(QTextDocument* document);
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override;
+};
 
 // Tables of a page: a page's style right-aligns every data cell so that columns of figures line
 // up by their last digit; a column with words in it ("above 1", a worked line) reads from the

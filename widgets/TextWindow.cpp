@@ -9,6 +9,9 @@
 #include "widgets/frmDialog.h"
 
 #include <QApplication>
+#include <QByteArrayView>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,8 +21,11 @@
 #include <QShortcut>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +42,36 @@ QString DesktopSavePath(QWidget* parent, const QString& caption) {
     return path;
 }
 
+// The view takes a long text a part at a time: a first part, for the first pages, before the
+// window is shown, and the rest in parts of about kPart bytes, as many as fit in kFillSliceMs at
+// a time, once the first page is drawn, while the window takes the student's input.
+constexpr qsizetype kFirstPart = 64 * 1024;
+constexpr qsizetype kPart = 16 * 1024;
+constexpr int kFillSliceMs = 10;
+
+// Where the part of `text` from `from` of at least `size` bytes ends: after the first empty line
+// from there, so that no table (a run of lines without an empty one among them) is cut in two;
+// the text's end when there is none.
+qsizetype PartEnd(const QByteArray& text, qsizetype from, qsizetype size) {
+    for (qsizetype at = text.indexOf('\n', from + size); at >= 0; at = text.indexOf('\n', at + 1)) {
+        const QByteArrayView next = QByteArrayView(text).sliced(at + 1);
+        if (next.startsWith('\n')) {
+            return at + 2;
+        }
+        if (next.startsWith("\r\n")) {
+            return at + 3;
+        }
+    }
+    return text.size();
+}
+
+// The room a text window may take on the screen it stands on.
+QSize Room(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() * 0.85
+                  : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 } // namespace
 } // namespace text_window
 
@@ -44,18 +80,25 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     : QWidget(parent, Qt::Window), m_text(std::move(text)),
       m_chooseSavePath(chooseSavePath ? std::move(chooseSavePath) : text_window::DesktopSavePath) {
     setWindowTitle(caption);
-    // The rich-text view, as the question box: the plain-text one ignores a block's own tab
-    // stops, which each table of the problems needs for its columns.
-    m_txtView = new QTextEdit(this);
+    // The plain-text view lays out only the lines it shows, so that the window is up at once on
+    // a test of thousands of problems; its layout keeps each table on its own column stops.
+    m_txtView = new QPlainTextEdit(this);
     m_txtView->setReadOnly(true);
-    m_txtView->setAcceptRichText(false);
-    m_txtView->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_txtView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The problems read in the face of the question box.
     m_txtView->setFont(ProblemTextFont());
-    QString shown = QString::fromLatin1(m_text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_txtView->setPlainText(shown);
-    const qreal widestRow = LineUpTables(*m_txtView->document());
+    auto* document = new QTextDocument(m_txtView);
+    document->setDocumentLayout(new PlainTextTableLayout(document));
+    document->setDefaultFont(m_txtView->font());
+    // Nothing in the view is ever undone.
+    document->setUndoRedoEnabled(false);
+    m_txtView->setDocument(document);
+    const qreal widestRow = AddText(text_window::PartEnd(m_text, 0, text_window::kFirstPart));
+    if (!Whole()) {
+        m_fill = new QTimer(this);
+        connect(m_fill, &QTimer::timeout, this, &TextWindow::FillSome);
+        m_txtView->viewport()->installEventFilter(this);
+    }
 
     m_cmdSaveAs = new QPushButton(tr("&Save As..."), this);
     m_cmdPrint = new QPushButton(tr("&Print..."), this);
@@ -77,16 +120,69 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     layout->addWidget(m_txtView);
     layout->addLayout(buttons);
 
+    const QFontMetrics metrics(m_txtView->font());
+    resize(std::max(metrics.averageCharWidth() * 90, WidthFor(widestRow)),
+           metrics.lineSpacing() * 36);
+}
+
+int TextWindow::WidthFor(qreal widestRow) const {
     // Room for the widest line of a problem, and for every table row on one line: a row that
     // wraps puts its last cells under the first column.
-    const QFontMetrics metrics(m_txtView->font());
-    const QMargins margins = layout->contentsMargins();
+    const QMargins margins = layout()->contentsMargins();
     const int chrome =
         margins.left() + margins.right() + 2 * m_txtView->frameWidth() +
         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_txtView->verticalScrollBar());
-    const int rows =
-        static_cast<int>(std::ceil(widestRow + 2 * m_txtView->document()->documentMargin()));
-    resize(std::max(metrics.averageCharWidth() * 90, rows + chrome), metrics.lineSpacing() * 36);
+    return static_cast<int>(std::ceil(widestRow + 2 * m_txtView->document()->documentMargin())) +
+           chrome;
+}
+
+qreal TextWindow::AddText(qsizetype end) {
+    QString part = QString::fromLatin1(m_text.constData() + m_shown, end - m_shown);
+    part.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextDocument& document = *m_txtView->document();
+    // The text so far ends with an empty line, whose block takes the part's first line.
+    const int first = document.blockCount() - 1;
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(part);
+    m_shown = end;
+    return LineUpTables(document, document.findBlockByNumber(first));
+}
+
+void TextWindow::FillSome() {
+    QElapsedTimer slice;
+    slice.start();
+    qreal widestRow = 0;
+    while (!Whole() && slice.elapsed() < text_window::kFillSliceMs) {
+        widestRow =
+            std::max(widestRow, AddText(text_window::PartEnd(m_text, m_shown, text_window::kPart)));
+    }
+    if (Whole()) {
+        m_fill->stop();
+    }
+    // A table further on wider than the window: the window widens about its middle, within the
+    // screen, unless the student has made it fill the screen.
+    const int wanted = std::min(WidthFor(widestRow), text_window::Room(*this).width());
+    if (wanted > width() && !isMaximized() && !isFullScreen()) {
+        const int grow = wanted - width();
+        QRect frame = frameGeometry().adjusted(-grow / 2, 0, grow - grow / 2, 0);
+        if (const QScreen* on = screen()) {
+            const QRect available = on->availableGeometry();
+            frame.moveLeft(std::max(available.left(),
+                                    std::min(frame.left(), available.right() + 1 - frame.width())));
+        }
+        resize(wanted, height());
+        move(frame.topLeft());
+    }
+}
+
+bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The rest of the text goes in once the first page is drawn.
+    if (watched == m_txtView->viewport() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        m_fill->start(0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TextWindow::SaveAs() {
@@ -127,10 +223,7 @@ TextWindow* ShowTextWindow(QWidget* parent, const QString& caption, const QByteA
     KeepInFrontOfTheProgram(*window);
     NeverLeftMinimised(*window);
     // Whole on the screen, frame included, over the middle of the program's window.
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() * 0.85;
-        window->resize(window->size().boundedTo(room));
-    }
+    window->resize(window->size().boundedTo(text_window::Room(parent ? *parent : *window)));
     window_frame::CenterOnWindow(*window, parent ? parent->window() : nullptr);
     window->show();
     window->raise();

@@ -10,8 +10,9 @@
 
 #include <functional>
 
-class QTextEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace marovin {
 
@@ -27,7 +28,7 @@ public:
                SavePathChooser chooseSavePath = {});
 
     const QByteArray& Text() const { return m_text; }
-    QTextEdit* txtView() const { return m_txtView; }
+    QPlainTextEdit* txtView() const { return m_txtView; }
     QPushButton* cmdSaveAs() const { return m_cmdSaveAs; }
     QPushButton* cmdPrint() const { return m_cmdPrint; }
     QPushButton* cmdClose() const { return m_cmdClose; }
@@ -36,10 +37,28 @@ public:
     bool SaveAs();
     void Print();
 
+    // Whether the view holds the whole text. A long one goes in a part at a time: the first
+    // pages before the window is shown, the rest once they are drawn, while the student reads.
+    bool Whole() const { return m_shown == m_text.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The text up to byte `end` added to the view; returns the width of its widest table row, as
+    // LineUpTables gives it.
+    qreal AddText(qsizetype end);
+    // Adds the next parts of the text, for a moment's work.
+    void FillSome();
+    // The window's width that shows a table row `widestRow` wide on one line.
+    int WidthFor(qreal widestRow) const;
+
     QByteArray m_text;
+    // The bytes of the text in the view.
+    qsizetype m_shown = 0;
+    QTimer* m_fill = nullptr;
     SavePathChooser m_chooseSavePath;
-    QTextEdit* m_txtView = nullptr;
+    QPlainTextEdit* m_txtView = nullptr;
     QPushButton* m_cmdSaveAs = nullptr;
     QPushButton* m_cmdPrint = nullptr;
     QPushButton* m_cmdClose = nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
@@ -14,6 +15,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace marovin {
 namespace frm_guage {
@@ -27,32 +30,71 @@ constexpr QRect kText(480, 1080, 3615, 255);
 // How long the window system may take to put the window on the screen before the task starts
 // all the same.
 constexpr int kOnScreenWaitMs = 1000;
+// How long it may take to put up the window with the task's result and make it the active one
+// before the student's input is let through all the same.
+constexpr int kResultUpWaitMs = 5000;
 
 QRect Pixels(const QRect& twips) {
     return {window_frame::Pixels(twips.x()), window_frame::Pixels(twips.y()),
             window_frame::Pixels(twips.width()), window_frame::Pixels(twips.height())};
 }
 
-// Ends a wait once the window it watches is on the screen.
-class OnScreen final : public QObject {
+// Whether a shown window is on the screen.
+bool Exposed(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
+
+// Whether a shown window is on the screen and takes the student's input: the active window, or
+// on the screen while the student is in another program, where no window of this one becomes
+// active.
+bool TakesInput(const QWidget& window) {
+    return Exposed(window) && (window.isActiveWindow() ||
+                               QGuiApplication::applicationState() != Qt::ApplicationActive);
+}
+
+// Calls `changed` after each change of a window's place on the screen or of the active window,
+// once the window has handled it (and painted itself).
+class ChangeWatch final : public QObject {
 public:
-    OnScreen(QWindow& window, QEventLoop& wait) : m_window(&window), m_wait(wait) {
+    ChangeWatch(QWidget& window, std::function<void()> changed) : m_changed(std::move(changed)) {
         window.installEventFilter(this);
+        if (QWindow* handle = window.windowHandle()) {
+            handle->installEventFilter(this);
+        }
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { Later(); });
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
-            // After the window's own handling, which paints it.
-            QTimer::singleShot(0, &m_wait, &QEventLoop::quit);
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Expose || event->type() == QEvent::WindowActivate) {
+            Later();
         }
         return false;
     }
 
 private:
-    QPointer<QWindow> m_window;
-    QEventLoop& m_wait;
+    void Later() { QTimer::singleShot(0, this, m_changed); }
+
+    std::function<void()> m_changed;
 };
+
+// Runs a wait on the event loop until a shown window is as `ready` says, or `timeoutMs` have
+// passed.
+void WaitFor(QWidget& window, bool (*ready)(const QWidget&), int timeoutMs) {
+    if (ready(window)) {
+        return;
+    }
+    QEventLoop wait;
+    const QPointer<QWidget> watched(&window);
+    const ChangeWatch watch(window, [&wait, watched, ready] {
+        if (!watched || ready(*watched)) {
+            wait.quit();
+        }
+    });
+    QTimer::singleShot(timeoutMs, &wait, &QEventLoop::quit);
+    wait.exec();
+}
 
 } // namespace
 } // namespace frm_guage
@@ -148,15 +190,13 @@ void frmGuage::setProgressValue(std::int16_t progressVal) {
 void frmGuage::ShowWhileBusy() {
     m_inputDrop = std::make_unique<InputDrop>();
     show();
-    QWindow* handle = windowHandle();
-    if (handle != nullptr && !handle->isExposed()) {
-        QEventLoop wait;
-        const frm_guage::OnScreen watch(*handle, wait);
-        QTimer::singleShot(frm_guage::kOnScreenWaitMs, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    frm_guage::WaitFor(*this, frm_guage::Exposed, frm_guage::kOnScreenWaitMs);
     m_paintedValue = -1;
     Refresh();
+}
+
+void frmGuage::WaitUntilUp(QWidget& result) {
+    frm_guage::WaitFor(result, frm_guage::TakesInput, frm_guage::kResultUpWaitMs);
 }
 
 void frmGuage::Refresh() {

@@ -40,6 +40,13 @@ public:
     // requests through (a window uncovered, to be painted again); the student's input is dropped
     // as above. The task calls it after each step.
     void Refresh();
+    // After the task's last step, when it has shown the window with what it made: keeps this
+    // window up and the input dropped as above, the window system's own requests let through,
+    // until `result` is on the screen and takes the student's input (or after a few seconds,
+    // where the window system never says so). A click or a key made after the last step would
+    // otherwise act once `result` is up, on whatever window it was aimed at. The task then ends
+    // with hide().
+    void WaitUntilUp(QWidget& result);
 
     QProgressBar* ProgressBar1() const { return m_progressBar; }
     QLabel* lblProgress() const { return m_lblProgress; }

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,16 @@ inline bool IsTableRow(const QTextBlock& block) {
     return block.text().contains(QLatin1Char('\t'));
 }
 
-// The x of the caret before the character at `position` of the view's document.
-inline int CaretX(const QTextEdit& view, int position) {
+// The x of the caret before the character at `position` of the view's document (a QTextEdit or
+// a QPlainTextEdit).
+template <typename View> int CaretX(const View& view, int position) {
     QTextCursor caret(view.document());
     caret.setPosition(position);
     return view.cursorRect(caret).x();
 }
 
 // Checks every table of the view; returns how many it found.
-inline int ExpectTablesLinedUp(const QTextEdit& view) {
+template <typename View> int ExpectTablesLinedUp(const View& view) {
     int tables = 0;
     QTextBlock block = view.document()->begin();
     while (block.isValid()) {

@@ -23,11 +23,13 @@
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTextFrame>
 #include <QTextCursor>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,17 +138,23 @@ TEST_F(TextTablesTest, EveryTableOfAGeneratedTestLinesUpInTheTextWindow) {
         // At the size and place the program opens it with.
         const std::unique_ptr<TextWindow> window(ShowTextWindow(
             nullptr, QStringLiteral("Generated Test"), QByteArray::fromStdString(text)));
-        QCoreApplication::processEvents();
-        QTextEdit& view = *window->txtView();
+        // The text goes into the view a part at a time once its first page is drawn.
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return window->Whole(); }, 20000));
+        EXPECT_EQ(window->txtView()->toPlainText().toStdString(),
+                  QString::fromStdString(text)
+                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                      .toStdString());
+        QPlainTextEdit& view = *window->txtView();
         tables += ExpectTablesLinedUp(view);
-        // Ordinary text wraps within the view rather than running past its edge.
-        view.document()->documentLayout()->blockBoundingRect(view.document()->lastBlock());
-        QCoreApplication::processEvents();
-        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+        // Ordinary text wraps within the view rather than running past its edge, every line
+        // laid out (the view lays out a line when it is shown).
         bool wraps = false;
         for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+            view.document()->documentLayout()->blockBoundingRect(b);
             wraps = wraps || b.layout()->lineCount() > 1;
         }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
         EXPECT_TRUE(wraps);
     }
     // Every id with a table gave one in each test (the tables of 22 ids at the time of writing).
@@ -166,6 +174,39 @@ TEST_F(TextTablesTest, ATableWiderThanTheTextWindowWidensItSoEveryRowStaysOnOneL
     QCoreApplication::processEvents();
     EXPECT_GT(window.width(), ordinary);
     EXPECT_EQ(ExpectTablesLinedUp(*window.txtView()), 1);
+}
+
+// A long test goes into the text window a part at a time once its first page is drawn: a wide
+// table further on widens the window when it goes in, about the window's middle, to the width it
+// would have opened at with the table on its first page.
+TEST_F(TextTablesTest, AWideTableFurtherOnWidensTheWindowWhenItGoesIn) {
+    const QByteArray table(
+        "Problem 1\r\nThe states of nature and the returns expected in each are given "
+        "below.\r\n\r\n"
+        "State of Nature\tProbability\tAmberton Optical Instruments Return\tIndex Return\r\n"
+        "the normal state\t50%\t9.94%\t9.37%\r\n");
+    // 200 KB of problems without a table before it.
+    QByteArray problems;
+    while (problems.size() < 200 * 1024) {
+        problems += "Problem 1\r\nWhat is the future value of $1,000 invested for 10 years at 8% "
+                    "compounded annually?\r\n1.  $2,158.92\r\n2.  $1,999.00\r\n\r\n";
+    }
+    const auto shown = [](const QByteArray& text) {
+        return std::unique_ptr<TextWindow>(
+            ShowTextWindow(nullptr, QStringLiteral("Generated Test"), text));
+    };
+    const int ordinary = shown("Problem 1\r\n")->width();
+    const int wide = shown(table)->width();
+    ASSERT_GT(wide, ordinary);
+
+    const std::unique_ptr<TextWindow> window = shown(problems + table);
+    EXPECT_EQ(window->width(), ordinary) << "before the table goes in";
+    const int middle = window->frameGeometry().center().x();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window->Whole(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->width(), wide);
+    EXPECT_NEAR(window->frameGeometry().center().x(), middle, 1);
+    EXPECT_EQ(ExpectTablesLinedUp(*window->txtView()), 1);
 }
 
 // A word of the printed page, where pdftotext read it (points from the page's top left).

@@ -4,12 +4,16 @@
 #include "widgets/frmGuage.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +341,46 @@ TEST(frmGuage, WhileBusyOnlyABoxTheTaskPutsUpTakesAClick) {
     EXPECT_EQ(box.exec(), QMessageBox::No);
 
     guage.hide();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1) << "after it";
+}
+
+// After the task's last step the progress window stays for the window that shows what the task
+// made: a click and a key waiting to be handled act on nothing, the wait ends with that window on
+// the screen and active, and once the progress window is put away the student's input acts
+// again.
+TEST(frmGuage, UntilTheResultIsUpAndActiveInputStillActsOnNothing) {
+    QWidget main;
+    auto* button = new QPushButton(QStringLiteral("Back"), &main);
+    auto* box = new QLineEdit(&main);
+    box->move(0, 40);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    box->setFocus();
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    frmGuage guage(&main);
+    guage.ShowWhileBusy();
+
+    QWidget result;
+    result.setWindowTitle(QStringLiteral("Generated Test"));
+    result.show();
+    const QPointF at = QRectF(button->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::LeftButton,
+                                                            Qt::NoModifier));
+    }
+    QCoreApplication::postEvent(
+        box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    guage.WaitUntilUp(result);
+    EXPECT_TRUE(result.windowHandle()->isExposed());
+    EXPECT_TRUE(result.isActiveWindow());
+    guage.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pressed, 0) << "the click";
+    EXPECT_EQ(box->text(), QString()) << "the key";
+
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(pressed, 1) << "after it";
 }

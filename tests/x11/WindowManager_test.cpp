@@ -10,6 +10,9 @@
 #include "practice/frmProb.h"
 #include "practice/frmConfigureTestMode.h"
 #include "practice/SelectionWindow.h"
+#include "practice/frmStudent.h"
+#include "practice/frmSubTopic.h"
+#include "practice/frmTopic.h"
 #include "practice/frmPrintToFile.h"
 #include "practice/frmTestInfo.h"
 #include "practice/frmTopic.h"
@@ -1780,6 +1783,160 @@ TEST_F(AProblemUnderAWindowManager, TheSaveQuestionStandsOverTheMainWindowWithTh
     EXPECT_LE(std::abs(off.y()), 30) << savePlaced->x() << ", " << savePlaced->y();
     EXPECT_TRUE(calculator->isVisible());
     calculator->close();
+}
+
+// Counts the key presses the program hands to any of its widgets.
+class KeyCounter final : public QObject {
+public:
+    KeyCounter() { qApp->installEventFilter(this); }
+    ~KeyCounter() override { qApp->removeEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        m_count += event->type() == QEvent::KeyPress && watched->isWidgetType() ? 1 : 0;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// Makes the student's input with xdotool `args` at the moment the program shows the text window
+// captioned `caption`: before the window system has put the window on the screen.
+class InputWhenShown final : public QObject {
+public:
+    InputWhenShown(QString caption, std::vector<std::string> args)
+        : m_caption(std::move(caption)), m_args(std::move(args)) {
+        qApp->installEventFilter(this);
+    }
+    ~InputWhenShown() override { qApp->removeEventFilter(this); }
+    // The window, once shown and the input made.
+    TextWindow* Window() const { return m_window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<TextWindow*>(watched);
+        if (event->type() == QEvent::Show && !m_window && window &&
+            window->windowTitle() == m_caption) {
+            m_window = window;
+            test::Run("xdotool", m_args);
+        }
+        return false;
+    }
+
+private:
+    QString m_caption;
+    std::vector<std::string> m_args;
+    QPointer<TextWindow> m_window;
+};
+
+// The running program on the screen at the sub-topic window, with 30 and 20 problems of the
+// first topic's first two sub-topics chosen.
+class ASelectionUnderAWindowManager : public OnTheXServer {
+protected:
+    void SetUp() override {
+        OnTheXServer::SetUp();
+        if (!Started()) {
+            return;
+        }
+        program = std::make_unique<Program>(files);
+        program->StartWithoutSplash();
+        Main().showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+        ASSERT_TRUE(Until([this] { return Main().isMaximized(); }, 5000));
+        // Each window of the road in front before the student goes on from it.
+        ASSERT_TRUE(Settled(program->Title()));
+        program->Commands().ShowModeWindow();
+        ASSERT_TRUE(Settled(frmStudent::Instance()));
+        frmStudent::Instance()->cmdPractice()->click();
+        topic = frmTopic::Instance();
+        ASSERT_TRUE(Settled(topic));
+        topic->chkTopic(0)->setChecked(true);
+        Main().TBClick(5);
+        sub = frmSubTopic::Instance();
+        ASSERT_TRUE(Settled(sub));
+        sub->txtNum(0)->setText(QStringLiteral("30"));
+        sub->txtNum(1)->setText(QStringLiteral("20"));
+        ASSERT_EQ(sub->lblTotal()->text(), QStringLiteral("50"));
+        ASSERT_EQ(Main().barTop()->State(QStringLiteral("0")), ButtonBar::Normal);
+        QTest::qWait(500);
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TextWindow*>(w)) {
+                delete w;
+            }
+        }
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::ResetGlobals();
+    }
+
+    frmMain& Main() { return program->Main(); }
+    // Whether `window` comes in front, the main window active, and the program settles.
+    bool Settled(const QWidget* window) {
+        const bool inFront = window && Until(
+                                           [&] {
+                                               const QMdiSubWindow* active =
+                                                   Main().MdiArea()->activeSubWindow();
+                                               return active && active->widget() == window &&
+                                                      ActiveWindow() == Main().winId();
+                                           },
+                                           5000);
+        QTest::qWait(300);
+        return inFront;
+    }
+    std::vector<std::size_t> CheckedTopics() const {
+        std::vector<std::size_t> checked;
+        for (std::size_t i = 0; i < topic->chkTopicCount(); ++i) {
+            if (topic->chkTopic(i)->isChecked()) {
+                checked.push_back(i);
+            }
+        }
+        return checked;
+    }
+
+    NoFileDialogs files;
+    std::unique_ptr<Program> program;
+    QPointer<frmTopic> topic;
+    QPointer<frmSubTopic> sub;
+};
+
+// Generate Test holds the event loop to its last problem, and after it the Generated Test window
+// still has to come up: a click on the toolbar's back button and a Return made then, before the
+// window is on the screen, act on nothing. The selection stays, no topic is checked, and the
+// Generated Test window comes up and takes the input that follows. Before, the progress window
+// went and the input was let through as soon as the last problem was written: once the window
+// was up, the click took the student back to the topics and the selection was lost.
+TEST_F(ASelectionUnderAWindowManager, AClickAndAKeyMadeBeforeTheGeneratedTestIsUpActOnNothing) {
+    const QWidget* back = Main().barTop()->Button(QStringLiteral("0"));
+    ASSERT_TRUE(back);
+    const QPoint click = back->mapToGlobal(back->rect().center());
+    const InputWhenShown input(QStringLiteral("Generated Test"),
+                               {"mousemove", std::to_string(click.x()), std::to_string(click.y()),
+                                "click", "1", "key", "Return"});
+    const ReleaseCounter released(Main());
+    const KeyCounter keys;
+    Main().MenuClick(18);
+
+    const QPointer<TextWindow> generated = input.Window();
+    ASSERT_TRUE(generated) << "the input was made as the window was shown";
+    EXPECT_TRUE(generated->isVisible());
+    EXPECT_TRUE(Until([&] { return ActiveWindow() == generated->winId(); }, 5000))
+        << "the Generated Test window takes input";
+    // Time for a click let through to act: the back button waits a second before it goes back.
+    QTest::qWait(1500);
+    EXPECT_EQ(released.Count(), 0) << "the click on the back button";
+    EXPECT_EQ(keys.Count(), 0) << "the Return";
+    ASSERT_TRUE(topic);
+    EXPECT_EQ(CheckedTopics(), std::vector<std::size_t>{0});
+    ASSERT_TRUE(sub) << "the sub-topic window stays";
+    EXPECT_EQ(frmSubTopic::Instance(), sub.data());
+    EXPECT_EQ(sub->txtNum(0)->text(), QStringLiteral("30"));
+    EXPECT_EQ(sub->txtNum(1)->text(), QStringLiteral("20"));
+    EXPECT_EQ(sub->lblTotal()->text(), QStringLiteral("50"));
+    EXPECT_TRUE(generated && generated->isVisible());
 }
 
 } // namespace

@@ -10,7 +10,8 @@ std::string Label(const auto& name) {
 }
 
 // A lambda's own `auto` parameter makes no template of the function around it.
-std::string Price(const std::string& name, int cents = [](auto c) { return c; }(0)) {
+std::string Price(
+    const std::string& name, int cents = [](auto c) { return c; }(0)) {
     return name + std::to_string(cents);
 }
 

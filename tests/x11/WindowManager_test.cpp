@@ -1283,8 +1283,9 @@ public:
     std::optional<FileChoice> ShowOpen(QWidget*, const QString&) override { return {}; }
 };
 
-// The whole program on the screen with a practice run on its first problem.
-class AProblemUnderAWindowManager : public OnTheXServer {
+// The whole program on the screen, its main window maximised and active, without its files'
+// dialogs.
+class TheProgramUnderAWindowManager : public OnTheXServer {
 protected:
     void SetUp() override {
         OnTheXServer::SetUp();
@@ -1293,12 +1294,32 @@ protected:
         }
         program = std::make_unique<Program>(files);
         program->StartWithoutSplash();
-        aids = std::make_unique<AidWindows>(Main());
-        G().runMode = RunMode::Practice;
         Main().showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
         ASSERT_TRUE(Until([this] { return Main().isMaximized(); }, 5000));
         ASSERT_TRUE(Until([this] { return ActiveWindow() == Main().winId(); }, 5000));
+    }
+    void TearDown() override {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    frmMain& Main() { return program->Main(); }
+
+    NoFileDialogs files;
+    std::unique_ptr<Program> program;
+};
+
+// The whole program on the screen with a practice run on its first problem.
+class AProblemUnderAWindowManager : public TheProgramUnderAWindowManager {
+protected:
+    void SetUp() override {
+        TheProgramUnderAWindowManager::SetUp();
+        if (!Started()) {
+            return;
+        }
+        G().runMode = RunMode::Practice;
+        aids = std::make_unique<AidWindows>(Main());
 
         // Single cash flows, as after the selection windows.
         if (QWidget* title = program->Title()) {
@@ -1322,11 +1343,8 @@ protected:
         test::CloseProblemFiles();
         G().runMode = RunMode::Practice;
         aids.reset();
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TheProgramUnderAWindowManager::TearDown();
     }
-
-    frmMain& Main() { return program->Main(); }
 
     // The child window in front: the area's active one, maximised and on the screen, with the
     // main window the one the window manager has active.
@@ -1372,8 +1390,6 @@ protected:
         return natives;
     }
 
-    NoFileDialogs files;
-    std::unique_ptr<Program> program;
     std::unique_ptr<AidWindows> aids;
     QPointer<frmProb> problem;
 };
@@ -1833,18 +1849,13 @@ private:
 
 // The running program on the screen at the sub-topic window, with 30 and 20 problems of the
 // first topic's first two sub-topics chosen.
-class ASelectionUnderAWindowManager : public OnTheXServer {
+class ASelectionUnderAWindowManager : public TheProgramUnderAWindowManager {
 protected:
     void SetUp() override {
-        OnTheXServer::SetUp();
+        TheProgramUnderAWindowManager::SetUp();
         if (!Started()) {
             return;
         }
-        program = std::make_unique<Program>(files);
-        program->StartWithoutSplash();
-        Main().showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
-        ASSERT_TRUE(Until([this] { return Main().isMaximized(); }, 5000));
         // Each window of the road in front before the student goes on from it.
         ASSERT_TRUE(Settled(program->Title()));
         program->Commands().ShowModeWindow();
@@ -1868,12 +1879,10 @@ protected:
                 delete w;
             }
         }
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TheProgramUnderAWindowManager::TearDown();
         test::ResetGlobals();
     }
 
-    frmMain& Main() { return program->Main(); }
     // Whether `window` comes in front, the main window active, and the program settles.
     bool Settled(const QWidget* window) {
         const bool inFront = window && Until(
@@ -1897,8 +1906,6 @@ protected:
         return checked;
     }
 
-    NoFileDialogs files;
-    std::unique_ptr<Program> program;
     QPointer<frmTopic> topic;
     QPointer<frmSubTopic> sub;
 };

@@ -13,13 +13,13 @@
 # Needs root (debootstrap, chroot, mounts). Environment:
 #   FRESH_CACHE   where the bare root is cached   (default /var/cache/marovin-fresh)
 #   FRESH_WORK    where the run's root is made     (default a new folder under /var/tmp)
-#   FRESH_MIRROR  the Debian mirror                (default http://deb.debian.org/debian)
+#   FRESH_MIRROR  the Debian mirror                (default: the one this machine's own apt
+#                                                   sources use, tools/debian-sources.pl)
 #   FRESH_JOBS    build jobs inside the root       (default: the host's processor count)
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 suite=bookworm
-mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
 cache=${FRESH_CACHE:-/var/cache/marovin-fresh}
 base_tar="$cache/$suite-base.tar"
 run_seconds=8
@@ -43,6 +43,27 @@ fail() { say "$*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mounts); run it as root"
 git -C "$top" rev-parse --verify HEAD >/dev/null 2>&1 || fail "$top is not a git checkout"
 
+# The archive comes from where this machine's own apt sources take Debian from (either form of
+# them), so that the check works behind a local mirror and the tree names no host of its own;
+# FRESH_MIRROR names another archive for the release and its updates.
+sources=$(perl "$top/tools/debian-sources.pl" "$suite") || sources=
+source_of() { # source_of KIND FIELD: the URI (2) or keyring (3) of the sources' line of KIND
+    awk -v kind="$1" -v field="$2" '$1 == kind { print $field; exit }' <<<"$sources"
+}
+mirror=${FRESH_MIRROR:-$(source_of archive 2)}
+[ -n "$mirror" ] || fail "no Debian archive for $suite in this machine's apt sources \
+(/etc/apt/sources.list, /etc/apt/sources.list.d/*.list and *.sources): set FRESH_MIRROR to a \
+Debian mirror"
+keyring=
+updates=$mirror
+security=$(source_of security 2)
+if [ -z "${FRESH_MIRROR:-}" ]; then
+    keyring=$(source_of archive 3)
+    updates=$(source_of updates 2)
+fi
+# A keyring the sources name is used only when it is a file here: a fingerprint is none.
+[ -z "$keyring" ] || [ -f "$keyring" ] || keyring=
+
 # The one tool the check installs on the host; the project's own packages go into the root only.
 if ! command -v debootstrap >/dev/null; then
     say "installing debootstrap on the host"
@@ -55,17 +76,12 @@ make_base() {
     local tmp
     tmp=$(mktemp -d /var/tmp/marovin-base.XXXXXX)
     say "building a bare Debian 12 root from $mirror (cached in $base_tar)"
-    if ! debootstrap --variant=minbase "$suite" "$tmp" "$mirror" >"$tmp.log" 2>&1; then
+    if ! debootstrap --variant=minbase ${keyring:+--keyring="$keyring"} "$suite" "$tmp" \
+        "$mirror" >"$tmp.log" 2>&1; then
         tail -n 20 "$tmp.log" >&2
         rm -rf "$tmp" "$tmp.log"
         fail "debootstrap could not build the bare root"
     fi
-    # The same suites as a Debian 12 machine: security and point updates too.
-    cat >"$tmp/etc/apt/sources.list" <<EOF
-deb $mirror $suite main
-deb $mirror $suite-updates main
-deb http://deb.debian.org/debian-security $suite-security main
-EOF
     rm -rf "$tmp/var/cache/apt/archives/"*.deb "$tmp/var/lib/apt/lists/"*
     mkdir -p "$cache"
     tar -C "$tmp" -cf "$base_tar.new" .
@@ -101,6 +117,26 @@ trap cleanup EXIT INT TERM
 
 tar -C "$root" -xf "$base_tar"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+# The root's own sources are written for each run, not cached with it, so that a change of the
+# machine's sources or of FRESH_MIRROR takes effect: the same suites as the machine's Debian 12,
+# point updates and security where it has them, from the same places.
+signed=
+if [ -n "$keyring" ]; then
+    if [ ! -f "$root$keyring" ]; then
+        mkdir -p "$root$(dirname "$keyring")"
+        cp "$keyring" "$root$keyring"
+    fi
+    signed="[signed-by=$keyring] "
+fi
+{
+    echo "deb $signed$mirror $suite main"
+    [ -z "$updates" ] || echo "deb $signed$updates $suite-updates main"
+    [ -z "$security" ] || echo "deb $signed$security $suite-security main"
+} >"$root/etc/apt/sources.list"
+rm -f "$root/etc/apt/sources.list.d/"*.list "$root/etc/apt/sources.list.d/"*.sources
+say "the root takes its packages from $mirror${updates:+ (updates from $updates)}\
+${security:+, security updates from $security}"
 
 # A clean copy of what is committed: no build folders, no uncommitted files.
 mkdir -p "$root/work/marovin"

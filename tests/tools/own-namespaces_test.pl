@@ -11,7 +11,8 @@
 # compiler asks no declaration of such a function, and in a batch another file's overload of its
 # name can take its calls; no `struct`, `class` or `union` is defined outside it, since the member
 # functions written in its body are inline and two files' types of one name become one; no
-# `inline` variable (a lambda kept in one, say) stands outside it, for the same reason; and no
+# `inline` variable (a lambda kept in one, say, whatever words stand before `inline`) and no
+# variable template (const or not) stands outside it, for the same reason; and no
 # `using` stands at namespace scope outside the file's own namespace, where it would carry its
 # names into the next files of the batch. A plain helper with external linkage in a shared namespace is the compiler's to find
 # (-Wmissing-declarations). The check follows the namespaces by their closing comments
@@ -84,6 +85,35 @@ sub takes_auto {
         $own .= $depth == 1 ? $c : ' ';
     }
     return $own =~ /\bauto\b/;
+}
+
+# The name of the variable a declaration beginning `text` defines (with an initialiser), or
+# nothing for a function, a type, an alias, a qualified name (a member a header declares) or an
+# explicit instantiation; in list context, whether `inline` stands among the words before its
+# name comes second.
+sub variable_name {
+    my $text = shift;
+    $text =~ s/^\s*(?:\[\[.*?\]\]\s*)+//s;
+    while ($text =~ s/^\s*template\s*(?=<)//) {
+        my $depth = 0;
+        while ($text =~ s/^([^<>]*)([<>])//) {
+            $depth += $2 eq '<' ? 1 : -1;
+            last if $depth == 0;
+        }
+    }
+    return undef if $text =~ /^\s*(?:struct|class|union|enum|using|namespace|concept|friend|typedef|template)\b/;
+    my ($depth, $head) = (0, '');
+    for my $c (split //, $text) {
+        $depth += $c eq '<' ? 1 : $c eq '>' ? -1 : 0;
+        if ($depth == 0 && $c =~ /[(=;{]/) {
+            return undef if $c !~ /[={]/;
+            my ($name) = $head =~ /((?:\w+::)*\w+)\s*$/;
+            return undef if !defined $name || $name =~ /::/;
+            return wantarray ? ($name, $head =~ /\binline\b/ ? 1 : 0) : $name;
+        }
+        $head .= $c;
+    }
+    return undef;
 }
 
 # The name of the type a definition on the line `text` defines, or nothing for a declaration, a
@@ -165,14 +195,18 @@ for my $file (@files) {
             my $kind = $1;
             my $text = join('', @lines[$i .. min($i + 5, $#lines)]);
             my $name = function_name($text);
+            my ($variable, $inline) = variable_name($text);
             if (defined $name) {
                 push @failures, "$where:" . ($i + 1) . ": $kind function $name in $inside, not"
                     . " the file's own namespace, where another file's overload can take its calls";
-            } elsif ($kind eq 'inline' && $text =~ /^inline\s+(?!namespace\b)[^=;{(]*?(\w+)\s*[={]/) {
-                # One definition for the whole program: another file's variable of the name is
-                # this one.
-                push @failures, "$where:" . ($i + 1) . ": inline variable $1 in $inside, not the"
-                    . " file's own namespace, where another file's variable of the name is this one";
+            } elsif (defined $variable && ($kind eq 'template' || $inline)) {
+                # One definition for the whole program, whatever words stand before `inline`: a
+                # variable template has external linkage even when it is const, so another
+                # file's variable of the name is this one, as an inline variable's is.
+                push @failures, "$where:" . ($i + 1) . ": "
+                    . ($kind eq 'template' ? 'variable template' : 'inline variable')
+                    . " $variable in $inside, not the file's own namespace, where another file's"
+                    . " variable of the name is this one";
             }
         } elsif ($code =~ /^(?:\w|::)/ && !$owns && !$anonymous
                  && $code !~ /^(?:using|namespace|extern|typedef|enum|friend|return)\b/) {

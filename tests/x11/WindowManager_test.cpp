@@ -62,6 +62,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QStyleOptionSlider>
 #include <QScrollBar>
 #include <QTest>
@@ -929,6 +930,166 @@ TEST_F(ListsUnderAWindowManager, TheArrowsMoveTheListOneSmallChangeAClick) {
         for (std::size_t i = list.rows.size() - 1; i-- > 0;) {
             ASSERT_TRUE(KeyTo(c.upKey, list.rows[i])) << "row " << i;
             EXPECT_TRUE(shown(list.rows[i])) << "row " << i << " by " << c.upKey;
+        }
+    }
+}
+
+// --- A count out of its bounds, left by a press ---------------------------------------------
+
+// The sub-topic list of ListsUnderAWindowManager, its warnings in the desktop's message box.
+class CountWarningUnderAWindowManager : public ListsUnderAWindowManager {};
+
+// A count typed beyond its bound and left by a real press, on the list's scroll bar (an arrow,
+// the trough beside the slider, the slider) or on another row, brings the warning, and the box
+// holds the bound. Once the student has said OK, by Return or by the mouse, the list stands where
+// it stood or where the press's one change puts it, nothing is left held, and a wheel notch, Tab
+// and a later click move the list as ever; the keyboard is back in the box with the bound chosen,
+// and the total waits until the box is left. Before, the warning came up during the press and
+// took its release, and the press went on to its widget after OK: the bar, held for good, ran on
+// by itself to the end of the list (from a click in the trough too) and pulled the list back
+// there after every wheel notch and key until it was clicked again; the slider and a check box
+// stayed held down.
+TEST_F(CountWarningUnderAWindowManager, OkLeavesTheListWhereThePressPutItAndNothingHeld) {
+    QtDialogs boxes;
+    const ScopedDialogs speaking(boxes);
+    const ListParts list = SubTopicList();
+    frmSubTopic& sub = *frmSubTopic::Instance();
+    QScrollBar& bar = *list.bar;
+    ASSERT_TRUE(Until([&] { return sub.isVisible() && !bar.isHidden(); }, 5000))
+        << "the rows do not fit";
+    const int max = bar.maximum();
+    const int small = std::max(max / 20, 1);
+    const int large = std::max(max / 5, 1);
+    // A notch scrolls the lines the desktop asks for, never more than a page.
+    const int notch = std::min(QApplication::wheelScrollLines() * small, large);
+    QLineEdit* count = sub.txtNum(0);
+    const QWidget* next = sub.chkSubTopic(1);
+    const QCheckBox* other = sub.chkSubTopic(2);
+    const QWidget* view = list.content->parentWidget();
+    const auto shown = [view](const QWidget* row) {
+        return view->rect().contains(QRect(row->mapTo(view, QPoint(0, 0)), row->size()));
+    };
+
+    struct Case {
+        const char* name;
+        // Where the press comes (on the screen), the list at its top.
+        std::function<QPoint()> at;
+        // The one change of the bar the press asks for.
+        int change;
+        // Whether what was pressed is held down.
+        std::function<bool()> held;
+    };
+    const auto onTheBar = [&bar](QStyle::SubControl part) {
+        return OnTheScreen(bar, part).center();
+    };
+    const auto sliderDown = [&bar] { return bar.isSliderDown(); };
+    const std::vector<Case> cases = {
+        {"the lower arrow", [&] { return onTheBar(QStyle::SC_ScrollBarAddLine); }, small,
+         sliderDown},
+        // Next to the lower arrow, pages away from the slider.
+        {"the trough",
+         [&] {
+             const QRect trough = OnTheScreen(bar, QStyle::SC_ScrollBarAddPage);
+             return QPoint(trough.center().x(), trough.bottom() - 2);
+         },
+         large, sliderDown},
+        {"the slider", [&] { return onTheBar(QStyle::SC_ScrollBarSlider); }, 0, sliderDown},
+        {"another row's check box",
+         [&] {
+             QStyleOptionButton option;
+             option.initFrom(other);
+             const QRect box =
+                 other->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, other);
+             return other->mapToGlobal(box.center());
+         },
+         0, [&] { return other->isDown(); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool byMouse : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byMouse ? ", OK by the mouse" : ", OK by Return"));
+            // The list at its top and the keyboard in the first count, which held 0.
+            count->setText(QStringLiteral("0"));
+            bar.setValue(0);
+            count->setFocus();
+            ASSERT_TRUE(Until([&] { return count->hasFocus(); }, 5000));
+            count->selectAll();
+            test::Run("xdotool", {"type", "1234"});
+            ASSERT_TRUE(Until([&] { return count->text() == QStringLiteral("1234"); }, 5000));
+            const QString total = sub.lblTotal()->text();
+            // A press of its own, not the second of a double click with the click before.
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+
+            // The warning comes while the press is being delivered, in an event loop of its own.
+            QString warned;
+            QElapsedTimer since;
+            since.start();
+            QTimer answer;
+            answer.setInterval(50);
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (warning == nullptr) {
+                    return;
+                }
+                if (since.elapsed() > 15000) {
+                    ADD_FAILURE() << "still up: " << warning->text().toStdString();
+                    warning->accept();
+                    return;
+                }
+                if (!warned.isEmpty() || ActiveWindow() != warning->winId()) {
+                    return;
+                }
+                warned = warning->text();
+                if (byMouse) {
+                    const QAbstractButton* ok = warning->button(QMessageBox::Ok);
+                    std::vector<std::string> click =
+                        PointerTo("mousemove", ok->mapToGlobal(ok->rect().center()));
+                    click.insert(click.end(), {"click", "1"});
+                    test::Run("xdotool", click);
+                } else {
+                    test::Run("xdotool", {"key", "Return"});
+                }
+            });
+            answer.start();
+            std::vector<std::string> press = PointerTo("mousemove", c.at());
+            press.insert(press.end(), {"mousedown", "1", "mouseup", "1"});
+            test::Run("xdotool", press);
+            ASSERT_TRUE(Until(
+                [&] { return !warned.isEmpty() && QApplication::activeModalWidget() == nullptr; },
+                20000))
+                << "the warning came and went";
+            answer.stop();
+            EXPECT_EQ(warned, QStringLiteral("Value out of bounds [0, 999]"));
+
+            // Time for a bar still held to move: it repeats after half a second.
+            QTest::qWait(1000);
+            const int afterOk = bar.value();
+            EXPECT_TRUE(afterOk == 0 || afterOk == c.change)
+                << "after OK the bar stands at " << afterOk << ", not at 0 or " << c.change;
+            EXPECT_FALSE(c.held()) << "after OK";
+            EXPECT_FALSE(other->isChecked());
+            EXPECT_TRUE(count->hasFocus());
+            EXPECT_EQ(count->text(), QStringLiteral("999"));
+            EXPECT_EQ(count->selectedText(), QStringLiteral("999"));
+            EXPECT_EQ(sub.lblTotal()->text(), total) << "the total while the box is not left";
+
+            // A notch of the wheel over the rows, down the list.
+            test::Run("xdotool", PointerTo("mousemove", view->mapToGlobal(view->rect().center())));
+            test::Run("xdotool", {"click", "5"});
+            Until([&] { return bar.value() != afterOk; }, 2000);
+            QTest::qWait(700);
+            EXPECT_EQ(bar.value(), std::min(afterOk + notch, max)) << "after a wheel notch";
+
+            // Tab leaves the box for the next row, above the rows in view now.
+            EXPECT_FALSE(shown(next)) << "before Tab";
+            ASSERT_TRUE(KeyTo("Tab", next));
+            QTest::qWait(700);
+            EXPECT_TRUE(shown(next)) << "the next row, after Tab";
+            EXPECT_EQ(sub.lblTotal()->text(), QStringLiteral("999")) << "the box left";
+
+            const int afterTab = bar.value();
+            EXPECT_TRUE(
+                ClickInTheActive(*main, OnTheScreen(bar, QStyle::SC_ScrollBarAddLine).center()));
+            EXPECT_EQ(bar.value(), std::min(afterTab + small, max)) << "a later click on the arrow";
         }
     }
 }

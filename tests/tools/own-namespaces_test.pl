@@ -43,11 +43,8 @@ walk($top);
 sub plain { (my $name = lc shift) =~ s/_//g; return $name; }
 sub min { return $_[0] < $_[1] ? $_[0] : $_[1]; }
 
-# The name of the function a declaration beginning `text` declares, or nothing for a variable, a
-# type or an explicit instantiation: what stands before its parameter list, its template header
-# and the template arguments of its return type aside. In list context, the text after the
-# opening bracket of its parameter list comes second.
-sub function_name {
+# A declaration's text without the attributes and template headers before it.
+sub without_head {
     my $text = shift;
     $text =~ s/^\s*(?:\[\[.*?\]\]\s*)+//s;
     while ($text =~ s/^\s*template\s*(?=<)//) {
@@ -57,6 +54,15 @@ sub function_name {
             last if $depth == 0;
         }
     }
+    return $text;
+}
+
+# The name of the function a declaration beginning `text` declares, or nothing for a variable, a
+# type or an explicit instantiation: what stands before its parameter list, its template header
+# and the template arguments of its return type aside. In list context, the text after the
+# opening bracket of its parameter list comes second.
+sub function_name {
+    my $text = without_head(shift);
     # An operator's symbol would read as a bracket or an initialiser: it stands aside as a word.
     my $symbol = $text =~ s/\boperator\s*(\(\)|[^\w\s(]+)/operator_/ ? $1 : '';
     my ($depth, $head) = (0, '');
@@ -92,15 +98,7 @@ sub takes_auto {
 # explicit instantiation; in list context, whether `inline` stands among the words before its
 # name comes second.
 sub variable_name {
-    my $text = shift;
-    $text =~ s/^\s*(?:\[\[.*?\]\]\s*)+//s;
-    while ($text =~ s/^\s*template\s*(?=<)//) {
-        my $depth = 0;
-        while ($text =~ s/^([^<>]*)([<>])//) {
-            $depth += $2 eq '<' ? 1 : -1;
-            last if $depth == 0;
-        }
-    }
+    my $text = without_head(shift);
     return undef if $text =~ /^\s*(?:struct|class|union|enum|using|namespace|concept|friend|typedef|template)\b/;
     my ($depth, $head) = (0, '');
     for my $c (split //, $text) {

@@ -3,12 +3,12 @@
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "widgets/LeavingCheck.h"
 #include "widgets/NumberBoxInput.h"
 #include "widgets/UpDown.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -155,31 +155,6 @@ bool typedCode(const QKeyEvent& key, std::int16_t& code) {
     code = ch < 256 ? static_cast<std::int16_t>(ch) : std::int16_t{'?'};
     return true;
 }
-
-// Takes the mouse press now on its way to a widget, so that it acts on nothing: the press that
-// moved the focus out of a box whose warning then took its release. Delivered after the warning,
-// the press would leave its widget held with no release to come (a scroll bar's arrow running on
-// by itself to the end of its list, a check box left down). It lives until the event loop runs
-// again, so no later press is touched.
-class PressWithoutRelease final : public QObject {
-public:
-    PressWithoutRelease() : QObject(QCoreApplication::instance()) {
-        QCoreApplication::instance()->installEventFilter(this);
-        deleteLater();
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        // A press Qt counts as the second of a double click reaches the widget as the double
-        // click alone.
-        if (event->type() != QEvent::MouseButtonPress &&
-            event->type() != QEvent::MouseButtonDblClick) {
-            return false;
-        }
-        QCoreApplication::instance()->removeEventFilter(this);
-        return true;
-    }
-};
 
 } // namespace
 } // namespace c_bound
@@ -435,14 +410,10 @@ bool CBound::eventFilter(QObject* watched, QEvent* event) {
             const QScopedValueRollback<bool> replaying(m_replayingFocusOut, true);
             QCoreApplication::sendEvent(box, event);
         }
-        // A press moves the focus before it reaches the widget pressed. A warning up meanwhile
-        // takes the release when the button goes up: the press then keeps the student in the box
-        // and acts on nothing. One still held once the warning is answered goes on as ever.
-        const bool pressed =
-            reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton;
-        if (box == m_box && !LostFocus() && pressed &&
-            QGuiApplication::mouseButtons() == Qt::NoButton) {
-            new c_bound::PressWithoutRelease; // deletes itself
+        // A press that brings the warning keeps the student in the box and acts on nothing once
+        // the warning has taken its release.
+        if (box == m_box) {
+            RunLeavingCheck(*static_cast<QFocusEvent*>(event), [this] { return LostFocus(); });
         }
         return true;
     }

@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/FormServices.h"
+#include "widgets/LeavingCheck.h"
 #include "widgets/NumberBoxInput.h"
 #include "widgets/Pause.h"
 #include "widgets/Resources.h"
@@ -712,14 +713,17 @@ bool frmWork::ValueBoxEvent(std::size_t i, QEvent& event) {
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // Another window taking the activation (a message box, another program) is neither
         // leaving the box nor coming back to it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+        const auto& focus = static_cast<QFocusEvent&>(event);
+        const Qt::FocusReason reason = focus.reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
             return false;
         }
         if (type == QEvent::FocusIn) {
             ValueGotFocus(i);
         } else {
-            ValueLostFocus(i);
+            // A press that brings the warning keeps the student in the box and acts on nothing
+            // once the warning has taken its release.
+            RunLeavingCheck(focus, [this, i] { return ValueLostFocus(i); });
         }
     }
     return false;

@@ -36,10 +36,12 @@
 #include "widgets/QtDialogs.h"
 #include "widgets/TextPrinter.h"
 #include "widgets/TextWindow.h"
+#include "widgets/UpDown.h"
 #include "widgets/frmDialog.h"
 #include "widgets/frmGuage.h"
 #include "worksheet/frmGraph.h"
 #include "worksheet/frmGraphParameters.h"
+#include "worksheet/frmWork.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -934,6 +936,51 @@ TEST_F(ListsUnderAWindowManager, TheArrowsMoveTheListOneSmallChangeAClick) {
     }
 }
 
+// --- A value out of its bounds, left by a press ---------------------------------------------
+
+// A real press and release of the first button at `at` (global) that leaves a box out of its
+// bounds. The warning comes while the press is being delivered, in an event loop of its own; once
+// the window manager has made it the active window, the student says OK by the mouse or by
+// Return. Its text, once it has come and gone; empty when it did not.
+QString AnsweredWarningAtPress(const QPoint& at, bool byMouse) {
+    QString warned;
+    QElapsedTimer since;
+    since.start();
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (warning == nullptr) {
+            return;
+        }
+        if (since.elapsed() > 15000) {
+            ADD_FAILURE() << "still up: " << warning->text().toStdString();
+            warning->accept();
+            return;
+        }
+        if (!warned.isEmpty() || ActiveWindow() != warning->winId()) {
+            return;
+        }
+        warned = warning->text();
+        if (byMouse) {
+            const QAbstractButton* ok = warning->button(QMessageBox::Ok);
+            std::vector<std::string> click =
+                PointerTo("mousemove", ok->mapToGlobal(ok->rect().center()));
+            click.insert(click.end(), {"click", "1"});
+            test::Run("xdotool", click);
+        } else {
+            test::Run("xdotool", {"key", "Return"});
+        }
+    });
+    answer.start();
+    std::vector<std::string> press = PointerTo("mousemove", at);
+    press.insert(press.end(), {"mousedown", "1", "mouseup", "1"});
+    test::Run("xdotool", press);
+    const bool cameAndWent = Until(
+        [&] { return !warned.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 20000);
+    return cameAndWent ? warned : QString();
+}
+
 // --- A count out of its bounds, left by a press ---------------------------------------------
 
 // The sub-topic list of ListsUnderAWindowManager, its warnings in the desktop's message box.
@@ -1019,45 +1066,8 @@ TEST_F(CountWarningUnderAWindowManager, OkLeavesTheListWhereThePressPutItAndNoth
             // A press of its own, not the second of a double click with the click before.
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 
-            // The warning comes while the press is being delivered, in an event loop of its own.
-            QString warned;
-            QElapsedTimer since;
-            since.start();
-            QTimer answer;
-            answer.setInterval(50);
-            QObject::connect(&answer, &QTimer::timeout, [&] {
-                auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (warning == nullptr) {
-                    return;
-                }
-                if (since.elapsed() > 15000) {
-                    ADD_FAILURE() << "still up: " << warning->text().toStdString();
-                    warning->accept();
-                    return;
-                }
-                if (!warned.isEmpty() || ActiveWindow() != warning->winId()) {
-                    return;
-                }
-                warned = warning->text();
-                if (byMouse) {
-                    const QAbstractButton* ok = warning->button(QMessageBox::Ok);
-                    std::vector<std::string> click =
-                        PointerTo("mousemove", ok->mapToGlobal(ok->rect().center()));
-                    click.insert(click.end(), {"click", "1"});
-                    test::Run("xdotool", click);
-                } else {
-                    test::Run("xdotool", {"key", "Return"});
-                }
-            });
-            answer.start();
-            std::vector<std::string> press = PointerTo("mousemove", c.at());
-            press.insert(press.end(), {"mousedown", "1", "mouseup", "1"});
-            test::Run("xdotool", press);
-            ASSERT_TRUE(Until(
-                [&] { return !warned.isEmpty() && QApplication::activeModalWidget() == nullptr; },
-                20000))
-                << "the warning came and went";
-            answer.stop();
+            const QString warned = AnsweredWarningAtPress(c.at(), byMouse);
+            ASSERT_FALSE(warned.isEmpty()) << "the warning came and went";
             EXPECT_EQ(warned, QStringLiteral("Value out of bounds [0, 999]"));
 
             // Time for a bar still held to move: it repeats after half a second.
@@ -1894,6 +1904,114 @@ TEST_F(AProblemUnderAWindowManager, AWarningOverTheGraphParametersMakesNoNativeC
         ASSERT_TRUE(ClickSidebar(12));
         AfterTheCommandsSecond();
         EXPECT_TRUE(ComesAndStaysInFront(graph)) << "Graphsheet";
+    }
+}
+
+// --- A worksheet value out of its bounds, left by a press -----------------------------------
+
+// The worksheet of the run's first problem in front: the future value of a present value (from
+// $1 to $100,000) at a rate compounded m times a year for a number of years (one decimal, a
+// year a step), FV the box to solve.
+class WorksheetWarningUnderAWindowManager : public AProblemUnderAWindowManager {
+protected:
+    void SetUp() override {
+        AProblemUnderAWindowManager::SetUp();
+        if (!Started()) {
+            return;
+        }
+        ASSERT_TRUE(ClickSidebar(11));
+        AfterTheCommandsSecond();
+        sheet = qobject_cast<frmWork*>(Loaded(QStringLiteral("Worksheet")));
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(ComesAndStaysInFront(sheet));
+    }
+
+    QPointer<frmWork> sheet;
+};
+
+// A present value typed beyond its bound and left by a real press, on Solve, on the up arrow of
+// the years' box or on the split bar between the panes, brings the warning, and the box holds
+// the bound. Once the student has said OK, by Return or by the mouse, nothing is left held and
+// nothing has been solved, stepped or dragged; the keyboard is back in the box, and a later click
+// on the same place acts once, as ever. Before, the warning came up during the press and took its
+// release, and the press went on to its widget after OK: Solve stayed drawn down, the years'
+// arrow ran the years up by itself a year every tenth of a second to their bound, and the split
+// bar, held in a drag, left both panes and every box disabled, the keyboard gone from the box.
+TEST_F(WorksheetWarningUnderAWindowManager, OkLeavesNothingHeldAndNothingDone) {
+    QtDialogs boxes;
+    const ScopedDialogs speaking(boxes);
+    // PV, r, n, m and FV, in the order the template declares them.
+    QLineEdit* present = sheet->txtValue(0);
+    const QLineEdit* years = sheet->txtValue(2);
+    const QLineEdit* future = sheet->txtValue(4);
+    const QToolButton* yearsUp = sheet->updVar(2)->UpButton();
+    const QPushButton* solve = sheet->cmdSolve();
+    const QWidget* splitBar = sheet->picSplitBar();
+    ASSERT_EQ(future->text(), QStringLiteral("?"));
+    // The years as the box shows them.
+    const auto yearsShown = [](double n) { return QString::number(n, 'f', 1) + " years"; };
+    const auto unsolved = [future] { return future->text() == QStringLiteral("?"); };
+
+    struct Case {
+        const char* name;
+        // Where the press comes (on the screen).
+        std::function<QPoint()> at;
+        // Whether what was pressed is held down.
+        std::function<bool()> held;
+        // Whether a later click at the same place did what a click there does, given the years
+        // shown before it.
+        std::function<bool(const QString&)> clicked;
+    };
+    const auto centre = [](const QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+    const std::vector<Case> cases = {
+        {"Solve", [&] { return centre(solve); }, [&] { return solve->isDown(); },
+         [&](const QString&) { return !unsolved(); }},
+        {"the years' up arrow", [&] { return centre(yearsUp); }, [&] { return yearsUp->isDown(); },
+         [&](const QString& before) {
+             return years->text() == yearsShown(before.section(' ', 0, 0).toDouble() + 1.0);
+         }},
+        // The bar held disables both panes for the drag.
+        {"the split bar", [&] { return centre(splitBar); },
+         [&] { return !sheet->picData(0)->isEnabled() || !sheet->picData(1)->isEnabled(); },
+         [&](const QString&) {
+             return sheet->picData(0)->isEnabled() && sheet->picData(1)->isEnabled() &&
+                    present->isEnabled();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool byMouse : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byMouse ? ", OK by the mouse" : ", OK by Return"));
+            present->setFocus();
+            ASSERT_TRUE(Until([&] { return present->hasFocus(); }, 5000));
+            present->selectAll();
+            test::Run("xdotool", {"type", "99999999"});
+            ASSERT_TRUE(Until([&] { return present->text() == QStringLiteral("99999999"); }, 5000));
+            const QString yearsBefore = years->text();
+            // A press of its own, not the second of a double click with the click before.
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+
+            const QString warned = AnsweredWarningAtPress(c.at(), byMouse);
+            ASSERT_FALSE(warned.isEmpty()) << "the warning came and went";
+            EXPECT_EQ(warned, QStringLiteral("Value out of bounds [1, 100000]"));
+
+            // Time for an arrow still held to step: it repeats after a third of a second.
+            QTest::qWait(1000);
+            EXPECT_FALSE(c.held()) << "after OK";
+            EXPECT_TRUE(unsolved()) << "after OK";
+            EXPECT_EQ(years->text(), yearsBefore) << "after OK";
+            EXPECT_TRUE(present->isEnabled());
+            EXPECT_TRUE(present->hasFocus());
+            EXPECT_EQ(present->text(), QStringLiteral("100000"));
+
+            // Within its bounds now, the box lets the press through: a click acts once.
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            const QString yearsBeforeClick = years->text();
+            EXPECT_TRUE(ClickInTheActive(Main(), c.at()));
+            QTest::qWait(700);
+            EXPECT_TRUE(c.clicked(yearsBeforeClick)) << "a later click";
+            EXPECT_FALSE(c.held()) << "after a later click";
+            sheet->ClearSolvedValues();
+        }
     }
 }
 

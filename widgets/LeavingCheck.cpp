@@ -1,0 +1,52 @@
+#include "widgets/LeavingCheck.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QObject>
+
+namespace marovin {
+namespace leaving_check {
+namespace {
+
+// Takes the mouse press now on its way to a widget, so that it acts on nothing: the press that
+// moved the focus out of a box whose warning then took its release. Delivered after the warning,
+// the press would leave its widget held with no release to come (a scroll bar's arrow running on
+// by itself to the end of its list, a check box left down). It lives until the event loop runs
+// again, so no later press is touched.
+class PressWithoutRelease final : public QObject {
+public:
+    PressWithoutRelease() : QObject(QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        // A press Qt counts as the second of a double click reaches the widget as the double
+        // click alone.
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        QCoreApplication::instance()->removeEventFilter(this);
+        return true;
+    }
+};
+
+} // namespace
+} // namespace leaving_check
+
+bool RunLeavingCheck(const QFocusEvent& leaving, const std::function<bool()>& check) {
+    // The buttons before the check are the press's; after it, as the warning was answered.
+    const bool pressed =
+        leaving.reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton;
+    const bool stands = check();
+    if (!stands && pressed && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        new leaving_check::PressWithoutRelease; // deletes itself
+    }
+    return stands;
+}
+
+} // namespace marovin

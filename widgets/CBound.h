@@ -35,7 +35,7 @@ class UpDown;
 // always follows the text. The owning window then either calls Attach, which filters the box's
 // keys, pasted text and focus changes and connects the up-down button, or forwards those events
 // itself to KeyPress, GotFocus, LostFocus, Increment and Decrement. A mouse press that leaves an
-// attached box and brings its warning acts on nothing once the warning has taken its release.
+// attached box and brings its warning acts on nothing, the warning having taken its release.
 // Typical use:
 //
 //     m_count.InitVar("Count", std::int16_t{0}, CForVar::kWhole, 0, false, std::int16_t{0},

@@ -39,11 +39,13 @@ protected:
 } // namespace leaving_check
 
 bool RunLeavingCheck(const QFocusEvent& leaving, const std::function<bool()>& check) {
-    // The buttons before the check are the press's; after it, as the warning was answered.
+    // The buttons as the check begins are the press's.
     const bool pressed =
         leaving.reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton;
     const bool stands = check();
-    if (!stands && pressed && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    // Even a button still held once the warning is answered has lost its widget: the window the
+    // warning blocked forgot the press, and the release finds no widget to take it.
+    if (!stands && pressed) {
         new leaving_check::PressWithoutRelease; // deletes itself
     }
     return stands;

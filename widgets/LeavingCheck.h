@@ -13,9 +13,8 @@ namespace marovin {
 
 // Runs `check`, the range check of the box the focus is `leaving` (true when the value stands,
 // false when the check warned and kept the student in the box), and returns what it returns. A
-// press that moved the focus and brought the warning acts on nothing when its button is already up
-// once the warning is answered; one still held goes on to its widget as ever, and a box left by a
-// key or by the program is checked alone.
+// press that moved the focus and brought the warning acts on nothing, whether its button is up or
+// still held once the warning is answered; a box left by a key or by the program is checked alone.
 bool RunLeavingCheck(const QFocusEvent& leaving, const std::function<bool()>& check);
 
 } // namespace marovin

@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTableWidget>
@@ -720,11 +722,24 @@ bool frmWork::ValueBoxEvent(std::size_t i, QEvent& event) {
         }
         if (type == QEvent::FocusIn) {
             ValueGotFocus(i);
-        } else {
+            return false;
+        }
+        if (m_ReplayingFocusOut) {
+            return false;
+        }
+        // The box ends its own focus-out first: it drops the selection, which would otherwise
+        // undo the range check's selecting of the bound it writes back.
+        const QPointer<QLineEdit> box = m_txtValue[i];
+        {
+            const QScopedValueRollback<bool> replaying(m_ReplayingFocusOut, true);
+            QCoreApplication::sendEvent(box, &event);
+        }
+        if (box != nullptr && i < m_txtValue.size() && m_txtValue[i] == box) {
             // A press that brings the warning keeps the student in the box and acts on nothing
-            // once the warning has taken its release.
+            // once the warning is answered.
             RunLeavingCheck(focus, [this, i] { return ValueLostFocus(i); });
         }
+        return true;
     }
     return false;
 }

@@ -40,16 +40,19 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marovin::frmwork_test {
@@ -367,6 +370,34 @@ TEST_F(Worksheet, AValuePastABoundTakesTheBoundWithAMessage) {
     Focus(box, false);
     EXPECT_EQ(dialogs.Texts().back(), "Value out of bounds [0.1, 30]");
     EXPECT_EQ(box->text(), "30");
+}
+
+// A value past its bound left for another box, by Tab or by the program, keeps the keyboard in
+// its box with the bound chosen, to be typed over. Before, the box's own leaving ran after the
+// range check and dropped the choice.
+TEST_F(Worksheet, AValuePastABoundLeftKeepsTheBoundChosen) {
+    fake.vars[2] = {"4", std::int16_t{50}, 0, 0, false, 1.0, 100.0, 1.0, "", "", 103};
+    frmWork& w = Open(fake);
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QLineEdit* box = w.txtValue(2);
+    const std::vector<std::pair<const char*, std::function<void()>>> leavings = {
+        {"by Tab", [box] { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"by the program", [&w] { w.txtValue(0)->setFocus(); }},
+    };
+    for (const auto& [how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, "150");
+        ASSERT_EQ(box->text(), "150");
+        leave();
+        EXPECT_EQ(dialogs.Texts().back(), "Value out of bounds [1, 100]");
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->text(), "100");
+        EXPECT_EQ(box->selectedText(), "100");
+    }
 }
 
 // The bound the range check puts in is one step of the box's undo history: Undo brings back the

@@ -71,6 +71,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -938,17 +939,40 @@ TEST_F(ListsUnderAWindowManager, TheArrowsMoveTheListOneSmallChangeAClick) {
 
 // --- A value out of its bounds, left by a press ---------------------------------------------
 
+// How the student says OK to a warning that came at a press.
+enum class Answer {
+    Return,
+    Mouse,
+    // Return with the pressed button still held, let go once the warning has gone.
+    ReturnHeld,
+};
+
+std::string Describe(Answer answer) {
+    switch (answer) {
+    case Answer::Return:
+        return ", OK by Return";
+    case Answer::Mouse:
+        return ", OK by the mouse";
+    case Answer::ReturnHeld:
+        return ", OK by Return with the button held";
+    }
+    return {};
+}
+
+constexpr std::array<Answer, 3> kAnswers{Answer::Return, Answer::Mouse, Answer::ReturnHeld};
+
 // A real press and release of the first button at `at` (global) that leaves a box out of its
 // bounds. The warning comes while the press is being delivered, in an event loop of its own; once
-// the window manager has made it the active window, the student says OK by the mouse or by
-// Return. Its text, once it has come and gone; empty when it did not.
-QString AnsweredWarningAtPress(const QPoint& at, bool byMouse) {
+// the window manager has made it the active window, the student says OK as `answer` says. Its
+// text, once it has come and gone; empty when it did not.
+QString AnsweredWarningAtPress(const QPoint& at, Answer answer) {
+    const bool byMouse = answer == Answer::Mouse;
     QString warned;
     QElapsedTimer since;
     since.start();
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
+    QTimer answering;
+    answering.setInterval(50);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
         auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (warning == nullptr) {
             return;
@@ -972,12 +996,18 @@ QString AnsweredWarningAtPress(const QPoint& at, bool byMouse) {
             test::Run("xdotool", {"key", "Return"});
         }
     });
-    answer.start();
+    answering.start();
     std::vector<std::string> press = PointerTo("mousemove", at);
-    press.insert(press.end(), {"mousedown", "1", "mouseup", "1"});
+    press.insert(press.end(), {"mousedown", "1"});
+    if (answer != Answer::ReturnHeld) {
+        press.insert(press.end(), {"mouseup", "1"});
+    }
     test::Run("xdotool", press);
     const bool cameAndWent = Until(
         [&] { return !warned.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 20000);
+    if (answer == Answer::ReturnHeld) {
+        test::Run("xdotool", {"mouseup", "1"});
+    }
     return cameAndWent ? warned : QString();
 }
 
@@ -988,9 +1018,10 @@ class CountWarningUnderAWindowManager : public ListsUnderAWindowManager {};
 
 // A count typed beyond its bound and left by a real press, on the list's scroll bar (an arrow,
 // the trough beside the slider, the slider) or on another row, brings the warning, and the box
-// holds the bound. Once the student has said OK, by Return or by the mouse, the list stands where
-// it stood or where the press's one change puts it, nothing is left held, and a wheel notch, Tab
-// and a later click move the list as ever; the keyboard is back in the box with the bound chosen,
+// holds the bound. Once the student has said OK, by Return or by the mouse (or by Return with the
+// button still held, let go after), the list stands where it stood or where the press's one
+// change puts it, nothing is left held, and a wheel notch, Tab and a later click move the list as
+// ever; the keyboard is back in the box with the bound chosen,
 // and the total waits until the box is left. Before, the warning came up during the press and
 // took its release, and the press went on to its widget after OK: the bar, held for good, ran on
 // by itself to the end of the list (from a click in the trough too) and pulled the list back
@@ -1052,8 +1083,8 @@ TEST_F(CountWarningUnderAWindowManager, OkLeavesTheListWhereThePressPutItAndNoth
          0, [&] { return other->isDown(); }},
     };
     for (const Case& c : cases) {
-        for (const bool byMouse : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (byMouse ? ", OK by the mouse" : ", OK by Return"));
+        for (const Answer answer : kAnswers) {
+            SCOPED_TRACE(c.name + Describe(answer));
             // The list at its top and the keyboard in the first count, which held 0.
             count->setText(QStringLiteral("0"));
             bar.setValue(0);
@@ -1066,7 +1097,7 @@ TEST_F(CountWarningUnderAWindowManager, OkLeavesTheListWhereThePressPutItAndNoth
             // A press of its own, not the second of a double click with the click before.
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 
-            const QString warned = AnsweredWarningAtPress(c.at(), byMouse);
+            const QString warned = AnsweredWarningAtPress(c.at(), answer);
             ASSERT_FALSE(warned.isEmpty()) << "the warning came and went";
             EXPECT_EQ(warned, QStringLiteral("Value out of bounds [0, 999]"));
 
@@ -1931,9 +1962,10 @@ protected:
 
 // A present value typed beyond its bound and left by a real press, on Solve, on the up arrow of
 // the years' box or on the split bar between the panes, brings the warning, and the box holds
-// the bound. Once the student has said OK, by Return or by the mouse, nothing is left held and
-// nothing has been solved, stepped or dragged; the keyboard is back in the box, and a later click
-// on the same place acts once, as ever. Before, the warning came up during the press and took its
+// the bound. Once the student has said OK, by Return or by the mouse (or by Return with the
+// button still held, let go after), nothing is left held and nothing has been solved, stepped or
+// dragged; the keyboard is back in the box with the bound chosen, and a later click on the same
+// place acts once, as ever. Before, the warning came up during the press and took its
 // release, and the press went on to its widget after OK: Solve stayed drawn down, the years'
 // arrow ran the years up by itself a year every tenth of a second to their bound, and the split
 // bar, held in a drag, left both panes and every box disabled, the keyboard gone from the box.
@@ -1979,8 +2011,8 @@ TEST_F(WorksheetWarningUnderAWindowManager, OkLeavesNothingHeldAndNothingDone) {
          }},
     };
     for (const Case& c : cases) {
-        for (const bool byMouse : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (byMouse ? ", OK by the mouse" : ", OK by Return"));
+        for (const Answer answer : kAnswers) {
+            SCOPED_TRACE(c.name + Describe(answer));
             present->setFocus();
             ASSERT_TRUE(Until([&] { return present->hasFocus(); }, 5000));
             present->selectAll();
@@ -1990,7 +2022,7 @@ TEST_F(WorksheetWarningUnderAWindowManager, OkLeavesNothingHeldAndNothingDone) {
             // A press of its own, not the second of a double click with the click before.
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 
-            const QString warned = AnsweredWarningAtPress(c.at(), byMouse);
+            const QString warned = AnsweredWarningAtPress(c.at(), answer);
             ASSERT_FALSE(warned.isEmpty()) << "the warning came and went";
             EXPECT_EQ(warned, QStringLiteral("Value out of bounds [1, 100000]"));
 
@@ -2002,6 +2034,7 @@ TEST_F(WorksheetWarningUnderAWindowManager, OkLeavesNothingHeldAndNothingDone) {
             EXPECT_TRUE(present->isEnabled());
             EXPECT_TRUE(present->hasFocus());
             EXPECT_EQ(present->text(), QStringLiteral("100000"));
+            EXPECT_EQ(present->selectedText(), QStringLiteral("100000"));
 
             // Within its bounds now, the box lets the press through: a click acts once.
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());

@@ -84,6 +84,9 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     // a test of thousands of problems; its layout keeps each table on its own column stops.
     m_txtView = new QPlainTextEdit(this);
     m_txtView->setReadOnly(true);
+    // The student moves and selects with the keys as in any read-only text: Ctrl+Shift+End,
+    // Shift+Page Down.
+    m_txtView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_txtView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The problems read in the face of the question box.
     m_txtView->setFont(ProblemTextFont());
@@ -94,10 +97,17 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     document->setUndoRedoEnabled(false);
     m_txtView->setDocument(document);
     const qreal widestRow = AddText(text_window::PartEnd(m_text, 0, text_window::kFirstPart));
+    // The caret starts at the top: the first part took it along to its end, where each part
+    // after it would take it on.
+    m_txtView->setTextCursor(QTextCursor(document));
     if (!Whole()) {
         m_fill = new QTimer(this);
         connect(m_fill, &QTimer::timeout, this, &TextWindow::FillSome);
         m_txtView->viewport()->installEventFilter(this);
+        // Every way of selecting or copying goes through the view's cursor: the keys, the mouse,
+        // the context menu's Select All, a copy or a drag of the selection.
+        connect(m_txtView, &QPlainTextEdit::cursorPositionChanged, this, &TextWindow::FillToTheEnd);
+        connect(m_txtView, &QPlainTextEdit::selectionChanged, this, &TextWindow::FillToTheEnd);
     }
 
     m_cmdSaveAs = new QPushButton(tr("&Save As..."), this);
@@ -139,13 +149,15 @@ int TextWindow::WidthFor(qreal widestRow) const {
 qreal TextWindow::AddText(qsizetype end) {
     QString part = QString::fromLatin1(m_text.constData() + m_shown, end - m_shown);
     part.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Counted in before it goes in: the view reports a move of its caret made since the last
+    // insert (a Select All) again at the end of this one, and the rest must not go in twice.
+    m_shown = end;
     QTextDocument& document = *m_txtView->document();
     // The text so far ends with an empty line, whose block takes the part's first line.
     const int first = document.blockCount() - 1;
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(part);
-    m_shown = end;
     return LineUpTables(document, document.findBlockByNumber(first));
 }
 
@@ -157,6 +169,39 @@ void TextWindow::FillSome() {
         widestRow =
             std::max(widestRow, AddText(text_window::PartEnd(m_text, m_shown, text_window::kPart)));
     }
+    Filled(widestRow);
+}
+
+void TextWindow::FillToTheEnd() {
+    if (Whole()) {
+        return;
+    }
+    const QTextCursor cursor = m_txtView->textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    // The end of what is in: the place after its last character.
+    const int end = m_txtView->document()->characterCount() - 1;
+    if (anchor != end && position != end) {
+        return;
+    }
+    // The rest of a long test takes a moment to go in.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Filled(AddText(m_text.size()));
+    QApplication::restoreOverrideCursor();
+    const int wholeEnd = m_txtView->document()->characterCount() - 1;
+    QTextCursor selection(m_txtView->document());
+    selection.setPosition(anchor == end ? wholeEnd : anchor);
+    selection.setPosition(position == end ? wholeEnd : position, QTextCursor::KeepAnchor);
+    // The view stays where the student had it: Select All leaves it there, and a move of the
+    // caret brings the caret into view itself.
+    const int top = m_txtView->verticalScrollBar()->value();
+    const int left = m_txtView->horizontalScrollBar()->value();
+    m_txtView->setTextCursor(selection);
+    m_txtView->verticalScrollBar()->setValue(top);
+    m_txtView->horizontalScrollBar()->setValue(left);
+}
+
+void TextWindow::Filled(qreal widestRow) {
     if (Whole()) {
         m_fill->stop();
     }

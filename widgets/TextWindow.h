@@ -39,6 +39,9 @@ public:
 
     // Whether the view holds the whole text. A long one goes in a part at a time: the first
     // pages before the window is shown, the rest once they are drawn, while the student reads.
+    // What is left goes in at once when the caret or the selection reaches the end of what is in
+    // (Select All, Ctrl+End, a click below the last line), so the student never selects or copies
+    // less than was meant.
     bool Whole() const { return m_shown == m_text.size(); }
 
 protected:
@@ -50,6 +53,12 @@ private:
     qreal AddText(qsizetype end);
     // Adds the next parts of the text, for a moment's work.
     void FillSome();
+    // Adds the rest of the text at once, when the caret or the selection has reached the end of
+    // what is in; an end of the selection there moves on to the text's end.
+    void FillToTheEnd();
+    // After a fill: the filling stops once the text is whole, and the window widens for a table
+    // `widestRow` wide.
+    void Filled(qreal widestRow);
     // The window's width that shows a table row `widestRow` wide on one line.
     int WidthFor(qreal widestRow) const;
 

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -176,9 +177,10 @@ TEST_F(TextTablesTest, ATableWiderThanTheTextWindowWidensItSoEveryRowStaysOnOneL
     EXPECT_EQ(ExpectTablesLinedUp(*window.txtView()), 1);
 }
 
-// A long test goes into the text window a part at a time once its first page is drawn: a wide
-// table further on widens the window when it goes in, about the window's middle, to the width it
-// would have opened at with the table on its first page.
+// A long test goes into the text window a part at a time once its first page is drawn, or all at
+// once when the student selects to its end: a wide table further on widens the window when it
+// goes in, about the window's middle, to the width it would have opened at with the table on its
+// first page, and lines up as one that was there from the first.
 TEST_F(TextTablesTest, AWideTableFurtherOnWidensTheWindowWhenItGoesIn) {
     const QByteArray table(
         "Problem 1\r\nThe states of nature and the returns expected in each are given "
@@ -199,14 +201,31 @@ TEST_F(TextTablesTest, AWideTableFurtherOnWidensTheWindowWhenItGoesIn) {
     const int wide = shown(table)->width();
     ASSERT_GT(wide, ordinary);
 
-    const std::unique_ptr<TextWindow> window = shown(problems + table);
-    EXPECT_EQ(window->width(), ordinary) << "before the table goes in";
-    const int middle = window->frameGeometry().center().x();
-    ASSERT_TRUE(QTest::qWaitFor([&window] { return window->Whole(); }, 20000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window->width(), wide);
-    EXPECT_NEAR(window->frameGeometry().center().x(), middle, 1);
-    EXPECT_EQ(ExpectTablesLinedUp(*window->txtView()), 1);
+    const struct {
+        const char* name;
+        std::function<void(TextWindow&)> fill;
+    } ways[] = {
+        {"a part at a time",
+         [](TextWindow& window) {
+             ASSERT_TRUE(QTest::qWaitFor([&window] { return window.Whole(); }, 20000));
+         }},
+        {"at a Select All",
+         [](TextWindow& window) {
+             QTest::keyClick(window.txtView(), Qt::Key_A, Qt::ControlModifier);
+             ASSERT_TRUE(window.Whole()) << "the rest goes in before the text is selected";
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::unique_ptr<TextWindow> window = shown(problems + table);
+        EXPECT_EQ(window->width(), ordinary) << "before the table goes in";
+        const int middle = window->frameGeometry().center().x();
+        way.fill(*window);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->width(), wide);
+        EXPECT_NEAR(window->frameGeometry().center().x(), middle, 1);
+        EXPECT_EQ(ExpectTablesLinedUp(*window->txtView()), 1);
+    }
 }
 
 // A word of the printed page, where pdftotext read it (points from the page's top left).

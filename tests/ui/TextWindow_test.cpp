@@ -10,7 +10,12 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -28,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <cstdint>
 #include <optional>
@@ -496,6 +503,98 @@ TEST_F(TextWindowTest, APrintoutOfThousandsOfProblemsHoldsEveryProblemInOrder) {
             << "every heading printed exactly once";
         EXPECT_EQ(std::count(answerLines.begin() + 1, answerLines.end(), 1), count)
             << "every answer line printed exactly once";
+    }
+}
+
+// Picks the action of the view's context menu that Qt names `name` ("select-all", "edit-copy"),
+// the menu opened over the middle of the text as a right click opens it.
+void PickFromTheContextMenu(QPlainTextEdit& view, const char* name) {
+    const QPoint at = view.viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    auto* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    menu->close();
+}
+
+// What a copy of a generated test holds, in a line: its problems (the headings in it), whether the
+// answer list is in it, and its length.
+std::string Holds(const QString& copied) {
+    static const QRegularExpression heading(QStringLiteral("^Problem \\d+$"),
+                                            QRegularExpression::MultilineOption);
+    int problems = 0;
+    for (QRegularExpressionMatchIterator it = heading.globalMatch(copied); it.hasNext();
+         it.next()) {
+        ++problems;
+    }
+    return std::to_string(problems) + " problems, " +
+           (copied.contains(QStringLiteral("\nAnswers:\n")) ? "with" : "without") +
+           " the answers, " + std::to_string(copied.size()) + " characters";
+}
+
+// Straight after the Generated Test window is up, most of a long test has yet to go into its
+// view. Whatever way the student selects it all, or up to its end, and copies, the copy holds
+// all that was selected: every problem and the answer list, or the last line of the whole test.
+TEST_F(TextWindowTest, ACopyMadeWhileTheTextStillGoesInHoldsAllThatWasSelected) {
+    constexpr int kProblems = 4000;
+    const QString text = GeneratedTest(kProblems);
+    ASSERT_FALSE(text.isEmpty());
+    const QString whole = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The answer line of the last problem, with its line end.
+    const QString lastLine = whole.mid(whole.lastIndexOf(QLatin1Char('\n'), whole.size() - 2) + 1);
+    ASSERT_EQ(lastLine, QStringLiteral("%1.  ").arg(kProblems) + lastLine.right(2));
+
+    using Step = std::function<void(QPlainTextEdit&)>;
+    const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [key, modifiers](QPlainTextEdit& view) { QTest::keyClick(&view, key, modifiers); };
+    };
+    const auto menu = [](const char* name) {
+        return [name](QPlainTextEdit& view) { PickFromTheContextMenu(view, name); };
+    };
+    const Step ctrlC = keys(Qt::Key_C, Qt::ControlModifier);
+    // A click on the text's first line, then a Shift+click below the last line in, the view
+    // scrolled to its foot.
+    const Step clickThenShiftClickAtTheFoot = [](QPlainTextEdit& view) {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 5));
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          QPoint(1, view.viewport()->height() - 2));
+    };
+    const Step ctrlEndThenShiftUp = [](QPlainTextEdit& view) {
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+    };
+    const struct {
+        const char* name;
+        Step select;
+        Step copy;
+        const QString& copied;
+    } cases[] = {
+        {"Ctrl+A, Ctrl+C", keys(Qt::Key_A, Qt::ControlModifier), ctrlC, whole},
+        {"the context menu's Select All and Copy", menu("select-all"), menu("edit-copy"), whole},
+        {"Ctrl+Shift+End, Ctrl+Insert", keys(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier),
+         keys(Qt::Key_Insert, Qt::ControlModifier), whole},
+        {"a click on the first line, a Shift+click below the last line in, Ctrl+C",
+         clickThenShiftClickAtTheFoot, ctrlC, whole},
+        {"Ctrl+End, Shift+Up, Ctrl+C", ctrlEndThenShiftUp, ctrlC, lastLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->clear();
+        const std::unique_ptr<TextWindow> window(
+            ShowTextWindow(nullptr, QStringLiteral("Generated Test"), text.toLatin1()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QPlainTextEdit& view = *window->txtView();
+        ASSERT_TRUE(QTest::qWaitFor([&view] { return view.hasFocus(); }));
+        ASSERT_FALSE(window->Whole()) << "the text has all gone in before the student acts";
+        c.select(view);
+        c.copy(view);
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_EQ(Holds(copied), Holds(c.copied));
+        EXPECT_TRUE(copied == c.copied);
     }
 }
 

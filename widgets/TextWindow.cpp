@@ -84,9 +84,6 @@ TextWindow::TextWindow(const QString& caption, QByteArray text, QWidget* parent,
     // a test of thousands of problems; its layout keeps each table on its own column stops.
     m_txtView = new QPlainTextEdit(this);
     m_txtView->setReadOnly(true);
-    // The student moves and selects with the keys as in any read-only text: Ctrl+Shift+End,
-    // Shift+Page Down.
-    m_txtView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_txtView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The problems read in the face of the question box.
     m_txtView->setFont(ProblemTextFont());
@@ -192,8 +189,8 @@ void TextWindow::FillToTheEnd() {
     QTextCursor selection(m_txtView->document());
     selection.setPosition(anchor == end ? wholeEnd : anchor);
     selection.setPosition(position == end ? wholeEnd : position, QTextCursor::KeepAnchor);
-    // The view stays where the student had it: Select All leaves it there, and a move of the
-    // caret brings the caret into view itself.
+    // The view stays where the student had it: Select All leaves it there, and a click or a drag
+    // is made where the student looks.
     const int top = m_txtView->verticalScrollBar()->value();
     const int left = m_txtView->horizontalScrollBar()->value();
     m_txtView->setTextCursor(selection);

@@ -40,7 +40,7 @@ public:
     // Whether the view holds the whole text. A long one goes in a part at a time: the first
     // pages before the window is shown, the rest once they are drawn, while the student reads.
     // What is left goes in at once when the caret or the selection reaches the end of what is in
-    // (Select All, Ctrl+End, a click below the last line), so the student never selects or copies
+    // (Select All, a click or a drag below the last line), so the student never selects or copies
     // less than was meant.
     bool Whole() const { return m_shown == m_text.size(); }
 

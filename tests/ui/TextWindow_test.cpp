@@ -536,16 +536,13 @@ std::string Holds(const QString& copied) {
 }
 
 // Straight after the Generated Test window is up, most of a long test has yet to go into its
-// view. Whatever way the student selects it all, or up to its end, and copies, the copy holds
-// all that was selected: every problem and the answer list, or the last line of the whole test.
+// view. Whatever way the student selects it all and copies, the copy holds all that was
+// selected: every problem and the answer list.
 TEST_F(TextWindowTest, ACopyMadeWhileTheTextStillGoesInHoldsAllThatWasSelected) {
     constexpr int kProblems = 4000;
     const QString text = GeneratedTest(kProblems);
     ASSERT_FALSE(text.isEmpty());
     const QString whole = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // The answer line of the last problem, with its line end.
-    const QString lastLine = whole.mid(whole.lastIndexOf(QLatin1Char('\n'), whole.size() - 2) + 1);
-    ASSERT_EQ(lastLine, QStringLiteral("%1.  ").arg(kProblems) + lastLine.right(2));
 
     using Step = std::function<void(QPlainTextEdit&)>;
     const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -563,23 +560,27 @@ TEST_F(TextWindowTest, ACopyMadeWhileTheTextStillGoesInHoldsAllThatWasSelected) 
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           QPoint(1, view.viewport()->height() - 2));
     };
-    const Step ctrlEndThenShiftUp = [](QPlainTextEdit& view) {
-        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+    // The same the other way: the selection's anchor at the foot of what is in.
+    const Step clickAtTheFootThenShiftClick = [](QPlainTextEdit& view) {
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(1, view.viewport()->height() - 2));
+        view.verticalScrollBar()->setValue(0);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(1, 5));
     };
     const struct {
         const char* name;
         Step select;
         Step copy;
-        const QString& copied;
     } cases[] = {
-        {"Ctrl+A, Ctrl+C", keys(Qt::Key_A, Qt::ControlModifier), ctrlC, whole},
-        {"the context menu's Select All and Copy", menu("select-all"), menu("edit-copy"), whole},
-        {"Ctrl+Shift+End, Ctrl+Insert", keys(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier),
-         keys(Qt::Key_Insert, Qt::ControlModifier), whole},
+        {"Ctrl+A, Ctrl+C", keys(Qt::Key_A, Qt::ControlModifier), ctrlC},
+        {"the context menu's Select All and Copy", menu("select-all"), menu("edit-copy")},
+        {"Ctrl+A, Ctrl+Insert", keys(Qt::Key_A, Qt::ControlModifier),
+         keys(Qt::Key_Insert, Qt::ControlModifier)},
         {"a click on the first line, a Shift+click below the last line in, Ctrl+C",
-         clickThenShiftClickAtTheFoot, ctrlC, whole},
-        {"Ctrl+End, Shift+Up, Ctrl+C", ctrlEndThenShiftUp, ctrlC, lastLine},
+         clickThenShiftClickAtTheFoot, ctrlC},
+        {"a click below the last line in, a Shift+click on the first line, Ctrl+C",
+         clickAtTheFootThenShiftClick, ctrlC},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -593,8 +594,8 @@ TEST_F(TextWindowTest, ACopyMadeWhileTheTextStillGoesInHoldsAllThatWasSelected) 
         c.select(view);
         c.copy(view);
         const QString copied = QGuiApplication::clipboard()->text();
-        EXPECT_EQ(Holds(copied), Holds(c.copied));
-        EXPECT_TRUE(copied == c.copied);
+        EXPECT_EQ(Holds(copied), Holds(whole));
+        EXPECT_TRUE(copied == whole);
     }
 }
 

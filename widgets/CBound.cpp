@@ -374,7 +374,7 @@ bool CBound::eventFilter(QObject* watched, QEvent* event) {
     // A box on its way out still sends its last events, when it is a line edit no longer: they
     // are not for the rules, and reading the box as a line edit then would be reading a part
     // already gone.
-    if (qobject_cast<QLineEdit*>(watched) == nullptr || watched != m_box || m_replayingFocusOut) {
+    if (qobject_cast<QLineEdit*>(watched) == nullptr || watched != m_box) {
         return false;
     }
     if (TakePastedText(*m_box, *event, Rules())) {
@@ -403,19 +403,11 @@ bool CBound::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         m_boxHasFocus = false;
-        // The box ends its own focus-out first: it drops the selection, which would otherwise
-        // undo the range check's selecting of the bound it writes back.
+        // The box's own focus-out, handed on to it first, passes here: the box no longer counts as
+        // holding the focus.
         const QPointer<QLineEdit> box = m_box;
-        {
-            const QScopedValueRollback<bool> replaying(m_replayingFocusOut, true);
-            QCoreApplication::sendEvent(box, event);
-        }
-        // A press that brings the warning keeps the student in the box and acts on nothing once
-        // the warning has taken its release.
-        if (box == m_box) {
-            RunLeavingCheck(*static_cast<QFocusEvent*>(event), [this] { return LostFocus(); });
-        }
-        return true;
+        return LeaveBox(*box, *static_cast<QFocusEvent*>(event),
+                        [this, box] { return box != m_box || LostFocus(); });
     }
     default:
         return false;

@@ -111,7 +111,6 @@ private:
     // the bare value again.
     bool m_boxHasFocus = false;
     bool m_checkingBounds = false;
-    bool m_replayingFocusOut = false;
 };
 
 } // namespace marovin

@@ -5,6 +5,9 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QWidget>
 
 namespace marovin {
 namespace leaving_check {
@@ -35,20 +38,33 @@ protected:
     }
 };
 
+// The focus-out on its way to its own box, which the box's filter lets pass.
+const QEvent* handingOn = nullptr;
+
 } // namespace
 } // namespace leaving_check
 
-bool RunLeavingCheck(const QFocusEvent& leaving, const std::function<bool()>& check) {
+bool LeaveBox(QWidget& box, QFocusEvent& leaving, const std::function<bool()>& check) {
+    if (leaving_check::handingOn == &leaving) {
+        return false;
+    }
+    const QPointer<QWidget> alive = &box;
+    {
+        const QScopedValueRollback<const QEvent*> handing(leaving_check::handingOn, &leaving);
+        QCoreApplication::sendEvent(&box, &leaving);
+    }
+    if (alive == nullptr) {
+        return true;
+    }
     // The buttons as the check begins are the press's.
     const bool pressed =
         leaving.reason() == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton;
-    const bool stands = check();
     // Even a button still held once the warning is answered has lost its widget: the window the
     // warning blocked forgot the press, and the release finds no widget to take it.
-    if (!stands && pressed) {
+    if (!check() && pressed) {
         new leaving_check::PressWithoutRelease; // deletes itself
     }
-    return stands;
+    return true;
 }
 
 } // namespace marovin

@@ -20,10 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRubberBand>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTableWidget>
@@ -715,7 +713,7 @@ bool frmWork::ValueBoxEvent(std::size_t i, QEvent& event) {
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // Another window taking the activation (a message box, another program) is neither
         // leaving the box nor coming back to it.
-        const auto& focus = static_cast<QFocusEvent&>(event);
+        auto& focus = static_cast<QFocusEvent&>(event);
         const Qt::FocusReason reason = focus.reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
             return false;
@@ -724,22 +722,10 @@ bool frmWork::ValueBoxEvent(std::size_t i, QEvent& event) {
             ValueGotFocus(i);
             return false;
         }
-        if (m_ReplayingFocusOut) {
-            return false;
-        }
-        // The box ends its own focus-out first: it drops the selection, which would otherwise
-        // undo the range check's selecting of the bound it writes back.
-        const QPointer<QLineEdit> box = m_txtValue[i];
-        {
-            const QScopedValueRollback<bool> replaying(m_ReplayingFocusOut, true);
-            QCoreApplication::sendEvent(box, &event);
-        }
-        if (box != nullptr && i < m_txtValue.size() && m_txtValue[i] == box) {
-            // A press that brings the warning keeps the student in the box and acts on nothing
-            // once the warning is answered.
-            RunLeavingCheck(focus, [this, i] { return ValueLostFocus(i); });
-        }
-        return true;
+        QLineEdit* box = m_txtValue[i];
+        return LeaveBox(*box, focus, [this, i, box] {
+            return i >= m_txtValue.size() || m_txtValue[i] != box || ValueLostFocus(i);
+        });
     }
     return false;
 }

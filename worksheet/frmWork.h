@@ -193,8 +193,6 @@ private:
     QString m_Caption;
     bool m_loaded = false;
     bool m_ChangeEnabled = true;
-    // While a value box's own focus-out runs ahead of its range check.
-    bool m_ReplayingFocusOut = false;
     std::vector<bool> m_HasDecimalPoint;
     std::vector<bool> m_HasMinus;
     std::int16_t m_SplitPercent = 50;
